@@ -1,0 +1,198 @@
+// The feature-flag store: test overrides, the override file and built-in defaults.
+#include "platform/flagbook/Flagbook.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/oslog/Logger.h"
+
+namespace penloom::platform::flagbook {
+
+namespace {
+
+namespace fs = std::filesystem;
+using FlagName = std::pair<std::string, std::string>;
+using FlagTable = std::map<FlagName, bool>;
+
+const oslog::Logger& logger() {
+    static const oslog::Logger instance("penloom.flagbook", "Flagbook");
+    return instance;
+}
+
+// The parsed override file, kept only while the file on disk is unchanged.
+struct FileSnapshot {
+    fs::path path;
+    fs::file_time_type modified;
+    std::uintmax_t size = 0;
+    FlagTable flags;
+};
+
+struct Store {
+    std::mutex mutex;
+    FlagTable defaults;
+    FlagTable overrides;
+    std::optional<fs::path> filePath;
+    std::optional<FileSnapshot> file;
+};
+
+Store& store() {
+    static Store instance;
+    return instance;
+}
+
+FlagName nameOf(std::string_view domain, std::string_view featureName) {
+    return FlagName{std::string(domain), std::string(featureName)};
+}
+
+fs::path defaultFilePath() {
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    fs::path directory;
+    if (configHome && *configHome && fs::path(configHome).is_absolute()) {
+        directory = configHome;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        directory = fs::path(home) / ".config";
+    } else {
+        return {};
+    }
+    return directory / "penloom" / "flags.json";
+}
+
+FlagTable parseFlagFile(const fs::path& path) {
+    std::ifstream input(path);
+    const nlohmann::json json = nlohmann::json::parse(input, nullptr, false);
+    FlagTable flags;
+    if (json.is_discarded() || !json.is_object()) {
+        logger().error("Ignoring malformed feature flag file %s: not a JSON object", path.string());
+        return flags;
+    }
+    for (const auto& [domain, features] : json.items()) {
+        if (!features.is_object()) {
+            logger().error("Ignoring feature flag domain %{public}s: not an object", domain);
+            continue;
+        }
+        for (const auto& [feature, value] : features.items()) {
+            if (!value.is_boolean()) {
+                logger().error("Ignoring feature flag %{public}s.%{public}s: not a Boolean", domain, feature);
+                continue;
+            }
+            flags[FlagName{domain, feature}] = value.get<bool>();
+        }
+    }
+    return flags;
+}
+
+// The file's value for a flag, re-reading the file when it changed. Called with the store locked.
+std::optional<bool> fileValue(Store& s, const FlagName& name) {
+    const fs::path path = s.filePath ? *s.filePath : defaultFilePath();
+    std::error_code error;
+    if (path.empty() || !fs::is_regular_file(path, error)) {
+        s.file.reset();
+        return std::nullopt;
+    }
+    const auto modified = fs::last_write_time(path, error);
+    const auto size = error ? 0 : fs::file_size(path, error);
+    if (error) {
+        s.file.reset();
+        return std::nullopt;
+    }
+    if (!s.file || s.file->path != path || s.file->modified != modified || s.file->size != size) {
+        s.file = FileSnapshot{path, modified, size, parseFlagFile(path)};
+    }
+    const auto found = s.file->flags.find(name);
+    if (found == s.file->flags.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<bool> lookup(const FlagTable& table, const FlagName& name) {
+    const auto found = table.find(name);
+    if (found == table.end()) return std::nullopt;
+    return found->second;
+}
+
+}  // namespace
+
+bool isFeatureEnabled(const FlagbookKey& key) { return isFeatureEnabled(key.domain(), key.featureName()); }
+
+bool isFeatureEnabled(std::string_view domain, std::string_view featureName) {
+    Store& s = store();
+    const FlagName name = nameOf(domain, featureName);
+    std::lock_guard lock(s.mutex);
+    if (const auto value = lookup(s.overrides, name)) return *value;
+    if (const auto value = fileValue(s, name)) return *value;
+    return lookup(s.defaults, name).value_or(false);
+}
+
+void registerDefault(const FlagbookKey& key, bool enabled) {
+    registerDefault(key.domain(), key.featureName(), enabled);
+}
+
+void registerDefault(std::string_view domain, std::string_view featureName, bool enabled) {
+    Store& s = store();
+    std::lock_guard lock(s.mutex);
+    s.defaults[nameOf(domain, featureName)] = enabled;
+}
+
+void setTestOverride(const FlagbookKey& key, bool enabled) {
+    setTestOverride(key.domain(), key.featureName(), enabled);
+}
+
+void setTestOverride(std::string_view domain, std::string_view featureName, bool enabled) {
+    Store& s = store();
+    std::lock_guard lock(s.mutex);
+    s.overrides[nameOf(domain, featureName)] = enabled;
+}
+
+void clearTestOverride(std::string_view domain, std::string_view featureName) {
+    Store& s = store();
+    std::lock_guard lock(s.mutex);
+    s.overrides.erase(nameOf(domain, featureName));
+}
+
+void clearTestOverrides() {
+    Store& s = store();
+    std::lock_guard lock(s.mutex);
+    s.overrides.clear();
+}
+
+ScopedFeatureOverride::ScopedFeatureOverride(const FlagbookKey& key, bool enabled)
+    : ScopedFeatureOverride(key.domain(), key.featureName(), enabled) {}
+
+ScopedFeatureOverride::ScopedFeatureOverride(std::string_view domain, std::string_view featureName, bool enabled)
+    : domain_(domain), featureName_(featureName) {
+    Store& s = store();
+    std::lock_guard lock(s.mutex);
+    const FlagName name = nameOf(domain, featureName);
+    previous_ = lookup(s.overrides, name);
+    s.overrides[name] = enabled;
+}
+
+ScopedFeatureOverride::~ScopedFeatureOverride() {
+    Store& s = store();
+    std::lock_guard lock(s.mutex);
+    const FlagName name = nameOf(domain_, featureName_);
+    if (previous_) {
+        s.overrides[name] = *previous_;
+    } else {
+        s.overrides.erase(name);
+    }
+}
+
+fs::path overrideFilePath() {
+    Store& s = store();
+    std::lock_guard lock(s.mutex);
+    return s.filePath ? *s.filePath : defaultFilePath();
+}
+
+void setOverrideFilePath(std::optional<fs::path> path) {
+    Store& s = store();
+    std::lock_guard lock(s.mutex);
+    s.filePath = std::move(path);
+    s.file.reset();
+}
+
+}  // namespace penloom::platform::flagbook
