@@ -1,0 +1,165 @@
+// Asynchronous streams: order, ends, errors, cancellation and threads.
+#include "platform/dispatch/AsyncStream.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/dispatch/Task.h"
+#include "platform/dispatch/ThreadPool.h"
+
+namespace penloom::platform::dispatch {
+namespace {
+
+template <class T>
+void finish(const Task<T>& task) {
+    ASSERT_TRUE(runUntil([&] { return task.isFinished(); }));
+}
+
+template <class Stream>
+asio::awaitable<std::vector<int>> drain(Stream& stream) {
+    std::vector<int> seen;
+    while (auto element = co_await stream.next()) seen.push_back(*element);
+    co_return seen;
+}
+
+TEST(AsyncStream, FinishDeliversEveryElementYieldedBeforeIt) {
+    auto [stream, continuation] = AsyncStream<int>::makeStream();
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(continuation.yield(i));
+    continuation.finish();
+    EXPECT_FALSE(continuation.yield(99)) << "a yield after finish is dropped";
+    std::vector<int> seen;
+    bool nextAfterEndIsEmpty = false;
+    auto task = spawn([&]() -> asio::awaitable<void> {
+        seen = co_await drain(stream);
+        nextAfterEndIsEmpty = !(co_await stream.next()).has_value();
+    });
+    finish(task);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_TRUE(nextAfterEndIsEmpty);
+}
+
+TEST(AsyncStream, ElementsFromAPoolThreadArriveInOrderOnTheMainThread) {
+    auto [stream, continuation] = AsyncStream<int>::makeStream();
+    constexpr int kCount = 10000;
+    bool allOnMain = true;
+    std::vector<int> seen;
+    auto task = spawn([&]() -> asio::awaitable<void> {
+        while (auto element = co_await stream.next()) {
+            seen.push_back(*element);
+            allOnMain = allOnMain && isMainThread();
+        }
+    });
+    asio::post(threadPool(), [continuation = continuation] {
+        for (int i = 0; i < kCount; ++i) continuation.yield(i);
+        continuation.finish();
+    });
+    finish(task);
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(kCount));
+    for (int i = 0; i < kCount; ++i) ASSERT_EQ(seen[i], i);
+    EXPECT_TRUE(allOnMain);
+}
+
+TEST(AsyncThrowingStream, FailureAfterTwoElementsDeliversBothThenTheError) {
+    auto [stream, continuation] = AsyncThrowingStream<std::string>::makeStream();
+    std::vector<std::string> seen;
+    std::string error;
+    bool emptyAfterError = false;
+    auto task = spawn([&]() -> asio::awaitable<void> {
+        try {
+            while (auto element = co_await stream.next()) seen.push_back(*element);
+        } catch (const std::runtime_error& e) {
+            error = e.what();
+        }
+        emptyAfterError = !(co_await stream.next()).has_value();
+    });
+    asio::post(threadPool(), [continuation = continuation] {
+        continuation.yield("one");
+        continuation.yield("two");
+        continuation.fail(std::runtime_error("model unavailable"));
+    });
+    finish(task);
+    EXPECT_EQ(seen, (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(error, "model unavailable");
+    EXPECT_TRUE(emptyAfterError);
+}
+
+TEST(AsyncStream, CancellationIsSeenBeforeTheNextElement) {
+    auto [stream, continuation] = AsyncStream<int>::makeStream();
+    std::vector<int> seen;
+    bool cancelled = false;
+    auto task = spawn([&]() -> asio::awaitable<void> {
+        try {
+            while (auto element = co_await stream.next()) seen.push_back(*element);
+        } catch (const CancellationError&) {
+            cancelled = true;
+        }
+    });
+    continuation.yield(1);
+    runUntilIdle();
+    ASSERT_EQ(seen, std::vector<int>{1});
+    // The cancel and the next element arrive in the same turn: the cancel wins.
+    task.cancel();
+    continuation.yield(2);
+    finish(task);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(seen, std::vector<int>{1});
+}
+
+TEST(AsyncStream, CancellationWhileWaitingEndsTheReadAndKeepsTheStreamUsable) {
+    auto [stream, continuation] = AsyncStream<int>::makeStream();
+    auto waiting = spawn([&]() -> asio::awaitable<void> { co_await stream.next(); });
+    runUntilIdle();
+    waiting.cancel();
+    finish(waiting);
+    EXPECT_TRUE(waiting.wasCancelled());
+
+    continuation.yield(7);
+    continuation.finish();
+    std::vector<int> seen;
+    auto reader = spawn([&]() -> asio::awaitable<void> { seen = co_await drain(stream); });
+    finish(reader);
+    EXPECT_EQ(seen, std::vector<int>{7}) << "no element was taken by the cancelled read";
+}
+
+TEST(AsyncStream, DroppingEveryContinuationFinishesTheStream) {
+    auto [stream, continuation] = AsyncStream<int>::makeStream();
+    {
+        auto producer = std::move(continuation);
+        producer.yield(1);
+    }
+    std::vector<int> seen;
+    auto task = spawn([&, s = std::move(stream)]() mutable -> asio::awaitable<void> { seen = co_await drain(s); });
+    finish(task);
+    EXPECT_EQ(seen, std::vector<int>{1});
+}
+
+TEST(AsyncStream, ConsumerGoingAwayTerminatesTheProducer) {
+    auto [stream, continuation] = AsyncStream<int>::makeStream();
+    int terminations = 0;
+    continuation.setOnTermination([&] { ++terminations; });
+    EXPECT_TRUE(continuation.yield(1));
+    { auto consumer = std::move(stream); }
+    EXPECT_EQ(terminations, 1);
+    EXPECT_TRUE(continuation.isTerminated());
+    EXPECT_FALSE(continuation.yield(2));
+    continuation.finish();
+    EXPECT_EQ(terminations, 1);
+}
+
+TEST(AsyncStream, FinishRunsTheTerminationHandlerOnce) {
+    auto [stream, continuation] = AsyncStream<int>::makeStream();
+    int terminations = 0;
+    continuation.setOnTermination([&] { ++terminations; });
+    continuation.finish();
+    continuation.finish();
+    EXPECT_EQ(terminations, 1);
+    int late = 0;
+    continuation.setOnTermination([&] { ++late; });
+    EXPECT_EQ(late, 1) << "a handler set after the end runs at once";
+}
+
+}  // namespace
+}  // namespace penloom::platform::dispatch
