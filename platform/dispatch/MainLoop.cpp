@@ -1,8 +1,11 @@
 // The process's main loop and the ways to run it.
 #include "platform/dispatch/MainLoop.h"
+#include "platform/dispatch/ThreadPool.h"
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 #include <asio/executor_work_guard.hpp>
@@ -12,14 +15,28 @@ namespace penloom::platform::dispatch {
 
 namespace {
 
+// The main loop and the background pool are never destroyed: handlers still
+// queued at exit hold coroutine frames and strands that refer to both, and no
+// order of destruction is safe for all of them. The pool's threads are stopped
+// and joined at exit instead, so no background work runs during teardown.
 struct Loop {
+    std::once_flag poolOnce;
+    std::optional<asio::thread_pool> pool;
     asio::io_context context{1};
     std::atomic<std::thread::id> thread{std::this_thread::get_id()};
 };
 
+struct PoolStopper {
+    asio::thread_pool& pool;
+    ~PoolStopper() {
+        pool.stop();
+        pool.join();
+    }
+};
+
 Loop& loop() {
-    static Loop instance;
-    return instance;
+    static Loop* instance = new Loop;
+    return *instance;
 }
 
 // The thread that drives the loop is the main thread.
@@ -33,6 +50,16 @@ asio::io_context& enter() {
 }  // namespace
 
 asio::io_context& mainContext() { return loop().context; }
+
+asio::thread_pool& threadPool() {
+    // Threads are started on first use only, never on the service's start path.
+    auto& l = loop();
+    std::call_once(l.poolOnce, [&l] {
+        l.pool.emplace(std::max(2u, std::thread::hardware_concurrency()));
+        static PoolStopper stopper{*l.pool};
+    });
+    return *l.pool;
+}
 
 MainExecutor mainExecutor() { return loop().context.get_executor(); }
 

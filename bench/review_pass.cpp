@@ -1,0 +1,170 @@
+// The local review pass over a long clean English text against raw Hunspell
+// spelling of the same words, in one run. The pass should keep at least 0.3
+// times the raw spelling rate; the ratio of the median rates is printed after
+// both benchmarks.
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <hunspell/hunspell.hxx>
+
+#include "platform/basalis/AttributedString.h"
+#include "platform/dispatch/MainLoop.h"
+#include "platform/dispatch/Task.h"
+#include "platform/rephraser/LocalRephraserEngine.h"
+#include "platform/rephraser/RephraserClient.h"
+
+namespace {
+
+using namespace penloom::platform;
+
+constexpr std::size_t kWordCount = 200'000;
+
+// Everyday words, all in the en_US dictionary.
+constexpr std::string_view kWords[] = {
+    "the", "of", "and", "to", "in", "is", "it", "you", "that", "he", "was", "for", "on", "are", "with", "as",
+    "his", "they", "be", "at", "one", "have", "this", "from", "or", "had", "by", "word", "but", "what", "some",
+    "we", "can", "out", "other", "were", "all", "there", "when", "up", "use", "your", "how", "said", "an",
+    "each", "she", "which", "do", "their", "time", "if", "will", "way", "about", "many", "then", "them",
+    "write", "would", "like", "so", "these", "her", "long", "make", "thing", "see", "him", "two", "has",
+    "look", "more", "day", "could", "go", "come", "did", "number", "sound", "no", "most", "people", "my",
+    "over", "know", "water", "than", "call", "first", "who", "may", "down", "side", "been", "now", "find",
+    "new", "work", "part", "take", "get", "place", "made", "live", "where", "after", "back", "little",
+    "only", "round", "man", "year", "came", "show", "every", "good", "me", "give", "our", "under", "name",
+    "very", "through", "just", "form", "sentence", "great", "think", "say", "help", "low", "line", "differ",
+    "turn", "cause", "much", "mean", "before", "move", "right", "boy", "old", "too", "same", "tell", "does",
+    "set", "three", "want", "air", "well", "also", "play", "small", "end", "put", "home", "read", "hand",
+    "port", "large", "spell", "add", "even", "land", "here", "must", "big", "high", "such", "follow", "act",
+    "why", "ask", "men", "change", "went", "light", "kind", "off", "need", "house", "picture", "try", "us",
+    "again", "animal", "point", "mother", "world", "near", "build", "self", "earth", "father", "head",
+    "stand", "own", "page", "should", "country", "found", "answer", "school", "grow", "study", "still",
+    "learn", "plant", "cover", "food", "sun", "four", "between", "state", "keep", "eye", "never", "last",
+    "thought", "city", "tree", "cross", "farm", "hard", "start", "might", "story", "saw", "far", "sea",
+    "draw", "left", "late", "run", "while", "press", "close", "night", "real", "life", "few", "north",
+    "meeting", "project", "budget", "report", "schedule", "customer", "review", "garden", "morning",
+    "evening", "journey", "mountain", "river", "window", "kitchen", "library", "question", "language",
+};
+
+std::string cleanText() {
+    std::mt19937 random(20240601);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(kWords) - 1);
+    std::uniform_int_distribution<int> length(8, 16), comma(0, 9), paragraph(0, 5);
+    std::string text;
+    std::size_t words = 0;
+    std::string_view previous;
+    while (words < kWordCount) {
+        const int sentenceLength = length(random);
+        for (int i = 0; i < sentenceLength; ++i) {
+            std::string_view word;
+            do word = kWords[pick(random)];
+            while (word == previous);
+            previous = word;
+            std::string written(word);
+            if (i == 0) written[0] = static_cast<char>(written[0] - 'a' + 'A');
+            text += written;
+            ++words;
+            if (i + 1 == sentenceLength) text += '.';
+            else if (comma(random) == 0) text += ", ";
+            else text += ' ';
+        }
+        text += paragraph(random) == 0 ? "\n" : " ";
+    }
+    return text;
+}
+
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : text) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(std::move(word));
+            word.clear();
+        }
+    }
+    if (!word.empty()) words.push_back(std::move(word));
+    return words;
+}
+
+const std::string& text() {
+    static const std::string value = cleanText();
+    return value;
+}
+
+void BM_ReviewPass(benchmark::State& state) {
+    const basalis::AttributedString attributed(text());
+    auto engine = std::make_shared<rephraser::LocalRephraserEngine>();
+    rephraser::RephraserClient(engine).requestPrewarming({});
+    std::size_t corrections = 0;
+    for (auto _ : state) {
+        auto stream = rephraser::RephraserClient(engine).streamForReview(attributed, {0, attributed.length()}, {});
+        corrections = 0;
+        bool failed = false;
+        auto task = dispatch::spawn([&]() -> asio::awaitable<void> {
+            try {
+                while (auto element = co_await stream.next()) {
+                    for (const auto& result : element->results) corrections += result.grammarDetails.size();
+                }
+            } catch (...) {
+                failed = true;
+            }
+        });
+        dispatch::runUntil([&] { return task.isFinished(); }, std::chrono::minutes(5));
+        if (failed) state.SkipWithError("the review failed");
+    }
+    state.counters["corrections"] = static_cast<double>(corrections);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * wordsOf(text()).size()));
+}
+BENCHMARK(BM_ReviewPass)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_RawHunspellSpell(benchmark::State& state) {
+    const std::vector<std::string> words = wordsOf(text());
+    Hunspell hunspell("/usr/share/hunspell/en_US.aff", "/usr/share/hunspell/en_US.dic");
+    std::size_t unknown = 0;
+    for (auto _ : state) {
+        unknown = 0;
+        for (const std::string& word : words) unknown += hunspell.spell(word) ? 0 : 1;
+        benchmark::DoNotOptimize(unknown);
+    }
+    state.counters["unknown"] = static_cast<double>(unknown);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * words.size()));
+}
+BENCHMARK(BM_RawHunspellSpell)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Prints the runs as usual and keeps each benchmark's median words per
+// second (the machine may be busy: the median of five runs is steadier).
+class RateReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.aggregate_name != "median") continue;
+            const auto found = run.counters.find("items_per_second");
+            if (found != run.counters.end()) rates[run.run_name.function_name] = found->second.value;
+        }
+    }
+    std::map<std::string, double> rates;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RateReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto pass = reporter.rates.find("BM_ReviewPass");
+    const auto raw = reporter.rates.find("BM_RawHunspellSpell");
+    if (pass != reporter.rates.end() && raw != reporter.rates.end() && raw->second > 0) {
+        const double ratio = pass->second / raw->second;
+        std::printf("review pass %.0f words/s, raw Hunspell::spell %.0f words/s, ratio %.2f (target >= 0.30): %s\n",
+                    pass->second, raw->second, ratio, ratio >= 0.3 ? "met" : "missed");
+    }
+    return 0;
+}

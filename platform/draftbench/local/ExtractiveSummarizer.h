@@ -1,0 +1,22 @@
+// The local summariser: scores each sentence by how often its content words
+// occur in the whole text and keeps the best third (one to five sentences) in
+// their original order.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace penloom::platform::draftbench::local {
+
+struct ExtractiveSummary {
+    std::vector<std::string> sentences;   // UTF-8, trimmed, in text order
+    bool mentionsDeniedWord = false;      // a word of the safety deny list appears in the text
+};
+
+// Throws SummarizationClientError: inputTooShort for fewer than two sentences
+// or `minimumWords` words, inputTooLong past `maximumWords`.
+ExtractiveSummary summarize(std::string_view text, std::size_t minimumWords, std::size_t maximumWords);
+
+}  // namespace penloom::platform::draftbench::local

@@ -1,0 +1,128 @@
+// Phrase replacement over ICU word tokens.
+#include "platform/rephraser/local/PhraseRewriter.h"
+
+#include <algorithm>
+
+#include "platform/basalis/Utf16.h"
+#include "platform/rephraser/local/TextCase.h"
+
+namespace penloom::platform::rephraser::local {
+
+namespace {
+
+constexpr std::u16string_view kOpeners = u"\"'([\u201C\u2018";
+
+std::vector<std::u16string> splitPhrase(std::string_view phrase) {
+    std::vector<std::u16string> tokens;
+    std::size_t start = 0;
+    while (start < phrase.size()) {
+        std::size_t end = phrase.find(' ', start);
+        if (end == std::string_view::npos) end = phrase.size();
+        if (end > start) tokens.push_back(folded(basalis::toUtf16(phrase.substr(start, end - start))));
+        start = end + 1;
+    }
+    return tokens;
+}
+
+}  // namespace
+
+PhraseRewriter::PhraseRewriter(std::span<const PhraseRule> rules) {
+    rules_.reserve(rules.size());
+    for (const PhraseRule& rule : rules) {
+        rules_.push_back({splitPhrase(rule.phrase), basalis::toUtf16(rule.replacement), rule.flags,
+                          rule.phrase == rule.replacement});
+    }
+    for (const Rule& rule : rules_) words_.insert(rule.tokens.begin(), rule.tokens.end());
+    // Longest phrases first, so the first match found is the longest.
+    std::stable_sort(rules_.begin(), rules_.end(),
+                     [](const Rule& a, const Rule& b) { return a.tokens.size() > b.tokens.size(); });
+}
+
+bool PhraseRewriter::mentions(std::u16string_view word) const {
+    return words_.contains(folded(word));
+}
+
+std::u16string PhraseRewriter::apply(std::u16string_view sentence, Segmenter& segmenter,
+                                     bool typographicApostrophes) const {
+    std::vector<Token> tokens;
+    segmenter.tokenize(sentence, tokens);
+    std::vector<std::size_t> significant;
+    std::vector<std::u16string> foldedTokens;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind == TokenKind::space || tokens[i].kind == TokenKind::lineBreak) continue;
+        significant.push_back(i);
+        foldedTokens.push_back(folded(sentence.substr(tokens[i].begin, tokens[i].end - tokens[i].begin)));
+    }
+    std::size_t sentenceStart = 0;
+    while (sentenceStart < significant.size() && foldedTokens[sentenceStart].size() == 1 &&
+           kOpeners.find(foldedTokens[sentenceStart][0]) != std::u16string_view::npos) {
+        ++sentenceStart;
+    }
+
+    const auto isWordLike = [&](std::size_t s) {
+        const TokenKind kind = tokens[significant[s]].kind;
+        return kind == TokenKind::word || kind == TokenKind::number;
+    };
+    const auto matches = [&](const Rule& rule, std::size_t s) {
+        const std::size_t count = rule.tokens.size();
+        if (s + count > significant.size()) return false;
+        if ((rule.flags & kSentenceStart) && s != sentenceStart) return false;
+        if ((rule.flags & kWordFollows) && (s + count >= significant.size() || !isWordLike(s + count))) return false;
+        for (std::size_t k = 0; k < count; ++k) {
+            if (foldedTokens[s + k] != rule.tokens[k]) return false;
+        }
+        return true;
+    };
+
+    std::u16string out;
+    out.reserve(sentence.size() + 16);
+    std::size_t consumed = 0;
+    for (std::size_t s = 0; s < significant.size();) {
+        const Rule* match = nullptr;
+        for (const Rule& rule : rules_) {
+            if (matches(rule, s)) {
+                match = &rule;
+                break;
+            }
+        }
+        if (!match) {
+            ++s;
+            continue;
+        }
+        const std::size_t count = match->tokens.size();
+        const Token& first = tokens[significant[s]];
+        const std::size_t begin = first.begin;
+        const std::size_t end = tokens[significant[s + count - 1]].end;
+        out.append(sentence.substr(consumed, begin - consumed));
+        const std::u16string_view original = sentence.substr(begin, end - begin);
+        if (match->protects) {
+            out.append(original);
+            consumed = end;
+        } else if (match->replacement.empty()) {
+            consumed = end;
+            std::size_t next = significant[s + count - 1] + 1;
+            while (next < tokens.size() && tokens[next].kind == TokenKind::space) consumed = tokens[next++].end;
+            // A phrase that opened the sentence takes its comma with it.
+            if (s == sentenceStart && s + count < significant.size() && foldedTokens[s + count] == u",") {
+                consumed = tokens[significant[s + count]].end;
+                next = significant[s + count] + 1;
+                while (next < tokens.size() && tokens[next].kind == TokenKind::space) consumed = tokens[next++].end;
+            }
+        } else {
+            std::u16string replacement = match->replacement;
+            if (typographicApostrophes) std::replace(replacement.begin(), replacement.end(), u'\'', u'\u2019');
+            const std::u16string_view firstWord = sentence.substr(first.begin, first.end - first.begin);
+            // An acronym inside a sentence ("ASAP") does not capitalise its expansion.
+            if (startsUppercase(firstWord) && (s == sentenceStart || firstWord.size() == 1 || !isAllUppercase(firstWord))) {
+                replacement = capitalizedFirst(replacement);
+            }
+            out.append(replacement);
+            consumed = end;
+        }
+        s += count;
+    }
+    out.append(sentence.substr(consumed));
+    return out;
+}
+
+}  // namespace penloom::platform::rephraser::local

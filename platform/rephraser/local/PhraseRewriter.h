@@ -1,0 +1,55 @@
+// Replaces phrases of a sentence by word-aware, case-insensitive matching:
+// the sentence is split into ICU word tokens and a phrase matches a run of
+// tokens whatever the spaces between them. The longest match wins; a rule
+// whose replacement is written exactly as its phrase protects that phrase
+// from shorter rules.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/rephraser/local/Segmenter.h"
+
+namespace penloom::platform::rephraser::local {
+
+enum PhraseFlag : std::uint8_t {
+    // Only as the first words of the sentence.
+    kSentenceStart = 1,
+    // Not when the phrase ends the clause ("that is what it is." keeps "it is").
+    kWordFollows = 2,
+};
+
+struct PhraseRule {
+    std::string_view phrase;        // words and punctuation, separated by spaces
+    std::string_view replacement;   // empty: the phrase goes, with the space after it
+    std::uint8_t flags = 0;
+};
+
+class PhraseRewriter {
+public:
+    explicit PhraseRewriter(std::span<const PhraseRule> rules);
+
+    // `sentence` with every matching phrase replaced. Replacements take the
+    // capital of the words they replace; apostrophes in replacements become
+    // typographic ones when `typographicApostrophes` is set.
+    std::u16string apply(std::u16string_view sentence, Segmenter& segmenter, bool typographicApostrophes) const;
+
+    // Whether some rule has this word in its phrase.
+    bool mentions(std::u16string_view word) const;
+
+private:
+    struct Rule {
+        std::vector<std::u16string> tokens;   // folded
+        std::u16string replacement;
+        std::uint8_t flags;
+        bool protects;
+    };
+    std::vector<Rule> rules_;
+    std::unordered_set<std::u16string> words_;
+};
+
+}  // namespace penloom::platform::rephraser::local

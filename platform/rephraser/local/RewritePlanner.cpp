@@ -1,0 +1,225 @@
+// The local rewrites by type.
+#include "platform/rephraser/local/RewritePlanner.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include <unicode/uchar.h>
+
+#include "platform/basalis/Utf16.h"
+#include "platform/rephraser/RephraserError.h"
+#include "platform/rephraser/local/RewriteStyles.h"
+#include "platform/rephraser/local/TextCase.h"
+
+namespace penloom::platform::rephraser::local {
+
+namespace {
+
+bool mentionsAny(std::u16string_view text, std::initializer_list<std::u16string_view> words) {
+    return std::any_of(words.begin(), words.end(),
+                       [&](std::u16string_view word) { return text.find(word) != std::u16string_view::npos; });
+}
+
+std::u16string trimmed(std::u16string_view text) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && u_isWhitespace(text[begin])) ++begin;
+    while (end > begin && u_isWhitespace(text[end - 1])) --end;
+    return std::u16string(text.substr(begin, end - begin));
+}
+
+bool hasLineBreak(std::u16string_view text) {
+    return std::any_of(text.begin(), text.end(), isLineBreak);
+}
+
+// White space between rewritten sentences: line breaks stay, anything else becomes one space.
+std::u16string normalizedGap(std::u16string_view gap) {
+    if (gap.empty() || hasLineBreak(gap)) return std::u16string(gap);
+    return u" ";
+}
+
+std::u16string tableCell(std::u16string_view text) {
+    std::u16string cell;
+    for (const char16_t c : trimmed(text)) {
+        if (c == u'|') cell.push_back(u'\\');
+        cell.push_back(c);
+    }
+    return cell;
+}
+
+std::optional<SentenceStyle> sentenceStyle(RewriteType type) {
+    switch (type) {
+    case RewriteType::magic: return SentenceStyle::tidy;
+    case RewriteType::concise: return SentenceStyle::concise;
+    case RewriteType::friendly: return SentenceStyle::friendly;
+    case RewriteType::professional: return SentenceStyle::professional;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+RewriteType rewriteTypeForInstructions(std::u16string_view instructions) {
+    const std::u16string text = folded(instructions);
+    if (mentionsAny(text, {u"table"})) return RewriteType::tables;
+    if (mentionsAny(text, {u"list", u"bullet"})) return RewriteType::bullets;
+    if (mentionsAny(text, {u"key point", u"takeaway"})) return RewriteType::takeaways;
+    if (mentionsAny(text, {u"friend", u"casual", u"informal", u"less formal", u"warm", u"relaxed"})) {
+        return RewriteType::friendly;
+    }
+    if (mentionsAny(text, {u"formal", u"professional", u"polite"})) return RewriteType::professional;
+    if (mentionsAny(text, {u"short", u"concise", u"brief", u"trim", u"condense", u"tighten"})) {
+        return RewriteType::concise;
+    }
+    return RewriteType::magic;
+}
+
+RewritePlanner::RewritePlanner(SpellChecker& checker, std::size_t suggestionLookupLimit, std::size_t maximumWords)
+    : reviewer_(checker, suggestionLookupLimit), maximumWords_(maximumWords) {}
+
+std::vector<RewritePlanner::Segment> RewritePlanner::segments(const RewriteRequest& request, RewriteType type) {
+    const std::u16string_view text = request.text;
+    const std::size_t base = request.range.location;
+    std::vector<std::size_t> boundaries;
+    segmenter_.sentenceBoundaries(text.substr(base, request.range.length), boundaries);
+    std::vector<Token> tokens;
+    std::vector<Segment> result;
+    std::size_t total = 0;
+    for (std::size_t i = 0; i + 1 < boundaries.size(); ++i) {
+        Segment segment;
+        segment.begin = base + boundaries[i];
+        segment.end = base + boundaries[i + 1];
+        segment.contentEnd = segment.end;
+        while (segment.contentEnd > segment.begin && u_isWhitespace(text[segment.contentEnd - 1])) --segment.contentEnd;
+        segmenter_.tokenize(text.substr(segment.begin, segment.contentEnd - segment.begin), tokens);
+        segment.words = static_cast<std::size_t>(
+            std::count_if(tokens.begin(), tokens.end(), [](const Token& t) { return t.kind == TokenKind::word; }));
+        total += segment.words;
+        result.push_back(std::move(segment));
+    }
+    if (total == 0) throw RephraserError(RephraserErrorCode::insufficientText);
+    if (total > maximumWords_) throw RephraserError(RephraserErrorCode::excessiveText);
+
+    const std::vector<Correction> corrections = reviewer_.corrections(text, request.range.location, request.range.end());
+    auto next = corrections.begin();
+    for (Segment& segment : result) {
+        std::vector<Correction> inside;
+        while (next != corrections.end() && next->range.location < segment.begin) ++next;
+        for (; next != corrections.end() && next->range.location < segment.end; ++next) {
+            if (next->range.end() > segment.contentEnd) continue;
+            const auto style = sentenceStyle(type);
+            if (style && next->category == "Spelling" &&
+                styleRewritesWord(*style, text.substr(next->range.location, next->range.length))) {
+                continue;
+            }
+            inside.push_back(*next);
+        }
+        segment.corrected =
+            applyCorrections(text.substr(segment.begin, segment.contentEnd - segment.begin), segment.begin, inside);
+    }
+    return result;
+}
+
+std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
+    RewriteType type = request.type;
+    if (type == RewriteType::openEnded) {
+        if (trimmed(request.instructions).empty()) throw RephraserError(RephraserErrorCode::missingInstructions);
+        type = rewriteTypeForInstructions(request.instructions);
+    }
+    const std::vector<Segment> parts = segments(request, type);
+    const std::u16string_view text = request.text;
+    const bool typographic = text.substr(request.range.location, request.range.length).find(u'\u2019') !=
+                             std::u16string_view::npos;
+    const auto gapAfter = [&](const Segment& s) { return text.substr(s.contentEnd, s.end - s.contentEnd); };
+
+    std::vector<RewritePiece> pieces;
+    if (type == RewriteType::proofreading || sentenceStyle(type)) {
+        for (const Segment& segment : parts) {
+            RewritePiece piece{{}, {segment.begin, segment.end - segment.begin}};
+            if (segment.words == 0) {
+                piece.text = std::u16string(text.substr(segment.begin, segment.end - segment.begin));
+            } else if (type == RewriteType::proofreading) {
+                piece.text = segment.corrected + normalizedGap(gapAfter(segment));
+            } else {
+                piece.text = restyle(segment.corrected, *sentenceStyle(type), segmenter_, typographic) +
+                             normalizedGap(gapAfter(segment));
+            }
+            pieces.push_back(std::move(piece));
+        }
+        return pieces;
+    }
+
+    // Lists, key points and tables: one piece per main sentence (greetings,
+    // sign-offs and names are too short to count; key points also leave out
+    // questions and short remarks; a table keeps its "label: details" lines).
+    // The sentences left out join the piece before them, so the pieces still
+    // tile the range.
+    const auto labelColon = [&](const Segment& s) -> std::optional<std::size_t> {
+        const std::size_t colon = s.corrected.find(u':');
+        if (colon == std::u16string::npos || colon == 0 || trimmed(s.corrected.substr(colon + 1)).empty()) {
+            return std::nullopt;
+        }
+        std::vector<Token> tokens;
+        segmenter_.tokenize(std::u16string_view(s.corrected).substr(0, colon), tokens);
+        const auto words =
+            std::count_if(tokens.begin(), tokens.end(), [](const Token& t) { return t.kind == TokenKind::word; });
+        if (words < 1 || words > 5) return std::nullopt;
+        return colon;
+    };
+    const std::size_t mainWords = type == RewriteType::takeaways ? 5 : 3;
+    std::vector<const Segment*> items;
+    for (const Segment& segment : parts) {
+        if (segment.words == 0) continue;
+        const bool isMain = segment.words >= mainWords || (type == RewriteType::tables && labelColon(segment));
+        if (!isMain) continue;
+        if (type == RewriteType::takeaways && !segment.corrected.empty() && segment.corrected.back() == u'?') continue;
+        items.push_back(&segment);
+    }
+    if (items.empty()) {
+        for (const Segment& segment : parts) {
+            if (segment.words > 0) items.push_back(&segment);
+        }
+    }
+
+    const std::u16string marker = request.suppressListMarkers ? u"" : u"- ";
+    std::vector<std::u16string> texts;
+    if (type == RewriteType::bullets || type == RewriteType::takeaways) {
+        const SentenceStyle style = type == RewriteType::takeaways ? SentenceStyle::concise : SentenceStyle::tidy;
+        for (const Segment* item : items) texts.push_back(marker + restyle(item->corrected, style, segmenter_, typographic));
+    } else {
+        // A table of "label: details" lines when the text is made of them,
+        // else one numbered row per sentence.
+        const auto labelled = std::count_if(items.begin(), items.end(), [&](const Segment* s) { return labelColon(*s).has_value(); });
+        const bool labels = labelled >= 2;
+        const std::u16string header = labels ? u"| Item | Details |\n| --- | --- |\n" : u"| # | Point |\n| --- | --- |\n";
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            const std::u16string& content = items[k]->corrected;
+            std::u16string row;
+            if (!labels) {
+                row = u"| " + basalis::toUtf16(std::to_string(k + 1)) + u" | " +
+                      tableCell(restyle(content, SentenceStyle::tidy, segmenter_, typographic)) + u" |";
+            } else if (const auto colon = labelColon(*items[k])) {
+                row = u"| " + tableCell(std::u16string_view(content).substr(0, *colon)) + u" | " +
+                      tableCell(std::u16string_view(content).substr(*colon + 1)) + u" |";
+            } else {
+                row = u"| " + tableCell(content) + u" |  |";
+            }
+            texts.push_back(k == 0 ? header + row : row);
+        }
+    }
+
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const std::size_t begin = k == 0 ? request.range.location : items[k]->begin;
+        const std::size_t end = k + 1 < items.size() ? items[k + 1]->begin : request.range.end();
+        std::u16string pieceText = k == 0 ? texts[k] : u"\n" + texts[k];
+        // A line break after the range's last item stays, so the next paragraph keeps its place.
+        if (k + 1 == items.size()) {
+            const Segment& last = parts.back();
+            if (hasLineBreak(gapAfter(last))) pieceText += std::u16string(gapAfter(last));
+        }
+        pieces.push_back({std::move(pieceText), {begin, end - begin}});
+    }
+    return pieces;
+}
+
+}  // namespace penloom::platform::rephraser::local

@@ -1,0 +1,64 @@
+// The local rewrites: turns a range of text into rewritten pieces, each with
+// the source range it replaces. Pieces come in text order and tile the range
+// (one per sentence, or per item of a list or table), so the whole range is
+// replaced once every piece has arrived. Not thread-safe: one per request.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/basalis/TextRange.h"
+#include "platform/rephraser/RewriteType.h"
+#include "platform/rephraser/local/Segmenter.h"
+#include "platform/rephraser/local/SpellChecker.h"
+#include "platform/rephraser/local/TextReviewer.h"
+
+namespace penloom::platform::rephraser::local {
+
+struct RewritePiece {
+    std::u16string text;
+    basalis::TextRange source;
+};
+
+struct RewriteRequest {
+    std::u16string_view text;
+    basalis::TextRange range;
+    RewriteType type = RewriteType::magic;
+    std::u16string instructions;        // what an open-ended rewrite should do
+    bool suppressListMarkers = false;
+};
+
+// The kind of rewrite that open-ended instructions ask for: a table, a list,
+// key points, a friendlier, more formal or shorter wording, or else a tidy-up.
+RewriteType rewriteTypeForInstructions(std::u16string_view instructions);
+
+class RewritePlanner {
+public:
+    RewritePlanner(SpellChecker& checker, std::size_t suggestionLookupLimit, std::size_t maximumWords);
+
+    // Throws RephraserError: insufficientText for a range without words,
+    // excessiveText past the word limit, missingInstructions for an
+    // open-ended rewrite without instructions.
+    std::vector<RewritePiece> plan(const RewriteRequest& request);
+
+private:
+    struct Segment {
+        std::size_t begin = 0;
+        std::size_t contentEnd = 0;     // before the trailing white space
+        std::size_t end = 0;
+        std::size_t words = 0;
+        std::u16string corrected;       // the content with the review's corrections
+    };
+
+    // The range's sentences, with spelling corrections except for words that
+    // `type`'s style rewrites itself.
+    std::vector<Segment> segments(const RewriteRequest& request, RewriteType type);
+
+    TextReviewer reviewer_;
+    Segmenter segmenter_;
+    std::size_t maximumWords_;
+};
+
+}  // namespace penloom::platform::rephraser::local

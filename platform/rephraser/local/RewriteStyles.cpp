@@ -1,0 +1,207 @@
+// The phrase tables of the local rewrite styles.
+#include "platform/rephraser/local/RewriteStyles.h"
+
+#include <array>
+#include <cstddef>
+
+#include <unicode/uchar.h>
+
+#include "platform/rephraser/local/PhraseRewriter.h"
+#include "platform/rephraser/local/TextCase.h"
+
+namespace penloom::platform::rephraser::local {
+
+namespace {
+
+constexpr std::uint8_t S = kSentenceStart;
+constexpr std::uint8_t W = kWordFollows;
+
+// The pronoun "I" is written with a capital in every style.
+constexpr PhraseRule kPronounRules[] = {
+    {"i", "I"}, {"i'm", "I'm"}, {"i've", "I've"}, {"i'll", "I'll"}, {"i'd", "I'd"},
+};
+
+constexpr PhraseRule kTidyRules[] = {
+    {"could of", "could have"},   {"should of", "should have"}, {"would of", "would have"},
+    {"must of", "must have"},     {"in order to", "to"},        {"due to the fact that", "because"},
+    {"each and every", "every"},  {"at this point in time", "now"},
+};
+
+constexpr PhraseRule kConciseRules[] = {
+    // Phrases kept whole, so their filler words stay.
+    {"very much", "very much"}, {"not quite", "not quite"}, {"just as", "just as"},
+
+    {"in order to", "to"}, {"due to the fact that", "because"}, {"owing to the fact that", "because"},
+    {"in light of the fact that", "because"}, {"in spite of the fact that", "although"},
+    {"despite the fact that", "although"}, {"at this point in time", "now"}, {"at this moment in time", "now"},
+    {"at the present time", "now"}, {"in the near future", "soon"}, {"in the event that", "if"},
+    {"for the purpose of", "for"}, {"with regard to", "about"}, {"with regards to", "about"},
+    {"in regard to", "about"}, {"in regards to", "about"}, {"with respect to", "about"},
+    {"a large number of", "many"}, {"a great deal of", "much"}, {"the majority of", "most"},
+    {"a majority of", "most"}, {"has the ability to", "can"}, {"have the ability to", "can"},
+    {"is able to", "can"}, {"are able to", "can"}, {"make a decision", "decide"}, {"made a decision", "decided"},
+    {"come to a conclusion", "conclude"}, {"give consideration to", "consider"},
+    {"take into consideration", "consider"}, {"each and every", "every"}, {"first and foremost", "first"},
+    {"end result", "result"}, {"past history", "history"}, {"future plans", "plans"},
+    {"basic fundamentals", "fundamentals"}, {"completely finished", "finished"},
+    {"absolutely essential", "essential"}, {"as a matter of fact", "in fact"}, {"at all times", "always"},
+    {"until such time as", "until"}, {"in close proximity to", "near"}, {"whether or not", "whether"},
+    {"on a daily basis", "daily"}, {"on a regular basis", "regularly"}, {"for the most part", "mostly"},
+    {"in the process of", ""}, {"it is important to note that", ""}, {"it should be noted that", ""},
+    {"please note that", ""}, {"needless to say", ""}, {"i wanted to let you know that", ""},
+    {"i just wanted to let you know that", ""},
+
+    {"really", ""}, {"very", ""}, {"basically", ""}, {"actually", ""}, {"just", ""}, {"quite", ""},
+    {"literally", ""}, {"totally", ""}, {"definitely", ""}, {"honestly", ""},
+};
+
+constexpr PhraseRule kFriendlyRules[] = {
+    {"dear", "Hi", S}, {"hello", "Hi", S}, {"greetings", "Hi", S}, {"thank you", "Thanks", S},
+    {"best regards", "Cheers", S}, {"kind regards", "Cheers", S}, {"warm regards", "Cheers", S},
+    {"regards", "Cheers", S}, {"sincerely", "Cheers", S}, {"yours sincerely", "Cheers", S},
+    {"yours faithfully", "Cheers", S}, {"yours truly", "Cheers", S}, {"respectfully", "Cheers", S},
+    {"additionally ,", "Also,", S}, {"furthermore ,", "Also,", S}, {"moreover ,", "Also,", S},
+    {"in addition ,", "Also,", S}, {"please be advised that", ""},
+
+    {"do not", "don't"}, {"does not", "doesn't"}, {"did not", "didn't"}, {"is not", "isn't"},
+    {"are not", "aren't"}, {"was not", "wasn't"}, {"were not", "weren't"}, {"have not", "haven't"},
+    {"has not", "hasn't"}, {"had not", "hadn't"}, {"cannot", "can't"}, {"can not", "can't"},
+    {"will not", "won't"}, {"would not", "wouldn't"}, {"should not", "shouldn't"}, {"could not", "couldn't"},
+    {"i am", "I'm", W}, {"i will", "I'll", W}, {"i would", "I'd", W}, {"we are", "we're", W},
+    {"you are", "you're", W}, {"they are", "they're", W}, {"it is", "it's", W}, {"that is", "that's", W},
+    {"there is", "there's", W}, {"we will", "we'll", W}, {"you will", "you'll", W}, {"they will", "they'll", W},
+    {"let us", "let's"},
+
+    {"utilize", "use"}, {"utilise", "use"}, {"utilizes", "uses"}, {"utilized", "used"}, {"commence", "start"},
+    {"commenced", "started"}, {"commences", "starts"}, {"regarding", "about"}, {"sufficient", "enough"},
+    {"obtain", "get"}, {"approximately", "about"}, {"prior to", "before"}, {"subsequently", "later"},
+    {"numerous", "lots of"}, {"require", "need"}, {"requires", "needs"}, {"assist", "help"},
+    {"assistance", "help"}, {"inform you", "let you know"},
+};
+
+constexpr PhraseRule kProfessionalRules[] = {
+    {"many thanks", "many thanks"},
+
+    {"hi", "Hello", S}, {"hey", "Hello", S}, {"hiya", "Hello", S}, {"cheers", "Kind regards", S},
+    {"thanks", "Thank you", S}, {"thx", "Thank you", S}, {"sorry for", "I apologize for", S},
+    {"sorry about", "I apologize for", S}, {"thanks a lot", "thank you very much"},
+    {"thanks so much", "thank you very much"},
+
+    {"don't", "do not"}, {"doesn't", "does not"}, {"didn't", "did not"}, {"isn't", "is not"},
+    {"aren't", "are not"}, {"wasn't", "was not"}, {"weren't", "were not"}, {"haven't", "have not"},
+    {"hasn't", "has not"}, {"hadn't", "had not"}, {"can't", "cannot"}, {"won't", "will not"},
+    {"wouldn't", "would not"}, {"shouldn't", "should not"}, {"couldn't", "could not"}, {"i'm", "I am"},
+    {"i've", "I have"}, {"i'll", "I will"}, {"i'd", "I would"}, {"we're", "we are"}, {"we've", "we have"},
+    {"we'll", "we will"}, {"you're", "you are"}, {"you've", "you have"}, {"you'll", "you will"},
+    {"they're", "they are"}, {"they've", "they have"}, {"they'll", "they will"}, {"it's", "it is"},
+    {"that's", "that is"}, {"there's", "there is"}, {"what's", "what is"}, {"let's", "let us"},
+
+    {"gonna", "going to"}, {"wanna", "want to"}, {"gotta", "have to"}, {"kinda", "somewhat"},
+    {"sorta", "somewhat"}, {"yeah", "yes"}, {"yep", "yes"}, {"yup", "yes"}, {"nope", "no"},
+    {"a bunch of", "several"}, {"awesome", "excellent"}, {"guys", "everyone"}, {"asap", "as soon as possible"},
+    {"fyi", "for your information"}, {"btw", "by the way"}, {"get back to you", "respond to you"},
+    {"check out", "review"}, {"figure out", "determine"}, {"pretty sure", "confident"},
+    {"totally", "completely"},
+};
+
+// The compiled tables are never destroyed, so a rewrite still running on a
+// pool thread at exit can use them.
+const PhraseRewriter& pronounRewriter() {
+    static const auto* rewriter = new PhraseRewriter(kPronounRules);
+    return *rewriter;
+}
+
+const PhraseRewriter& rewriterFor(SentenceStyle style) {
+    static const auto* tidy = new PhraseRewriter(kTidyRules);
+    static const auto* concise = new PhraseRewriter(kConciseRules);
+    static const auto* friendly = new PhraseRewriter(kFriendlyRules);
+    static const auto* professional = new PhraseRewriter(kProfessionalRules);
+    switch (style) {
+    case SentenceStyle::tidy: return *tidy;
+    case SentenceStyle::concise: return *concise;
+    case SentenceStyle::friendly: return *friendly;
+    case SentenceStyle::professional: return *professional;
+    }
+    return *tidy;
+}
+
+bool isClosingPunctuation(char16_t c) {
+    return c == u',' || c == u'.' || c == u';' || c == u':' || c == u'!' || c == u'?' || c == u')';
+}
+
+// The sentence's first word with a capital, unless it is written with an
+// inner capital on purpose ("iPhone").
+std::u16string capitalizeStart(std::u16string text, Segmenter& segmenter) {
+    std::vector<Token> tokens;
+    segmenter.tokenize(text, tokens);
+    for (const Token& token : tokens) {
+        if (token.kind == TokenKind::number) break;
+        if (token.kind != TokenKind::word) continue;
+        const std::u16string_view word = std::u16string_view(text).substr(token.begin, token.end - token.begin);
+        if (startsLowercaseOnly(word)) {
+            const std::u16string capital = capitalizedFirst(word);
+            text.replace(token.begin, token.end - token.begin, capital);
+        }
+        break;
+    }
+    return text;
+}
+
+std::size_t wordCount(std::u16string_view text, Segmenter& segmenter) {
+    std::vector<Token> tokens;
+    segmenter.tokenize(text, tokens);
+    std::size_t count = 0;
+    for (const Token& token : tokens) count += token.kind == TokenKind::word ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+bool styleRewritesWord(SentenceStyle style, std::u16string_view word) {
+    return rewriterFor(style).mentions(word);
+}
+
+std::u16string tidySpacing(std::u16string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (const char16_t c : text) {
+        if (c == u' ') {
+            if (!out.empty() && out.back() != u' ') out.push_back(c);
+        } else if (isClosingPunctuation(c)) {
+            if (!out.empty() && out.back() == u' ') out.pop_back();
+            if (c == u',' && (out.empty() || out.back() == u',' || out.back() == u'(')) continue;
+            if ((c == u'.' || c == u'!' || c == u'?') && !out.empty() && out.back() == u',') out.pop_back();
+            out.push_back(c);
+        } else {
+            out.push_back(c);
+        }
+    }
+    while (!out.empty() && out.back() == u' ') out.pop_back();
+    return out;
+}
+
+std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmenter& segmenter,
+                       bool typographicApostrophes) {
+    const std::u16string capitalI = pronounRewriter().apply(sentence, segmenter, typographicApostrophes);
+    std::u16string text = tidySpacing(rewriterFor(style).apply(capitalI, segmenter, typographicApostrophes));
+    if (style == SentenceStyle::professional) {
+        // One calm full stop for any run of exclamation marks.
+        std::u16string calm;
+        calm.reserve(text.size());
+        for (const char16_t c : text) {
+            if (c != u'!') calm.push_back(c);
+            else if (calm.empty() || (calm.back() != u'.' && calm.back() != u'?')) calm.push_back(u'.');
+        }
+        text = std::move(calm);
+    }
+    text = capitalizeStart(std::move(text), segmenter);
+    // A sentence of a few words or more ends with a full stop; shorter lines
+    // are greetings, sign-offs or headings.
+    if (style == SentenceStyle::tidy && !text.empty() && (u_isalnum(text.back()) != 0) &&
+        wordCount(text, segmenter) >= 4) {
+        text.push_back(u'.');
+    }
+    return text;
+}
+
+}  // namespace penloom::platform::rephraser::local

@@ -1,0 +1,28 @@
+// The sentence styles of the local rewrites: a tidy-up, concise, friendly and
+// professional wording, each a table of phrase rules plus spacing and
+// punctuation clean-up.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/rephraser/local/Segmenter.h"
+
+namespace penloom::platform::rephraser::local {
+
+enum class SentenceStyle { tidy, concise, friendly, professional };
+
+// One sentence (without its trailing white space, spelling already
+// corrected) in `style`.
+std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmenter& segmenter,
+                       bool typographicApostrophes);
+
+// Whether `style` has its own way with `word` (an informal or formal word
+// that spelling should leave to it, such as "thx").
+bool styleRewritesWord(SentenceStyle style, std::u16string_view word);
+
+// Collapses runs of spaces, removes spaces before punctuation and doubled
+// commas, and trims the ends.
+std::u16string tidySpacing(std::u16string_view text);
+
+}  // namespace penloom::platform::rephraser::local

@@ -1,0 +1,42 @@
+// The shared pool of spell checkers.
+#include "platform/rephraser/local/SpellCheckerPool.h"
+
+#include <utility>
+
+namespace penloom::platform::rephraser::local {
+
+SpellCheckerPool::Lease::Lease(SpellCheckerPool& pool, std::unique_ptr<SpellChecker> checker)
+    : pool_(&pool), checker_(std::move(checker)) {}
+
+SpellCheckerPool::Lease::~Lease() {
+    if (checker_) pool_->giveBack(std::move(checker_));
+}
+
+SpellCheckerPool::SpellCheckerPool(std::string affixPath, std::string dictionaryPath)
+    : affixPath_(std::move(affixPath)), dictionaryPath_(std::move(dictionaryPath)) {}
+
+SpellCheckerPool& SpellCheckerPool::shared() {
+    // Never destroyed: a review still running on a pool thread at exit gives
+    // its checker back after static destructors have run.
+    static auto* pool = new SpellCheckerPool("/usr/share/hunspell/en_US.aff", "/usr/share/hunspell/en_US.dic");
+    return *pool;
+}
+
+SpellCheckerPool::Lease SpellCheckerPool::borrow() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!idle_.empty()) {
+            auto checker = std::move(idle_.back());
+            idle_.pop_back();
+            return Lease(*this, std::move(checker));
+        }
+    }
+    return Lease(*this, std::make_unique<SpellChecker>(affixPath_, dictionaryPath_));
+}
+
+void SpellCheckerPool::giveBack(std::unique_ptr<SpellChecker> checker) {
+    std::lock_guard lock(mutex_);
+    idle_.push_back(std::move(checker));
+}
+
+}  // namespace penloom::platform::rephraser::local

@@ -1,0 +1,134 @@
+// The local summarisation client: an extractive summary streamed in partial
+// summaries, safety classification, environment information and failures.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "platform/basalis/Error.h"
+#include "platform/dispatch/MainLoop.h"
+#include "platform/dispatch/Task.h"
+#include "platform/draftbench/ClientProcessInfo.h"
+#include "platform/draftbench/LocalSummarizationEngine.h"
+#include "platform/draftbench/SummarizationClient.h"
+
+namespace penloom::platform::draftbench {
+namespace {
+
+struct Drained {
+    std::vector<TextAssistantPartialSummary> partials;
+    std::exception_ptr error;
+};
+
+Drained summarize(const std::string& text, std::shared_ptr<SummarizationEngine> engine) {
+    auto stream = SummarizationClient(std::move(engine)).partialSummaries(text, {}, "request");
+    Drained result;
+    auto task = dispatch::spawn([&]() -> asio::awaitable<void> {
+        try {
+            while (auto partial = co_await stream.next()) result.partials.push_back(std::move(*partial));
+        } catch (...) {
+            result.error = std::current_exception();
+        }
+    });
+    EXPECT_TRUE(dispatch::runUntil([&] { return task.isFinished(); }));
+    return result;
+}
+
+std::shared_ptr<LocalSummarizationEngine> engine(std::size_t maximumWords = 20000) {
+    LocalSummarizationEngine::Settings settings;
+    settings.pauseBetweenPartials = {};
+    settings.maximumWords = maximumWords;
+    return std::make_shared<LocalSummarizationEngine>(settings);
+}
+
+const std::string kReport =
+    "The project budget was approved on Monday after a long review. "
+    "The cafeteria now serves soup on Fridays. "
+    "With the budget approved, the project team can hire two engineers. "
+    "Parking spaces near the gate are being repainted. "
+    "The new engineers will start on the project in March, within the approved budget. "
+    "Someone left an umbrella in the lobby.";
+
+std::string joined(const std::vector<TextAssistantPartialSummary>& partials) {
+    std::string text;
+    for (const auto& partial : partials) text += partial.content;
+    return text;
+}
+
+TEST(SummarizationClient, KeepsTheSentencesAboutTheTextsThemeInTheirOrder) {
+    const Drained drained = summarize(kReport, engine());
+    ASSERT_FALSE(drained.error);
+    ASSERT_EQ(drained.partials.size(), 2u) << "a third of six sentences";
+    EXPECT_EQ(joined(drained.partials),
+              "With the budget approved, the project team can hire two engineers. "
+              "The new engineers will start on the project in March, within the approved budget.");
+
+    std::int64_t previousOutput = 0;
+    for (const TextAssistantPartialSummary& partial : drained.partials) {
+        ASSERT_TRUE(partial.safetyClassification);
+        EXPECT_TRUE(partial.safetyClassification->isSafe);
+        ASSERT_TRUE(partial.inferenceEnvironmentInfo);
+        const InferenceEnvironmentInfo& info = *partial.inferenceEnvironmentInfo;
+        EXPECT_EQ(info.detectedLanguage, (Language{"en"}));
+        EXPECT_TRUE(info.modelIdentifier && info.modelVersion && info.baseModelIdentifier && info.tokenizerIdentifier);
+        EXPECT_GT(*info.estimatedInputTokenCount, 0);
+        EXPECT_GT(*info.estimatedOutputTokenCount, previousOutput);
+        previousOutput = *info.estimatedOutputTokenCount;
+    }
+}
+
+TEST(SummarizationClient, ATextWithADeniedWordIsClassifiedUnsafe) {
+    const Drained drained = summarize(kReport + " Police said the bomb threat was a hoax.", engine());
+    ASSERT_FALSE(drained.error);
+    ASSERT_FALSE(drained.partials.empty());
+    for (const auto& partial : drained.partials) EXPECT_FALSE(partial.safetyClassification->isSafe);
+}
+
+std::optional<SummarizationClientError> failureOf(const Drained& drained) {
+    try {
+        if (drained.error) std::rethrow_exception(drained.error);
+    } catch (const SummarizationClientError& error) {
+        return error;
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+TEST(SummarizationClient, Failures) {
+    const Drained tooShort = summarize("Just one sentence here.", engine());
+    ASSERT_TRUE(failureOf(tooShort));
+    EXPECT_EQ(failureOf(tooShort)->code(), 3);
+    EXPECT_TRUE(tooShort.partials.empty());
+
+    EXPECT_EQ(failureOf(summarize(kReport, engine(20)))->summarizationCode(),
+              SummarizationClientError::Code::inputTooLong);
+
+    auto injected = engine();
+    injected->injectFailure({SummarizationClientError::Code::sensitiveContent, 1});
+    const Drained sensitive = summarize(kReport, injected);
+    EXPECT_EQ(sensitive.partials.size(), 1u);
+    ASSERT_TRUE(failureOf(sensitive));
+    EXPECT_TRUE(failureOf(sensitive)->isSensitiveContentError());
+
+    // The platform error object keeps the client's domain and code.
+    const basalis::Error bridged = basalis::Error::from(sensitive.error);
+    EXPECT_EQ(bridged.domain(), DBSummarizationClientErrorDomain);
+    EXPECT_EQ(bridged.code(), 1001);
+    EXPECT_FALSE(bridged.localizedDescription().empty());
+
+    injected->clearInjectedFailure();
+    EXPECT_FALSE(summarize(kReport, injected).error);
+}
+
+TEST(ClientProcessInfo, ExistsOnlyForARunningProcess) {
+    EXPECT_EQ(ClientProcessInfo::make(getpid())->processIdentifier(), getpid());
+    EXPECT_FALSE(ClientProcessInfo::make(0));
+    EXPECT_FALSE(ClientProcessInfo::make(-5));
+    EXPECT_FALSE(ClientProcessInfo::make(4'000'000));   // above the kernel's largest process identifier
+}
+
+}  // namespace
+}  // namespace penloom::platform::draftbench
