@@ -1,0 +1,15 @@
+// Walk up the superview chain to the hosting container.
+#include "platform/panelo/HostingViewContainer.h"
+
+#include "platform/panelo/View.h"
+
+namespace penloom::platform::panelo {
+
+std::shared_ptr<View> enclosingHostingViewContainer(const View& view) {
+    for (std::shared_ptr<View> ancestor = view.superview(); ancestor; ancestor = ancestor->superview()) {
+        if (dynamic_cast<HostingViewContainer*>(ancestor.get())) return ancestor;
+    }
+    return nullptr;
+}
+
+}  // namespace penloom::platform::panelo

@@ -1,0 +1,21 @@
+// The marker adopted by the view that hosts a declarative panel, and the walk
+// that finds the nearest such container above a platform view so that a view
+// that changes its size can ask the panel to lay out again.
+#pragma once
+
+#include <memory>
+
+namespace penloom::platform::panelo {
+
+class View;
+
+class HostingViewContainer {
+public:
+    virtual ~HostingViewContainer() = default;
+};
+
+// The first superview of `view` (starting with its direct superview) that is a
+// HostingViewContainer; nullptr when there is none.
+std::shared_ptr<View> enclosingHostingViewContainer(const View& view);
+
+}  // namespace penloom::platform::panelo

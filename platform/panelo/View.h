@@ -1,0 +1,91 @@
+// The window toolkit's view: a node of the platform view hierarchy with a
+// frame, a superview chain up to its window, layout requests and the responder
+// operations the driver uses to deliver typing and keys. Declarative
+// platform-view wrappers make and own views of this kind. Main thread only.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/panelo/Event.h"
+#include "platform/panelo/Geometry.h"
+
+namespace penloom::platform::panelo {
+
+class Window;
+
+struct Shadow {
+    std::string color = "black";
+    double blurRadius = 0;
+    Size offset;
+    friend bool operator==(const Shadow&, const Shadow&) = default;
+};
+
+class View : public std::enable_shared_from_this<View> {
+public:
+    View() = default;
+    explicit View(Rect frame) : frame_(frame) {}
+    virtual ~View() = default;
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    Rect frame() const { return frame_; }
+    void setFrame(Rect frame) { frame_ = frame; }
+
+    std::shared_ptr<View> superview() const { return superview_.lock(); }
+    const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }
+    void addSubview(std::shared_ptr<View> view);
+    void removeFromSuperview();
+    // The window of the hierarchy's root view, if it is some window's content.
+    std::shared_ptr<Window> window() const;
+
+    // Layout requests: layoutSubtreeIfNeeded() lays out every view of the
+    // subtree that needs it.
+    bool needsLayout() const { return needsLayout_; }
+    void setNeedsLayout(bool needs) { needsLayout_ = needs; }
+    bool needsUpdateConstraints() const { return needsUpdateConstraints_; }
+    void setNeedsUpdateConstraints(bool needs) { needsUpdateConstraints_ = needs; }
+    void layoutSubtreeIfNeeded();
+    std::size_t layoutCount() const { return layoutCount_; }
+    // The size the view needs for its content; the frame's size unless a
+    // subclass knows better.
+    virtual Size fittingSize() const { return frame_.size; }
+
+    const std::optional<Shadow>& shadow() const { return shadow_; }
+    void setShadow(std::optional<Shadow> shadow) { shadow_ = std::move(shadow); }
+    const std::shared_ptr<View>& maskView() const { return maskView_; }
+    void setMaskView(std::shared_ptr<View> mask) { maskView_ = std::move(mask); }
+
+    // Responder operations. keyDown and insertText answer whether the view
+    // took the input.
+    virtual bool acceptsFirstResponder() const { return false; }
+    virtual bool keyDown(const Event& event);
+    virtual bool insertText(std::string_view text);
+    virtual void mouseDown(const Event& event);
+
+    // One line saying what the view is and shows, for the tree renderer.
+    virtual std::string describe() const;
+
+protected:
+    // Called by layoutSubtreeIfNeeded(); subclasses place their subviews here.
+    virtual void layout() {}
+
+private:
+    friend class Window;
+
+    Rect frame_;
+    std::weak_ptr<View> superview_;
+    std::vector<std::shared_ptr<View>> subviews_;
+    std::weak_ptr<Window> window_;  // set on a window's content view
+    bool needsLayout_ = false;
+    bool needsUpdateConstraints_ = false;
+    std::size_t layoutCount_ = 0;
+    std::optional<Shadow> shadow_;
+    std::shared_ptr<View> maskView_;
+};
+
+}  // namespace penloom::platform::panelo
