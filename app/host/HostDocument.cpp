@@ -1,0 +1,102 @@
+// The document penloom-host edits.
+#include "app/host/HostDocument.h"
+
+#include <algorithm>
+
+#include "platform/basalis/Utf16.h"
+
+namespace penloom::host {
+
+using namespace penloom::platform::basalis;
+using namespace penloom::platform::penloom_host;
+
+HostDocument::HostDocument(AttributedString text, TextRange selection) : state_{std::move(text), selection} {}
+
+std::shared_ptr<PLContext> HostDocument::makeContext() const {
+    return std::make_shared<PLContext>(state_.text, state_.selection);
+}
+
+void HostDocument::commit(State before) {
+    undo_.push_back(std::move(before));
+    redo_.clear();
+}
+
+bool HostDocument::applyComposition(const PLContext& context, const AttributedString& replacement, TextRange range,
+                                    bool finished) {
+    if (!openEdit_) openEdit_ = state_;
+    AttributedString text = context.attributedText();
+    text.replaceCharacters(range, replacement);
+    state_ = State{std::move(text), TextRange{range.location, replacement.length()}};
+    if (!finished) return false;
+    commit(std::move(*openEdit_));
+    openEdit_.reset();
+    return true;
+}
+
+void HostDocument::replaceSelection(const AttributedString& replacement) {
+    State before = state_;
+    state_.text.replaceCharacters(state_.selection, replacement);
+    state_.selection = TextRange{state_.selection.location, replacement.length()};
+    commit(std::move(before));
+}
+
+void HostDocument::mark(const PLTextSuggestionList& suggestions, const Uuid& session) {
+    for (const auto& suggestion : suggestions) {
+        marks_.push_back(Mark{suggestion->uuid(), session, suggestion->originalRange(), suggestion->replacement(),
+                              PLTextSuggestionState::pending});
+    }
+}
+
+std::optional<Uuid> HostDocument::sessionOfSuggestion(const Uuid& suggestion) const {
+    for (const Mark& mark : marks_) {
+        if (mark.suggestion == suggestion) return mark.session;
+    }
+    return std::nullopt;
+}
+
+bool HostDocument::setSuggestionState(const Uuid& suggestion, PLTextSuggestionState state) {
+    auto it = std::find_if(marks_.begin(), marks_.end(), [&](const Mark& m) { return m.suggestion == suggestion; });
+    if (it == marks_.end()) return false;
+    it->state = state;
+    if (state != PLTextSuggestionState::accepted) return true;
+
+    const TextRange range = it->range;
+    if (!isValidRange(state_.text.string(), range)) return true;
+    const std::u16string replacement = toUtf16(it->replacement);
+    State before = state_;
+    state_.text.replaceCharacters(range, replacement);
+    state_.selection = TextRange{range.location, replacement.size()};
+    commit(std::move(before));
+    // Later marks move with the text; marks the replacement overlapped are gone.
+    const auto delta = static_cast<std::ptrdiff_t>(replacement.size()) - static_cast<std::ptrdiff_t>(range.length);
+    std::vector<Mark> kept;
+    for (Mark& mark : marks_) {
+        if (mark.suggestion == suggestion) continue;
+        if (mark.range.location >= range.end()) {
+            mark.range.location = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(mark.range.location) + delta);
+            kept.push_back(mark);
+        } else if (mark.range.end() <= range.location) {
+            kept.push_back(mark);
+        }
+    }
+    marks_ = std::move(kept);
+    return true;
+}
+
+bool HostDocument::undo() {
+    if (undo_.empty()) return false;
+    redo_.push_back(std::move(state_));
+    state_ = std::move(undo_.back());
+    undo_.pop_back();
+    return true;
+}
+
+bool HostDocument::redo() {
+    if (redo_.empty()) return false;
+    undo_.push_back(std::move(state_));
+    state_ = std::move(redo_.back());
+    redo_.pop_back();
+    return true;
+}
+
+}  // namespace penloom::host

@@ -1,0 +1,76 @@
+// The document penloom-host edits: its text, the selection the service works
+// on, the suggestions marked in it, and undo and redo of the edits applied.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/basalis/AttributedString.h"
+#include "platform/basalis/TextRange.h"
+#include "platform/basalis/Uuid.h"
+#include "platform/penloom_host/PLContext.h"
+#include "platform/penloom_host/PLEnumerations.h"
+#include "platform/penloom_host/PLPenloomDelegate_Internal.h"
+#include "platform/penloom_host/PLTextSuggestion.h"
+
+namespace penloom::host {
+
+class HostDocument {
+public:
+    HostDocument(platform::basalis::AttributedString text, platform::basalis::TextRange selection);
+
+    const platform::basalis::AttributedString& text() const { return state_.text; }
+    platform::basalis::TextRange selection() const { return state_.selection; }
+
+    // The context the host answers a request with: the whole text and the selection.
+    std::shared_ptr<platform::penloom_host::PLContext> makeContext() const;
+
+    // Writes a (partial) result: the context's text with `range` replaced. A
+    // result streams in several calls; the finished one closes the edit as one
+    // undo step. Returns true when an edit was closed.
+    bool applyComposition(const platform::penloom_host::PLContext& context,
+                          const platform::basalis::AttributedString& replacement, platform::basalis::TextRange range,
+                          bool finished);
+    // Replaces the selection, as one undo step.
+    void replaceSelection(const platform::basalis::AttributedString& replacement);
+
+    // Marks suggestions whose ranges count in the current text.
+    void mark(const platform::penloom_host::PLTextSuggestionList& suggestions, const platform::basalis::Uuid& session);
+    // The session of a marked suggestion.
+    std::optional<platform::basalis::Uuid> sessionOfSuggestion(const platform::basalis::Uuid& suggestion) const;
+    // Records a state; an accepted suggestion's replacement is written into
+    // the text as one undo step. False for a suggestion that is not marked.
+    bool setSuggestionState(const platform::basalis::Uuid& suggestion,
+                            platform::penloom_host::PLTextSuggestionState state);
+
+    bool undo();
+    bool redo();
+    std::size_t undoCount() const { return undo_.size(); }
+    std::size_t redoCount() const { return redo_.size(); }
+
+private:
+    struct State {
+        platform::basalis::AttributedString text;
+        platform::basalis::TextRange selection;
+    };
+    struct Mark {
+        platform::basalis::Uuid suggestion;
+        platform::basalis::Uuid session;
+        platform::basalis::TextRange range;
+        std::string replacement;
+        platform::penloom_host::PLTextSuggestionState state;
+    };
+
+    void commit(State before);
+
+    State state_;
+    std::optional<State> openEdit_;
+    std::vector<State> undo_;
+    std::vector<State> redo_;
+    std::vector<Mark> marks_;
+};
+
+}  // namespace penloom::host

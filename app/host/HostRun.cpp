@@ -1,0 +1,207 @@
+// One run of penloom-host.
+#include "app/host/HostRun.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+
+#include <fmt/core.h>
+
+#include "app/host/PrintingService.h"
+#include "platform/basalis/Utf16.h"
+#include "platform/dispatch/MainLoop.h"
+#include "platform/penloom_host/PLSelectors.h"
+
+namespace penloom::host {
+
+namespace {
+
+using namespace penloom::platform::penloom_host;
+using platform::basalis::AttributedString;
+using platform::basalis::TextRange;
+
+// How long the service must stay quiet, once it has handled what the host
+// sent, to count as idle; and the longest wait.
+constexpr auto kQuietPeriod = std::chrono::milliseconds(300);
+constexpr auto kLongestIdleWait = std::chrono::seconds(60);
+
+HostDocument makeDocument(const HostOptions& options) {
+    AttributedString text(std::string_view(options.text));
+    const TextRange selection = options.selection.value_or(TextRange{0, text.length()});
+    return HostDocument(std::move(text), selection);
+}
+
+bool standardInputReadable() {
+    struct pollfd input {0, POLLIN, 0};
+    return ::poll(&input, 1, 0) > 0;
+}
+
+}  // namespace
+
+HostRun::HostRun(HostOptions options, std::string servicePath)
+    : options_(std::move(options)),
+      servicePath_(std::move(servicePath)),
+      log_(stdout),
+      document_(makeDocument(options_)) {}
+
+bool HostRun::ended() const {
+    return connectionLost_ || host_->sessionEnded();
+}
+
+int HostRun::run() {
+    host_ = std::make_shared<DocumentHost>(document_, log_, options_.without);
+    lastActivity_ = std::chrono::steady_clock::now();
+    try {
+        service_ = platform::panespan::HostedService::launch(
+            servicePath_, platform::dispatch::mainContext(),
+            {options_.clientParameters(), host_, [this] { connectionLost_ = true; },
+             [this] { lastActivity_ = std::chrono::steady_clock::now(); }});
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "penloom-host: %s\n", error.what());
+        return 1;
+    }
+    proxy_ = std::make_shared<PrintingService>(service_->proxy(), log_);
+    host_->setService(proxy_);
+
+    // A host tells the service it is ready and has added its view once it connects.
+    proxy_->notifyHostIsReady();
+    proxy_->hostDidAddRemoteView();
+
+    bool stepsSucceeded = true;
+    if (options_.interactive) {
+        runInteractive();
+    } else {
+        for (const std::string& line : options_.steps) {
+            platform::dispatch::runUntilIdle();
+            if (ended()) break;
+            try {
+                if (!execute(parseHostStep(line))) stepsSucceeded = false;
+            } catch (const std::invalid_argument& error) {
+                log_.note(error.what());
+                stepsSucceeded = false;
+            }
+        }
+    }
+    if (!ended()) waitIdle();
+
+    // The service's end of the session, or the host's own once its steps are done.
+    const bool endedByService = host_->sessionEnded();
+    const bool lostUnexpectedly = connectionLost_ && !endedByService;
+    service_->invalidate();
+    platform::dispatch::runUntilIdle();
+    const std::optional<int> status = service_->waitForExit();
+
+    std::printf("--- document ---\n%s\n--- edits ---\nundo %zu\nredo %zu\n", document_.text().plainString().c_str(),
+                document_.undoCount(), document_.redoCount());
+    std::fflush(stdout);
+
+    if (lostUnexpectedly) {
+        std::fprintf(stderr, "penloom-host: the service closed the connection before the session ended\n");
+        return 1;
+    }
+    if (status && *status != 0) {
+        std::fprintf(stderr, "penloom-host: the service exited with status %d\n", *status);
+        return 1;
+    }
+    if (host_->endError()) return 1;
+    return stepsSucceeded ? 0 : 1;
+}
+
+bool HostRun::execute(const HostStep& step) {
+    switch (step.kind) {
+        case HostStep::Kind::waitIdle:
+            waitIdle();
+            return true;
+        case HostStep::Kind::pressAlertButton: {
+            auto& alert = host_->alert();
+            if (!alert || alert->buttonTitle != step.buttonTitle) {
+                log_.note(fmt::format("no alert with the button \"{}\" is shown", step.buttonTitle));
+                return false;
+            }
+            auto action = std::move(alert->buttonAction);
+            alert.reset();
+            log_.note(fmt::format("pressed \"{}\"", step.buttonTitle));
+            action();
+            return true;
+        }
+        case HostStep::Kind::hostCall:
+            return sendHostCall(step);
+    }
+    return false;
+}
+
+bool HostRun::sendHostCall(const HostStep& step) {
+    const std::string_view selector = step.selector;
+    auto suggestion = [&](const std::string& name) -> std::optional<platform::basalis::Uuid> {
+        const auto uuid = log_.suggestionNumbered(std::stoll(name.substr(1)));
+        if (!uuid) log_.note(fmt::format("no suggestion {} has been received", name));
+        return uuid;
+    };
+    if (selector == kNotifyHostIsReady) {
+        proxy_->notifyHostIsReady();
+    } else if (selector == kInputWarningDidDismiss) {
+        proxy_->inputWarningDidDismiss();
+    } else if (selector == kHostDidAddRemoteView) {
+        proxy_->hostDidAddRemoteView();
+    } else if (selector == kPopoverDidDetach) {
+        proxy_->popoverDidDetach();
+    } else if (selector == kPopoverDidCloseTransiently) {
+        proxy_->popoverDidCloseTransiently();
+    } else if (selector == kSetRemainingUndoCount) {
+        proxy_->setRemainingUndoCount(std::stoull(step.arguments[0]));
+    } else if (selector == kSetRemainingRedoCount) {
+        proxy_->setRemainingRedoCount(std::stoull(step.arguments[0]));
+    } else if (selector == kProofreadingSessionWithUUIDUpdateState) {
+        const auto uuid = suggestion(step.arguments[1]);
+        if (!uuid) return false;
+        const auto state = static_cast<PLTextSuggestionState>(std::stoi(step.arguments[0]));
+        // The host applies what it accepts before it tells the service.
+        document_.setSuggestionState(*uuid, state);
+        if (state == PLTextSuggestionState::accepted) host_->reportEditCounts();
+        proxy_->proofreadingSessionWithUUID(document_.sessionOfSuggestion(*uuid).value_or(platform::basalis::Uuid()),
+                                            state, *uuid);
+    } else if (selector == kProofreadingSessionWithUUIDShowDetails) {
+        const auto uuid = suggestion(step.arguments[0]);
+        if (!uuid) return false;
+        proxy_->proofreadingSessionWithUUID(document_.sessionOfSuggestion(*uuid).value_or(platform::basalis::Uuid()),
+                                            *uuid, MXRect{}, std::nullopt);
+    } else if (selector == kTextSystemWillBeginEditingDuringSessionWithUUID) {
+        proxy_->textSystemWillBeginEditingDuringSessionWithUUID(platform::basalis::Uuid());
+    }
+    return true;
+}
+
+void HostRun::waitIdle() {
+    // First everything sent so far is handled, then the service stays quiet
+    // long enough to have finished what runs on its timers.
+    auto synced = std::make_shared<bool>(false);
+    service_->sync([this, synced] {
+        *synced = true;
+        lastActivity_ = std::chrono::steady_clock::now();
+    });
+    platform::dispatch::runUntil(
+        [&] {
+            return ended() || (*synced && std::chrono::steady_clock::now() - lastActivity_ >= kQuietPeriod);
+        },
+        std::chrono::duration_cast<std::chrono::milliseconds>(kLongestIdleWait));
+}
+
+void HostRun::runInteractive() {
+    for (;;) {
+        platform::dispatch::runUntil([&] { return ended() || standardInputReadable(); },
+                                     std::chrono::hours(24 * 365));
+        if (ended()) return;
+        std::string line;
+        if (!std::getline(std::cin, line)) return;
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        try {
+            execute(parseHostStep(line));
+        } catch (const std::invalid_argument& error) {
+            log_.note(error.what());
+        }
+    }
+}
+
+}  // namespace penloom::host

@@ -1,0 +1,45 @@
+// One run of penloom-host: starts the service on the document with the
+// client parameters, tells it the host is ready and has added its view, runs
+// the steps (or reads them from the terminal), waits for the service to be
+// idle, ends the session and prints the document and the edit counts.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "app/host/CallLog.h"
+#include "app/host/DocumentHost.h"
+#include "app/host/HostDocument.h"
+#include "app/host/HostOptions.h"
+#include "app/host/HostStep.h"
+#include "platform/panespan/HostedService.h"
+
+namespace penloom::host {
+
+class HostRun {
+public:
+    HostRun(HostOptions options, std::string servicePath);
+
+    // The exit status: 0 when the session ended without error.
+    int run();
+
+private:
+    bool execute(const HostStep& step);
+    bool sendHostCall(const HostStep& step);
+    void waitIdle();
+    void runInteractive();
+    bool ended() const;
+
+    HostOptions options_;
+    std::string servicePath_;
+    CallLog log_;
+    HostDocument document_;
+    std::shared_ptr<DocumentHost> host_;
+    std::shared_ptr<platform::panespan::HostedService> service_;
+    std::shared_ptr<platform::penloom_host::PLTextViewDelegate_Internal> proxy_;
+    bool connectionLost_ = false;
+    std::chrono::steady_clock::time_point lastActivity_;
+};
+
+}  // namespace penloom::host

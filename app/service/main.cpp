@@ -1,0 +1,13 @@
+// penloom-service: the view service. It takes no options; its host starts it
+// and hands it the connection.
+#include <cstdlib>
+#include <memory>
+
+#include "platform/panespan/ServiceConnection.h"
+#include "service/PenloomServiceViewController.h"
+
+int main(int argc, char** argv) {
+    penloom::platform::panespan::NSViewServiceMain(
+        argc, argv, [] { return std::make_shared<penloom::PenloomServiceViewController>(); });
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,132 @@
+// Whole-process start-up of penloom-service: the time from spawning it, with
+// the host's hello already waiting on its connection, to the host receiving
+// notifyViewServiceWasLaunchedByThisDelegate; side by side with spawning a
+// trivial program that only writes one byte on its connection. The service's
+// resident memory at that moment is reported as rss_kb.
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/panespan/Frame.h"
+#include "platform/panespan/Message.h"
+#include "platform/penloom_host/PLSelectors.h"
+
+extern char** environ;
+
+namespace panespan = penloom::platform::panespan;
+namespace host = penloom::platform::penloom_host;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Spawned {
+    pid_t pid = -1;
+    int socket = -1;
+};
+
+// Spawns `path` with one end of a socket pair as descriptor 3, after writing
+// `firstBytes` to the other end.
+Spawned spawnWithConnection(const char* path, const std::string& firstBytes) {
+    int pair[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return {};
+    if (!firstBytes.empty() && ::write(pair[0], firstBytes.data(), firstBytes.size()) < 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pair[1], 3);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    char* const argv[] = {const_cast<char*>(path), nullptr};
+    Spawned spawned;
+    if (posix_spawn(&spawned.pid, path, &actions, nullptr, argv, environ) != 0) spawned.pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pair[1]);
+    spawned.socket = pair[0];
+    return spawned;
+}
+
+void finish(Spawned& spawned) {
+    ::close(spawned.socket);
+    if (spawned.pid > 0) waitpid(spawned.pid, nullptr, 0);
+}
+
+long residentKilobytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+// Reads until the service sends the launch notice; false on end or timeout.
+bool awaitLaunchNotice(int socket) {
+    panespan::FrameDecoder decoder;
+    char buffer[4096];
+    for (;;) {
+        pollfd readable{socket, POLLIN, 0};
+        if (::poll(&readable, 1, 5000) <= 0) return false;
+        const ssize_t count = ::read(socket, buffer, sizeof buffer);
+        if (count <= 0) return false;
+        decoder.feed(std::string_view(buffer, static_cast<std::size_t>(count)));
+        while (auto body = decoder.next()) {
+            auto decoded = panespan::decodeMessage(*body);
+            const auto* message = std::get_if<panespan::Message>(&decoded);
+            const auto* call = message ? std::get_if<panespan::CallMessage>(message) : nullptr;
+            if (call && call->selector == host::kNotifyViewServiceWasLaunchedByThisDelegate) return true;
+        }
+    }
+}
+
+std::string hello() {
+    const nlohmann::json parameters = {{"PLHostAppClientParametersKeyRequestedTool", 11},
+                                       {"PLHostAppClientParametersKeyEditable", true},
+                                       {"PLHostAppClientParametersKeyWantsInlineEditing", true},
+                                       {"PLHostAppClientParametersKeyIncludesTextListMarkersInInlineResults", false},
+                                       {"PLHostAppClientParametersKeyAllowedResultOptions", 0}};
+    return panespan::encodeFrame(panespan::encodeMessage(panespan::HelloMessage{
+        parameters, {std::string(host::kNotifyViewServiceWasLaunchedByThisDelegate)}}));
+}
+
+void TrivialProgramSaysOneByte(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        Spawned spawned = spawnWithConnection(PENLOOM_TRIVIAL_PEER_PATH, {});
+        char byte = 0;
+        pollfd readable{spawned.socket, POLLIN, 0};
+        const bool heard = ::poll(&readable, 1, 5000) == 1 && ::read(spawned.socket, &byte, 1) == 1;
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        finish(spawned);
+        if (!heard) state.SkipWithError("the trivial program said nothing");
+    }
+}
+
+void ServiceSendsLaunchNotice(benchmark::State& state) {
+    const std::string helloBytes = hello();
+    long residentTotal = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        Spawned spawned = spawnWithConnection(PENLOOM_SERVICE_PATH, helloBytes);
+        const bool heard = awaitLaunchNotice(spawned.socket);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        residentTotal += residentKilobytes(spawned.pid);
+        finish(spawned);
+        if (!heard) state.SkipWithError("the service sent no launch notice");
+    }
+    state.counters["rss_kb"] = benchmark::Counter(static_cast<double>(residentTotal) / state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(TrivialProgramSaysOneByte)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(5);
+BENCHMARK(ServiceSendsLaunchNotice)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(5);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,135 @@
+// The envelope of every frame between host and service.
+#include "platform/panespan/Message.h"
+
+#include <type_traits>
+
+#include <fmt/core.h>
+
+namespace penloom::platform::panespan {
+
+namespace {
+
+using nlohmann::json;
+
+// Builds the envelope; with a non-const message its arguments are moved.
+template <class M>
+json envelope(M&& message) {
+    using Plain = std::remove_cvref_t<M>;
+    if constexpr (std::is_same_v<Plain, HelloMessage>) {
+        return {{"type", "hello"}, {"parameters", std::forward<M>(message).parameters},
+                {"implements", std::forward<M>(message).implements}};
+    } else if constexpr (std::is_same_v<Plain, CallMessage>) {
+        return {{"type", "call"}, {"selector", std::forward<M>(message).selector},
+                {"arguments", std::forward<M>(message).arguments}};
+    } else if constexpr (std::is_same_v<Plain, InvokeMessage>) {
+        return {{"type", "invoke"}, {"block", message.block}, {"arguments", std::forward<M>(message).arguments}};
+    } else if constexpr (std::is_same_v<Plain, FailMessage>) {
+        return {{"type", "fail"}, {"block", message.block}, {"reason", std::forward<M>(message).reason}};
+    } else {
+        return {{"type", "sync"}, {"block", message.block}};
+    }
+}
+
+const json* member(const json& object, const char* name) {
+    const auto it = object.find(name);
+    return it == object.end() ? nullptr : &*it;
+}
+
+bool isBlockId(const json* value) {
+    return value && value->is_number_unsigned() && value->get<BlockId>() != 0;
+}
+
+std::variant<Message, MessageDecodeError> fail(std::string reason) {
+    return MessageDecodeError{std::move(reason)};
+}
+
+}  // namespace
+
+std::string dumpJson(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string encodeMessage(const Message& message) {
+    return dumpJson(std::visit([](const auto& m) { return envelope(m); }, message));
+}
+
+std::string encodeMessage(Message&& message) {
+    return dumpJson(std::visit([](auto&& m) { return envelope(std::move(m)); }, std::move(message)));
+}
+
+json blockReference(BlockId id) {
+    return {{"$block", id}};
+}
+
+BlockId blockIdOf(const json& argument) {
+    if (!argument.is_object() || argument.size() != 1) return 0;
+    const json* id = member(argument, "$block");
+    return isBlockId(id) ? id->get<BlockId>() : 0;
+}
+
+std::variant<Message, MessageDecodeError> decodeMessage(std::string_view body) {
+    // The parser itself does not recurse; the nesting limit stops it at the
+    // first container too deep, before it has stored or buffered any more.
+    struct TooDeep {};
+    json value;
+    try {
+        value = json::parse(
+            body,
+            [](int depth, json::parse_event_t event, json&) {
+                // `depth` counts the containers around the one that starts.
+                const bool starts =
+                    event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+                if (starts && depth >= static_cast<int>(kMaxMessageDepth)) throw TooDeep{};
+                return true;
+            },
+            false);
+    } catch (const TooDeep&) {
+        return fail(fmt::format("nesting deeper than {}", kMaxMessageDepth));
+    }
+    if (value.is_discarded()) return fail("malformed JSON");
+    if (!value.is_object()) return fail("not an object");
+    const json* type = member(value, "type");
+    if (!type || !type->is_string()) return fail("no message type");
+    const std::string& kind = type->get_ref<const std::string&>();
+
+    if (kind == "hello") {
+        HelloMessage hello;
+        if (auto it = value.find("parameters"); it != value.end()) hello.parameters = std::move(*it);
+        const json* implements = member(value, "implements");
+        if (!implements || !implements->is_array()) return fail("hello without implemented selectors");
+        for (const json& selector : *implements) {
+            if (!selector.is_string()) return fail("implemented selector is not text");
+            hello.implements.push_back(selector.get<std::string>());
+        }
+        return Message(std::move(hello));
+    }
+    if (kind == "call") {
+        const json* selector = member(value, "selector");
+        const json* arguments = member(value, "arguments");
+        if (!selector || !selector->is_string()) return fail("call without selector");
+        if (!arguments || !arguments->is_array()) return fail("call without argument list");
+        return Message(CallMessage{selector->get<std::string>(), std::move(*value.find("arguments"))});
+    }
+    if (kind == "invoke") {
+        const json* block = member(value, "block");
+        const json* arguments = member(value, "arguments");
+        if (!isBlockId(block)) return fail("invoke without block id");
+        if (!arguments || !arguments->is_array()) return fail("invoke without argument list");
+        return Message(InvokeMessage{block->get<BlockId>(), std::move(*value.find("arguments"))});
+    }
+    if (kind == "fail") {
+        const json* block = member(value, "block");
+        const json* reason = member(value, "reason");
+        if (!isBlockId(block)) return fail("fail without block id");
+        if (!reason || !reason->is_string()) return fail("fail without reason");
+        return Message(FailMessage{block->get<BlockId>(), reason->get<std::string>()});
+    }
+    if (kind == "sync") {
+        const json* block = member(value, "block");
+        if (!isBlockId(block)) return fail("sync without block id");
+        return Message(SyncMessage{block->get<BlockId>()});
+    }
+    return fail("unknown message type");
+}
+
+}  // namespace penloom::platform::panespan

@@ -1,0 +1,245 @@
+// End to end: penloom-service under penloom-host, and the service binary
+// facing a host that sends it garbage.
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/panespan/Frame.h"
+#include "platform/panespan/Message.h"
+#include "platform/penloom_host/PLSelectors.h"
+
+extern char** environ;
+
+namespace penloom {
+namespace {
+
+using namespace penloom::platform::panespan;
+namespace host = penloom::platform::penloom_host;
+
+struct Outcome {
+    int status = -1;
+    std::vector<std::string> lines;  // standard output and standard error
+    bool has(const std::string& line) const {
+        for (const auto& l : lines) {
+            if (l == line) return true;
+        }
+        return false;
+    }
+    std::vector<std::string> calls() const {
+        std::vector<std::string> found;
+        for (const auto& l : lines) {
+            if (l.rfind("<- ", 0) == 0 || l.rfind("-> ", 0) == 0) found.push_back(l);
+        }
+        return found;
+    }
+};
+
+std::string quoted(const std::string& argument) {
+    std::string text = "'";
+    for (char c : argument) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return text + "'";
+}
+
+Outcome runHost(const std::vector<std::string>& arguments) {
+    std::string command = quoted(PENLOOM_HOST_PATH) + " --service " + quoted(PENLOOM_SERVICE_PATH);
+    for (const auto& argument : arguments) command += " " + quoted(argument);
+    command += " 2>&1";
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return outcome;
+    char buffer[4096];
+    std::string line;
+    while (fgets(buffer, sizeof buffer, pipe)) {
+        line += buffer;
+        if (!line.empty() && line.back() == '\n') {
+            line.pop_back();
+            outcome.lines.push_back(line);
+            line.clear();
+        }
+    }
+    const int status = pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+std::vector<std::string> documentSection(const Outcome& outcome) {
+    std::vector<std::string> section;
+    bool inside = false;
+    for (const auto& line : outcome.lines) {
+        if (line == "--- document ---") {
+            inside = true;
+        } else if (line == "--- edits ---") {
+            inside = false;
+        } else if (inside) {
+            section.push_back(line);
+        }
+    }
+    return section;
+}
+
+TEST(HostAndServiceTest, SessionRunsTheStepsAndPrintsCallsAndDocument) {
+    const Outcome outcome = runHost({"--text", "Dear team, thanks.", "--select", "5:4", "--do",
+                                     "host popoverDidCloseTransiently", "--do", "host setRemainingUndoCount: 2",
+                                     "--do", "wait idle"});
+    EXPECT_EQ(outcome.status, 0);
+    const std::vector<std::string> calls = outcome.calls();
+    ASSERT_GE(calls.size(), 2u);
+    // The host announces itself before anything else.
+    EXPECT_EQ(calls[0], "-> notifyHostIsReady");
+    EXPECT_EQ(calls[1], "-> hostDidAddRemoteView");
+    EXPECT_TRUE(outcome.has("<- notifyViewServiceWasLaunchedByThisDelegate"));
+    EXPECT_TRUE(outcome.has("-> popoverDidCloseTransiently"));
+    EXPECT_TRUE(outcome.has("<- notifyServiceIsReady"));
+    EXPECT_TRUE(outcome.has("-> setRemainingUndoCount: 2"));
+    EXPECT_EQ(documentSection(outcome), std::vector<std::string>{"Dear team, thanks."});
+    EXPECT_TRUE(outcome.has("undo 0"));
+    EXPECT_TRUE(outcome.has("redo 0"));
+}
+
+TEST(HostAndServiceTest, HostWithoutOptionalSelectorsGetsNoneOfThoseCalls) {
+    const Outcome outcome = runHost({"--without", "notifyServiceIsReady", "--without",
+                                     "notifyViewServiceWasLaunchedByThisDelegate", "--do",
+                                     "host popoverDidCloseTransiently", "--do", "wait idle"});
+    EXPECT_EQ(outcome.status, 0);
+    for (const auto& call : outcome.calls()) EXPECT_EQ(call.rfind("<- ", 0), std::string::npos) << call;
+}
+
+TEST(HostAndServiceTest, BadOptionsAndStepsAreRefusedBeforeTheServiceStarts) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"--select", "0:9999"},
+        {"--text", "a\xF0\x9F\x98\x80", "--select", "0:2"},
+        {"--without", "endPenloomWithError:"},
+        {"--do", "tap Proofread"},
+        {"--do", "host setRemainingUndoCount: many"},
+        {"--do", "host proofreadingSessionWithUUID:updateState:forSuggestionWithUUID: 7 #1"},
+        {"--tool"},
+        {"--frobnicate"},
+    };
+    for (const auto& arguments : refused) {
+        const Outcome outcome = runHost(arguments);
+        EXPECT_EQ(outcome.status, 2) << arguments.front();
+        EXPECT_TRUE(outcome.calls().empty());
+    }
+}
+
+TEST(HostAndServiceTest, StepThatCannotBeCarriedOutFailsTheRun) {
+    const Outcome outcome = runHost({"--do", "host proofreadingSessionWithUUID:updateState:forSuggestionWithUUID: 3 #1",
+                                     "--do", "alert OK"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(outcome.has("!! no suggestion #1 has been received"));
+    EXPECT_TRUE(outcome.has("!! no alert with the button \"OK\" is shown"));
+    EXPECT_TRUE(outcome.has("--- document ---"));
+}
+
+TEST(HostAndServiceTest, ServiceStartedWithoutAHostSaysSoAndFails) {
+    const std::string command = std::string(PENLOOM_SERVICE_PATH) + " 2>/dev/null";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+// penloom-service on one end of a socket pair, the test on the other.
+class RawHost {
+public:
+    RawHost() {
+        int pair[2];
+        socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair);
+        fd_ = pair[0];
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pair[1], 3);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        char* const argv[] = {const_cast<char*>(PENLOOM_SERVICE_PATH), nullptr};
+        posix_spawn(&pid_, PENLOOM_SERVICE_PATH, &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pair[1]);
+    }
+    ~RawHost() {
+        if (fd_ >= 0) ::close(fd_);
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    }
+
+    void send(const std::string& bytes) { ASSERT_EQ(::write(fd_, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+    void sendBody(const std::string& body) { send(encodeFrame(body)); }
+    void sendMessage(const Message& message) { sendBody(encodeMessage(message)); }
+
+    // The next call from the service, within a few seconds.
+    std::optional<CallMessage> nextCall() {
+        for (int round = 0; round < 100; ++round) {
+            while (auto body = decoder_.next()) {
+                auto decoded = decodeMessage(*body);
+                if (auto* message = std::get_if<Message>(&decoded)) {
+                    if (auto* call = std::get_if<CallMessage>(message)) return *call;
+                }
+            }
+            struct pollfd readable {fd_, POLLIN, 0};
+            if (::poll(&readable, 1, 50) <= 0) continue;
+            char buffer[4096];
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n <= 0) {
+                closed_ = true;
+                return std::nullopt;
+            }
+            decoder_.feed(std::string_view(buffer, std::size_t(n)));
+        }
+        return std::nullopt;
+    }
+
+    // True once the service has closed its end.
+    bool closed() const { return closed_; }
+
+    int exitStatus() {
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    int fd_ = -1;
+    pid_t pid_ = -1;
+    FrameDecoder decoder_;
+    bool closed_ = false;
+};
+
+TEST(HostAndServiceTest, ServiceSurvivesGarbageAndEndsCleanlyOnAFramingError) {
+    RawHost raw;
+    const nlohmann::json parameters = {{"PLHostAppClientParametersKeyRequestedTool", 0},
+                                       {"PLHostAppClientParametersKeyEditable", true},
+                                       {"PLHostAppClientParametersKeyWantsInlineEditing", true},
+                                       {"PLHostAppClientParametersKeyIncludesTextListMarkersInInlineResults", true},
+                                       {"PLHostAppClientParametersKeyAllowedResultOptions", 0}};
+    raw.sendMessage(HelloMessage{parameters, {std::string(host::kNotifyServiceIsReady)}});
+    raw.sendBody("\x01\x02 not json");
+    raw.sendBody(R"({"type":"call","selector":"popoverDidCloseTransiently","arguments":[1]})");
+    raw.sendBody(R"({"type":"call","selector":"setRemainingUndoCount:","arguments":[-5]})");
+    raw.sendBody(R"({"type":"call","selector":"proofreadingSessionWithUUID:updateState:forSuggestionWithUUID:",)"
+                 R"("arguments":["x",3,"y"]})");
+    raw.sendBody(R"({"type":"invoke","block":99,"arguments":[[]]})");
+    raw.sendBody(std::string(64, '['));
+    raw.sendMessage(CallMessage{std::string(host::kPopoverDidCloseTransiently), nlohmann::json::array()});
+    // The service still answers a well-formed call after all that.
+    std::optional<CallMessage> call;
+    do {
+        call = raw.nextCall();
+    } while (call && call->selector != host::kNotifyServiceIsReady);
+    ASSERT_TRUE(call.has_value());
+
+    raw.send(std::string("\xff\xff\xff\xff", 4));
+    while (raw.nextCall()) {
+    }
+    ASSERT_TRUE(raw.closed());
+    EXPECT_EQ(raw.exitStatus(), 0);
+}
+
+}  // namespace
+}  // namespace penloom

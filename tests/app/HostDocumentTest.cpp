@@ -1,0 +1,65 @@
+// The document of penloom-host: streamed results, replacements, accepted
+// suggestions, and the undo and redo steps the host reports to the service.
+#include "app/host/HostDocument.h"
+
+#include <gtest/gtest.h>
+
+namespace penloom::host {
+namespace {
+
+using namespace penloom::platform::basalis;
+using namespace penloom::platform::penloom_host;
+
+AttributedString text(const char* utf8) {
+    return AttributedString(std::string_view(utf8));
+}
+
+TEST(HostDocumentTest, StreamedResultIsOneUndoStepReplacingTheContextsRange) {
+    HostDocument document(text("Hello there, friend."), TextRange{6, 5});
+    auto context = document.makeContext();
+    EXPECT_FALSE(document.applyComposition(*context, text("t"), TextRange{6, 5}, false));
+    EXPECT_FALSE(document.applyComposition(*context, text("the"), TextRange{6, 5}, false));
+    EXPECT_EQ(document.text().plainString(), "Hello the, friend.");
+    EXPECT_EQ(document.undoCount(), 0u);
+    EXPECT_TRUE(document.applyComposition(*context, text("there again"), TextRange{6, 5}, true));
+    EXPECT_EQ(document.text().plainString(), "Hello there again, friend.");
+    EXPECT_EQ(document.selection(), (TextRange{6, 11}));
+    EXPECT_EQ(document.undoCount(), 1u);
+
+    EXPECT_TRUE(document.undo());
+    EXPECT_EQ(document.text().plainString(), "Hello there, friend.");
+    EXPECT_EQ(document.undoCount(), 0u);
+    EXPECT_EQ(document.redoCount(), 1u);
+    EXPECT_FALSE(document.undo());
+    EXPECT_TRUE(document.redo());
+    EXPECT_EQ(document.text().plainString(), "Hello there again, friend.");
+
+    document.undo();
+    document.replaceSelection(text("you"));
+    EXPECT_EQ(document.text().plainString(), "Hello you, friend.");
+    // A new edit drops what could be redone.
+    EXPECT_EQ(document.redoCount(), 0u);
+    EXPECT_EQ(document.undoCount(), 1u);
+}
+
+TEST(HostDocumentTest, AcceptedSuggestionIsWrittenAndLaterMarksMove) {
+    HostDocument document(text("Teh cat sat on teh mat"), TextRange{0, 22});
+    const Uuid session = Uuid::random();
+    auto first = std::make_shared<PLTextSuggestion>(TextRange{0, 3}, "The", std::nullopt, std::nullopt);
+    auto overlapping = std::make_shared<PLTextSuggestion>(TextRange{2, 5}, "x", std::nullopt, std::nullopt);
+    auto last = std::make_shared<PLTextSuggestion>(TextRange{15, 3}, "the big", std::nullopt, std::nullopt);
+    document.mark({first, overlapping, last}, session);
+    EXPECT_EQ(document.sessionOfSuggestion(last->uuid()), session);
+
+    EXPECT_TRUE(document.setSuggestionState(last->uuid(), PLTextSuggestionState::accepted));
+    EXPECT_EQ(document.text().plainString(), "Teh cat sat on the big mat");
+    EXPECT_TRUE(document.setSuggestionState(first->uuid(), PLTextSuggestionState::accepted));
+    EXPECT_EQ(document.text().plainString(), "The cat sat on the big mat");
+    EXPECT_EQ(document.undoCount(), 2u);
+    // The overlapped mark went with the text it covered.
+    EXPECT_FALSE(document.setSuggestionState(overlapping->uuid(), PLTextSuggestionState::accepted));
+    EXPECT_FALSE(document.setSuggestionState(Uuid::random(), PLTextSuggestionState::rejected));
+}
+
+}  // namespace
+}  // namespace penloom::host
