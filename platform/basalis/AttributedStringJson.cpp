@@ -1,7 +1,10 @@
 // Encoding and decoding of attributed text as JSON.
 #include "platform/basalis/AttributedStringJson.h"
 
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -17,12 +20,64 @@ NLOHMANN_JSON_SERIALIZE_ENUM(TextAlignment, {
                                                 {TextAlignment::Justified, "justified"},
                                             })
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TextTab, alignment, location)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TextList, markerFormat, startingItemNumber)
+
+namespace {
+
+// Integers from outside must fit their field: converting 1e300 to an int or a
+// byte is undefined behaviour, so it is an error instead.
+template <class Integer>
+Integer checkedInteger(const nlohmann::json& value, const char* what) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number <= static_cast<std::uint64_t>(std::numeric_limits<Integer>::max())) return static_cast<Integer>(number);
+    } else if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number >= static_cast<std::int64_t>(std::numeric_limits<Integer>::min()) &&
+            number <= static_cast<std::int64_t>(std::numeric_limits<Integer>::max())) {
+            return static_cast<Integer>(number);
+        }
+    }
+    throw std::invalid_argument(std::string(what) + " is not an integer in range");
+}
+
+}  // namespace
+
+void to_json(nlohmann::json& json, const TextList& list) {
+    json = {{"markerFormat", list.markerFormat}, {"startingItemNumber", list.startingItemNumber}};
+}
+
+void from_json(const nlohmann::json& json, TextList& list) {
+    list = TextList{};
+    if (const auto format = json.find("markerFormat"); format != json.end()) list.markerFormat = format->get<std::string>();
+    if (const auto start = json.find("startingItemNumber"); start != json.end()) {
+        list.startingItemNumber = checkedInteger<int>(*start, "starting item number");
+    }
+}
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ParagraphStyle, lineSpacing, headIndent, firstLineHeadIndent,
                                                 alignment, tabStops, textLists)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Color, systemName, red, green, blue, alpha)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Font, family, pointSize, bold, italic, monospaced)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Image, name, width, height, contentType, data)
+
+void to_json(nlohmann::json& json, const Image& image) {
+    json = {{"name", image.name},
+            {"width", image.width},
+            {"height", image.height},
+            {"contentType", image.contentType},
+            {"data", image.data}};
+}
+
+void from_json(const nlohmann::json& json, Image& image) {
+    image = Image{};
+    if (const auto name = json.find("name"); name != json.end()) image.name = name->get<std::string>();
+    if (const auto width = json.find("width"); width != json.end()) image.width = width->get<double>();
+    if (const auto height = json.find("height"); height != json.end()) image.height = height->get<double>();
+    if (const auto type = json.find("contentType"); type != json.end()) image.contentType = type->get<std::string>();
+    if (const auto data = json.find("data"); data != json.end()) {
+        if (!data->is_array()) throw std::invalid_argument("image data is not a list");
+        image.data.reserve(data->size());
+        for (const auto& byte : *data) image.data.push_back(checkedInteger<std::uint8_t>(byte, "image data"));
+    }
+}
 
 namespace {
 

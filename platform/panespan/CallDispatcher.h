@@ -15,21 +15,10 @@
 #include "platform/panespan/ArgumentReader.h"
 #include "platform/panespan/Channel.h"
 #include "platform/panespan/Interface.h"
+#include "platform/panespan/RemoteBlocks.h"
 #include "platform/panespan/RuntimeLog.h"
 
 namespace penloom::platform::panespan {
-
-// Makes the peer's blocks into callables; see RemoteBlock.
-class RemoteBlocks {
-public:
-    explicit RemoteBlocks(std::weak_ptr<Channel> channel) : channel_(std::move(channel)) {}
-
-    penloom_host::PLActionBlock action(BlockId block) const;
-    penloom_host::PLRequestContextsBlock contexts(BlockId block) const;
-
-private:
-    std::weak_ptr<Channel> channel_;
-};
 
 template <class Target>
 class CallDispatcher {

@@ -74,43 +74,6 @@ std::size_t readCount(const json& value, const char* what) {
     return static_cast<std::size_t>(count);
 }
 
-bool isIntegerWithin(const json& value, std::int64_t low, std::int64_t high) {
-    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::uint64_t(high);
-    if (!value.is_number_integer()) return false;
-    const std::int64_t number = value.get<std::int64_t>();
-    return number >= low && number <= high;
-}
-
-// The integer fields of attributes must hold integers that fit: converting a
-// peer's 1e300 to an int or a byte is undefined behaviour, not an error.
-void requireRepresentableIntegers(const json& runs) {
-    for (const json& run : runs) {
-        const auto attributes = run.is_object() ? run.find("attributes") : run.end();
-        if (!run.is_object() || attributes == run.end() || !attributes->is_object()) continue;
-        if (const auto style = attributes->find("paragraphStyle"); style != attributes->end() && style->is_object()) {
-            if (const auto lists = style->find("textLists"); lists != style->end() && lists->is_array()) {
-                for (const json& list : *lists) {
-                    const auto start = list.is_object() ? list.find("startingItemNumber") : list.end();
-                    if (start != list.end() &&
-                        !isIntegerWithin(*start, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {
-                        reject("starting item number", "is not an integer in range");
-                    }
-                }
-            }
-        }
-        if (const auto attachment = attributes->find("attachment");
-            attachment != attributes->end() && attachment->is_object()) {
-            if (const auto image = attachment->find("image"); image != attachment->end() && image->is_object()) {
-                if (const auto data = image->find("data"); data != image->end() && data->is_array()) {
-                    for (const json& byte : *data) {
-                        if (!isIntegerWithin(byte, 0, 255)) reject("image data", "holds a value that is not a byte");
-                    }
-                }
-            }
-        }
-    }
-}
-
 }  // namespace
 
 std::optional<std::string> classOf(const json& value) {
@@ -237,9 +200,6 @@ MXSize decodeSize(const json& value) {
 
 AttributedString decodeAttributedString(const json& value) {
     requireClass(value, kAttributedStringClass);
-    if (const auto runs = value.find("runs"); runs != value.end() && runs->is_array()) {
-        requireRepresentableIntegers(*runs);
-    }
     try {
         return attributedStringFromJson(value);
     } catch (const std::invalid_argument&) {

@@ -1,5 +1,5 @@
 // The peer's blocks as callables of this side.
-#include "platform/panespan/CallDispatcher.h"
+#include "platform/panespan/RemoteBlocks.h"
 
 #include "platform/panespan/HostTypeCoding.h"
 

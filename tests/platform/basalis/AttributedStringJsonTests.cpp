@@ -52,6 +52,11 @@ TEST(AttributedStringJsonTest, RejectsMalformedInput) {
         R"({"string": "abc", "runs": [{"length": 3, "attributes": {"kern": "wide"}}]})",
         R"({"string": "abc", "runs": [{"length": 3, "attributes": {"attachment": 1}}]})",
         R"({"string": "abc", "runs": [{"length": 3, "attributes": []}]})",
+        R"({"string": "abc", "runs": [{"length": 3, "attributes": {"paragraphStyle": {"textLists": [{"startingItemNumber": 1e300}]}}}]})",
+        R"({"string": "abc", "runs": [{"length": 3, "attributes": {"paragraphStyle": {"textLists": [{"startingItemNumber": 4294967296}]}}}]})",
+        R"({"string": "abc", "runs": [{"length": 3, "attributes": {"attachment": {"image": {"data": [256]}}}}]})",
+        R"({"string": "abc", "runs": [{"length": 3, "attributes": {"attachment": {"image": {"data": [-1]}}}}]})",
+        R"({"string": "abc", "runs": [{"length": 3, "attributes": {"attachment": {"image": {"data": [1.5]}}}}]})",
     };
     for (const char* text : cases) {
         EXPECT_THROW(attributedStringFromJson(nlohmann::json::parse(text)), std::invalid_argument) << text;
