@@ -5,13 +5,14 @@
 
 #include <exception>
 
+#include "panel/CommonUIManager.h"
 #include "panel/EnvironmentValues.h"
+#include "panel/PenloomView.h"
 #include "platform/dispatch/ThreadPool.h"
 #include "platform/panelo/Window.h"
 #include "platform/penloom_host/PLSelectors.h"
 #include "platform/rephraser/RephraserClient.h"
 #include "platform/viewdeck/HostingView.h"
-#include "platform/viewdeck/Views.h"
 #include "service/ErrorPresentation.h"
 #include "service/HostClientParameters.h"
 #include "service/Loggers.h"
@@ -110,10 +111,13 @@ void PenloomServiceViewController::loadView() {
 
     if (parameters.supportedActions) rewriting.supportedActions.set(*parameters.supportedActions);
 
-    // The root panel comes with the panel shell; until then the hosting view is empty.
+    auto commonUIManager = std::make_shared<CommonUIManager>();
+    PenloomView root(penloomModel, parameters.editable, parameters.wantsInlineEditing,
+                     parameters.allowedResultOptions, platform::panespan::audit_token_to_pid(hostAppAuditToken()));
     viewdeck::EnvironmentValues environment;
     environment.set<IsInViewServiceKey>(true);
-    setView(viewdeck::HostingView::make(viewdeck::EmptyView(), std::move(environment)));
+    environment.setObject(std::move(commonUIManager));
+    setView(viewdeck::HostingView::make(std::move(root), std::move(environment)));
 
     launchNoticeSent = true;
 }

@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "panel/ServiceStringTable.h"
 #include "platform/panespan/ServiceConnection.h"
 #include "service/PenloomServiceViewController.h"
 
 int main(int argc, char** argv) {
+    penloom::installServiceStringTable();
     penloom::platform::panespan::NSViewServiceMain(
         argc, argv, [] { return std::make_shared<penloom::PenloomServiceViewController>(); });
     return EXIT_SUCCESS;

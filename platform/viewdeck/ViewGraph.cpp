@@ -368,11 +368,19 @@ struct ViewGraph::Impl : std::enable_shared_from_this<Impl> {
                   [](const std::string& a, const std::string& b) { return depthOf(a) < depthOf(b); });
 
         std::vector<NodeId> before;
+        std::vector<std::string> rebuilt;
         for (const std::string& path : paths) {
+            // A view inside one rebuilt this round was rebuilt with it, or is
+            // gone (its record then points into the replaced tree).
+            const bool inside = std::any_of(rebuilt.begin(), rebuilt.end(), [&path](const std::string& outer) {
+                return path.size() > outer.size() && path.starts_with(outer) && path[outer.size()] == '/';
+            });
+            if (inside) continue;
             auto instance = instances.find(path);
             auto id = idsByPath.find(path);
             if (path != "/R" && (instance == instances.end() || id == idsByPath.end())) continue;
             if (instance != instances.end() && instance->second->builtInRound == round.number) continue;
+            rebuilt.push_back(path);
             if (path == "/R" && id == idsByPath.end()) {
                 expand(top, rootEnvironment, "/R", 0, "", round);
             } else {

@@ -3,6 +3,7 @@
 // calls, and refusing parameters it cannot serve without stopping.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -41,9 +42,12 @@ std::vector<std::string> hostLines(const std::string& arguments, int& status) {
 
 TEST(ServiceControllerEndToEndTest, ServiceAnnouncesItselfOnceAndAnswersTheHost) {
     int status = -1;
+    // The friendly rewrite runs once the panel shows; the host then switches
+    // tools and reports its undo steps.
     const std::vector<std::string> lines = hostLines(
-        "--tool 11 --text 'Thanks for the update, see you soon.' --do 'host popoverDidCloseTransiently' "
-        "--do 'host setRemainingUndoCount: 2' --do 'host setRemainingRedoCount: 1' --do 'wait idle'",
+        "--tool 11 --text 'Thanks for the update, see you soon.' --do 'wait idle' "
+        "--do 'host popoverDidCloseTransiently' --do 'host setRemainingUndoCount: 2' "
+        "--do 'host setRemainingRedoCount: 1' --do 'wait idle'",
         status);
     EXPECT_EQ(status, 0);
     std::vector<std::string> received;
@@ -52,11 +56,23 @@ TEST(ServiceControllerEndToEndTest, ServiceAnnouncesItselfOnceAndAnswersTheHost)
         if (line.rfind("<- ", 0) == 0) received.push_back(line);
         if (line.rfind("-> ", 0) == 0) sent.push_back(line);
     }
-    EXPECT_EQ(received, (std::vector<std::string>{"<- notifyViewServiceWasLaunchedByThisDelegate",
-                                                  "<- notifyServiceIsReady"}));
-    EXPECT_EQ(sent, (std::vector<std::string>{"-> notifyHostIsReady", "-> hostDidAddRemoteView",
-                                              "-> popoverDidCloseTransiently", "-> setRemainingUndoCount: 2",
-                                              "-> setRemainingRedoCount: 1"}));
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received.front(), "<- notifyViewServiceWasLaunchedByThisDelegate");
+    EXPECT_EQ(std::count(received.begin(), received.end(), "<- notifyViewServiceWasLaunchedByThisDelegate"), 1);
+    // Once when the panel appears and once for the transient close.
+    EXPECT_EQ(std::count(received.begin(), received.end(), "<- notifyServiceIsReady"), 2);
+    EXPECT_NE(std::find(received.begin(), received.end(),
+                        "<- penloomSession:didReceiveAction: session#1(type 2, composition type 2) 3"),
+              received.end());
+
+    const std::vector<std::string> scripted = {"-> notifyHostIsReady", "-> hostDidAddRemoteView",
+                                               "-> popoverDidCloseTransiently", "-> setRemainingUndoCount: 2",
+                                               "-> setRemainingRedoCount: 1"};
+    auto next = sent.begin();
+    for (const std::string& call : scripted) {
+        next = std::find(next, sent.end(), call);
+        EXPECT_NE(next, sent.end()) << call;
+    }
 }
 
 TEST(ServiceControllerEndToEndTest, ParametersThatCannotBeServedEndTheSessionAndTheServiceServesOn) {

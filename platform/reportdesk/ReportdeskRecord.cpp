@@ -1,0 +1,208 @@
+// In-memory record and JSON-lines journal of the feedback service stand-in.
+#include "platform/reportdesk/ReportdeskRecord.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/oslog/Logger.h"
+#include "platform/reportdesk/detail/ReportdeskState.h"
+
+namespace penloom::platform::reportdesk {
+namespace {
+
+struct State {
+    std::mutex mutex;
+    std::vector<ReportdeskEvent> events;
+    std::optional<basalis::Error> presentedFailure;
+    std::optional<basalis::Error> evaluationFailure;
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+const oslog::Logger& journalLogger() {
+    static const oslog::Logger logger("reportdesk", "Journal");
+    return logger;
+}
+
+const char* nameOf(RDKSInteraction::FeatureDomain domain) {
+    switch (domain) {
+    case RDKSInteraction::FeatureDomain::penloom: return "penloom";
+    case RDKSInteraction::FeatureDomain::penloomCompose: return "penloomCompose";
+    case RDKSInteraction::FeatureDomain::rejoindas: return "rejoindas";
+    }
+    return "unknown";
+}
+
+const char* nameOf(RDKSInteraction::AnnotatedContent::IconType icon) {
+    using IconType = RDKSInteraction::AnnotatedContent::IconType;
+    switch (icon) {
+    case IconType::singleMessage: return "singleMessage";
+    case IconType::rejoindaMessageGenerated: return "rejoindaMessageGenerated";
+    case IconType::mailMessage: return "mailMessage";
+    case IconType::rejoindaMailGenerated: return "rejoindaMailGenerated";
+    }
+    return "unknown";
+}
+
+const char* nameOf(RDKSEvaluation::Action action) {
+    switch (action) {
+    case RDKSEvaluation::Action::thumbsUp: return "thumbsUp";
+    case RDKSEvaluation::Action::thumbsDown: return "thumbsDown";
+    case RDKSEvaluation::Action::reportConcern: return "reportConcern";
+    }
+    return "unknown";
+}
+
+template <class T>
+nlohmann::json optionalJson(const std::optional<T>& value) {
+    return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
+}
+
+nlohmann::json contentJson(const RDKSInteraction::AnnotatedContent& content) {
+    nlohmann::json payload;
+    if (const std::string* text = content.payload.asText()) payload["text"] = *text;
+    if (const auto* bytes = content.payload.asImage()) payload["image"] = {{"byteCount", bytes->size()}};
+    return {
+        {"payload", payload},
+        {"displayName", content.displayName},
+        {"description", content.description},
+        {"fileName", content.fileName},
+        {"iconType", content.iconType ? nlohmann::json(nameOf(*content.iconType)) : nlohmann::json(nullptr)},
+    };
+}
+
+nlohmann::json interactionJson(const RDKSInteraction& interaction) {
+    nlohmann::json prefill = nullptr;
+    if (interaction.prefillQuestions) {
+        prefill = nlohmann::json::object();
+        for (const auto& [question, answers] : *interaction.prefillQuestions) prefill[question.customKey()] = answers;
+    }
+    nlohmann::json extra = nlohmann::json::array();
+    for (const auto& content : interaction.extraContent) extra.push_back(contentJson(content));
+    auto optionalContent = [](const std::optional<RDKSInteraction::AnnotatedContent>& content) {
+        return content ? contentJson(*content) : nlohmann::json(nullptr);
+    };
+    return {
+        {"featureDomain", nameOf(interaction.featureDomain)},
+        {"bundleId", optionalJson(interaction.bundleId)},
+        {"prefillQuestions", prefill},
+        {"originalContent", optionalContent(interaction.originalContent)},
+        {"generatedContent", optionalContent(interaction.generatedContent)},
+        {"extraContent", extra},
+        {"modelVersion", optionalJson(interaction.modelVersion)},
+        {"highPriority", interaction.highPriority},
+    };
+}
+
+std::string journalLine(const ReportdeskEvent& event) {
+    nlohmann::json line;
+    if (event.kind == ReportdeskEvent::Kind::presented) {
+        line["event"] = "presented";
+    } else {
+        line["event"] = "evaluation";
+        line["action"] = event.action ? nlohmann::json(nameOf(*event.action)) : nlohmann::json(nullptr);
+        line["showFeedbackForm"] = event.showFeedbackForm;
+    }
+    line["interaction"] = interactionJson(event.interaction);
+    // Replace invalid UTF-8 instead of throwing: user text may be cut anywhere.
+    return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+// The state directory of the XDG base-directory rules; relative values of
+// XDG_STATE_HOME are ignored, as those rules ask.
+std::optional<std::filesystem::path> stateDirectory() {
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state && state[0] == '/') return std::filesystem::path(state);
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+        return std::filesystem::path(home) / ".local" / "state";
+    return std::nullopt;
+}
+
+// Appends one line. The journal holds user text: the directory and the file
+// are made the owner's only, even when they existed with wider rights, and a
+// symbolic link in the file's place is refused.
+std::optional<std::string> appendToJournal(const std::string& line) {
+    const auto base = stateDirectory();
+    if (!base) return "no state directory (neither XDG_STATE_HOME nor HOME is set)";
+    const std::filesystem::path directory = *base / "penloom";
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error) return error.message();
+    std::filesystem::permissions(directory, std::filesystem::perms::owner_all, error);
+    if (error) return error.message();
+    const std::filesystem::path file = directory / "feedback.jsonl";
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return std::strerror(errno);
+    std::optional<std::string> failure;
+    if (::fchmod(fd, 0600) != 0) {
+        failure = std::strerror(errno);
+    } else {
+        const ssize_t written = ::write(fd, line.data(), line.size());
+        if (written < 0) failure = std::strerror(errno);
+        else if (static_cast<std::size_t>(written) != line.size()) failure = "short write";
+    }
+    ::close(fd);
+    return failure;
+}
+
+}  // namespace
+
+namespace detail {
+
+std::optional<basalis::Error> presentedFailure() {
+    std::lock_guard lock(state().mutex);
+    return state().presentedFailure;
+}
+
+std::optional<basalis::Error> evaluationFailure() {
+    std::lock_guard lock(state().mutex);
+    return state().evaluationFailure;
+}
+
+void record(ReportdeskEvent event) {
+    const std::string line = journalLine(event);
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.events.push_back(std::move(event));
+    if (auto failure = appendToJournal(line)) {
+        journalLogger().error("Unable to record feedback: %{public}s", *failure);
+    }
+}
+
+}  // namespace detail
+
+std::vector<ReportdeskEvent> ReportdeskRecord::recordedEvents() {
+    std::lock_guard lock(state().mutex);
+    return state().events;
+}
+
+void ReportdeskRecord::clearRecordedEvents() {
+    std::lock_guard lock(state().mutex);
+    state().events.clear();
+}
+
+void ReportdeskRecord::setPresentedFailure(std::optional<basalis::Error> error) {
+    std::lock_guard lock(state().mutex);
+    state().presentedFailure = std::move(error);
+}
+
+void ReportdeskRecord::setEvaluationFailure(std::optional<basalis::Error> error) {
+    std::lock_guard lock(state().mutex);
+    state().evaluationFailure = std::move(error);
+}
+
+}  // namespace penloom::platform::reportdesk
