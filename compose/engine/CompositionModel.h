@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "compose/engine/AttachmentManager.h"
+#include "compose/engine/RequestedInfoResponse.h"
 #include "platform/changewatch/Observed.h"
 #include "platform/penloom_host/NSPenloomResultOptions.h"
 #include "platform/penloom_host/PLPenloomDelegate_Internal.h"
@@ -28,6 +29,7 @@ public:
     using CompositionError = penloom::CompositionError;
     using InclusionPolicy = penloom::InclusionPolicy;
     using Slot = penloom::Slot;
+    using RequestedInfoResponse = penloom::RequestedInfoResponse;
     using Delegate = platform::penloom_host::PLPenloomDelegate_Internal;
 
     CompositionModel() = default;

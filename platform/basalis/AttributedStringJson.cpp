@@ -44,6 +44,7 @@ Integer checkedInteger(const nlohmann::json& value, const char* what) {
 
 void to_json(nlohmann::json& json, const TextList& list) {
     json = {{"markerFormat", list.markerFormat}, {"startingItemNumber", list.startingItemNumber}};
+    if (list.identity != 0) json["identity"] = list.identity;
 }
 
 void from_json(const nlohmann::json& json, TextList& list) {
@@ -52,11 +53,15 @@ void from_json(const nlohmann::json& json, TextList& list) {
     if (const auto start = json.find("startingItemNumber"); start != json.end()) {
         list.startingItemNumber = checkedInteger<int>(*start, "starting item number");
     }
+    if (const auto identity = json.find("identity"); identity != json.end()) {
+        list.identity = checkedInteger<std::uint64_t>(*identity, "text list identity");
+    }
 }
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ParagraphStyle, lineSpacing, headIndent, firstLineHeadIndent,
                                                 alignment, tabStops, textLists)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Color, systemName, red, green, blue, alpha)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Font, family, pointSize, bold, italic, monospaced)
+NLOHMANN_JSON_SERIALIZE_ENUM(LineStyle, {{LineStyle::single, "single"}})
 
 void to_json(nlohmann::json& json, const Image& image) {
     json = {{"name", image.name},
@@ -100,6 +105,8 @@ nlohmann::json toJson(const Attributes& attributes) {
     put(object, "tracking", attributes.tracking);
     put(object, "foregroundColor", attributes.foregroundColor);
     put(object, "font", attributes.font);
+    put(object, "inlinePresentationIntent", attributes.inlinePresentationIntent);
+    put(object, "strikethroughStyle", attributes.strikethroughStyle);
     if (attributes.attachment) {
         nlohmann::json attachment = nlohmann::json::object();
         if (attributes.attachment->image) attachment["image"] = *attributes.attachment->image;
@@ -125,6 +132,15 @@ Attributes attributesFromJson(const nlohmann::json& json) {
         take(json, "tracking", attributes.tracking);
         take(json, "foregroundColor", attributes.foregroundColor);
         take(json, "font", attributes.font);
+        if (const auto intent = json.find("inlinePresentationIntent"); intent != json.end()) {
+            attributes.inlinePresentationIntent = checkedInteger<int>(*intent, "inline presentation intent");
+        }
+        if (const auto style = json.find("strikethroughStyle"); style != json.end()) {
+            if (!style->is_string() || style->get_ref<const std::string&>() != "single") {
+                throw std::invalid_argument("unknown strikethrough style");
+            }
+            attributes.strikethroughStyle = LineStyle::single;
+        }
         if (const auto attachment = json.find("attachment"); attachment != json.end()) {
             if (!attachment->is_object()) throw std::invalid_argument("attachment is not an object");
             TextAttachment value;

@@ -10,6 +10,9 @@ void Attributes::merge(const Attributes& other) {
     if (other.foregroundColor) foregroundColor = other.foregroundColor;
     if (other.attachment) attachment = other.attachment;
     if (other.font) font = other.font;
+    if (other.inlinePresentationIntent) inlinePresentationIntent = other.inlinePresentationIntent;
+    if (other.presentationIntent) presentationIntent = other.presentationIntent;
+    if (other.strikethroughStyle) strikethroughStyle = other.strikethroughStyle;
 }
 
 void Attributes::remove(AttributeKey key) {
@@ -20,6 +23,9 @@ void Attributes::remove(AttributeKey key) {
         case AttributeKey::ForegroundColor: foregroundColor.reset(); break;
         case AttributeKey::Attachment: attachment.reset(); break;
         case AttributeKey::Font: font.reset(); break;
+        case AttributeKey::InlinePresentationIntent: inlinePresentationIntent.reset(); break;
+        case AttributeKey::PresentationIntent: presentationIntent.reset(); break;
+        case AttributeKey::StrikethroughStyle: strikethroughStyle.reset(); break;
     }
 }
 
@@ -31,6 +37,9 @@ bool Attributes::has(AttributeKey key) const {
         case AttributeKey::ForegroundColor: return foregroundColor.has_value();
         case AttributeKey::Attachment: return attachment.has_value();
         case AttributeKey::Font: return font.has_value();
+        case AttributeKey::InlinePresentationIntent: return inlinePresentationIntent.has_value();
+        case AttributeKey::PresentationIntent: return presentationIntent.has_value();
+        case AttributeKey::StrikethroughStyle: return strikethroughStyle.has_value();
     }
     return false;
 }

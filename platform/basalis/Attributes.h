@@ -7,11 +7,24 @@
 #include "platform/basalis/Color.h"
 #include "platform/basalis/Font.h"
 #include "platform/basalis/ParagraphStyle.h"
+#include "platform/basalis/PresentationIntent.h"
 #include "platform/basalis/TextAttachment.h"
 
 namespace penloom::platform::basalis {
 
-enum class AttributeKey { ParagraphStyle, Kern, Tracking, ForegroundColor, Attachment, Font };
+enum class AttributeKey {
+    ParagraphStyle,
+    Kern,
+    Tracking,
+    ForegroundColor,
+    Attachment,
+    Font,
+    InlinePresentationIntent,
+    PresentationIntent,
+    StrikethroughStyle,
+};
+
+enum class LineStyle { single };
 
 struct Attributes {
     std::optional<ParagraphStyle> paragraphStyle;
@@ -20,6 +33,10 @@ struct Attributes {
     std::optional<Color> foregroundColor;
     std::optional<TextAttachment> attachment;
     std::optional<Font> font;
+    // Values of the InlinePresentationIntent option set, or-ed together.
+    std::optional<int> inlinePresentationIntent;
+    std::optional<PresentationIntent> presentationIntent;
+    std::optional<LineStyle> strikethroughStyle;
 
     // Sets every attribute that `other` has, keeping the rest.
     void merge(const Attributes& other);

@@ -2,6 +2,7 @@
 // text lists a paragraph belongs to.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ struct TextList {
     // The marker format, e.g. "{disc}" or "{decimal}.".
     std::string markerFormat;
     int startingItemNumber = 1;
+    // Tells apart two lists of the same format, so that a list that follows
+    // another numbers from its own start; 0 for a list made without one.
+    std::uint64_t identity = 0;
+
+    // A list with a fresh identity, unique in the process.
+    static TextList make(std::string markerFormat);
 
     friend bool operator==(const TextList&, const TextList&) = default;
 };

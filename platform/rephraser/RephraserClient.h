@@ -1,8 +1,10 @@
 // The text-composition client: the range a rewrite or review will cover, the
-// review stream, the rewrite stream and prewarming. Make a new client for
-// every request; each is bound to the engine installed when it was made (the
-// local engine unless a test installed another). Errors are RephraserError
-// (RephraserError.h); streams end with them, the range lookup throws them.
+// review stream, the rewrite stream, prewarming and the reply requests. Make
+// a new client for every request; each is bound to the engine installed when
+// it was made (the local engine unless a test installed another); the reply
+// requests use the reply engine installed at the time of the call. Errors
+// are RephraserError (RephraserError.h); streams end with them, the range
+// lookup and the reply requests throw them.
 #pragma once
 
 #include <memory>
@@ -17,6 +19,7 @@
 #include "platform/basalis/TextRange.h"
 #include "platform/dispatch/AsyncStream.h"
 #include "platform/rephraser/PartialRewrite.h"
+#include "platform/rephraser/RejoindaEngine.h"
 #include "platform/rephraser/RephraserEngine.h"
 #include "platform/rephraser/RephraserOptionKeys.h"
 #include "platform/rephraser/ReviewStreamElement.h"
@@ -61,6 +64,24 @@ public:
     // dictionary). Blocks: call it from a background thread. An empty list
     // prewarms for every rewrite type.
     void requestPrewarming(const std::vector<RewriteType>& rewriteTypes) const;
+
+    // Reply requests, answered by the installed RejoindaEngine (looked up at
+    // each call). They throw RephraserError. The questionnaire for a reply to
+    // `history`:
+    asio::awaitable<RejoindaQuestionnaireResult> requestUserQuestionnaire(RPInputContextHistory history,
+                                                                          DocumentFormat documentFormat,
+                                                                          std::string replyType,
+                                                                          Options options) const;
+    // The base reply to `history`.
+    asio::awaitable<RejoindasResult> requestLongFormRejoindas(RPInputContextHistory history,
+                                                              DocumentFormat documentFormat, std::string replyType,
+                                                              Options options) const;
+    // The reply from the base reply and the user's filled questionnaire.
+    asio::awaitable<RejoindasResult> requestLongFormRejoindas(RPInputContextHistory history,
+                                                              DocumentFormat documentFormat, std::string replyType,
+                                                              std::string baseResponse,
+                                                              RPRejoindaUserQuestionnaire userFilledQuestionnaire,
+                                                              Options options) const;
 
     // The engine new clients use; nullptr restores the local engine. Thread-safe.
     static void setEngine(std::shared_ptr<RephraserEngine> engine);

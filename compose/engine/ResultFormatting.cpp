@@ -1,0 +1,44 @@
+// Decoding and rendering of streamed answer bodies.
+#include "compose/engine/ResultFormatting.h"
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+#include <unicode/ustring.h>
+
+#include "compose/engine/MarkdownRenderer.h"
+#include "service/CompositionError.h"
+
+namespace penloom {
+namespace {
+
+// ICU counts in 32-bit lengths; nothing that long is an answer body.
+bool isUtf8(std::string_view text) {
+    if (text.size() > static_cast<std::size_t>(INT32_MAX)) return false;
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = 0;
+    u_strFromUTF8(nullptr, 0, &length, text.data(), static_cast<int32_t>(text.size()), &status);
+    return status == U_BUFFER_OVERFLOW_ERROR || U_SUCCESS(status);
+}
+
+}  // namespace
+
+ResponseContent decodeStreamedBody(std::string_view escapedBody) {
+    if (!isUtf8(escapedBody)) throw CompositionError::generic("Body content was not valid JSON");
+    std::string document = "    {\n        \"body\": \"";
+    document += escapedBody;
+    document += "\",\n        \"refinements\": []\n    }";
+    return nlohmann::json::parse(document).get<ResponseContent>();
+}
+
+platform::basalis::AttributedString markdownResult(
+    std::string_view escapedBody, platform::penloom_host::NSPenloomResultOptions allowedResultOptions) {
+    platform::basalis::AttributedString result = attributedStringFromMarkdown(decodeStreamedBody(escapedBody).body);
+    if (allowedResultOptions.rawValue == platform::penloom_host::NSPenloomResultOptions::kPlainText) {
+        result = platform::basalis::AttributedString(result.string());
+    }
+    return result;
+}
+
+}  // namespace penloom

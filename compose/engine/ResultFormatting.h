@@ -1,0 +1,29 @@
+// The Markdown route of composed results: the body received so far, still in
+// its JSON-escaped form, decoded and rendered into attributed text, reduced
+// to plain text for hosts that take nothing else. The route through the
+// text-composition formatter with the host document's styles is taken by the
+// composition model itself when that formatting is on and a session exists.
+#pragma once
+
+#include <string_view>
+
+#include "compose/engine/ResponseContent.h"
+#include "platform/basalis/AttributedString.h"
+#include "platform/penloom_host/NSPenloomResultOptions.h"
+
+namespace penloom {
+
+// The answer whose body is `escapedBody`: the text is put between the quotes
+// of a "body" member unchanged, so the model's escapes are resolved by the
+// JSON decoding. Throws CompositionError::generic("Body content was not valid
+// JSON") for text that is not UTF-8, and the decoder's error (nlohmann::json
+// exceptions) for a document that is not valid JSON, such as a chunk cut
+// inside an escape sequence or one holding an unescaped quote.
+ResponseContent decodeStreamedBody(std::string_view escapedBody);
+
+// `decodeStreamedBody` rendered from Markdown; with allowed result options of
+// exactly plain text, the same characters without attributes.
+platform::basalis::AttributedString markdownResult(std::string_view escapedBody,
+                                                   platform::penloom_host::NSPenloomResultOptions allowedResultOptions);
+
+}  // namespace penloom

@@ -1,0 +1,256 @@
+// The questionnaire model's host side: creation, session start with the base
+// reply placeholder, delivery of reply text, processing state, content
+// warnings, and the end of the session (deferred while a regeneration runs).
+#include "rejoinda/QuestionnaireModel.h"
+
+#include "platform/dispatch/MainLoop.h"
+#include "platform/dispatch/Reply.h"
+#include "platform/dispatch/Task.h"
+#include "platform/typefeed/YFInputContextHistory.h"
+#include "rejoinda/RejoindaAnalytics.h"
+#include "rejoinda/RejoindaErrorCode.h"
+#include "service/Loggers.h"
+#include "service/ServiceErrorCode.h"
+
+namespace penloom {
+
+namespace {
+
+namespace host = platform::penloom_host;
+namespace dispatch = platform::dispatch;
+using platform::rephraser::RPInputContextHistory;
+using platform::typefeed::YFInputContextHistory;
+
+constexpr std::int64_t kRejoindaCompositionSessionType = 11;
+
+}  // namespace
+
+QuestionnaireModel::QuestionnaireModel(std::weak_ptr<host::PLPenloomDelegate_Internal> delegate,
+                                       std::optional<std::int32_t> pid)
+    : QuestionnaireModel(std::move(delegate), pid, YFInputContextHistory()) {}
+
+QuestionnaireModel::QuestionnaireModel(std::weak_ptr<host::PLPenloomDelegate_Internal> delegate,
+                                       std::optional<std::int32_t> pid, const YFInputContextHistory& history)
+    : inputContextHistory(RPInputContextHistory(history)) {
+    // The set-up and the conversation start over the same empty history.
+    rejoindaConfiguration.set(std::make_shared<host::PLRejoindaConfiguration>(history.dictionaryRepresentation()));
+    analyticsInstance.set(std::make_shared<RejoindaAnalytics>(history.threadIdentifier()));
+    session.onEverySet([this](const auto&, const std::shared_ptr<host::PLSession>& newSession) {
+        if (newSession) setError(std::exception_ptr());
+    });
+    mode.set(Mode::rejoinda());
+    penloomDelegate = std::move(delegate);
+    auditedHostPID.set(pid);
+}
+
+asio::awaitable<void> QuestionnaireModel::startSession() {
+    // Keeps the model alive while the host answers.
+    auto self = shared_from_this();
+    rejoindaLogger().notice("Requested session start...");
+    if (!penloomDelegate.lock()) {
+        rejoindaLogger().error("Unexpected nil delegate when starting session");
+        co_return;
+    }
+    auto newSession = std::make_shared<host::PLSession>(host::PLSessionType::composition);
+    newSession->setCompositionSessionType(kRejoindaCompositionSessionType);
+    session.set(newSession);
+
+    // The delegate is not held while the host answers.
+    std::function<void(dispatch::Reply<host::PLContextList>)> askHost = [this, newSession](auto answer) {
+        if (auto delegate = penloomDelegate.lock()) {
+            delegate->willBeginPenloomSession(newSession,
+                                              [answer](host::PLContextList list) { answer.resume(std::move(list)); });
+        }
+    };
+    host::PLContextList reply;
+    try {
+        reply = co_await dispatch::withReply<host::PLContextList>(std::move(askHost));
+    } catch (const dispatch::ReplyDroppedError&) {
+        // The host let go of the reply without answering: no contexts.
+    }
+    contexts.set(reply);
+
+    // Every reply replaces the first context's range: without one there is nowhere to write.
+    if (reply.empty()) {
+        rejoindaLogger().error("Unexpected missing context when starting session");
+        setError(makeServiceError(ServiceErrorCode::internalFailure, "Unable to retrieve text from selection"));
+        co_return;
+    }
+    if (const auto& configuration = reply.front()->rejoindaConfig()) {
+        rejoindaConfiguration.set(configuration);
+        RPInputContextHistory history(YFInputContextHistory::fromDictionary(configuration->inputContextHistory()));
+        analyticsInstance.set(std::make_shared<RejoindaAnalytics>(history.threadIdentifier()));
+        inputContextHistory.set(std::move(history));
+    }
+
+    auto delegate = penloomDelegate.lock();
+    if (!delegate || session.get() != newSession) co_return;
+    delegate->didBeginPenloomSession(newSession, reply);
+    delegate->penloomSession(newSession, host::PLAction::runStarted);
+
+    if (!rejoindaConfiguration.get()->baseResponse()) {
+        delegate->beginTextPlaceholder();
+        dispatch::spawn([self]() -> asio::awaitable<void> { co_await self->runBaseReplyTask(); });
+    }
+    dispatch::spawn([self]() -> asio::awaitable<void> {
+        EntryList list = co_await self->generateQuestionnaire();
+        dispatch::async([self, list = std::move(list)]() mutable { self->storeEntries(std::move(list)); });
+    });
+}
+
+asio::awaitable<void> QuestionnaireModel::runBaseReplyTask() {
+    auto self = shared_from_this();
+    const std::shared_ptr<ContentGeneration> generation = co_await generateLongFormBase();
+    auto delegate = penloomDelegate.lock();
+    if (!delegate) co_return;
+    if (generation->text && generation->warnings) {
+        const std::string text = *generation->text;
+        const Warnings warnings = *generation->warnings;
+        delegate->endTextPlaceholderAndWillInsertText(!text.empty(), [self, text, warnings, generation] {
+            self->handleBaseGeneration(text, warnings, generation);
+        });
+    } else {
+        rejoindaLogger().error("Unexpected base generation with unset text or warnings");
+        delegate->endTextPlaceholderAndWillInsertText(false, [] {});
+    }
+}
+
+void QuestionnaireModel::handleBaseGeneration(const std::string& text, Warnings warnings,
+                                              const std::shared_ptr<ContentGeneration>& generation) {
+    rejoindaConfiguration.get()->setBaseResponse(text);
+    // The codes follow the raw value: 2 is reported as flagged input, 1 as flagged output.
+    if (warnings.rawValue() == 2) {
+        rejoindaLogger().notice("Ending rejoindas due to flagged input");
+        setError(makeRejoindaError(RejoindaErrorCode::flaggedInput));
+    } else if (warnings.rawValue() == 1) {
+        rejoindaLogger().notice("Ending rejoindas due to flagged output");
+        setError(makeRejoindaError(RejoindaErrorCode::flaggedOutput));
+    } else {
+        performDidReceive(generation);
+    }
+}
+
+void QuestionnaireModel::performDidReceive(const std::shared_ptr<ContentGeneration>& generation) {
+    if (!generation || !generation->text) {
+        rejoindaLogger().error("Unexpected nil text for performDidReceive");
+        return;
+    }
+    auto delegate = penloomDelegate.lock();
+    if (!delegate) {
+        rejoindaLogger().error("Unexpected nil penloomDelegate for performDidReceive");
+        return;
+    }
+    const auto& list = contexts.get();
+    if (!list || list->empty()) {
+        rejoindaLogger().error("Unexpected missing context for performDidReceive");
+        return;
+    }
+    deliverText(*generation->text, delegate, list->front(), true);
+    longFormUpdateInProgress.set(false);
+    updateProcessingState();
+}
+
+void QuestionnaireModel::deliverText(const std::string& text,
+                                     const std::shared_ptr<host::PLPenloomDelegate_Internal>& delegate,
+                                     const std::shared_ptr<host::PLContext>& context, bool finished) {
+    const auto current = session.get();
+    if (!current) {
+        rejoindaLogger().error("Unexpected missing session for didReceiveText");
+        return;
+    }
+    platform::basalis::AttributedString reply(text);
+    if (!context->attributedText().empty()) {
+        // The reply takes on the look of the host's text where it starts.
+        reply = platform::basalis::AttributedString(text, context->attributedText().attributesAt(0));
+    } else {
+        rejoindaLogger().error("Unexpected empty string in penloom context");
+    }
+    delegate->compositionSession(current, std::move(reply), context->range(), context, finished);
+}
+
+void QuestionnaireModel::updateProcessingState() {
+    const bool waiting = !rejoindaConfiguration.get()->baseResponse() || !entries.get();
+    processing.set(waiting || longFormUpdateInProgress.get());
+}
+
+void QuestionnaireModel::didDismissInputWarning() {
+    rejoindaLogger().notice("Input warning was dismissed");
+    dispatch::async([self = shared_from_this()] {
+        rejoindaLogger().notice("Input warning was dismissed, procceeding");
+        self->proceedAfterContentWarning();
+    });
+}
+
+void QuestionnaireModel::proceedAfterContentWarning() {
+    const auto held = generationPendingContentWarning.get();
+    if (!held) {
+        rejoindaLogger().error("Unexpected missing content generation for proceed");
+        return;
+    }
+    rejoindaLogger().notice("Proceeding after input content warning");
+    performDidReceive(held);
+    generationPendingContentWarning.set(nullptr);
+}
+
+void QuestionnaireModel::cancelAfterContentWarning() {
+    rejoindaLogger().notice("Ending session due to content warning cancel");
+    end(false, std::nullopt, nullptr);
+}
+
+void QuestionnaireModel::revert() {
+    rejoindaLogger().notice("Requested session revert...");
+    if (!penloomDelegate.lock()) rejoindaLogger().error("Unexpected nil delegate when reverting");
+}
+
+void QuestionnaireModel::end(std::optional<bool> accepted, std::optional<platform::basalis::Error> error,
+                             std::function<void()> completion) {
+    rejoindaLogger().notice("Requested session end...");
+    if (!session.get()) {
+        rejoindaLogger().error("Unexpected nil session when ending session");
+        if (completion) completion();
+        return;
+    }
+    if (!penloomDelegate.lock()) {
+        rejoindaLogger().error("Unexpected nil delegate when ending session");
+        if (completion) completion();
+        return;
+    }
+    if (!longFormUpdateInProgress.get() || generationPendingContentWarning.get()) {
+        rejoindaLogger().notice("Requested session end with pending content");
+        endImmediately(accepted, std::move(error), std::move(completion));
+        return;
+    }
+    rejoindaLogger().notice("Requested session end when update in progress, setting flag");
+    sessionEndRequested.set(true);
+    if (completion) completion();
+}
+
+void QuestionnaireModel::endImmediately(std::optional<bool> accepted, std::optional<platform::basalis::Error> error,
+                                        std::function<void()> completion) {
+    auto delegate = penloomDelegate.lock();
+    if (!delegate) return;
+    delegate->endTextPlaceholderAndWillInsertText(
+        false, [self = shared_from_this(), accepted, error = std::move(error), completion = std::move(completion)] {
+            self->finishEnd(accepted, error, completion);
+        });
+}
+
+void QuestionnaireModel::finishEnd(std::optional<bool> accepted, std::optional<platform::basalis::Error> error,
+                                   std::function<void()> completion) {
+    auto delegate = penloomDelegate.lock();
+    if (error) {
+        rejoindaLogger().notice("Ending penloom with error: %@", *error);
+        if (delegate) delegate->endPenloomWithError(*error);
+    } else {
+        const bool wasAccepted = accepted.value_or(true);
+        rejoindaLogger().notice("Ending session accepted: %{bool}d", wasAccepted);
+        if (delegate) {
+            delegate->didEndPenloomSession(session.get(), wasAccepted);
+            delegate->endPenloom();
+        }
+    }
+    session.set(nullptr);
+    if (completion) completion();
+}
+
+}  // namespace penloom
