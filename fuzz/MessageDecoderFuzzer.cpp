@@ -1,7 +1,8 @@
 // libFuzzer target for everything a peer's bytes go through before use: the
 // frame decoder, the message envelope, and both sides' tables of calls with
-// their argument checks, plus the reply of the context request. None of it
-// may crash, leak or read out of bounds on any input.
+// their argument checks, the remote panel's tree and gestures, plus the reply
+// of the context request. None of it may crash, leak or read out of bounds on
+// any input.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "platform/panespan/ArgumentReader.h"
 #include "platform/panespan/Frame.h"
 #include "platform/panespan/Message.h"
+#include "platform/panespan/PanelCoding.h"
 #include "platform/panespan/PenloomDelegateDispatch.h"
 #include "platform/panespan/TextViewDelegateDispatch.h"
 #include "platform/penloom_host/PLSelectors.h"
@@ -59,6 +61,16 @@ void handle(const Message& message) {
     if (const auto* call = std::get_if<CallMessage>(&message)) {
         host.dispatch(*call);
         service.dispatch(*call);
+    } else if (const auto* tree = std::get_if<PanelTreeMessage>(&message)) {
+        try {
+            decodePanelTree(tree->nodes);
+        } catch (const ArgumentError&) {
+        }
+    } else if (const auto* gesture = std::get_if<PanelGestureMessage>(&message)) {
+        try {
+            decodePanelGesture(gesture->gesture);
+        } catch (const ArgumentError&) {
+        }
     } else if (const auto* invoke = std::get_if<InvokeMessage>(&message)) {
         static const ClassSet allowed{std::string(kArrayClass), std::string(kContextClass)};
         try {

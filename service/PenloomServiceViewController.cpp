@@ -117,7 +117,9 @@ void PenloomServiceViewController::loadView() {
     viewdeck::EnvironmentValues environment;
     environment.set<IsInViewServiceKey>(true);
     environment.setObject(std::move(commonUIManager));
-    setView(viewdeck::HostingView::make(std::move(root), std::move(environment)));
+    auto hostingView = viewdeck::HostingView::make(std::move(root), std::move(environment));
+    setRemoteView(hostingView);
+    setView(std::move(hostingView));
 
     launchNoticeSent = true;
 }

@@ -91,7 +91,8 @@ without error.
   --without SELECTOR      act as a host without this optional selector
   --do STEP               run a step (repeatable, in order)
   --script FILE           run the steps in FILE, one a line ('#' comments)
-  --interactive           read steps from the terminal
+  --interactive           read steps from the terminal and print the panel
+                          after each
   --help                  show this text
 
 Steps:
@@ -103,6 +104,19 @@ Steps:
   alert BUTTON            press the button of the alert the service showed
   wait idle               wait until the service has handled every call and
                           then stayed quiet for a moment
+  panel                   print the service's panel between "--- panel ---"
+                          lines
+  tap LABEL               tap the first node of the panel that shows LABEL
+                          (as its text, accessibility label or identifier)
+  type LABEL TEXT         enter TEXT into the field LABEL names
+  submit LABEL            submit the field LABEL names (Return in it)
+  key NAME                press a key: Return, Escape, Space, Up, Down,
+                          Left or Right
+  A LABEL with spaces is written in double quotes when text follows it:
+                            type "Describe your change" make it shorter
+  A step whose LABEL the panel does not show fails, and the run ends with a
+  non-zero status. Wait idle between a gesture and a step that reads what it
+  led to.
 )";
 }
 

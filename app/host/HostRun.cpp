@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 
@@ -13,6 +14,7 @@
 #include "platform/basalis/Utf16.h"
 #include "platform/dispatch/MainLoop.h"
 #include "platform/penloom_host/PLSelectors.h"
+#include "platform/viewdeck/Renderer.h"
 
 namespace penloom::host {
 
@@ -26,6 +28,8 @@ using platform::basalis::TextRange;
 // sent, to count as idle; and the longest wait.
 constexpr auto kQuietPeriod = std::chrono::milliseconds(300);
 constexpr auto kLongestIdleWait = std::chrono::seconds(60);
+// How long a panel step waits for the service's first panel or for its answer to a sync.
+constexpr auto kPanelWait = std::chrono::seconds(10);
 
 HostDocument makeDocument(const HostOptions& options) {
     AttributedString text(std::string_view(options.text));
@@ -57,7 +61,8 @@ int HostRun::run() {
         service_ = platform::panespan::HostedService::launch(
             servicePath_, platform::dispatch::mainContext(),
             {options_.clientParameters(), host_, [this] { connectionLost_ = true; },
-             [this] { lastActivity_ = std::chrono::steady_clock::now(); }});
+             [this] { lastActivity_ = std::chrono::steady_clock::now(); },
+             [this](platform::viewdeck::RenderedNode panel) { panel_ = std::move(panel); }});
     } catch (const std::exception& error) {
         std::fprintf(stderr, "penloom-host: %s\n", error.what());
         return 1;
@@ -71,7 +76,7 @@ int HostRun::run() {
 
     bool stepsSucceeded = true;
     if (options_.interactive) {
-        runInteractive();
+        stepsSucceeded = runInteractive();
     } else {
         for (const std::string& line : options_.steps) {
             platform::dispatch::runUntilIdle();
@@ -128,8 +133,77 @@ bool HostRun::execute(const HostStep& step) {
         }
         case HostStep::Kind::hostCall:
             return sendHostCall(step);
+        case HostStep::Kind::tap:
+        case HostStep::Kind::type:
+        case HostStep::Kind::submit:
+        case HostStep::Kind::key:
+            return sendGesture(step);
+        case HostStep::Kind::showPanel:
+            return showPanel();
     }
     return false;
+}
+
+void HostRun::syncWithService() {
+    auto synced = std::make_shared<bool>(false);
+    service_->sync([synced] { *synced = true; });
+    platform::dispatch::runUntil([&] { return ended() || *synced; },
+                                 std::chrono::duration_cast<std::chrono::milliseconds>(kPanelWait));
+}
+
+const platform::viewdeck::RenderedNode* HostRun::currentPanel() {
+    // The panel the steps before this one led to has been sent by the time
+    // the service has handled them.
+    syncWithService();
+    if (!panel_) {
+        platform::dispatch::runUntil([&] { return ended() || panel_.has_value(); },
+                                     std::chrono::duration_cast<std::chrono::milliseconds>(kPanelWait));
+    }
+    if (!panel_) log_.note("the service has shown no panel");
+    return panel_ ? &*panel_ : nullptr;
+}
+
+bool HostRun::sendGesture(const HostStep& step) {
+    using Gesture = platform::viewdeck::GestureMessage;
+    const platform::viewdeck::RenderedNode* panel = currentPanel();
+    if (!panel) return false;
+    Gesture gesture;
+    std::vector<std::string> shown;
+    if (step.kind == HostStep::Kind::key) {
+        gesture.kind = Gesture::Kind::key;
+        gesture.text = step.text;
+        const auto& keys = hostStepKeys();
+        const auto key =
+            std::find_if(keys.begin(), keys.end(), [&](const auto& entry) { return entry.second == step.text; });
+        shown = {"key", std::string(key != keys.end() ? key->first : std::string_view(step.text))};
+    } else {
+        const platform::viewdeck::RenderedNode* node = platform::viewdeck::findRendered(*panel, step.label);
+        if (!node) {
+            log_.note(fmt::format("no node of the panel shows \"{}\"", step.label));
+            return false;
+        }
+        gesture.node = node->id;
+        gesture.kind = step.kind == HostStep::Kind::tap    ? Gesture::Kind::tap
+                       : step.kind == HostStep::Kind::type ? Gesture::Kind::type
+                                                           : Gesture::Kind::submit;
+        gesture.text = step.text;
+        shown = {platform::viewdeck::toString(gesture.kind), CallLog::text(step.label)};
+        if (gesture.kind == Gesture::Kind::type) shown.push_back(CallLog::text(step.text));
+    }
+    log_.sent("panel", shown);
+    if (!service_->sendGesture(gesture)) {
+        log_.note("the gesture could not be sent");
+        return false;
+    }
+    return true;
+}
+
+bool HostRun::showPanel() {
+    const platform::viewdeck::RenderedNode* panel = currentPanel();
+    if (!panel) return false;
+    std::printf("--- panel ---\n%s--- panel ---\n", platform::viewdeck::renderTree(*panel).c_str());
+    std::fflush(stdout);
+    return true;
 }
 
 bool HostRun::sendHostCall(const HostStep& step) {
@@ -188,19 +262,27 @@ void HostRun::waitIdle() {
         std::chrono::duration_cast<std::chrono::milliseconds>(kLongestIdleWait));
 }
 
-void HostRun::runInteractive() {
+bool HostRun::runInteractive() {
+    bool succeeded = true;
+    showPanel();
     for (;;) {
         platform::dispatch::runUntil([&] { return ended() || standardInputReadable(); },
                                      std::chrono::hours(24 * 365));
-        if (ended()) return;
+        if (ended()) return succeeded;
         std::string line;
-        if (!std::getline(std::cin, line)) return;
+        if (!std::getline(std::cin, line)) return succeeded;
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         try {
-            execute(parseHostStep(line));
+            if (!execute(parseHostStep(line))) succeeded = false;
         } catch (const std::invalid_argument& error) {
             log_.note(error.what());
+            succeeded = false;
+            continue;
         }
+        // What the step led to, once the service has settled.
+        if (ended()) return succeeded;
+        waitIdle();
+        showPanel();
     }
 }
 

@@ -1,6 +1,7 @@
 // One step of a penloom-host script.
 #include "app/host/HostStep.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -54,7 +55,45 @@ void check(Argument kind, const std::string& value, std::string_view selector) {
     throw std::invalid_argument(fmt::format("step \"host {}\": unexpected argument \"{}\"", selector, value));
 }
 
+// A label and what follows it. A double-quoted label may hold spaces;
+// otherwise the label is the first word when a rest follows, else the line.
+std::pair<std::string, std::string> labelAndRest(std::string_view line, std::string_view verb,
+                                                 bool restFollows = false) {
+    const auto start = line.find_first_not_of(' ');
+    if (start == std::string_view::npos) {
+        throw std::invalid_argument(fmt::format("the {} step names a node of the panel", verb));
+    }
+    line.remove_prefix(start);
+    if (line.front() != '"') {
+        const auto end = line.find_last_not_of(' ');
+        line = line.substr(0, end + 1);
+        const auto split = restFollows ? line.find(' ') : std::string_view::npos;
+        if (split == std::string_view::npos) return {std::string(line), {}};
+        return {std::string(line.substr(0, split)), std::string(line.substr(line.find_first_not_of(' ', split)))};
+    }
+    const auto close = line.find('"', 1);
+    if (close == std::string_view::npos) {
+        throw std::invalid_argument(fmt::format("the {} step's quoted label is not closed", verb));
+    }
+    if (close == 1) throw std::invalid_argument(fmt::format("the {} step's label is empty", verb));
+    std::string_view rest = line.substr(close + 1);
+    if (!rest.empty() && rest.front() != ' ') {
+        throw std::invalid_argument(fmt::format("the {} step's quoted label runs into the next word", verb));
+    }
+    const auto restStart = rest.find_first_not_of(' ');
+    rest = restStart == std::string_view::npos ? std::string_view() : rest.substr(restStart);
+    return {std::string(line.substr(1, close - 1)), std::string(rest)};
+}
+
 }  // namespace
+
+const std::vector<std::pair<std::string_view, std::string_view>>& hostStepKeys() {
+    static const std::vector<std::pair<std::string_view, std::string_view>> keys = {
+        {"Return", "return"}, {"Escape", "escape"},   {"Space", "space"},      {"Up", "upArrow"},
+        {"Down", "downArrow"}, {"Left", "leftArrow"}, {"Right", "rightArrow"},
+    };
+    return keys;
+}
 
 HostStep parseHostStep(std::string_view line) {
     std::istringstream words{std::string(line)};
@@ -77,6 +116,46 @@ HostStep parseHostStep(std::string_view line) {
         step.buttonTitle = title;
         return step;
     }
+    if (verb == "tap" || verb == "submit") {
+        std::string rest;
+        std::getline(words, rest);
+        auto [label, extra] = labelAndRest(rest, verb);
+        if (!extra.empty()) throw std::invalid_argument(fmt::format("the {} step takes one label", verb));
+        step.kind = verb == "tap" ? HostStep::Kind::tap : HostStep::Kind::submit;
+        step.label = std::move(label);
+        return step;
+    }
+    if (verb == "type") {
+        std::string rest;
+        std::getline(words, rest);
+        auto [label, text] = labelAndRest(rest, verb, true);
+        if (text.empty()) throw std::invalid_argument("the type step is \"type LABEL TEXT\"");
+        step.kind = HostStep::Kind::type;
+        step.label = std::move(label);
+        step.text = std::move(text);
+        return step;
+    }
+    if (verb == "key") {
+        std::string name;
+        std::string rest;
+        words >> name;
+        const auto& keys = hostStepKeys();
+        const auto key =
+            std::find_if(keys.begin(), keys.end(), [&](const auto& entry) { return entry.first == name; });
+        if (key == keys.end() || (words >> rest)) {
+            throw std::invalid_argument(
+                "the key step is \"key NAME\" with Return, Escape, Space, Up, Down, Left or Right");
+        }
+        step.kind = HostStep::Kind::key;
+        step.text = std::string(key->second);
+        return step;
+    }
+    if (verb == "panel") {
+        std::string rest;
+        if (words >> rest) throw std::invalid_argument("the panel step takes no arguments");
+        step.kind = HostStep::Kind::showPanel;
+        return step;
+    }
     if (verb == "host") {
         words >> step.selector;
         const auto call = hostCalls().find(step.selector);
@@ -93,7 +172,9 @@ HostStep parseHostStep(std::string_view line) {
         return step;
     }
     throw std::invalid_argument(
-        fmt::format("unknown step \"{}\"; the steps are \"host ...\", \"alert ...\" and \"wait idle\"", line));
+        fmt::format("unknown step \"{}\"; the steps are \"host ...\", \"alert ...\", \"wait idle\", \"tap ...\", "
+                    "\"type ...\", \"submit ...\", \"key ...\" and \"panel\"",
+                    line));
 }
 
 }  // namespace penloom::host

@@ -1,20 +1,27 @@
 // One step of a penloom-host script: a host call to send, the button of the
-// service's alert to press, or a wait until the service is idle.
+// service's alert to press, a wait until the service is idle, a gesture on
+// the service's panel, or printing the panel.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace penloom::host {
 
 struct HostStep {
-    enum class Kind { hostCall, pressAlertButton, waitIdle };
+    enum class Kind { hostCall, pressAlertButton, waitIdle, tap, type, submit, key, showPanel };
     Kind kind = Kind::waitIdle;
     std::string selector;                // hostCall
     std::vector<std::string> arguments;  // hostCall
     std::string buttonTitle;             // pressAlertButton
+    std::string label;                   // tap, type, submit: what the node shows, its label or identifier
+    std::string text;                    // type: the text to enter; key: the panel's name of the key
 };
+
+// The names the key step takes, and the names the panel knows them by.
+const std::vector<std::pair<std::string_view, std::string_view>>& hostStepKeys();
 
 // Throws std::invalid_argument with a message for the user.
 HostStep parseHostStep(std::string_view line);

@@ -44,6 +44,14 @@ void Channel::call(std::string_view selector, nlohmann::json arguments) {
     for (BlockId block : carried) blocks_.erase(block);
 }
 
+bool Channel::sendPanelTree(nlohmann::json nodes) {
+    return connection_->send(Message(PanelTreeMessage{std::move(nodes)}));
+}
+
+bool Channel::sendPanelGesture(nlohmann::json gesture) {
+    return connection_->send(Message(PanelGestureMessage{std::move(gesture)}));
+}
+
 BlockId Channel::addBlock(std::string_view selector, BlockHandler handler) {
     const BlockId id = nextBlock_++;
     // A closed channel will never see the invocation: release the block now.
@@ -93,6 +101,18 @@ void Channel::received(Message message) {
             refused(*fail);
         } else if (auto* sync = std::get_if<SyncMessage>(&message)) {
             syncRequested(sync->block);
+        } else if (auto* tree = std::get_if<PanelTreeMessage>(&message)) {
+            if (handlers_.onPanelTree) {
+                handlers_.onPanelTree(std::move(*tree));
+            } else {
+                runtimeLog().error("Dropping a panel tree: this side shows no remote panel");
+            }
+        } else if (auto* gesture = std::get_if<PanelGestureMessage>(&message)) {
+            if (handlers_.onPanelGesture) {
+                handlers_.onPanelGesture(std::move(*gesture));
+            } else {
+                runtimeLog().error("Dropping a panel gesture: this side has no remote panel");
+            }
         }
     } catch (const std::exception& error) {
         // Peer input must never stop the process; a handler that throws on it is a fault here.

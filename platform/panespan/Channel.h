@@ -32,6 +32,8 @@ public:
         std::function<void(HelloMessage)> onHello;
         std::function<void(CallMessage)> onCall;
         std::function<void()> onClose;
+        std::function<void(PanelTreeMessage)> onPanelTree;
+        std::function<void(PanelGestureMessage)> onPanelGesture;
     };
 
     static std::shared_ptr<Channel> create(std::shared_ptr<Connection> connection);
@@ -40,6 +42,9 @@ public:
 
     void sendHello(HelloMessage hello);
     void call(std::string_view selector, nlohmann::json arguments);
+    // The remote panel's messages; false when they were dropped (see Connection::send).
+    bool sendPanelTree(nlohmann::json nodes);
+    bool sendPanelGesture(nlohmann::json gesture);
 
     // Registers a block the peer may call once; `selector` names the call it
     // went with, for logs. Returns the id to put in the call's arguments.

@@ -12,7 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/panespan/ArgumentError.h"
 #include "platform/panespan/Interface.h"
+#include "platform/panespan/PanelCoding.h"
 #include "platform/panespan/RemoteTextViewDelegate.h"
 #include "platform/panespan/ServiceConnection.h"
 #include "platform/penloom_host/PLSelectors.h"
@@ -106,6 +108,13 @@ void HostedService::start() {
             if (!self) return;
             if (auto onInvalidated = std::move(self->options_.onInvalidated)) onInvalidated();
         },
+        [weak](PanelTreeMessage message) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (self->options_.onActivity) self->options_.onActivity();
+            self->panelReceived(message);
+        },
+        [](PanelGestureMessage) { runtimeLog().error("Dropping a panel gesture from the service"); },
     });
 
     HelloMessage hello;
@@ -117,6 +126,21 @@ void HostedService::start() {
         }
     }
     channel_->sendHello(std::move(hello));
+}
+
+void HostedService::panelReceived(const PanelTreeMessage& message) {
+    viewdeck::RenderedNode tree;
+    try {
+        tree = decodePanelTree(message.nodes);
+    } catch (const ArgumentError& error) {
+        runtimeLog().error("Dropping a panel tree: %{public}s", error.what());
+        return;
+    }
+    if (options_.onPanel) options_.onPanel(std::move(tree));
+}
+
+bool HostedService::sendGesture(const viewdeck::GestureMessage& gesture) {
+    return channel_->sendPanelGesture(encodePanelGesture(gesture));
 }
 
 void HostedService::invalidate() {

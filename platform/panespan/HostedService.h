@@ -3,7 +3,9 @@
 // connect() serves an already connected socket. The host's hello goes out
 // first, with the client parameters and the optional selectors its exported
 // object implements; then the service's calls are checked and delivered to
-// that object, and proxy() sends the host's calls to the service.
+// that object, and proxy() sends the host's calls to the service. The
+// service's panel arrives as rendered trees, each checked before it is handed
+// on; sendGesture() acts on it.
 #pragma once
 
 #include <chrono>
@@ -20,6 +22,8 @@
 #include "platform/panespan/PenloomDelegateDispatch.h"
 #include "platform/penloom_host/PLPenloomDelegate_Internal.h"
 #include "platform/penloom_host/PLTextViewDelegate_Internal.h"
+#include "platform/viewdeck/Gesture.h"
+#include "platform/viewdeck/Snapshot.h"
 
 namespace penloom::platform::panespan {
 
@@ -33,6 +37,8 @@ public:
         std::function<void()> onInvalidated;
         // Runs for every message that arrives, before it is handled.
         std::function<void()> onActivity;
+        // Receives the service's panel each time it changes.
+        std::function<void(viewdeck::RenderedNode)> onPanel{};
     };
 
     // Throws std::system_error when the program cannot be started.
@@ -45,6 +51,9 @@ public:
 
     const std::shared_ptr<penloom_host::PLTextViewDelegate_Internal>& proxy() const { return proxy_; }
     bool isConnected() const { return channel_->isOpen(); }
+
+    // Sends a gesture on a node of the panel last received; false when it could not be sent.
+    bool sendGesture(const viewdeck::GestureMessage& gesture);
 
     // Runs `done` once the service has handled every call sent before, and
     // what those calls set going on its main loop at once.
@@ -61,6 +70,7 @@ public:
 private:
     HostedService(std::shared_ptr<Channel> channel, Options options, std::optional<pid_t> pid);
     void start();
+    void panelReceived(const PanelTreeMessage& message);
 
     std::shared_ptr<Channel> channel_;
     Options options_;

@@ -25,8 +25,12 @@ json envelope(M&& message) {
         return {{"type", "invoke"}, {"block", message.block}, {"arguments", std::forward<M>(message).arguments}};
     } else if constexpr (std::is_same_v<Plain, FailMessage>) {
         return {{"type", "fail"}, {"block", message.block}, {"reason", std::forward<M>(message).reason}};
-    } else {
+    } else if constexpr (std::is_same_v<Plain, SyncMessage>) {
         return {{"type", "sync"}, {"block", message.block}};
+    } else if constexpr (std::is_same_v<Plain, PanelTreeMessage>) {
+        return {{"type", "panelTree"}, {"nodes", std::forward<M>(message).nodes}};
+    } else {
+        return {{"type", "panelGesture"}, {"gesture", std::forward<M>(message).gesture}};
     }
 }
 
@@ -128,6 +132,16 @@ std::variant<Message, MessageDecodeError> decodeMessage(std::string_view body) {
         const json* block = member(value, "block");
         if (!isBlockId(block)) return fail("sync without block id");
         return Message(SyncMessage{block->get<BlockId>()});
+    }
+    if (kind == "panelTree") {
+        const json* nodes = member(value, "nodes");
+        if (!nodes || !nodes->is_array()) return fail("panel tree without node list");
+        return Message(PanelTreeMessage{std::move(*value.find("nodes"))});
+    }
+    if (kind == "panelGesture") {
+        const json* gesture = member(value, "gesture");
+        if (!gesture || !gesture->is_object()) return fail("panel gesture without gesture");
+        return Message(PanelGestureMessage{std::move(*value.find("gesture"))});
     }
     return fail("unknown message type");
 }

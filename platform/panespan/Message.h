@@ -8,6 +8,10 @@
 //   fail    the receiver of a call refuses to call a block it was given
 //   sync    the receiver calls the block once it has handled every message
 //           that came before (a host waiting for its service to be idle)
+//   panelTree     service -> host: the panel as it is now, for the host to
+//                 show (the panel is a remote view)
+//   panelGesture  host -> service: a person's gesture on a node of that panel
+// The two panel messages belong to the runtime, not to the host protocols.
 // decodeMessage checks the envelope only; the arguments are checked against
 // the selector's signature by whoever handles the call.
 #pragma once
@@ -57,7 +61,20 @@ struct SyncMessage {
     bool operator==(const SyncMessage&) const = default;
 };
 
-using Message = std::variant<HelloMessage, CallMessage, InvokeMessage, FailMessage, SyncMessage>;
+// The rendered tree as a list of its nodes in tree order, each with its
+// depth, so that a deep panel does not nest the JSON deeper (PanelCoding.h).
+struct PanelTreeMessage {
+    nlohmann::json nodes = nlohmann::json::array();
+    bool operator==(const PanelTreeMessage&) const = default;
+};
+
+struct PanelGestureMessage {
+    nlohmann::json gesture = nlohmann::json::object();
+    bool operator==(const PanelGestureMessage&) const = default;
+};
+
+using Message = std::variant<HelloMessage, CallMessage, InvokeMessage, FailMessage, SyncMessage, PanelTreeMessage,
+                             PanelGestureMessage>;
 
 // The JSON text of a message. Never throws: text that is not valid UTF-8 is
 // sent with replacement characters. The rvalue form moves the arguments into

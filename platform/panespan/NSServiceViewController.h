@@ -4,6 +4,10 @@
 // delivers the host's calls to it (it must adopt the protocol of its exported
 // interface) and invalidates it when the host goes away.
 //
+// The panel a controller installs with setRemoteView is shown by the host as
+// its remote view: the runtime sends the host the panel's rendered tree after
+// each change and applies the host's gestures to it.
+//
 // remoteViewControllerProxy hands its block either an error (the connection
 // is gone) or the host's proxy, which may be absent. Tests connect a
 // controller to an in-process host with connectToHost and can inject faults.
@@ -18,6 +22,10 @@
 #include "platform/panespan/AuditToken.h"
 #include "platform/panespan/Interface.h"
 #include "platform/penloom_host/PLPenloomDelegate_Internal.h"
+
+namespace penloom::platform::viewdeck {
+class HostingView;
+}
 
 namespace penloom::platform::panespan {
 
@@ -66,7 +74,15 @@ public:
 
     void setProxyFault(std::optional<ProxyFault> fault) { fault_ = fault; }
 
+    // The panel the host shows, once the view has loaded.
+    const std::shared_ptr<viewdeck::HostingView>& remoteView() const { return remoteView_; }
+
+protected:
+    // Called from loadView with the panel's hosting view.
+    void setRemoteView(std::shared_ptr<viewdeck::HostingView> view) { remoteView_ = std::move(view); }
+
 private:
+    std::shared_ptr<viewdeck::HostingView> remoteView_;
     HostConnection connection_;
     bool connected_ = false;
     bool invalidated_ = false;

@@ -41,6 +41,10 @@ void ServiceConnection::start() {
         [weak] {
             if (auto self = weak.lock()) self->ended();
         },
+        [](PanelTreeMessage) { runtimeLog().error("Dropping a panel tree from the host"); },
+        [weak](PanelGestureMessage message) {
+            if (auto self = weak.lock()) self->gesture(message);
+        },
     });
 }
 
@@ -83,6 +87,7 @@ void ServiceConnection::hello(HelloMessage hello) {
     if (!exported) runtimeLog().fault("The principal controller does not adopt the exported protocol");
     dispatcher_.emplace(makeTextViewDelegateDispatcher(controller_->exportedInterface(), channel_, exported));
     controller_->loadView();
+    if (controller_->remoteView()) remotePanel_ = RemotePanel::attach(channel_, controller_->remoteView());
 }
 
 void ServiceConnection::call(const CallMessage& call) {
@@ -93,8 +98,17 @@ void ServiceConnection::call(const CallMessage& call) {
     dispatcher_->dispatch(call);
 }
 
+void ServiceConnection::gesture(const PanelGestureMessage& gesture) {
+    if (!remotePanel_) {
+        runtimeLog().error("Dropping a panel gesture: no panel is shown");
+        return;
+    }
+    remotePanel_->perform(gesture.gesture);
+}
+
 void ServiceConnection::ended() {
     dispatcher_.reset();
+    remotePanel_.reset();
     if (controller_) controller_->invalidate();
     if (auto onEnd = std::move(onEnd_)) onEnd();
 }

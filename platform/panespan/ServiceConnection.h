@@ -3,7 +3,9 @@
 // host (client parameters, the host's identity from the socket's peer
 // credentials, the remote proxy answering for the optional selectors the host
 // declared), loads its view and from then on delivers the host's calls to it.
-// When the host goes away the controller is invalidated.
+// The panel the controller installed is shown remotely: its tree goes to the
+// host and the host's gestures come back to it (RemotePanel). When the host
+// goes away the controller is invalidated.
 #pragma once
 
 #include <functional>
@@ -14,6 +16,7 @@
 
 #include "platform/panespan/Channel.h"
 #include "platform/panespan/NSServiceViewController.h"
+#include "platform/panespan/RemotePanel.h"
 #include "platform/panespan/TextViewDelegateDispatch.h"
 
 namespace penloom::platform::panespan {
@@ -39,6 +42,7 @@ private:
     void start();
     void hello(HelloMessage hello);
     void call(const CallMessage& call);
+    void gesture(const PanelGestureMessage& gesture);
     void ended();
 
     std::shared_ptr<Channel> channel_;
@@ -46,6 +50,7 @@ private:
     std::function<void()> onEnd_;
     std::shared_ptr<NSServiceViewController> controller_;
     std::optional<TextViewDelegateDispatcher> dispatcher_;
+    std::shared_ptr<RemotePanel> remotePanel_;
 };
 
 // The process entry of a view service: serves the one host connection the

@@ -1,0 +1,69 @@
+// The service's side of the remote panel.
+#include "platform/panespan/RemotePanel.h"
+
+#include "platform/panespan/ArgumentError.h"
+#include "platform/panespan/PanelCoding.h"
+#include "platform/panespan/RuntimeLog.h"
+#include "platform/viewdeck/Driver.h"
+
+namespace penloom::platform::panespan {
+
+std::shared_ptr<RemotePanel> RemotePanel::attach(std::weak_ptr<Channel> channel,
+                                                 std::weak_ptr<viewdeck::HostingView> view) {
+    auto panel = std::shared_ptr<RemotePanel>(new RemotePanel(std::move(channel), std::move(view)));
+    if (auto hosting = panel->view_.lock()) {
+        std::weak_ptr<RemotePanel> weak = panel;
+        hosting->graph().onUpdate([weak] {
+            if (auto self = weak.lock()) self->sendTree();
+        });
+    }
+    panel->sendTree();
+    return panel;
+}
+
+void RemotePanel::sendTree() {
+    auto view = view_.lock();
+    auto channel = channel_.lock();
+    if (!view || !channel || !channel->isOpen()) return;
+    viewdeck::RenderedNode tree = viewdeck::snapshot(view->graph());
+    // A rebuild that changed nothing the host can see is not sent again.
+    if (lastSent_ && *lastSent_ == tree) return;
+    std::optional<nlohmann::json> nodes = encodePanelTree(tree);
+    if (!nodes) {
+        runtimeLog().error("Not sending the panel: it is larger than a panel tree may be");
+        return;
+    }
+    if (!channel->sendPanelTree(std::move(*nodes))) {
+        runtimeLog().error("Not sending the panel: it is larger than a frame may be");
+        return;
+    }
+    lastSent_ = std::move(tree);
+}
+
+bool RemotePanel::perform(const nlohmann::json& message) {
+    viewdeck::GestureMessage gesture;
+    try {
+        gesture = decodePanelGesture(message);
+    } catch (const ArgumentError& error) {
+        runtimeLog().error("Dropping a panel gesture: %{public}s", error.what());
+        return false;
+    }
+    auto view = view_.lock();
+    if (!view) {
+        runtimeLog().error("Dropping a panel gesture: the panel is gone");
+        return false;
+    }
+    viewdeck::ViewGraph& graph = view->graph();
+    graph.flush();
+    if (gesture.node != 0 && !graph.node(gesture.node)) {
+        runtimeLog().error("Dropping a %{public}s gesture on node %llu, which the panel no longer has",
+                           viewdeck::toString(gesture.kind), gesture.node);
+        return false;
+    }
+    viewdeck::Driver driver(graph);
+    const bool taken = driver.perform(gesture);
+    if (!taken) runtimeLog().info("Nothing on the panel took a %{public}s gesture", viewdeck::toString(gesture.kind));
+    return taken;
+}
+
+}  // namespace penloom::platform::panespan

@@ -1,0 +1,39 @@
+// The service's side of the remote panel: it sends the host the rendered tree
+// of a hosting view when it starts and after every coalesced rebuild that
+// changed what the panel shows, and applies the host's gestures to the view's
+// graph as a person's would be. A gesture that fails its check, or that names
+// a node the panel no longer has (the host acted on an older tree), is logged
+// and dropped.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/panespan/Channel.h"
+#include "platform/viewdeck/HostingView.h"
+#include "platform/viewdeck/Snapshot.h"
+
+namespace penloom::platform::panespan {
+
+class RemotePanel : public std::enable_shared_from_this<RemotePanel> {
+public:
+    static std::shared_ptr<RemotePanel> attach(std::weak_ptr<Channel> channel,
+                                               std::weak_ptr<viewdeck::HostingView> view);
+
+    // Applies a gesture from the peer. Returns whether anything took it.
+    bool perform(const nlohmann::json& gesture);
+
+private:
+    RemotePanel(std::weak_ptr<Channel> channel, std::weak_ptr<viewdeck::HostingView> view)
+        : channel_(std::move(channel)), view_(std::move(view)) {}
+
+    void sendTree();
+
+    std::weak_ptr<Channel> channel_;
+    std::weak_ptr<viewdeck::HostingView> view_;
+    std::optional<viewdeck::RenderedNode> lastSent_;
+};
+
+}  // namespace penloom::platform::panespan

@@ -1,0 +1,51 @@
+// The panel steps of penloom-host scripts: labels with and without quotes,
+// the typed text, the key names, and the steps that are refused.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/host/HostStep.h"
+
+namespace penloom::host {
+namespace {
+
+TEST(HostStepTest, PanelStepsReadTheirLabelTextAndKey) {
+    struct Case {
+        const char* line;
+        HostStep::Kind kind;
+        const char* label;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"tap Friendly", HostStep::Kind::tap, "Friendly", ""},
+        {"tap Key Points", HostStep::Kind::tap, "Key Points", ""},
+        {"tap \"Key Points\"", HostStep::Kind::tap, "Key Points", ""},
+        {"submit \"Describe your change\"", HostStep::Kind::submit, "Describe your change", ""},
+        {"type Note make it shorter", HostStep::Kind::type, "Note", "make it shorter"},
+        {"type \"Describe your change\" make it shorter", HostStep::Kind::type, "Describe your change",
+         "make it shorter"},
+        {"key Escape", HostStep::Kind::key, "", "escape"},
+        {"key Down", HostStep::Kind::key, "", "downArrow"},
+        {"key Return", HostStep::Kind::key, "", "return"},
+        {"panel", HostStep::Kind::showPanel, "", ""},
+    };
+    for (const Case& c : cases) {
+        const HostStep step = parseHostStep(c.line);
+        EXPECT_EQ(step.kind, c.kind) << c.line;
+        EXPECT_EQ(step.label, c.label) << c.line;
+        EXPECT_EQ(step.text, c.text) << c.line;
+    }
+}
+
+TEST(HostStepTest, MalformedPanelStepsAreRefused) {
+    for (const char* line : {"tap", "tap   ", "tap \"Key Points", "tap \"\"", "tap \"Key\"Points",
+                             "tap \"Friendly\" extra", "type Note", "type \"Describe your change\"",
+                             "key F13", "key", "key Escape Escape", "panel now", "swipe Friendly"}) {
+        EXPECT_THROW(parseHostStep(line), std::invalid_argument) << line;
+    }
+}
+
+}  // namespace
+}  // namespace penloom::host

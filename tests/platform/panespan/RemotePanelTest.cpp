@@ -1,0 +1,217 @@
+// The panel as a remote view over a real socket pair: the host gets the tree
+// when the view loads and after each change, its gestures reach the panel,
+// and gestures and trees that fail their checks are logged and dropped.
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/dispatch/MainLoop.h"
+#include "platform/oslog/LogCapture.h"
+#include "platform/panespan/Frame.h"
+#include "platform/panespan/HostedService.h"
+#include "platform/panespan/Message.h"
+#include "platform/panespan/ServiceConnection.h"
+#include "platform/viewdeck/HostingView.h"
+#include "platform/viewdeck/State.h"
+#include "platform/viewdeck/Views.h"
+#include "tests/support/recording_host/RecordingHost.h"
+
+namespace penloom::platform::panespan {
+namespace {
+
+using nlohmann::json;
+using namespace penloom::platform::basalis;
+using namespace penloom::platform::penloom_host;
+using penloom::testing::RecordingHost;
+using viewdeck::GestureMessage;
+using viewdeck::RenderedNode;
+
+// "Add" shows only until it is first tapped, so a tap on it afterwards names
+// a node the panel no longer has.
+struct CounterPanel {
+    viewdeck::State<int> count{0};
+    viewdeck::State<std::string> note{};
+    viewdeck::Node body() const {
+        using namespace viewdeck;
+        return VStack({Text("Count " + std::to_string(count.get())),
+                       ifElse(count.get() == 0, Button("Add", [this] { count.set(count.get() + 1); }),
+                              Button("More", [this] { count.set(count.get() + 10); })),
+                       TextField("Note", note.binding())});
+    }
+};
+
+class PanelController : public NSServiceViewController, public PLTextViewDelegate_Internal {
+public:
+    Interface exportedInterface() const override { return Interface::withProtocol("PLTextViewDelegate_Internal"); }
+    Interface remoteViewControllerInterface() const override {
+        return Interface::withProtocol("PLPenloomDelegate_Internal");
+    }
+    void loadView() override { setRemoteView(viewdeck::HostingView::make(CounterPanel{})); }
+    void proofreadingSessionWithUUID(const Uuid&, PLTextSuggestionState, const Uuid&) override {}
+    void proofreadingSessionWithUUID(const Uuid&, const Uuid&, MXRect, const std::optional<std::string>&) override {}
+    void textSystemWillBeginEditingDuringSessionWithUUID(const Uuid&) override {}
+};
+
+std::pair<int, int> socketPair() {
+    int fds[2];
+    EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds), 0);
+    return {fds[0], fds[1]};
+}
+
+void writeMessage(int fd, const Message& message) {
+    const std::string bytes = encodeFrame(encodeMessage(message));
+    ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+}
+
+std::size_t countContaining(const std::vector<std::string>& lines, std::string_view part) {
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& line) { return line.find(part) != line.npos; }));
+}
+
+class RemotePanelTest : public ::testing::Test {
+protected:
+    void connect() {
+        auto [serviceEnd, hostEnd] = socketPair();
+        service = ServiceConnection::open(
+            serviceEnd, dispatch::mainContext(),
+            [this] {
+                controller = std::make_shared<PanelController>();
+                return controller;
+            },
+            [] {});
+        HostedService::Options options{{}, host, {}, {}, [this](RenderedNode tree) { panels.push_back(tree); }};
+        hosted = HostedService::connect(hostEnd, dispatch::mainContext(), std::move(options));
+        ASSERT_TRUE(dispatch::runUntil([&] { return !panels.empty(); }));
+    }
+
+    // Waits until the service has handled everything the host sent.
+    void sync() {
+        bool done = false;
+        hosted->sync([&] { done = true; });
+        ASSERT_TRUE(dispatch::runUntil([&] { return done; }));
+        dispatch::runUntilIdle();
+    }
+
+    bool panelShows(std::string_view text) const {
+        return !panels.empty() && viewdeck::findRendered(panels.back(), text) != nullptr;
+    }
+
+    void TearDown() override {
+        if (rawHost >= 0) ::close(rawHost);
+        if (rawService >= 0) ::close(rawService);
+        hosted.reset();
+        if (service) service->close();
+        dispatch::runUntilIdle();
+    }
+
+    std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
+    std::shared_ptr<PanelController> controller;
+    std::shared_ptr<ServiceConnection> service;
+    std::shared_ptr<HostedService> hosted;
+    std::vector<RenderedNode> panels;
+    int rawHost = -1;
+    int rawService = -1;
+    oslog::LogCapture capture;
+};
+
+TEST_F(RemotePanelTest, HostGetsThePanelOnLoadAndAfterEachChangeItsGesturesCause) {
+    connect();
+    ASSERT_FALSE(panels.empty());
+    EXPECT_TRUE(panelShows("Count 0"));
+    const RenderedNode* add = viewdeck::findRendered(panels.back(), "Add");
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(hosted->sendGesture({GestureMessage::Kind::tap, add->id}));
+    ASSERT_TRUE(dispatch::runUntil([&] { return panelShows("Count 1"); }));
+    EXPECT_TRUE(panelShows("More"));
+
+    const RenderedNode* note = viewdeck::findRendered(panels.back(), "Note");
+    ASSERT_NE(note, nullptr);
+    ASSERT_TRUE(hosted->sendGesture({GestureMessage::Kind::type, note->id, "remember"}));
+    ASSERT_TRUE(dispatch::runUntil(
+        [&] { return viewdeck::shownText(panels.back()).find("remember") != std::string::npos; }));
+
+    // A change that shows nothing new sends nothing.
+    const std::size_t received = panels.size();
+    controller->remoteView()->graph().setNeedsRebuild();
+    sync();
+    EXPECT_EQ(panels.size(), received);
+}
+
+TEST_F(RemotePanelTest, GestureOnANodeThePanelNoLongerHasIsLoggedAndDropped) {
+    connect();
+    ASSERT_FALSE(panels.empty());
+    const RenderedNode* add = viewdeck::findRendered(panels.back(), "Add");
+    ASSERT_NE(add, nullptr);
+    const viewdeck::NodeId stale = add->id;
+    ASSERT_TRUE(hosted->sendGesture({GestureMessage::Kind::tap, stale}));
+    ASSERT_TRUE(dispatch::runUntil([&] { return panelShows("Count 1"); }));
+    ASSERT_TRUE(hosted->sendGesture({GestureMessage::Kind::tap, stale}));
+    sync();
+    EXPECT_TRUE(panelShows("Count 1"));
+    EXPECT_EQ(countContaining(capture.messages(), "which the panel no longer has"), 1u);
+    EXPECT_TRUE(hosted->isConnected());
+}
+
+TEST_F(RemotePanelTest, MalformedGesturesFromTheHostAreLoggedAndDropped) {
+    auto [serviceEnd, hostEnd] = socketPair();
+    rawHost = hostEnd;
+    service = ServiceConnection::open(
+        serviceEnd, dispatch::mainContext(),
+        [this] {
+            controller = std::make_shared<PanelController>();
+            return controller;
+        },
+        [] {});
+    writeMessage(rawHost, HelloMessage{json::object(), {}});
+    writeMessage(rawHost, PanelGestureMessage{json{{"gesture", "explode"}, {"node", 1}}});
+    writeMessage(rawHost, PanelGestureMessage{json{{"gesture", "tap"}}});
+    writeMessage(rawHost, PanelGestureMessage{json{{"gesture", "tap"}, {"node", "1"}}});
+    writeMessage(rawHost, PanelTreeMessage{json::array()});
+    writeMessage(rawHost, SyncMessage{1});
+    FrameDecoder decoder;
+    bool synced = false;
+    ASSERT_TRUE(dispatch::runUntil([&] {
+        char buffer[65536];
+        const ssize_t n = ::recv(rawHost, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n > 0) decoder.feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+        while (auto body = decoder.next()) {
+            auto decoded = decodeMessage(*body);
+            const auto* message = std::get_if<Message>(&decoded);
+            if (message && std::holds_alternative<InvokeMessage>(*message)) synced = true;
+        }
+        return synced;
+    }));
+    const auto lines = capture.messages();
+    EXPECT_EQ(countContaining(lines, "Dropping a panel gesture"), 3u);
+    EXPECT_EQ(countContaining(lines, "Dropping a panel tree from the host"), 1u);
+    const auto& graph = controller->remoteView()->graph();
+    EXPECT_EQ(viewdeck::shownText(viewdeck::snapshot(graph)).find("Count 0"), 0u);
+}
+
+TEST_F(RemotePanelTest, HostDropsAMalformedTreeAndKeepsTakingGoodOnes) {
+    auto [serviceEnd, hostEnd] = socketPair();
+    rawService = serviceEnd;
+    HostedService::Options options{{}, host, {}, {}, [this](RenderedNode tree) { panels.push_back(tree); }};
+    hosted = HostedService::connect(hostEnd, dispatch::mainContext(), std::move(options));
+    writeMessage(rawService, PanelTreeMessage{json::array({json{{"id", 1}, {"kind", "text"}, {"depth", 3}}})});
+    writeMessage(rawService, PanelGestureMessage{json{{"gesture", "key"}, {"text", "escape"}}});
+    writeMessage(rawService,
+                 PanelTreeMessage{json::array({json{{"id", 1}, {"kind", "text"}, {"text", "Ready"}, {"depth", 0}}})});
+    ASSERT_TRUE(dispatch::runUntil([&] { return !panels.empty(); }));
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0].text, "Ready");
+    const auto lines = capture.messages();
+    EXPECT_EQ(countContaining(lines, "Dropping a panel tree"), 1u);
+    EXPECT_EQ(countContaining(lines, "Dropping a panel gesture from the service"), 1u);
+    EXPECT_TRUE(hosted->isConnected());
+}
+
+}  // namespace
+}  // namespace penloom::platform::panespan
