@@ -11,6 +11,7 @@
 #include "platform/viewdeck/Views.h"
 #include "review/ModelResponseView.h"
 #include "review/ProofreadingView.h"
+#include "rejoinda/RejoindaView.h"
 #include "review/RewritingView.h"
 #include "service/Loggers.h"
 #include "service/PartnerLLM.h"
@@ -97,10 +98,13 @@ Node PenloomView::page() const {
             .id("proofread");
         return page;
     }
+    case Mode::Case::rejoinda: {
+        Node page = RejoindaView(penloomModel->penloomDelegate.get(), auditedHostPID);
+        page.fixedSize(false, true).id("rejoinda");
+        return page;
+    }
     case Mode::Case::compose:
-    case Mode::Case::rejoinda:
-        // The composition and Rejoinda pages are not part of the panel yet:
-        // these modes show an empty page.
+        // The composition page is not part of the panel yet: this mode shows an empty page.
         break;
     }
     return EmptyView();

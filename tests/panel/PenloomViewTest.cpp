@@ -104,8 +104,8 @@ TEST_F(PenloomViewTest, EachModeShowsItsPage) {
     }
 }
 
-TEST_F(PenloomViewTest, CompositionAndRejoindaShowNoPageYet) {
-    for (const Mode& mode : {Mode::compose(CompositionMode::index()), Mode::rejoinda()}) {
+TEST_F(PenloomViewTest, CompositionShowsNoPageYet) {
+    for (const Mode& mode : {Mode::compose(CompositionMode::index())}) {
         auto made = makeModel();
         made->requestedMode.set(mode);
         show(made);
