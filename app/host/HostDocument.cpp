@@ -10,10 +10,12 @@ namespace penloom::host {
 using namespace penloom::platform::basalis;
 using namespace penloom::platform::penloom_host;
 
-HostDocument::HostDocument(AttributedString text, TextRange selection) : state_{std::move(text), selection} {}
+HostDocument::HostDocument(AttributedString text, TextRange selection,
+                           std::shared_ptr<PLRejoindaConfiguration> rejoindaConfig)
+    : state_{std::move(text), selection}, rejoindaConfig_(std::move(rejoindaConfig)) {}
 
 std::shared_ptr<PLContext> HostDocument::makeContext() const {
-    return std::make_shared<PLContext>(state_.text, state_.selection);
+    return std::make_shared<PLContext>(state_.text, state_.selection, Uuid::random(), rejoindaConfig_);
 }
 
 void HostDocument::commit(State before) {

@@ -12,6 +12,7 @@
 #include "platform/basalis/TextRange.h"
 #include "platform/basalis/Uuid.h"
 #include "platform/penloom_host/PLContext.h"
+#include "platform/penloom_host/PLRejoindaConfiguration.h"
 #include "platform/penloom_host/PLEnumerations.h"
 #include "platform/penloom_host/PLPenloomDelegate_Internal.h"
 #include "platform/penloom_host/PLTextSuggestion.h"
@@ -20,7 +21,9 @@ namespace penloom::host {
 
 class HostDocument {
 public:
-    HostDocument(platform::basalis::AttributedString text, platform::basalis::TextRange selection);
+    // A reply document carries the conversation it answers in its contexts.
+    HostDocument(platform::basalis::AttributedString text, platform::basalis::TextRange selection,
+                 std::shared_ptr<platform::penloom_host::PLRejoindaConfiguration> rejoindaConfig = nullptr);
 
     const platform::basalis::AttributedString& text() const { return state_.text; }
     platform::basalis::TextRange selection() const { return state_.selection; }
@@ -67,6 +70,7 @@ private:
     void commit(State before);
 
     State state_;
+    std::shared_ptr<platform::penloom_host::PLRejoindaConfiguration> rejoindaConfig_;
     std::optional<State> openEdit_;
     std::vector<State> undo_;
     std::vector<State> redo_;

@@ -86,6 +86,7 @@ without error.
   --list-markers, --no-list-markers  list markers in inline results (default: yes)
   --result-options N      allowed result options bit set (default 0)
   --prompt TEXT           the prompt of a free-form rewrite or composition
+  --conversation TEXT     the message a reply answers (Rejoinda, tool 101)
   --analytics-id UUID     the analytics identifier (default: a new one)
   --supported-actions N,N the actions the host supports (default: none sent)
   --without SELECTOR      act as a host without this optional selector
@@ -172,6 +173,8 @@ HostOptions parseHostOptions(int argc, char** argv) {
             options.resultOptions = parseNumber<std::uint64_t>(value(), option);
         } else if (option == "--prompt") {
             options.prompt = value();
+        } else if (option == "--conversation") {
+            options.conversation = value();
         } else if (option == "--analytics-id") {
             const std::string id = value();
             if (!platform::basalis::Uuid::parse(id)) fail(fmt::format("--analytics-id expects a UUID, not \"{}\"", id));

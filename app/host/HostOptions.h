@@ -26,6 +26,7 @@ struct HostOptions {
     bool listMarkers = true;
     std::uint64_t resultOptions = 0;
     std::optional<std::string> prompt;
+    std::optional<std::string> conversation;  // the message a reply answers
     std::optional<std::string> analyticsIdentifier;  // a fresh one when absent
     std::optional<std::vector<std::int64_t>> supportedActions;
     std::set<std::string, std::less<>> without;

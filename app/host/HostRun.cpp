@@ -14,6 +14,7 @@
 #include "platform/basalis/Utf16.h"
 #include "platform/dispatch/MainLoop.h"
 #include "platform/penloom_host/PLSelectors.h"
+#include "platform/typefeed/YFInputContextHistory.h"
 #include "platform/viewdeck/Renderer.h"
 
 namespace penloom::host {
@@ -34,7 +35,13 @@ constexpr auto kPanelWait = std::chrono::seconds(10);
 HostDocument makeDocument(const HostOptions& options) {
     AttributedString text(std::string_view(options.text));
     const TextRange selection = options.selection.value_or(TextRange{0, text.length()});
-    return HostDocument(std::move(text), selection);
+    std::shared_ptr<PLRejoindaConfiguration> rejoindaConfig;
+    if (options.conversation) {
+        const platform::typefeed::YFInputContextHistory history(
+            std::nullopt, {platform::typefeed::YFInputContextEntry{"Sender", *options.conversation, false}});
+        rejoindaConfig = std::make_shared<PLRejoindaConfiguration>(history.dictionaryRepresentation());
+    }
+    return HostDocument(std::move(text), selection, std::move(rejoindaConfig));
 }
 
 bool standardInputReadable() {

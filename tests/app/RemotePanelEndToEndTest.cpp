@@ -102,6 +102,18 @@ TEST(RemotePanelEndToEndTest, ProofreadingRunShowsItsBarWithTheSuggestions) {
     EXPECT_TRUE(contains(output.panels[0], "text \"Done\""));
 }
 
+TEST(RemotePanelEndToEndTest, ReplyToAConversationWritesABaseReplyAndAsksItsQuestions) {
+    const HostOutput output =
+        runHost("--tool 101 --text '' --conversation 'Hi Sam, can we meet on Tuesday to go over the draft?' "
+                "--do 'wait idle' --do panel");
+    EXPECT_EQ(output.status, 0);
+    EXPECT_LT(output.find("<- compositionSession:didReceiveText:replacementRange:inContext:finished:"),
+              output.lines.size());
+    ASSERT_EQ(output.panels.size(), 1u);
+    EXPECT_TRUE(contains(output.panels[0], "text \"Rejoinda\""));
+    EXPECT_TRUE(contains(output.panels[0], "text \"What tone should the reply have?\""));
+}
+
 TEST(RemotePanelEndToEndTest, StepNamingNothingOnThePanelFailsTheRunAndTheRestGoesOn) {
     const HostOutput output = runHost("--tool 0 --text 'Hello there.' --do 'tap Nowhere' --do panel");
     EXPECT_EQ(output.status, 1);
