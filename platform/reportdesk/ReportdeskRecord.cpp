@@ -1,21 +1,13 @@
 // In-memory record and JSON-lines journal of the feedback service stand-in.
 #include "platform/reportdesk/ReportdeskRecord.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <mutex>
 #include <string>
-#include <system_error>
 #include <utility>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/basalis/StateJournal.h"
 #include "platform/oslog/Logger.h"
 #include "platform/reportdesk/detail/ReportdeskState.h"
 
@@ -123,42 +115,6 @@ std::string journalLine(const ReportdeskEvent& event) {
     return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-// The state directory of the XDG base-directory rules; relative values of
-// XDG_STATE_HOME are ignored, as those rules ask.
-std::optional<std::filesystem::path> stateDirectory() {
-    if (const char* state = std::getenv("XDG_STATE_HOME"); state && state[0] == '/') return std::filesystem::path(state);
-    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
-        return std::filesystem::path(home) / ".local" / "state";
-    return std::nullopt;
-}
-
-// Appends one line. The journal holds user text: the directory and the file
-// are made the owner's only, even when they existed with wider rights, and a
-// symbolic link in the file's place is refused.
-std::optional<std::string> appendToJournal(const std::string& line) {
-    const auto base = stateDirectory();
-    if (!base) return "no state directory (neither XDG_STATE_HOME nor HOME is set)";
-    const std::filesystem::path directory = *base / "penloom";
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (error) return error.message();
-    std::filesystem::permissions(directory, std::filesystem::perms::owner_all, error);
-    if (error) return error.message();
-    const std::filesystem::path file = directory / "feedback.jsonl";
-    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return std::strerror(errno);
-    std::optional<std::string> failure;
-    if (::fchmod(fd, 0600) != 0) {
-        failure = std::strerror(errno);
-    } else {
-        const ssize_t written = ::write(fd, line.data(), line.size());
-        if (written < 0) failure = std::strerror(errno);
-        else if (static_cast<std::size_t>(written) != line.size()) failure = "short write";
-    }
-    ::close(fd);
-    return failure;
-}
-
 }  // namespace
 
 namespace detail {
@@ -178,7 +134,7 @@ void record(ReportdeskEvent event) {
     State& s = state();
     std::lock_guard lock(s.mutex);
     s.events.push_back(std::move(event));
-    if (auto failure = appendToJournal(line)) {
+    if (auto failure = basalis::appendToStateJournal("feedback.jsonl", line)) {
         journalLogger().error("Unable to record feedback: %{public}s", *failure);
     }
 }

@@ -77,7 +77,10 @@ protected:
         graph.emplace(ModelResponseView(model), environment);
         driver.emplace(*graph);
     }
+    // A page shown again starts a run of its own: wait for that one, not the
+    // finished run the model still holds from before.
     void showAfterRun(const Mode& mode, bool inViewService = true) {
+        model->task.set(std::nullopt);
         show(mode, inViewService);
         waitForRun();
     }
