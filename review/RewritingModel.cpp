@@ -115,9 +115,9 @@ asio::awaitable<void> RewritingModel::startRewriting(bool newSession) {
                                               [answer](PLContextList list) { answer.resume(std::move(list)); });
         });
     } catch (const dispatch::ReplyDroppedError&) {
-        // The host went away without answering: there is nothing to rewrite.
-        rewriteModelLogger().error("Error in rewriting: the host did not answer with its contexts");
-        co_return;
+        // The host let go of the reply without answering: a missing answer
+        // counts as no text, so the session ends with an error and does not
+        // stay open with nothing in it.
     }
     contexts.set(reply);
 

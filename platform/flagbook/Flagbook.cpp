@@ -24,12 +24,13 @@ const oslog::Logger& logger() {
     return instance;
 }
 
-// The parsed override file, kept only while the file on disk is unchanged.
-struct FileSnapshot {
+// The override file as it was when its problems were last logged, so that a
+// broken file is reported once and not at every flag read.
+struct FileStamp {
     fs::path path;
     fs::file_time_type modified;
     std::uintmax_t size = 0;
-    FlagTable flags;
+    bool operator==(const FileStamp&) const = default;
 };
 
 struct Store {
@@ -37,7 +38,7 @@ struct Store {
     FlagTable defaults;
     FlagTable overrides;
     std::optional<fs::path> filePath;
-    std::optional<FileSnapshot> file;
+    std::optional<FileStamp> reported;
 };
 
 Store& store() {
@@ -62,22 +63,22 @@ fs::path defaultFilePath() {
     return directory / "penloom" / "flags.json";
 }
 
-FlagTable parseFlagFile(const fs::path& path) {
+FlagTable parseFlagFile(const fs::path& path, bool logProblems) {
     std::ifstream input(path);
     const nlohmann::json json = nlohmann::json::parse(input, nullptr, false);
     FlagTable flags;
     if (json.is_discarded() || !json.is_object()) {
-        logger().error("Ignoring malformed feature flag file %s: not a JSON object", path.string());
+        if (logProblems) logger().error("Ignoring malformed feature flag file %s: not a JSON object", path.string());
         return flags;
     }
     for (const auto& [domain, features] : json.items()) {
         if (!features.is_object()) {
-            logger().error("Ignoring feature flag domain %{public}s: not an object", domain);
+            if (logProblems) logger().error("Ignoring feature flag domain %{public}s: not an object", domain);
             continue;
         }
         for (const auto& [feature, value] : features.items()) {
             if (!value.is_boolean()) {
-                logger().error("Ignoring feature flag %{public}s.%{public}s: not a Boolean", domain, feature);
+                if (logProblems) logger().error("Ignoring feature flag %{public}s.%{public}s: not a Boolean", domain, feature);
                 continue;
             }
             flags[FlagName{domain, feature}] = value.get<bool>();
@@ -86,32 +87,26 @@ FlagTable parseFlagFile(const fs::path& path) {
     return flags;
 }
 
-// The file's value for a flag, re-reading the file when it changed. Called with the store locked.
-std::optional<bool> fileValue(Store& s, const FlagName& name) {
-    const fs::path path = s.filePath ? *s.filePath : defaultFilePath();
-    std::error_code error;
-    if (path.empty() || !fs::is_regular_file(path, error)) {
-        s.file.reset();
-        return std::nullopt;
-    }
-    const auto modified = fs::last_write_time(path, error);
-    const auto size = error ? 0 : fs::file_size(path, error);
-    if (error) {
-        s.file.reset();
-        return std::nullopt;
-    }
-    if (!s.file || s.file->path != path || s.file->modified != modified || s.file->size != size) {
-        s.file = FileSnapshot{path, modified, size, parseFlagFile(path)};
-    }
-    const auto found = s.file->flags.find(name);
-    if (found == s.file->flags.end()) return std::nullopt;
-    return found->second;
-}
-
 std::optional<bool> lookup(const FlagTable& table, const FlagName& name) {
     const auto found = table.find(name);
     if (found == table.end()) return std::nullopt;
     return found->second;
+}
+
+// The file's value for a flag. The file is read at every call, so an edit
+// takes effect at the next read. Called with the store locked.
+std::optional<bool> fileValue(Store& s, const FlagName& name) {
+    const fs::path path = s.filePath ? *s.filePath : defaultFilePath();
+    std::error_code error;
+    if (path.empty() || !fs::is_regular_file(path, error)) return std::nullopt;
+    const auto modified = fs::last_write_time(path, error);
+    const auto size = error ? 0 : fs::file_size(path, error);
+    if (error) return std::nullopt;
+    const FileStamp stamp{path, modified, size};
+    const bool logProblems = s.reported != stamp;
+    s.reported = stamp;
+    const FlagTable flags = parseFlagFile(path, logProblems);
+    return lookup(flags, name);
 }
 
 }  // namespace
@@ -192,7 +187,7 @@ void setOverrideFilePath(std::optional<fs::path> path) {
     Store& s = store();
     std::lock_guard lock(s.mutex);
     s.filePath = std::move(path);
-    s.file.reset();
+    s.reported.reset();
 }
 
 }  // namespace penloom::platform::flagbook

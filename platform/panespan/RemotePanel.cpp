@@ -33,10 +33,9 @@ void RemotePanel::sendTree() {
         runtimeLog().error("Not sending the panel: it is larger than a panel tree may be");
         return;
     }
-    if (!channel->sendPanelTree(std::move(*nodes))) {
-        runtimeLog().error("Not sending the panel: it is larger than a frame may be");
-        return;
-    }
+    // The connection logs a tree too large for a frame itself; one that closed
+    // meanwhile needs no line.
+    if (!channel->sendPanelTree(std::move(*nodes))) return;
     lastSent_ = std::move(tree);
 }
 

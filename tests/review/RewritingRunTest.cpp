@@ -126,6 +126,20 @@ TEST_F(RewritingModelTest, ResponsePageRunHasNoSessionAndReportsTheSelectedActio
     EXPECT_EQ(model->finishedResultForContextUUID.get().at(ctx->uuid()).plainString(), "TWO. THREE FOUR.");
 }
 
+TEST_F(RewritingModelTest, AReplyTheHostLetsGoOfEndsTheSessionLikeNoText) {
+    auto task = platform::dispatch::spawn([model = model]() -> asio::awaitable<void> { co_await model->startRewriting(true); });
+    waitFor([&] { return host->pendingContextReplies.size() == 1; });
+
+    host->pendingContextReplies.clear();
+    waitFor([&] { return task.isFinished(); });
+
+    ASSERT_TRUE(model->error());
+    EXPECT_EQ(model->error()->code(), 1);
+    EXPECT_EQ(internalDescription(*model->error()), "Unable to retrieve text from selection");
+    EXPECT_EQ(host->selectors(), (std::vector<std::string>{std::string(host::kWillBeginPenloomSession),
+                                                           std::string(host::kEndPenloomWithError)}));
+}
+
 TEST_F(RewritingModelTest, HostWithoutTextGetsTheCodeOneErrorAndNothingRuns) {
     host->answerContextsWith({});
 

@@ -1,5 +1,5 @@
-// Feature flags: defaults, the override file (re-read when it changes,
-// malformed content ignored) and test overrides.
+// Feature flags: defaults, the override file (read at every ask, malformed
+// content ignored and logged once) and test overrides.
 #include "platform/flagbook/Flagbook.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +66,11 @@ TEST_F(FlagbookTest, FileChangesAreSeenOnTheNextAsk) {
     EXPECT_FALSE(isFeatureEnabled(lumawave));
     writeFile(R"({"Viewdeck": {"Lumawave": true}})");
     EXPECT_TRUE(isFeatureEnabled(lumawave));
+    // An edit of the same size within one tick of the file clock is seen too.
+    const auto stamp = fs::last_write_time(directory_ / "flags.json");
+    writeFile(R"({"Viewdeck": {"Lumawave":false}})");
+    fs::last_write_time(directory_ / "flags.json", stamp);
+    EXPECT_FALSE(isFeatureEnabled(lumawave));
     fs::remove(directory_ / "flags.json");
     EXPECT_FALSE(isFeatureEnabled(lumawave));
 }
