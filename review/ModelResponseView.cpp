@@ -3,6 +3,7 @@
 
 #include <asio/awaitable.hpp>
 
+#include "compose/engine/ResponseEntity.h"
 #include "panel/ButtonStyles.h"
 #include "panel/PanelColor.h"
 #include "panel/PanelMetrics.h"
@@ -11,7 +12,6 @@
 #include "platform/dispatch/Task.h"
 #include "platform/reportdesk/InlineFeedbackModifier.h"
 #include "platform/viewdeck/Views.h"
-#include "review/ResponseEntity.h"
 #include "review/ResponseWarningViews.h"
 
 namespace penloom {

@@ -18,6 +18,7 @@
 
 #include <asio/awaitable.hpp>
 
+#include "compose/engine/ResponseEntity.h"
 #include "platform/basalis/AttributedString.h"
 #include "platform/basalis/PlainValue.h"
 #include "platform/basalis/TextRange.h"
@@ -29,7 +30,6 @@
 #include "service/HandoffSupport.h"
 #include "service/Mode.h"
 #include "service/PenloomAnalyticsProtocol.h"
-#include "review/ResponseEntity.h"
 
 namespace penloom {
 

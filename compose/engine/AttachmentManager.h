@@ -1,16 +1,21 @@
-// The reference attachments of the current composition: the records, their
-// removal (deleting the service's own photo copies), the emptying of the
-// attachment directory, and the reports of every change to analytics.
+// The reference attachments of the current composition: the records, the
+// preparation of new ones (photos bounded and re-encoded, thumbnails made),
+// their removal (deleting the service's own photo copies), the emptying of
+// the attachment directory, and the reports of every change to analytics.
 // Main-thread confined.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include <asio/awaitable.hpp>
 
 #include "compose/engine/Attachment.h"
 #include "platform/changewatch/Observed.h"
+#include "platform/pictread/MXImage.h"
 #include "service/PenloomAnalyticsProtocol.h"
 
 namespace penloom {
@@ -32,6 +37,23 @@ public:
     // prepared (made private, checked) on every call. Throws
     // std::filesystem::filesystem_error when it cannot be used safely.
     static std::filesystem::path attachmentsDirectory();
+
+    // The JPEG quality photos are re-encoded at.
+    static constexpr double kPhotoCompressionQuality = 0.75;
+    // Thumbnails are this many points square, at this scale.
+    static constexpr double kThumbnailSide = 28;
+    static constexpr double kThumbnailScale = 2;
+
+    // Before a record joins the list: a photo's file is fitted within the
+    // photo bounds and rewritten as JPEG under its old name (left as it is,
+    // with the failure logged, when it is no image or cannot be rewritten); a
+    // document is never changed. The record itself stays as it is.
+    static void prepareAttachment(const Attachment& attachment);
+    // Fills in the thumbnails of the records being added, made in parallel
+    // off the main thread and stored by position on the main thread.
+    static asio::awaitable<void> generateThumbnails(std::vector<Attachment>& attachments);
+    // A small preview of the file; nothing (and a logged error) when none can be made.
+    static asio::awaitable<std::optional<platform::pictread::MXImage>> makeThumbnail(std::filesystem::path url);
 
     // Removes the attachment at `position` (nothing when there is none): a
     // photo's copy is deleted, the removal reported, and the record queued for

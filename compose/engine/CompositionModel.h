@@ -15,6 +15,7 @@
 #include "platform/changewatch/Observed.h"
 #include "platform/penloom_host/NSPenloomResultOptions.h"
 #include "platform/penloom_host/PLPenloomDelegate_Internal.h"
+#include "platform/uniformtype/UTType.h"
 #include "service/CompositionError.h"
 #include "service/InclusionPolicy.h"
 #include "service/Mode.h"
@@ -51,6 +52,10 @@ public:
     // which tool that was.
     platform::changewatch::Observed<bool> isHandoff{false};
     platform::changewatch::Observed<std::optional<Mode>> handoffOriginatorMode;
+
+    // The content types accepted as attachments, in the order the file
+    // choosers offer them; built once per process.
+    static const std::vector<platform::uniformtype::UTType>& supportedContentTypes();
 
     // The delegate that placeholder, action, text and end calls go to: the
     // delegate when the host's text is editable and edited inline, else none.

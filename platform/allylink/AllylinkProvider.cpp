@@ -1,33 +1,21 @@
-// Process-wide provider of the stand-in.
+// Display-name shortcuts over the partner provider service.
 #include "platform/allylink/AllylinkProvider.h"
 
-#include <mutex>
+#include "platform/allylink/AllylinkServiceProvider.h"
 
 namespace penloom::platform::allylink {
-namespace {
-
-struct State {
-    std::mutex mutex;
-    std::optional<std::string> displayName = AllylinkProvider::kBuiltInDisplayName;
-};
-
-State& state() {
-    static State instance;
-    return instance;
-}
-
-}  // namespace
-
-std::optional<std::string> AllylinkProvider::defaultModelDisplayName() {
-    std::lock_guard lock(state().mutex);
-    return state().displayName;
-}
 
 void AllylinkProvider::setDefaultModelDisplayName(std::optional<std::string> name) {
-    std::lock_guard lock(state().mutex);
-    state().displayName = std::move(name);
+    auto& service = AllylinkServiceProvider::shared();
+    auto state = AllylinkServiceProvider::builtInState();
+    state.intendedDefault.reset();
+    if (name) {
+        const LLMProvider model = AllylinkServiceProvider::builtInModel();
+        state.intendedDefault = LLMProvider(model.id, *name, model.iconSymbolName, model.modelBundle());
+    }
+    service.configure(std::move(state));
 }
 
-void AllylinkProvider::reset() { setDefaultModelDisplayName(kBuiltInDisplayName); }
+void AllylinkProvider::reset() { AllylinkServiceProvider::shared().reset(); }
 
 }  // namespace penloom::platform::allylink

@@ -1,6 +1,6 @@
-// The partner provider service: which external provider composition talks to
-// and the display name of its default model. The stand-in's provider is the
-// local deterministic model; tests may rename it or remove it.
+// Shortcuts of the partner provider stand-in for tests that only care about
+// the provider's display name: rename the intended default model or remove
+// it. The service itself is AllylinkServiceProvider.
 #pragma once
 
 #include <optional>
@@ -10,10 +10,7 @@ namespace penloom::platform::allylink {
 
 class AllylinkProvider {
 public:
-    // The localized display name of the provider's default model, or none when
-    // no provider is available.
-    static std::optional<std::string> defaultModelDisplayName();
-
+    // A name renames the intended default model; none removes it.
     static void setDefaultModelDisplayName(std::optional<std::string> name);
     // Back to the built-in provider.
     static void reset();

@@ -1,7 +1,6 @@
 // The feature-flag store: test overrides, the override file and built-in defaults.
 #include "platform/flagbook/Flagbook.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -9,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/basalis/ConfigFile.h"
 #include "platform/oslog/Logger.h"
 
 namespace penloom::platform::flagbook {
@@ -51,16 +51,7 @@ FlagName nameOf(std::string_view domain, std::string_view featureName) {
 }
 
 fs::path defaultFilePath() {
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    fs::path directory;
-    if (configHome && *configHome && fs::path(configHome).is_absolute()) {
-        directory = configHome;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        directory = fs::path(home) / ".config";
-    } else {
-        return {};
-    }
-    return directory / "penloom" / "flags.json";
+    return basalis::configFilePath("flags.json");
 }
 
 FlagTable parseFlagFile(const fs::path& path, bool logProblems) {

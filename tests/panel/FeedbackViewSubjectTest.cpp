@@ -34,7 +34,7 @@ std::optional<Prefill> prefillOf(const RDKSInteraction& interaction) {
 }
 
 Attachment attachment(std::filesystem::path url, AttachmentType type, std::string name) {
-    return Attachment{std::move(url), std::move(type), std::move(name), std::nullopt};
+    return Attachment(std::move(url), std::move(type), std::move(name));
 }
 
 std::vector<std::string> extraFileNames(const RDKSInteraction& interaction) {

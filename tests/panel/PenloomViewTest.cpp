@@ -130,10 +130,7 @@ TEST_F(PenloomViewTest, PagesBelowCanNavigateDirectly) {
 
 TEST_F(PenloomViewTest, DisappearingEmptiesTheAttachments) {
     show(makeModel());
-    Attachment leftOver;
-    leftOver.url = "/nonexistent/left-over.pdf";
-    leftOver.type = AttachmentType::file();
-    leftOver.name = "left-over";
+    const Attachment leftOver("/nonexistent/left-over.pdf", AttachmentType::file(), "left-over");
     model->compositionModel->attachmentManager->attachments.set({leftOver});
     graph.reset();
     EXPECT_TRUE(model->compositionModel->attachmentManager->attachments.get().empty());
@@ -199,10 +196,7 @@ TEST_F(HandoffTest, TheAlertButtonDetachesTheToolAndOpensComposition) {
     made->requestedMode.set(failed);
     show(made);
     model->compositionModel->analyticsInstance.set(std::make_shared<PenloomAnalytics>(std::nullopt));
-    Attachment leftOver;
-    leftOver.url = "/nonexistent/left-over.pdf";
-    leftOver.type = AttachmentType::file();
-    leftOver.name = "left-over";
+    const Attachment leftOver("/nonexistent/left-over.pdf", AttachmentType::file(), "left-over");
     model->compositionModel->attachmentManager->attachments.set({leftOver});
 
     model->rewritingModel->handoffState.set(HandoffState::active);

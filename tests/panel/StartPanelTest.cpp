@@ -152,10 +152,7 @@ TEST_F(StartPanelTest, EachTapAsksTheHostToReopenOnItsTool) {
 TEST_F(StartPanelTest, ComposeEmptiesTheAttachmentsAndReportsTheEntry) {
     showStartPanel();
     model->compositionModel->analyticsInstance.set(std::make_shared<PenloomAnalytics>(std::nullopt));
-    Attachment leftOver;
-    leftOver.url = "/nonexistent/left-over.pdf";
-    leftOver.type = AttachmentType::file();
-    leftOver.name = "left-over";
+    const Attachment leftOver("/nonexistent/left-over.pdf", AttachmentType::file(), "left-over");
     model->compositionModel->attachmentManager->attachments.set({leftOver});
 
     ASSERT_TRUE(driver->tap("Compose\u2026"));

@@ -44,11 +44,12 @@ protected:
         return path;
     }
     Attachment document(const std::string& name, std::optional<std::string> slot = std::nullopt) {
-        return {write(runtimeDirectory / "documents" / (name + ".pdf")), AttachmentType::file(), name,
-                std::move(slot)};
+        Attachment attachment(write(runtimeDirectory / "documents" / (name + ".pdf")), AttachmentType::file(), name);
+        attachment.slotID = std::move(slot);
+        return attachment;
     }
     Attachment photo(const std::string& id) {
-        return {write(directory / (id + ".jpeg")), AttachmentType::photo(id), "IMG_" + id, std::nullopt};
+        return Attachment(write(directory / (id + ".jpeg")), AttachmentType::photo(id), "IMG_" + id);
     }
 
     static inline fs::path runtimeDirectory;

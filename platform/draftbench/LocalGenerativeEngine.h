@@ -1,0 +1,51 @@
+// The local generative model: deterministic writing (local/DraftWriter) run
+// on the thread pool, answers streamed a short pause apart, documents
+// registered when the file can be read. Tests can make it refuse sessions,
+// fail turns with a generative error, or refuse termination.
+#pragma once
+
+#include <chrono>
+#include <mutex>
+#include <optional>
+
+#include "platform/draftbench/GenerativeEngine.h"
+#include "platform/toolcraft/GenerativeError.h"
+
+namespace penloom::platform::draftbench {
+
+class LocalGenerativeEngine final : public GenerativeEngine {
+public:
+    struct Settings {
+        dispatch::Clock::Duration pauseBetweenFragments = std::chrono::milliseconds(15);
+    };
+
+    struct InjectedFailures {
+        bool refuseSessions = false;
+        bool refuseTermination = false;
+        // Every turn fails with this error type.
+        std::optional<toolcraft::GenerativeError::ErrorType> turnFailure;
+    };
+
+    LocalGenerativeEngine();
+    explicit LocalGenerativeEngine(Settings settings);
+
+    // Thread-safe.
+    void injectFailures(InjectedFailures failures);
+
+    bool makeSession(const SessionConfiguration& configuration) override;
+    asio::awaitable<ModelStep> respond(ModelRequest request) override;
+    asio::awaitable<void> registerDocument(cognigate::DocumentResource document,
+                                           std::function<void(float)> progress) override;
+    asio::awaitable<void> unregisterDocuments(std::vector<cognigate::DocumentResourceIdentifier> documents) override;
+    bool terminateSession(const std::string& identifier) override;
+    dispatch::Clock::Duration pauseBetweenFragments() const override { return settings_.pauseBetweenFragments; }
+
+private:
+    InjectedFailures failures() const;
+
+    const Settings settings_;
+    mutable std::mutex mutex_;
+    InjectedFailures failures_;
+};
+
+}  // namespace penloom::platform::draftbench
