@@ -76,6 +76,8 @@ TEST(ThreadPool, FailingBackgroundJobIsReportedAndSkipsTheHandBack) {
         },
         [&](int) { handedBack = true; });
     ASSERT_TRUE(runUntil([&] { return ran.load(); }));
+    // The failure is logged on the pool thread after the job threw.
+    ASSERT_TRUE(runUntil([&] { return !log.messages().empty(); }));
     // Let a wrongly posted hand-back arrive.
     bool flushed = false;
     runInBackground([] {}, [&] { flushed = true; });
