@@ -23,8 +23,6 @@ std::string describe(CompositionError::Case errorCase, const std::optional<std::
 CompositionError::CompositionError(Case errorCase, std::optional<std::string> message)
     : std::runtime_error(describe(errorCase, message)), case_(errorCase), message_(std::move(message)) {}
 
-platform::basalis::PlainDictionary CompositionError::errorUserInfo() const {
-    return {{std::string(platform::basalis::kLocalizedDescriptionKey), localizedDescription()}};
-}
+platform::basalis::PlainDictionary CompositionError::errorUserInfo() const { return {}; }
 
 }  // namespace penloom

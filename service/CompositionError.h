@@ -1,6 +1,8 @@
 // The composition tool's own failures. Thrown by the composition model;
 // error presentation gives `mdmDisabled` its own message. Each case bridges
-// to a fixed code of the domain "Penloom.CompositionError".
+// to its code in the domain named after the composition model's nested type,
+// with no user information: the message of a generic failure is for logs and
+// never becomes the error's description.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +19,7 @@ class CompositionError : public std::runtime_error, public platform::basalis::Br
 public:
     enum class Case : int { generic = 0, reverted = 1, modelUnavailable = 2, mdmDisabled = 3 };
 
-    static constexpr std::string_view kDomain = "Penloom.CompositionError";
+    static constexpr std::string_view kDomain = "PenloomViewService.CompositionModel.CompositionError";
 
     static CompositionError generic(std::string message) { return CompositionError(Case::generic, std::move(message)); }
     static CompositionError reverted() { return CompositionError(Case::reverted, std::nullopt); }

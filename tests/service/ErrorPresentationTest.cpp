@@ -210,7 +210,12 @@ TEST(ErrorPresentationTest, BridgingKeepsAnErrorObjectAndTheClientsDomains) {
     EXPECT_EQ(bridgedError(std::make_exception_ptr(object)), object);
     EXPECT_EQ(bridgedError(rp(35)).domain(), "RPTextCompositionAssistantErrorDomain");
     EXPECT_EQ(bridgedError(rp(35)).code(), 35);
-    EXPECT_EQ(bridgedError(thrown(CompositionError::mdmDisabled())).domain(), CompositionError::kDomain);
+    EXPECT_EQ(bridgedError(thrown(CompositionError::mdmDisabled())).domain(),
+              "PenloomViewService.CompositionModel.CompositionError");
+    // A generic failure's message stays out of the error object.
+    const Error generic = bridgedError(thrown(CompositionError::generic("Body content was not valid JSON")));
+    EXPECT_EQ(generic.code(), 0);
+    EXPECT_TRUE(generic.userInfo().empty());
 }
 
 }  // namespace
