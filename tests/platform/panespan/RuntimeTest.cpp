@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -246,7 +247,9 @@ TEST_F(RuntimeTest, AnswerTooLargeForAFrameIsRefusedInsteadOfLost) {
     bool replied = false;
     controller->proxy()->willBeginPenloomSession(nullptr, [&, sentinel](PLContextList) { replied = true; });
     sentinel.reset();
-    ASSERT_TRUE(dispatch::runUntil([&] { return watch.expired(); }));
+    // Encoding a 16 MiB answer under the sanitizers takes long on a busy
+    // machine; the wait only guards against a hang.
+    ASSERT_TRUE(dispatch::runUntil([&] { return watch.expired(); }, std::chrono::minutes(3)));
     EXPECT_FALSE(replied);
     EXPECT_FALSE(serviceEnded);
 }
