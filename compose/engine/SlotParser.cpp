@@ -1,15 +1,26 @@
 // Placeholder matching with ICU's regular expressions, whose \w, \s and \p{P}
 // follow Unicode. The match is lazy: a placeholder ends at its first closing
-// bracket, and an opening bracket inside one is part of the name.
+// bracket, and an opening bracket inside one is part of the name. Also the
+// parser's generative session and its slot-query turn.
 #include "compose/engine/SlotParser.h"
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 
+#include <fmt/format.h>
 #include <unicode/regex.h>
 #include <unicode/unistr.h>
 
+#include "compose/engine/ActiveModel.h"
+#include "compose/engine/CompositionPrompts.h"
 #include "platform/basalis/Utf16.h"
+#include "platform/basalis/Uuid.h"
+#include "platform/cognigate/DenyListBundle.h"
+#include "platform/cuesmith/ChatMessagesPrompt.h"
+#include "platform/weightshelf/Catalog.h"
+#include "service/CompositionError.h"
 #include "service/FatalError.h"
 #include "service/Loggers.h"
 
@@ -35,7 +46,57 @@ std::string toUtf8(const icu::UnicodeString& text) {
     return basalis::toUtf8(std::u16string_view(text.getBuffer(), static_cast<std::size_t>(text.length())));
 }
 
+std::shared_ptr<platform::draftbench::DraftbenchSession> makeSession() {
+    const std::optional<platform::streamweave::ModelBundle> bundle = activeModelBundle();
+    if (!bundle) throw CompositionError::generic("We do not have a model bundle");
+    platform::streamweave::SessionConfiguration tokenGeneratorConfig;
+    tokenGeneratorConfig.identifier = std::string(productIdentifier);
+    tokenGeneratorConfig.useCaseID = "penloom.compose";
+    tokenGeneratorConfig.preferredModelBundles = {*bundle};
+    tokenGeneratorConfig.handlesSensitiveData = false;
+    tokenGeneratorConfig.cachePolicy = platform::streamweave::CachePolicy::inMemory;
+    platform::draftbench::SessionConfiguration configuration{
+        std::move(tokenGeneratorConfig),
+        basalis::Uuid::random().string(),
+        {platform::cuesmith::ChatMessageRole::system,
+         {CompositionPrompts::systemPrompt(CompositionPrompts::Mode::slotQueries)}},
+        "slot",
+    };
+    auto session = platform::draftbench::DraftbenchSession::create(std::move(configuration));
+    if (!session) throw CompositionError::generic("failed to initialize DBS session");
+    return session;
+}
+
 }  // namespace
+
+SlotParser::SlotParser() : session(makeSession()) {}
+
+SlotParser::~SlotParser() {
+    if (!platform::draftbench::DraftbenchSession::terminateSession(session->sessionIdentifier())) {
+        viewServiceLogger().error("failed to terminate DBS session");
+    }
+}
+
+asio::awaitable<SlotQueries> SlotParser::generateQueries(std::vector<std::string> names, std::string text) {
+    namespace cognigate = platform::cognigate;
+    namespace denyLists = platform::weightshelf::Catalog::Resource;
+    const platform::streamweave::SamplingParameters parameters;
+    const cognigate::StringRenderedPromptSanitizer promptSanitizer(
+        cognigate::DefaultableOverrides<cognigate::InputDenyListBundle>::withoutDefault(
+            {cognigate::InputDenyListBundle(denyLists::TokenInputDenyList::PenloomComposeInputDenyList)}),
+        cognigate::DefaultableGuardrails::withoutDefault());
+    const cognigate::StringResponseSanitizer responseSanitizer(
+        cognigate::DefaultableOverrides<cognigate::OutputDenyListBundle>::withoutDefault(
+            {cognigate::OutputDenyListBundle(denyLists::TokenOutputDenyList::PenloomComposeOutputDenyList)}),
+        cognigate::DefaultableGuardrails::withoutDefault());
+    // The text, a blank line, "Slots:" and one name a line.
+    const platform::cuesmith::Prompt prompt{text + "\n\n" + "Slots:\n" + fmt::format("{}", fmt::join(names, "\n"))};
+    const platform::cuesmith::ChatMessagesPrompt query{{platform::cuesmith::User(prompt)}};
+    const platform::draftbench::TokenStream<SlotQueries> stream =
+        session->complete<SlotQueries>(parameters, promptSanitizer, responseSanitizer, query);
+    SlotQueries queries = co_await stream.content();
+    co_return queries;
+}
 
 std::vector<std::string> SlotParser::matchSlots(std::string_view text) {
     const std::u16string utf16 = basalis::toUtf16(text);

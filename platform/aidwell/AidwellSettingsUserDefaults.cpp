@@ -1,4 +1,4 @@
-// The forced rate-limit state.
+// The feature switch and the forced rate-limit state.
 #include "platform/aidwell/AidwellSettingsUserDefaults.h"
 
 #include <mutex>
@@ -8,8 +8,19 @@ namespace {
 
 std::mutex mutex;
 std::optional<bool> forced;
+bool enabled = true;
 
 }  // namespace
+
+bool AidwellSettingsUserDefaults::isEnabled() {
+    std::lock_guard lock(mutex);
+    return enabled;
+}
+
+void AidwellSettingsUserDefaults::setEnabled(bool value) {
+    std::lock_guard lock(mutex);
+    enabled = value;
+}
 
 std::optional<bool> AidwellSettingsUserDefaults::forcedRateLimitState() {
     std::lock_guard lock(mutex);

@@ -1,0 +1,102 @@
+// Registering the attachments with the generative session before a request,
+// and unregistering those removed since the last registration.
+#include "compose/engine/AttachmentManager.h"
+
+#include <string>
+#include <utility>
+#include <variant>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include "compose/engine/AttachmentError.h"
+#include "platform/basalis/Error.h"
+#include "service/Loggers.h"
+
+namespace penloom {
+
+namespace fs = std::filesystem;
+using platform::cognigate::DocumentRegistration;
+using platform::cognigate::DocumentResource;
+using platform::cognigate::DocumentResourceIdentifier;
+
+// The generative session reads the file with this process's rights, so the
+// grant is that the process can open it for reading as a regular file (a
+// pipe or device would stall or never end the upload).
+void AttachmentManager::issueSandboxReadExtension(const fs::path& url) {
+    const int descriptor = ::open(url.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) throw AttachmentError("Token couldn't be created");
+    struct stat status {};
+    const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    ::close(descriptor);
+    if (!regular) throw AttachmentError("Token couldn't be created");
+}
+
+std::optional<DocumentResource> AttachmentManager::makeDocumentResource(std::size_t position) const {
+    const Attachment& attachment = attachments.get()[position];
+    try {
+        issueSandboxReadExtension(attachment.url);
+    } catch (const AttachmentError& error) {
+        defaultLogger().error("failed to extend sandbox extension to %{sensitive}s: %@", attachment.description(),
+                              platform::basalis::Error::from(error));
+        return std::nullopt;
+    }
+    return DocumentResource{attachment.url};
+}
+
+asio::awaitable<void> AttachmentManager::registerAttachments(
+    std::shared_ptr<platform::draftbench::DraftbenchSession> session) {
+    std::vector<std::string> descriptions;
+    std::vector<DocumentResourceIdentifier> uploaded;
+    for (const Attachment& attachment : attachmentsToUnregister.get()) {
+        descriptions.push_back(attachment.description());
+        if (const auto& identifier = attachment.uploadState.attachmentUploadedIdentifier()) {
+            uploaded.push_back(*identifier);
+        }
+    }
+    defaultLogger().notice("unregistering attachments: %{public}s", fmt::format("[{}]", fmt::join(descriptions, ", ")));
+    co_await session->unregisterDocuments(std::move(uploaded));
+    attachmentsToUnregister.set({});
+
+    std::vector<std::size_t> pending;
+    for (std::size_t position = 0; position < attachments.get().size(); ++position) {
+        if (!attachments.get()[position].uploadState.isUploaded()) pending.push_back(position);
+    }
+    if (pending.empty()) co_return;
+    defaultLogger().notice("Attaching %ld attachment(s)", static_cast<long>(pending.size()));
+
+    std::vector<DocumentResource> resources;
+    for (const std::size_t position : pending) {
+        if (std::optional<DocumentResource> resource = makeDocumentResource(position)) {
+            resources.push_back(std::move(*resource));
+        }
+    }
+    auto registrations = session->registerDocuments(resources);
+    for (std::size_t index = 0; index < registrations.size(); ++index) {
+        // The list may change while the registration waits: the state goes to
+        // the attachment of this address if it is still attached.
+        const fs::path url = resources[index].url;
+        for (;;) {
+            std::optional<DocumentRegistration> registration = co_await registrations[index].next();
+            if (!registration) break;
+            if (const auto* registering = std::get_if<DocumentRegistration::Registering>(&registration->status)) {
+                defaultLogger().notice("Attachment uploading %{sensitive}s - Progress: %f %%", url.string(),
+                                       static_cast<double>(registering->progress.progress));
+            } else if (const auto* finished = std::get_if<DocumentRegistration::Finished>(&registration->status)) {
+                defaultLogger().notice("Attachment upload complete %{sensitive}s", url.string());
+                attachments.modify([&](std::vector<Attachment>& list) {
+                    for (Attachment& attachment : list) {
+                        if (attachment.url != url) continue;
+                        attachment.uploadState = Attachment::UploadState::uploaded(finished->identifier);
+                        break;
+                    }
+                });
+            }
+        }
+    }
+}
+
+}  // namespace penloom

@@ -1,0 +1,29 @@
+// Cuts the streamed "body" field of a composition answer into chunks for the
+// host: each chunk is the whole escaped body text so far, made only at an
+// escaped line end once more than the minimum length has arrived since the
+// last chunk, and never again once a Markdown table row has shown up (a
+// table cannot be shown half-written).
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "platform/dispatch/AsyncStream.h"
+#include "platform/draftbench/Field.h"
+
+namespace penloom {
+
+// Reads `fieldStream` on a background task of its own to its end, whether or
+// not the chunks are read. Lengths count user-perceived characters. Sets
+// `tableRowSeen` when `tableRowPattern` (an ICU regular expression) matches
+// a candidate chunk. Ends normally when the field stream ends, without the
+// text that came after the last chunk, and with the error of the field
+// stream or of the pattern search.
+platform::dispatch::AsyncThrowingStream<std::string> makeBodyChunkStream(
+    platform::dispatch::AsyncThrowingStream<platform::draftbench::Field> fieldStream,
+    std::shared_ptr<std::atomic<bool>> tableRowSeen, std::size_t minimumChunkLength, std::string lineEndMarker,
+    std::string tableRowPattern);
+
+}  // namespace penloom

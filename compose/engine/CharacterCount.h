@@ -1,0 +1,15 @@
+// Counting user-perceived characters (extended grapheme clusters), as the
+// composition engine measures streamed and generated text.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include <unicode/unistr.h>
+
+namespace penloom {
+
+std::size_t characterCount(const icu::UnicodeString& text);
+std::size_t characterCount(std::string_view utf8);
+
+}  // namespace penloom
