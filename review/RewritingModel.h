@@ -33,6 +33,8 @@
 
 namespace penloom {
 
+struct AccumulatedRewrite;
+
 class RewritingModel : public HandoffSupport, public std::enable_shared_from_this<RewritingModel> {
 public:
     using PLContext = platform::penloom_host::PLContext;
@@ -120,6 +122,8 @@ private:
     asio::awaitable<void> runTextCompositionRequest(std::shared_ptr<PLContext> context, bool isFirstDraft,
                                                     bool refine);
     asio::awaitable<void> runKeyPointsRequest(std::shared_ptr<PLContext> context);
+    // Stores what a streamed result says about itself: model, feedback input, language and token counts.
+    void storeResultDetails(AccumulatedRewrite& element);
     asio::awaitable<void> runSummaryRequest(std::shared_ptr<PLContext> context);
     platform::basalis::PlainDictionary textCompositionOptions(bool isFirstDraft) const;
     void reportResultsGenerated();

@@ -149,13 +149,8 @@ asio::awaitable<void> RewritingModel::runTextCompositionRequest(std::shared_ptr<
             receivedElement = true;
             setWarnings(warnings() | element->warnings);
             co_await sendResultToClient(element->text, element->range, context, false);
-            const ResultOptions resultOptions(element->resultOptions);
             resultAttributedString.set(std::move(element->text));
-            modelInfoString.set(std::move(element->modelInfo));
-            inputStringForFeedback.set(std::move(element->feedbackInput));
-            detectedModelLanguage.set(resultOptions.modelPromptLocale());
-            modelPromptTokenCount.set(resultOptions.promptTokenCount());
-            modelOutputTokenCount.set(resultOptions.outputTokenCount());
+            storeResultDetails(*element);
         }
     } catch (const dispatch::CancellationError&) {
         throw;
@@ -169,6 +164,15 @@ asio::awaitable<void> RewritingModel::runTextCompositionRequest(std::shared_ptr<
     const AttributedString finished = *resultAttributedString.get();
     co_await sendResultToClient(finished, context->range(), context, true);
     finishedResultForContextUUID.modify([&](auto& results) { results.insert_or_assign(context->uuid(), finished); });
+}
+
+void RewritingModel::storeResultDetails(AccumulatedRewrite& element) {
+    const ResultOptions resultOptions(element.resultOptions);
+    modelInfoString.set(std::move(element.modelInfo));
+    inputStringForFeedback.set(std::move(element.feedbackInput));
+    detectedModelLanguage.set(resultOptions.modelPromptLocale());
+    modelPromptTokenCount.set(resultOptions.promptTokenCount());
+    modelOutputTokenCount.set(resultOptions.outputTokenCount());
 }
 
 asio::awaitable<void> RewritingModel::runKeyPointsRequest(std::shared_ptr<PLContext> context) {
@@ -187,14 +191,9 @@ asio::awaitable<void> RewritingModel::runKeyPointsRequest(std::shared_ptr<PLCont
             if (co_await dispatch::isTaskCancelled()) co_return;
             receivedElement = true;
             setWarnings(warnings() | element->warnings);
-            const ResultOptions resultOptions(element->resultOptions);
             resultAttributedString.set(std::move(element->text));
             resultAttributedStringRange.set(element->range);
-            modelInfoString.set(std::move(element->modelInfo));
-            inputStringForFeedback.set(std::move(element->feedbackInput));
-            detectedModelLanguage.set(resultOptions.modelPromptLocale());
-            modelPromptTokenCount.set(resultOptions.promptTokenCount());
-            modelOutputTokenCount.set(resultOptions.outputTokenCount());
+            storeResultDetails(*element);
         }
     } catch (const dispatch::CancellationError&) {
         throw;

@@ -1,13 +1,13 @@
 // The local summarisation engine's stream.
 #include "platform/draftbench/LocalSummarizationEngine.h"
 
-#include <atomic>
 #include <exception>
 #include <memory>
 #include <utility>
 
 #include "platform/dispatch/ThreadPool.h"
 #include "platform/dispatch/Sleep.h"
+#include "platform/dispatch/StreamProducer.h"
 #include "platform/dispatch/Task.h"
 #include "platform/draftbench/local/ExtractiveSummarizer.h"
 
@@ -92,19 +92,7 @@ dispatch::AsyncThrowingStream<TextAssistantPartialSummary> LocalSummarizationEng
         std::lock_guard lock(mutex_);
         failure = failure_;
     }
-    auto ended = std::make_shared<std::atomic<bool>>(false);
-    auto producer = dispatch::spawn(
-        [partials = producePartials(text, settings_, failure, continuation), out = continuation,
-         ended]() mutable -> asio::awaitable<void> {
-            const std::exception_ptr error = co_await std::move(partials);
-            ended->store(true);
-            if (error) out.fail(error);
-            else out.finish();
-        });
-    // A consumer that stops reading (on the main thread) stops the producer at once.
-    continuation.setOnTermination([producer, ended] {
-        if (!ended->load()) producer.cancel();
-    });
+    dispatch::produceInto(continuation, producePartials(text, settings_, failure, continuation));
     return std::move(stream);
 }
 

@@ -2,7 +2,6 @@
 // streams produced on the thread pool, failure injection.
 #include "platform/rephraser/LocalRephraserEngine.h"
 
-#include <atomic>
 #include <exception>
 #include <memory>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "platform/basalis/Utf16.h"
 #include "platform/dispatch/Sleep.h"
+#include "platform/dispatch/StreamProducer.h"
 #include "platform/dispatch/Task.h"
 #include "platform/dispatch/ThreadPool.h"
 #include "platform/oslog/Logger.h"
@@ -259,21 +259,10 @@ dispatch::AsyncThrowingStream<PartialRewrite> LocalRephraserEngine::rewrite(cons
     if (const PlainValue* value = basalis::find(options, RPTextCompositionAssistantOptionKeySuppressListMarkers)) {
         suppressListMarkers = value->boolValue().value_or(false);
     }
-    auto ended = std::make_shared<std::atomic<bool>>(false);
-    auto producer = dispatch::spawn(
-        [pieces = producePieces(std::make_shared<const std::u16string>(text.string()), range, rewriteType,
-                                std::move(instructions), suppressListMarkers, settings_,
-                                injectedFailure(Operation::rewrite), continuation),
-         out = continuation, ended]() mutable -> asio::awaitable<void> {
-            const std::exception_ptr error = co_await std::move(pieces);
-            ended->store(true);
-            if (error) out.fail(error);
-            else out.finish();
-        });
-    // A consumer that stops reading (on the main thread) stops the producer at once.
-    continuation.setOnTermination([producer, ended] {
-        if (!ended->load()) producer.cancel();
-    });
+    dispatch::produceInto(continuation,
+                          producePieces(std::make_shared<const std::u16string>(text.string()), range, rewriteType,
+                                        std::move(instructions), suppressListMarkers, settings_,
+                                        injectedFailure(Operation::rewrite), continuation));
     return std::move(stream);
 }
 
