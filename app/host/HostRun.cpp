@@ -34,12 +34,16 @@ constexpr auto kPanelWait = std::chrono::seconds(10);
 
 HostDocument makeDocument(const HostOptions& options) {
     AttributedString text(std::string_view(options.text));
-    const TextRange selection = options.selection.value_or(TextRange{0, text.length()});
+    // A reply is written where the cursor stands, at the end; other tools work on the whole text.
+    const TextRange defaultSelection =
+        options.conversation ? TextRange{text.length(), 0} : TextRange{0, text.length()};
+    const TextRange selection = options.selection.value_or(defaultSelection);
     std::shared_ptr<PLRejoindaConfiguration> rejoindaConfig;
     if (options.conversation) {
         const platform::typefeed::YFInputContextHistory history(
-            std::nullopt, {platform::typefeed::YFInputContextEntry{"Sender", *options.conversation, false}});
-        rejoindaConfig = std::make_shared<PLRejoindaConfiguration>(history.dictionaryRepresentation());
+            std::nullopt, {platform::typefeed::YFInputContextEntry{options.sender, *options.conversation, false}});
+        // A plain reply: the empty reply type.
+        rejoindaConfig = std::make_shared<PLRejoindaConfiguration>(history.dictionaryRepresentation(), "");
     }
     return HostDocument(std::move(text), selection, std::move(rejoindaConfig));
 }
