@@ -114,6 +114,10 @@ Steps:
                           (as its text, accessibility label or identifier)
   type LABEL TEXT         enter TEXT into the field LABEL names
   submit LABEL            submit the field LABEL names (Return in it)
+  pick ITEM               choose ITEM from the first menu of the panel
+                          that offers it
+  press LABEL             press and release the control LABEL names (a
+                          drawn widget that answers a press, not a tap)
   key NAME                press a key: Return, Escape, Space, Up, Down,
                           Left or Right
   A LABEL with spaces is written in double quotes when text follows it:

@@ -242,5 +242,38 @@ TEST(HostAndServiceTest, ServiceSurvivesGarbageAndEndsCleanlyOnAFramingError) {
     EXPECT_EQ(raw.exitStatus(), 0);
 }
 
+
+// A reply to a real message, with the questionnaire answered through the host:
+// a multiple choice, a menu item and a typed answer, each writing a new reply.
+TEST(HostAndServiceTest, RejoindaReplyFollowsEveryAnswerGivenThroughTheHost) {
+    const std::string message =
+        "Hi Sam, can we meet on Tuesday at 3pm to go over the quarterly report? Also, which room suits you?\n\n"
+        "Thanks,\nPriya";
+    const Outcome outcome = runHost({"--tool", "101", "--text", "Re: quarterly report\n", "--conversation", message,
+                                     "--do", "wait idle", "--do", "tap Formal", "--do", "wait idle", "--do",
+                                     "pick Wednesday", "--do", "wait idle", "--do", "type Other The small room",
+                                     "--do", "press Confirm", "--do", "wait idle", "--do", "tap Questionnaire", "--do",
+                                     "tap Done"});
+    EXPECT_EQ(outcome.status, 0);
+    std::vector<std::string> replies;
+    for (const auto& call : outcome.calls()) {
+        if (call.starts_with("<- compositionSession:didReceiveText:")) replies.push_back(call);
+    }
+    // The base reply, then one per answer, each written over the insertion point at the end.
+    ASSERT_EQ(replies.size(), 4u);
+    EXPECT_NE(replies[0].find("\"Hi Priya,\\n\\nThank you for your message about the quarterly report."),
+              std::string::npos);
+    EXPECT_NE(replies[1].find("\"Dear Priya,"), std::string::npos);
+    EXPECT_NE(replies[2].find("I’m available on Wednesday."), std::string::npos);
+    EXPECT_NE(replies[3].find("I’m available on Wednesday. The small room.\\n\\nKind regards\""), std::string::npos);
+    for (const auto& reply : replies) EXPECT_NE(reply.find(" {21, 0} "), std::string::npos) << reply;
+    EXPECT_TRUE(outcome.has("<- didEndPenloomSession:accepted: session#1(type 2, composition type 11) true"));
+    EXPECT_EQ(documentSection(outcome),
+              (std::vector<std::string>{"Re: quarterly report", "Dear Priya,", "",
+                                        "Thank you for your message about the quarterly report. I’m available on "
+                                        "Wednesday. The small room.",
+                                        "", "Kind regards"}));
+}
+
 }  // namespace
 }  // namespace penloom
