@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -273,6 +274,26 @@ TEST(HostAndServiceTest, RejoindaReplyFollowsEveryAnswerGivenThroughTheHost) {
                                         "Thank you for your message about the quarterly report. I’m available on "
                                         "Wednesday. The small room.",
                                         "", "Kind regards"}));
+}
+
+
+// Revert after an answer: the session ends rejected and nothing is written after the end.
+TEST(HostAndServiceTest, RejoindaRevertEndsTheSessionRejected) {
+    const Outcome outcome = runHost({"--tool", "101", "--text", "Re: meeting\n", "--sender", "Priya Patel",
+                                     "--conversation", "Can we meet on Tuesday?", "--do", "wait idle", "--do",
+                                     "tap Formal", "--do", "tap Questionnaire", "--do", "tap Revert"});
+    EXPECT_EQ(outcome.status, 0);
+    const std::vector<std::string> calls = outcome.calls();
+    const auto end = std::find(calls.begin(), calls.end(),
+                               "<- didEndPenloomSession:accepted: session#1(type 2, composition type 11) false");
+    ASSERT_NE(end, calls.end());
+    // The host's name for the writer wins over the message.
+    EXPECT_TRUE(std::any_of(calls.begin(), end, [](const std::string& call) {
+        return call.find("\"Hi Priya,\\n\\n") != std::string::npos;
+    }));
+    EXPECT_TRUE(std::none_of(end, calls.end(), [](const std::string& call) {
+        return call.starts_with("<- compositionSession:") || call.starts_with("<- setIsProcessing:");
+    }));
 }
 
 }  // namespace
