@@ -82,9 +82,11 @@ Node CustomEntryView::body() const {
 
     Node widget = ifElse(textFieldIsFocused.get(),
                          TappableWidget{.appearance = {"checkmark", Color::systemBlue(), true},
-                                        .onTap = [*this] { confirm(); }},
+                                        .onTap = [*this] { confirm(); },
+                                        .name = localizedString("Confirm")},
                          TappableWidget{.appearance = {"xmark", Color::systemGray(), true},
-                                        .onTap = [*this] { cancel(); }});
+                                        .onTap = [*this] { cancel(); },
+                                        .name = localizedString("Close")});
     widget.frame(CustomEntryRowSize, CustomEntryRowSize);
     return HStack(VerticalAlignment::center, 0, {textArea, Divider(), widget});
 }

@@ -67,7 +67,8 @@ Node MultichoiceRow::options() const {
         divider.opacity(count > 0 && selectedAnswer == optionText(*shown, count - 1) ? 0 : 1);
         const State<bool> showCustom = showCustomEntryUI;
         Node more = TappableWidget{.appearance = {"ellipsis.circle", Color::systemGray(), true},
-                                   .onTap = [showCustom] { showCustom.set(true); }};
+                                   .onTap = [showCustom] { showCustom.set(true); },
+                                   .name = localizedString("Other Answer")};
         more.frame(40, 40);
         children.push_back(divider);
         children.push_back(more);

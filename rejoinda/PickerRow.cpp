@@ -65,6 +65,12 @@ Node PickerRowCore::body() const {
     const State<bool> showCustom = showCustomEntryUI;
     const State<std::int64_t> index = pickerIndex;
 
+    // The typed answer is the user's own in both fields, so that the menu
+    // comes back on it (tag -3) when the field closes instead of dropping it.
+    const auto ownAnswer = Binding<std::optional<std::string>>(
+        [shown] { return shown->userCreatedAnswer(); },
+        [shown](std::optional<std::string> answer) { shown->setUserCreatedAnswer(std::move(answer)); });
+
     Node content{};
     if (!showCustomEntryUI.get()) {
         Node trailing = Spacer();
@@ -74,12 +80,12 @@ Node PickerRowCore::body() const {
         content = CustomEntryViewDeskaOS{
             .CustomEntryRowSize = 32,
             .customEntryActive = showCustomEntryUI.binding(),
-            .customAnswer = Binding<std::optional<std::string>>(
-                [shown] { return shown->userCreatedAnswer(); },
-                [shown](std::optional<std::string> answer) { shown->setUserCreatedAnswer(std::move(answer)); }),
+            .customAnswer = ownAnswer,
         };
     } else {
-        content = CustomEntryView(showCustomEntryUI.binding(), shown);
+        CustomEntryView field(showCustomEntryUI.binding(), shown);
+        field.customAnswer = ownAnswer;
+        content = field;
     }
 
     Node row = HStack(VerticalAlignment::center, std::nullopt, {content});

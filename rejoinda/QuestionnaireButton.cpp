@@ -61,8 +61,9 @@ Node QuestionnaireButton::body() const {
                                      });
                   })
         .onChange(holdsQuestions(entries),
-                  [showing](bool, bool nowHolds) {
-                      if (nowHolds) showing.set(true);
+                  [showing, model](bool, bool nowHolds) {
+                      // Questions that arrive after the session ended (by an error, say) open nothing.
+                      if (nowHolds && model->sessionIsRunning()) showing.set(true);
                   })
         .onAppear([model, moved] {
             if (holdsQuestions(model->entries.get()) || !usesGradient()) return;

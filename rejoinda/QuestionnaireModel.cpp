@@ -84,7 +84,8 @@ asio::awaitable<void> QuestionnaireModel::startSession() {
     }
 
     auto delegate = penloomDelegate.lock();
-    if (!delegate || session.get() != newSession) co_return;
+    // The session may have been ended while the host answered.
+    if (!delegate || session.get() != newSession || sessionEnding.get()) co_return;
     delegate->didBeginPenloomSession(newSession, reply);
     delegate->penloomSession(newSession, host::PLAction::runStarted);
 
@@ -102,7 +103,8 @@ asio::awaitable<void> QuestionnaireModel::runBaseReplyTask() {
     auto self = shared_from_this();
     const std::shared_ptr<ContentGeneration> generation = co_await generateLongFormBase();
     auto delegate = penloomDelegate.lock();
-    if (!delegate) co_return;
+    // An end already closed the placeholder; the host hears nothing more.
+    if (!delegate || !sessionIsRunning()) co_return;
     if (generation->text && generation->warnings) {
         const std::string text = *generation->text;
         const Warnings warnings = *generation->warnings;
@@ -118,13 +120,11 @@ asio::awaitable<void> QuestionnaireModel::runBaseReplyTask() {
 void QuestionnaireModel::handleBaseGeneration(const std::string& text, Warnings warnings,
                                               const std::shared_ptr<ContentGeneration>& generation) {
     rejoindaConfiguration.get()->setBaseResponse(text);
-    // The codes follow the raw value: 2 is reported as flagged input, 1 as flagged output.
-    if (warnings.rawValue() == 2) {
-        rejoindaLogger().notice("Ending rejoindas due to flagged input");
-        setError(makeRejoindaError(RejoindaErrorCode::flaggedInput));
-    } else if (warnings.rawValue() == 1) {
-        rejoindaLogger().notice("Ending rejoindas due to flagged output");
-        setError(makeRejoindaError(RejoindaErrorCode::flaggedOutput));
+    if (warnings.rawValue() == 1 || warnings.rawValue() == 2) {
+        const RejoindaErrorCode code = flaggedReplyCode(warnings);
+        rejoindaLogger().notice(code == RejoindaErrorCode::flaggedInput ? "Ending rejoindas due to flagged input"
+                                                                        : "Ending rejoindas due to flagged output");
+        setError(makeRejoindaError(code));
     } else {
         performDidReceive(generation);
     }
@@ -143,6 +143,12 @@ void QuestionnaireModel::performDidReceive(const std::shared_ptr<ContentGenerati
     const auto& list = contexts.get();
     if (!list || list->empty()) {
         rejoindaLogger().error("Unexpected missing context for performDidReceive");
+        return;
+    }
+    // A reply that arrives once the end is under way is not written: after
+    // Revert or Cancel the user declined it.
+    if (sessionEnding.get()) {
+        rejoindaLogger().notice("Dropping reply received while the session ends");
         return;
     }
     deliverText(*generation->text, delegate, list->front(), true);
@@ -169,6 +175,8 @@ void QuestionnaireModel::deliverText(const std::string& text,
 }
 
 void QuestionnaireModel::updateProcessingState() {
+    // The host is told nothing once the session ends.
+    if (!sessionIsRunning()) return;
     const bool waiting = !rejoindaConfiguration.get()->baseResponse() || !entries.get();
     processing.set(waiting || longFormUpdateInProgress.get());
 }
@@ -187,9 +195,15 @@ void QuestionnaireModel::proceedAfterContentWarning() {
         rejoindaLogger().error("Unexpected missing content generation for proceed");
         return;
     }
+    generationPendingContentWarning.set(nullptr);
+    // Dismissing the warning is also how the alert's Cancel closes it: once
+    // the end is under way, the declined reply goes nowhere.
+    if (sessionEnding.get()) {
+        rejoindaLogger().notice("Dropping held reply: the session is ending");
+        return;
+    }
     rejoindaLogger().notice("Proceeding after input content warning");
     performDidReceive(held);
-    generationPendingContentWarning.set(nullptr);
 }
 
 void QuestionnaireModel::cancelAfterContentWarning() {
@@ -215,12 +229,24 @@ void QuestionnaireModel::end(std::optional<bool> accepted, std::optional<platfor
         if (completion) completion();
         return;
     }
+    if (sessionEnding.get()) {
+        rejoindaLogger().notice("Requested session end while the end is under way");
+        if (completion) completion();
+        return;
+    }
     if (!longFormUpdateInProgress.get() || generationPendingContentWarning.get()) {
         rejoindaLogger().notice("Requested session end with pending content");
         endImmediately(accepted, std::move(error), std::move(completion));
         return;
     }
     rejoindaLogger().notice("Requested session end when update in progress, setting flag");
+    // The first request's answer stands (the bar's disappearance after Revert
+    // must not turn it into an acceptance); a failure is never dropped.
+    if (!requestedEnd_) {
+        requestedEnd_ = RequestedEnd{accepted, std::move(error)};
+    } else if (error && !requestedEnd_->error) {
+        requestedEnd_->error = std::move(error);
+    }
     sessionEndRequested.set(true);
     if (completion) completion();
 }
@@ -229,6 +255,7 @@ void QuestionnaireModel::endImmediately(std::optional<bool> accepted, std::optio
                                         std::function<void()> completion) {
     auto delegate = penloomDelegate.lock();
     if (!delegate) return;
+    sessionEnding.set(true);
     delegate->endTextPlaceholderAndWillInsertText(
         false, [self = shared_from_this(), accepted, error = std::move(error), completion = std::move(completion)] {
             self->finishEnd(accepted, error, completion);

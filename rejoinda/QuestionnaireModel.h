@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,9 @@ public:
     platform::changewatch::Observed<bool> longFormUpdateInProgress{false};
     // An end was asked for while a regeneration ran; the regeneration carries it out.
     platform::changewatch::Observed<bool> sessionEndRequested{false};
+    // True once the end has been carried out (the host was told to end its
+    // placeholder): from then on nothing more is sent to the host.
+    platform::changewatch::Observed<bool> sessionEnding{false};
     // The running host session; setting one clears the stored error.
     platform::changewatch::Observed<std::shared_ptr<platform::penloom_host::PLSession>> session;
     // Reports are skipped while there is none.
@@ -64,6 +68,8 @@ public:
     void proceedAfterContentWarning();
     void cancelAfterContentWarning();
     bool presentsContentWarningInHost() const override { return false; }
+    // A session has begun and no end has been carried out yet.
+    bool sessionIsRunning() const { return session.get() && !sessionEnding.get(); }
     void didDismissInputWarning() override;
 
     // Requests to the text-composition client and the regeneration loop.
@@ -80,6 +86,12 @@ public:
     static platform::rephraser::RPRejoindaUserQuestionnaire makeUserFilledQuestionnaire(const EntryList& entries);
 
 private:
+    // The arguments of an end asked for while a regeneration ran.
+    struct RequestedEnd {
+        std::optional<bool> accepted;
+        std::optional<platform::basalis::Error> error;
+    };
+
     QuestionnaireModel(std::weak_ptr<platform::penloom_host::PLPenloomDelegate_Internal> penloomDelegate,
                        std::optional<std::int32_t> auditedHostPID,
                        const platform::typefeed::YFInputContextHistory& history);
@@ -95,6 +107,12 @@ private:
     void finishEnd(std::optional<bool> accepted, std::optional<platform::basalis::Error> error,
                    std::function<void()> completion);
     asio::awaitable<void> runBaseReplyTask();
+    // What the newest regeneration does with its result once no end is pending.
+    void handleRegeneratedReply(const std::shared_ptr<ContentGeneration>& generation);
+    // Carries out the end a running regeneration deferred, delivering the
+    // result first only when the end accepts it and it needs no confirmation.
+    void carryOutRequestedEnd(const std::shared_ptr<ContentGeneration>& generation);
+    void finishUpdate();
     // The options of the two reply requests: the host's process identifier only.
     platform::basalis::PlainDictionary processIdentifierOptions() const;
     // Runs `report` with the analytics reporter, when there is one.
@@ -102,6 +120,10 @@ private:
     void withAnalytics(Report&& report) const {
         if (const auto& analytics = analyticsInstance.get()) report(*analytics);
     }
+
+    std::optional<RequestedEnd> requestedEnd_;
+    // Each regeneration takes the next number; only the newest one's result counts.
+    std::uint64_t latestRegeneration_ = 0;
 };
 
 }  // namespace penloom

@@ -9,6 +9,7 @@
 #include "platform/rephraser/RephraserClient.h"
 #include "platform/signalry/SignalryRejoindasConstants.h"
 #include "rejoinda/QuestionnaireModel.h"
+#include "rejoinda/RejoindaErrorCode.h"
 #include "service/ErrorPresentation.h"
 #include "service/Loggers.h"
 
@@ -199,16 +200,14 @@ asio::awaitable<void> QuestionnaireModel::regenerateLongFormReply() {
         co_return;
     }
     const auto configuration = rejoindaConfiguration.get();
-    if (!configuration->entryPoint()) {
-        rejoindaLogger().error("Unexpected missing entryPoint for long form generation with entries");
-        co_return;
-    }
+    // Like the base reply and the questionnaire, a reply without a reply type from the host uses an empty one.
+    const std::string entryPoint = configuration->entryPoint().value_or("");
     if (!configuration->baseResponse()) {
         rejoindaLogger().error("Unexpected missing baseResponse for long form generation with entries");
         co_return;
     }
     const auto currentSession = session.get();
-    if (!currentSession) {
+    if (!currentSession || sessionEnding.get()) {
         rejoindaLogger().error("Unexpected missing session for long form generation with entries");
         co_return;
     }
@@ -216,6 +215,7 @@ asio::awaitable<void> QuestionnaireModel::regenerateLongFormReply() {
     // The host is not held while the client works.
     delegate.reset();
     rephraser::RPRejoindaUserQuestionnaire filled = makeUserFilledQuestionnaire(*currentEntries);
+    const std::uint64_t regeneration = ++latestRegeneration_;
     longFormUpdateInProgress.set(true);
     updateProcessingState();
     withAnalytics([&](auto& analytics) {
@@ -224,8 +224,17 @@ asio::awaitable<void> QuestionnaireModel::regenerateLongFormReply() {
     });
 
     const std::shared_ptr<ContentGeneration> generation =
-        co_await requestLongFormReply(*configuration->entryPoint(), *configuration->baseResponse(), std::move(filled));
+        co_await requestLongFormReply(entryPoint, *configuration->baseResponse(), std::move(filled));
 
+    // Answers changed while this one ran: the newer request's reply is the one that counts.
+    if (regeneration != latestRegeneration_) {
+        rejoindaLogger().notice("Dropping long form reply for answers that have since changed");
+        co_return;
+    }
+    if (!sessionIsRunning()) {
+        rejoindaLogger().notice("Dropping long form reply received after the session ended");
+        co_return;
+    }
     if (!generation->text) {
         rejoindaLogger().error("Unexpected nil response for long form generation with entries");
         withAnalytics([](auto& analytics) {
@@ -239,32 +248,68 @@ asio::awaitable<void> QuestionnaireModel::regenerateLongFormReply() {
         withAnalytics([&](auto& analytics) {
             analytics.reportResponseFailed(signalry::SGSignalRejoindasRewriteFailed, ResultOptions(), reason);
         });
+        // The end this asks for is deferred while the update runs and carried out just below, with the error.
         setError(generation->error);
     }
-    if (sessionEndRequested.get()) {
-        rejoindaLogger().notice("Ending session mid-regeneration due to session end request");
-        sessionEndRequested.set(false);
-        endImmediately(true, std::nullopt, nullptr);
+    if (requestedEnd_) {
+        carryOutRequestedEnd(generation);
+        co_return;
     }
+    handleRegeneratedReply(generation);
+}
 
+void QuestionnaireModel::carryOutRequestedEnd(const std::shared_ptr<ContentGeneration>& generation) {
+    rejoindaLogger().notice("Ending session mid-regeneration due to session end request");
+    const RequestedEnd requested = *requestedEnd_;
+    requestedEnd_.reset();
+    sessionEndRequested.set(false);
+    const bool needsNoConfirmation =
+        generation->warnings ? generation->warnings->isEmpty() || inputWarningDismissed.get() : false;
+    // Done still gets the reply for the last answers; Revert, Cancel and errors get nothing written.
+    if (requested.accepted.value_or(true) && !requested.error && generation->text && needsNoConfirmation) {
+        performDidReceive(generation);
+    }
+    longFormUpdateInProgress.set(false);
+    endImmediately(requested.accepted, requested.error, nullptr);
+}
+
+void QuestionnaireModel::handleRegeneratedReply(const std::shared_ptr<ContentGeneration>& generation) {
     const auto deliver = [this, &generation] {
         performDidReceive(generation);
-        longFormUpdateInProgress.set(false);
-        updateProcessingState();
+        generationPendingContentWarning.set(nullptr);
+        finishUpdate();
     };
     if (generation->warnings && generation->warnings->isEmpty()) {
         deliver();
-    } else if (inputWarningDismissed.get()) {
-        deliver();
-    } else if (generation->warnings) {
-        rejoindaLogger().notice("Long form regeneration has warnings, holding until allowed...");
-        setWarnings(warnings() | *generation->warnings);
-        generationPendingContentWarning.set(generation);
-    } else {
-        // Nothing to deliver or hold: the regeneration is over all the same.
-        longFormUpdateInProgress.set(false);
-        updateProcessingState();
+        return;
     }
+    if (inputWarningDismissed.get()) {
+        deliver();
+        return;
+    }
+    if (!generation->text) {
+        // Nothing to deliver or hold: the regeneration is over all the same.
+        finishUpdate();
+        return;
+    }
+    // A held reply waits for the user, so it is held only where the alert or
+    // the safety view asks them; any other warned reply is refused.
+    const Warnings merged = warnings() | generation->warnings.value_or(Warnings());
+    if (generation->warnings && merged.contains(Warnings::inputContentWarning()) && !showingError.get()) {
+        rejoindaLogger().notice("Long form regeneration has warnings, holding until allowed...");
+        setWarnings(merged);
+        generationPendingContentWarning.set(generation);
+        return;
+    }
+    rejoindaLogger().notice("Refusing long form regeneration whose warnings nobody can confirm");
+    generationPendingContentWarning.set(nullptr);
+    finishUpdate();
+    setError(makeRejoindaError(flaggedReplyCode(generation->warnings.value_or(Warnings()))));
+}
+
+void QuestionnaireModel::finishUpdate() {
+    longFormUpdateInProgress.set(false);
+    updateProcessingState();
 }
 
 asio::awaitable<std::shared_ptr<ContentGeneration>> QuestionnaireModel::requestLongFormReply(

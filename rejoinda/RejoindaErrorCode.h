@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/basalis/Error.h"
+#include "service/Warnings.h"
 
 namespace penloom {
 
@@ -16,5 +17,9 @@ enum class RejoindaErrorCode : std::int64_t {
 
 // An error of rejoindaErrorDomain with the code and no user information.
 platform::basalis::Error makeRejoindaError(RejoindaErrorCode code);
+
+// The code a flagged reply ends the session with. It follows the raw value:
+// 2 is reported as flagged input, any other value as flagged output.
+RejoindaErrorCode flaggedReplyCode(Warnings warnings);
 
 }  // namespace penloom

@@ -21,10 +21,14 @@ namespace penloom {
 struct RejoindaView {
     RejoindaView(std::weak_ptr<platform::penloom_host::PLPenloomDelegate_Internal> penloomDelegate,
                  std::optional<std::int32_t> auditedHostPID)
-        : questionnaireModel(std::make_shared<QuestionnaireModel>(std::move(penloomDelegate), auditedHostPID)) {}
+        : questionnaireModel(platform::viewdeck::State<std::shared_ptr<QuestionnaireModel>>::lazily(
+              [penloomDelegate = std::move(penloomDelegate), auditedHostPID] {
+                  return std::make_shared<QuestionnaireModel>(penloomDelegate, auditedHostPID);
+              })) {}
 
     platform::viewdeck::Environment<platform::viewdeck::DismissKey> dismiss{};
-    // Kept for the life of the bar; the value a rebuilt bar brings is dropped.
+    // Made when the bar first appears and kept for its life; the root panel
+    // remakes the bar on every render without making a new model.
     platform::viewdeck::State<std::shared_ptr<QuestionnaireModel>> questionnaireModel;
     platform::viewdeck::State<bool> hoveredOver{false};
     // Whether the questionnaire popover is open; Done waits until it closes.

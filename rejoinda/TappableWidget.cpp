@@ -29,6 +29,7 @@ Node TappableWidget::body() const {
                                      pressed.set(false);
                                      if (action) action();
                                  }});
+    if (!name.empty()) widget.accessibilityLabel(name);
     return widget;
 }
 

@@ -23,6 +23,8 @@ struct TappableWidgetAppearance {
 struct TappableWidget {
     TappableWidgetAppearance appearance{};
     std::function<void()> onTap{};
+    // What the widget is called for accessibility (and by the host's steps).
+    std::string name{};
     platform::viewdeck::State<bool> isPressed{false};
 
     platform::viewdeck::Node body() const;

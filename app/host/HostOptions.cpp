@@ -86,7 +86,10 @@ without error.
   --list-markers, --no-list-markers  list markers in inline results (default: yes)
   --result-options N      allowed result options bit set (default 0)
   --prompt TEXT           the prompt of a free-form rewrite or composition
-  --conversation TEXT     the message a reply answers (Rejoinda, tool 101)
+  --conversation TEXT     the message a reply answers (Rejoinda, tool 101);
+                          the reply goes in at the end of the document
+                          unless --select says otherwise
+  --sender NAME           who wrote that message (default: its sign-off)
   --analytics-id UUID     the analytics identifier (default: a new one)
   --supported-actions N,N the actions the host supports (default: none sent)
   --without SELECTOR      act as a host without this optional selector
@@ -111,6 +114,10 @@ Steps:
                           (as its text, accessibility label or identifier)
   type LABEL TEXT         enter TEXT into the field LABEL names
   submit LABEL            submit the field LABEL names (Return in it)
+  pick ITEM               choose ITEM from the first menu of the panel
+                          that offers it
+  press LABEL             press and release the control LABEL names (a
+                          drawn widget that answers a press, not a tap)
   key NAME                press a key: Return, Escape, Space, Up, Down,
                           Left or Right
   A LABEL with spaces is written in double quotes when text follows it:
@@ -175,6 +182,8 @@ HostOptions parseHostOptions(int argc, char** argv) {
             options.prompt = value();
         } else if (option == "--conversation") {
             options.conversation = value();
+        } else if (option == "--sender") {
+            options.sender = value();
         } else if (option == "--analytics-id") {
             const std::string id = value();
             if (!platform::basalis::Uuid::parse(id)) fail(fmt::format("--analytics-id expects a UUID, not \"{}\"", id));

@@ -27,6 +27,7 @@ struct HostOptions {
     std::uint64_t resultOptions = 0;
     std::optional<std::string> prompt;
     std::optional<std::string> conversation;  // the message a reply answers
+    std::optional<std::string> sender;        // who wrote that message
     std::optional<std::string> analyticsIdentifier;  // a fresh one when absent
     std::optional<std::vector<std::int64_t>> supportedActions;
     std::set<std::string, std::less<>> without;

@@ -34,12 +34,16 @@ constexpr auto kPanelWait = std::chrono::seconds(10);
 
 HostDocument makeDocument(const HostOptions& options) {
     AttributedString text(std::string_view(options.text));
-    const TextRange selection = options.selection.value_or(TextRange{0, text.length()});
+    // A reply is written where the cursor stands, at the end; other tools work on the whole text.
+    const TextRange defaultSelection =
+        options.conversation ? TextRange{text.length(), 0} : TextRange{0, text.length()};
+    const TextRange selection = options.selection.value_or(defaultSelection);
     std::shared_ptr<PLRejoindaConfiguration> rejoindaConfig;
     if (options.conversation) {
         const platform::typefeed::YFInputContextHistory history(
-            std::nullopt, {platform::typefeed::YFInputContextEntry{"Sender", *options.conversation, false}});
-        rejoindaConfig = std::make_shared<PLRejoindaConfiguration>(history.dictionaryRepresentation());
+            std::nullopt, {platform::typefeed::YFInputContextEntry{options.sender, *options.conversation, false}});
+        // A plain reply: the empty reply type.
+        rejoindaConfig = std::make_shared<PLRejoindaConfiguration>(history.dictionaryRepresentation(), "");
     }
     return HostDocument(std::move(text), selection, std::move(rejoindaConfig));
 }
@@ -145,6 +149,9 @@ bool HostRun::execute(const HostStep& step) {
         case HostStep::Kind::submit:
         case HostStep::Kind::key:
             return sendGesture(step);
+        case HostStep::Kind::pick:
+        case HostStep::Kind::press:
+            return pickOrPress(step);
         case HostStep::Kind::showPanel:
             return showPanel();
     }
@@ -198,6 +205,53 @@ bool HostRun::sendGesture(const HostStep& step) {
         if (gesture.kind == Gesture::Kind::type) shown.push_back(CallLog::text(step.text));
     }
     log_.sent("panel", shown);
+    if (!service_->sendGesture(gesture)) {
+        log_.note("the gesture could not be sent");
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The first picker of the panel with an item showing `item`; walked with a
+// stack, as the panel comes from the other process.
+const platform::viewdeck::RenderedNode* pickerOffering(const platform::viewdeck::RenderedNode& root,
+                                                       std::string_view item) {
+    std::vector<std::pair<const platform::viewdeck::RenderedNode*, const platform::viewdeck::RenderedNode*>> pending{
+        {&root, nullptr}};
+    while (!pending.empty()) {
+        const auto [node, picker] = pending.back();
+        pending.pop_back();
+        if (picker && node->text == item) return picker;
+        const auto* inside = node->kind == "picker" ? node : picker;
+        for (auto child = node->children.rbegin(); child != node->children.rend(); ++child) {
+            pending.emplace_back(&*child, inside);
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool HostRun::pickOrPress(const HostStep& step) {
+    using Gesture = platform::viewdeck::GestureMessage;
+    const platform::viewdeck::RenderedNode* panel = currentPanel();
+    if (!panel) return false;
+    const bool picking = step.kind == HostStep::Kind::pick;
+    const platform::viewdeck::RenderedNode* node =
+        picking ? pickerOffering(*panel, step.label) : platform::viewdeck::findRendered(*panel, step.label);
+    if (!node) {
+        log_.note(picking ? fmt::format("no menu of the panel offers \"{}\"", step.label)
+                          : fmt::format("no node of the panel shows \"{}\"", step.label));
+        return false;
+    }
+    Gesture gesture;
+    // A press and release in place is a drag that goes nowhere.
+    gesture.kind = picking ? Gesture::Kind::pick : Gesture::Kind::drag;
+    gesture.node = node->id;
+    if (picking) gesture.text = step.label;
+    log_.sent("panel", {picking ? "pick" : "press", CallLog::text(step.label)});
     if (!service_->sendGesture(gesture)) {
         log_.note("the gesture could not be sent");
         return false;

@@ -36,6 +36,8 @@ private:
     // The panel as it is now, waiting briefly for the first; null when none came.
     const platform::viewdeck::RenderedNode* currentPanel();
     bool sendGesture(const HostStep& step);
+    // A menu item chosen by its text, or a drawn control pressed and released.
+    bool pickOrPress(const HostStep& step);
     bool showPanel();
     // Returns whether every step succeeded.
     bool runInteractive();

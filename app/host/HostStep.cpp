@@ -116,12 +116,21 @@ HostStep parseHostStep(std::string_view line) {
         step.buttonTitle = title;
         return step;
     }
-    if (verb == "tap" || verb == "submit") {
+    // A menu item is picked by its own text; a control that reacts to being
+    // pressed rather than tapped (a drawn widget) is pressed and released in place.
+    static const std::vector<std::pair<std::string_view, HostStep::Kind>> singleLabelSteps = {
+        {"tap", HostStep::Kind::tap},
+        {"submit", HostStep::Kind::submit},
+        {"pick", HostStep::Kind::pick},
+        {"press", HostStep::Kind::press}};
+    const auto singleLabel = std::find_if(singleLabelSteps.begin(), singleLabelSteps.end(),
+                                          [&](const auto& entry) { return entry.first == verb; });
+    if (singleLabel != singleLabelSteps.end()) {
         std::string rest;
         std::getline(words, rest);
         auto [label, extra] = labelAndRest(rest, verb);
         if (!extra.empty()) throw std::invalid_argument(fmt::format("the {} step takes one label", verb));
-        step.kind = verb == "tap" ? HostStep::Kind::tap : HostStep::Kind::submit;
+        step.kind = singleLabel->second;
         step.label = std::move(label);
         return step;
     }
@@ -173,7 +182,7 @@ HostStep parseHostStep(std::string_view line) {
     }
     throw std::invalid_argument(
         fmt::format("unknown step \"{}\"; the steps are \"host ...\", \"alert ...\", \"wait idle\", \"tap ...\", "
-                    "\"type ...\", \"submit ...\", \"key ...\" and \"panel\"",
+                    "\"type ...\", \"submit ...\", \"pick ...\", \"press ...\", \"key ...\" and \"panel\"",
                     line));
 }
 

@@ -11,12 +11,13 @@
 namespace penloom::host {
 
 struct HostStep {
-    enum class Kind { hostCall, pressAlertButton, waitIdle, tap, type, submit, key, showPanel };
+    enum class Kind { hostCall, pressAlertButton, waitIdle, tap, type, submit, key, showPanel, pick, press };
     Kind kind = Kind::waitIdle;
     std::string selector;                // hostCall
     std::vector<std::string> arguments;  // hostCall
     std::string buttonTitle;             // pressAlertButton
-    std::string label;                   // tap, type, submit: what the node shows, its label or identifier
+    std::string label;                   // tap, type, submit, press: what the node shows, its label or identifier;
+                                         // pick: the menu item to choose
     std::string text;                    // type: the text to enter; key: the panel's name of the key
 };
 

@@ -9,32 +9,26 @@
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/RephraserError.h"
 #include "platform/rephraser/RephraserOptionKeys.h"
+#include "platform/rephraser/local/AsciiText.h"
 #include "platform/rephraser/local/DenyList.h"
+#include "platform/rephraser/local/IncomingMessage.h"
 #include "platform/rephraser/local/Segmenter.h"
+#include "platform/rephraser/local/YesNoStatement.h"
 
 namespace penloom::platform::rephraser {
 
 namespace {
 
+using local::capitalized;
+using local::lowercase;
+using local::trimmed;
 using typefeed::YFInputContextEntry;
 
 constexpr std::array<std::string_view, 3> kToneOptions = {"Friendly", "Formal", "Brief"};
 constexpr std::array<std::string_view, 3> kDirectOptions = {"Yes", "No", "Not sure"};
 constexpr std::array<std::string_view, 4> kAvailabilityOptions = {"Today", "Tomorrow", "Next week", "Not available"};
-
-// Words that open a question a yes or no answers.
-constexpr std::array<std::string_view, 14> kAuxiliaries = {"can",  "could", "will",   "would", "are",
-                                                           "is",   "do",    "does",   "did",   "shall",
-                                                           "should", "may", "have", "has"};
-// Words that make a message about meeting or timing.
-constexpr std::array<std::string_view, 17> kSchedulingWords = {
-    "meet",    "meeting",  "call",     "available", "availability", "schedule", "today",    "tomorrow", "week",
-    "monday",  "tuesday",  "wednesday", "thursday", "friday",      "saturday", "sunday",   "time"};
-
-std::string lowercase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
+constexpr std::string_view kNotAvailable = "Not available";
+constexpr std::array<std::string_view, 5> kWorkdays = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday"};
 
 std::vector<std::string> wordsOf(const std::u16string& text, local::Segmenter& segmenter) {
     std::vector<local::Token> tokens;
@@ -64,125 +58,166 @@ const YFInputContextEntry* messageToAnswer(const typefeed::YFInputContextHistory
     return nullptr;
 }
 
-std::string trimmed(std::string_view text) {
-    const auto begin = text.find_first_not_of(" \t\r\n");
-    if (begin == std::string_view::npos) return {};
-    const auto end = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(begin, end - begin + 1));
-}
-
-// The first sentence of `text` that ends in a question mark and opens with an auxiliary verb.
-std::optional<std::string> directQuestion(const std::string& text, local::Segmenter& segmenter) {
-    const std::u16string utf16 = basalis::toUtf16(text);
-    std::vector<std::size_t> boundaries;
-    segmenter.sentenceBoundaries(utf16, boundaries);
-    for (std::size_t i = 0; i + 1 < boundaries.size(); ++i) {
-        const std::string sentence =
-            trimmed(basalis::toUtf8(std::u16string_view(utf16).substr(boundaries[i], boundaries[i + 1] - boundaries[i])));
-        if (sentence.empty() || sentence.back() != '?') continue;
-        const auto words = wordsOf(basalis::toUtf16(sentence), segmenter);
-        if (words.empty()) continue;
-        if (std::find(kAuxiliaries.begin(), kAuxiliaries.end(), words.front()) != kAuxiliaries.end()) return sentence;
-    }
-    return std::nullopt;
-}
-
-bool isAboutScheduling(const std::vector<std::string>& words) {
-    return std::any_of(words.begin(), words.end(), [](const std::string& word) {
-        return std::find(kSchedulingWords.begin(), kSchedulingWords.end(), word) != kSchedulingWords.end();
-    });
-}
-
 template <std::size_t N>
 basalis::PlainList optionList(const std::array<std::string_view, N>& options) {
     return basalis::PlainList(options.begin(), options.end());
 }
 
-// The first name of a sender given as a name or an address.
-std::optional<std::string> firstName(const std::optional<std::string>& sender) {
-    if (!sender) return std::nullopt;
-    std::string name = trimmed(*sender);
-    if (const auto at = name.find('@'); at != std::string::npos) {
-        name = name.substr(0, at);
-        std::replace(name.begin(), name.end(), '.', ' ');
-    }
-    name = name.substr(0, name.find(' '));
-    if (name.empty()) return std::nullopt;
-    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    return name;
-}
-
 // A typed answer as a sentence: a capital first letter and a closing full stop.
 std::string asSentence(std::string text) {
-    text = trimmed(text);
+    text = capitalized(trimmed(text));
     if (text.empty()) return text;
-    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
     if (text.back() != '.' && text.back() != '!' && text.back() != '?') text += '.';
     return text;
+}
+
+// The proposed day first, then the two working days after it (or, for a
+// relative day or a bare time, two later choices), then a refusal.
+basalis::PlainList availabilityOptions(const std::optional<std::string>& proposed) {
+    if (!proposed) return optionList(kAvailabilityOptions);
+    basalis::PlainList options{*proposed};
+    const std::string day = proposed->substr(0, proposed->find(" at "));
+    const auto workday = std::find_if(kWorkdays.begin(), kWorkdays.end(), [&](std::string_view name) {
+        return day == name || day.ends_with(" " + std::string(name));
+    });
+    if (workday != kWorkdays.end()) {
+        for (std::size_t step = 1; step <= 2; ++step) {
+            options.emplace_back(std::string(kWorkdays[(workday - kWorkdays.begin() + step) % kWorkdays.size()]));
+        }
+    } else if (local::isWeekday(day)) {
+        options.emplace_back("Monday");
+        options.emplace_back("Tuesday");
+    } else if (day == "next week") {
+        options.emplace_back("This week");
+        options.emplace_back("The week after");
+    } else {
+        options.emplace_back("Later this week");
+        options.emplace_back("Next week");
+    }
+    options.emplace_back(std::string(kNotAvailable));
+    return options;
+}
+
+std::string availabilityQuestion(const local::IncomingMessage& message) {
+    std::string question(LocalRejoindaEngine::kAvailabilityQuestion);
+    if (message.proposedTime) {
+        question += " " + (message.senderName ? *message.senderName + " suggested " : std::string("Suggested: ")) +
+                    *message.proposedTime + ".";
+    }
+    return question;
+}
+
+// An open question about when makes the availability question redundant.
+bool asksWhen(const local::IncomingMessage& message) {
+    return std::any_of(message.questions.begin(), message.questions.end(), [](const local::AskedQuestion& question) {
+        return !question.yesNo && (question.text.starts_with("When") || question.text.starts_with("What time"));
+    });
+}
+
+std::string directAnswerSentence(const std::string& question, const std::string& answer) {
+    const auto statements = local::statementsAnswering(question);
+    if (answer == "Yes") return statements ? "Yes, " + statements->affirmative + "." : "Yes, that works for me.";
+    if (answer == "No") {
+        return statements ? "Unfortunately, " + statements->negative + "." : "Unfortunately, I can\u2019t.";
+    }
+    if (answer == "Not sure") {
+        return statements ? "I\u2019m not sure yet whether " + statements->affirmative + "; I\u2019ll let you know soon."
+                          : "I\u2019m not sure yet and will let you know soon.";
+    }
+    return asSentence(answer);
+}
+
+std::string availabilitySentence(const std::optional<std::string>& proposed, const std::string& answer) {
+    const std::string when = trimmed(answer);
+    if (proposed && when == *proposed) return capitalized(*proposed) + " works for me.";
+    if (when == kNotAvailable) {
+        return proposed ? "I\u2019m afraid I\u2019m not available " + local::withPreposition(*proposed) + "."
+                        : "I\u2019m afraid I\u2019m not available at the moment.";
+    }
+    return asSentence("I\u2019m available " + local::withPreposition(when));
+}
+
+// Whether a question of the message is about the proposed day or time.
+bool mentions(const std::string& question, const std::optional<std::string>& proposed) {
+    if (!proposed) return false;
+    const std::string day = lowercase(proposed->substr(0, proposed->find(" at ")));
+    return lowercase(question).find(day) != std::string::npos;
 }
 
 struct ReplyPlan {
     std::optional<std::string> tone;
     std::vector<std::string> sentences;
+    bool answersSomething = false;
 };
 
-std::string directAnswerSentence(const std::string& answer) {
-    if (answer == "Yes") return "Yes, that works for me.";
-    if (answer == "No") return "Unfortunately, I can\u2019t.";
-    if (answer == "Not sure") return "I\u2019m not sure yet and will let you know soon.";
-    return asSentence(answer);
-}
-
-std::string availabilitySentence(const std::string& answer) {
-    if (answer == "Not available") return "I\u2019m afraid I\u2019m not available at the moment.";
-    std::string when = trimmed(answer);
-    if (when == "Today" || when == "Tomorrow" || when == "Next week") when = lowercase(when);
-    return asSentence("I\u2019m available " + when);
-}
-
-ReplyPlan planFrom(const std::optional<RPRejoindaUserQuestionnaire>& filled) {
+// The reply's sentences in the order the message asked its questions; the
+// availability answer follows the question about the proposed day, and is
+// left out when that question's "Yes" already accepted the day.
+ReplyPlan planFrom(const std::optional<RPRejoindaUserQuestionnaire>& filled, const local::IncomingMessage& message) {
     ReplyPlan plan;
     if (!filled || !filled->entries()) return plan;
+    std::optional<std::size_t> aboutProposedAt;
+    bool proposedAccepted = false;
     for (const auto& entry : *filled->entries()) {
-        if (!entry.question() || !entry.selectedOption() || trimmed(*entry.selectedOption()).empty()) continue;
+        if (!entry.question()) continue;
         const std::string& question = *entry.question();
-        const std::string& answer = *entry.selectedOption();
+        const std::optional<std::string>& chosen = entry.selectedOption();
+        const bool answered = chosen && !trimmed(*chosen).empty();
         if (question == LocalRejoindaEngine::kToneQuestion) {
-            plan.tone = answer;
-        } else if (question.starts_with(LocalRejoindaEngine::kDirectQuestionPrefix)) {
-            plan.sentences.push_back(directAnswerSentence(answer));
-        } else if (question == LocalRejoindaEngine::kAvailabilityQuestion) {
-            plan.sentences.push_back(availabilitySentence(answer));
-        } else {
-            // A question this engine did not ask: the answer still goes in, as said.
-            plan.sentences.push_back(asSentence(answer));
+            if (answered) plan.tone = *chosen;
+            continue;
         }
+        if (question.starts_with(LocalRejoindaEngine::kDirectQuestionPrefix)) {
+            const std::string asked = question.substr(LocalRejoindaEngine::kDirectQuestionPrefix.size());
+            if (!aboutProposedAt && mentions(asked, message.proposedTime)) {
+                aboutProposedAt = plan.sentences.size() + (answered ? 1 : 0);
+                proposedAccepted = answered && *chosen == "Yes";
+            }
+            if (answered) plan.sentences.push_back(directAnswerSentence(asked, *chosen));
+        } else if (question.starts_with(LocalRejoindaEngine::kAvailabilityQuestion)) {
+            if (!answered || (proposedAccepted && message.proposedTime && trimmed(*chosen) == *message.proposedTime)) {
+                continue;
+            }
+            const std::string sentence = availabilitySentence(message.proposedTime, *chosen);
+            const std::size_t at = aboutProposedAt.value_or(plan.sentences.size());
+            plan.sentences.insert(plan.sentences.begin() + static_cast<std::ptrdiff_t>(at), sentence);
+        } else if (answered) {
+            // A question this engine did not ask: the answer still goes in, as said.
+            plan.sentences.push_back(asSentence(*chosen));
+        }
+        plan.answersSomething = plan.answersSomething || answered;
     }
     return plan;
 }
 
-std::string composeReply(const std::optional<std::string>& name, const ReplyPlan& plan, DocumentFormat format) {
+std::string composeReply(const local::IncomingMessage& message, const ReplyPlan& plan, DocumentFormat format,
+                         bool isBase) {
+    const std::optional<std::string>& name = message.senderName;
     const std::string who = name ? " " + *name : "";
+    const std::string about = message.subject ? " about " + *message.subject : "";
     std::string greeting = "Hi" + who + ",";
-    std::string thanks = "Thank you for your message.";
+    std::string thanks = "Thank you for your message" + about + ".";
     std::string closing = "Best regards";
     if (plan.tone == "Friendly") {
         greeting = "Hi" + who + "!";
-        thanks = "Thanks so much for reaching out.";
+        thanks = "Thanks so much for reaching out" + about + ".";
         closing = "Cheers";
     } else if (plan.tone == "Formal") {
         greeting = name ? "Dear " + *name + "," : "Hello,";
-        thanks = "Thank you for your message.";
         closing = "Kind regards";
     } else if (plan.tone == "Brief") {
         greeting = name ? *name + "," : "";
-        thanks.clear();
+        thanks = message.subject ? "Thanks for the note" + about + "." : "";
         closing = "Thanks";
     }
     std::vector<std::string> paragraphs;
     if (!greeting.empty()) paragraphs.push_back(greeting);
     std::string body = thanks;
     for (const auto& sentence : plan.sentences) body += (body.empty() ? "" : " ") + sentence;
+    // Before any answer, the reply still owns up to the questions it leaves open.
+    if (isBase && !message.questions.empty()) {
+        body += std::string(body.empty() ? "" : " ") + "I\u2019ll get back to you on this shortly.";
+    }
     if (!body.empty()) paragraphs.push_back(body);
     // A message ends without a sign-off; a mail has one.
     if (format == DocumentFormat::mail) paragraphs.push_back(closing);
@@ -220,33 +255,37 @@ basalis::PlainDictionary resultOptions(const std::string& input, const std::stri
 asio::awaitable<RejoindaQuestionnaireResult> LocalRejoindaEngine::questionnaire(RPInputContextHistory history,
                                                                                DocumentFormat, std::string,
                                                                                basalis::PlainDictionary) {
-    const YFInputContextEntry* message = messageToAnswer(history.history());
-    if (!message) throw RephraserError(RephraserErrorCode::insufficientText);
-    local::Segmenter segmenter;
+    const YFInputContextEntry* text = messageToAnswer(history.history());
+    if (!text) throw RephraserError(RephraserErrorCode::insufficientText);
+    const local::IncomingMessage message = local::readMessage(text->text, text->senderIdentifier);
     std::vector<RPRejoindaUserQuestionnaireEntry> entries;
     entries.emplace_back(optionList(kToneOptions), std::string(kToneQuestion));
-    if (auto question = directQuestion(message->text, segmenter)) {
-        entries.emplace_back(optionList(kDirectOptions), std::string(kDirectQuestionPrefix) + *question);
+    for (const auto& question : message.questions) {
+        // An open question is answered in the user's own words.
+        entries.emplace_back(question.yesNo ? optionList(kDirectOptions) : basalis::PlainList(),
+                             std::string(kDirectQuestionPrefix) + question.text);
     }
-    if (isAboutScheduling(wordsOf(basalis::toUtf16(message->text), segmenter))) {
-        entries.emplace_back(optionList(kAvailabilityOptions), std::string(kAvailabilityQuestion));
+    if (message.aboutScheduling && !asksWhen(message)) {
+        entries.emplace_back(availabilityOptions(message.proposedTime), availabilityQuestion(message));
     }
     std::string asked;
     for (const auto& entry : entries) asked += (asked.empty() ? "" : "\n") + *entry.question();
     RejoindaQuestionnaireResult result{RPRejoindaUserQuestionnaire(std::move(entries)),
-                                       resultOptions(message->text, asked, containsDenied(message->text) ? 1 : 0)};
+                                       resultOptions(text->text, asked, containsDenied(text->text) ? 1 : 0)};
     co_return result;
 }
 
 asio::awaitable<RejoindasResult> LocalRejoindaEngine::longFormReply(
     RPInputContextHistory history, DocumentFormat format, std::string, std::optional<std::string> baseResponse,
     std::optional<RPRejoindaUserQuestionnaire> filledQuestionnaire, basalis::PlainDictionary) {
-    const YFInputContextEntry* message = messageToAnswer(history.history());
+    const YFInputContextEntry* text = messageToAnswer(history.history());
     const bool isBase = !filledQuestionnaire;
-    if (isBase && !message) throw RephraserError(RephraserErrorCode::insufficientText);
-    const ReplyPlan plan = planFrom(filledQuestionnaire);
-    const std::string reply = composeReply(message ? firstName(message->senderIdentifier) : std::nullopt, plan, format);
-    const std::string input = message ? message->text : baseResponse.value_or("");
+    if (isBase && !text) throw RephraserError(RephraserErrorCode::insufficientText);
+    const local::IncomingMessage message =
+        text ? local::readMessage(text->text, text->senderIdentifier) : local::IncomingMessage();
+    const ReplyPlan plan = planFrom(filledQuestionnaire, message);
+    const std::string reply = composeReply(message, plan, format, isBase);
+    const std::string input = text ? text->text : baseResponse.value_or("");
     // Flagged input wins over flagged output, as the input is where it came from.
     int warning = containsDenied(input) ? 1 : (containsDenied(reply) ? 2 : 0);
     RejoindasResult result{RPRejoindasResponse{std::vector<std::string>{reply}}, resultOptions(input, reply, warning)};

@@ -1,8 +1,9 @@
 // The local reply engine. It reads the latest message of the conversation
 // and asks what a person would need to settle before answering it: the tone
-// of the reply, a yes/no answer when the message asks a direct question, and
-// availability when it is about meeting or timing. Replies are built from a
-// greeting to the sender, the sentences the answers call for, and a closing
+// of the reply, an answer to each question the message asks (yes or no, or
+// in the user's words), and availability when it is about meeting or timing,
+// offering the day it proposes first. Replies greet the writer by name, name
+// the subject, answer the questions in the order they were asked and close
 // in the chosen tone. Deterministic: the same input gives the same output.
 #pragma once
 

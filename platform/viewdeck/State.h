@@ -7,9 +7,11 @@
 // EnvironmentObject members read the values above the view.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 
@@ -26,8 +28,17 @@ public:
     State()
         requires std::default_initializable<T>
         : State(T{}) {}
-    State(T initial) : seed_(std::make_shared<const T>(std::move(initial))) {}
+    State(T initial) : seed_(std::make_shared<const Seed>([value = std::move(initial)] { return value; })) {}
     State(const State& other) : seed_(other.seed_) { adopt(other); }
+
+    // A State whose initial value is made only when its view's identity first
+    // appears: a view its parent remakes on every render does not remake an
+    // expensive value (a tool model, say) each time.
+    template <class Make>
+        requires std::is_invocable_r_v<T, const Make&>
+    static State lazily(Make make) {
+        return State(std::make_shared<const Seed>(std::move(make)));
+    }
     State& operator=(const State& other) {
         if (this != &other) {
             seed_ = other.seed_;
@@ -52,15 +63,18 @@ public:
     }
 
 private:
+    using Seed = std::function<T()>;
     struct Box {
         explicit Box(T value) : value(std::move(value)) {}
         changewatch::Observed<T> value{};
     };
 
+    explicit State(std::shared_ptr<const Seed> seed) : seed_(std::move(seed)) {}
+
     void adopt(const State& other) {
         if (detail::AttachScope* scope = detail::AttachScope::enclosing(this)) {
             std::shared_ptr<void>& slot = scope->slots()->slot(scope->nextIndex());
-            if (!slot) slot = std::make_shared<Box>(*seed_);
+            if (!slot) slot = std::make_shared<Box>((*seed_)());
             box_ = std::static_pointer_cast<Box>(slot);
         } else {
             box_ = other.box_;
@@ -68,12 +82,12 @@ private:
     }
     // A State used outside any view graph keeps its own storage.
     const std::shared_ptr<Box>& sharedBox() const {
-        if (!box_) box_ = std::make_shared<Box>(*seed_);
+        if (!box_) box_ = std::make_shared<Box>((*seed_)());
         return box_;
     }
     Box& box() const { return *sharedBox(); }
 
-    std::shared_ptr<const T> seed_{};
+    std::shared_ptr<const Seed> seed_{};
     mutable std::shared_ptr<Box> box_;
 };
 

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -240,6 +241,59 @@ TEST(HostAndServiceTest, ServiceSurvivesGarbageAndEndsCleanlyOnAFramingError) {
     }
     ASSERT_TRUE(raw.closed());
     EXPECT_EQ(raw.exitStatus(), 0);
+}
+
+
+// A reply to a real message, with the questionnaire answered through the host:
+// a multiple choice, a menu item and a typed answer, each writing a new reply.
+TEST(HostAndServiceTest, RejoindaReplyFollowsEveryAnswerGivenThroughTheHost) {
+    const std::string message =
+        "Hi Sam, can we meet on Tuesday at 3pm to go over the quarterly report? Also, which room suits you?\n\n"
+        "Thanks,\nPriya";
+    const Outcome outcome = runHost({"--tool", "101", "--text", "Re: quarterly report\n", "--conversation", message,
+                                     "--do", "wait idle", "--do", "tap Formal", "--do", "wait idle", "--do",
+                                     "pick Wednesday", "--do", "wait idle", "--do", "type Other The small room",
+                                     "--do", "press Confirm", "--do", "wait idle", "--do", "tap Questionnaire", "--do",
+                                     "tap Done"});
+    EXPECT_EQ(outcome.status, 0);
+    std::vector<std::string> replies;
+    for (const auto& call : outcome.calls()) {
+        if (call.starts_with("<- compositionSession:didReceiveText:")) replies.push_back(call);
+    }
+    // The base reply, then one per answer, each written over the insertion point at the end.
+    ASSERT_EQ(replies.size(), 4u);
+    EXPECT_NE(replies[0].find("\"Hi Priya,\\n\\nThank you for your message about the quarterly report."),
+              std::string::npos);
+    EXPECT_NE(replies[1].find("\"Dear Priya,"), std::string::npos);
+    EXPECT_NE(replies[2].find("I’m available on Wednesday."), std::string::npos);
+    EXPECT_NE(replies[3].find("I’m available on Wednesday. The small room.\\n\\nKind regards\""), std::string::npos);
+    for (const auto& reply : replies) EXPECT_NE(reply.find(" {21, 0} "), std::string::npos) << reply;
+    EXPECT_TRUE(outcome.has("<- didEndPenloomSession:accepted: session#1(type 2, composition type 11) true"));
+    EXPECT_EQ(documentSection(outcome),
+              (std::vector<std::string>{"Re: quarterly report", "Dear Priya,", "",
+                                        "Thank you for your message about the quarterly report. I’m available on "
+                                        "Wednesday. The small room.",
+                                        "", "Kind regards"}));
+}
+
+
+// Revert after an answer: the session ends rejected and nothing is written after the end.
+TEST(HostAndServiceTest, RejoindaRevertEndsTheSessionRejected) {
+    const Outcome outcome = runHost({"--tool", "101", "--text", "Re: meeting\n", "--sender", "Priya Patel",
+                                     "--conversation", "Can we meet on Tuesday?", "--do", "wait idle", "--do",
+                                     "tap Formal", "--do", "tap Questionnaire", "--do", "tap Revert"});
+    EXPECT_EQ(outcome.status, 0);
+    const std::vector<std::string> calls = outcome.calls();
+    const auto end = std::find(calls.begin(), calls.end(),
+                               "<- didEndPenloomSession:accepted: session#1(type 2, composition type 11) false");
+    ASSERT_NE(end, calls.end());
+    // The host's name for the writer wins over the message.
+    EXPECT_TRUE(std::any_of(calls.begin(), end, [](const std::string& call) {
+        return call.find("\"Hi Priya,\\n\\n") != std::string::npos;
+    }));
+    EXPECT_TRUE(std::none_of(end, calls.end(), [](const std::string& call) {
+        return call.starts_with("<- compositionSession:") || call.starts_with("<- setIsProcessing:");
+    }));
 }
 
 }  // namespace

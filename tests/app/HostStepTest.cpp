@@ -30,6 +30,8 @@ TEST(HostStepTest, PanelStepsReadTheirLabelTextAndKey) {
         {"key Down", HostStep::Kind::key, "", "downArrow"},
         {"key Return", HostStep::Kind::key, "", "return"},
         {"panel", HostStep::Kind::showPanel, "", ""},
+        {"pick \"Tuesday at 3 pm\"", HostStep::Kind::pick, "Tuesday at 3 pm", ""},
+        {"press Confirm", HostStep::Kind::press, "Confirm", ""},
     };
     for (const Case& c : cases) {
         const HostStep step = parseHostStep(c.line);
@@ -42,7 +44,8 @@ TEST(HostStepTest, PanelStepsReadTheirLabelTextAndKey) {
 TEST(HostStepTest, MalformedPanelStepsAreRefused) {
     for (const char* line : {"tap", "tap   ", "tap \"Key Points", "tap \"\"", "tap \"Key\"Points",
                              "tap \"Friendly\" extra", "type Note", "type \"Describe your change\"",
-                             "key F13", "key", "key Escape Escape", "panel now", "swipe Friendly"}) {
+                             "key F13", "key", "key Escape Escape", "panel now", "swipe Friendly", "pick",
+                             "press \"Confirm\" twice"}) {
         EXPECT_THROW(parseHostStep(line), std::invalid_argument) << line;
     }
 }

@@ -134,6 +134,27 @@ TEST_F(QuestionRowTest, ThePickerWritesItsChoiceAndReturnsFromOtherToNoAnswer) {
     EXPECT_FALSE(pick("Other"));
 }
 
+TEST_F(QuestionRowTest, APickersTypedAnswerSurvivesTheReturnToTheMenu) {
+    show({"Monday", "Tuesday", "Wednesday", "Thursday"});
+    ASSERT_TRUE(pick("Tuesday"));
+    ASSERT_TRUE(pick("Other"));
+    ASSERT_TRUE(driver->type("Other", "Friday evening"));
+    driver->settle();
+    ASSERT_TRUE(pressWidget("checkmark"));
+    EXPECT_EQ(entry->selectedAnswer.get(), "Friday evening");
+    // The cross closes the field; the menu comes back on the typed answer.
+    ASSERT_TRUE(pressWidget("xmark"));
+    ASSERT_TRUE(driver->findKind(NodeKind::picker));
+    EXPECT_EQ(entry->selectedAnswer.get(), "Friday evening");
+    EXPECT_EQ(entry->selectedIndex.get(), -3);
+
+    // It stays on offer after another choice, and picking it again makes it the answer.
+    ASSERT_TRUE(pick("Monday"));
+    EXPECT_EQ(entry->selectedAnswer.get(), "Monday");
+    ASSERT_TRUE(pick("Friday evening"));
+    EXPECT_EQ(entry->selectedAnswer.get(), "Friday evening");
+}
+
 TEST(CustomEntryText, PrefixCountsUserPerceivedCharacters) {
     EXPECT_EQ(prefixOfCharacters("abc", 2), "ab");
     EXPECT_EQ(prefixOfCharacters("abc", 5), "abc");

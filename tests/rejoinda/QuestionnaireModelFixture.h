@@ -1,6 +1,7 @@
 // The questionnaire model's test bed: a recording host answering with one
-// context, the scripted reply engine, captured logs and signals, and helpers
-// that start the session and drive the main loop until it settles.
+// context and ending placeholders at a later turn of the main loop, as a host
+// across the connection does; the scripted reply engine, captured logs and
+// signals, and helpers that start the session and drive the loop until it settles.
 #pragma once
 
 #include <algorithm>
@@ -43,7 +44,7 @@ class QuestionnaireModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::signalry::SGSignalAnalytics::clearRecordedSignals();
-        host->callCompletionsAtOnce(true);
+        host->answerAsynchronously(true);
         model = std::make_shared<QuestionnaireModel>(host, 4242);
     }
 
@@ -107,6 +108,14 @@ protected:
     bool logged(std::string_view message) const {
         const auto messages = logs.messages();
         return std::find(messages.begin(), messages.end(), message) != messages.end();
+    }
+    // Answers the held questionnaire request with one question, "Which tone?" (Warm, Formal).
+    void answerHeldQuestionnaire() {
+        engine->heldQuestionnaires.front().resume(platform::rephraser::RejoindaQuestionnaireResult{
+            platform::rephraser::RPRejoindaUserQuestionnaire(
+                {platform::rephraser::RPRejoindaUserQuestionnaireEntry({"Warm", "Formal"}, "Which tone?")}),
+            ScriptedRejoindaEngine::resultOptions()});
+        engine->heldQuestionnaires.clear();
     }
     QuestionnaireEntry& entry(std::size_t index) const { return *model->entries.get()->at(index); }
 

@@ -118,16 +118,29 @@ TEST_F(QuestionnaireModelTest, FlaggedBaseReplyIsStoredAndEndsSessionWithContent
     }
 }
 
-TEST_F(QuestionnaireModelTest, FailedBaseRequestEndsSessionWithItsErrorAndEndsPlaceholderTwice) {
+TEST_F(QuestionnaireModelTest, FailedBaseRequestEndsSessionWithItsErrorAndEndsPlaceholderOnce) {
     engine->scriptBaseReply(failing(RephraserErrorCode::modelExecution));
     start();
 
     const auto ends = callsOf(host::kEndPenloomWithError);
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0]->error->code(), static_cast<std::int64_t>(RephraserErrorCode::modelExecution));
-    EXPECT_EQ(callsOf(host::kEndTextPlaceholderAndWillInsertText).size(), 2u);
-    EXPECT_TRUE(logged("Unexpected base generation with unset text or warnings"));
+    // The end closed the placeholder; nothing follows the end.
+    EXPECT_EQ(callsOf(host::kEndTextPlaceholderAndWillInsertText).size(), 1u);
+    EXPECT_EQ(host->selectors().back(), host::kEndPenloomWithError);
     EXPECT_TRUE(deliveredTexts().empty());
+}
+
+TEST_F(QuestionnaireModelTest, BaseReplyWithoutTextOrWarningsStillEndsThePlaceholder) {
+    ReplyAnswer empty;
+    empty.result = ScriptedRejoindaEngine::reply("Ignored.");
+    empty.result.response.responseTexts = std::vector<std::string>();
+    engine->scriptBaseReply(std::move(empty));
+    start();
+    EXPECT_TRUE(logged("Unexpected base generation with unset text or warnings"));
+    const auto ends = callsOf(host::kEndTextPlaceholderAndWillInsertText);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0]->flag, false);
 }
 
 TEST_F(QuestionnaireModelTest, FailedQuestionnaireEndsSessionAndLeavesNoQuestions) {
@@ -171,6 +184,7 @@ TEST_F(QuestionnaireModelTest, EndReportsAcceptanceOrTheErrorThenForgetsTheSessi
     host->clear();
 
     model->end(std::nullopt, std::nullopt, nullptr);
+    settle();
     EXPECT_EQ(host->selectors(), (std::vector<std::string>{std::string(host::kEndTextPlaceholderAndWillInsertText),
                                                            std::string(host::kDidEndPenloomSession),
                                                            std::string(host::kEndPenloom)}));
@@ -185,6 +199,7 @@ TEST_F(QuestionnaireModelTest, EndReportsAcceptanceOrTheErrorThenForgetsTheSessi
     start();
     host->clear();
     model->end(false, makeRejoindaError(RejoindaErrorCode::flaggedOutput), nullptr);
+    settle();
     EXPECT_EQ(host->selectors(), (std::vector<std::string>{std::string(host::kEndTextPlaceholderAndWillInsertText),
                                                            std::string(host::kEndPenloomWithError)}));
 }

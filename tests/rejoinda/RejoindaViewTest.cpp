@@ -90,11 +90,7 @@ TEST_F(RejoindaViewTest, ShowingTheBarStartsTheSessionAndOpensTheQuestionnaireWh
     EXPECT_FALSE(popoverShown());
 
     ASSERT_EQ(engine->heldQuestionnaires.size(), 1u);
-    engine->heldQuestionnaires.front().resume(platform::rephraser::RejoindaQuestionnaireResult{
-        platform::rephraser::RPRejoindaUserQuestionnaire(
-            {platform::rephraser::RPRejoindaUserQuestionnaireEntry({"Warm", "Formal"}, "Which tone?")}),
-        ScriptedRejoindaEngine::resultOptions()});
-    engine->heldQuestionnaires.clear();
+    answerHeldQuestionnaire();
     driver->settle();
     EXPECT_TRUE(driver->isEnabled(questionnaireButton()));
     EXPECT_TRUE(popoverShown());
@@ -240,6 +236,24 @@ TEST_F(RejoindaViewTest, TheBarsAlertCancelEndsTheSessionRejectedAndDismisses) {
     driver->settle();
     EXPECT_EQ(acceptedAnswers(), std::vector<bool>{false});
     EXPECT_EQ(*dismissals, 1);
+    // Closing the alert dismisses the warning, but the declined reply is not written.
+    EXPECT_TRUE(deliveredTexts().empty());
+    EXPECT_EQ(host->selectors().back(), host::kEndPenloom);
+}
+
+TEST_F(RejoindaViewTest, QuestionsArrivingAfterAnErrorEndedTheSessionOpenNoPopover) {
+    engine->scriptBaseReply(replying("Flagged.", 2));
+    QuestionnaireAnswer held;
+    held.hold = true;
+    engine->scriptQuestionnaire(held);
+    show();
+    ASSERT_EQ(callsOf(host::kEndPenloomWithError).size(), 1u);
+    host->clear();
+
+    answerHeldQuestionnaire();
+    driver->settle();
+    EXPECT_FALSE(popoverShown());
+    EXPECT_TRUE(host->calls().empty());
 }
 
 TEST_F(RejoindaViewTest, TheQuestionnaireShowsALitLoadingStripUntilItHasQuestions) {

@@ -39,18 +39,55 @@ std::vector<std::string> questionsOf(const RejoindaQuestionnaireResult& result) 
     return questions;
 }
 
-TEST(LocalRejoindaEngineTest, AsksAboutToneDirectQuestionsAndAvailability) {
+std::string baseReply(const RPInputContextHistory& history) {
+    const RephraserClient client;
+    return run(client.requestLongFormRejoindas(history, DocumentFormat::mail, "", {})).response.responseTexts->front();
+}
+
+// The reply to `message` with the options chosen for its questions, in order (tone first).
+std::string replyWith(const std::string& message, const std::vector<std::optional<std::string>>& chosen,
+                      std::optional<std::string> sender = "Anna Berg") {
+    const RephraserClient client;
+    const auto history = conversation(message, std::move(sender));
+    const auto asked = run(client.requestUserQuestionnaire(history, DocumentFormat::mail, "", {}));
+    std::vector<RPRejoindaUserQuestionnaireEntry> filled;
+    const auto& entries = *asked.questionnaire.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        filled.emplace_back(entries[i].answerOptions(), entries[i].question(),
+                            i < chosen.size() ? chosen[i] : std::nullopt);
+    }
+    return run(client.requestLongFormRejoindas(history, DocumentFormat::mail, "", baseReply(history),
+                                               RPRejoindaUserQuestionnaire(std::move(filled)), {}))
+        .response.responseTexts->front();
+}
+
+TEST(LocalRejoindaEngineTest, AsksAboutToneEachQuestionAndTheProposedDay) {
     struct Case {
         const char* message;
         std::vector<std::string> questions;
+        std::vector<std::string> availabilityOptions;
     };
     const std::vector<Case> cases = {
-        {"Thanks for the update on the budget.", {"What tone should the reply have?"}},
+        {"Thanks for the update on the budget.", {"What tone should the reply have?"}, {}},
         {"Could you send me the slides? I need them soon.",
-         {"What tone should the reply have?", "Your answer to: Could you send me the slides?"}},
+         {"What tone should the reply have?", "Your answer to: Could you send me the slides?"},
+         {}},
         {"Are you free to meet on Friday?",
          {"What tone should the reply have?", "Your answer to: Are you free to meet on Friday?",
-          "When are you available?"}},
+          "When are you available? Anna suggested Friday."},
+         {"Friday", "Monday", "Tuesday", "Not available"}},
+        // A yes/no question after a greeting, and an open question answered in the user's words.
+        {"Hi Sam, can we meet on Tuesday at 3pm? Also, which room suits you?",
+         {"What tone should the reply have?", "Your answer to: Can we meet on Tuesday at 3pm?",
+          "Your answer to: Which room suits you?", "When are you available? Anna suggested Tuesday at 3 pm."},
+         {"Tuesday at 3 pm", "Wednesday", "Thursday", "Not available"}},
+        {"Lunch tomorrow at 12:30?",
+         {"What tone should the reply have?", "Your answer to: Lunch tomorrow at 12:30?",
+          "When are you available? Anna suggested tomorrow at 12:30."},
+         {"tomorrow at 12:30", "Later this week", "Next week", "Not available"}},
+        {"Let's have a call. When are you free?",
+         {"What tone should the reply have?", "Your answer to: When are you free?"},
+         {}},
     };
     const RephraserClient client;
     for (const auto& c : cases) {
@@ -58,27 +95,93 @@ TEST(LocalRejoindaEngineTest, AsksAboutToneDirectQuestionsAndAvailability) {
         const auto result = run(client.requestUserQuestionnaire(conversation(c.message), DocumentFormat::mail, "", {}));
         EXPECT_EQ(questionsOf(result), c.questions);
         EXPECT_EQ(*find(result.resultOptions, RPTextCompositionAssistantOptionKeyModelPromptLocale)->text(), "en_US");
+        const auto& entries = *result.questionnaire.entries();
+        if (!c.availabilityOptions.empty()) {
+            EXPECT_EQ(entries.back().answerOptions(),
+                      basalis::PlainList(c.availabilityOptions.begin(), c.availabilityOptions.end()));
+        }
+        // Yes/no questions offer their three answers; open ones take the user's words.
+        for (const auto& entry : entries) {
+            if (!entry.question()->starts_with(LocalRejoindaEngine::kDirectQuestionPrefix)) continue;
+            const bool open = entry.question()->find("Which") != std::string::npos ||
+                              entry.question()->find("When") != std::string::npos ||
+                              entry.question()->find("Lunch") != std::string::npos;
+            EXPECT_EQ(entry.answerOptions().empty(), open) << *entry.question();
+        }
     }
 }
 
-TEST(LocalRejoindaEngineTest, ReplyHonoursTheAnswers) {
-    const RephraserClient client;
-    const auto history = conversation("Are you free to meet on Friday?");
-    const auto base = run(client.requestLongFormRejoindas(history, DocumentFormat::mail, "", {}));
-    EXPECT_EQ(base.response.responseTexts->front(), "Hi Anna,\n\nThank you for your message.\n\nBest regards");
+TEST(LocalRejoindaEngineTest, GreetsTheWriterAndNamesTheSubject) {
+    struct Case {
+        std::optional<std::string> sender;
+        const char* message;
+        const char* opening;
+    };
+    const std::vector<Case> cases = {
+        // The host's name wins over the sign-off.
+        {"Anna Berg", "Can you join the review?\n\nThanks,\nTom",
+         "Hi Anna,\n\nThank you for your message about the review."},
+        {std::nullopt, "Can you join the review?\n\nThanks,\nTom", "Hi Tom,"},
+        {std::nullopt, "Could you check my draft? - Tom", "Hi Tom,\n\nThank you for your message about your draft."},
+        {std::nullopt, "Lunch tomorrow? Cheers, Priya", "Hi Priya,"},
+        {"sam.lee@example.com", "Subject: Q3 budget\nPlease take a look.",
+         "Hi Sam,\n\nThank you for your message about \u201CQ3 budget\u201D."},
+        // Neither: no name is made up, and a message without a subject gets plain thanks.
+        {std::nullopt, "Thanks a lot!", "Hi,\n\nThank you for your message.\n\nBest regards"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_TRUE(baseReply(conversation(c.message, c.sender)).starts_with(c.opening))
+            << baseReply(conversation(c.message, c.sender));
+    }
+}
 
-    const RPRejoindaUserQuestionnaire filled({
-        RPRejoindaUserQuestionnaireEntry({"Friendly", "Formal", "Brief"}, "What tone should the reply have?", "Formal"),
-        RPRejoindaUserQuestionnaireEntry({"Yes", "No", "Not sure"}, "Your answer to: Are you free to meet on Friday?",
-                                         "Yes"),
-        RPRejoindaUserQuestionnaireEntry({}, "When are you available?", "after 3 pm"),
-    });
-    const auto reply = run(client.requestLongFormRejoindas(history, DocumentFormat::mail, "",
-                                                           base.response.responseTexts->front(), filled, {}));
-    EXPECT_EQ(reply.response.responseTexts->front(),
-              "Dear Anna,\n\nThank you for your message. Yes, that works for me. I\u2019m available after 3 pm.\n\n"
-              "Kind regards");
-    EXPECT_EQ(*find(reply.resultOptions, RPTextCompositionAssistantOptionKeyContentWarning), basalis::PlainValue(0));
+TEST(LocalRejoindaEngineTest, ReplyAnswersEachQuestionInItsPlace) {
+    struct Case {
+        const char* message;
+        std::vector<std::optional<std::string>> chosen;
+        const char* reply;
+    };
+    const std::vector<Case> cases = {
+        {"Are you free to meet on Friday?",
+         {"Formal", "Yes", "after 3 pm"},
+         "Dear Anna,\n\nThank you for your message about meeting on Friday. Yes, I am free to meet on Friday. "
+         "I\u2019m available after 3 pm.\n\nKind regards"},
+        // The declined day is followed at once by the day offered instead, before the next answer.
+        {"Hi Sam, can we meet on Tuesday to go over the quarterly report? Also, which room suits you?",
+         {"Friendly", "No", "The small one", "Wednesday"},
+         "Hi Anna!\n\nThanks so much for reaching out about the quarterly report. Unfortunately, we can\u2019t meet "
+         "on Tuesday to go over the quarterly report. I\u2019m available on Wednesday. The small one.\n\nCheers"},
+        // A "Yes" to the proposed day already says the day suits.
+        {"Hi Sam, can we meet on Tuesday?",
+         {std::nullopt, "Yes", "Tuesday"},
+         "Hi Anna,\n\nThank you for your message about meeting on Tuesday. Yes, we can meet on Tuesday.\n\n"
+         "Best regards"},
+        {"Could you send me the slides?",
+         {"Brief", "Not sure"},
+         "Anna,\n\nThanks for the note about the slides. I\u2019m not sure yet whether I can send you the slides; "
+         "I\u2019ll let you know soon.\n\nThanks"},
+        // A question whose subject is not a pronoun gets a plain answer.
+        {"Is the report ready?", {std::nullopt, "Yes"},
+         "Hi Anna,\n\nThank you for your message about the report. Yes, that works for me.\n\nBest regards"},
+        {"Is it ok if I send it later?", {std::nullopt, "No"},
+         "Hi Anna,\n\nThank you for your message. Unfortunately, it isn\u2019t ok if you send it later.\n\n"
+         "Best regards"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(replyWith(c.message, c.chosen), c.reply);
+    }
+}
+
+TEST(LocalRejoindaEngineTest, BaseReplyOwnsUpToOpenQuestionsAndIsClean) {
+    const RephraserClient client;
+    const auto base = run(client.requestLongFormRejoindas(conversation("Are you free to meet on Friday?"),
+                                                          DocumentFormat::mail, "", {}));
+    EXPECT_EQ(base.response.responseTexts->front(),
+              "Hi Anna,\n\nThank you for your message about meeting on Friday. I\u2019ll get back to you on this "
+              "shortly.\n\nBest regards");
+    EXPECT_EQ(*find(base.resultOptions, RPTextCompositionAssistantOptionKeyContentWarning), basalis::PlainValue(0));
 }
 
 TEST(LocalRejoindaEngineTest, RefusesAnEmptyConversation) {

@@ -75,6 +75,47 @@ TEST(ViewGraphTest, StateSurvivesRebuildsAndIsLostWithItsIdentity) {
     EXPECT_TRUE(driver.findText("counter 0"));
 }
 
+// A counter whose initial value is costly: it counts how often it is made.
+struct LazyCounter {
+    explicit LazyCounter(std::shared_ptr<int> made)
+        : count(State<int>::lazily([made] {
+              ++*made;
+              return 10;
+          })) {}
+    State<int> count;
+    Node body() const {
+        return Button("lazy " + std::to_string(count.get()), [this] { count.set(count.get() + 1); });
+    }
+};
+
+struct LazyCounterHost {
+    std::shared_ptr<ToyModel> model;
+    std::shared_ptr<int> made;
+    Node body() const {
+        return VStack({Text("generation " + std::to_string(model->generation.get())),
+                       Node(LazyCounter(made)).id(model->identity.get())});
+    }
+};
+
+TEST(ViewGraphTest, ALazyInitialValueIsMadeOncePerIdentityNotOncePerRebuild) {
+    auto model = std::make_shared<ToyModel>();
+    auto made = std::make_shared<int>(0);
+    ViewGraph graph(LazyCounterHost{model, made});
+    Driver driver(graph);
+    ASSERT_TRUE(driver.tap("lazy 10"));
+    for (int generation = 1; generation <= 3; ++generation) {
+        model->generation.set(generation);
+        driver.settle();
+    }
+    EXPECT_TRUE(driver.findText("lazy 11"));
+    EXPECT_EQ(*made, 1);
+
+    model->identity.set("b");
+    driver.settle();
+    EXPECT_TRUE(driver.findText("lazy 10"));
+    EXPECT_EQ(*made, 2);
+}
+
 struct Reader {
     std::shared_ptr<ToyModel> model;
     std::shared_ptr<int> bodies;

@@ -1,6 +1,7 @@
 // A host for tests that records the service's calls.
 #include "tests/support/recording_host/RecordingHost.h"
 
+#include "platform/dispatch/MainLoop.h"
 #include "platform/penloom_host/PLSelectors.h"
 
 namespace penloom::testing {
@@ -41,7 +42,11 @@ RecordedCall& RecordingHost::record(std::string_view selector) {
 void RecordingHost::willBeginPenloomSession(std::shared_ptr<host::PLSession> session,
                                             host::PLRequestContextsBlock requestContexts) {
     record(host::kWillBeginPenloomSession).session = session;
-    if (answer_) {
+    if (answer_ && answerLater_) {
+        platform::dispatch::async([requestContexts = std::move(requestContexts), contexts = *answer_] {
+            requestContexts(contexts);
+        });
+    } else if (answer_) {
         requestContexts(*answer_);
     } else {
         pendingContextReplies.push_back(std::move(requestContexts));
@@ -143,7 +148,9 @@ void RecordingHost::beginTextPlaceholder() {
 
 void RecordingHost::endTextPlaceholderAndWillInsertText(bool willInsertText, host::PLActionBlock completion) {
     record(host::kEndTextPlaceholderAndWillInsertText).flag = willInsertText;
-    if (completeAtOnce_) {
+    if (answerLater_) {
+        platform::dispatch::async(std::move(completion));
+    } else if (completeAtOnce_) {
         completion();
     } else {
         pendingCompletions.push_back(std::move(completion));

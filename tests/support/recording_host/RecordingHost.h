@@ -42,6 +42,9 @@ public:
     void answerContextsWith(platform::penloom_host::PLContextList contexts) { answer_ = std::move(contexts); }
     // Calls every later placeholder completion at once.
     void callCompletionsAtOnce(bool atOnce) { completeAtOnce_ = atOnce; }
+    // Answers the context requests and placeholder ends at a later turn of the
+    // main loop, as a host across the connection does (overrides the two above).
+    void answerAsynchronously(bool later) { answerLater_ = later; }
 
     const std::vector<RecordedCall>& calls() const { return calls_; }
     std::vector<std::string> selectors() const;
@@ -101,6 +104,7 @@ private:
     std::set<std::string, std::less<>> implemented_;
     std::optional<platform::penloom_host::PLContextList> answer_;
     bool completeAtOnce_ = false;
+    bool answerLater_ = false;
     std::vector<RecordedCall> calls_;
 };
 

@@ -1,0 +1,46 @@
+// What the local reply engine reads in a message before it asks or answers:
+// who wrote it, what it is about, the questions it asks and the day or time
+// it proposes. Deterministic, and linear in the length of the message.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace penloom::platform::rephraser::local {
+
+struct AskedQuestion {
+    // The question from its opening word on, without a greeting or lead-in
+    // before it: "Hi Sam, can we meet on Tuesday?" asks "Can we meet on Tuesday?".
+    std::string text;
+    // Answered by yes or no: it opens with an auxiliary verb.
+    bool yesNo = false;
+};
+
+struct IncomingMessage {
+    // The writer's first name.
+    std::optional<std::string> senderName;
+    // What the message is about, worded from the reader's side ("your report").
+    std::optional<std::string> subject;
+    // In the message's order; at most kMaxAskedQuestions.
+    std::vector<AskedQuestion> questions;
+    // The first day or time the message names: "Tuesday", "tomorrow at 3 pm".
+    std::optional<std::string> proposedTime;
+    bool aboutScheduling = false;
+};
+
+inline constexpr std::size_t kMaxAskedQuestions = 4;
+
+// `sender` is the writer as the host names it (a name or an address); it wins
+// over the message's own sign-off.
+IncomingMessage readMessage(const std::string& text, const std::optional<std::string>& sender);
+
+// A day or time as it follows a verb: "on Tuesday", "tomorrow", "at 3 pm";
+// a phrase that already opens with a preposition stays as it is.
+std::string withPreposition(const std::string& time);
+
+// Whether `word` (any case) names a day of the week.
+bool isWeekday(const std::string& word);
+
+}  // namespace penloom::platform::rephraser::local
