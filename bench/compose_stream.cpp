@@ -41,13 +41,16 @@ std::string answer() {
 }
 
 // The body as the model writes it inside its JSON answer, cut into tokens
-// of equal size.
+// of (nearly) equal size.
 std::vector<std::string> tokens(const std::string& body) {
     std::string escaped = nlohmann::json(body).dump();
     escaped = escaped.substr(1, escaped.size() - 2);
     std::vector<std::string> pieces;
-    const std::size_t size = (escaped.size() + kTokens - 1) / kTokens;
-    for (std::size_t at = 0; at < escaped.size(); at += size) pieces.push_back(escaped.substr(at, size));
+    for (std::size_t k = 0; k < kTokens; ++k) {
+        const std::size_t from = escaped.size() * k / kTokens;
+        const std::size_t to = escaped.size() * (k + 1) / kTokens;
+        pieces.push_back(escaped.substr(from, to - from));
+    }
     return pieces;
 }
 
