@@ -1,10 +1,9 @@
 // The local generative model: deterministic writing (local/DraftWriter) run
-// on the thread pool, answers streamed a short pause apart, documents
-// registered when the file can be read. Tests can make it refuse sessions,
+// on the thread pool, answers streamed without pauses unless a test sets
+// one, documents registered when the file can be read. Tests can make it refuse sessions,
 // fail turns with a generative error, or refuse termination.
 #pragma once
 
-#include <chrono>
 #include <mutex>
 #include <optional>
 
@@ -16,7 +15,7 @@ namespace penloom::platform::draftbench {
 class LocalGenerativeEngine final : public GenerativeEngine {
 public:
     struct Settings {
-        dispatch::Clock::Duration pauseBetweenFragments = std::chrono::milliseconds(15);
+        dispatch::Clock::Duration pauseBetweenFragments = dispatch::Clock::Duration::zero();
     };
 
     struct InjectedFailures {

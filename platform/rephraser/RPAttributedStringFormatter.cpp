@@ -320,7 +320,11 @@ public:
                 markedItem_ = item->identity;
                 pieces_.emplace_back(markerText(block, *item), attributes);
             }
-            pieces_.emplace_back(text.substr(run.range.location, run.range.length), attributes);
+            // A line break inside a paragraph stays a line break, as the writer meant it.
+            const bool softBreak = (run.attributes.inlinePresentationIntent.value_or(0) &
+                                    basalis::InlinePresentationIntent::softBreak) != 0;
+            pieces_.emplace_back(softBreak ? std::u16string(u"\n") : text.substr(run.range.location, run.range.length),
+                                 attributes);
         }
         return basalis::concatenate(std::move(pieces_));
     }

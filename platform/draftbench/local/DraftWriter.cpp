@@ -1,358 +1,333 @@
-// Deterministic text shaping and writing for the local generative model.
+// The local model's step: replays the conversation into a plan, asks for
+// essential facts once through the offered tool, then writes the plan.
 #include "platform/draftbench/local/DraftWriter.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
+#include <fstream>
 #include <optional>
-#include <regex>
-#include <string_view>
+#include <system_error>
+
+#include "platform/draftbench/local/DraftComposer.h"
+#include "platform/draftbench/local/DraftPlan.h"
+#include "platform/draftbench/local/ImageSketch.h"
+#include "platform/draftbench/local/PromptAnalysis.h"
+#include "platform/draftbench/local/SchemaFiller.h"
+#include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
 namespace {
 
-struct UserTurn {
-    std::string prompt;
-    std::optional<std::string> originalText;
-    std::optional<std::string> surroundingText;
-};
+// Enough of a document to reply to or summarise; the rest is not read.
+constexpr std::size_t kDocumentBytes = 64 * 1024;
+constexpr std::size_t kDocumentsRead = 5;
 
-UserTurn readUserTurn(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_object() && json.contains("prompt") && json["prompt"].is_string()) {
-        UserTurn turn{json["prompt"].get<std::string>(), {}, {}};
-        if (json.contains("originalText") && json["originalText"].is_string()) turn.originalText = json["originalText"];
-        if (json.contains("surroundingText") && json["surroundingText"].is_string()) {
-            turn.surroundingText = json["surroundingText"];
-        }
-        return turn;
-    }
-    return {text, {}, {}};
-}
-
-std::string lowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-bool mentions(const std::string& lowerPrompt, std::initializer_list<std::string_view> words) {
-    return std::any_of(words.begin(), words.end(),
-                       [&](std::string_view word) { return lowerPrompt.find(word) != std::string::npos; });
-}
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\n");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\n") - first + 1);
-}
-
-// Sentences end at ".", "!" or "?" followed by white space, and at line breaks.
-std::vector<std::string> sentences(const std::string& text) {
-    std::vector<std::string> found;
-    std::string current;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\n') {
-            if (!trimmed(current).empty()) found.push_back(trimmed(current));
-            current.clear();
-            continue;
-        }
-        current += c;
-        const bool end = (c == '.' || c == '!' || c == '?') && (i + 1 == text.size() || text[i + 1] == ' ');
-        if (end) {
-            found.push_back(trimmed(current));
-            current.clear();
-        }
-    }
-    if (!trimmed(current).empty()) found.push_back(trimmed(current));
-    return found;
-}
-
-std::string joined(const std::vector<std::string>& parts, std::string_view separator) {
+// The readable text of the registered documents; binary files (photos) are
+// left out.
+std::string documentText(const std::vector<std::filesystem::path>& documents) {
     std::string text;
-    for (const auto& part : parts) {
-        if (!text.empty()) text += separator;
-        text += part;
+    std::size_t read = 0;
+    for (const auto& path : documents) {
+        if (read == kDocumentsRead) break;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error)) continue;
+        std::ifstream file(path, std::ios::binary);
+        std::string content(kDocumentBytes, '\0');
+        file.read(content.data(), static_cast<std::streamsize>(content.size()));
+        content.resize(static_cast<std::size_t>(file.gcount()));
+        if (content.find('\0') != std::string::npos) continue;
+        ++read;
+        if (!text.empty()) text += "\n\n";
+        text += content;
     }
     return text;
 }
 
-std::string shorter(const std::string& text) {
-    auto all = sentences(text);
-    all.resize(std::max<std::size_t>(1, (all.size() + 1) / 2));
-    return joined(all, " ");
+// What the system prompt tells of the host text the user turn carries.
+enum class TextScope { none, selected, surrounding };
+
+TextScope scopeOf(const ModelRequest& request) {
+    if (request.instructions.find("apply the query on the original text") != std::string::npos ||
+        request.templateID == "compose_selectedAndAllText")
+        return TextScope::selected;
+    if (request.instructions.find("User may provide surrounding text") != std::string::npos ||
+        request.templateID == "compose_allTextOnly")
+        return TextScope::surrounding;
+    return TextScope::none;
 }
 
-std::string bulleted(const std::string& text) {
-    std::vector<std::string> items;
-    for (const auto& sentence : sentences(text)) items.push_back("- " + sentence);
-    return joined(items, "\n");
-}
+struct Conversation {
+    const ModelRequest& request;
+    const std::string& documents;
+    std::optional<DraftPlan> plan;
+    std::vector<std::string> notices;  // of the current turn
+    bool toolCalledThisTurn = false;
+    bool regeneratedThisTurn = false;
+    bool currentTurn = false;
+    PromptReading lastReading;
 
-std::string tabulated(const std::string& text) {
-    std::string table = "| # | Point |\n| --- | --- |";
-    int number = 0;
-    for (const auto& sentence : sentences(text)) table += "\n| " + std::to_string(++number) + " | " + sentence + " |";
-    return table;
-}
-
-std::string formal(std::string text) {
-    static const std::array<std::pair<std::string_view, std::string_view>, 12> contractions{{
-        {"can't", "cannot"}, {"won't", "will not"}, {"don't", "do not"}, {"doesn't", "does not"},
-        {"isn't", "is not"}, {"I'm", "I am"}, {"it's", "it is"}, {"we're", "we are"},
-        {"you're", "you are"}, {"I'll", "I will"}, {"Hi", "Hello"}, {"Thanks", "Thank you"},
-    }};
-    for (const auto& [from, to] : contractions) {
-        const std::regex word("\\b" + std::string(from) + "\\b");
-        text = std::regex_replace(text, word, std::string(to));
+    void note(std::string notice) {
+        if (currentTurn) notices.push_back(std::move(notice));
     }
-    return text;
-}
 
-std::string friendly(const std::string& text) { return "Hi there! " + text + " Have a great day!"; }
+    DraftPlan planFor(const std::string& prompt, const std::optional<std::string>& original,
+                      const std::optional<std::string>& surrounding) {
+        const PromptReading reading = readPrompt(prompt);
+        lastReading = reading;
+        DraftPlan next;
+        next.prompt = prompt;
+        next.facts = reading.facts;
+        next.original = original;
+        next.surrounding = surrounding;
+        next.documents = documents;
+        next.wantsImage = reading.asksForImage;
+        const Change change = reading.instruction.change;
+        const bool isGenre = reading.genre && *reading.genre != Genre::prose && *reading.genre != Genre::list &&
+                             *reading.genre != Genre::table;
+        if (original) {
+            if (reading.genre == Genre::reply || (reading.asksForWriting && isGenre && change == Change::none)) {
+                next.genre = *reading.genre;
+            } else {
+                next.task = DraftPlan::Task::rewrite;
+                next.rewrite = change;
+                if (next.rewrite == Change::none || next.rewrite == Change::regenerate || next.rewrite == Change::addDetail) {
+                    next.rewrite = changeOfTemplate(request.templateID.value_or(""));
+                }
+                if (next.rewrite == Change::none) {
+                    next.rewrite = Change::proofread;
+                    note("The local model could not tell what to change, so it tidied the text.");
+                }
+            }
+        } else if (surrounding && (change == Change::summary || change == Change::keyPoints)) {
+            next.task = DraftPlan::Task::rewrite;
+            next.original = surrounding;
+            next.rewrite = change;
+        } else if (surrounding && (change == Change::continuation ||
+                                   (!(reading.genre && reading.asksForWriting) && !reading.facts.topic))) {
+            next.task = DraftPlan::Task::continuation;
+        } else if (!documents.empty() && (change == Change::summary || change == Change::keyPoints) && !reading.genre) {
+            next.task = DraftPlan::Task::rewrite;
+            next.original = documents;
+            next.rewrite = change;
+        } else {
+            next.genre = reading.genre.value_or(Genre::prose);
+        }
+        if (next.task == DraftPlan::Task::write) applyStyle(next, change);
+        if (change == Change::translate) note("The local model cannot translate; the text stays in its language.");
+        if (reading.mostlyNonLatin) note("The local model writes in English only.");
+        if (reading.asksForCurrentInformation) {
+            note("The local model has no access to current information; check the facts before you send this.");
+        }
+        return next;
+    }
 
-std::string proofread(std::string text) {
-    text.erase(std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }), text.end());
-    text = std::regex_replace(text, std::regex("\\bi\\b"), "I");
-    bool sentenceStart = true;
-    for (char& c : text) {
-        if (sentenceStart && std::isalpha(static_cast<unsigned char>(c))) {
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            sentenceStart = false;
-        } else if (c == '.' || c == '!' || c == '?' || c == '\n') {
-            sentenceStart = true;
-        } else if (c != ' ') {
-            sentenceStart = false;
+    static void applyStyle(DraftPlan& target, Change change) {
+        switch (change) {
+            case Change::shorter: target.length = target.length == Length::full ? Length::normal : Length::brief; break;
+            case Change::longer:
+            case Change::continuation: target.length = target.length == Length::brief ? Length::normal : Length::full; break;
+            case Change::formal: target.tone = Tone::formal; break;
+            case Change::friendly: target.tone = Tone::friendly; break;
+            case Change::list: target.layout = Layout::list; break;
+            case Change::table: target.layout = Layout::table; break;
+            case Change::prose: target.layout = Layout::natural; break;
+            default: break;
         }
     }
-    return text;
-}
 
-// A reshaping of given text the prompt asks for, if any.
-std::optional<std::string> reshape(const std::string& lowerPrompt, const std::string& text) {
-    if (mentions(lowerPrompt, {"summar", "tl;dr"})) {
-        auto all = sentences(text);
-        all.resize(std::min<std::size_t>(all.size(), 2));
-        return joined(all, " ");
-    }
-    if (mentions(lowerPrompt, {"shorter", "shorten", "concise", "brief"})) return shorter(text);
-    if (mentions(lowerPrompt, {"table"})) return tabulated(text);
-    if (mentions(lowerPrompt, {"list", "bullet"})) return bulleted(text);
-    if (mentions(lowerPrompt, {"formal", "professional"})) return formal(text);
-    if (mentions(lowerPrompt, {"friendly", "casual", "warmer"})) return friendly(text);
-    if (mentions(lowerPrompt, {"proofread", "fix", "correct", "grammar"})) return proofread(text);
-    return std::nullopt;
-}
-
-// What the text is about: the words after "about", "on" or "regarding" up
-// to the end of the sentence, else the prompt.
-std::string topicOf(const std::string& prompt) {
-    const std::string lower = lowerCase(prompt);
-    std::string topic = prompt;
-    for (const auto lead : {" about ", " regarding ", " on "}) {
-        if (const auto at = lower.find(lead); at != std::string::npos) {
-            topic = prompt.substr(at + std::string_view(lead).size());
-            break;
+    // A follow-up prompt on the current plan.
+    void followUp(const std::string& prompt) {
+        DraftPlan& current = *plan;
+        const PromptReading reading = readPrompt(prompt);
+        lastReading = reading;
+        const Instruction& instruction = reading.instruction;
+        if (instruction.change == Change::regenerate) {
+            ++current.variant;
+            if (currentTurn) regeneratedThisTurn = true;
+            return;
         }
+        if (instruction.change == Change::none && reading.asksForWriting && reading.genre) {
+            plan = planFor(prompt, std::nullopt, current.surrounding);
+            return;
+        }
+        if (instruction.change == Change::addDetail) {
+            std::string detail = capitalised(instruction.detail);
+            if (!detail.empty() && detail.back() != '.' && detail.back() != '!' && detail.back() != '?') detail += '.';
+            current.details.push_back(std::move(detail));
+            return;
+        }
+        if (instruction.change == Change::translate) {
+            note("The local model cannot translate; the text stays in its language.");
+            return;
+        }
+        if (instruction.change != Change::none && current.task != DraftPlan::Task::write) {
+            // A rewrite or continuation changes on from what was shown.
+            current.original = composeBody(current);
+            current.task = DraftPlan::Task::rewrite;
+            current.rewrite = instruction.change;
+            current.details.clear();
+            return;
+        }
+        if (instruction.change == Change::summary || instruction.change == Change::keyPoints ||
+            instruction.change == Change::proofread) {
+            current.original = composeBody(current);
+            current.task = DraftPlan::Task::rewrite;
+            current.rewrite = instruction.change;
+            current.details.clear();
+            return;
+        }
+        if (instruction.change != Change::none) {
+            applyStyle(current, instruction.change);
+            return;
+        }
+        const Facts& facts = reading.facts;
+        if (facts.day || facts.time || facts.place || facts.recipientName || facts.sender || facts.event) {
+            Facts changed;
+            changed.day = facts.day;
+            changed.time = facts.time;
+            changed.place = facts.place;
+            changed.recipientName = facts.recipientName;
+            changed.sender = facts.sender;
+            changed.event = facts.event;
+            current.facts.merge(changed);
+            return;
+        }
+        if (reading.asksForWriting && !prompt.empty()) {
+            plan = planFor(prompt, std::nullopt, current.surrounding);
+            return;
+        }
+        ++current.variant;
+        note("The local model could not follow \"" + trimmed(std::string_view(prompt).substr(0, 80)) +
+             "\"; here is another version.");
     }
-    topic = topic.substr(0, topic.find_first_of(".!?\n"));
-    return trimmed(topic);
-}
 
-constexpr std::array<std::string_view, 22> kRelations = {
-    "boss", "manager", "friend", "colleague", "coworker", "landlord", "teacher", "mom", "dad", "mother", "father",
-    "sister", "brother", "neighbor", "neighbour", "partner", "wife", "husband", "client", "doctor", "professor", "aunt",
-};
+    void user(const std::string& text) {
+        const auto json = nlohmann::json::parse(text, nullptr, false);
+        if (json.is_object() && json.contains("prompt") && json["prompt"].is_string()) {
+            const auto textOf = [&](const char* key) -> std::optional<std::string> {
+                if (json.contains(key) && json[key].is_string()) return json[key].get<std::string>();
+                return std::nullopt;
+            };
+            const std::string prompt = json["prompt"].get<std::string>();
+            std::optional<std::string> original = textOf("originalText");
+            std::optional<std::string> surrounding = textOf("surroundingText");
+            if (scopeOf(request) == TextScope::surrounding) original.reset();
+            if (plan && !original && !surrounding) {
+                followUp(prompt);
+            } else {
+                plan = planFor(prompt, original, surrounding);
+            }
+            return;
+        }
+        if (plan && json.is_object() && !json.empty()) {
+            // Answers to the placeholders of the last draft.
+            for (const auto& [name, value] : json.items()) {
+                if (value.is_string()) applyAnswer(*plan, name, value.get<std::string>());
+            }
+            return;
+        }
+        if (plan) followUp(text);
+        else plan = planFor(text, std::nullopt, std::nullopt);
+    }
 
-// The relation a letter is addressed to ("to my boss"), if the prompt names one.
-std::optional<std::string> recipientRelation(const std::string& lowerPrompt) {
-    for (const auto relation : kRelations) {
-        for (const auto lead : {"to my ", "for my "}) {
-            const std::string phrase = std::string(lead) + std::string(relation);
-            const auto at = lowerPrompt.find(phrase);
-            const auto end = at + phrase.size();
-            if (at != std::string::npos && (end == lowerPrompt.size() || !std::isalpha(static_cast<unsigned char>(lowerPrompt[end])))) {
-                return std::string(relation);
+    void replay() {
+        std::size_t turnStart = 0;
+        for (std::size_t k = 0; k < request.messages.size(); ++k) {
+            if (request.messages[k].kind == ModelMessage::Kind::user) turnStart = k;
+        }
+        for (std::size_t k = 0; k < request.messages.size(); ++k) {
+            const ModelMessage& message = request.messages[k];
+            currentTurn = k >= turnStart;
+            switch (message.kind) {
+                case ModelMessage::Kind::user: user(message.text); break;
+                case ModelMessage::Kind::toolCall: {
+                    if (currentTurn) toolCalledThisTurn = true;
+                    const auto arguments = nlohmann::json::parse(message.text, nullptr, false);
+                    if (!plan || !arguments.is_object() || !arguments.contains("requestedInfo") ||
+                        !arguments["requestedInfo"].is_array())
+                        break;
+                    for (const auto& item : arguments["requestedInfo"]) {
+                        if (item.is_object() && item.contains("name") && item["name"].is_string()) {
+                            plan->asked.insert(item["name"].get<std::string>());
+                        }
+                    }
+                    break;
+                }
+                case ModelMessage::Kind::toolOutput: {
+                    const auto answers = nlohmann::json::parse(message.text, nullptr, false);
+                    if (!plan || !answers.is_object()) break;
+                    for (const auto& [name, value] : answers.items()) {
+                        if (value.is_string()) applyAnswer(*plan, name, value.get<std::string>());
+                    }
+                    break;
+                }
+                case ModelMessage::Kind::answer: break;
             }
         }
     }
-    return std::nullopt;
-}
-
-// A capitalised word after the first one (not "I") is taken for a name.
-bool namesSomeone(const std::string& prompt) {
-    static const std::regex word("\\b[A-Z][a-z]+\\b");
-    for (auto it = std::sregex_iterator(prompt.begin(), prompt.end(), word); it != std::sregex_iterator(); ++it) {
-        if (it->position() > 0) return true;
-    }
-    return false;
-}
-
-bool isLetter(const std::string& lowerPrompt) {
-    return mentions(lowerPrompt, {"email", "e-mail", "letter", "note", "message", "invitation", "thank"});
-}
-
-std::string capitalised(std::string text) {
-    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    return text;
-}
-
-std::string write(const UserTurn& turn, const std::optional<std::string>& recipient) {
-    const std::string lower = lowerCase(turn.prompt);
-    const std::string topic = topicOf(turn.prompt);
-    if (isLetter(lower)) {
-        const std::string greeting = "Dear " + recipient.value_or("[Recipient Name]") + ",";
-        return greeting + "\n\nI am writing to you about " + topic +
-               ". I wanted to share my thoughts and make sure we are on the same page. Please let me know if you "
-               "have any questions or if there is anything I can help with.\n\nThank you for your time.\n\nBest "
-               "regards,\n[Your Name]";
-    }
-    if (mentions(lower, {"poem", "verse"})) {
-        return "Of " + topic + " I write today,\nin quiet words that find their way.\nA thought, a hope, a " +
-               "simple rhyme,\nto hold " + topic + " a little time.";
-    }
-    if (mentions(lower, {"list", "ideas", "tips"})) {
-        return "Here are a few ideas about " + topic + ":\n\n- Start with what matters most.\n- Keep each step small " +
-               "and clear.\n- Review the result and adjust as needed.";
-    }
-    return capitalised(topic) + " deserves a clear and simple explanation. In short, it is worth understanding " +
-           "what it involves, why it matters and what to do next. Taking it one step at a time makes " + topic +
-           " easier to handle.";
-}
-
-const std::vector<std::string>& refinements() {
-    static const std::vector<std::string> suggestions = {
-        "Make it shorter", "Make it more professional", "Turn it into a bulleted list"};
-    return suggestions;
-}
-
-// The last answer's body before this turn, for follow-up prompts.
-std::optional<std::string> previousBody(const std::vector<ModelMessage>& messages, std::size_t turnStart) {
-    for (std::size_t k = turnStart; k-- > 0;) {
-        if (messages[k].kind != ModelMessage::Kind::answer) continue;
-        const auto json = nlohmann::json::parse(messages[k].text, nullptr, false);
-        if (json.is_object() && json.contains("body") && json["body"].is_string()) return json["body"].get<std::string>();
-        return std::nullopt;
-    }
-    return std::nullopt;
-}
+};
 
 const OfferedTool* requestTool(const ModelRequest& request) {
     for (const auto& tool : request.tools) {
-        if (tool.parameters.contains("properties") && tool.parameters["properties"].contains("requestedInfo")) return &tool;
+        if (tool.parameters.is_object() && tool.parameters.contains("properties") &&
+            tool.parameters["properties"].contains("requestedInfo"))
+            return &tool;
     }
     return nullptr;
 }
 
-std::string composedBody(const ModelRequest& request, const UserTurn& turn, std::size_t turnStart,
-                         const std::optional<nlohmann::json>& toolAnswers) {
-    const std::string lower = lowerCase(turn.prompt);
-    if (turn.originalText) {
-        if (auto reshaped = reshape(lower, *turn.originalText)) return *reshaped;
-    }
-    if (!turn.originalText && turn.surroundingText) {
-        if (auto reshaped = reshape(lower, *turn.surroundingText)) return *reshaped;
-    }
-    if (!turn.originalText && !turn.surroundingText) {
-        if (auto previous = previousBody(request.messages, turnStart)) {
-            if (auto reshaped = reshape(lower, *previous)) return *reshaped;
-        }
-    }
-    std::optional<std::string> recipient;
-    if (toolAnswers && toolAnswers->is_object()) {
-        for (const auto& [name, value] : toolAnswers->items()) {
-            if (value.is_string() && !value.get<std::string>().empty()) {
-                recipient = value.get<std::string>();
-                break;
-            }
-        }
-    }
-    return write(turn, recipient);
-}
-
-// The names a prompt asks about: one per line after a "Slots:" line, else
-// every distinct bracketed name.
-std::vector<std::string> slotNames(const std::string& prompt) {
-    std::vector<std::string> names;
-    const auto add = [&](std::string name) {
-        name = trimmed(name);
-        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-    };
-    if (const auto listed = prompt.find("Slots:\n"); listed != std::string::npos) {
-        std::string rest = prompt.substr(listed + 7);
-        for (std::size_t start = 0; start <= rest.size();) {
-            const auto end = std::min(rest.find('\n', start), rest.size());
-            add(rest.substr(start, end - start));
-            start = end + 1;
-        }
-        return names;
-    }
-    // A name is the text between "[" and the next "]" on the same line, with no "[" inside.
-    for (auto open = prompt.find('['); open != std::string::npos; open = prompt.find('[', open + 1)) {
-        const auto close = prompt.find_first_of("[]\n", open + 1);
-        if (close != std::string::npos && prompt[close] == ']' && close > open + 1) add(prompt.substr(open + 1, close - open - 1));
-    }
-    return names;
-}
-
-// Fills a schema's fields: texts get the body, lists of texts the
-// refinements, lists of name-and-query objects one per bracketed name of
-// the prompt.
-nlohmann::ordered_json fill(const nlohmann::ordered_json& schema, const std::string& body, const std::string& prompt) {
-    nlohmann::ordered_json value = nlohmann::ordered_json::object();
-    if (!schema.contains("properties")) return value;
-    for (const auto& [name, field] : schema["properties"].items()) {
-        const std::string type = field.value("type", "");
-        if (type == "string" && field.contains("enum") && !field["enum"].empty()) {
-            value[name] = field["enum"][0];
-        } else if (type == "string") {
-            value[name] = body;
-        } else if (type == "array" && field["items"].value("type", "") == "string") {
-            value[name] = refinements();
-        } else if (type == "array" && field["items"].value("type", "") == "object") {
-            value[name] = nlohmann::ordered_json::array();
-            for (const auto& slot : slotNames(prompt)) {
-                nlohmann::ordered_json element = nlohmann::ordered_json::object();
-                for (const auto& [member, memberSchema] : field["items"]["properties"].items()) {
-                    element[member] = member == "name" ? slot : "What is my " + lowerCase(slot) + "?";
-                }
-                value[name].push_back(std::move(element));
-            }
-        } else if (type == "object") {
-            value[name] = fill(field, body, prompt);
-        } else {
-            value[name] = nullptr;
-        }
-    }
-    return value;
+bool isCompositionAnswer(const nlohmann::ordered_json& schema) {
+    return schema.is_object() && schema.contains("properties") && schema["properties"].contains("body");
 }
 
 }  // namespace
 
 ModelStep writeStep(const ModelRequest& request) {
-    std::size_t turnStart = 0;
-    for (std::size_t k = 0; k < request.messages.size(); ++k) {
-        if (request.messages[k].kind == ModelMessage::Kind::user) turnStart = k;
+    const std::string lastUserText = [&] {
+        for (auto message = request.messages.rbegin(); message != request.messages.rend(); ++message) {
+            if (message->kind == ModelMessage::Kind::user) return message->text;
+        }
+        return std::string();
+    }();
+    if (!isCompositionAnswer(request.schema)) {
+        // Slot queries and other structured questions about a text.
+        return ModelAnswer{fillSchema(request.schema, lastUserText, {}, lastUserText), {}, {}, std::nullopt};
     }
-    const UserTurn turn = request.messages.empty() ? UserTurn{} : readUserTurn(request.messages[turnStart].text);
-    std::optional<nlohmann::json> toolAnswers;
-    for (std::size_t k = turnStart; k < request.messages.size(); ++k) {
-        if (request.messages[k].kind == ModelMessage::Kind::toolOutput) {
-            toolAnswers = nlohmann::json::parse(request.messages[k].text, nullptr, false);
+    const std::string documents = documentText(request.documents);
+    Conversation conversation{request, documents, std::nullopt, {}, false, false, false, {}};
+    conversation.replay();
+    DraftPlan plan = conversation.plan.value_or(DraftPlan{});
+
+    if (!conversation.toolCalledThisTurn) {
+        if (const OfferedTool* tool = requestTool(request)) {
+            nlohmann::json requested = nlohmann::json::array();
+            for (const EssentialQuestion& question : essentialQuestions(plan)) {
+                if (plan.asked.contains(question.name)) continue;
+                requested.push_back({{"name", question.name},
+                                     {"query", question.query},
+                                     {"dataType", question.name == "Message" ? "longText" : "shortText"}});
+            }
+            if (!requested.empty()) return ModelToolCall{tool->name, {{"requestedInfo", requested}}};
         }
     }
-    const std::string lower = lowerCase(turn.prompt);
-    const auto relation = recipientRelation(lower);
-    const OfferedTool* tool = requestTool(request);
-    if (!toolAnswers && tool && relation && isLetter(lower) && !namesSomeone(turn.prompt) && !turn.originalText) {
-        nlohmann::json info = {{"name", "Recipient Name"},
-                               {"query", "What is the name of my " + *relation + "?"},
-                               {"dataType", "shortText"}};
-        return ModelToolCall{tool->name, {{"requestedInfo", nlohmann::json::array({info})}}};
+
+    ModelAnswer answer;
+    std::string body = composeBody(plan);
+    const bool imageThisTurn = conversation.lastReading.asksForImage ||
+                               (conversation.regeneratedThisTurn && plan.wantsImage);
+    if (imageThisTurn && request.imageGeneratorOffered) {
+        const std::string subject = plan.facts.topic.value_or(plan.prompt);
+        std::vector<std::uint8_t> png = sketchPNG(subject, plan.variant);
+        if (!png.empty()) {
+            answer.images.emplace_back([png = std::move(png)]() -> asio::awaitable<std::vector<std::uint8_t>> { co_return png; });
+            // A request for a picture alone gets the picture alone.
+            if (!readPrompt(plan.prompt).genre) body.clear();
+        }
+    } else if (imageThisTurn) {
+        conversation.notices.push_back("Images can't be made in this conversation.");
     }
-    const std::string body = composedBody(request, turn, turnStart, toolAnswers);
-    return ModelAnswer{fill(request.schema, body, turn.prompt), {}, {}, std::nullopt};
+    answer.value = fillSchema(request.schema, body, suggestionsFor(plan), lastUserText);
+    answer.notices = std::move(conversation.notices);
+    return answer;
 }
 
 }  // namespace penloom::platform::draftbench::local

@@ -1,11 +1,11 @@
 // The local model's writing: a deterministic answer to one step of a turn.
-// It reads the user turn (a bare prompt, or the first-turn JSON with the
-// prompt, the selected and the surrounding text), reshapes the given text or
-// the previous draft for follow-up prompts, writes short English texts
-// (letters, poems, paragraphs) for new ones, asks an offered tool for a
-// recipient's name when the prompt names none, and fills any schema: the
-// answer's "body" and "refinements", slot queries for bracketed names, and
-// any other text or list field. Pure: safe on any thread.
+// It rebuilds from the conversation what the user wants (a new text of some
+// kind with the facts the prompts named, a change to selected text, or text
+// that continues the document), calls the offered request-user-information
+// tool once for facts a draft cannot do without, and fills the structure
+// the turn asks for: the body, follow-up suggestions, slot queries. It draws
+// a small picture when one is asked for and the image tool is offered.
+// Safe on any thread; cost linear in the conversation's length.
 #pragma once
 
 #include "platform/draftbench/GenerativeEngine.h"

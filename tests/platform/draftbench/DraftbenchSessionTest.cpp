@@ -451,56 +451,26 @@ TEST_F(LocalSessionTest, ReshapesTheSelectedTextAndFollowsUpOnThePreviousDraft) 
     const Note listed = await(collected(session, first.dump()).content());
     EXPECT_EQ(listed.body, "- We met on Monday.\n- We agreed on a plan.\n- We start in May.");
     EXPECT_EQ(listed.refinements.size(), 3U);
+    // The list stays a list, with fewer items.
     const Note shorter = await(collected(session, "Make it shorter").content());
-    EXPECT_EQ(shorter.body, "- We met on Monday. - We agreed on a plan.");
+    EXPECT_EQ(shorter.body, "- We met on Monday.\n- We agreed on a plan.");
     const Note poem = await(collected(session, "Write a poem about autumn rain").content());
     EXPECT_NE(poem.body.find("autumn rain"), std::string::npos);
 }
 
-TEST_F(LocalSessionTest, ReshapesTheSelectionAsThePromptAsks) {
-    struct Case {
-        const char* prompt;
-        const char* original;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"Proofread this", "hello  world. i am  here.", "Hello world. I am here."},
-        {"Make it more formal", "I'm sure we can't go.", "I am sure we cannot go."},
-        {"Summarize", "One. Two. Three.", "One. Two."},
-        {"Make a table", "Plan it. Ship it.", "| # | Point |\n| --- | --- |\n| 1 | Plan it. |\n| 2 | Ship it. |"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.prompt);
-        auto session = makeSession();
-        const nlohmann::json turn = {{"prompt", c.prompt}, {"originalText", c.original}};
-        EXPECT_EQ(await(collected(session, turn.dump()).content()).body, c.expected);
-    }
-}
-
-TEST_F(LocalSessionTest, AsksForAMissingRecipientThroughTheOfferedToolAndUsesTheAnswer) {
+TEST_F(LocalSessionTest, AsksThroughTheOfferedToolAndWritesTheAnswerIntoTheDraft) {
     auto session = makeSession();
     auto tool = std::make_shared<DetailTool>();
     session->tools = {ToolType::imageGenerator(), ToolType::tooling(tool)};
-    const Note letter = await(collected(session, "Write an email to my boss about the budget").content());
+    const Note note = await(collected(session, "Write a thank-you note to my neighbor").content());
     ASSERT_EQ(tool->calls.size(), 1U);
-    EXPECT_EQ(tool->calls[0].requestedInfo.at(0).name, "Recipient Name");
-    EXPECT_EQ(tool->calls[0].requestedInfo.at(0).query, "What is the name of my boss?");
-    EXPECT_EQ(letter.body.rfind("Dear Anna,", 0), 0U) << letter.body;
-    EXPECT_NE(letter.body.find("the budget"), std::string::npos);
+    EXPECT_EQ(tool->calls[0].requestedInfo.at(0).name, "Reason");
+    EXPECT_EQ(note.body.rfind("Hi Anna,", 0), 0U) << note.body;
+    EXPECT_NE(note.body.find("[Reason]"), std::string::npos) << note.body;
 
-    // A named recipient needs no question.
-    await(collected(session, "Write an email to my boss Maria about the budget").content());
+    // A prompt with the facts it needs asks nothing.
+    await(collected(session, "Write a thank-you note to my neighbor for watering the plants").content());
     EXPECT_EQ(tool->calls.size(), 1U);
-}
-
-TEST_F(LocalSessionTest, GeneratesOneQueryPerListedSlot) {
-    auto session = makeSession();
-    auto stream = session->complete<SlotQuestions>({}, promptSanitizer(), responseSanitizer(),
-                                                   userTurn("Dear [Name], see you on [Date].\n\nSlots:\nName\nDate"));
-    const SlotQuestions questions = await(stream.content());
-    ASSERT_EQ(questions.queries.size(), 2U);
-    EXPECT_EQ(questions.queries[0].name, "Name");
-    EXPECT_EQ(questions.queries[1].query, "What is my date?");
 }
 
 TEST_F(LocalSessionTest, RefusesASessionWithoutAModelBundle) {

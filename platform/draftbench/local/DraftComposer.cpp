@@ -1,0 +1,676 @@
+// The local model's writing by genre. Every choice among phrasings is taken
+// from a hash of the plan's prompt plus its variant, so a plan always gives
+// the same draft and a regeneration changes every choice.
+#include "platform/draftbench/local/DraftComposer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "platform/draftbench/local/TextReshaper.h"
+#include "platform/draftbench/local/TextScan.h"
+#include "platform/draftbench/local/TopicIdeas.h"
+
+namespace penloom::platform::draftbench::local {
+namespace {
+
+using Phrases = std::span<const std::string_view>;
+
+class Writer {
+public:
+    explicit Writer(const DraftPlan& plan)
+        : plan_(plan), base_(stableHash(lowerAscii(plan.prompt)) % 9973) {}
+
+    // One phrasing of `options`; each `slot` of a draft chooses on its own.
+    std::string pick(Phrases options, int slot) const {
+        const std::uint64_t index = (base_ + static_cast<std::uint64_t>(slot) * 7 + static_cast<std::uint64_t>(plan_.variant));
+        return std::string(options[index % options.size()]);
+    }
+
+    const DraftPlan& plan() const { return plan_; }
+
+private:
+    const DraftPlan& plan_;
+    std::uint64_t base_;
+};
+
+// "{x}" in `pattern` replaced by `value`.
+std::string fill(std::string pattern, std::string_view key, const std::string& value) {
+    const std::string marker = "{" + std::string(key) + "}";
+    for (std::size_t at = pattern.find(marker); at != std::string::npos; at = pattern.find(marker, at + value.size())) {
+        pattern.replace(at, marker.size(), value);
+    }
+    return pattern;
+}
+
+std::string placeholder(const std::string& name) { return "[" + name + "]"; }
+
+bool isGroup(const std::string& relation) {
+    static constexpr std::string_view kGroups[] = {"team", "colleagues", "coworkers", "friends", "family", "neighbors",
+                                                   "neighbours", "tenants", "clients", "customers", "parents", "students",
+                                                   "staff", "employees", "everyone", "class", "classmates", "guests",
+                                                   "members", "kids", "teachers", "nurses", "roommates"};
+    const std::string lower = lowerAscii(relation);
+    return std::find(std::begin(kGroups), std::end(kGroups), lower) != std::end(kGroups);
+}
+
+std::string when(const Facts& facts) {
+    std::string text = facts.day.value_or("");
+    if (facts.time) text += (text.empty() ? "" : " ") + *facts.time;
+    return text;
+}
+
+std::string where(const Facts& facts) {
+    if (!facts.place) return {};
+    const std::string lower = lowerAscii(*facts.place);
+    if (lower.starts_with("at ") || lower.starts_with("in ")) return *facts.place;
+    return "at " + *facts.place;
+}
+
+// " on Saturday at 7 pm at Linden Park", or the placeholders of what is missing.
+std::string whenAndWhere(const DraftPlan& plan, bool placeholders) {
+    std::string text;
+    const std::string time = when(plan.facts);
+    if (!time.empty()) text += " " + time;
+    else if (placeholders) text += " on " + placeholder("Date and Time");
+    const std::string place = where(plan.facts);
+    if (!place.empty()) text += " " + place;
+    else if (placeholders) text += " at " + placeholder("Location");
+    return text;
+}
+
+std::string greeting(const Writer& writer) {
+    const DraftPlan& plan = writer.plan();
+    const Facts& facts = plan.facts;
+    std::string name;
+    if (facts.recipientName) name = *facts.recipientName;
+    else if (facts.relation && isGroup(*facts.relation)) name = lowerAscii(*facts.relation) == "everyone" ? "everyone" : "all";
+    else if (facts.relation) name = placeholder(capitalised(std::string(*facts.relation)) + "'s Name");
+    else if (plan.genre == Genre::invitation || plan.genre == Genre::announcement) name = "everyone";
+    else name = placeholder("Recipient's Name");
+    if (plan.tone == Tone::formal) return "Dear " + name + ",";
+    static constexpr std::string_view kClose[] = {"mom", "mum", "dad", "mother", "father", "sister", "brother", "son",
+                                                  "daughter", "friend", "friends", "family", "wife", "husband", "partner",
+                                                  "aunt", "uncle", "cousin", "grandma", "grandpa", "roommate", "neighbor",
+                                                  "neighbour", "boyfriend", "girlfriend", "kids"};
+    const bool isClose = facts.relation && std::find(std::begin(kClose), std::end(kClose), lowerAscii(*facts.relation)) !=
+                                               std::end(kClose);
+    if (plan.tone == Tone::friendly || isClose || name == "everyone" || name == "all") return "Hi " + name + ",";
+    return "Dear " + name + ",";
+}
+
+std::string signOff(const Writer& writer) {
+    static constexpr std::string_view kNeutral[] = {"Best wishes,", "Warm regards,", "All the best,"};
+    static constexpr std::string_view kFormal[] = {"Kind regards,", "Sincerely,", "Yours sincerely,"};
+    static constexpr std::string_view kFriendly[] = {"Cheers,", "Talk soon,", "Hugs,"};
+    const Tone tone = writer.plan().tone;
+    const std::string closing = writer.pick(tone == Tone::formal ? Phrases(kFormal)
+                                            : tone == Tone::friendly ? Phrases(kFriendly)
+                                                                     : Phrases(kNeutral),
+                                            9);
+    return closing + "\n" + writer.plan().facts.sender.value_or(placeholder("Your Name"));
+}
+
+// A phrase of the prompt, which speaks of the recipient in the third person,
+// turned to address them: "missing her call" becomes "missing your call".
+std::string addressed(const std::string& phrase) {
+    const std::vector<Word> words = wordsOf(phrase, 64);
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const Word& word = words[k];
+        const bool followedByWord = k + 1 < words.size() && !word.clauseEnds;
+        std::string_view replacement;
+        if (word.lower == "his" || word.lower == "their") replacement = "your";
+        else if (word.lower == "him" || word.lower == "them") replacement = "you";
+        else if (word.lower == "her") replacement = followedByWord ? "your" : "you";
+        if (replacement.empty()) continue;
+        const auto offset = static_cast<std::size_t>(word.text.data() - phrase.data());
+        out.append(phrase, copied, offset - copied);
+        out += replacement;
+        copied = offset + word.text.size();
+    }
+    out.append(phrase, copied);
+    return out;
+}
+
+std::string reasonOr(const Facts& facts, const std::string& missing) {
+    return facts.reason ? addressed(*facts.reason) : placeholder(missing);
+}
+
+// The paragraphs of a letter: opening, elaboration, closing; a brief letter
+// keeps the opening and the closing, a full one gets a further paragraph.
+struct LetterParts {
+    std::string opening;
+    std::string middle;
+    std::string more;
+    std::string closing;
+    std::string extra;    // a further thought
+    std::string further;  // and another, for a full letter
+};
+
+std::string letter(const Writer& writer, const LetterParts& parts) {
+    const DraftPlan& plan = writer.plan();
+    std::vector<std::string> paragraphs{greeting(writer), parts.opening};
+    if (plan.length != Length::brief) paragraphs.push_back(parts.middle + " " + parts.more);
+    if (plan.length != Length::brief) paragraphs.push_back(parts.extra);
+    if (plan.length == Length::full) paragraphs.push_back(parts.further);
+    if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
+    paragraphs.push_back(parts.closing);
+    paragraphs.push_back(signOff(writer));
+    return joined(paragraphs, "\n\n");
+}
+
+std::string thankYou(const Writer& w) {
+    static constexpr std::string_view kOpen[] = {
+        "Thank you so much for {reason}.", "I wanted to say a heartfelt thank you for {reason}.",
+        "I'm truly grateful to you for {reason}, and I wanted to tell you so."};
+    static constexpr std::string_view kMiddle[] = {
+        "It meant a great deal to me, and I really appreciate the time and thought you put into it. Gestures like "
+        "this are rare, and yours came at exactly the right moment.",
+        "Your kindness made a real difference, and it did not go unnoticed. It's the kind of thing I'll remember for a "
+        "long time.",
+        "It made my week, honestly. Knowing that someone took the trouble to do this for me means more than I can say "
+        "in a short note."};
+    static constexpr std::string_view kMore[] = {
+        "I've told a few people about it already, and every time it makes me smile.",
+        "It's a reminder of how lucky I am to have people like you around.",
+        "I keep thinking about how generous it was, and I'm still touched by it."};
+    static constexpr std::string_view kClose[] = {
+        "I hope I can return the favor soon. Thank you again for everything.",
+        "Thank you again; I'm lucky to know you.", "With many thanks, and I hope to see you soon."};
+    const std::string reason = reasonOr(w.plan().facts, "Reason");
+    return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), w.pick(kMiddle, 2), w.pick(kMore, 3), w.pick(kClose, 4), w.pick(kMore, 5), w.pick(kMiddle, 6)});
+}
+
+std::string invitation(const Writer& w) {
+    static constexpr std::string_view kOpen[] = {
+        "You're invited to {event}{whenwhere}! I'd love for you to join us.",
+        "I'm delighted to invite you to {event}, taking place{whenwhere}.",
+        "Please join us for {event}{whenwhere}. It wouldn't be the same without you."};
+    static constexpr std::string_view kMiddle[] = {
+        "We'll have good food, good company and plenty of time to catch up. Feel free to bring a friend or anything "
+        "you'd like to share.",
+        "It will be a relaxed get-together with food, drinks and a few surprises along the way. Come as you are and "
+        "bring your good mood.",
+        "There will be something to eat and drink, some music and lots of time to talk. If you have any dietary "
+        "needs, just let me know ahead of time."};
+    static constexpr std::string_view kMore[] = {
+        "If you need directions or a ride, tell me and we'll sort it out.",
+        "Parking details and directions will follow closer to the day.",
+        "Kids and partners are welcome too; the more, the merrier."};
+    static constexpr std::string_view kClose[] = {
+        "Please let me know if you can make it, so I can plan for everyone.",
+        "Could you reply by the end of the week to let me know whether you can come?",
+        "Let me know if you can make it. I hope to see you there!"};
+    const Facts& facts = w.plan().facts;
+    std::string opening = fill(w.pick(kOpen, 1), "event", facts.event.value_or(placeholder("Event")));
+    opening = fill(opening, "whenwhere", whenAndWhere(w.plan(), true));
+    return letter(w, {opening, w.pick(kMiddle, 2), w.pick(kMore, 3), w.pick(kClose, 4), w.pick(kMore, 5), w.pick(kMiddle, 6)});
+}
+
+std::string apology(const Writer& w) {
+    static constexpr std::string_view kOpen[] = {"I'm sorry for {reason}.", "I want to apologize for {reason}.",
+                                                 "Please accept my apologies for {reason}."};
+    static constexpr std::string_view kMiddle[] = {
+        "That wasn't fair to you, and I understand if it caused frustration. There's no excuse for it, and I "
+        "should have handled things better.",
+        "I know it was inconvenient, and I take full responsibility. I've thought about what went wrong and how to "
+        "make sure it doesn't happen again.",
+        "I should have done better, and I regret the trouble it caused you. You deserved more consideration than I "
+        "showed, and I've been thinking about how to make sure it doesn't happen again."};
+    static constexpr std::string_view kMore[] = {
+        "I value our relationship, and I don't want this to come between us.",
+        "I've already taken steps so that this won't repeat itself.",
+        "Your trust matters to me, and I intend to earn it back."};
+    static constexpr std::string_view kClose[] = {
+        "If there is anything I can do to set things right, please let me know.",
+        "I'd be glad to make it up to you, whenever suits you.",
+        "Thank you for your patience, and again, I'm sorry."};
+    return letter(w, {fill(w.pick(kOpen, 1), "reason", reasonOr(w.plan().facts, "Reason")), w.pick(kMiddle, 2),
+                      w.pick(kMore, 3), w.pick(kClose, 4), w.pick(kMore, 5), w.pick(kMiddle, 6)});
+}
+
+std::string request(const Writer& w) {
+    static constexpr std::string_view kOpen[] = {"I'm writing to ask for {reason}{when}.",
+                                                 "I'd like to request {reason}{when}.",
+                                                 "Would it be possible to arrange {reason}{when}?"};
+    static constexpr std::string_view kMiddle[] = {
+        "I've made sure my current work is on track, and I'm happy to arrange whatever is needed to keep things "
+        "running smoothly in the meantime.",
+        "I understand this may take some planning, and I'm glad to work around whatever suits you best.",
+        "I've thought about how this fits with everything else, and I'm confident it can be done without causing "
+        "trouble for anyone."};
+    static constexpr std::string_view kMore[] = {
+        "If it helps, I can put the details in writing or go through them with you in person.",
+        "I'm also open to another arrangement if this one doesn't work.",
+        "I can share any background you need to decide."};
+    static constexpr std::string_view kClose[] = {
+        "Thank you for considering my request. Please let me know if you need any further details.",
+        "I'd be grateful for your answer when you have a moment.",
+        "Thanks in advance, and let me know if you'd like to talk it over."};
+    const Facts& facts = w.plan().facts;
+    std::string opening = fill(w.pick(kOpen, 1), "reason", reasonOr(facts, "Request"));
+    const std::string time = when(facts);
+    opening = fill(opening, "when", time.empty() ? "" : " " + time);
+    return letter(w, {opening, w.pick(kMiddle, 2), w.pick(kMore, 3), w.pick(kClose, 4), w.pick(kMore, 5), w.pick(kMiddle, 6)});
+}
+
+std::string announcement(const Writer& w) {
+    static constexpr std::string_view kOpen[] = {"I'm excited to share some news: {news}.",
+                                                 "I'm pleased to announce {news}.",
+                                                 "Here's some news I wanted you to hear first: {news}."};
+    static constexpr std::string_view kMiddle[] = {
+        "This is a big step, and I'm grateful for the support that helped make it happen. Many of you played a "
+        "part in it, whether you know it or not, and I wanted you to hear it from me directly.",
+        "A lot of work went into this, and I couldn't be happier with where it has led. It opens a new chapter, "
+        "and I'm looking forward to everything that comes with it.",
+        "It has been a while in the making, and I'm glad to finally share it with you. There will be plenty to "
+        "tell as things settle, and I'd love for you to be part of it."};
+    static constexpr std::string_view kMore[] = {
+        "More details will follow as things take shape.", "I'll keep you posted on what comes next.",
+        "Watch this space for updates."};
+    static constexpr std::string_view kClose[] = {
+        "If you have any questions, feel free to reach out.", "Thank you for being part of this.",
+        "I'd love to hear what you think."};
+    const Facts& facts = w.plan().facts;
+    std::string news = facts.topic ? *facts.topic : facts.event ? *facts.event : placeholder("News");
+    std::string opening = fill(w.pick(kOpen, 1), "news", news);
+    const std::string details = whenAndWhere(w.plan(), false);
+    if (!details.empty()) opening += " It's happening" + details + ".";
+    return letter(w, {opening, w.pick(kMiddle, 2), w.pick(kMore, 3), w.pick(kClose, 4), w.pick(kMore, 5), w.pick(kMiddle, 6)});
+}
+
+// The name under a message's sign-off (a short last line of capitalised words).
+std::optional<std::string> signatureOf(const std::string& message) {
+    const std::vector<std::string> lines = linesOf(message);
+    if (lines.size() < 2) return std::nullopt;
+    const std::string& last = lines.back();
+    const std::vector<Word> words = wordsOf(last, 4);
+    if (words.empty() || words.size() > 2 || last.size() > 40) return std::nullopt;
+    for (const Word& word : words) {
+        if (!startsUpper(word.text)) return std::nullopt;
+    }
+    return last;
+}
+
+std::string reply(const Writer& w) {
+    const DraftPlan& plan = w.plan();
+    const std::string message = plan.original ? *plan.original : plan.surrounding ? *plan.surrounding : plan.documents;
+    const std::string lowerPrompt = lowerAscii(plan.prompt);
+    const bool declines = lowerPrompt.find("decline") != std::string::npos ||
+                          lowerPrompt.find("can't") != std::string::npos || lowerPrompt.find("say no") != std::string::npos;
+    const bool accepts = lowerPrompt.find("accept") != std::string::npos || lowerPrompt.find("yes") != std::string::npos ||
+                         lowerPrompt.find("agree") != std::string::npos;
+    static constexpr std::string_view kOpen[] = {"Thank you for your message.", "Thanks for getting in touch.",
+                                                 "Thanks for reaching out, and sorry for the slow reply."};
+    static constexpr std::string_view kAccept[] = {
+        "I'd be happy to. Count me in, and let me know if there's anything I should prepare.",
+        "Yes, that works for me. I'm looking forward to it.", "I'm glad to say yes. Thank you for thinking of me."};
+    static constexpr std::string_view kDecline[] = {
+        "Unfortunately, I won't be able to this time, but thank you for thinking of me.",
+        "I'm afraid I have to say no this time. I hope you understand.",
+        "Sadly, it doesn't work for me right now, though I appreciate the offer."};
+    static constexpr std::string_view kNeutral[] = {
+        "I've read it carefully and I'll come back to you on the details shortly.",
+        "It's good to hear from you, and I've noted everything you mentioned.",
+        "I appreciate you keeping me in the loop."};
+    std::vector<std::string> paragraphs;
+    const std::optional<std::string> sender = message.empty() ? std::nullopt : signatureOf(message);
+    DraftPlan named = plan;
+    if (sender && !named.facts.recipientName) named.facts.recipientName = sender;
+    paragraphs.push_back(greeting(Writer(named)));
+    std::string body = w.pick(kOpen, 1) + " " +
+                       w.pick(declines ? Phrases(kDecline) : accepts ? Phrases(kAccept) : Phrases(kNeutral), 2);
+    paragraphs.push_back(body);
+    // Each question of the message gets an answer to fill in.
+    int answered = 0;
+    for (const std::string& sentence : sentencesOf(message)) {
+        if (answered == 3 || sentence.back() != '?' || sentence.size() > 200) continue;
+        paragraphs.push_back("> " + sentence + "\n\n" + placeholder("Your Answer " + std::to_string(++answered)));
+    }
+    if (message.empty()) paragraphs.push_back(placeholder("Your Answer"));
+    if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
+    if (plan.length != Length::brief) {
+        static constexpr std::string_view kClose[] = {"Let me know if you need anything else.",
+                                                      "Looking forward to hearing from you.", "Speak soon."};
+        paragraphs.push_back(w.pick(kClose, 3));
+    }
+    paragraphs.push_back(signOff(w));
+    return joined(paragraphs, "\n\n");
+}
+
+std::string review(const Writer& w) {
+    const DraftPlan& plan = w.plan();
+    const Facts& facts = plan.facts;
+    const std::string subject = facts.subject ? *facts.subject : placeholder("Place or Event");
+    static constexpr std::string_view kOpen[] = {
+        "I visited {subject}{when} and came away impressed.",
+        "{Subject} had been on my list for a while, and{when} I finally went.",
+        "I spent some time at {subject}{when}, and here's how it went."};
+    static constexpr std::string_view kMiddle[] = {
+        "The atmosphere was welcoming, the staff were attentive, and everything arrived just as described.",
+        "From the first minute it felt well run: friendly people, no long waits and real attention to detail.",
+        "What stood out most was the care that went into it; small things were done right, and it showed."};
+    static constexpr std::string_view kMore[] = {
+        "Prices felt fair for what you get.", "It can get busy at peak times, so plan ahead.",
+        "There's room for small improvements, but nothing that spoiled the experience."};
+    static constexpr std::string_view kClose[] = {
+        "Overall, I'd recommend it to anyone looking for a good experience, and I'll be back.",
+        "All in all, a great choice; I'd happily go again and bring friends along next time.",
+        "I'd recommend it without hesitation, and I'm already planning a return visit."};
+    const std::string time = when(facts);
+    std::string opening = fill(fill(w.pick(kOpen, 1), "subject", subject), "Subject", capitalised(subject));
+    opening = fill(opening, "when", time.empty() ? "" : " " + time);
+    std::vector<std::string> paragraphs{"**" + capitalised(subject) + "**", opening};
+    if (plan.length != Length::brief) paragraphs.push_back(w.pick(kMiddle, 2) + " " + w.pick(kMore, 5));
+    if (plan.length != Length::brief) paragraphs.push_back(w.pick(kMore, 3));
+    if (plan.length == Length::full) paragraphs.push_back(w.pick(kMiddle, 6));
+    if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
+    paragraphs.push_back(w.pick(kClose, 4));
+    return joined(paragraphs, "\n\n");
+}
+
+bool withoutDeterminer(const std::string& phrase) {
+    static constexpr std::string_view kDeterminers[] = {"a", "an", "the", "my", "our", "your", "his", "her", "their",
+                                                        "this", "that", "these", "those", "some"};
+    const std::vector<Word> words = wordsOf(phrase, 1);
+    if (words.empty()) return false;
+    return std::find(std::begin(kDeterminers), std::end(kDeterminers), words[0].lower) == std::end(kDeterminers) &&
+           !words.back().lower.ends_with("s");
+}
+
+std::string topicOf(const DraftPlan& plan) {
+    const Facts& facts = plan.facts;
+    if (facts.topic) return *facts.topic;
+    if (facts.event) return *facts.event;
+    if (facts.subject) return *facts.subject;
+    if (facts.reason) return *facts.reason;
+    return {};
+}
+
+std::string poem(const Writer& w) {
+    const DraftPlan& plan = w.plan();
+    const std::string topic = topicOf(plan).empty() ? "the everyday" : topicOf(plan);
+    static constexpr std::string_view kStanzas[] = {
+        "In quiet hours I think of {t},\nthe way it lingers, soft and slow;\na thread of light through ordinary days,\n"
+        "a place the restless thoughts can go.",
+        "There's something in {t} that stays,\nlike morning sun on windowpanes;\nit asks for nothing, only time,\n"
+        "and gives back more than it explains.",
+        "So here's to {t}, plain and true,\nto small things held and carried through;\nmay it be there when "
+        "evenings fall,\nthe quiet answer to it all.",
+        "I've walked with {t} through the years,\nthrough easy laughter, honest tears;\nit never asked to be the "
+        "theme,\nyet wove itself through every dream.",
+        "When the world grows loud and fast,\n{t} is something built to last;\na steady note, a patient friend,\n"
+        "a line I'd write again, again.",
+        "Let others chase the grand and new,\nI'll keep {t} in plain view;\nfor what is small is rarely slight,\n"
+        "and what is near can hold the light."};
+    const int stanzas = plan.length == Length::brief ? 1 : plan.length == Length::full ? 4 : 3;
+    std::vector<std::string> parts{"**" + capitalised(topic) + "**"};
+    for (int k = 0; k < stanzas; ++k) {
+        // Consecutive stanzas, so that one poem never repeats a stanza.
+        const std::size_t index = (stableHash(plan.prompt) + static_cast<std::size_t>(plan.variant) * 2 +
+                                   static_cast<std::size_t>(k)) % std::size(kStanzas);
+        parts.push_back(fill(std::string(kStanzas[index]), "t", topic));
+    }
+    if (!plan.details.empty()) parts.push_back(joined(plan.details, "\n"));
+    std::string text = joined(parts, "\n\n");
+    // Markdown keeps a poem's line breaks only as hard breaks.
+    std::string withBreaks;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool lineEndInStanza = text[at] == '\n' && at > 0 && text[at - 1] != '\n' && at + 1 < text.size() &&
+                                     text[at + 1] != '\n';
+        if (lineEndInStanza) withBreaks += "\\";
+        withBreaks += text[at];
+    }
+    return withBreaks;
+}
+
+std::string list(const Writer& w, bool asTable) {
+    const DraftPlan& plan = w.plan();
+    const std::string topic = topicOf(plan);
+    std::size_t count = plan.facts.count ? static_cast<std::size_t>(*plan.facts.count) : 5;
+    if (plan.length == Length::brief) count = std::min<std::size_t>(count, 3);
+    if (plan.length == Length::full) count += 2;
+    const std::vector<Idea> ideas = ideasFor(plan.prompt + " " + topic, topic, count, plan.variant);
+    static constexpr std::string_view kIntro[] = {"Here are {n} ideas for {topic}:", "{N} ideas for {topic}:",
+                                                  "Some ideas for {topic} to get you started:"};
+    std::string what = topic.empty() ? "you" : topic;
+    if (!topic.empty() && !plan.facts.topic && withoutDeterminer(topic)) what = "a " + topic;
+    std::string intro = fill(fill(w.pick(kIntro, 1), "topic", what), "n", std::to_string(ideas.size()));
+    intro = fill(intro, "N", std::to_string(ideas.size()));
+    std::vector<std::string> lines;
+    if (asTable) {
+        lines.push_back("| # | Idea | Why it works |");
+        lines.push_back("| --- | --- | --- |");
+        for (std::size_t k = 0; k < ideas.size(); ++k) {
+            lines.push_back("| " + std::to_string(k + 1) + " | " + ideas[k].title + " | " + ideas[k].detail + " |");
+        }
+    } else {
+        for (std::size_t k = 0; k < ideas.size(); ++k) {
+            lines.push_back(std::to_string(k + 1) + ". **" + ideas[k].title + "**: " + ideas[k].detail);
+        }
+    }
+    std::vector<std::string> parts{intro, joined(lines, "\n")};
+    if (!plan.details.empty()) parts.push_back(joined(plan.details, " "));
+    static constexpr std::string_view kClose[] = {"Pick the ones that suit you and adapt them as you go.",
+                                                  "Mix and match; even two or three of these go a long way.",
+                                                  "Start with whichever feels easiest and build from there."};
+    if (plan.length != Length::brief) parts.push_back(w.pick(kClose, 2));
+    return joined(parts, "\n\n");
+}
+
+std::string prose(const Writer& w) {
+    const DraftPlan& plan = w.plan();
+    const std::string topic = topicOf(plan).empty() ? placeholder("Topic") : topicOf(plan);
+    static constexpr std::string_view kOpen[] = {
+        "{T} is something many of us think about, yet rarely take the time to look at closely.",
+        "When it comes to {t}, the simplest questions are often the most useful ones.",
+        "{T} deserves a closer look than it usually gets."};
+    static constexpr std::string_view kMiddle[] = {
+        "At its heart, it comes down to a few things: what matters, what works, and what we would like to change. "
+        "Looking at each of these in turn makes the whole picture clearer.",
+        "It helps to start with what we already know, set it beside what we still need to find out, and be honest "
+        "about the difference.",
+        "The details vary from one situation to the next, but the pattern is familiar: a clear goal, a sensible "
+        "plan, and the patience to see it through."};
+    static constexpr std::string_view kMore[] = {
+        "It is also worth asking who else is affected, and what they would need to hear.",
+        "Small, steady steps tend to work better than one big push.",
+        "Writing things down, even briefly, makes it easier to notice progress."};
+    static constexpr std::string_view kClose[] = {
+        "In the end, {t} rewards the attention we give it.",
+        "Taken one step at a time, {t} becomes far easier to handle.",
+        "With that in mind, the next step is usually clearer than it first seemed."};
+    const auto topical = [&](std::string text) { return fill(fill(std::move(text), "t", topic), "T", capitalised(topic)); };
+    std::vector<std::string> paragraphs{topical(w.pick(kOpen, 1))};
+    if (plan.length != Length::brief) paragraphs.push_back(w.pick(kMiddle, 2) + " " + w.pick(kMore, 3));
+    if (plan.length == Length::full) paragraphs.push_back(w.pick(kMiddle, 6));
+    if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
+    paragraphs.push_back(topical(w.pick(kClose, 4)));
+    return joined(paragraphs, "\n\n");
+}
+
+std::string generalLetter(const Writer& w) {
+    static constexpr std::string_view kOpen[] = {"I'm writing to you about {topic}.",
+                                                 "I wanted to get in touch regarding {topic}.",
+                                                 "I hope you're doing well. I'm reaching out about {topic}."};
+    static constexpr std::string_view kMiddle[] = {
+        "I'd like to share where things stand and hear your thoughts, so that we can agree on the next steps.",
+        "There are a few points I'd like us to go over, and I think a short conversation would help us settle them.",
+        "I've gathered what I know so far, and I'd value your view before we decide anything."};
+    static constexpr std::string_view kMore[] = {"I'm happy to send more background if that helps.",
+                                                 "If another time suits you better, just say so.",
+                                                 "Nothing needs to be settled today; I mainly want us on the same page."};
+    static constexpr std::string_view kClose[] = {"Please let me know what works for you.",
+                                                  "Thanks for your time, and I look forward to hearing from you.",
+                                                  "Let me know your thoughts when you get a chance."};
+    const std::string topic = topicOf(w.plan()).empty() ? placeholder("Topic") : topicOf(w.plan());
+    std::string opening = fill(w.pick(kOpen, 1), "topic", topic);
+    const std::string details = whenAndWhere(w.plan(), false);
+    if (!details.empty()) opening += " It concerns what is planned" + details + ".";
+    return letter(w, {opening, w.pick(kMiddle, 2), w.pick(kMore, 3), w.pick(kClose, 4), w.pick(kMore, 5), w.pick(kMiddle, 6)});
+}
+
+std::string written(const DraftPlan& plan) {
+    const Writer writer(plan);
+    if (plan.layout == Layout::table && plan.genre != Genre::list && plan.genre != Genre::table) return reshape(written([&] {
+        DraftPlan natural = plan;
+        natural.layout = Layout::natural;
+        return natural;
+    }()), Change::table);
+    switch (plan.genre) {
+        case Genre::thankYou: return thankYou(writer);
+        case Genre::invitation: return invitation(writer);
+        case Genre::apology: return apology(writer);
+        case Genre::request: return request(writer);
+        case Genre::announcement: return announcement(writer);
+        case Genre::reply: return reply(writer);
+        case Genre::review: return review(writer);
+        case Genre::list: return list(writer, plan.layout == Layout::table);
+        case Genre::table: return list(writer, plan.layout != Layout::list);
+        case Genre::poem: return poem(writer);
+        case Genre::letter: return generalLetter(writer);
+        case Genre::prose: break;
+    }
+    return prose(writer);
+}
+
+// Placeholders the user has answered since, filled in.
+std::string withAnswers(std::string text, const DraftPlan& plan) {
+    for (const auto& [name, value] : plan.answers) {
+        if (value.empty()) continue;
+        const std::string marker = placeholder(name);
+        for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size())) {
+            text.replace(at, marker.size(), value);
+        }
+    }
+    return text;
+}
+
+// Letters change their greeting and wording with the tone; other kinds of
+// text also end on a lighter note when friendlier.
+std::string toned(const std::string& text, const DraftPlan& plan) {
+    if (plan.tone == Tone::formal) return reshape(text, Change::formal);
+    if (plan.tone != Tone::friendly) return text;
+    std::string friendly = reshape(text, Change::friendly);
+    switch (plan.task == DraftPlan::Task::write ? plan.genre : Genre::letter) {
+        case Genre::list:
+        case Genre::table: friendly += "\n\nHave fun with it!"; break;
+        case Genre::review: friendly += "\n\nI can't wait to go back!"; break;
+        case Genre::poem: friendly += "\n\nAnd if you smile while reading this,\\\nthen nothing here has gone amiss."; break;
+        case Genre::prose: friendly += "\n\nHope this helps!"; break;
+        default: break;
+    }
+    return friendly;
+}
+
+}  // namespace
+
+std::vector<EssentialQuestion> essentialQuestions(const DraftPlan& plan) {
+    if (plan.task != DraftPlan::Task::write) return {};
+    const Facts& facts = plan.facts;
+    std::vector<EssentialQuestion> questions;
+    switch (plan.genre) {
+        case Genre::invitation:
+            if (!facts.event) questions.push_back({"Event", "What is the event I'm inviting people to?"});
+            if (!facts.day && !facts.time) questions.push_back({"Date and Time", "When does the event take place?"});
+            if (!facts.place) questions.push_back({"Location", "Where does the event take place?"});
+            break;
+        case Genre::thankYou:
+            if (!facts.reason) questions.push_back({"Reason", "What am I thanking them for?"});
+            break;
+        case Genre::apology:
+            if (!facts.reason) questions.push_back({"Reason", "What am I apologizing for?"});
+            break;
+        case Genre::request:
+            if (!facts.reason) questions.push_back({"Request", "What am I asking for?"});
+            break;
+        case Genre::announcement:
+            if (!facts.topic && !facts.event) questions.push_back({"News", "What news am I announcing?"});
+            break;
+        case Genre::review:
+            if (!facts.subject) questions.push_back({"Place or Event", "What place or event am I reviewing?"});
+            break;
+        case Genre::reply:
+            if (!plan.original && !plan.surrounding && plan.documents.empty()) {
+                questions.push_back({"Message", "What is the message I'm replying to?"});
+            }
+            break;
+        default: break;
+    }
+    return questions;
+}
+
+std::string composeBody(const DraftPlan& plan) {
+    switch (plan.task) {
+        case DraftPlan::Task::rewrite: {
+            std::string text = reshape(*plan.original, plan.rewrite);
+            if (!plan.details.empty()) text += "\n\n" + joined(plan.details, " ");
+            if (plan.rewrite == Change::formal || plan.rewrite == Change::friendly) return text;
+            return toned(text, plan);
+        }
+        case DraftPlan::Task::continuation: return continuationOf(plan.surrounding.value_or(plan.documents), plan.variant);
+        case DraftPlan::Task::write: break;
+    }
+    std::string text = withAnswers(written(plan), plan);
+    if (plan.layout == Layout::list && plan.genre != Genre::list && plan.genre != Genre::table) {
+        text = reshape(text, Change::list);
+    }
+    return toned(text, plan);
+}
+
+std::vector<std::string> suggestionsFor(const DraftPlan& plan) {
+    std::vector<std::string> suggestions;
+    const auto add = [&](std::string_view text) {
+        if (suggestions.size() < 3) suggestions.emplace_back(text);
+    };
+    if (plan.length != Length::brief) add("Make it shorter");
+    else add("Make it longer");
+    switch (plan.task == DraftPlan::Task::write ? plan.genre : Genre::prose) {
+        case Genre::list: add(plan.layout == Layout::table ? "Turn it into a list" : "Turn it into a table"); break;
+        case Genre::table: add("Turn it into a list"); break;
+        case Genre::poem: add(plan.tone == Tone::friendly ? "Make it more serious" : "Make it more playful"); break;
+        case Genre::invitation: add(plan.tone == Tone::friendly ? "Make it more formal" : "Make it more festive"); break;
+        case Genre::review: add(plan.tone == Tone::friendly ? "Make it more formal" : "Make it more enthusiastic"); break;
+        default: add(plan.tone == Tone::formal ? "Make it friendlier" : "Make it more formal"); break;
+    }
+    if (plan.genre == Genre::invitation && plan.task == DraftPlan::Task::write) add("Add that guests can bring a friend");
+    else if (plan.genre == Genre::thankYou && plan.task == DraftPlan::Task::write) add("Add that I hope to see them soon");
+    else if (plan.layout != Layout::list && plan.genre != Genre::list && plan.genre != Genre::poem) add("Turn it into a bulleted list");
+    add(plan.tone == Tone::friendly ? "Make it more formal" : "Make it friendlier");
+    add("Make it longer");
+    return suggestions;
+}
+
+void applyAnswer(DraftPlan& plan, const std::string& name, const std::string& value) {
+    const std::string text = trimmed(value);
+    if (text.empty()) return;
+    plan.answers[name] = text;
+    const std::string key = lowerAscii(name);
+    const auto has = [&](std::string_view part) { return key.find(part) != std::string::npos; };
+    Facts& facts = plan.facts;
+    if (has("date") || has("time") || has("when")) {
+        facts.day = text;
+        facts.time.reset();
+    } else if (has("location") || has("place or event") || has("venue") || has("address") || has("where")) {
+        if (plan.genre == Genre::review) facts.subject = text;
+        else facts.place = text;
+    } else if (has("your name") || has("my name") || has("sender")) {
+        facts.sender = text;
+    } else if (has("name") || has("recipient")) {
+        facts.recipientName = text;
+    } else if (has("reason") || has("request")) {
+        facts.reason = text;
+    } else if (has("event")) {
+        facts.event = text;
+    } else if (has("news") || has("topic")) {
+        facts.topic = text;
+    } else if (has("message")) {
+        plan.surrounding = text;
+    }
+}
+
+}  // namespace penloom::platform::draftbench::local

@@ -1,0 +1,83 @@
+// What a prompt asks for: the kind of text (genre), the facts it names
+// (recipient, event, day and time, place, reason, topic, ...) and, for a
+// follow-up or a prompt over given text, the change it asks for. English
+// keywords and word patterns, read from the prompt's first words only.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace penloom::platform::draftbench::local {
+
+enum class Genre {
+    thankYou,
+    invitation,
+    apology,
+    request,
+    announcement,
+    reply,
+    review,
+    list,
+    table,
+    poem,
+    letter,  // a message or e-mail of no more particular kind
+    prose,   // paragraphs about a topic
+};
+
+struct Facts {
+    std::optional<std::string> recipientName;
+    std::optional<std::string> relation;  // "landlord", "team"
+    std::optional<std::string> event;     // "my son's birthday party"
+    std::optional<std::string> day;       // "on Saturday", "tomorrow", "on June 29"
+    std::optional<std::string> time;      // "at 7 pm"
+    std::optional<std::string> place;     // "Linden Park"
+    std::optional<std::string> reason;    // what a thank-you, apology or request is for
+    std::optional<std::string> topic;     // what the text is about
+    std::optional<std::string> subject;   // what a review is of
+    std::optional<std::string> sender;
+    std::optional<int> count;             // "three ideas"
+
+    // Takes every fact `other` has.
+    void merge(const Facts& other);
+};
+
+enum class Change {
+    none,
+    regenerate,
+    shorter,
+    longer,
+    formal,
+    friendly,
+    list,
+    table,
+    prose,
+    proofread,
+    summary,
+    keyPoints,
+    addDetail,  // with the detail's text
+    continuation,
+    translate,
+};
+
+struct Instruction {
+    Change change = Change::none;
+    std::string detail;
+};
+
+struct PromptReading {
+    std::optional<Genre> genre;  // none when the prompt names no kind of text
+    Facts facts;
+    Instruction instruction;
+    bool asksForWriting = false;  // "write", "draft", "compose", ... or a genre
+    bool asksForImage = false;
+    bool asksForCurrentInformation = false;
+    bool mostlyNonLatin = false;
+};
+
+PromptReading readPrompt(std::string_view prompt);
+
+// The change a template of a hand-off names ("friendly", "keypoint", ...).
+Change changeOfTemplate(std::string_view templateID);
+
+}  // namespace penloom::platform::draftbench::local

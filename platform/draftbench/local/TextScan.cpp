@@ -1,0 +1,136 @@
+// Linear text scanning for the local model.
+#include "platform/draftbench/local/TextScan.h"
+
+namespace penloom::platform::draftbench::local {
+namespace {
+
+bool isWordByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte >= 0x80;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+std::vector<Word> wordsOf(std::string_view text, std::size_t limit) {
+    std::vector<Word> words;
+    bool sentenceStart = true;
+    std::size_t at = 0;
+    while (at < text.size() && words.size() < limit) {
+        if (!isWordByte(text[at])) {
+            const char c = text[at];
+            if (c == '.' || c == '!' || c == '?' || c == '\n') sentenceStart = true;
+            if (!words.empty() && !isBlank(c) && c != '"' && c != '\'' && c != '-') words.back().clauseEnds = true;
+            if (!words.empty() && c == '\n') words.back().clauseEnds = true;
+            ++at;
+            continue;
+        }
+        const std::size_t begin = at;
+        while (at < text.size()) {
+            if (isWordByte(text[at])) {
+                ++at;
+            } else if (at + 1 < text.size() && isWordByte(text[at + 1]) &&
+                       (text[at] == '\'' || text[at] == '-' || (text[at] == ':' && isDigit(text[at - 1])))) {
+                ++at;
+            } else {
+                break;
+            }
+        }
+        Word word;
+        word.text = text.substr(begin, at - begin);
+        word.lower = lowerAscii(word.text);
+        word.startsSentence = sentenceStart;
+        sentenceStart = false;
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+std::string lowerAscii(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
+std::string trimmed(std::string_view text) {
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && isBlank(text[first])) ++first;
+    while (last > first && isBlank(text[last - 1])) --last;
+    return std::string(text.substr(first, last - first));
+}
+
+std::string capitalised(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+bool startsUpper(std::string_view word) { return !word.empty() && word[0] >= 'A' && word[0] <= 'Z'; }
+
+bool isNumber(std::string_view word) {
+    if (word.empty()) return false;
+    for (char c : word) {
+        if (!isDigit(c)) return false;
+    }
+    return true;
+}
+
+std::vector<std::string> sentencesOf(std::string_view text) {
+    std::vector<std::string> found;
+    std::size_t start = 0;
+    const auto take = [&](std::size_t end) {
+        std::string sentence = trimmed(text.substr(start, end - start));
+        if (!sentence.empty()) found.push_back(std::move(sentence));
+        start = end;
+    };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '\n') {
+            take(at);
+        } else if ((c == '.' || c == '!' || c == '?') && (at + 1 == text.size() || isBlank(text[at + 1]))) {
+            take(at + 1);
+        }
+    }
+    take(text.size());
+    return found;
+}
+
+std::vector<std::string> piecesOf(std::string_view text, std::string_view separator) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(separator, start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string piece = trimmed(text.substr(start, end - start));
+        if (!piece.empty()) pieces.push_back(std::move(piece));
+        start = end + separator.size();
+    }
+    return pieces;
+}
+
+std::vector<std::string> linesOf(std::string_view text) { return piecesOf(text, "\n"); }
+
+std::string joined(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string text;
+    for (const auto& part : parts) {
+        if (!text.empty()) text += separator;
+        text += part;
+    }
+    return text;
+}
+
+std::uint64_t stableHash(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
+}  // namespace penloom::platform::draftbench::local

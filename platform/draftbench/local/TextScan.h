@@ -1,0 +1,45 @@
+// Plain linear scanning of prompt and document text for the local model:
+// words with their positions, sentences, case and a stable hash. No regular
+// expressions: every helper walks its input once.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace penloom::platform::draftbench::local {
+
+struct Word {
+    std::string_view text;  // as written, into the scanned text
+    std::string lower;      // ASCII letters lowered
+    bool clauseEnds = false;  // punctuation or a line break follows before the next word
+    bool startsSentence = false;
+};
+
+// The first `limit` words of `text`: letters and digits with inner
+// apostrophes, hyphens and colons ("don't", "thank-you", "7:30"). Bytes of
+// non-ASCII characters count as letters.
+std::vector<Word> wordsOf(std::string_view text, std::size_t limit);
+
+std::string lowerAscii(std::string_view text);
+std::string trimmed(std::string_view text);
+std::string capitalised(std::string text);
+bool startsUpper(std::string_view word);
+bool isNumber(std::string_view word);
+
+// Sentences end at ".", "!" or "?" before white space, and at line breaks;
+// each is trimmed and none is empty.
+std::vector<std::string> sentencesOf(std::string_view text);
+// The non-empty stretches between `separator`s, trimmed.
+std::vector<std::string> piecesOf(std::string_view text, std::string_view separator);
+// Non-empty lines, trimmed.
+std::vector<std::string> linesOf(std::string_view text);
+
+std::string joined(const std::vector<std::string>& parts, std::string_view separator);
+
+// FNV-1a: the same value on every run and machine, unlike std::hash.
+std::uint64_t stableHash(std::string_view text);
+
+}  // namespace penloom::platform::draftbench::local

@@ -1,0 +1,141 @@
+// The local model's small store of ideas by topic.
+#include "platform/draftbench/local/TopicIdeas.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "platform/draftbench/local/TextScan.h"
+
+namespace penloom::platform::draftbench::local {
+namespace {
+
+struct IdeaSeed {
+    std::string_view title;
+    std::string_view detail;
+};
+
+struct Topic {
+    std::initializer_list<std::string_view> keywords;
+    std::initializer_list<IdeaSeed> ideas;
+};
+
+const Topic kTopics[] = {
+    {{"party", "birthday", "celebration", "celebrate"},
+     {{"Themed costume night", "Pick a theme everyone can join, from the 80s to favourite films, and give a small prize for the best outfit."},
+      {"Backyard picnic", "Blankets, finger food and lawn games keep it relaxed and easy to host."},
+      {"Cooking together", "Set up stations for pizzas or tacos so guests build their own plates."},
+      {"Game night", "Board games, a quiz or charades; teams keep everyone involved."},
+      {"Karaoke hour", "A speaker, a screen and a song list turn shy guests into performers."},
+      {"Memory wall", "Ask guests to bring a photo or a note to pin up; it becomes a keepsake."},
+      {"Outdoor adventure", "A short hike, a bike ride or a boat trip before cake."},
+      {"Dessert bar", "Let everyone decorate cupcakes or build sundaes."}}},
+    {{"trip", "travel", "vacation", "holiday", "journey", "weekend", "getaway"},
+     {{"Book the basics early", "Transport and a place to stay are cheaper and easier when settled first."},
+      {"Plan one highlight a day", "One thing you really want to do each day leaves room to wander."},
+      {"Pack light", "A short list and versatile clothes save time at every stop."},
+      {"Keep copies of documents", "Photos of tickets and IDs on your phone help if anything goes missing."},
+      {"Try the local food", "Ask people who live there where they eat."},
+      {"Leave a free afternoon", "Unplanned time is often where the best memories come from."},
+      {"Check the weather", "A quick look the day before avoids packing for the wrong season."},
+      {"Share your plans", "Send your itinerary to someone at home."}}},
+    {{"gift", "gifts", "present", "presents"},
+     {{"An experience", "Tickets to a show, a class or a tasting make a memory rather than clutter."},
+      {"Something handmade", "A photo book, baked treats or a knitted scarf shows real thought."},
+      {"A favourite, upgraded", "A better version of something they use every day."},
+      {"A subscription", "Coffee, books or flowers that keep arriving all year."},
+      {"Time together", "A planned day out, just the two of you."},
+      {"A plant", "Easy to care for and it brightens a room."},
+      {"A personal note", "A few honest lines often mean more than the gift itself."}}},
+    {{"dinner", "meal", "meals", "recipe", "recipes", "cook", "cooking", "lunch", "breakfast", "food"},
+     {{"One-pan roast", "Vegetables and chicken or tofu on one tray, in the oven for 40 minutes."},
+      {"Pasta with seasonal vegetables", "Quick, flexible and good with whatever is in the fridge."},
+      {"Build-your-own tacos", "Set out fillings and let everyone assemble their own."},
+      {"Hearty soup", "Make a big pot; it tastes even better the next day."},
+      {"Stir-fry", "Ten minutes of cooking once everything is chopped."},
+      {"Grain bowls", "Rice or quinoa with roasted vegetables, a protein and a good sauce."},
+      {"Breakfast for dinner", "Pancakes or an omelette are fast and always welcome."}}},
+    {{"study", "studying", "exam", "exams", "learn", "learning", "school", "homework"},
+     {{"Short focused sessions", "Twenty-five minutes of work, five of rest, repeated."},
+      {"Test yourself", "Recall beats rereading: use flashcards or past questions."},
+      {"Teach it to someone", "Explaining a topic shows quickly what you have not understood."},
+      {"Plan the week", "Spread subjects across days instead of cramming."},
+      {"Sleep well", "Memory settles overnight; an extra hour of sleep beats an extra hour of notes."},
+      {"Remove distractions", "Phone in another room, one tab open."},
+      {"Review mistakes", "Go back over what you got wrong; that is where the marks are."}}},
+    {{"work", "productivity", "productive", "focus", "office", "meeting", "meetings", "team", "project"},
+     {{"Start with the hardest task", "Do it while your energy is highest."},
+      {"Block time for deep work", "Put it in the calendar and protect it like a meeting."},
+      {"Keep meetings short", "A clear agenda and a fixed end time respect everyone's day."},
+      {"Write things down", "One list for everything frees your head for the work itself."},
+      {"Batch small tasks", "Answer messages and do admin in one or two set slots."},
+      {"Take real breaks", "A short walk resets attention better than scrolling."},
+      {"Review the week", "Fifteen minutes on Friday to see what worked and plan what's next."}}},
+    {{"fitness", "exercise", "workout", "health", "healthy", "running", "gym", "walk", "walking"},
+     {{"Walk every day", "Thirty minutes of brisk walking is a solid base for everything else."},
+      {"Strength twice a week", "Simple bodyweight moves like squats and push-ups are enough to start."},
+      {"Stretch after activity", "Five minutes keeps you loose and helps recovery."},
+      {"Drink enough water", "Keep a bottle within reach through the day."},
+      {"Sleep seven to nine hours", "Rest is when the body gets stronger."},
+      {"Find a partner", "Training with a friend makes it far easier to keep going."},
+      {"Track progress", "A simple log shows how far you've come."}}},
+    {{"garden", "gardening", "plants", "balcony"},
+     {{"Start with herbs", "Basil, mint and parsley grow quickly and get used every day."},
+      {"Know your light", "Watch where the sun falls before choosing plants."},
+      {"Improve the soil", "Compost does more than any fertiliser."},
+      {"Water deeply, less often", "Roots grow down and plants cope better with dry spells."},
+      {"Mulch the beds", "It keeps moisture in and weeds out."},
+      {"Plant for pollinators", "A few flowering plants bring bees and butterflies."}}},
+    {{"money", "budget", "saving", "save", "savings", "spending"},
+     {{"Track every expense for a month", "You can only change what you can see."},
+      {"Pay yourself first", "Move savings on payday, before anything else."},
+      {"Cancel unused subscriptions", "Small monthly costs add up over a year."},
+      {"Plan meals", "A weekly plan cuts food waste and takeaway spending."},
+      {"Wait a day", "Sleep on any purchase that isn't essential."},
+      {"Build an emergency fund", "Three months of expenses turns a crisis into an inconvenience."}}},
+};
+
+// General ideas for a topic of which nothing particular is known.
+constexpr IdeaSeed kGeneral[] = {
+    {"Set a clear goal", "Decide what a good outcome for {t} looks like before you start."},
+    {"Break it into small steps", "A short list of concrete next actions makes {t} far less daunting."},
+    {"Set aside regular time", "A fixed slot each week keeps {t} moving."},
+    {"Ask someone experienced", "Ten minutes with someone who has done it saves hours of guessing."},
+    {"Keep notes", "Write down what works and what doesn't as you go."},
+    {"Review after a week", "Look back, keep what helped and drop what didn't."},
+    {"Make it enjoyable", "Music, company or a small reward make it easier to stick with."},
+    {"Share your progress", "Telling someone keeps you accountable."},
+};
+
+std::string filled(std::string_view text, std::string_view topic) {
+    std::string out(text);
+    const std::size_t at = out.find("{t}");
+    if (at != std::string::npos) out.replace(at, 3, topic.empty() ? std::string("it") : std::string(topic));
+    return out;
+}
+
+}  // namespace
+
+std::vector<Idea> ideasFor(std::string_view text, std::string_view topic, std::size_t count, int variant) {
+    const std::vector<Word> words = wordsOf(text, 400);
+    std::vector<IdeaSeed> pool(std::begin(kGeneral), std::end(kGeneral));
+    for (const Topic& candidate : kTopics) {
+        const bool matches = std::any_of(words.begin(), words.end(), [&](const Word& word) {
+            return std::find(candidate.keywords.begin(), candidate.keywords.end(), word.lower) != candidate.keywords.end();
+        });
+        if (matches) {
+            pool.assign(candidate.ideas.begin(), candidate.ideas.end());
+            break;
+        }
+    }
+    count = std::clamp<std::size_t>(count, 1, pool.size());
+    // A regeneration starts further into the pool, so it brings other ideas.
+    const std::size_t start = static_cast<std::size_t>(variant) * 2 % pool.size();
+    std::vector<Idea> ideas;
+    for (std::size_t k = 0; k < count; ++k) {
+        const IdeaSeed& seed = pool[(start + k) % pool.size()];
+        ideas.push_back({std::string(seed.title), filled(seed.detail, topic)});
+    }
+    return ideas;
+}
+
+}  // namespace penloom::platform::draftbench::local
