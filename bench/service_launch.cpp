@@ -10,9 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -124,8 +126,53 @@ void ServiceSendsLaunchNotice(benchmark::State& state) {
     state.counters["rss_kb"] = benchmark::Counter(static_cast<double>(residentTotal) / state.iterations());
 }
 
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+// Both programs spawned alternately in one loop, so that a change in the
+// machine's load weighs on both alike; the counters are the medians of each
+// and of their difference, in milliseconds.
+void LaunchInterleavedWithTrivialProgram(benchmark::State& state) {
+    const std::string helloBytes = hello();
+    std::vector<double> trivial, service, extra;
+    long residentTotal = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        Spawned peer = spawnWithConnection(PENLOOM_TRIVIAL_PEER_PATH, {});
+        char byte = 0;
+        pollfd readable{peer.socket, POLLIN, 0};
+        const bool peerHeard = ::poll(&readable, 1, 5000) == 1 && ::read(peer.socket, &byte, 1) == 1;
+        const double peerMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        finish(peer);
+
+        start = Clock::now();
+        Spawned spawned = spawnWithConnection(PENLOOM_SERVICE_PATH, helloBytes);
+        const bool heard = awaitLaunchNotice(spawned.socket);
+        const double serviceMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        residentTotal += residentKilobytes(spawned.pid);
+        finish(spawned);
+
+        state.SetIterationTime(serviceMs / 1000);
+        if (!peerHeard || !heard) {
+            state.SkipWithError("a program sent nothing");
+            break;
+        }
+        trivial.push_back(peerMs);
+        service.push_back(serviceMs);
+        extra.push_back(serviceMs - peerMs);
+    }
+    state.counters["trivial_ms_median"] = median(trivial);
+    state.counters["service_ms_median"] = median(service);
+    state.counters["extra_ms_median"] = median(extra);
+    state.counters["rss_kb"] = benchmark::Counter(static_cast<double>(residentTotal) / state.iterations());
+}
+
 }  // namespace
 
+BENCHMARK(LaunchInterleavedWithTrivialProgram)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(TrivialProgramSaysOneByte)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(5);
 BENCHMARK(ServiceSendsLaunchNotice)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(5);
 

@@ -61,7 +61,11 @@ cognigate::Availability readAvailability() {
 
 std::shared_ptr<PenloomModel> PenloomModel::make(bool hostIsReady, std::weak_ptr<Delegate> penloomDelegate) {
     std::shared_ptr<PenloomModel> model(new PenloomModel(hostIsReady, std::move(penloomDelegate)));
-    model->startNetworkMonitor();
+    // The monitor runs on the thread pool: start both on a later turn of the
+    // main loop, after the host has had its launch notice.
+    platform::dispatch::async([weakModel = std::weak_ptr<PenloomModel>(model)] {
+        if (auto started = weakModel.lock()) started->startNetworkMonitor();
+    });
     return model;
 }
 

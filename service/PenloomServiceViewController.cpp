@@ -82,9 +82,12 @@ void PenloomServiceViewController::loadView() {
     const Mode mode = parameters.requestedMode();
     if (const auto signpost = mode.signpostName()) beginSignpost(*signpost);
     if (mode.kind() == Mode::Case::index) {
-        // The user is about to choose a tool: warm the client up, waiting for nothing.
-        platform::dispatch::runInBackground([] { platform::rephraser::RephraserClient().requestPrewarming({}); },
-                                            [] {});
+        // The user is about to choose a tool: warm the client up, waiting for
+        // nothing, once this turn (and the host's launch notice) is done.
+        platform::dispatch::async([] {
+            platform::dispatch::runInBackground(
+                [] { platform::rephraser::RephraserClient().requestPrewarming({}); }, [] {});
+        });
     }
 
     const auto reporter = [&] { return std::make_shared<PenloomAnalytics>(parameters.analyticsUUID); };

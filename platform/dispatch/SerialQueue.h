@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include <asio/strand.hpp>
@@ -14,19 +16,24 @@ class SerialQueue {
 public:
     using Executor = asio::strand<asio::thread_pool::executor_type>;
 
+    // Creating a queue starts no thread: the pool starts when the first job
+    // or executor is asked for.
     explicit SerialQueue(std::string label);
+    SerialQueue(const SerialQueue&) = delete;
+    SerialQueue& operator=(const SerialQueue&) = delete;
 
     const std::string& label() const { return label_; }
-    Executor executor() const { return strand_; }
+    Executor executor() const;
 
     // Queues `job`; callable from any thread. An error escaping it is reported.
     void async(std::function<void()> job) const;
     // True while called from one of this queue's jobs.
-    bool isCurrent() const { return strand_.running_in_this_thread(); }
+    bool isCurrent() const;
 
 private:
     std::string label_;
-    Executor strand_;
+    mutable std::once_flag strandOnce_;
+    mutable std::optional<Executor> strand_;
 };
 
 }  // namespace penloom::platform::dispatch
