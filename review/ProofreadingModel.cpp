@@ -12,6 +12,7 @@
 #include "platform/rephraser/RephraserClient.h"
 #include "platform/rephraser/RephraserOptionKeys.h"
 #include "platform/rephraser/TextCheckingResult.h"
+#include "service/DocumentLengthLimit.h"
 #include "service/ErrorPresentation.h"
 #include "service/Loggers.h"
 #include "service/PartnerLLM.h"
@@ -119,6 +120,12 @@ asio::awaitable<void> ProofreadingModel::proofread() {
     if (reply.empty()) {
         proofreadModelLogger().error("Error in proofreading: Unable to retrieve text from selection");
         setError(makeServiceError(ServiceErrorCode::internalFailure, "Unable to retrieve text from selection"));
+        if (const auto& stored = error()) reportResultsFailed(std::make_exception_ptr(*stored));
+        co_return;
+    }
+    if (auto tooLong = documentLengthError(reply)) {
+        proofreadModelLogger().error("Error in proofreading: the text is too long");
+        setError(*tooLong);
         if (const auto& stored = error()) reportResultsFailed(std::make_exception_ptr(*stored));
         co_return;
     }

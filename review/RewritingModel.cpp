@@ -4,6 +4,7 @@
 
 #include "platform/dispatch/Reply.h"
 #include "platform/rephraser/RephraserClient.h"
+#include "service/DocumentLengthLimit.h"
 #include "service/FatalError.h"
 #include "service/Loggers.h"
 #include "service/ServiceErrorCode.h"
@@ -124,6 +125,14 @@ asio::awaitable<void> RewritingModel::startRewriting(bool newSession) {
     if (reply.empty()) {
         rewriteModelLogger().error("Error in rewriting: Unable to retrieve text from selection");
         setError(makeServiceError(ServiceErrorCode::internalFailure, "Unable to retrieve text from selection"));
+        if (auto analytics = analyticsInstance.get(); analytics && error()) {
+            analytics->reportResultsFailed(std::make_exception_ptr(*error()), currentMode());
+        }
+        co_return;
+    }
+    if (auto tooLong = documentLengthError(reply)) {
+        rewriteModelLogger().error("Error in rewriting: the text is too long");
+        setError(*tooLong);
         if (auto analytics = analyticsInstance.get(); analytics && error()) {
             analytics->reportResultsFailed(std::make_exception_ptr(*error()), currentMode());
         }

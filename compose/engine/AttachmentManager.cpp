@@ -14,6 +14,7 @@
 #include "platform/basalis/Error.h"
 #include "platform/dispatch/CancellationError.h"
 #include "platform/dispatch/TaskGroup.h"
+#include "platform/dispatch/ThreadPool.h"
 #include "platform/oslog/LogArgument.h"
 #include "service/Loggers.h"
 
@@ -42,7 +43,9 @@ asio::awaitable<Attachment> loadPhoto(PhotoAttachment item, std::optional<std::s
     std::optional<Attachment> loaded = co_await item.loadAttachment();
     if (!loaded) throw AttachmentError("Failed to load photo.");
     Attachment attachment = std::move(*loaded);
-    AttachmentManager::prepareAttachment(attachment);
+    // Decoding and re-encoding a photo takes time in proportion to it: never on the main loop.
+    auto prepare = [prepared = attachment] { AttachmentManager::prepareAttachment(prepared); };
+    co_await platform::dispatch::runOnPool(std::move(prepare));
     attachment.type = AttachmentType::photo(item.itemIdentifier().value_or(""));
     if (slotID) attachment.slotID = std::move(slotID);
     co_return attachment;

@@ -18,6 +18,7 @@
 #include "platform/dispatch/CancellationError.h"
 #include "platform/dispatch/TaskGroup.h"
 #include "platform/peekpane/PKThumbnailGenerator.h"
+#include "platform/pictread/ImageDecoding.h"
 #include "platform/pictread/NSImage.h"
 #include "service/Loggers.h"
 
@@ -76,13 +77,18 @@ void replacePhoto(const fs::path& file, const std::vector<std::uint8_t>& data) {
 void preparePhoto(const fs::path& file) {
     try {
         const std::vector<std::uint8_t> data = readPhoto(file);
-        const std::optional<platform::pictread::NSImage> image = platform::pictread::NSImage::fromData(data);
-        if (!image) {
+        // Decoded no larger than the photo will be attached at.
+        std::optional<MXImage> bitmap = platform::pictread::decodeImage(
+            data, platform::pictread::DrawingBound{kPhotoMaxPixelsLong, kPhotoMaxPixelsShort});
+        if (!bitmap) {
             defaultLogger().error("Failed to resize image.");
             return;
         }
+        const platform::pictread::NSImage::Size size{static_cast<double>(bitmap->width()),
+                                                     static_cast<double>(bitmap->height())};
         const std::optional<std::vector<std::uint8_t>> jpeg =
-            jpegData(resizedImage(*image), AttachmentManager::kPhotoCompressionQuality);
+            jpegData(resizedImage(platform::pictread::NSImage(std::move(*bitmap), size)),
+                     AttachmentManager::kPhotoCompressionQuality);
         if (jpeg) replacePhoto(file, *jpeg);
     } catch (const fs::filesystem_error& error) {
         defaultLogger().error("Failed to compress image: %@", error.code().message());

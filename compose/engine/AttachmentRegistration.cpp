@@ -2,6 +2,7 @@
 // and unregistering those removed since the last registration.
 #include "compose/engine/AttachmentManager.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <variant>
@@ -49,9 +50,12 @@ std::optional<DocumentResource> AttachmentManager::makeDocumentResource(std::siz
 
 asio::awaitable<void> AttachmentManager::registerAttachments(
     std::shared_ptr<platform::draftbench::DraftbenchSession> session) {
+    // Attachments removed while the session unregisters wait for the next
+    // pass: only those handled here leave the list.
+    const std::vector<Attachment> removed = attachmentsToUnregister.get();
     std::vector<std::string> descriptions;
     std::vector<DocumentResourceIdentifier> uploaded;
-    for (const Attachment& attachment : attachmentsToUnregister.get()) {
+    for (const Attachment& attachment : removed) {
         descriptions.push_back(attachment.description());
         if (const auto& identifier = attachment.uploadState.attachmentUploadedIdentifier()) {
             uploaded.push_back(*identifier);
@@ -59,7 +63,11 @@ asio::awaitable<void> AttachmentManager::registerAttachments(
     }
     defaultLogger().notice("unregistering attachments: %{public}s", fmt::format("[{}]", fmt::join(descriptions, ", ")));
     co_await session->unregisterDocuments(std::move(uploaded));
-    attachmentsToUnregister.set({});
+    attachmentsToUnregister.modify([&](std::vector<Attachment>& list) {
+        for (const Attachment& handled : removed) {
+            if (const auto it = std::find(list.begin(), list.end(), handled); it != list.end()) list.erase(it);
+        }
+    });
 
     std::vector<std::size_t> pending;
     for (std::size_t position = 0; position < attachments.get().size(); ++position) {
@@ -75,6 +83,9 @@ asio::awaitable<void> AttachmentManager::registerAttachments(
         }
     }
     auto registrations = session->registerDocuments(resources);
+    // Documents whose attachment was removed while they registered: the
+    // model must not see them, so they are unregistered before this returns.
+    std::vector<DocumentResourceIdentifier> orphaned;
     for (std::size_t index = 0; index < registrations.size(); ++index) {
         // The list may change while the registration waits: the state goes to
         // the attachment of this address if it is still attached.
@@ -87,16 +98,23 @@ asio::awaitable<void> AttachmentManager::registerAttachments(
                                        static_cast<double>(registering->progress.progress));
             } else if (const auto* finished = std::get_if<DocumentRegistration::Finished>(&registration->status)) {
                 defaultLogger().notice("Attachment upload complete %{sensitive}s", url.string());
+                bool attached = false;
                 attachments.modify([&](std::vector<Attachment>& list) {
                     for (Attachment& attachment : list) {
                         if (attachment.url != url) continue;
                         attachment.uploadState = Attachment::UploadState::uploaded(finished->identifier);
+                        attached = true;
                         break;
                     }
                 });
+                if (!attached) orphaned.push_back(finished->identifier);
             }
         }
     }
+    if (orphaned.empty()) co_return;
+    defaultLogger().notice("unregistering %ld attachment(s) removed while they registered",
+                           static_cast<long>(orphaned.size()));
+    co_await session->unregisterDocuments(std::move(orphaned));
 }
 
 }  // namespace penloom

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -44,96 +45,150 @@ std::string_view withoutFinalLineFeed(std::string_view text) {
     return text;
 }
 
+// Walks the tree with cmark's iterator, so that a deeply nested text (a model
+// can write thousands of ">" or list markers) costs neither stack nor more
+// than linear time. The blocks around the current node are one shared chain;
+// a run's block intent is copied from it only when the chain has changed,
+// and quotes and lists nested deeper than kMaxMarkdownBlockDepth add no
+// further level (their blocks and text stay, in the deepest one kept).
 class Builder {
 public:
-    AttributedString take() { return concatenate(std::move(pieces_)); }
+    explicit Builder(cmark_node* document) : iterator_(cmark_iter_new(document), &cmark_iter_free) {
+        if (!iterator_) throw std::runtime_error("Markdown tree could not be walked");
+    }
 
-    void blocks(cmark_node* parent, const PresentationIntent& enclosing) {
-        int itemOrdinal = cmark_node_get_type(parent) == CMARK_NODE_LIST &&
-                                  cmark_node_get_list_type(parent) == CMARK_ORDERED_LIST
-                              ? cmark_node_get_list_start(parent)
-                              : 1;
-        int rowIndex = 0;
-        int columnIndex = 0;
-        for (cmark_node* node = cmark_node_first_child(parent); node; node = cmark_node_next(node)) {
-            switch (cmark_node_get_type(node)) {
-                case CMARK_NODE_BLOCK_QUOTE: blocks(node, within(enclosing, Kind::blockQuote)); break;
-                case CMARK_NODE_LIST:
-                    blocks(node, within(enclosing, cmark_node_get_list_type(node) == CMARK_ORDERED_LIST
-                                                       ? Kind::orderedList
-                                                       : Kind::unorderedList));
-                    break;
-                case CMARK_NODE_ITEM: blocks(node, within(enclosing, Kind::listItem, itemOrdinal++)); break;
-                case CMARK_NODE_PARAGRAPH: inlines(node, 0, within(enclosing, Kind::paragraph)); break;
-                case CMARK_NODE_HEADING:
-                    inlines(node, 0, within(enclosing, Kind::header, cmark_node_get_heading_level(node)));
-                    break;
-                case CMARK_NODE_CODE_BLOCK:
-                    append(withoutFinalLineFeed(literal(node)), 0, within(enclosing, Kind::codeBlock));
-                    break;
-                case CMARK_NODE_HTML_BLOCK:
-                    // Raw HTML is no block of the text's own structure.
-                    append(withoutFinalLineFeed(literal(node)), InlinePresentationIntent::blockHTML, enclosing);
-                    break;
-                case CMARK_NODE_THEMATIC_BREAK: ++nextIdentity_; break;
-                default:
-                    if (hasType(node, "table")) {
-                        blocks(node, within(enclosing, Kind::table, cmark_gfm_extensions_get_table_columns(node)));
-                    } else if (hasType(node, "table_header")) {
-                        blocks(node, within(enclosing, Kind::tableHeaderRow));
-                    } else if (hasType(node, "table_row")) {
-                        blocks(node, within(enclosing, Kind::tableRow, ++rowIndex));
-                    } else if (hasType(node, "table_cell")) {
-                        inlines(node, 0, within(enclosing, Kind::tableCell, columnIndex++));
-                    }
-                    break;
+    AttributedString build() {
+        open(nullptr, std::nullopt, 0);
+        for (;;) {
+            const cmark_event_type event = cmark_iter_next(iterator_.get());
+            if (event == CMARK_EVENT_DONE) break;
+            cmark_node* node = cmark_iter_get_node(iterator_.get());
+            if (event == CMARK_EVENT_EXIT) {
+                if (node == levels_.back().node) close();
+                continue;
             }
+            if (event == CMARK_EVENT_ENTER) enter(node);
         }
+        return concatenate(std::move(pieces_));
     }
 
 private:
-    PresentationIntent within(const PresentationIntent& enclosing, Kind kind, int value = 0) {
-        PresentationIntent intent;
-        intent.components.reserve(enclosing.components.size() + 1);
-        intent.components.push_back(Component{kind, nextIdentity_++, value});
-        intent.components.insert(intent.components.end(), enclosing.components.begin(), enclosing.components.end());
-        return intent;
-    }
+    // An entered container: the counters its children draw from, the inline
+    // intent its text carries, and whether it added a block to the chain.
+    struct Level {
+        cmark_node* node = nullptr;
+        bool addedBlock = false;
+        int inlineIntent = 0;
+        int itemOrdinal = 1;
+        int rowIndex = 0;
+        int columnIndex = 0;
+    };
 
-    void inlines(cmark_node* parent, int intent, const PresentationIntent& block) {
-        for (cmark_node* node = cmark_node_first_child(parent); node; node = cmark_node_next(node)) {
-            switch (cmark_node_get_type(node)) {
-                case CMARK_NODE_TEXT: append(literal(node), intent, block); break;
-                case CMARK_NODE_SOFTBREAK: append(" ", intent | InlinePresentationIntent::softBreak, block); break;
-                case CMARK_NODE_LINEBREAK: append("\n", intent | InlinePresentationIntent::lineBreak, block); break;
-                case CMARK_NODE_CODE: append(literal(node), intent | InlinePresentationIntent::code, block); break;
-                case CMARK_NODE_HTML_INLINE:
-                    append(literal(node), intent | InlinePresentationIntent::inlineHTML, block);
-                    break;
-                case CMARK_NODE_EMPH: inlines(node, intent | InlinePresentationIntent::emphasized, block); break;
-                case CMARK_NODE_STRONG:
-                    inlines(node, intent | InlinePresentationIntent::stronglyEmphasized, block);
-                    break;
-                // Links keep their text, images their description.
-                case CMARK_NODE_LINK:
-                case CMARK_NODE_IMAGE: inlines(node, intent, block); break;
-                default:
-                    if (hasType(node, "strikethrough")) {
-                        inlines(node, intent | InlinePresentationIntent::strikethrough, block);
-                    }
-                    break;
+    void enter(cmark_node* node) {
+        Level& parent = levels_.back();
+        const int intent = parent.inlineIntent;
+        switch (cmark_node_get_type(node)) {
+            case CMARK_NODE_DOCUMENT: open(node, std::nullopt, 0); break;
+            case CMARK_NODE_BLOCK_QUOTE: open(node, Component{Kind::blockQuote}, 0); break;
+            case CMARK_NODE_LIST: {
+                const bool ordered = cmark_node_get_list_type(node) == CMARK_ORDERED_LIST;
+                open(node, Component{ordered ? Kind::orderedList : Kind::unorderedList}, 0);
+                levels_.back().itemOrdinal = ordered ? cmark_node_get_list_start(node) : 1;
+                break;
             }
+            case CMARK_NODE_ITEM: {
+                const int ordinal = parent.itemOrdinal++;
+                open(node, Component{Kind::listItem, 0, ordinal}, 0);
+                break;
+            }
+            case CMARK_NODE_PARAGRAPH: open(node, Component{Kind::paragraph}, 0); break;
+            case CMARK_NODE_HEADING: open(node, Component{Kind::header, 0, cmark_node_get_heading_level(node)}, 0); break;
+            case CMARK_NODE_CODE_BLOCK:
+                open(node, Component{Kind::codeBlock}, 0);
+                append(withoutFinalLineFeed(literal(node)), 0);
+                close();
+                break;
+            case CMARK_NODE_HTML_BLOCK:
+                // Raw HTML is no block of the text's own structure.
+                append(withoutFinalLineFeed(literal(node)), InlinePresentationIntent::blockHTML);
+                break;
+            case CMARK_NODE_THEMATIC_BREAK: ++nextIdentity_; break;
+            case CMARK_NODE_TEXT: append(literal(node), intent); break;
+            case CMARK_NODE_SOFTBREAK: append(" ", intent | InlinePresentationIntent::softBreak); break;
+            case CMARK_NODE_LINEBREAK: append("\n", intent | InlinePresentationIntent::lineBreak); break;
+            case CMARK_NODE_CODE: append(literal(node), intent | InlinePresentationIntent::code); break;
+            case CMARK_NODE_HTML_INLINE: append(literal(node), intent | InlinePresentationIntent::inlineHTML); break;
+            case CMARK_NODE_EMPH: open(node, std::nullopt, intent | InlinePresentationIntent::emphasized); break;
+            case CMARK_NODE_STRONG:
+                open(node, std::nullopt, intent | InlinePresentationIntent::stronglyEmphasized);
+                break;
+            // Links keep their text, images their description.
+            case CMARK_NODE_LINK:
+            case CMARK_NODE_IMAGE: open(node, std::nullopt, intent); break;
+            default:
+                if (hasType(node, "table")) {
+                    open(node, Component{Kind::table, 0, cmark_gfm_extensions_get_table_columns(node)}, 0);
+                } else if (hasType(node, "table_header")) {
+                    open(node, Component{Kind::tableHeaderRow}, 0);
+                } else if (hasType(node, "table_row")) {
+                    const int row = ++parent.rowIndex;
+                    open(node, Component{Kind::tableRow, 0, row}, 0);
+                } else if (hasType(node, "table_cell")) {
+                    const int column = parent.columnIndex++;
+                    open(node, Component{Kind::tableCell, 0, column}, 0);
+                } else if (hasType(node, "strikethrough")) {
+                    open(node, std::nullopt, intent | InlinePresentationIntent::strikethrough);
+                } else {
+                    // A kind of node this text has no form for: leave out all of it.
+                    cmark_iter_reset(iterator_.get(), node, CMARK_EVENT_EXIT);
+                }
+                break;
         }
     }
 
-    void append(std::string_view utf8, int intent, const PresentationIntent& block) {
+    void open(cmark_node* node, std::optional<Component> block, int inlineIntent) {
+        Level level{node};
+        level.inlineIntent = inlineIntent;
+        if (block && (chain_.size() < kMaxMarkdownBlockDepth || !nests(block->kind))) {
+            block->identity = nextIdentity_++;
+            chain_.push_back(*block);
+            chainChanged_ = true;
+            level.addedBlock = true;
+        }
+        levels_.push_back(level);
+    }
+
+    // Quotes and lists hold blocks of their own kinds, so only they can nest without end.
+    static bool nests(Kind kind) {
+        return kind == Kind::blockQuote || kind == Kind::orderedList || kind == Kind::unorderedList ||
+               kind == Kind::listItem;
+    }
+
+    void close() {
+        if (levels_.back().addedBlock) {
+            chain_.pop_back();
+            chainChanged_ = true;
+        }
+        levels_.pop_back();
+    }
+
+    void append(std::string_view utf8, int intent) {
         if (utf8.empty()) return;
+        if (chainChanged_) {
+            current_.components.assign(chain_.rbegin(), chain_.rend());
+            chainChanged_ = false;
+        }
         Attributes attributes;
         if (intent != 0) attributes.inlinePresentationIntent = intent;
-        attributes.presentationIntent = block;
+        attributes.presentationIntent = current_;
         pieces_.emplace_back(utf8, attributes);
     }
 
+    std::unique_ptr<cmark_iter, decltype(&cmark_iter_free)> iterator_;
+    std::vector<Level> levels_;
+    std::vector<Component> chain_;  // outermost block first
+    PresentationIntent current_;
+    bool chainChanged_ = true;
     std::vector<AttributedString> pieces_;
     int nextIdentity_ = 1;
 };
@@ -154,9 +209,7 @@ AttributedString parseMarkdown(std::string_view markdown) {
     std::unique_ptr<cmark_node, decltype(&cmark_node_free)> document(cmark_parser_finish(parser.get()),
                                                                       &cmark_node_free);
     if (!document) throw std::runtime_error("Markdown text could not be parsed");
-    Builder builder;
-    builder.blocks(document.get(), PresentationIntent{});
-    return builder.take();
+    return Builder(document.get()).build();
 }
 
 }  // namespace penloom::platform::basalis

@@ -5,11 +5,16 @@
 // (a space and a line feed) with the softBreak and lineBreak intents.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "platform/basalis/AttributedString.h"
 
 namespace penloom::platform::basalis {
+
+// Quotes and lists nested deeper than this add no further level to a run's
+// block intent; what they hold is kept.
+inline constexpr std::size_t kMaxMarkdownBlockDepth = 32;
 
 // Throws std::runtime_error when the parser gives no document.
 AttributedString parseMarkdown(std::string_view markdown);

@@ -39,13 +39,13 @@ public:
         const penloom_host::SelectorDescription* description = interface_.find(call.selector);
         const auto entry = entries_.find(call.selector);
         if (!description || entry == entries_.end()) {
-            runtimeLog().error("Dropping a call of a selector that %{public}s does not declare",
+            logDrop("Dropping a call of a selector that %{public}s does not declare",
                                interface_.protocolName());
             refuseBlocks(call);
             return;
         }
         if (!target_ || (!description->required && !target_->respondsToSelector(call.selector))) {
-            runtimeLog().error("Dropping %{public}s: not implemented here", description->name);
+            logDrop("Dropping %{public}s: not implemented here", description->name);
             refuseBlocks(call);
             return;
         }
@@ -53,12 +53,21 @@ public:
             ArgumentReader reader(call.arguments);
             entry->second(reader, *target_, blocks_);
         } catch (const ArgumentError& error) {
-            runtimeLog().error("Dropping %{public}s: %{public}s", description->name, error.what());
+            logDrop("Dropping %{public}s: %{public}s", description->name, error.what());
             refuseBlocks(call);
         }
     }
 
 private:
+    template <class... Args>
+    void logDrop(std::string_view format, const Args&... args) const {
+        if (auto channel = channel_.lock()) {
+            channel->peerErrors().error(format, args...);
+        } else {
+            runtimeLog().error(format, args...);
+        }
+    }
+
     void refuseBlocks(const CallMessage& call) const {
         auto channel = channel_.lock();
         if (!channel || !call.arguments.is_array()) return;

@@ -23,6 +23,9 @@ void Channel::start(Handlers handlers) {
         },
         [weak] {
             if (auto self = weak.lock()) self->closed();
+        },
+        [weak](BlockId block) {
+            if (auto self = weak.lock()) self->lostInvocation(block);
         });
 }
 
@@ -105,13 +108,13 @@ void Channel::received(Message message) {
             if (handlers_.onPanelTree) {
                 handlers_.onPanelTree(std::move(*tree));
             } else {
-                runtimeLog().error("Dropping a panel tree: this side shows no remote panel");
+                peerErrors().error("Dropping a panel tree: this side shows no remote panel");
             }
         } else if (auto* gesture = std::get_if<PanelGestureMessage>(&message)) {
             if (handlers_.onPanelGesture) {
                 handlers_.onPanelGesture(std::move(*gesture));
             } else {
-                runtimeLog().error("Dropping a panel gesture: this side has no remote panel");
+                peerErrors().error("Dropping a panel gesture: this side has no remote panel");
             }
         }
     } catch (const std::exception& error) {
@@ -123,7 +126,7 @@ void Channel::received(Message message) {
 void Channel::invoked(const InvokeMessage& invoke) {
     const auto it = blocks_.find(invoke.block);
     if (it == blocks_.end()) {
-        runtimeLog().error("Dropping an invocation of unknown block %llu", invoke.block);
+        peerErrors().error("Dropping an invocation of unknown block %llu", invoke.block);
         return;
     }
     PendingBlock pending = std::move(it->second);
@@ -131,17 +134,27 @@ void Channel::invoked(const InvokeMessage& invoke) {
     try {
         pending.handler(invoke.arguments);
     } catch (const ArgumentError& error) {
-        runtimeLog().error("Dropping the reply to %{public}s: %{public}s", pending.selector, error.what());
+        peerErrors().error("Dropping the reply to %{public}s: %{public}s", pending.selector, error.what());
     }
+}
+
+void Channel::lostInvocation(BlockId block) {
+    // The peer meant to call the block but what it sent is unusable: release
+    // the block, so its owner hears that no reply will come.
+    const auto it = blocks_.find(block);
+    if (it == blocks_.end()) return;
+    PendingBlock pending = std::move(it->second);
+    blocks_.erase(it);
+    peerErrors().error("Dropping the reply to %{public}s: it is malformed", pending.selector);
 }
 
 void Channel::refused(const FailMessage& fail) {
     const auto it = blocks_.find(fail.block);
     if (it == blocks_.end()) {
-        runtimeLog().error("Dropping a refusal of unknown block %llu", fail.block);
+        peerErrors().error("Dropping a refusal of unknown block %llu", fail.block);
         return;
     }
-    runtimeLog().error("The peer will not call the block of %{public}s: %s", it->second.selector, fail.reason);
+    peerErrors().error("The peer will not call the block of %{public}s: %s", it->second.selector, fail.reason);
     blocks_.erase(it);
 }
 

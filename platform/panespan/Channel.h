@@ -60,6 +60,7 @@ public:
     void close();
     bool isOpen() const;
     const std::optional<AuditToken>& peerAuditToken() const { return connection_->peerAuditToken(); }
+    PeerErrorLog& peerErrors() { return connection_->peerErrors(); }
 
     // Blocks of this side the peer has not called yet.
     std::size_t pendingBlockCount() const { return blocks_.size(); }
@@ -75,6 +76,7 @@ private:
     void received(Message message);
     void invoked(const InvokeMessage& invoke);
     void refused(const FailMessage& fail);
+    void lostInvocation(BlockId block);
     void syncRequested(BlockId block);
     void closed();
 

@@ -24,9 +24,10 @@ Connection::Connection(asio::local::stream_protocol::socket socket, std::optiona
 
 Connection::~Connection() = default;
 
-void Connection::start(MessageHandler onMessage, CloseHandler onClose) {
+void Connection::start(MessageHandler onMessage, CloseHandler onClose, LostInvocationHandler onLostInvocation) {
     onMessage_ = std::move(onMessage);
     onClose_ = std::move(onClose);
+    onLostInvocation_ = std::move(onLostInvocation);
     readMore();
 }
 
@@ -56,7 +57,8 @@ void Connection::received(std::size_t size) {
         if (!body) break;
         auto decoded = decodeMessage(*body);
         if (auto* bad = std::get_if<MessageDecodeError>(&decoded)) {
-            runtimeLog().error("Dropping a malformed message: %{public}s", bad->reason);
+            peerErrors_.error("Dropping a malformed message: %{public}s", bad->reason);
+            if (bad->block != 0 && onLostInvocation_) onLostInvocation_(bad->block);
             continue;
         }
         if (onMessage_) onMessage_(std::get<Message>(std::move(decoded)));
@@ -89,6 +91,12 @@ bool Connection::send(Message message) {
         if (written == frame.size()) return true;
         frame.erase(0, written);
     }
+    if (queuedBytes_ + frame.size() > kMaxQueuedWriteBytes) {
+        runtimeLog().error("Closing the connection: the peer has left %zu bytes unread", queuedBytes_ + frame.size());
+        close();
+        return false;
+    }
+    queuedBytes_ += frame.size();
     writeQueue_.push_back(std::move(frame));
     if (!writing_) writeNext();
     return true;
@@ -107,6 +115,7 @@ void Connection::writeNext() {
                               self->close();
                               return;
                           }
+                          self->queuedBytes_ -= self->writeQueue_.front().size();
                           self->writeQueue_.pop_front();
                           self->writeNext();
                       });
@@ -120,6 +129,7 @@ void Connection::close() {
     socket_.close(ignored);
     if (auto onClose = std::move(onClose_)) onClose();
     onMessage_ = nullptr;
+    onLostInvocation_ = nullptr;
 }
 
 }  // namespace penloom::platform::panespan

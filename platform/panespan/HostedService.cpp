@@ -96,7 +96,9 @@ void HostedService::start() {
                                                       options_.exportedObject));
     std::weak_ptr<HostedService> weak = weak_from_this();
     channel_->start(Channel::Handlers{
-        [](HelloMessage) { runtimeLog().error("Dropping a hello from the service"); },
+        [weak](HelloMessage) {
+            if (auto self = weak.lock()) self->channel_->peerErrors().error("Dropping a hello from the service");
+        },
         [weak](CallMessage message) {
             auto self = weak.lock();
             if (!self) return;
@@ -114,7 +116,9 @@ void HostedService::start() {
             if (self->options_.onActivity) self->options_.onActivity();
             self->panelReceived(message);
         },
-        [](PanelGestureMessage) { runtimeLog().error("Dropping a panel gesture from the service"); },
+        [weak](PanelGestureMessage) {
+            if (auto self = weak.lock()) self->channel_->peerErrors().error("Dropping a panel gesture from the service");
+        },
     });
 
     HelloMessage hello;
@@ -133,7 +137,7 @@ void HostedService::panelReceived(const PanelTreeMessage& message) {
     try {
         tree = decodePanelTree(message.nodes);
     } catch (const ArgumentError& error) {
-        runtimeLog().error("Dropping a panel tree: %{public}s", error.what());
+        channel_->peerErrors().error("Dropping a panel tree: %{public}s", error.what());
         return;
     }
     if (options_.onPanel) options_.onPanel(std::move(tree));

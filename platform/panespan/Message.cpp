@@ -43,8 +43,99 @@ bool isBlockId(const json* value) {
     return value && value->is_number_unsigned() && value->get<BlockId>() != 0;
 }
 
-std::variant<Message, MessageDecodeError> fail(std::string reason) {
-    return MessageDecodeError{std::move(reason)};
+// One pass over the bytes, counting open containers outside strings. It is
+// exact for valid JSON, and invalid JSON is refused by the parse after it;
+// the parser's callback form cannot stand in for it, as it costs time
+// quadratic in a container's length.
+bool withinNestingLimit(std::string_view body) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        const char c = body[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                inString = true;
+                break;
+            case '[':
+            case '{':
+                if (++depth > kMaxMessageDepth) return false;
+                break;
+            case ']':
+            case '}':
+                if (depth > 0) --depth;
+                break;
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
+std::variant<Message, MessageDecodeError> fail(std::string reason, BlockId block = 0) {
+    return MessageDecodeError{std::move(reason), block};
+}
+
+// Reads the envelope's "type" and "block" up to the point where a body stops
+// being valid, so that a broken reply can still be matched to its block.
+class EnvelopeScan : public nlohmann::json_sax<json> {
+public:
+    BlockId invokedBlock() const { return type_ == "invoke" ? block_ : 0; }
+
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t number) override {
+        if (depth_ == 1 && key_ == "block") block_ = number;
+        return value();
+    }
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t& text) override {
+        if (depth_ == 1 && key_ == "type") type_ = text;
+        return value();
+    }
+    bool binary(binary_t&) override { return value(); }
+    bool start_object(std::size_t) override { return open(); }
+    bool key(string_t& name) override {
+        if (depth_ == 1) key_ = name;
+        return true;
+    }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    bool value() {
+        if (depth_ == 1) key_.clear();
+        return true;
+    }
+    bool open() {
+        ++depth_;
+        return true;
+    }
+    bool close() {
+        --depth_;
+        return value();
+    }
+
+    std::size_t depth_ = 0;
+    std::string key_;
+    std::string type_;
+    BlockId block_ = 0;
+};
+
+BlockId invokedBlockOf(std::string_view body) {
+    EnvelopeScan scan;
+    json::sax_parse(body, &scan);
+    return scan.invokedBlock();
 }
 
 }  // namespace
@@ -72,25 +163,11 @@ BlockId blockIdOf(const json& argument) {
 }
 
 std::variant<Message, MessageDecodeError> decodeMessage(std::string_view body) {
-    // The parser itself does not recurse; the nesting limit stops it at the
-    // first container too deep, before it has stored or buffered any more.
-    struct TooDeep {};
-    json value;
-    try {
-        value = json::parse(
-            body,
-            [](int depth, json::parse_event_t event, json&) {
-                // `depth` counts the containers around the one that starts.
-                const bool starts =
-                    event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-                if (starts && depth >= static_cast<int>(kMaxMessageDepth)) throw TooDeep{};
-                return true;
-            },
-            false);
-    } catch (const TooDeep&) {
-        return fail(fmt::format("nesting deeper than {}", kMaxMessageDepth));
+    if (!withinNestingLimit(body)) {
+        return fail(fmt::format("nesting deeper than {}", kMaxMessageDepth), invokedBlockOf(body));
     }
-    if (value.is_discarded()) return fail("malformed JSON");
+    json value = json::parse(body, nullptr, false);
+    if (value.is_discarded()) return fail("malformed JSON", invokedBlockOf(body));
     if (!value.is_object()) return fail("not an object");
     const json* type = member(value, "type");
     if (!type || !type->is_string()) return fail("no message type");
@@ -118,7 +195,7 @@ std::variant<Message, MessageDecodeError> decodeMessage(std::string_view body) {
         const json* block = member(value, "block");
         const json* arguments = member(value, "arguments");
         if (!isBlockId(block)) return fail("invoke without block id");
-        if (!arguments || !arguments->is_array()) return fail("invoke without argument list");
+        if (!arguments || !arguments->is_array()) return fail("invoke without argument list", block->get<BlockId>());
         return Message(InvokeMessage{block->get<BlockId>(), std::move(*value.find("arguments"))});
     }
     if (kind == "fail") {

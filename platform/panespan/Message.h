@@ -84,6 +84,9 @@ std::string encodeMessage(Message&& message);
 
 struct MessageDecodeError {
     std::string reason;
+    // The block an invocation named when its envelope was readable that far:
+    // the reply it carried is lost, and the block will never be called.
+    BlockId block = 0;
 };
 
 std::variant<Message, MessageDecodeError> decodeMessage(std::string_view body);

@@ -2,7 +2,9 @@
 #include "platform/panespan/RemotePenloomDelegate.h"
 
 #include "platform/panespan/ArgumentReader.h"
+#include "platform/panespan/Frame.h"
 #include "platform/panespan/HostTypeCoding.h"
+#include "platform/panespan/SuggestionBatches.h"
 #include "platform/penloom_host/PLSelectors.h"
 
 namespace penloom::platform::panespan {
@@ -19,6 +21,9 @@ json sessionArgument(const std::shared_ptr<PLSession>& session) {
 json contextArgument(const std::shared_ptr<PLContext>& context) {
     return context ? encodeContext(*context) : json(nullptr);
 }
+
+// A batch's own range may take more digits than the whole processed range.
+constexpr std::size_t kBatchRangeRoom = 48;
 
 }  // namespace
 
@@ -77,13 +82,39 @@ void RemotePenloomDelegate::didEndPenloomSession(std::shared_ptr<PLSession> sess
     send(kDidEndPenloomSession, json::array({sessionArgument(session), accepted}));
 }
 
+std::size_t RemotePenloomDelegate::encodedContextSize(const std::shared_ptr<PLContext>& context,
+                                                      const json& encoded) {
+    // A pass sends every element with the same context, whose text does not
+    // change: measure it once, not once per element. Its range's digits may
+    // change, which kBatchRangeRoom covers.
+    if (!context) return 0;
+    if (measuredContext_.lock() != context) {
+        measuredContext_ = context;
+        measuredContextSize_ = dumpJson(encoded).size();
+    }
+    return measuredContextSize_;
+}
+
 void RemotePenloomDelegate::proofreadingSession(std::shared_ptr<PLSession> session,
                                                 PLTextSuggestionList didReceiveSuggestions,
                                                 basalis::TextRange processedRange,
                                                 std::shared_ptr<PLContext> inContext, bool finished) {
-    send(kProofreadingSessionDidReceiveSuggestions,
-         json::array({sessionArgument(session), encodeSuggestions(didReceiveSuggestions), encodeRange(processedRange),
-                      contextArgument(inContext), finished}));
+    const json sessionJson = sessionArgument(session);
+    const json contextJson = contextArgument(inContext);
+    // Every batch carries the session and the context again; the suggestions get what is left of a frame.
+    const std::size_t envelope =
+        encodeMessage(Message(CallMessage{std::string(kProofreadingSessionDidReceiveSuggestions),
+                                          json::array({sessionJson, json::array(), encodeRange(processedRange),
+                                                       nullptr, finished})}))
+            .size() +
+        encodedContextSize(inContext, contextJson) + kBatchRangeRoom;
+    const std::size_t budget = envelope < kMaxFrameBodySize ? kMaxFrameBodySize - envelope : 0;
+    forEachSuggestionBatch(didReceiveSuggestions, processedRange, budget,
+                           [&](json batch, basalis::TextRange range, bool last) {
+                               send(kProofreadingSessionDidReceiveSuggestions,
+                                    json::array({sessionJson, std::move(batch), encodeRange(range), contextJson,
+                                                 finished && last}));
+                           });
 }
 
 void RemotePenloomDelegate::proofreadingSession(std::shared_ptr<PLSession> session,

@@ -85,12 +85,16 @@ private:
     void send(std::string_view selector, nlohmann::json arguments = nlohmann::json::array()) const;
     // Registers a block without arguments and returns its reference.
     nlohmann::json actionBlock(std::string_view selector, penloom_host::PLActionBlock block) const;
+    std::size_t encodedContextSize(const std::shared_ptr<penloom_host::PLContext>& context,
+                                   const nlohmann::json& encoded);
 
     std::weak_ptr<Channel> channel_;
     Interface interface_;
     std::set<std::string, std::less<>> implemented_;
     // The classes the context reply may hold, read once from the interface.
     std::shared_ptr<const ClassSet> contextReplyClasses_;
+    std::weak_ptr<penloom_host::PLContext> measuredContext_;
+    std::size_t measuredContextSize_ = 0;
 };
 
 }  // namespace penloom::platform::panespan

@@ -41,7 +41,9 @@ void ServiceConnection::start() {
         [weak] {
             if (auto self = weak.lock()) self->ended();
         },
-        [](PanelTreeMessage) { runtimeLog().error("Dropping a panel tree from the host"); },
+        [weak](PanelTreeMessage) {
+            if (auto self = weak.lock()) self->channel_->peerErrors().error("Dropping a panel tree from the host");
+        },
         [weak](PanelGestureMessage message) {
             if (auto self = weak.lock()) self->gesture(message);
         },
@@ -54,7 +56,7 @@ void ServiceConnection::close() {
 
 void ServiceConnection::hello(HelloMessage hello) {
     if (controller_) {
-        runtimeLog().error("Dropping a second hello from the host");
+        channel_->peerErrors().error("Dropping a second hello from the host");
         return;
     }
     basalis::PlainValue parameters;
@@ -92,7 +94,7 @@ void ServiceConnection::hello(HelloMessage hello) {
 
 void ServiceConnection::call(const CallMessage& call) {
     if (!dispatcher_) {
-        runtimeLog().error("Dropping a call that arrived before the host's hello");
+        channel_->peerErrors().error("Dropping a call that arrived before the host's hello");
         return;
     }
     dispatcher_->dispatch(call);
@@ -100,7 +102,7 @@ void ServiceConnection::call(const CallMessage& call) {
 
 void ServiceConnection::gesture(const PanelGestureMessage& gesture) {
     if (!remotePanel_) {
-        runtimeLog().error("Dropping a panel gesture: no panel is shown");
+        channel_->peerErrors().error("Dropping a panel gesture: no panel is shown");
         return;
     }
     remotePanel_->perform(gesture.gesture);

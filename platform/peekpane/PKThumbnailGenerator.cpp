@@ -29,16 +29,24 @@ constexpr double kMaxThumbnailSide = 4096;
                          {{std::string(basalis::kLocalizedDescriptionKey), description}});
 }
 
-std::vector<std::uint8_t> readFile(const fs::path& file) {
+// The file's bytes when it may be an image; a document of another kind is
+// refused from its first bytes, without reading the rest of it.
+std::vector<std::uint8_t> readImageFile(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) fail(1, "The file could not be read.");
+    std::vector<std::uint8_t> data(pictread::kImageSignatureSize);
+    stream.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    data.resize(static_cast<std::size_t>(stream.gcount()));
+    if (!pictread::hasImageSignature(data)) fail(0, "No thumbnail can be made of the file.");
     std::error_code error;
     const std::uintmax_t size = fs::file_size(file, error);
     if (error) fail(1, "The file could not be read: " + error.message());
     if (size > kMaxPreviewedFileSize) fail(2, "The file is too large to preview.");
-    std::ifstream stream(file, std::ios::binary);
-    std::vector<std::uint8_t> data(static_cast<std::size_t>(size));
-    if (!stream || !stream.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) {
-        fail(1, "The file could not be read.");
-    }
+    const std::size_t head = data.size();
+    data.resize(std::max<std::size_t>(head, static_cast<std::size_t>(size)));
+    stream.read(reinterpret_cast<char*>(data.data() + head), static_cast<std::streamsize>(data.size() - head));
+    if (stream.bad()) fail(1, "The file could not be read.");
+    data.resize(head + static_cast<std::size_t>(stream.gcount()));
     return data;
 }
 
@@ -71,11 +79,12 @@ PKThumbnailRepresentation generate(const PKThumbnailGenerationRequest& request) 
     if (!(pixelWidth >= 1 && pixelHeight >= 1 && pixelWidth <= kMaxThumbnailSide && pixelHeight <= kMaxThumbnailSide)) {
         fail(0, "The thumbnail size is not valid.");
     }
-    const std::vector<std::uint8_t> data = readFile(request.fileURL);
-    std::optional<MXImage> image = pictread::decodeImage(data);
-    if (!image) fail(0, "No thumbnail can be made of the file.");
+    const std::vector<std::uint8_t> data = readImageFile(request.fileURL);
     const auto width = static_cast<std::size_t>(pixelWidth);
     const auto height = static_cast<std::size_t>(pixelHeight);
+    std::optional<MXImage> image =
+        pictread::decodeImage(data, pictread::DrawingBound{std::max(width, height), std::min(width, height)});
+    if (!image) fail(0, "No thumbnail can be made of the file.");
     MXImage preview = fitted(*image, width, height);
     if (request.iconMode) preview = centredOnCanvas(preview, width, height);
     const auto type = (request.representationTypes & PKThumbnailGenerationRequest::thumbnail)

@@ -1,14 +1,18 @@
 // PNG through libpng's simplified reader (errors come back as results);
-// JPEG through libjpeg with its error exit turned into a jump back to the
-// decoder, whose state lives on the heap so nothing is lost across the jump.
+// JPEG through libjpeg with its error exit, and its warning of data that
+// ends early, turned into a jump back to the decoder, whose state lives on
+// the heap so nothing is lost across the jump.
 #include "platform/pictread/ImageDecoding.h"
 
+#include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 #include <jpeglib.h>
+#include <jerror.h>
 #include <png.h>
 
 namespace penloom::platform::pictread {
@@ -16,10 +20,21 @@ namespace {
 
 bool withinLimits(std::size_t width, std::size_t height) {
     return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
-           width * height <= kMaxImagePixels;
+           width * height <= kMaxDecodedPixels;
 }
 
-bool startsWith(std::span<const std::uint8_t> data, std::initializer_list<std::uint8_t> signature) {
+// Deflate cannot shrink data more than about 1032 to 1, and every PNG row
+// holds a filter byte and at least one bit a pixel: smaller data announcing
+// more rows than that is cut short, and is refused before any row is read.
+bool plausiblePNGSize(std::size_t width, std::size_t height, std::size_t dataSize) {
+    const std::size_t leastRawBytes = height * (1 + (width + 7) / 8);
+    return leastRawBytes / 1032 <= dataSize;
+}
+
+constexpr std::array<std::uint8_t, 8> kPNGSignature{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+constexpr std::array<std::uint8_t, 3> kJPEGSignature{0xFF, 0xD8, 0xFF};
+
+bool startsWith(std::span<const std::uint8_t> data, std::span<const std::uint8_t> signature) {
     if (data.size() < signature.size()) return false;
     std::size_t index = 0;
     for (std::uint8_t byte : signature) {
@@ -32,7 +47,7 @@ std::optional<MXImage> decodePNG(std::span<const std::uint8_t> data) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data.data(), data.size())) return std::nullopt;
-    if (!withinLimits(image.width, image.height)) {
+    if (!withinLimits(image.width, image.height) || !plausiblePNGSize(image.width, image.height, data.size())) {
         png_image_free(&image);
         return std::nullopt;
     }
@@ -53,6 +68,27 @@ struct JPEGFailure {
 [[noreturn]] void jumpBack(j_common_ptr info) { std::longjmp(reinterpret_cast<JPEGFailure*>(info->err)->jump, 1); }
 void discardMessage(j_common_ptr) {}
 
+// libjpeg only warns when the data, or a scan's part of it, ends before the
+// image does, and then makes up the rest: such data is refused at once.
+void refuseTruncation(j_common_ptr info, int level) {
+    if (level < 0 && (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER)) {
+        jumpBack(info);
+    }
+}
+
+// The smallest of libjpeg's scalings (1/8 to 1/1) that still covers `bound`.
+unsigned scaleDenominator(std::size_t width, std::size_t height, const std::optional<DrawingBound>& bound) {
+    if (!bound) return 1;
+    const std::size_t longSide = std::max(width, height);
+    const std::size_t shortSide = std::min(width, height);
+    for (unsigned denominator : {8u, 4u, 2u}) {
+        if (longSide / denominator >= bound->longSide && shortSide / denominator >= bound->shortSide) {
+            return denominator;
+        }
+    }
+    return 1;
+}
+
 struct JPEGDecoding {
     jpeg_decompress_struct info{};
     JPEGFailure failure{};
@@ -61,17 +97,26 @@ struct JPEGDecoding {
 };
 
 // No object with a destructor may live in this frame across the jump.
-bool runJPEGDecoding(JPEGDecoding* state, const std::uint8_t* data, std::size_t size) {
+bool runJPEGDecoding(JPEGDecoding* state, const std::uint8_t* data, std::size_t size,
+                     const std::optional<DrawingBound>* bound) {
     jpeg_decompress_struct* info = &state->info;
     info->err = jpeg_std_error(&state->failure.manager);
     state->failure.manager.error_exit = jumpBack;
     state->failure.manager.output_message = discardMessage;
+    state->failure.manager.emit_message = refuseTruncation;
     if (setjmp(state->failure.jump)) return false;
     jpeg_create_decompress(info);
     state->created = true;
+    // A progressive image keeps every coefficient of the full image in
+    // memory whatever the scaling: past the budget libjpeg fails instead.
+    info->mem->max_memory_to_use = static_cast<long>(kMaxDecodedPixels * 4);
     jpeg_mem_src(info, data, static_cast<unsigned long>(size));
     if (jpeg_read_header(info, TRUE) != JPEG_HEADER_OK) return false;
-    if (!withinLimits(info->image_width, info->image_height)) return false;
+    info->scale_num = 1;
+    info->scale_denom = scaleDenominator(info->image_width, info->image_height, *bound);
+    jpeg_calc_output_dimensions(info);
+    if (info->image_width > kMaxImageSide || info->image_height > kMaxImageSide) return false;
+    if (!withinLimits(info->output_width, info->output_height)) return false;
     info->out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(info);
     const std::size_t rowBytes = std::size_t{info->output_width} * 4;
@@ -84,9 +129,9 @@ bool runJPEGDecoding(JPEGDecoding* state, const std::uint8_t* data, std::size_t 
     return true;
 }
 
-std::optional<MXImage> decodeJPEG(std::span<const std::uint8_t> data) {
+std::optional<MXImage> decodeJPEG(std::span<const std::uint8_t> data, const std::optional<DrawingBound>& bound) {
     auto state = std::make_unique<JPEGDecoding>();
-    const bool decoded = runJPEGDecoding(state.get(), data.data(), data.size());
+    const bool decoded = runJPEGDecoding(state.get(), data.data(), data.size(), &bound);
     const std::size_t width = state->info.output_width;
     const std::size_t height = state->info.output_height;
     if (state->created) jpeg_destroy_decompress(&state->info);
@@ -96,10 +141,14 @@ std::optional<MXImage> decodeJPEG(std::span<const std::uint8_t> data) {
 
 }  // namespace
 
-std::optional<MXImage> decodeImage(std::span<const std::uint8_t> data) {
-    if (startsWith(data, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A})) return decodePNG(data);
-    if (startsWith(data, {0xFF, 0xD8, 0xFF})) return decodeJPEG(data);
+std::optional<MXImage> decodeImage(std::span<const std::uint8_t> data, std::optional<DrawingBound> bound) {
+    if (startsWith(data, kPNGSignature)) return decodePNG(data);
+    if (startsWith(data, kJPEGSignature)) return decodeJPEG(data, bound);
     return std::nullopt;
+}
+
+bool hasImageSignature(std::span<const std::uint8_t> prefix) {
+    return startsWith(prefix, kPNGSignature) || startsWith(prefix, kJPEGSignature);
 }
 
 }  // namespace penloom::platform::pictread

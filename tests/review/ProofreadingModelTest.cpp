@@ -18,6 +18,7 @@
 #include "platform/rephraser/RephraserClient.h"
 #include "platform/rephraser/RephraserError.h"
 #include "platform/rephraser/RephraserOptionKeys.h"
+#include "service/DocumentLengthLimit.h"
 #include "service/ErrorPresentation.h"
 #include "service/Loggers.h"
 #include "service/PartnerLLM.h"
@@ -339,6 +340,22 @@ TEST_F(ProofreadingModelTest, AnEmptyContextReplyEndsTheSessionWithError) {
     EXPECT_EQ(model->session.get(), nullptr);
     EXPECT_EQ(analytics->reports, (std::vector<std::string>{"failed org.penloom.service 1"}));
     EXPECT_TRUE(contains(log.messages(), "Error in proofreading: Unable to retrieve text from selection"));
+}
+
+TEST_F(ProofreadingModelTest, TextAboveTheDocumentLimitEndsTheSessionWithAClearError) {
+    // Split over two contexts: the limit is on the request, not on each piece.
+    const basalis::AttributedString half(std::u16string(kMaxDocumentLength / 2 + 1, u'a'));
+    host->answerContextsWith({std::make_shared<host::PLContext>(half, basalis::TextRange{0, 1}),
+                              std::make_shared<host::PLContext>(half, basalis::TextRange{0, 1})});
+    runPass();
+
+    EXPECT_EQ(host->selectors(), (std::vector<std::string>{std::string(host::kWillBeginPenloomSession),
+                                                           std::string(host::kEndPenloomWithError)}));
+    const auto sent = callsOf(host::kEndPenloomWithError)[0].error;
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->code(), 1);
+    EXPECT_NE(basalis::find(sent->userInfo(), PLInternalDescriptionErrorKey)->text()->find("too long"), std::string::npos);
+    EXPECT_TRUE(contains(log.messages(), "Error in proofreading: the text is too long"));
 }
 
 TEST_F(ProofreadingModelTest, AHostThatDropsTheContextReplyCountsAsNoText) {

@@ -6,6 +6,7 @@
 
 #include "platform/rephraser/LocalRephraserEngine.h"
 #include "platform/rephraser/RephraserOptionKeys.h"
+#include "service/DocumentLengthLimit.h"
 #include "service/ServiceErrorCode.h"
 #include "tests/review/RewritingModelFixture.h"
 
@@ -138,6 +139,20 @@ TEST_F(RewritingModelTest, AReplyTheHostLetsGoOfEndsTheSessionLikeNoText) {
     EXPECT_EQ(internalDescription(*model->error()), "Unable to retrieve text from selection");
     EXPECT_EQ(host->selectors(), (std::vector<std::string>{std::string(host::kWillBeginPenloomSession),
                                                            std::string(host::kEndPenloomWithError)}));
+}
+
+TEST_F(RewritingModelTest, TextAboveTheDocumentLimitGetsTheCodeOneErrorAndNothingRuns) {
+    const std::string text(kMaxDocumentLength + 1, 'a');
+    host->answerContextsWith({std::make_shared<host::PLContext>(AttributedString(std::string_view(text)), TextRange{0, 1})});
+
+    start();
+
+    EXPECT_EQ(host->selectors(), (std::vector<std::string>{std::string(host::kWillBeginPenloomSession),
+                                                           std::string(host::kEndPenloomWithError)}));
+    ASSERT_TRUE(model->error());
+    EXPECT_EQ(model->error()->code(), 1);
+    EXPECT_NE(internalDescription(*model->error()).find("too long"), std::string::npos);
+    EXPECT_TRUE(engine->actualRangeCalls.empty());
 }
 
 TEST_F(RewritingModelTest, HostWithoutTextGetsTheCodeOneErrorAndNothingRuns) {

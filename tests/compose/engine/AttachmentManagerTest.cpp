@@ -353,6 +353,34 @@ TEST_F(AttachmentRegistrationTest, RemovedUploadedAttachmentsAreUnregisteredAtTh
               "unregistering attachments: [" + neverRegistered.description() + ", " + uploaded.description() + "]");
 }
 
+TEST_F(AttachmentRegistrationTest, RemovalsWhileTheSessionUnregistersWaitForTheNextPass) {
+    addFiles({write(runtimeDirectory / "documents" / "A.txt"), write(runtimeDirectory / "documents" / "B.txt")});
+    registerAttachments();
+    const Attachment first = manager.attachments.get()[0];
+    const Attachment second = manager.attachments.get()[1];
+    manager.removeAttachment(0);
+    engine->duringUnregistration = [&] { manager.removeAttachment(0); };
+    registerAttachments();
+    EXPECT_EQ(engine->unregistered.back(), (std::vector{*first.uploadState.attachmentUploadedIdentifier()}));
+    EXPECT_EQ(manager.attachmentsToUnregister.get(), (std::vector<Attachment>{second}));
+
+    registerAttachments();
+    EXPECT_EQ(engine->unregistered.back(), (std::vector{*second.uploadState.attachmentUploadedIdentifier()}));
+    EXPECT_TRUE(manager.attachmentsToUnregister.get().empty());
+}
+
+TEST_F(AttachmentRegistrationTest, AnAttachmentRemovedWhileItRegistersIsUnregisteredBeforeTheRequest) {
+    addFiles({write(runtimeDirectory / "documents" / "A.txt"), write(runtimeDirectory / "documents" / "B.txt")});
+    engine->duringRegistration = [&] { manager.removeAttachment(0); };
+    registerAttachments();
+    ASSERT_EQ(manager.attachments.get().size(), 1u);
+    const Attachment kept = manager.attachments.get()[0];
+    ASSERT_TRUE(kept.uploadState.isUploaded());
+    ASSERT_EQ(engine->unregistered.size(), 2u);
+    ASSERT_EQ(engine->unregistered.back().size(), 1u);
+    EXPECT_NE(engine->unregistered.back()[0], *kept.uploadState.attachmentUploadedIdentifier());
+}
+
 TEST_F(AttachmentRegistrationTest, SessionFailuresReachTheCaller) {
     addFiles({write(runtimeDirectory / "documents" / "A.txt"), write(runtimeDirectory / "documents" / "B.txt")});
     registerAttachments();

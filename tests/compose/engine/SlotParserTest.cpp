@@ -2,12 +2,16 @@
 // model's slot-query answer, and the parser's own generative session.
 #include "compose/engine/SlotParser.h"
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unicode/regex.h>
+#include <unicode/unistr.h>
 
 #include "compose/engine/CompositionPrompts.h"
 #include "compose/engine/SlotQueries.h"
@@ -42,11 +46,50 @@ TEST(SlotParserTest, FindsDistinctPlaceholdersInOrderOfFirstAppearance) {
         {"[ Your name, title ]", {" Your name, title "}},
         {"Grüße an [Frau Müller] und [日付]", {"Frau Müller", "日付"}},
         {"[Price: $5] stays open [", {}},
+        {"[]]", {"]"}},
+        {"[a😀b] [c]", {"c"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(SlotParser::matchSlots(c.text), c.names);
     }
+}
+
+// The placeholder pattern as a regular expression is the reference; the
+// parser must find the same names on any mix of the characters that matter.
+TEST(SlotParserTest, AgreesWithThePlaceholderPatternOnMixedText) {
+    UErrorCode status = U_ZERO_ERROR;
+    UParseError parseError;
+    std::unique_ptr<icu::RegexPattern> pattern(
+        icu::RegexPattern::compile(icu::UnicodeString(u"\\[([\\w\\s\\p{P}]+?)\\]"), 0, parseError, status));
+    ASSERT_TRUE(U_SUCCESS(status));
+    const std::vector<std::string> pieces = {"[", "]", "a", " ", "\n", "!", "€", "😀", "\u0301", "日", "_", "+"};
+    std::mt19937 random(20);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        const std::size_t length = random() % 14;
+        for (std::size_t i = 0; i < length; ++i) text += pieces[random() % pieces.size()];
+        Names expected;
+        const icu::UnicodeString input = icu::UnicodeString::fromUTF8(text);
+        std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(input, status));
+        while (matcher->find(status)) {
+            std::string name;
+            matcher->group(1, status).toUTF8String(name);
+            if (std::find(expected.begin(), expected.end(), name) == expected.end()) expected.push_back(name);
+        }
+        ASSERT_EQ(SlotParser::matchSlots(text), expected) << text;
+    }
+}
+
+TEST(SlotParserTest, LongAnswersWithUnmatchedBracketsTakeLinearTime) {
+    // Each unmatched "[" used to scan the rest of the text.
+    EXPECT_EQ(SlotParser::matchSlots(std::string(400'000, '[')), Names{});
+    std::string brackets = "[a" + std::string(200'000, '[');
+    brackets += "]";
+    EXPECT_EQ(SlotParser::matchSlots(brackets), Names{"a" + std::string(200'000, '[')});
+    std::string words;
+    for (int i = 0; i < 50'000; ++i) words += "[word ";
+    EXPECT_EQ(SlotParser::matchSlots(words + "€]"), Names{});
 }
 
 TEST(SlotParserTest, LogsEachMatchWithoutShowingIt) {

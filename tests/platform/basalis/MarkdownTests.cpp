@@ -51,6 +51,33 @@ TEST(MarkdownTests, BlocksFollowEachOtherWithTheirIntentChains) {
     EXPECT_EQ(paragraphs.size(), 3u);
 }
 
+std::string repeated(std::string_view piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+// Nesting as deep as a model's answer can make it neither exhausts the stack
+// nor costs more than linear time and memory; the text stays whole.
+TEST(MarkdownTests, DeepNestingKeepsItsTextWithACappedChain) {
+    const std::string cases[] = {
+        repeated("- ", 10'000) + "deep",
+        repeated("1. ", 7'000) + "deep",
+        repeated(">", 10'000) + "deep",
+        repeated("> ", 5'000) + "deep\n\n" + repeated("> ", 5'000) + "deeper",
+        repeated("*", 5'000) + "deep" + repeated("*", 5'000),
+        repeated("[", 5'000) + "deep" + repeated("](u)", 5'000),
+    };
+    for (const std::string& markdown : cases) {
+        const AttributedString text = parseMarkdown(markdown);
+        const std::string plain = text.plainString();
+        ASSERT_NE(plain.find("deep"), std::string::npos) << markdown.substr(0, 8);
+        const auto& components = at(text, "deep").presentationIntent.value().components;
+        EXPECT_LE(components.size(), kMaxMarkdownBlockDepth + 1) << markdown.substr(0, 8);
+        EXPECT_EQ(components.front().kind, Kind::paragraph) << markdown.substr(0, 8);
+    }
+}
+
 TEST(MarkdownTests, RenderedAttributesSurviveTheWireForm) {
     Attributes struck;
     struck.strikethroughStyle = LineStyle::single;

@@ -99,6 +99,51 @@ TEST(MessageTest, NestingUpToTheLimitIsAccepted) {
     EXPECT_TRUE(std::holds_alternative<MessageDecodeError>(decodeMessage(deeper)));
 }
 
+TEST(MessageTest, BracketsInsideTextDoNotCountAsNesting) {
+    const std::string deepLooking = std::string(2 * kMaxMessageDepth, '[') + "\\\"{{{{";
+    const std::string body = "{\"type\":\"call\",\"selector\":\"undo\",\"arguments\":[\"" + deepLooking + "\"]}";
+    auto decoded = decodeMessage(body);
+    ASSERT_TRUE(std::holds_alternative<Message>(decoded));
+    EXPECT_EQ(std::get<CallMessage>(std::get<Message>(decoded)).arguments[0],
+              std::string(2 * kMaxMessageDepth, '[') + "\"{{{{");
+}
+
+// A long flat list of small objects costs time in proportion to its length:
+// the frame is large enough that a cost growing with the square of it would
+// run far past the test's time limit.
+TEST(MessageTest, LongListOfSmallObjectsIsDecodedInOnePass) {
+    constexpr std::size_t kObjects = 600'000;
+    std::string list = "[";
+    list.reserve(3 * kObjects + 2);
+    for (std::size_t i = 0; i < kObjects; ++i) list += i == 0 ? "{}" : ",{}";
+    list += "]";
+    const std::string body = "{\"type\":\"call\",\"selector\":\"undo\",\"arguments\":[" + list + "]}";
+    auto decoded = decodeMessage(body);
+    ASSERT_TRUE(std::holds_alternative<Message>(decoded));
+    EXPECT_EQ(std::get<CallMessage>(std::get<Message>(decoded)).arguments[0].size(), kObjects);
+}
+
+TEST(MessageTest, BrokenInvocationStillNamesItsBlock) {
+    const struct {
+        std::string body;
+        BlockId block;
+    } cases[] = {
+        {R"({"type":"invoke","block":7,"arguments":[{"$class":"PLContext","text":"\ud800"}]})", 7},
+        {R"({"type":"invoke","block":7,"arguments":[)" + std::string(kMaxMessageDepth, '[') +
+             std::string(kMaxMessageDepth, ']') + "]}",
+         7},
+        {R"({"type":"invoke","block":7,"arguments":{}})", 7},
+        {R"({"type":"invoke","arguments":["\ud800"],"block":7})", 0},  // the fault comes before the block
+        {R"({"type":"call","block":7,"arguments":["\ud800"]})", 0},
+        {R"({"nested":{"type":"invoke","block":7},"x":"\ud800"})", 0},
+    };
+    for (const auto& [body, block] : cases) {
+        auto decoded = decodeMessage(body);
+        ASSERT_TRUE(std::holds_alternative<MessageDecodeError>(decoded)) << body.substr(0, 60);
+        EXPECT_EQ(std::get<MessageDecodeError>(decoded).block, block) << body.substr(0, 60);
+    }
+}
+
 TEST(MessageTest, TextThatIsNotUtf8IsSentWithReplacementCharacters) {
     const std::string body = encodeMessage(CallMessage{"handlePrompt:", json::array({std::string("a\xff" "b")})});
     auto decoded = decodeMessage(body);

@@ -12,12 +12,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
 #include "platform/dispatch/MainLoop.h"
+#include "platform/dispatch/ManualClock.h"
 #include "platform/oslog/LogCapture.h"
+#include "platform/panespan/Connection.h"
 #include "platform/panespan/Frame.h"
 #include "platform/panespan/HostTypeCoding.h"
 #include "platform/panespan/HostedService.h"
 #include "platform/panespan/Message.h"
+#include "platform/panespan/PeerErrorLog.h"
 #include "platform/panespan/ServiceConnection.h"
 #include "platform/penloom_host/PLSelectors.h"
 #include "tests/support/recording_host/RecordingHost.h"
@@ -254,6 +259,36 @@ TEST_F(RuntimeTest, AnswerTooLargeForAFrameIsRefusedInsteadOfLost) {
     EXPECT_FALSE(serviceEnded);
 }
 
+TEST_F(RuntimeTest, ProofreadingResultLargerThanAFrameArrivesInBatches) {
+    connect();
+    constexpr std::size_t kSuggestions = 36'000;  // about 20 MB of JSON
+    const std::string description(400, 'd');
+    PLTextSuggestionList suggestions;
+    for (std::size_t i = 0; i < kSuggestions; ++i) {
+        suggestions.push_back(std::make_shared<PLTextSuggestion>(TextRange{4 * i, 3}, "the", "Spelling", description));
+    }
+    std::string text;
+    for (std::size_t i = 0; i < kSuggestions; ++i) text += "teh ";
+    auto context = std::make_shared<PLContext>(AttributedString(std::string_view(text)), TextRange{0, text.size()});
+    controller->proxy()->proofreadingSession(nullptr, suggestions, TextRange{0, 4 * kSuggestions}, context, true);
+    const auto received = [&] {
+        std::size_t count = 0;
+        for (const auto& call : host->calls()) count += call.suggestions.size();
+        return count;
+    };
+    ASSERT_TRUE(dispatch::runUntil([&] { return received() == kSuggestions; }, std::chrono::minutes(2)));
+    const auto& calls = host->calls();
+    ASSERT_GT(calls.size(), 1u);
+    std::size_t cursor = 0;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].range->location, cursor);
+        cursor = calls[i].range->end();
+        EXPECT_EQ(*calls[i].flag, i + 1 == calls.size());
+    }
+    EXPECT_EQ(cursor, 4 * kSuggestions);
+    EXPECT_EQ(calls.back().suggestions.back()->uuid(), suggestions.back()->uuid());
+}
+
 TEST_F(RuntimeTest, HostCallsReachTheControllerAndUnimplementedOnesAreDropped) {
     connect();
     hosted->proxy()->notifyHostIsReady();
@@ -330,6 +365,76 @@ TEST_F(RuntimeTest, HostGoingAwayReleasesTheBlocksItHeld) {
     bool failed = false;
     controller->remoteViewControllerProxy([&](std::optional<Error> error, auto) { failed = error.has_value(); });
     EXPECT_TRUE(failed);
+}
+
+TEST_F(RuntimeTest, MalformedContextReplyReleasesTheWaitingReply) {
+    openServiceForRawHost();
+    writeMessage(rawHost, HelloMessage{nullptr, {}});
+    ASSERT_TRUE(dispatch::runUntil([&] { return controller && controller->loads == 1; }));
+    auto sentinel = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = sentinel;
+    bool replied = false;
+    controller->proxy()->willBeginPenloomSession(nullptr, [&, sentinel](PLContextList) { replied = true; });
+    sentinel.reset();
+    FrameDecoder decoder;
+    BlockId block = 0;
+    ASSERT_TRUE(dispatch::runUntil([&] {
+        for (const Message& message : drainMessages(rawHost, decoder)) {
+            if (const auto* call = std::get_if<CallMessage>(&message)) block = blockIdOf(call->arguments.at(1));
+        }
+        return block != 0;
+    }));
+    // A lone surrogate escape makes the whole body invalid JSON.
+    writeRaw(rawHost, R"({"type":"invoke","block":)" + std::to_string(block) +
+                          R"(,"arguments":[[{"$class":"PLContext","attributedText":"\ud800"}]]})");
+    ASSERT_TRUE(dispatch::runUntil([&] { return watch.expired(); }));
+    EXPECT_FALSE(replied);
+    EXPECT_FALSE(serviceEnded);
+}
+
+TEST_F(RuntimeTest, RepeatedPeerErrorsAreLoggedAtALimitedRate) {
+    auto manualClock = std::make_shared<dispatch::ManualClock>();
+    dispatch::ClockOverride clockOverride(manualClock);
+    openServiceForRawHost();
+    writeMessage(rawHost, HelloMessage{nullptr, {}});
+    constexpr std::size_t kBad = 5 * kPeerErrorBurst;
+    for (std::size_t i = 0; i < kBad; ++i) writeRaw(rawHost, "garbage");
+    writeMessage(rawHost, CallMessage{std::string(kNotifyHostIsReady), json::array()});
+    ASSERT_TRUE(dispatch::runUntil([&] { return controller && !controller->received.empty(); }));
+    const auto count = [&](std::string_view text) {
+        std::size_t found = 0;
+        for (const std::string& message : capture.messages()) found += message.find(text) != std::string::npos;
+        return found;
+    };
+    EXPECT_EQ(count("Dropping a malformed message"), kPeerErrorBurst);
+
+    // Once the window has passed, the next error is logged with the count of those left out.
+    manualClock->advance(kPeerErrorWindow);
+    writeRaw(rawHost, "garbage");
+    writeMessage(rawHost, CallMessage{std::string(kSetRemainingUndoCount), json::array({1})});
+    ASSERT_TRUE(dispatch::runUntil([&] { return controller->received.size() == 2; }));
+    EXPECT_EQ(count("Dropping a malformed message"), kPeerErrorBurst + 1);
+    EXPECT_EQ(count(fmt::format("Left {} errors of the peer out of the log", kBad - kPeerErrorBurst)), 1u);
+}
+
+TEST_F(RuntimeTest, PeerThatStopsReadingIsDisconnectedInsteadOfBufferedWithoutBound) {
+    auto [local, peer] = socketPair();
+    rawHost = peer;  // never read
+    auto connection = Connection::adopt(local, dispatch::mainContext());
+    bool closed = false;
+    connection->start([](Message) {}, [&] { closed = true; });
+    const std::string chunk(1 << 20, 'a');
+    std::size_t sent = 0;
+    while (connection->send(Message(CallMessage{"copyText:", json::array({chunk})}))) {
+        ++sent;
+        ASSERT_LE(sent * chunk.size(), 2 * kMaxQueuedWriteBytes);
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(connection->isOpen());
+    EXPECT_GE(sent * chunk.size(), kMaxQueuedWriteBytes / 2);
+    bool logged = false;
+    for (const std::string& message : capture.messages()) logged |= message.find("left") != std::string::npos;
+    EXPECT_TRUE(logged);
 }
 
 TEST_F(RuntimeTest, HostRefusesTheBlocksOfACallItCannotAccept) {

@@ -106,5 +106,14 @@ TEST_F(PKThumbnailGeneratorTest, FilesWithoutAPreviewFailWithAnError) {
     }
 }
 
+TEST_F(PKThumbnailGeneratorTest, ALargeDocumentIsRefusedFromItsFirstBytes) {
+    // Sparse: larger than a preview may read, yet nothing is written.
+    const fs::path document = write("report.pdf", {'%', 'P', 'D', 'F', '-', '1', '.', '7'});
+    fs::resize_file(document, std::uintmax_t{512} * 1024 * 1024);
+    const auto outcome = generate(request(document, true));
+    ASSERT_TRUE(std::holds_alternative<basalis::Error>(outcome));
+    EXPECT_EQ(std::get<basalis::Error>(outcome).code(), 0);
+}
+
 }  // namespace
 }  // namespace penloom::platform::peekpane

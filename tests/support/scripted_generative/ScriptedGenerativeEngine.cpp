@@ -1,6 +1,8 @@
 // The scripted generative engine.
 #include "tests/support/scripted_generative/ScriptedGenerativeEngine.h"
 
+#include <utility>
+
 #include "platform/dispatch/Sleep.h"
 
 namespace penloom::testing {
@@ -60,6 +62,7 @@ asio::awaitable<void> ScriptedGenerativeEngine::registerDocument(platform::cogni
         registrationFailures.pop_front();
     }
     progress(0.5F);
+    if (auto during = std::exchange(duringRegistration, nullptr)) during();
     if (failure) std::rethrow_exception(failure);
     progress(1.0F);
     co_return;
@@ -68,6 +71,7 @@ asio::awaitable<void> ScriptedGenerativeEngine::registerDocument(platform::cogni
 asio::awaitable<void> ScriptedGenerativeEngine::unregisterDocuments(
     std::vector<platform::cognigate::DocumentResourceIdentifier> documents) {
     if (unregistrationFailure) std::rethrow_exception(unregistrationFailure);
+    if (auto during = std::exchange(duringUnregistration, nullptr)) during();
     unregistered.push_back(std::move(documents));
     co_return;
 }

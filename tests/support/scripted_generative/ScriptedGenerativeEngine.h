@@ -7,6 +7,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <exception>
 #include <string>
 #include <variant>
@@ -39,6 +40,10 @@ public:
     // Used once each, in order, by document registrations; nullptr registers.
     std::deque<std::exception_ptr> registrationFailures;
     std::exception_ptr unregistrationFailure;
+    // Run while a registration or an unregistration is under way, as a
+    // person acting meanwhile would.
+    std::function<void()> duringRegistration;
+    std::function<void()> duringUnregistration;
     platform::dispatch::Clock::Duration fragmentPause{};
 
     std::vector<platform::draftbench::SessionConfiguration> sessions;
