@@ -113,6 +113,12 @@ Steps:
   submit LABEL            submit the field LABEL names (Return in it)
   key NAME                press a key: Return, Escape, Space, Up, Down,
                           Left or Right
+  import PATH...          choose these files in the open file importer
+                          ("import cancel" cancels it); the files stay as
+                          they are
+  photos PATH...          pick these image files in the open photo picker
+                          ("photos cancel" cancels it); the service attaches
+                          copies
   A LABEL with spaces is written in double quotes when text follows it:
                             type "Describe your change" make it shorter
   A step whose LABEL the panel does not show fails, and the run ends with a

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include <fmt/core.h>
@@ -147,6 +148,9 @@ bool HostRun::execute(const HostStep& step) {
             return sendGesture(step);
         case HostStep::Kind::showPanel:
             return showPanel();
+        case HostStep::Kind::answerFileImporter:
+        case HostStep::Kind::answerPhotoPicker:
+            return answerPicker(step);
     }
     return false;
 }
@@ -197,6 +201,38 @@ bool HostRun::sendGesture(const HostStep& step) {
         shown = {platform::viewdeck::toString(gesture.kind), CallLog::text(step.label)};
         if (gesture.kind == Gesture::Kind::type) shown.push_back(CallLog::text(step.text));
     }
+    log_.sent("panel", shown);
+    if (!service_->sendGesture(gesture)) {
+        log_.note("the gesture could not be sent");
+        return false;
+    }
+    return true;
+}
+
+bool HostRun::answerPicker(const HostStep& step) {
+    using Gesture = platform::viewdeck::GestureMessage;
+    const bool files = step.kind == HostStep::Kind::answerFileImporter;
+    Gesture gesture;
+    if (step.paths.empty()) {
+        gesture.kind = files ? Gesture::Kind::cancelFileImporter : Gesture::Kind::cancelPhotoPicker;
+    } else {
+        gesture.kind = files ? Gesture::Kind::completeFileImporter : Gesture::Kind::completePhotoPicker;
+        for (const std::string& given : step.paths) {
+            // The service reads the files the user chose where they lie (a
+            // photo is copied first); it never moves or changes them.
+            std::error_code error;
+            const std::filesystem::path path = std::filesystem::absolute(given, error);
+            if (error || !std::filesystem::is_regular_file(path, error)) {
+                log_.note(fmt::format("\"{}\" is not a file", given));
+                return false;
+            }
+            gesture.values.push_back(path.string());
+        }
+    }
+    // Only after the steps before have reached the service, so that the picker is open.
+    syncWithService();
+    std::vector<std::string> shown{platform::viewdeck::toString(gesture.kind)};
+    for (const std::string& path : gesture.values) shown.push_back(CallLog::text(path));
     log_.sent("panel", shown);
     if (!service_->sendGesture(gesture)) {
         log_.note("the gesture could not be sent");

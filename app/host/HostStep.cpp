@@ -2,6 +2,7 @@
 #include "app/host/HostStep.h"
 
 #include <algorithm>
+#include <iomanip>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -156,6 +157,17 @@ HostStep parseHostStep(std::string_view line) {
         step.kind = HostStep::Kind::showPanel;
         return step;
     }
+    if (verb == "import" || verb == "photos") {
+        // Paths with spaces are written in double quotes.
+        for (std::string path; words >> std::quoted(path);) step.paths.push_back(path);
+        const bool cancel = step.paths.size() == 1 && step.paths.front() == "cancel";
+        if (step.paths.empty()) {
+            throw std::invalid_argument(fmt::format("the {} step is \"{} PATH...\" or \"{} cancel\"", verb, verb, verb));
+        }
+        if (cancel) step.paths.clear();
+        step.kind = verb == "import" ? HostStep::Kind::answerFileImporter : HostStep::Kind::answerPhotoPicker;
+        return step;
+    }
     if (verb == "host") {
         words >> step.selector;
         const auto call = hostCalls().find(step.selector);
@@ -173,7 +185,7 @@ HostStep parseHostStep(std::string_view line) {
     }
     throw std::invalid_argument(
         fmt::format("unknown step \"{}\"; the steps are \"host ...\", \"alert ...\", \"wait idle\", \"tap ...\", "
-                    "\"type ...\", \"submit ...\", \"key ...\" and \"panel\"",
+                    "\"type ...\", \"submit ...\", \"key ...\", \"import ...\", \"photos ...\" and \"panel\"",
                     line));
 }
 

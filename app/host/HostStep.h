@@ -11,13 +11,25 @@
 namespace penloom::host {
 
 struct HostStep {
-    enum class Kind { hostCall, pressAlertButton, waitIdle, tap, type, submit, key, showPanel };
+    enum class Kind {
+        hostCall,
+        pressAlertButton,
+        waitIdle,
+        tap,
+        type,
+        submit,
+        key,
+        showPanel,
+        answerFileImporter,  // the files chosen in the open file importer; none cancels it
+        answerPhotoPicker,   // the photos picked in the open photo picker; none cancels it
+    };
     Kind kind = Kind::waitIdle;
     std::string selector;                // hostCall
     std::vector<std::string> arguments;  // hostCall
     std::string buttonTitle;             // pressAlertButton
     std::string label;                   // tap, type, submit: what the node shows, its label or identifier
     std::string text;                    // type: the text to enter; key: the panel's name of the key
+    std::vector<std::string> paths;      // answerFileImporter, answerPhotoPicker
 };
 
 // The names the key step takes, and the names the panel knows them by.
