@@ -111,6 +111,7 @@ Steps:
                           (as its text, accessibility label or identifier)
   type LABEL TEXT         enter TEXT into the field LABEL names
   submit LABEL            submit the field LABEL names (Return in it)
+  pick LABEL OPTION       choose OPTION of the pop-up LABEL names
   key NAME                press a key: Return, Escape, Space, Up, Down,
                           Left or Right
   import PATH...          choose these files in the open file importer

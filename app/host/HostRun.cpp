@@ -144,6 +144,7 @@ bool HostRun::execute(const HostStep& step) {
         case HostStep::Kind::tap:
         case HostStep::Kind::type:
         case HostStep::Kind::submit:
+        case HostStep::Kind::pick:
         case HostStep::Kind::key:
             return sendGesture(step);
         case HostStep::Kind::showPanel:
@@ -196,10 +197,13 @@ bool HostRun::sendGesture(const HostStep& step) {
         gesture.node = node->id;
         gesture.kind = step.kind == HostStep::Kind::tap    ? Gesture::Kind::tap
                        : step.kind == HostStep::Kind::type ? Gesture::Kind::type
+                       : step.kind == HostStep::Kind::pick ? Gesture::Kind::pick
                                                            : Gesture::Kind::submit;
         gesture.text = step.text;
         shown = {platform::viewdeck::toString(gesture.kind), CallLog::text(step.label)};
-        if (gesture.kind == Gesture::Kind::type) shown.push_back(CallLog::text(step.text));
+        if (gesture.kind == Gesture::Kind::type || gesture.kind == Gesture::Kind::pick) {
+            shown.push_back(CallLog::text(step.text));
+        }
     }
     log_.sent("panel", shown);
     if (!service_->sendGesture(gesture)) {

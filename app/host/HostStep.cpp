@@ -126,12 +126,15 @@ HostStep parseHostStep(std::string_view line) {
         step.label = std::move(label);
         return step;
     }
-    if (verb == "type") {
+    if (verb == "type" || verb == "pick") {
         std::string rest;
         std::getline(words, rest);
         auto [label, text] = labelAndRest(rest, verb, true);
-        if (text.empty()) throw std::invalid_argument("the type step is \"type LABEL TEXT\"");
-        step.kind = HostStep::Kind::type;
+        if (text.empty()) {
+            throw std::invalid_argument(verb == "type" ? "the type step is \"type LABEL TEXT\""
+                                                       : "the pick step is \"pick LABEL OPTION\"");
+        }
+        step.kind = verb == "type" ? HostStep::Kind::type : HostStep::Kind::pick;
         step.label = std::move(label);
         step.text = std::move(text);
         return step;
@@ -185,7 +188,8 @@ HostStep parseHostStep(std::string_view line) {
     }
     throw std::invalid_argument(
         fmt::format("unknown step \"{}\"; the steps are \"host ...\", \"alert ...\", \"wait idle\", \"tap ...\", "
-                    "\"type ...\", \"submit ...\", \"key ...\", \"import ...\", \"photos ...\" and \"panel\"",
+                    "\"type ...\", \"submit ...\", \"pick ...\", \"key ...\", \"import ...\", \"photos ...\" and "
+                    "\"panel\"",
                     line));
 }
 
