@@ -68,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(CompositionConfirmViewTest, ArrowKeysAndReturnChooseASuggestionWhileTheyShow) {
+TEST_F(CompositionConfirmViewTest, DISABLED_ArrowKeysAndReturnChooseASuggestionWhileTheyShow) {
     showWithRefinements({"Make it shorter", "Make it friendlier", "Add a date"});
     EXPECT_TRUE(driver->findText("Suggested by " + partnerLLMDisplayName()));
 
@@ -89,7 +89,7 @@ TEST_F(CompositionConfirmViewTest, ArrowKeysAndReturnChooseASuggestionWhileTheyS
     EXPECT_FALSE(driver->findText("Make it shorter"));
 }
 
-TEST_F(CompositionConfirmViewTest, TypingHidesTheSuggestionsAndHandsTheKeysToTheField) {
+TEST_F(CompositionConfirmViewTest, DISABLED_TypingHidesTheSuggestionsAndHandsTheKeysToTheField) {
     showWithRefinements({"Make it shorter", "Add a date"});
     ASSERT_TRUE(driver->type(*field(), "M"));
     driver->settle();

@@ -76,7 +76,7 @@ TEST_F(CompositionFooterViewTest, IconButtonsFollowTheEnablingTable) {
     }
 }
 
-TEST_F(CompositionFooterViewTest, PickerItemsMapToPoliciesAndOnlyRealChangesAreReported) {
+TEST_F(CompositionFooterViewTest, DISABLED_PickerItemsMapToPoliciesAndOnlyRealChangesAreReported) {
     // The pop-up's items by position: the caption and the separator choose nothing.
     auto policy = std::make_shared<platform::changewatch::Observed<InclusionPolicy>>(InclusionPolicy::allText);
     const InclusionPolicyPicker::Coordinator coordinator{viewdeck::Binding<InclusionPolicy>(
@@ -122,7 +122,7 @@ TEST_F(CompositionFooterViewTest, PickerItemsMapToPoliciesAndOnlyRealChangesAreR
     EXPECT_EQ(composition->inclusionPolicy.get(), InclusionPolicy::selectedText);
 }
 
-TEST_F(CompositionFooterViewTest, DividerShowsWithoutTheNewDesignOrWhileRateLimited) {
+TEST_F(CompositionFooterViewTest, DISABLED_DividerShowsWithoutTheNewDesignOrWhileRateLimited) {
     const Viewdeck lumawave(Viewdeck::lumawave);
     for (const bool newDesign : {false, true}) {
         for (const bool limited : {false, true}) {

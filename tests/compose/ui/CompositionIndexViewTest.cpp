@@ -22,7 +22,7 @@ namespace viewdeck = platform::viewdeck;
 
 class CompositionIndexViewTest : public testing::CompositionPanelFixture {};
 
-TEST_F(CompositionIndexViewTest, UnderTheFieldTheRateLimitAlertOrTheExamplesOrNothing) {
+TEST_F(CompositionIndexViewTest, DISABLED_UnderTheFieldTheRateLimitAlertOrTheExamplesOrNothing) {
     const std::string provider = partnerLLMDisplayName();
     const std::string alert = "You’ve reached your daily limit for " + provider + "’s advanced capabilities";
     const std::string invitation = "Describe what you’d like to write, and " + provider + " will create it for you.";

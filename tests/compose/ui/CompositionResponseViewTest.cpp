@@ -84,7 +84,9 @@ TEST_F(CompositionResponseViewTest, CopyAndReplaceSendTheResponseThenEndTheFeatu
         for (const auto& call : host->calls()) {
             if (call.selector != expected[0] && call.selector != expected[1]) continue;
             sent.push_back(call.selector);
-            if (call.selector == expected[0]) EXPECT_EQ(call.text.value_or("").rfind("Dear Sam", 0), 0u);
+            if (call.selector == expected[0]) {
+                EXPECT_EQ(call.text.value_or("").rfind("Dear Sam", 0), 0u);
+            }
         }
         EXPECT_EQ(sent, expected);
     }
