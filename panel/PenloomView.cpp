@@ -2,6 +2,7 @@
 // and the panel's lifecycle.
 #include "panel/PenloomView.h"
 
+#include "compose/ui/CompositionView.h"
 #include "panel/CommonUIBackground.h"
 #include "panel/EnvironmentValues.h"
 #include "panel/PanelMetrics.h"
@@ -103,9 +104,16 @@ Node PenloomView::page() const {
         page.fixedSize(false, true).id("rejoinda");
         return page;
     }
-    case Mode::Case::compose:
-        // The composition page is not part of the panel yet: this mode shows an empty page.
-        break;
+    case Mode::Case::compose: {
+        Node page = CompositionView{.mode = *mode.asCompose(),
+                                    .delegate = penloomModel->penloomDelegate.get(),
+                                    .isFocused = isFocused.binding()};
+        page.environmentObject(penloomModel)
+            .environmentObject(penloomModel->compositionModel)
+            .disabled(!penloomModel->networkAvailable.get())
+            .id("compose");
+        return page;
+    }
     }
     return EmptyView();
 }

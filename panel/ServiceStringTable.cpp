@@ -23,6 +23,7 @@ struct PluralForms {
 // English has two forms: one for exactly 1, the other for every other count.
 constexpr PluralForms kPlurals[] = {
     {"%lld change", "%lld change", "%lld changes"},
+    {"%lld word(s)", "%lld word", "%lld words"},
 };
 
 std::string format(std::string_view key, const std::vector<viewdeck::TextArgument>& arguments) {

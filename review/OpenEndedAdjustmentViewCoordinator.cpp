@@ -12,11 +12,7 @@ void OpenEndedAdjustmentViewCoordinator::promptEntryViewTextDidChange(panelo::Pr
     openEndedAdjustmentView.prompt.set(view.textField().stringValue());
     if (isLumawaveEnabled()) updateShadow(view);
     // Lay the panel out at once so that it follows the field's new height.
-    if (std::shared_ptr<panelo::View> container = panelo::enclosingHostingViewContainer(view)) {
-        container->setNeedsUpdateConstraints(true);
-        container->setNeedsLayout(true);
-        container->layoutSubtreeIfNeeded();
-    }
+    panelo::layOutEnclosingHostingViewContainer(view);
 }
 
 void OpenEndedAdjustmentViewCoordinator::promptEntryViewDidSubmit(panelo::PromptEntryView&) {

@@ -114,12 +114,19 @@ Steps:
                           (as its text, accessibility label or identifier)
   type LABEL TEXT         enter TEXT into the field LABEL names
   submit LABEL            submit the field LABEL names (Return in it)
+  pick LABEL OPTION       choose OPTION of the pop-up LABEL names
   pick ITEM               choose ITEM from the first menu of the panel
                           that offers it
   press LABEL             press and release the control LABEL names (a
                           drawn widget that answers a press, not a tap)
   key NAME                press a key: Return, Escape, Space, Up, Down,
                           Left or Right
+  import PATH...          choose these files in the open file importer
+                          ("import cancel" cancels it); the files stay as
+                          they are
+  photos PATH...          pick these image files in the open photo picker
+                          ("photos cancel" cancels it); the service attaches
+                          copies
   A LABEL with spaces is written in double quotes when text follows it:
                             type "Describe your change" make it shorter
   A step whose LABEL the panel does not show fails, and the run ends with a

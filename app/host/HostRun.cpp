@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include <fmt/core.h>
@@ -150,10 +151,15 @@ bool HostRun::execute(const HostStep& step) {
         case HostStep::Kind::key:
             return sendGesture(step);
         case HostStep::Kind::pick:
+            // "pick LABEL OPTION" names the pop-up; "pick ITEM" the item alone.
+            return step.text.empty() ? pickOrPress(step) : sendGesture(step);
         case HostStep::Kind::press:
             return pickOrPress(step);
         case HostStep::Kind::showPanel:
             return showPanel();
+        case HostStep::Kind::answerFileImporter:
+        case HostStep::Kind::answerPhotoPicker:
+            return answerPicker(step);
     }
     return false;
 }
@@ -199,10 +205,13 @@ bool HostRun::sendGesture(const HostStep& step) {
         gesture.node = node->id;
         gesture.kind = step.kind == HostStep::Kind::tap    ? Gesture::Kind::tap
                        : step.kind == HostStep::Kind::type ? Gesture::Kind::type
+                       : step.kind == HostStep::Kind::pick ? Gesture::Kind::pick
                                                            : Gesture::Kind::submit;
         gesture.text = step.text;
         shown = {platform::viewdeck::toString(gesture.kind), CallLog::text(step.label)};
-        if (gesture.kind == Gesture::Kind::type) shown.push_back(CallLog::text(step.text));
+        if (gesture.kind == Gesture::Kind::type || gesture.kind == Gesture::Kind::pick) {
+            shown.push_back(CallLog::text(step.text));
+        }
     }
     log_.sent("panel", shown);
     if (!service_->sendGesture(gesture)) {
@@ -252,6 +261,38 @@ bool HostRun::pickOrPress(const HostStep& step) {
     gesture.node = node->id;
     if (picking) gesture.text = step.label;
     log_.sent("panel", {picking ? "pick" : "press", CallLog::text(step.label)});
+    if (!service_->sendGesture(gesture)) {
+        log_.note("the gesture could not be sent");
+        return false;
+    }
+    return true;
+}
+
+bool HostRun::answerPicker(const HostStep& step) {
+    using Gesture = platform::viewdeck::GestureMessage;
+    const bool files = step.kind == HostStep::Kind::answerFileImporter;
+    Gesture gesture;
+    if (step.paths.empty()) {
+        gesture.kind = files ? Gesture::Kind::cancelFileImporter : Gesture::Kind::cancelPhotoPicker;
+    } else {
+        gesture.kind = files ? Gesture::Kind::completeFileImporter : Gesture::Kind::completePhotoPicker;
+        for (const std::string& given : step.paths) {
+            // The service reads the files the user chose where they lie (a
+            // photo is copied first); it never moves or changes them.
+            std::error_code error;
+            const std::filesystem::path path = std::filesystem::absolute(given, error);
+            if (error || !std::filesystem::is_regular_file(path, error)) {
+                log_.note(fmt::format("\"{}\" is not a file", given));
+                return false;
+            }
+            gesture.values.push_back(path.string());
+        }
+    }
+    // Only after the steps before have reached the service, so that the picker is open.
+    syncWithService();
+    std::vector<std::string> shown{platform::viewdeck::toString(gesture.kind)};
+    for (const std::string& path : gesture.values) shown.push_back(CallLog::text(path));
+    log_.sent("panel", shown);
     if (!service_->sendGesture(gesture)) {
         log_.note("the gesture could not be sent");
         return false;

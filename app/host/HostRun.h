@@ -36,6 +36,9 @@ private:
     // The panel as it is now, waiting briefly for the first; null when none came.
     const platform::viewdeck::RenderedNode* currentPanel();
     bool sendGesture(const HostStep& step);
+    // Answers the service's open file importer or photo picker with files of
+    // this machine, or cancels it.
+    bool answerPicker(const HostStep& step);
     // A menu item chosen by its text, or a drawn control pressed and released.
     bool pickOrPress(const HostStep& step);
     bool showPanel();

@@ -2,6 +2,7 @@
 #include "app/host/HostStep.h"
 
 #include <algorithm>
+#include <iomanip>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -121,7 +122,6 @@ HostStep parseHostStep(std::string_view line) {
     static const std::vector<std::pair<std::string_view, HostStep::Kind>> singleLabelSteps = {
         {"tap", HostStep::Kind::tap},
         {"submit", HostStep::Kind::submit},
-        {"pick", HostStep::Kind::pick},
         {"press", HostStep::Kind::press}};
     const auto singleLabel = std::find_if(singleLabelSteps.begin(), singleLabelSteps.end(),
                                           [&](const auto& entry) { return entry.first == verb; });
@@ -134,12 +134,13 @@ HostStep parseHostStep(std::string_view line) {
         step.label = std::move(label);
         return step;
     }
-    if (verb == "type") {
+    if (verb == "type" || verb == "pick") {
         std::string rest;
         std::getline(words, rest);
         auto [label, text] = labelAndRest(rest, verb, true);
-        if (text.empty()) throw std::invalid_argument("the type step is \"type LABEL TEXT\"");
-        step.kind = HostStep::Kind::type;
+        // "pick ITEM" alone chooses the item of whichever menu offers it.
+        if (text.empty() && verb == "type") throw std::invalid_argument("the type step is \"type LABEL TEXT\"");
+        step.kind = verb == "type" ? HostStep::Kind::type : HostStep::Kind::pick;
         step.label = std::move(label);
         step.text = std::move(text);
         return step;
@@ -165,6 +166,17 @@ HostStep parseHostStep(std::string_view line) {
         step.kind = HostStep::Kind::showPanel;
         return step;
     }
+    if (verb == "import" || verb == "photos") {
+        // Paths with spaces are written in double quotes.
+        for (std::string path; words >> std::quoted(path);) step.paths.push_back(path);
+        const bool cancel = step.paths.size() == 1 && step.paths.front() == "cancel";
+        if (step.paths.empty()) {
+            throw std::invalid_argument(fmt::format("the {} step is \"{} PATH...\" or \"{} cancel\"", verb, verb, verb));
+        }
+        if (cancel) step.paths.clear();
+        step.kind = verb == "import" ? HostStep::Kind::answerFileImporter : HostStep::Kind::answerPhotoPicker;
+        return step;
+    }
     if (verb == "host") {
         words >> step.selector;
         const auto call = hostCalls().find(step.selector);
@@ -182,7 +194,8 @@ HostStep parseHostStep(std::string_view line) {
     }
     throw std::invalid_argument(
         fmt::format("unknown step \"{}\"; the steps are \"host ...\", \"alert ...\", \"wait idle\", \"tap ...\", "
-                    "\"type ...\", \"submit ...\", \"pick ...\", \"press ...\", \"key ...\" and \"panel\"",
+                    "\"type ...\", \"submit ...\", \"pick ...\", \"press ...\", \"key ...\", \"import ...\", \"photos ...\" and "
+                    "\"panel\"",
                     line));
 }
 

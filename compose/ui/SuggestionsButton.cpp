@@ -2,8 +2,8 @@
 #include "compose/ui/SuggestionsButton.h"
 
 #include "compose/ui/RecentsButtonCapsuleModifier.h"
+#include "compose/ui/WashOnAppear.h"
 #include "panel/ContentMaskingViewRepresentable.h"
-#include "platform/dispatch/MainLoop.h"
 #include "platform/viewdeck/Views.h"
 
 namespace penloom {
@@ -39,18 +39,7 @@ Node SuggestionsButton::body() const {
     });
     button.buttonStyle(std::make_shared<RecentsButtonCapsuleModifier>(isSelected));
 
-    // The work item keeps the state it needs, so it runs even when the button
-    // is gone before it is due.
-    State<int> count = animationCount;
-    State<IdeaformUIWashAnimationViewRepresentable> washView = ideaformWashAnimationView;
-    button.onAppear([count, washView] {
-        platform::dispatch::asyncAfter(kWashDelay, [count, washView] {
-            count.set(count.get() + 1);
-            const IdeaformUIWashAnimationViewRepresentable representable = washView.get();
-            representable.view->animate(representable.color, representable.color,
-                                        [count] { count.set(count.get() - 1); });
-        });
-    });
+    button.onAppear(washAfterAppearing(kWashDelay, animationCount, ideaformWashAnimationView));
     return button;
 }
 

@@ -12,4 +12,12 @@ std::shared_ptr<View> enclosingHostingViewContainer(const View& view) {
     return nullptr;
 }
 
+void layOutEnclosingHostingViewContainer(const View& view) {
+    if (std::shared_ptr<View> container = enclosingHostingViewContainer(view)) {
+        container->setNeedsUpdateConstraints(true);
+        container->setNeedsLayout(true);
+        container->layoutSubtreeIfNeeded();
+    }
+}
+
 }  // namespace penloom::platform::panelo

@@ -18,4 +18,9 @@ public:
 // HostingViewContainer; nullptr when there is none.
 std::shared_ptr<View> enclosingHostingViewContainer(const View& view);
 
+// Makes the hosting container above `view`, if any, update its constraints
+// and lay out its subtree at once, so that the panel follows a field that grew
+// or shrank in the same turn of the event loop.
+void layOutEnclosingHostingViewContainer(const View& view);
+
 }  // namespace penloom::platform::panelo

@@ -45,7 +45,15 @@ int PromptEntryView::visibleLineCount() const {
 
 Size PromptEntryView::fittingSize() const {
     const double firstLine = controlSize_ == ControlSize::large ? kLargeLineHeight : kRegularLineHeight;
-    return Size{frame().width(), firstLine + kFurtherLineHeight * (visibleLineCount() - 1)};
+    const double accessory = accessoryView_ ? accessoryView_->fittingSize().height : 0;
+    return Size{frame().width(), firstLine + kFurtherLineHeight * (visibleLineCount() - 1) + accessory};
+}
+
+void PromptEntryView::setAccessoryView(std::shared_ptr<View> view) {
+    if (view == accessoryView_) return;
+    if (accessoryView_) accessoryView_->removeFromSuperview();
+    accessoryView_ = std::move(view);
+    if (accessoryView_) addSubview(accessoryView_);
 }
 
 std::shared_ptr<Menu> PromptEntryView::disambiguationMenu() {
@@ -61,7 +69,7 @@ bool PromptEntryView::keyDown(const Event& event) {
 }
 
 bool PromptEntryView::insertText(std::string_view text) {
-    if (!textField_.isEnabled()) return false;
+    if (!textField_.isEnabled() || !textField_.isEditable()) return false;
     textField_.setStringValue(textField_.stringValue() + std::string(text));
     if (auto listener = delegate()) listener->promptEntryViewTextDidChange(*this);
     return true;

@@ -65,9 +65,18 @@ public:
     ControlSize controlSize() const { return controlSize_; }
     void setControlSize(ControlSize size) { controlSize_ = size; }
 
+    // The platform's background configuration by name; none keeps the default one.
+    const std::optional<std::string>& backgroundConfiguration() const { return backgroundConfiguration_; }
+    void setBackgroundConfiguration(std::optional<std::string> name) { backgroundConfiguration_ = std::move(name); }
+
+    // A view shown under the text inside the control, such as an attachment
+    // strip; it becomes a subview of the control while set.
+    const std::shared_ptr<View>& accessoryView() const { return accessoryView_; }
+    void setAccessoryView(std::shared_ptr<View> view);
+
     // The lines the text takes at the frame's width, kept within the visible line limit.
     int visibleLineCount() const;
-    // The frame's width and the height of the visible lines.
+    // The frame's width and the height of the visible lines and the accessory view.
     Size fittingSize() const override;
 
     // Asks the delegate for the disambiguation menu.
@@ -87,6 +96,8 @@ private:
     std::optional<std::string> leadingImage_;
     LineRange visibleLineLimit_{1, 1};
     ControlSize controlSize_ = ControlSize::regular;
+    std::optional<std::string> backgroundConfiguration_;
+    std::shared_ptr<View> accessoryView_;
 };
 
 }  // namespace penloom::platform::panelo

@@ -19,10 +19,20 @@ public:
     const std::string& placeholderString() const { return placeholderString_; }
     void setPlaceholderString(std::string placeholder) { placeholderString_ = std::move(placeholder); }
 
+    // Whether typing may change the text; the owning control checks it with enabled.
+    bool isEditable() const { return editable_; }
+    void setEditable(bool editable) { editable_ = editable; }
+
+    // The platform colour the text is drawn in, by name.
+    const std::string& textColor() const { return textColor_; }
+    void setTextColor(std::string color) { textColor_ = std::move(color); }
+
 private:
     std::string stringValue_;
     bool enabled_ = true;
+    bool editable_ = true;
     std::string placeholderString_;
+    std::string textColor_ = "textColor";
 };
 
 }  // namespace penloom::platform::panelo

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,10 +14,20 @@
 
 #include "platform/panelo/Event.h"
 #include "platform/panelo/Geometry.h"
+#include "platform/panelo/Menu.h"
 
 namespace penloom::platform::panelo {
 
 class Window;
+
+// A recognizer of clicks on a view (a double click when two are required),
+// which calls its action; single clicks still reach the view at once unless
+// it delays them.
+struct ClickGestureRecognizer {
+    int numberOfClicksRequired = 1;
+    bool delaysPrimaryMouseButtonEvents = true;
+    std::function<void()> action;
+};
 
 struct Shadow {
     std::string color = "black";
@@ -60,6 +71,14 @@ public:
     const std::shared_ptr<View>& maskView() const { return maskView_; }
     void setMaskView(std::shared_ptr<View> mask) { maskView_ = std::move(mask); }
 
+    // The context menu of a right click.
+    const std::shared_ptr<Menu>& menu() const { return menu_; }
+    void setMenu(std::shared_ptr<Menu> menu) { menu_ = std::move(menu); }
+    const std::vector<std::shared_ptr<ClickGestureRecognizer>>& gestureRecognizers() const { return recognizers_; }
+    void addGestureRecognizer(std::shared_ptr<ClickGestureRecognizer> recognizer) {
+        recognizers_.push_back(std::move(recognizer));
+    }
+
     // Responder operations. keyDown and insertText answer whether the view
     // took the input.
     virtual bool acceptsFirstResponder() const { return false; }
@@ -86,6 +105,8 @@ private:
     std::size_t layoutCount_ = 0;
     std::optional<Shadow> shadow_;
     std::shared_ptr<View> maskView_;
+    std::shared_ptr<Menu> menu_;
+    std::vector<std::shared_ptr<ClickGestureRecognizer>> recognizers_;
 };
 
 }  // namespace penloom::platform::panelo

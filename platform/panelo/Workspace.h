@@ -12,6 +12,9 @@ class Workspace {
 public:
     static Workspace& shared();
 
+    // The icon of the file's type, by the type's name ("icon of public.plain-text").
+    std::string iconForFile(const std::string& path) const;
+
     // Whether the address was opened.
     bool openURL(const std::string& url);
 

@@ -400,14 +400,21 @@ bool Driver::perform(const GestureMessage& gesture) {
         case Kind::closePopover:
             return closePopover(gesture.node != 0 ? std::optional<NodeId>(gesture.node) : std::nullopt);
         case Kind::completeFileImporter: {
-            std::vector<std::filesystem::path> urls(gesture.values.begin(), gesture.values.end());
-            return completeFileImporter(std::move(urls));
+            // Only whole paths: a relative one would depend on where the service runs.
+            std::vector<std::filesystem::path> urls;
+            for (const std::string& file : gesture.values) {
+                if (std::filesystem::path(file).is_absolute()) urls.emplace_back(file);
+            }
+            return !urls.empty() && completeFileImporter(std::move(urls));
         }
         case Kind::cancelFileImporter: return cancelFileImporter();
         case Kind::completePhotoPicker: {
             std::vector<PhotoPickerItem> items;
-            for (const std::string& file : gesture.values) items.push_back(PhotoPickerItem{std::nullopt, file});
-            return completePhotoPicker(std::move(items));
+            // The stand-in's library knows a photo by its file.
+            for (const std::string& file : gesture.values) {
+                if (std::filesystem::path(file).is_absolute()) items.push_back(PhotoPickerItem{file, file});
+            }
+            return !items.empty() && completePhotoPicker(std::move(items));
         }
         case Kind::cancelPhotoPicker: return cancelPhotoPicker();
         case Kind::openLink: return openLink(gesture.node, gesture.text);

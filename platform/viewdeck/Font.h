@@ -22,6 +22,7 @@ struct Font {
     static Font headline() { return styled(Style::headline); }
     static Font subheadline() { return styled(Style::subheadline); }
     static Font title3() { return styled(Style::title3); }
+    static Font footnote() { return styled(Style::footnote); }
     static Font system(double size, std::optional<FontWeight> weight = std::nullopt) {
         Font font = styled(Style::system);
         font.size = size;

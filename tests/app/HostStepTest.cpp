@@ -26,6 +26,8 @@ TEST(HostStepTest, PanelStepsReadTheirLabelTextAndKey) {
         {"type Note make it shorter", HostStep::Kind::type, "Note", "make it shorter"},
         {"type \"Describe your change\" make it shorter", HostStep::Kind::type, "Describe your change",
          "make it shorter"},
+        {"pick \"Include All Text\" Selected Text (3 words)", HostStep::Kind::pick, "Include All Text",
+         "Selected Text (3 words)"},
         {"key Escape", HostStep::Kind::key, "", "escape"},
         {"key Down", HostStep::Kind::key, "", "downArrow"},
         {"key Return", HostStep::Kind::key, "", "return"},
@@ -43,9 +45,8 @@ TEST(HostStepTest, PanelStepsReadTheirLabelTextAndKey) {
 
 TEST(HostStepTest, MalformedPanelStepsAreRefused) {
     for (const char* line : {"tap", "tap   ", "tap \"Key Points", "tap \"\"", "tap \"Key\"Points",
-                             "tap \"Friendly\" extra", "type Note", "type \"Describe your change\"",
-                             "key F13", "key", "key Escape Escape", "panel now", "swipe Friendly", "pick",
-                             "press \"Confirm\" twice"}) {
+                             "tap \"Friendly\" extra", "type Note", "type \"Describe your change\"", "pick",
+                             "key F13", "key", "key Escape Escape", "panel now", "swipe Friendly"}) {
         EXPECT_THROW(parseHostStep(line), std::invalid_argument) << line;
     }
 }

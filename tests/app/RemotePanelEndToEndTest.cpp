@@ -2,67 +2,14 @@
 // its nodes show. A tap on a tone of the start panel switches tools through
 // the host's popover and rewrites the document; a proofreading run shows its
 // bar; a step naming nothing on the panel fails the run without stopping it.
-#include <sys/wait.h>
-
-#include <algorithm>
-#include <cstdio>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tests/app/HostRunOutput.h"
+
 namespace penloom {
 namespace {
-
-struct HostOutput {
-    std::vector<std::string> lines;
-    std::vector<std::string> panels;  // each printed panel, as one text
-    std::string document;
-    int status = -1;
-
-    bool has(std::string_view line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
-    // The index of the first line starting with `prefix` at or after `from`, or lines.size().
-    std::size_t find(std::string_view prefix, std::size_t from = 0) const {
-        for (std::size_t i = from; i < lines.size(); ++i) {
-            if (lines[i].rfind(prefix, 0) == 0) return i;
-        }
-        return lines.size();
-    }
-};
-
-HostOutput runHost(const std::string& arguments) {
-    const std::string command =
-        std::string(PENLOOM_HOST_PATH) + " --service " + PENLOOM_SERVICE_PATH + " " + arguments + " 2>/dev/null";
-    HostOutput output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    while (fgets(buffer, sizeof buffer, pipe)) {
-        std::string line = buffer;
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        output.lines.push_back(line);
-    }
-    const int result = pclose(pipe);
-    output.status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
-
-    bool inPanel = false;
-    for (std::size_t i = 0; i < output.lines.size(); ++i) {
-        const std::string& line = output.lines[i];
-        if (line == "--- panel ---") {
-            if (!inPanel) output.panels.emplace_back();
-            inPanel = !inPanel;
-        } else if (inPanel) {
-            output.panels.back() += line + "\n";
-        } else if (line == "--- document ---" && i + 1 < output.lines.size()) {
-            output.document = output.lines[i + 1];
-        }
-    }
-    return output;
-}
-
-bool contains(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
 
 TEST(RemotePanelEndToEndTest, TapOnAToneOfTheStartPanelRewritesTheDocument) {
     const std::string text = "Thanks for the update, see you soon. I will send the report tomorrow.";

@@ -92,6 +92,30 @@ TEST_F(RateLimitAlertsTest, TheCompactAlertLinksTheCallToActionToTheAddressReadW
     EXPECT_TRUE(graph.environment(*notice).get<OpenURLKey>()(kDefaultUpgradeAddress).handled);
 }
 
+TEST_F(RateLimitAlertsTest, ACallToActionWithMarkdownStaysTextAndOnlyTheUpgradeAddressOpens) {
+    const std::string provider = partnerLLMDisplayName();
+    for (const std::string& cta : {std::string("Upgrade](https://elsewhere.example) [now"),
+                                  std::string("[Plus](https://elsewhere.example)"), std::string("*Plus* <b>\\now</b>")}) {
+        SCOPED_TRACE(cta);
+        Workspace::shared().reset();
+        rateLimitModel->rateLimitCTAString.set(cta);
+        ViewGraph graph(shown<CompositionRateLimitCompactAlert>());
+        Driver driver(graph);
+
+        const auto notice = driver.findKind(NodeKind::text);
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(driver.read(*notice),
+                  "Over daily limit. Requests will use " + provider + "’s basic version for up to 24 hours. " + cta);
+        ASSERT_EQ(driver.node(*notice).text.links.size(), 1u);
+        EXPECT_EQ(driver.node(*notice).text.links.front().url, kDefaultUpgradeAddress);
+        // A click reported for any other address opens nothing.
+        EXPECT_TRUE(graph.environment(*notice).get<OpenURLKey>()("https://elsewhere.example").handled);
+        EXPECT_TRUE(Workspace::shared().openedURLs().empty());
+        ASSERT_TRUE(driver.openLink(*notice, cta));
+        EXPECT_EQ(Workspace::shared().openedURLs(), std::vector<std::string>{kDefaultUpgradeAddress});
+    }
+}
+
 TEST_F(RateLimitAlertsTest, ANewCallToActionRetitlesBothAlerts) {
     ViewGraph full(shown<CompositionRateLimitAlert>());
     ViewGraph compact(shown<CompositionRateLimitCompactAlert>());

@@ -1,0 +1,84 @@
+// End to end: penloom-host opens composition with a prompt and penloom-service
+// writes the draft into the document; a refinement, Show previous and Show
+// next move between drafts; a host that is not edited in place gets the
+// result page, whose Copy and Replace hand the response over.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/app/HostRunOutput.h"
+
+namespace penloom {
+namespace {
+
+constexpr const char* kPrompt = "Write a thank-you note to Sam for the flowers";
+
+std::size_t count(const HostOutput& output, std::string_view prefix) {
+    std::size_t found = 0;
+    for (const std::string& line : output.lines) found += line.rfind(prefix, 0) == 0 ? 1 : 0;
+    return found;
+}
+
+// Each run of the local model ends with the finished text sent to the host.
+constexpr const char* kWait = " --do 'wait idle' --do 'wait idle' --do 'wait idle'";
+
+TEST(CompositionEndToEndTest, PromptDraftsIntoTheDocumentAndARefinementReplacesIt) {
+    const HostOutput output = runHost(std::string("--tool 201 --text '' --prompt '") + kPrompt + "'" + kWait +
+                                      " --do panel --do 'type \"Refine with Loom Partner\" Make it shorter'"
+                                      " --do 'key Return'" + kWait + " --do panel");
+    EXPECT_EQ(output.status, 0);
+    ASSERT_EQ(output.panels.size(), 2u);
+    EXPECT_LT(output.find("<- willBeginPenloomSession:requestContexts:"), output.lines.size());
+    const std::size_t first = output.find("<- compositionSession:didReceiveText:");
+    ASSERT_LT(first, output.lines.size());
+    EXPECT_TRUE(contains(output.panels[0], "id=\"CompositionConfirmView\""));
+    EXPECT_TRUE(contains(output.panels[0], "Refine with Loom Partner"));
+    EXPECT_TRUE(contains(output.panels[0], "Suggested by Loom Partner"));
+    // The refinement is a second run into the same place.
+    const std::size_t refined = output.find("-> panel type \"Refine with Loom Partner\" \"Make it shorter\"", first);
+    EXPECT_LT(output.find("<- compositionSession:didReceiveText:", refined), output.lines.size());
+    EXPECT_FALSE(output.document.empty());
+}
+
+TEST(CompositionEndToEndTest, FromThePromptPageShowPreviousAndShowNextStepThroughTheDrafts) {
+    const HostOutput output = runHost(std::string("--tool 201 --text '' --do 'type \"Compose with Loom Partner\" ") +
+                                      kPrompt + "' --do 'key Return'" + kWait +
+                                      " --do 'type \"Refine with Loom Partner\" Make it shorter' --do 'key Return'" +
+                                      kWait + " --do 'tap \"Show previous\"'" + kWait + " --do panel" +
+                                      " --do 'tap \"Show next\"'" + kWait + " --do panel");
+    EXPECT_EQ(output.status, 0);
+    ASSERT_EQ(output.panels.size(), 2u);
+    EXPECT_GE(count(output, "<- compositionSession:didReceiveText:"), 4u);
+    EXPECT_LT(output.find("-> panel tap \"Show previous\""), output.lines.size());
+    EXPECT_LT(output.find("-> panel tap \"Show next\""), output.lines.size());
+    EXPECT_FALSE(output.document.empty());
+}
+
+TEST(CompositionEndToEndTest, ResultPageOfAHostNotEditedInPlaceCopiesTheResponse) {
+    const HostOutput output =
+        runHost(std::string("--tool 201 --no-inline --text '' --do 'type \"Compose with Loom Partner\" ") + kPrompt +
+                "' --do 'key Return'" + kWait + " --do panel --do 'tap Copy' --do 'wait idle'");
+    EXPECT_EQ(output.status, 0);
+    ASSERT_EQ(output.panels.size(), 1u);
+    EXPECT_TRUE(contains(output.panels[0], "text \"Compose\""));
+    EXPECT_TRUE(contains(output.panels[0], "Sam"));
+    EXPECT_TRUE(contains(output.panels[0], "text \"Insert\""));
+    const std::size_t copied = output.find("<- copyText:");
+    EXPECT_LT(copied, output.lines.size());
+    EXPECT_LT(output.find("<- endPenloomWithError:", copied), output.lines.size());
+    // Nothing went into the document.
+    EXPECT_EQ(output.document, "");
+}
+
+TEST(CompositionEndToEndTest, ResultPageReplacesTheSelection) {
+    const HostOutput output =
+        runHost(std::string("--tool 201 --no-inline --text 'Dear Sam, thanks.' --select 0:17 "
+                            "--do 'type \"Compose with Loom Partner\" ") +
+                kPrompt + "' --do 'key Return'" + kWait + " --do 'tap Replace' --do 'wait idle'");
+    EXPECT_EQ(output.status, 0);
+    EXPECT_LT(output.find("<- replaceSelectionWithText:"), output.lines.size());
+    EXPECT_NE(output.document, "Dear Sam, thanks.");
+}
+
+}  // namespace
+}  // namespace penloom

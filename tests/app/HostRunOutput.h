@@ -1,0 +1,65 @@
+// Runs penloom-host (with penloom-service) as a shell would and splits what
+// it printed into its lines, the panels it printed and the final document.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace penloom {
+
+struct HostOutput {
+    std::vector<std::string> lines;
+    std::vector<std::string> panels;  // each printed panel, as one text
+    std::string document;
+    int status = -1;
+
+    bool has(std::string_view line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+    // The index of the first line starting with `prefix` at or after `from`, or lines.size().
+    std::size_t find(std::string_view prefix, std::size_t from = 0) const {
+        for (std::size_t i = from; i < lines.size(); ++i) {
+            if (lines[i].rfind(prefix, 0) == 0) return i;
+        }
+        return lines.size();
+    }
+};
+
+inline HostOutput runHost(const std::string& arguments) {
+    const std::string command =
+        std::string(PENLOOM_HOST_PATH) + " --service " + PENLOOM_SERVICE_PATH + " " + arguments + " 2>/dev/null";
+    HostOutput output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return output;
+    char buffer[4096];
+    while (fgets(buffer, sizeof buffer, pipe)) {
+        std::string line = buffer;
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        output.lines.push_back(line);
+    }
+    const int result = pclose(pipe);
+    output.status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+
+    bool inPanel = false;
+    for (std::size_t i = 0; i < output.lines.size(); ++i) {
+        const std::string& line = output.lines[i];
+        if (line == "--- panel ---") {
+            if (!inPanel) output.panels.emplace_back();
+            inPanel = !inPanel;
+        } else if (inPanel) {
+            output.panels.back() += line + "\n";
+        } else if (line == "--- document ---" && i + 1 < output.lines.size()) {
+            output.document = output.lines[i + 1];
+        }
+    }
+    return output;
+}
+
+inline bool contains(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+}
+
+}  // namespace penloom

@@ -1,0 +1,222 @@
+// The composition view in the root panel: which page, footer and notice it
+// shows, the inclusion policy a session starts with, what it tells the host
+// about detaching the popover, and the enablement view while the feature is off.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "compose/ui/CompositionView.h"
+#include "platform/cognigate/CognigateAvailability.h"
+#include "platform/panelo/Window.h"
+#include "platform/signalry/SGSignalAnalytics.h"
+#include "platform/viewdeck/Views.h"
+#include "tests/compose/ui/CompositionPanelFixture.h"
+
+namespace penloom {
+namespace {
+
+using testing::CompositionPanelFixture;
+namespace cognigate = platform::cognigate;
+namespace viewdeck = platform::viewdeck;
+
+class CompositionViewTest : public CompositionPanelFixture {
+protected:
+    ~CompositionViewTest() override { cognigate::CognigateAvailability::setPartner(std::nullopt); }
+
+    static void disableForRegion() {
+        cognigate::CognigateAvailability::setPartner(cognigate::PartnerAvailability{
+            cognigate::RestrictionInfo{{cognigate::RestrictionReason::useCaseDoesNotAllowCurrentIPCountryCode}}});
+    }
+};
+
+TEST_F(CompositionViewTest, DISABLED_PageFooterAndStartFollowTheModeTheHandOffAndTheHost) {
+    struct Case {
+        const char* name;
+        CompositionMode mode;
+        std::optional<Mode> handoffOrigin;
+        bool inlineHost;
+        const char* page;
+        const char* footer;
+        bool startsRequest;
+    };
+    const Mode openEnded = Mode::rewrite(RewriteType::openEnded, std::string("Make it rhyme"));
+    const Case cases[] = {
+        {"no prompt", CompositionMode::index(), std::nullopt, true, "CompositionIndexView", "CompositionFooterView",
+         false},
+        {"empty prompt", CompositionMode::index(std::string()), std::nullopt, true, "CompositionIndexView",
+         "CompositionFooterView", false},
+        {"prompt, inline", CompositionMode::index(std::string("A note to Sam")), std::nullopt, true,
+         "CompositionConfirmView", "CompositionFooterView", true},
+        {"prompt, not inline", CompositionMode::index(std::string("A note to Sam")), std::nullopt, false,
+         "CompositionResponseView", "CompositionFooterView", true},
+        {"open-ended hand-off", CompositionMode::index(std::nullopt, true), openEnded, true, "CompositionIndexView",
+         "CompositionFooterView", false},
+        {"proofreading hand-off", CompositionMode::index(std::nullopt, true), Mode::proofread(), true,
+         "CompositionConfirmView", "CompositionFooterView", true},
+        {"confirm, inline", CompositionMode::confirm(), std::nullopt, true, "CompositionConfirmView",
+         "CompositionFooterView", false},
+        {"confirm, not inline", CompositionMode::confirm(), std::nullopt, false, "CompositionResponseView",
+         "CompositionResponseFooterView", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host->clear();
+        showComposition(c.mode, true, c.inlineHost,
+                        [&c](CompositionModel& model) { model.handoffOriginatorMode.set(c.handoffOrigin); });
+        EXPECT_TRUE(showsView(c.page));
+        EXPECT_TRUE(showsView(c.footer));
+        EXPECT_EQ(sessionRequested(), c.startsRequest);
+    }
+}
+
+TEST_F(CompositionViewTest, NoticeIsOfflineBeforeRegionAndThePromptPageFadesWhenTheRegionIsBlocked) {
+    struct Case {
+        bool online;
+        bool regionBlocked;
+        std::optional<std::string> notice;
+        bool fieldEnabled;
+    };
+    const std::string provider = partnerLLMDisplayName();
+    const std::string offline = "To compose with " + provider + ", connect to the internet.";
+    const std::string region = provider + " isn’t available in this region.";
+    for (const Case& c : {Case{true, false, std::nullopt, true}, Case{false, false, offline, false},
+                          Case{true, true, region, false}, Case{false, true, offline, false}}) {
+        SCOPED_TRACE(::testing::Message() << "online " << c.online << ", region blocked " << c.regionBlocked);
+        if (c.regionBlocked) disableForRegion();
+        showComposition(CompositionMode::index());
+        model->networkAvailable.set(c.online);
+        driver->settle();
+        EXPECT_EQ(driver->findText(offline).has_value(), c.notice == offline);
+        EXPECT_EQ(driver->findText(region).has_value(), c.notice == region);
+        EXPECT_EQ(driver->isEnabled(*field()), c.fieldEnabled);
+        cognigate::CognigateAvailability::setPartner(std::nullopt);
+    }
+    disableForRegion();
+    showComposition(CompositionMode::index());
+    const auto faded = [this] {
+        for (std::optional<NodeId> at = field(); at; at = graph->parent(*at)) {
+            if (const auto* opacity = driver->node(*at).firstModifier<viewdeck::mod::Opacity>()) return opacity->value;
+        }
+        return 1.0;
+    };
+    EXPECT_EQ(faded(), 0.3);
+}
+
+TEST_F(CompositionViewTest, DefaultInclusionPolicyFollowsTheSelectionUnlessAnotherToolHandedOver) {
+    struct Case {
+        std::optional<Mode> handoffOrigin;
+        int selectedWords;
+        InclusionPolicy expected;
+    };
+    const Mode openEnded = Mode::rewrite(RewriteType::openEnded, std::string("Shorter"));
+    for (const Case& c : {Case{std::nullopt, 3, InclusionPolicy::selectedText}, Case{std::nullopt, 0, InclusionPolicy::allText},
+                          Case{openEnded, 3, InclusionPolicy::selectedText}, Case{Mode::proofread(), 3, InclusionPolicy::allText},
+                          Case{Mode::rewrite(RewriteType::friendly), 0, InclusionPolicy::allText}}) {
+        SCOPED_TRACE(::testing::Message() << "selected words " << c.selectedWords);
+        showComposition(CompositionMode::index(), true, true, [&c](CompositionModel& model) {
+            model.handoffOriginatorMode.set(c.handoffOrigin);
+            model.selectedWordCount.set(c.selectedWords);
+            model.inclusionPolicy.set(c.expected == InclusionPolicy::allText ? InclusionPolicy::selectedText
+                                                                             : InclusionPolicy::allText);
+        });
+        EXPECT_EQ(composition->inclusionPolicy.get(), c.expected);
+    }
+}
+
+// The mend: the default goes in once per session; typing rebuilds the view
+// but never puts back a policy the user changed.
+TEST_F(CompositionViewTest, DISABLED_APickedPolicySurvivesTypingAndOnlyTheUsersChangeIsReported) {
+    showComposition(CompositionMode::index(std::nullopt, true), true, true, [](CompositionModel& model) {
+        model.handoffOriginatorMode.set(Mode::proofread());
+        model.selectedWordCount.set(4);
+        model.allWordCount.set(40);
+    });
+    platform::signalry::SGSignalAnalytics::clearRecordedSignals();
+    ASSERT_EQ(composition->inclusionPolicy.get(), InclusionPolicy::allText);
+
+    ASSERT_TRUE(driver->pick("Include All Text", "Selected Text (4 words)"));
+    driver->settle();
+    ASSERT_TRUE(driver->type(*field(), "A thank-you note"));
+    driver->settle();
+    ASSERT_TRUE(driver->type(*field(), " for the team"));
+    driver->settle();
+    EXPECT_EQ(composition->inclusionPolicy.get(), InclusionPolicy::selectedText);
+    EXPECT_TRUE(driver->findText("4 words"));
+
+    std::vector<std::string> policyReports;
+    for (const auto& signal : platform::signalry::SGSignalAnalytics::recordedSignals()) {
+        if (signal.name == "TransparencyUIModified") {
+            policyReports.push_back(signal.payload->at("InclusionPolicy").get<std::string>());
+        }
+    }
+    EXPECT_EQ(policyReports, std::vector<std::string>{"SelectedText"});
+}
+
+TEST_F(CompositionViewTest, DetachOnFocusLossFollowsPromptAndAttachmentsEachOnItsOwn) {
+    showComposition(CompositionMode::index());
+    EXPECT_TRUE(detachFlags().empty());
+
+    ASSERT_TRUE(driver->type(*field(), "W"));
+    driver->settle();
+    EXPECT_EQ(detachFlags(), std::vector<bool>{true});
+    ASSERT_TRUE(driver->type(*field(), "rite a poem"));
+    driver->settle();
+    EXPECT_EQ(detachFlags(), std::vector<bool>{true});
+
+    Attachment file(::testing::TempDir() + "notes.txt", AttachmentType::file(), "notes");
+    composition->attachmentManager->attachments.set({file});
+    driver->settle();
+    EXPECT_EQ(detachFlags(), (std::vector<bool>{true, true}));
+    // Removing the last attachment says NO although the prompt holds text.
+    composition->attachmentManager->attachments.set({});
+    driver->settle();
+    EXPECT_EQ(detachFlags(), (std::vector<bool>{true, true, false}));
+
+    composition->prompt.set("");
+    driver->settle();
+    EXPECT_EQ(detachFlags(), (std::vector<bool>{true, true, false, false}));
+}
+
+TEST_F(CompositionViewTest, GeneratingTurnsTheTextAnimationOnAndADragDetachesThePopover) {
+    showComposition(CompositionMode::confirm());
+    const auto manager = graph->environment(*field()).object<CommonUIManager>();
+    composition->state.set(CompositionModel::State::inflight);
+    driver->settle();
+    EXPECT_TRUE(manager->listeningToModel.get());
+    composition->state.set(CompositionModel::State::ready);
+    driver->settle();
+    EXPECT_FALSE(manager->listeningToModel.get());
+
+    ASSERT_TRUE(driver->drag(*field(), {0, 0}, {40, 0}));
+    EXPECT_GE(callsTo(platform::penloom_host::kDetachPopover), 1u);
+}
+
+TEST_F(CompositionViewTest, FeatureOffShowsEnablementWhichAHandOffOpensAtOnceAndAKeyWindowRefreshes) {
+    platform::aidwell::AidwellSettingsUserDefaults::setEnabled(false);
+    struct Case {
+        CompositionMode mode;
+        bool opensOnboarding;
+    };
+    for (const Case& c : {Case{CompositionMode::index(std::nullopt, true), true}, Case{CompositionMode::index(), false},
+                          Case{CompositionMode::confirm(), false}}) {
+        platform::panelo::Application::shared().reset();
+        showComposition(c.mode, true, true, [](CompositionModel& model) { model.refreshFeatureEnabled(); });
+        EXPECT_TRUE(showsView("CompositionEnablementView"));
+        EXPECT_FALSE(field());
+        EXPECT_FALSE(showsView("CompositionFooterView"));
+        EXPECT_EQ(platform::panelo::Application::shared().windowsMenuItems().size(), c.opensOnboarding ? 1u : 0u);
+    }
+
+    // Enabled in another window: the panel's pages come back when a window becomes key.
+    platform::aidwell::AidwellSettingsUserDefaults::setEnabled(true);
+    auto other = std::make_shared<platform::panelo::Window>();
+    platform::panelo::Application::shared().windowDidBecomeKey(other);
+    driver->settle();
+    EXPECT_FALSE(showsView("CompositionEnablementView"));
+    EXPECT_TRUE(showsView("CompositionConfirmView"));
+}
+
+}  // namespace
+}  // namespace penloom
