@@ -147,7 +147,7 @@ PlannedRewrite planRewrite(const std::u16string& text, TextRange range, RewriteT
                            const std::u16string& instructions, bool suppressListMarkers,
                            const LocalRephraserEngine::Settings& settings) {
     auto lease = local::SpellCheckerPool::shared().borrow();
-    local::RewritePlanner planner(*lease, settings.suggestionLookupLimit, settings.maximumRewriteWords);
+    local::RewritePlanner planner(*lease, settings.maximumRewriteWords);
     PlannedRewrite planned;
     planned.pieces = planner.plan({text, range, type, instructions, suppressListMarkers});
     local::Segmenter segmenter;
@@ -268,7 +268,7 @@ dispatch::AsyncThrowingStream<PartialRewrite> LocalRephraserEngine::rewrite(cons
 
 void LocalRephraserEngine::prewarm(const std::vector<RewriteType>&) {
     try {
-        const auto lease = local::SpellCheckerPool::shared().borrow();
+        local::SpellCheckerPool::shared().preload();
         const local::Segmenter segmenter;
     } catch (const std::exception& error) {
         oslog::Logger::defaultLog().error("Prewarming the local text-composition engine failed: %{public}s",

@@ -24,7 +24,8 @@ SpellCheckerPool& SpellCheckerPool::shared() {
 
 SpellCheckerPool::Lease SpellCheckerPool::borrow() {
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !idle_.empty() || !preloading_; });
         if (!idle_.empty()) {
             auto checker = std::move(idle_.back());
             idle_.pop_back();
@@ -34,9 +35,38 @@ SpellCheckerPool::Lease SpellCheckerPool::borrow() {
     return Lease(*this, std::make_unique<SpellChecker>(affixPath_, dictionaryPath_));
 }
 
+void SpellCheckerPool::preload() {
+    {
+        std::lock_guard lock(mutex_);
+        if (preloading_ || !idle_.empty()) return;
+        preloading_ = true;
+    }
+    std::unique_ptr<SpellChecker> checker;
+    try {
+        checker = std::make_unique<SpellChecker>(affixPath_, dictionaryPath_);
+    } catch (...) {
+        // Waiting borrowers try for themselves and get the error.
+        {
+            std::lock_guard lock(mutex_);
+            preloading_ = false;
+        }
+        changed_.notify_all();
+        throw;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        preloading_ = false;
+        idle_.push_back(std::move(checker));
+    }
+    changed_.notify_all();
+}
+
 void SpellCheckerPool::giveBack(std::unique_ptr<SpellChecker> checker) {
-    std::lock_guard lock(mutex_);
-    idle_.push_back(std::move(checker));
+    {
+        std::lock_guard lock(mutex_);
+        idle_.push_back(std::move(checker));
+    }
+    changed_.notify_all();
 }
 
 }  // namespace penloom::platform::rephraser::local
