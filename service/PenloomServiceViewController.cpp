@@ -81,8 +81,10 @@ void PenloomServiceViewController::loadView() {
 
     const Mode mode = parameters.requestedMode();
     if (const auto signpost = mode.signpostName()) beginSignpost(*signpost);
-    if (mode.kind() == Mode::Case::index) {
-        // The user is about to choose a tool: warm the client up, waiting for nothing.
+    // The user is about to choose a tool, or proofreading or a rewrite is about
+    // to ask for text: warm the client up (its spell checker loads while the
+    // panel comes up, and the first request waits for that load), waiting for nothing.
+    if (mode.kind() == Mode::Case::index || mode.kind() == Mode::Case::proofread || mode.kind() == Mode::Case::rewrite) {
         platform::dispatch::runInBackground([] { platform::rephraser::RephraserClient().requestPrewarming({}); },
                                             [] {});
     }

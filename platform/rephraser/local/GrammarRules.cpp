@@ -177,7 +177,6 @@ private:
     }
 
     void agreement(std::size_t k) {
-        if (!opensClause(k)) return;
         struct Fix {
             std::u16string_view verb, replacement;
         };
@@ -193,6 +192,7 @@ private:
         if (isIn(subject, {u"he", u"she", u"it"})) fixes = kThirdPerson;
         else if (subject == u"i") fixes = kFirstPerson;
         else if (isIn(subject, {u"you", u"we", u"they"})) fixes = kPlural;
+        if (fixes.empty() || !opensClause(k)) return;
         for (const Fix& fix : fixes) {
             if (word(k + 1) == fix.verb) {
                 replace(k + 1, fix.replacement,

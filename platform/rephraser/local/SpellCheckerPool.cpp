@@ -31,15 +31,23 @@ SpellCheckerPool::Lease SpellCheckerPool::borrow() {
             idle_.pop_back();
             return Lease(*this, std::move(checker));
         }
+        ++built_;   // counted from the start, so that a preload now finds it
     }
-    return Lease(*this, std::make_unique<SpellChecker>(affixPath_, dictionaryPath_));
+    try {
+        return Lease(*this, std::make_unique<SpellChecker>(affixPath_, dictionaryPath_));
+    } catch (...) {
+        std::lock_guard lock(mutex_);
+        --built_;
+        throw;
+    }
 }
 
 void SpellCheckerPool::preload() {
     {
         std::lock_guard lock(mutex_);
-        if (preloading_ || !idle_.empty()) return;
+        if (preloading_ || built_ > 0) return;
         preloading_ = true;
+        ++built_;
     }
     std::unique_ptr<SpellChecker> checker;
     try {
@@ -49,6 +57,7 @@ void SpellCheckerPool::preload() {
         {
             std::lock_guard lock(mutex_);
             preloading_ = false;
+            --built_;
         }
         changed_.notify_all();
         throw;
@@ -59,6 +68,11 @@ void SpellCheckerPool::preload() {
         idle_.push_back(std::move(checker));
     }
     changed_.notify_all();
+}
+
+std::size_t SpellCheckerPool::checkersBuilt() {
+    std::lock_guard lock(mutex_);
+    return built_;
 }
 
 void SpellCheckerPool::giveBack(std::unique_ptr<SpellChecker> checker) {

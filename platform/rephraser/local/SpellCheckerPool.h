@@ -41,9 +41,12 @@ public:
     // Thread-safe. Throws std::runtime_error when the dictionary cannot be loaded.
     Lease borrow();
 
-    // Builds a checker for the next borrower unless one is idle or already
+    // Builds a checker for the first borrower unless one has been built or is
     // being preloaded. Blocks while it loads; thread-safe. Throws as borrow().
     void preload();
+
+    // How many checkers the pool has built or is building (each holds a dictionary in memory).
+    std::size_t checkersBuilt();
 
 private:
     void giveBack(std::unique_ptr<SpellChecker> checker);
@@ -53,6 +56,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     bool preloading_ = false;
+    std::size_t built_ = 0;
     std::vector<std::unique_ptr<SpellChecker>> idle_;
 };
 

@@ -59,6 +59,16 @@ bool looksLikeName(std::u16string_view word, bool sentenceStart) {
     return !sentenceStart || !startsLowercaseOnly(word.substr(1));
 }
 
+// folded(), without ICU for the plain ASCII words that make up most text.
+std::u16string foldedWord(std::u16string_view word) {
+    std::u16string result(word);
+    for (char16_t& c : result) {
+        if (c >= 0x80) return folded(word);
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    }
+    return result;
+}
+
 }  // namespace
 
 TextReviewer::TextReviewer(SpellChecker& checker, std::size_t searchLimit, SpellingFixes fixes)
@@ -155,7 +165,7 @@ void TextReviewer::collectWords(std::u16string_view para) {
         const Token& token = tokens_[i];
         if (token.kind != TokenKind::word) continue;
         const std::u16string_view word = tokenText(token);
-        ReviewWord entry{token.begin, token.end, folded(word), startsSentence(i)};
+        ReviewWord entry{token.begin, token.end, foldedWord(word), startsSentence(i)};
         std::size_t j = i;
         while (j > 0 && tokens_[j - 1].kind == TokenKind::space) --j;
         entry.followsWordDirectly = j < i && j > 0 && tokens_[j - 1].kind == TokenKind::word;

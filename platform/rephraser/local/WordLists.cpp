@@ -20,12 +20,10 @@ constexpr std::array<std::string_view, 45> kSlang = {
     "sorta", "ya",   "yeah",  "yep",  "nope",  "ok",   "okay", "ikr",  "tldr", "fwiw", "thru", "thanx", "nite", "tonite", "cya",
 };
 
-std::string lowercasedAscii(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
+void lowercaseAscii(std::string& text) {
+    for (char& c : text) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
-    return result;
 }
 
 // Adds each line of `path` at `level`, keeping the lowest level a word already has.
@@ -35,7 +33,8 @@ void addList(const std::string& path, int level, auto& table) {
     while (std::getline(file, line)) {
         // Possessives double the lists without helping: a possessive is checked by its word.
         if (line.empty() || line.ends_with("'s")) continue;
-        const auto [entry, added] = table.try_emplace(lowercasedAscii(line), level);
+        lowercaseAscii(line);
+        const auto [entry, added] = table.try_emplace(std::move(line), level);
         if (!added && level < entry->second) entry->second = level;
     }
 }
@@ -43,11 +42,18 @@ void addList(const std::string& path, int level, auto& table) {
 }  // namespace
 
 const WordLists& WordLists::shared() {
-    static const WordLists lists("/usr/share/dict/scowl");
-    return lists;
+    // Never destroyed: a review still running on a pool thread at exit reads it
+    // after static destructors have run.
+    static const auto* lists = new WordLists("/usr/share/dict/scowl");
+    return *lists;
 }
 
 WordLists::WordLists(const std::string& directory) {
+    // Sized for the lists up front: rehashing while loading them costs more than the reading.
+    commonness_.reserve(140'000);
+    capitalized_.reserve(40'000);
+    british_.reserve(16'000);
+    abbreviations_.reserve(4'000);
     for (const int level : kLevels) {
         const std::string suffix = "." + std::to_string(level);
         addList(directory + "/english-words" + suffix, level, commonness_);

@@ -131,6 +131,24 @@ TEST(ReviewStream, StreamsOneElementPerParagraphWithTheFinishedFlagOnTheLast) {
     EXPECT_TRUE(basalis::find(info, RPTextCompositionAssistantOptionKeyModelPromptTokenCount)->isNumber());
 }
 
+TEST(ReviewStream, ALongDocumentStreamsInAFewElementsThatTileIt) {
+    // Every element reaches the host with its whole context: a document of
+    // many paragraphs must not send one per paragraph.
+    std::string text;
+    for (int k = 0; k < 400; ++k) text += "Paragraph " + std::to_string(k) + " has a tpyo in it.\n";
+    const auto drained = review(text);
+    ASSERT_FALSE(drained.error);
+    EXPECT_LE(drained.elements.size(), 17u);
+    std::size_t covered = 0, found = 0;
+    for (const ReviewStreamElement& element : drained.elements) {
+        EXPECT_EQ(element.processedRange.location, covered);
+        covered = element.processedRange.end();
+    }
+    for (const Found& correction : corrections(drained.elements)) found += correction.replacement == "typo" ? 1 : 0;
+    EXPECT_EQ(covered, text.size());
+    EXPECT_EQ(found, 400u) << "every paragraph is still reviewed";
+}
+
 TEST(ReviewStream, AReviewOfNothingStillFinishes) {
     const AttributedString text("Some text.");
     RephraserClient client(std::make_shared<LocalRephraserEngine>());
