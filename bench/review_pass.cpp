@@ -1,7 +1,7 @@
-// The local review pass over a long clean English text against raw Hunspell
-// spelling of the same words, in one run. The pass should keep at least 0.3
-// times the raw spelling rate; the ratio of the median rates is printed after
-// both benchmarks.
+// The local review pass over a long English text, clean and with one word in
+// 20 misspelled, against raw Hunspell spelling of the same words, in one run.
+// The pass should keep at least 0.5 times the raw spelling rate; the ratio of
+// the median rates is printed for each text after the benchmarks.
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -50,7 +50,26 @@ constexpr std::string_view kWords[] = {
     "evening", "journey", "mountain", "river", "window", "kitchen", "library", "question", "language",
 };
 
-std::string cleanText() {
+// A slip in `word` that the dictionary does not accept (a dropped, doubled
+// or swapped letter), or the word itself when every slip makes a word.
+std::string misspelled(const std::string& word, Hunspell& hunspell, std::mt19937& random) {
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        std::string typed = word;
+        const std::size_t at = std::uniform_int_distribution<std::size_t>(0, word.size() - 1)(random);
+        switch (attempt % 3) {
+        case 0: typed.erase(at, 1); break;
+        case 1: typed.insert(at, 1, word[at]); break;
+        default: if (at + 1 < word.size()) std::swap(typed[at], typed[at + 1]);
+        }
+        if (typed != word && !typed.empty() && !hunspell.spell(typed)) return typed;
+    }
+    return word;
+}
+
+// About kWordCount everyday words in sentences and paragraphs; with
+// `misspelledEvery` > 0, one word in that many carries a slip.
+std::string makeText(int misspelledEvery) {
+    Hunspell hunspell("/usr/share/hunspell/en_US.aff", "/usr/share/hunspell/en_US.dic");
     std::mt19937 random(20240601);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(kWords) - 1);
     std::uniform_int_distribution<int> length(8, 16), comma(0, 9), paragraph(0, 5);
@@ -65,9 +84,12 @@ std::string cleanText() {
             while (word == previous);
             previous = word;
             std::string written(word);
+            ++words;
+            if (misspelledEvery > 0 && words % static_cast<std::size_t>(misspelledEvery) == 0 && written.size() >= 3) {
+                written = misspelled(written, hunspell, random);
+            }
             if (i == 0) written[0] = static_cast<char>(written[0] - 'a' + 'A');
             text += written;
-            ++words;
             if (i + 1 == sentenceLength) text += '.';
             else if (comma(random) == 0) text += ", ";
             else text += ' ';
@@ -92,13 +114,16 @@ std::vector<std::string> wordsOf(const std::string& text) {
     return words;
 }
 
-const std::string& text() {
-    static const std::string value = cleanText();
-    return value;
+// The benchmark argument is the misspelling interval (0 for clean text).
+const std::string& text(std::int64_t misspelledEvery) {
+    static const std::string clean = makeText(0);
+    static const std::string misspelt = makeText(20);
+    return misspelledEvery == 0 ? clean : misspelt;
 }
 
 void BM_ReviewPass(benchmark::State& state) {
-    const basalis::AttributedString attributed(text());
+    const std::string& source = text(state.range(0));
+    const basalis::AttributedString attributed(source);
     auto engine = std::make_shared<rephraser::LocalRephraserEngine>();
     rephraser::RephraserClient(engine).requestPrewarming({});
     std::size_t corrections = 0;
@@ -119,12 +144,12 @@ void BM_ReviewPass(benchmark::State& state) {
         if (failed) state.SkipWithError("the review failed");
     }
     state.counters["corrections"] = static_cast<double>(corrections);
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * wordsOf(text()).size()));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * wordsOf(source).size()));
 }
-BENCHMARK(BM_ReviewPass)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReviewPass)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_RawHunspellSpell(benchmark::State& state) {
-    const std::vector<std::string> words = wordsOf(text());
+    const std::vector<std::string> words = wordsOf(text(state.range(0)));
     Hunspell hunspell("/usr/share/hunspell/en_US.aff", "/usr/share/hunspell/en_US.dic");
     std::size_t unknown = 0;
     for (auto _ : state) {
@@ -135,10 +160,11 @@ void BM_RawHunspellSpell(benchmark::State& state) {
     state.counters["unknown"] = static_cast<double>(unknown);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * words.size()));
 }
-BENCHMARK(BM_RawHunspellSpell)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RawHunspellSpell)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Prints the runs as usual and keeps each benchmark's median words per
-// second (the machine may be busy: the median of five runs is steadier).
+// second by its run name less the benchmark's own (the machine may be busy:
+// the median of five runs is steadier).
 class RateReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -146,10 +172,10 @@ public:
         for (const Run& run : runs) {
             if (run.aggregate_name != "median") continue;
             const auto found = run.counters.find("items_per_second");
-            if (found != run.counters.end()) rates[run.run_name.function_name] = found->second.value;
+            if (found != run.counters.end()) rates[{run.run_name.function_name, run.run_name.args}] = found->second.value;
         }
     }
-    std::map<std::string, double> rates;
+    std::map<std::pair<std::string, std::string>, double> rates;
 };
 
 }  // namespace
@@ -159,12 +185,14 @@ int main(int argc, char** argv) {
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto pass = reporter.rates.find("BM_ReviewPass");
-    const auto raw = reporter.rates.find("BM_RawHunspellSpell");
-    if (pass != reporter.rates.end() && raw != reporter.rates.end() && raw->second > 0) {
+    for (const auto& [args, label] : {std::pair<std::string, const char*>{"0", "clean text"},
+                                      std::pair<std::string, const char*>{"20", "one word in 20 misspelled"}}) {
+        const auto pass = reporter.rates.find({"BM_ReviewPass", args});
+        const auto raw = reporter.rates.find({"BM_RawHunspellSpell", args});
+        if (pass == reporter.rates.end() || raw == reporter.rates.end() || raw->second <= 0) continue;
         const double ratio = pass->second / raw->second;
-        std::printf("review pass %.0f words/s, raw Hunspell::spell %.0f words/s, ratio %.2f (target >= 0.30): %s\n",
-                    pass->second, raw->second, ratio, ratio >= 0.3 ? "met" : "missed");
+        std::printf("%s: review pass %.0f words/s, raw Hunspell::spell %.0f words/s, ratio %.2f (target >= 0.50): %s\n",
+                    label, pass->second, raw->second, ratio, ratio >= 0.5 ? "met" : "missed");
     }
     return 0;
 }

@@ -81,9 +81,11 @@ void PenloomServiceViewController::loadView() {
 
     const Mode mode = parameters.requestedMode();
     if (const auto signpost = mode.signpostName()) beginSignpost(*signpost);
-    if (mode.kind() == Mode::Case::index) {
-        // The user is about to choose a tool: warm the client up, waiting for
-        // nothing, once this turn (and the host's launch notice) is done.
+    // The user is about to choose a tool, or proofreading or a rewrite is about
+    // to ask for text: warm the client up (its spell checker loads while the
+    // panel comes up, and the first request waits for that load), waiting for
+    // nothing, once this turn (and the host's launch notice) is done.
+    if (mode.kind() == Mode::Case::index || mode.kind() == Mode::Case::proofread || mode.kind() == Mode::Case::rewrite) {
         platform::dispatch::async([] {
             platform::dispatch::runInBackground(
                 [] { platform::rephraser::RephraserClient().requestPrewarming({}); }, [] {});

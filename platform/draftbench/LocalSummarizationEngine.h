@@ -18,8 +18,8 @@ namespace penloom::platform::draftbench {
 class LocalSummarizationEngine final : public SummarizationEngine {
 public:
     struct Settings {
-        // Between two partial summaries, on the clock in use (dispatch/Clock.h); zero for none.
-        dispatch::Clock::Duration pauseBetweenPartials = std::chrono::milliseconds(40);
+        // Between two partial summaries, on the clock in use (dispatch/Clock.h); none by default.
+        dispatch::Clock::Duration pauseBetweenPartials{};
         // Shorter texts fail with inputTooShort, longer ones with inputTooLong.
         std::size_t minimumWords = 25;
         std::size_t maximumWords = 20000;

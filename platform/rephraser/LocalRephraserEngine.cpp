@@ -3,6 +3,7 @@
 #include "platform/rephraser/LocalRephraserEngine.h"
 
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -77,31 +78,59 @@ PlainDictionary grammarDetail(const local::Correction& correction, std::size_t s
     return detail;
 }
 
+// The most elements a review streams: each element reaches the host with its
+// whole context, so a review of many paragraphs groups them rather than let
+// its messages grow with the square of the text.
+constexpr std::size_t kMostReviewElements = 16;
+
+// Paragraphs grouped into elements: [first, last) paragraph indices, in
+// order, each group at least a kMostReviewElements-th of the range.
+std::vector<std::pair<std::size_t, std::size_t>> elementGroups(const std::vector<local::Paragraph>& paragraphs,
+                                                               TextRange range) {
+    std::vector<std::pair<std::size_t, std::size_t>> groups;
+    const std::size_t share = range.length / kMostReviewElements;
+    std::size_t first = 0;
+    for (std::size_t k = 0; k < paragraphs.size(); ++k) {
+        if (paragraphs[k].end - paragraphs[first].begin >= share || k + 1 == paragraphs.size()) {
+            groups.emplace_back(first, k + 1);
+            first = k + 1;
+        }
+    }
+    if (groups.empty()) groups.emplace_back(0, 0);
+    return groups;
+}
+
 void produceReview(std::shared_ptr<const std::u16string> text, TextRange range,
                    LocalRephraserEngine::Settings settings, std::optional<Failure> failure,
                    dispatch::AsyncThrowingStream<ReviewStreamElement>::Continuation out) {
     try {
         const std::u16string_view all = *text;
         const std::vector<local::Paragraph> paragraphs = local::paragraphsIn(all, range.location, range.end());
-        const std::size_t count = std::max<std::size_t>(1, paragraphs.size());
+        const auto groups = elementGroups(paragraphs, range);
         std::optional<local::SpellCheckerPool::Lease> lease;
         std::optional<local::TextReviewer> reviewer;
         std::size_t processedUpTo = range.location;
-        for (std::size_t k = 0; k < count; ++k) {
+        for (std::size_t k = 0; k < groups.size(); ++k) {
             if (failure && failure->afterElements == k) {
                 out.fail(RephraserError(failure->code));
                 return;
             }
             if (out.isTerminated()) return;
-            const bool last = k + 1 == count;
+            const bool last = k + 1 == groups.size();
+            const auto [first, end] = groups[k];
             local::ParagraphReview review;
-            local::Paragraph paragraph{range.location, range.end()};
-            if (!paragraphs.empty()) {
+            std::size_t inputBegin = range.location, inputEnd = range.end();
+            if (first < end) {
                 // The dictionary loads here, on first use, off the main thread.
                 if (!reviewer) reviewer.emplace(*lease.emplace(local::SpellCheckerPool::shared().borrow()),
                                                 settings.suggestionLookupLimit);
-                paragraph = paragraphs[k];
-                review = reviewer->reviewParagraph(all, paragraph);
+                inputBegin = paragraphs[first].begin;
+                inputEnd = paragraphs[end - 1].end;
+                for (std::size_t p = first; p < end; ++p) {
+                    local::ParagraphReview one = reviewer->reviewParagraph(all, paragraphs[p]);
+                    std::move(one.sentences.begin(), one.sentences.end(), std::back_inserter(review.sentences));
+                    review.hasDeniedWord = review.hasDeniedWord || one.hasDeniedWord;
+                }
             }
             ReviewStreamElement element;
             std::size_t replacementCharacters = 0;
@@ -113,19 +142,18 @@ void produceReview(std::shared_ptr<const std::u16string> text, TextRange range,
                 }
                 element.results.push_back(std::move(result));
             }
-            const std::size_t processedEnd = last ? range.end() : paragraph.end;
+            const std::size_t processedEnd = last ? range.end() : inputEnd;
             element.processedRange = {processedUpTo, processedEnd - processedUpTo};
             processedUpTo = processedEnd;
             // Each element reports the input it was computed from; the last one the whole reviewed text.
             const std::u16string_view input =
-                last ? all.substr(range.location, range.length)
-                     : all.substr(paragraph.begin, paragraph.end - paragraph.begin);
+                last ? all.substr(range.location, range.length) : all.substr(inputBegin, inputEnd - inputBegin);
             element.information = baseResultOptions(kReviewModel);
             put(element.information, RPTextCompositionClientFinishedKey, last);
             put(element.information, RPTextCompositionAssistantOptionKeyUserFeedbackInputString, basalis::toUtf8(input));
             put(element.information, RPTextCompositionAssistantOptionKeyContentWarning, review.hasDeniedWord ? 1 : 0);
             put(element.information, RPTextCompositionAssistantOptionKeyModelPromptTokenCount,
-                estimatedTokens(paragraph.end - paragraph.begin));
+                estimatedTokens(inputEnd - inputBegin));
             put(element.information, RPTextCompositionAssistantOptionKeyModelOutputTokenCount,
                 estimatedTokens(replacementCharacters));
             out.yield(std::move(element));
@@ -147,7 +175,7 @@ PlannedRewrite planRewrite(const std::u16string& text, TextRange range, RewriteT
                            const std::u16string& instructions, bool suppressListMarkers,
                            const LocalRephraserEngine::Settings& settings) {
     auto lease = local::SpellCheckerPool::shared().borrow();
-    local::RewritePlanner planner(*lease, settings.suggestionLookupLimit, settings.maximumRewriteWords);
+    local::RewritePlanner planner(*lease, settings.maximumRewriteWords);
     PlannedRewrite planned;
     planned.pieces = planner.plan({text, range, type, instructions, suppressListMarkers});
     local::Segmenter segmenter;
@@ -268,7 +296,7 @@ dispatch::AsyncThrowingStream<PartialRewrite> LocalRephraserEngine::rewrite(cons
 
 void LocalRephraserEngine::prewarm(const std::vector<RewriteType>&) {
     try {
-        const auto lease = local::SpellCheckerPool::shared().borrow();
+        local::SpellCheckerPool::shared().preload();
         const local::Segmenter segmenter;
     } catch (const std::exception& error) {
         oslog::Logger::defaultLog().error("Prewarming the local text-composition engine failed: %{public}s",

@@ -20,9 +20,10 @@ namespace penloom::platform::rephraser {
 class LocalRephraserEngine final : public RephraserEngine {
 public:
     struct Settings {
-        // Between two partial rewrites, on the clock in use (dispatch/Clock.h); zero for none.
-        dispatch::Clock::Duration pauseBetweenPieces = std::chrono::milliseconds(40);
-        // Unknown words that get a suggestion look-up in one request.
+        // Between two partial rewrites, on the clock in use (dispatch/Clock.h); none by default.
+        dispatch::Clock::Duration pauseBetweenPieces{};
+        // Unknown words of one review that get Hunspell's slow search when no
+        // fix is one slip away; those past it are flagged without a fix.
         std::size_t suggestionLookupLimit = 32;
         // Longest text a rewrite accepts, in words.
         std::size_t maximumRewriteWords = 5000;
@@ -56,7 +57,8 @@ public:
     dispatch::AsyncThrowingStream<PartialRewrite> rewrite(const basalis::AttributedString& text,
                                                           basalis::TextRange range, RewriteType rewriteType,
                                                           const basalis::PlainDictionary& options) override;
-    // Builds a spell checker for the first review and loads ICU's segmentation data.
+    // Loads a spell checker for the first request (which waits for it rather
+    // than loading its own) and ICU's segmentation data.
     void prewarm(const std::vector<RewriteType>& rewriteTypes) override;
 
 private:

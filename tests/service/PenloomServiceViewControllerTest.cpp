@@ -183,7 +183,7 @@ TEST_F(PenloomServiceViewControllerTest, OptionalParametersLeftOutKeepTheDefault
     }
 }
 
-TEST_F(PenloomServiceViewControllerTest, OnlyTheStartPanelPrewarmsAndTimedModesBeginTheirSignpost) {
+TEST_F(PenloomServiceViewControllerTest, TheStartPanelProofreadingAndRewritesPrewarmAndTimedModesBeginTheirSignpost) {
     struct Case {
         std::int64_t tool;
         bool editable, wantsInline;
@@ -194,10 +194,11 @@ TEST_F(PenloomServiceViewControllerTest, OnlyTheStartPanelPrewarmsAndTimedModesB
     const std::vector<Case> cases = {
         {0, true, true, Mode::index(), true, std::nullopt},
         {7, true, true, Mode::index(), true, std::nullopt},
-        {1, true, true, Mode::proofread(), false, "ProofreadGeneration"},
-        {1, false, true, Mode::rewrite(RewriteType::proofread), false, "ProofreadGeneration"},
-        {11, true, true, Mode::rewrite(RewriteType::friendly), false, "ToneAdjustGeneration"},
-        {19, true, true, Mode::rewrite(RewriteType::openEnded), false, std::nullopt},
+        // Proofreading and rewrites load the spell checker while their panel comes up.
+        {1, true, true, Mode::proofread(), true, "ProofreadGeneration"},
+        {1, false, true, Mode::rewrite(RewriteType::proofread), true, "ProofreadGeneration"},
+        {11, true, true, Mode::rewrite(RewriteType::friendly), true, "ToneAdjustGeneration"},
+        {19, true, true, Mode::rewrite(RewriteType::openEnded), true, std::nullopt},
         {201, true, true, Mode::compose(CompositionMode::index()), false, "Composition"},
     };
     for (const auto& c : cases) {

@@ -74,8 +74,8 @@ RewriteType rewriteTypeForInstructions(std::u16string_view instructions) {
     return RewriteType::magic;
 }
 
-RewritePlanner::RewritePlanner(SpellChecker& checker, std::size_t suggestionLookupLimit, std::size_t maximumWords)
-    : reviewer_(checker, suggestionLookupLimit), maximumWords_(maximumWords) {}
+RewritePlanner::RewritePlanner(SpellChecker& checker, std::size_t maximumWords)
+    : reviewer_(checker, 0, SpellingFixes::confidentOnly), maximumWords_(maximumWords) {}
 
 std::vector<RewritePlanner::Segment> RewritePlanner::segments(const RewriteRequest& request, RewriteType type) {
     const std::u16string_view text = request.text;

@@ -36,7 +36,10 @@ RewriteType rewriteTypeForInstructions(std::u16string_view instructions);
 
 class RewritePlanner {
 public:
-    RewritePlanner(SpellChecker& checker, std::size_t suggestionLookupLimit, std::size_t maximumWords);
+    // Spelling is fixed only where a word is confidently a typo of a common
+    // word: names, other languages and scripts, British spellings,
+    // abbreviations and slang stay as written.
+    RewritePlanner(SpellChecker& checker, std::size_t maximumWords);
 
     // Throws RephraserError: insufficientText for a range without words,
     // excessiveText past the word limit, missingInstructions for an
@@ -52,7 +55,7 @@ private:
         std::u16string corrected;       // the content with the review's corrections
     };
 
-    // The range's sentences, with spelling corrections except for words that
+    // The range's sentences, with the review's fixes except for words that
     // `type`'s style rewrites itself.
     std::vector<Segment> segments(const RewriteRequest& request, RewriteType type);
 

@@ -2,12 +2,11 @@
 #include "platform/rephraser/local/SpellChecker.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
-#include <limits>
 #include <mutex>
 #include <stdexcept>
-#include <tuple>
-#include <vector>
+#include <unordered_set>
 
 #include <hunspell/hunspell.hxx>
 #include <unicode/unistr.h>
@@ -24,6 +23,17 @@ std::mutex& constructionMutex() {
     return mutex;
 }
 
+// Longest word the one-slip search is tried on; longer ones go to Hunspell's search.
+constexpr std::size_t kLongestCloseSearch = 40;
+// A split into two words only wins when no single word comes near.
+constexpr double kSplitPenalty = 3.0;
+// Of two one-slip candidates, the best is taken for a confident correction
+// only when the next is at least this much further.
+constexpr double kConfidentMargin = 0.4;
+constexpr int kConfidentCommonness = 50;
+// A lower-case word that is right with a capital costs this, plus its rarity.
+constexpr double kCapitalOnly = 0.3;
+
 std::vector<UChar32> foldedCodePoints(const std::string& utf8) {
     icu::UnicodeString text = icu::UnicodeString::fromUTF8(utf8);
     text.foldCase();
@@ -31,28 +41,6 @@ std::vector<UChar32> foldedCodePoints(const std::string& utf8) {
     result.reserve(static_cast<std::size_t>(text.length()));
     for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) result.push_back(text.char32At(i));
     return result;
-}
-
-// Edit distance from what was typed to a candidate, weighted for typing
-// errors: a letter the typist dropped or two letters swapped are the most
-// likely slips, an extra letter a little less, a wrong letter least.
-double typingDistance(const std::vector<UChar32>& typed, const std::vector<UChar32>& candidate) {
-    constexpr double kDropped = 1.0, kExtra = 1.2, kWrong = 1.5, kSwapped = 1.0;
-    const std::size_t n = typed.size(), m = candidate.size();
-    std::vector<std::vector<double>> d(n + 1, std::vector<double>(m + 1, 0.0));
-    for (std::size_t i = 1; i <= n; ++i) d[i][0] = static_cast<double>(i) * kExtra;
-    for (std::size_t j = 1; j <= m; ++j) d[0][j] = static_cast<double>(j) * kDropped;
-    for (std::size_t i = 1; i <= n; ++i) {
-        for (std::size_t j = 1; j <= m; ++j) {
-            const bool same = typed[i - 1] == candidate[j - 1];
-            double best = std::min({d[i - 1][j] + kExtra, d[i][j - 1] + kDropped, d[i - 1][j - 1] + (same ? 0.0 : kWrong)});
-            if (i > 1 && j > 1 && typed[i - 1] == candidate[j - 2] && typed[i - 2] == candidate[j - 1]) {
-                best = std::min(best, d[i - 2][j - 2] + kSwapped);
-            }
-            d[i][j] = best;
-        }
-    }
-    return d[n][m];
 }
 
 std::string lowercased(const std::string& utf8) {
@@ -63,9 +51,107 @@ std::string lowercased(const std::string& utf8) {
     return result;
 }
 
+bool isVowel(UChar32 c) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
+}
+
+// Neighbouring keys on a QWERTY keyboard: one key left or right, and the
+// two keys touching it in the rows above and below.
+bool areKeyboardNeighbours(UChar32 a, UChar32 b) {
+    static constexpr std::array<std::string_view, 3> kRows = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+    const auto position = [](UChar32 c) -> std::pair<int, int> {
+        for (int row = 0; row < 3; ++row) {
+            const std::size_t column = kRows[row].find(static_cast<char>(c));
+            if (c < 0x80 && column != std::string_view::npos) return {row, static_cast<int>(column)};
+        }
+        return {-1, -1};
+    };
+    const auto [ra, ca] = position(a);
+    const auto [rb, cb] = position(b);
+    if (ra < 0 || rb < 0) return false;
+    if (ra == rb) return std::abs(ca - cb) == 1;
+    if (rb == ra - 1) return cb == ca || cb == ca + 1;
+    if (rb == ra + 1) return cb == ca - 1 || cb == ca;
+    return false;
+}
+
+// Edit distance from what was typed to a candidate, weighted by how likely
+// each slip is: a letter typed twice or a double letter typed once is the
+// most common, then a dropped or swapped letter, a vowel for a vowel or a
+// neighbouring key, an extra letter, and a wrong letter least.
+double typingDistance(const std::vector<UChar32>& typed, const std::vector<UChar32>& candidate) {
+    constexpr double kDoubling = 0.6, kApostrophe = 0.4, kDropped = 1.0, kExtra = 1.2, kNear = 1.1, kWrong = 1.5,
+                     kSwapped = 1.0;
+    const std::size_t n = typed.size(), m = candidate.size();
+    const auto at = [](const std::vector<UChar32>& s, std::size_t i) { return i < s.size() ? s[i] : UChar32(-1); };
+    // A letter of `s` at `i` that repeats a neighbour.
+    const auto doubled = [&](const std::vector<UChar32>& s, std::size_t i) {
+        return (i > 0 && s[i - 1] == s[i]) || at(s, i + 1) == s[i];
+    };
+    const auto extra = [&](std::size_t i) { return typed[i] == '\'' || doubled(typed, i) ? kDoubling : kExtra; };
+    const auto dropped = [&](std::size_t j) {
+        if (candidate[j] == '\'') return kApostrophe;
+        return doubled(candidate, j) ? kDoubling : kDropped;
+    };
+    std::vector<double> previous2(m + 1), previous(m + 1), row(m + 1);
+    previous[0] = 0;
+    for (std::size_t j = 1; j <= m; ++j) previous[j] = previous[j - 1] + dropped(j - 1);
+    for (std::size_t i = 1; i <= n; ++i) {
+        row[0] = previous[0] + extra(i - 1);
+        for (std::size_t j = 1; j <= m; ++j) {
+            const UChar32 a = typed[i - 1], b = candidate[j - 1];
+            const double change = a == b ? 0.0 : (isVowel(a) && isVowel(b)) || areKeyboardNeighbours(a, b) ? kNear : kWrong;
+            double best = std::min({previous[j] + extra(i - 1), row[j - 1] + dropped(j - 1), previous[j - 1] + change});
+            if (i > 1 && j > 1 && a == candidate[j - 2] && typed[i - 2] == b) {
+                // Two vowels the wrong way round ("recieve") is the classic slip.
+                best = std::min(best, previous2[j - 2] + (isVowel(a) && isVowel(b) ? kDoubling : kSwapped));
+            }
+            row[j] = best;
+        }
+        std::swap(previous2, previous);
+        std::swap(previous, row);
+    }
+    return previous[m];
+}
+
+bool isPlainLowercase(const std::string& word) {
+    return !word.empty() && word.size() <= kLongestCloseSearch &&
+           std::all_of(word.begin(), word.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '\''; });
+}
+
+// Every string one slip from `word`: a letter left out, added, changed or
+// swapped with the next, or an apostrophe added.
+std::unordered_set<std::string> oneSlipAway(const std::string& word) {
+    static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz'";
+    std::unordered_set<std::string> result;
+    result.reserve(word.size() * 56 + 28);
+    for (std::size_t i = 0; i <= word.size(); ++i) {
+        if (i < word.size()) {
+            result.insert(word.substr(0, i) + word.substr(i + 1));
+            if (i + 1 < word.size()) {
+                std::string swapped = word;
+                std::swap(swapped[i], swapped[i + 1]);
+                result.insert(std::move(swapped));
+            }
+        }
+        for (const char letter : kLetters) {
+            result.insert(word.substr(0, i) + letter + word.substr(i));
+            if (i < word.size() && letter != word[i] && letter != '\'') {
+                std::string changed = word;
+                changed[i] = letter;
+                result.insert(std::move(changed));
+            }
+        }
+    }
+    result.erase(word);
+    result.erase("");
+    return result;
+}
+
 }  // namespace
 
-SpellChecker::SpellChecker(const std::string& affixPath, const std::string& dictionaryPath) {
+SpellChecker::SpellChecker(const std::string& affixPath, const std::string& dictionaryPath, const WordLists& lists)
+    : lists_(lists), offensive_(affixPath, dictionaryPath) {
     if (!std::filesystem::exists(affixPath) || !std::filesystem::exists(dictionaryPath)) {
         throw std::runtime_error("The spelling dictionary is not installed: " + dictionaryPath);
     }
@@ -79,23 +165,101 @@ bool SpellChecker::isCorrect(const std::string& word) {
     return hunspell_->spell(word);
 }
 
-std::optional<std::string> SpellChecker::bestSuggestion(const std::string& word) {
-    const std::vector<std::string> candidates = hunspell_->suggest(word);
-    if (candidates.empty()) return std::nullopt;
-    const std::vector<UChar32> typed = foldedCodePoints(word);
-    using Key = std::tuple<double, std::size_t, std::size_t>;
-    Key best{std::numeric_limits<double>::infinity(), 0, 0};
-    std::size_t bestIndex = 0;
-    for (std::size_t index = 0; index < candidates.size(); ++index) {
-        const double distance = typingDistance(typed, foldedCodePoints(candidates[index]));
-        const std::size_t rank = commonWordRank(lowercased(candidates[index])).value_or(std::numeric_limits<std::size_t>::max());
-        const Key key{distance, rank, index};
-        if (key < best) {
-            best = key;
-            bestIndex = index;
+bool SpellChecker::isOffensive(const std::string& lowercaseWord) {
+    if (offensive_.contains(lowercaseWord)) return true;
+    const std::vector<std::string> stems = hunspell_->stem(lowercaseWord);
+    return std::any_of(stems.begin(), stems.end(),
+                       [&](const std::string& stem) { return offensive_.contains(lowercased(stem)); });
+}
+
+double SpellChecker::rarity(const std::string& lowercaseWord) const {
+    return rarity(lists_.commonness(lowercaseWord), lowercaseWord);
+}
+
+double SpellChecker::rarity(std::optional<int> level, const std::string& lowercaseWord) {
+    if (!level) return 1.4;
+    switch (*level) {
+    case 10: {
+        // The everyday core, finer by the frequency table.
+        const std::size_t rank = commonWordRank(lowercaseWord).value_or(1500);
+        return 0.1 * static_cast<double>(std::min<std::size_t>(rank, 1500)) / 1500.0;
+    }
+    case 20: return 0.15;
+    case 35: return 0.35;
+    case 40: return 0.45;
+    case 50: return 0.6;
+    case 55: return 0.7;
+    case 60: return 0.8;
+    default: return 1.0;
+    }
+}
+
+std::vector<SpellChecker::Scored> SpellChecker::closeCandidates(const std::string& lowercaseWord) {
+    std::vector<Scored> result;
+    if (!isPlainLowercase(lowercaseWord)) return result;
+    const std::vector<UChar32> typed = foldedCodePoints(lowercaseWord);
+    for (const std::string& candidate : oneSlipAway(lowercaseWord)) {
+        // The word lists rule out most strings before the dictionary is asked.
+        if (!lists_.commonness(candidate) || !hunspell_->spell(candidate) || isOffensive(candidate)) continue;
+        result.push_back({candidate, typingDistance(typed, foldedCodePoints(candidate)) + rarity(candidate)});
+    }
+    std::sort(result.begin(), result.end(),
+              [](const Scored& a, const Scored& b) { return a.cost != b.cost ? a.cost < b.cost : a.word < b.word; });
+    return result;
+}
+
+std::optional<std::string> SpellChecker::closeSuggestion(const std::string& word) {
+    const std::string lower = lowercased(word);
+    std::vector<Scored> candidates = closeCandidates(lower);
+    // A word that only wants its capital ("english", "i") competes with the
+    // slips by how common the capitalised word is.
+    if (word == lower && isPlainLowercase(lower)) {
+        if (const std::optional<int> level = lists_.capitalizedCommonness(lower)) {
+            std::string capitalized = lower;
+            capitalized[0] = static_cast<char>(capitalized[0] - 'a' + 'A');
+            const double cost = kCapitalOnly + rarity(level, lower);
+            if (hunspell_->spell(capitalized) && (candidates.empty() || cost < candidates.front().cost)) {
+                return capitalized;
+            }
         }
     }
-    return candidates[bestIndex];
+    if (candidates.empty()) return std::nullopt;
+    return std::move(candidates.front().word);
+}
+
+std::optional<std::string> SpellChecker::searchedSuggestion(const std::string& word) {
+    const std::vector<UChar32> typed = foldedCodePoints(word);
+    // Past this distance a candidate is more likely another word than the fix
+    // ("bonjour" is not a slip of "bourbon").
+    const double farthest = 1.5 + 0.3 * static_cast<double>(typed.size());
+    std::optional<Scored> best;
+    for (const std::string& candidate : hunspell_->suggest(word)) {
+        const std::string lower = lowercased(candidate);
+        if (isOffensive(lower)) continue;
+        const double distance = typingDistance(typed, foldedCodePoints(candidate));
+        if (distance > farthest) continue;
+        const bool split = candidate.find_first_of(" -") != std::string::npos;
+        const double cost = distance + rarity(lower) + (split ? kSplitPenalty : 0.0);
+        if (!best || cost < best->cost) best = Scored{candidate, cost};
+    }
+    if (!best) return std::nullopt;
+    return std::move(best->word);
+}
+
+std::optional<std::string> SpellChecker::bestSuggestion(const std::string& word) {
+    if (auto close = closeSuggestion(word)) return close;
+    return searchedSuggestion(word);
+}
+
+std::optional<std::string> SpellChecker::confidentCorrection(const std::string& word) {
+    if (word.size() < 3 || !isPlainLowercase(word)) return std::nullopt;
+    if (lists_.commonness(word) || lists_.isBritish(word) || lists_.isAbbreviationOrSlang(word)) return std::nullopt;
+    const std::vector<Scored> candidates = closeCandidates(word);
+    if (candidates.empty()) return std::nullopt;
+    const Scored& best = candidates.front();
+    if (lists_.commonness(best.word).value_or(100) > kConfidentCommonness) return std::nullopt;
+    if (candidates.size() > 1 && candidates[1].cost - best.cost < kConfidentMargin) return std::nullopt;
+    return best.word;
 }
 
 }  // namespace penloom::platform::rephraser::local

@@ -8,6 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/rephraser/local/OffensiveWords.h"
+#include "platform/rephraser/local/WordLists.h"
 
 class Hunspell;
 
@@ -16,7 +20,8 @@ namespace penloom::platform::rephraser::local {
 class SpellChecker {
 public:
     // Loads the dictionary; throws std::runtime_error when its files are missing.
-    SpellChecker(const std::string& affixPath, const std::string& dictionaryPath);
+    SpellChecker(const std::string& affixPath, const std::string& dictionaryPath,
+                 const WordLists& lists = WordLists::shared());
     ~SpellChecker();
     SpellChecker(const SpellChecker&) = delete;
     SpellChecker& operator=(const SpellChecker&) = delete;
@@ -24,14 +29,46 @@ public:
     // `word` in UTF-8.
     bool isCorrect(const std::string& word);
 
-    // The most likely intended word, or nothing when Hunspell has no
-    // candidate. Among Hunspell's candidates, the closest by a typing-error
-    // distance wins (a dropped or swapped letter costs less than a wrong
-    // one), then the more common word, then Hunspell's own order.
+    // Candidates are ranked by a typing-error distance (a dropped or swapped
+    // letter costs less than a wrong one, a doubled or vowel slip less still)
+    // plus a penalty for rarity, so that of two equally close words the
+    // everyday one wins. Offensive words are never suggested.
+
+    // The best word at most one slip from `word` (a dropped, extra, wrong or
+    // swapped letter, or a missing apostrophe), or nothing. Fast: a few
+    // hundred dictionary look-ups, no search.
+    std::optional<std::string> closeSuggestion(const std::string& word);
+    // The best of Hunspell's own (slow) search, or nothing when none of its
+    // candidates is close enough to be a likely fix. A split into two words
+    // ranks after every single word.
+    std::optional<std::string> searchedSuggestion(const std::string& word);
+    // closeSuggestion, else searchedSuggestion.
     std::optional<std::string> bestSuggestion(const std::string& word);
 
+    // The word that a lower-case `word` is confidently a typo of: a common
+    // word one slip away with no close rival. Nothing for British spellings,
+    // abbreviations, slang and words of the larger word lists: those are
+    // meant as written.
+    std::optional<std::string> confidentCorrection(const std::string& word);
+
+    const WordLists& wordLists() const { return lists_; }
+
+    // True for a word never to be suggested (itself or by its stem).
+    bool isOffensive(const std::string& lowercaseWord);
+
 private:
+    struct Scored {
+        std::string word;
+        double cost = 0;
+    };
+    // The one-slip candidates the dictionary accepts, best first.
+    std::vector<Scored> closeCandidates(const std::string& lowercaseWord);
+    double rarity(const std::string& lowercaseWord) const;
+    static double rarity(std::optional<int> level, const std::string& lowercaseWord);
+
     std::unique_ptr<Hunspell> hunspell_;
+    const WordLists& lists_;
+    OffensiveWords offensive_;
 };
 
 }  // namespace penloom::platform::rephraser::local

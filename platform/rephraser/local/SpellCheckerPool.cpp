@@ -24,19 +24,63 @@ SpellCheckerPool& SpellCheckerPool::shared() {
 
 SpellCheckerPool::Lease SpellCheckerPool::borrow() {
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !idle_.empty() || !preloading_; });
         if (!idle_.empty()) {
             auto checker = std::move(idle_.back());
             idle_.pop_back();
             return Lease(*this, std::move(checker));
         }
+        ++built_;   // counted from the start, so that a preload now finds it
     }
-    return Lease(*this, std::make_unique<SpellChecker>(affixPath_, dictionaryPath_));
+    try {
+        return Lease(*this, std::make_unique<SpellChecker>(affixPath_, dictionaryPath_));
+    } catch (...) {
+        std::lock_guard lock(mutex_);
+        --built_;
+        throw;
+    }
+}
+
+void SpellCheckerPool::preload() {
+    {
+        std::lock_guard lock(mutex_);
+        if (preloading_ || built_ > 0) return;
+        preloading_ = true;
+        ++built_;
+    }
+    std::unique_ptr<SpellChecker> checker;
+    try {
+        checker = std::make_unique<SpellChecker>(affixPath_, dictionaryPath_);
+    } catch (...) {
+        // Waiting borrowers try for themselves and get the error.
+        {
+            std::lock_guard lock(mutex_);
+            preloading_ = false;
+            --built_;
+        }
+        changed_.notify_all();
+        throw;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        preloading_ = false;
+        idle_.push_back(std::move(checker));
+    }
+    changed_.notify_all();
+}
+
+std::size_t SpellCheckerPool::checkersBuilt() {
+    std::lock_guard lock(mutex_);
+    return built_;
 }
 
 void SpellCheckerPool::giveBack(std::unique_ptr<SpellChecker> checker) {
-    std::lock_guard lock(mutex_);
-    idle_.push_back(std::move(checker));
+    {
+        std::lock_guard lock(mutex_);
+        idle_.push_back(std::move(checker));
+    }
+    changed_.notify_all();
 }
 
 }  // namespace penloom::platform::rephraser::local

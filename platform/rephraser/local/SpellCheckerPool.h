@@ -1,10 +1,12 @@
 // Spell checkers shared by the requests of the local text-composition engine.
 // A request borrows one checker for its length; a checker is built only when
-// none is free (the dictionary loads lazily, on the borrowing thread), and
+// none is free and none is being preloaded (a request that comes while the
+// first checker loads waits for it rather than building a second), and
 // checkers are built one at a time because Hunspell's construction is not
 // thread-safe.
 #pragma once
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -39,12 +41,22 @@ public:
     // Thread-safe. Throws std::runtime_error when the dictionary cannot be loaded.
     Lease borrow();
 
+    // Builds a checker for the first borrower unless one has been built or is
+    // being preloaded. Blocks while it loads; thread-safe. Throws as borrow().
+    void preload();
+
+    // How many checkers the pool has built or is building (each holds a dictionary in memory).
+    std::size_t checkersBuilt();
+
 private:
     void giveBack(std::unique_ptr<SpellChecker> checker);
 
     const std::string affixPath_;
     const std::string dictionaryPath_;
     std::mutex mutex_;
+    std::condition_variable changed_;
+    bool preloading_ = false;
+    std::size_t built_ = 0;
     std::vector<std::unique_ptr<SpellChecker>> idle_;
 };
 

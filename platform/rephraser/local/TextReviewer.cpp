@@ -47,10 +47,32 @@ bool skipsSpelling(std::u16string_view word) {
     return word.size() > 1 && isAllUppercase(word);
 }
 
+// A word of another script, or with letters English does not use (Zoë,
+// Müller, bonjour's "ç" cousins): the English dictionary cannot judge it.
+bool hasLettersOutsideEnglish(std::u16string_view word) {
+    return std::any_of(word.begin(), word.end(), [](char16_t c) { return c >= 0x80 && c != u'\u2019' && c != u'\u2018'; });
+}
+
+// Capitals past the first letter, or a capital inside a sentence: a name.
+bool looksLikeName(std::u16string_view word, bool sentenceStart) {
+    if (!startsUppercase(word)) return !startsLowercaseOnly(word);
+    return !sentenceStart || !startsLowercaseOnly(word.substr(1));
+}
+
+// folded(), without ICU for the plain ASCII words that make up most text.
+std::u16string foldedWord(std::u16string_view word) {
+    std::u16string result(word);
+    for (char16_t& c : result) {
+        if (c >= 0x80) return folded(word);
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    }
+    return result;
+}
+
 }  // namespace
 
-TextReviewer::TextReviewer(SpellChecker& checker, std::size_t suggestionLookupLimit)
-    : checker_(checker), lookupsLeft_(suggestionLookupLimit) {}
+TextReviewer::TextReviewer(SpellChecker& checker, std::size_t searchLimit, SpellingFixes fixes)
+    : checker_(checker), searchesLeft_(searchLimit), fixes_(fixes) {}
 
 bool TextReviewer::isMisspelled(std::u16string_view word) {
     utf8Word_.clear();
@@ -69,33 +91,50 @@ bool TextReviewer::isMisspelled(std::u16string_view word) {
 std::optional<std::u16string> TextReviewer::suggestionFor(std::u16string_view word) {
     const std::u16string key(word);
     if (const auto found = suggestions_.find(key); found != suggestions_.end()) return found->second;
-    if (lookupsLeft_ == 0) return std::nullopt;
-    --lookupsLeft_;
+    const std::string utf8 = basalis::toUtf8(word);
+    std::optional<std::string> best = checker_.closeSuggestion(utf8);
+    if (!best) {
+        // Past the limit the word is still flagged, only without a fix.
+        if (searchesLeft_ == 0) return std::nullopt;
+        --searchesLeft_;
+        best = checker_.searchedSuggestion(utf8);
+    }
     std::optional<std::u16string> suggestion;
-    if (const auto best = checker_.bestSuggestion(basalis::toUtf8(word))) suggestion = basalis::toUtf16(*best);
+    if (best) suggestion = basalis::toUtf16(*best);
     suggestions_.emplace(key, suggestion);
     return suggestion;
 }
 
-ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragraph paragraph) {
-    const std::u16string_view para = text.substr(paragraph.begin, paragraph.end - paragraph.begin);
-    const auto at = [&](std::size_t begin, std::size_t end) {
-        return basalis::TextRange{paragraph.begin + begin, end - begin};
-    };
-    segmenter_.tokenize(para, tokens_);
-    const auto tokenText = [&](const Token& token) { return para.substr(token.begin, token.end - token.begin); };
+std::optional<std::u16string> TextReviewer::confidentFix(std::u16string_view word) {
+    const std::u16string key(word);
+    if (const auto found = suggestions_.find(key); found != suggestions_.end()) return found->second;
+    std::optional<std::u16string> fix;
+    if (const auto best = checker_.confidentCorrection(basalis::toUtf8(folded(word)))) fix = basalis::toUtf16(*best);
+    suggestions_.emplace(key, fix);
+    return fix;
+}
+
+void TextReviewer::collectWords(std::u16string_view para) {
     const auto isChar = [&](const Token& token, std::u16string_view set) {
         return token.kind == TokenKind::other && token.end - token.begin == 1 && isOneOf(para[token.begin], set);
     };
+    const auto tokenText = [&](const Token& token) { return para.substr(token.begin, token.end - token.begin); };
+    // An emoji or other symbol, which may stand before a sentence.
+    const auto isSymbol = [&](const Token& token) {
+        if (token.kind != TokenKind::other) return false;
+        UChar32 c;
+        U16_GET(para.data(), 0, token.begin, para.size(), c);
+        return u_charType(c) == U_OTHER_SYMBOL;
+    };
 
     // Whether the word at token `index` begins a sentence: it follows only
-    // openers at the start of the paragraph, or white space after a sentence's
+    // openers and symbols at the start of the paragraph, or white space after a sentence's
     // end mark (a period after an abbreviation, an initial or a number, or in
     // an ellipsis, ends nothing).
     const auto startsSentence = [&](std::size_t index) {
         std::ptrdiff_t j = static_cast<std::ptrdiff_t>(index) - 1;
         bool sawSpace = false;
-        while (j >= 0 && (tokens_[j].kind == TokenKind::space || isChar(tokens_[j], kOpeners))) {
+        while (j >= 0 && (tokens_[j].kind == TokenKind::space || isChar(tokens_[j], kOpeners) || isSymbol(tokens_[j]))) {
             if (tokens_[j].kind == TokenKind::space) sawSpace = true;
             --j;
         }
@@ -119,40 +158,93 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
         return true;
     };
 
-    ParagraphReview review;
-    std::vector<Correction> found;
-    std::ptrdiff_t previousWord = -1;   // a word token followed by spaces only, up to here
+    words_.clear();
+    wordTokens_.clear();
+    unknown_.clear();
     for (std::size_t i = 0; i < tokens_.size(); ++i) {
         const Token& token = tokens_[i];
-        if (token.kind != TokenKind::word) {
-            if (token.kind != TokenKind::space) previousWord = -1;
-            continue;
-        }
+        if (token.kind != TokenKind::word) continue;
         const std::u16string_view word = tokenText(token);
-        if (isDeniedWord(word)) review.hasDeniedWord = true;
-        const std::ptrdiff_t before = previousWord;
-        previousWord = static_cast<std::ptrdiff_t>(i);
-        if (before >= 0 && static_cast<std::size_t>(before) + 1 < i) {
-            const std::u16string_view earlier = tokenText(tokens_[before]);
-            if (equalsIgnoringCase(earlier, word) && !contains(kMeantTwice, folded(word))) {
-                found.push_back({at(tokens_[before].begin, token.end), std::u16string(earlier), "Grammar",
-                                 "The word " + quoted(earlier) + " is repeated."});
-                continue;
-            }
+        ReviewWord entry{token.begin, token.end, foldedWord(word), startsSentence(i)};
+        std::size_t j = i;
+        while (j > 0 && tokens_[j - 1].kind == TokenKind::space) --j;
+        entry.followsWordDirectly = j < i && j > 0 && tokens_[j - 1].kind == TokenKind::word;
+        entry.followsComma = j > 0 && isChar(tokens_[j - 1], u",;");
+        std::size_t k = i + 1;
+        while (k < tokens_.size() && tokens_[k].kind == TokenKind::space) ++k;
+        entry.endsClause = k == tokens_.size() || (tokens_[k].kind == TokenKind::other &&
+                                                   isOneOf(para[tokens_[k].begin], u".,!?;:"));
+        entry.hyphenFollows = i + 1 < tokens_.size() && isChar(tokens_[i + 1], u"-\u2010\u2011");
+        words_.push_back(std::move(entry));
+        wordTokens_.push_back(i);
+        unknown_.push_back(!skipsSpelling(word) && !hasLettersOutsideEnglish(word) && isMisspelled(word));
+    }
+
+    // A sentence mostly unknown to the dictionary is in another language: its
+    // words are left alone rather than "corrected" into English.
+    std::size_t sentenceBegin = 0;
+    for (std::size_t w = 0; w <= words_.size(); ++w) {
+        if (w < words_.size() && (w == 0 || !words_[w].startsSentence)) continue;
+        std::size_t considered = 0, unknown = 0;
+        for (std::size_t v = sentenceBegin; v < w; ++v) {
+            const std::u16string_view word = tokenText(tokens_[wordTokens_[v]]);
+            if (skipsSpelling(word)) continue;
+            ++considered;
+            if (unknown_[v] || hasLettersOutsideEnglish(word)) ++unknown;
         }
-        const bool sentenceStart = startsSentence(i);
-        if (!skipsSpelling(word) && isMisspelled(word)) {
-            if (auto suggestion = suggestionFor(word)) {
-                if (sentenceStart) *suggestion = capitalizedFirst(*suggestion);
-                found.push_back({at(token.begin, token.end), std::move(*suggestion), "Spelling",
-                                 quoted(word) + " may be misspelled."});
+        if (considered >= 3 && unknown * 2 > considered) {
+            for (std::size_t v = sentenceBegin; v < w; ++v) unknown_[v] = false;
+        }
+        sentenceBegin = w;
+    }
+}
+
+ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragraph paragraph) {
+    const std::u16string_view para = text.substr(paragraph.begin, paragraph.end - paragraph.begin);
+    const auto at = [&](std::size_t begin, std::size_t end) {
+        return basalis::TextRange{paragraph.begin + begin, end - begin};
+    };
+    segmenter_.tokenize(para, tokens_);
+    collectWords(para);
+
+    ParagraphReview review;
+    std::vector<Correction> found;
+    for (std::size_t w = 0; w < words_.size(); ++w) {
+        const ReviewWord& entry = words_[w];
+        const std::u16string_view word = para.substr(entry.begin, entry.end - entry.begin);
+        if (isDeniedWord(word)) review.hasDeniedWord = true;
+        if (entry.followsWordDirectly && entry.folded == words_[w - 1].folded && !contains(kMeantTwice, entry.folded)) {
+            const std::u16string_view earlier = para.substr(words_[w - 1].begin, words_[w - 1].end - words_[w - 1].begin);
+            found.push_back({at(words_[w - 1].begin, entry.end), std::u16string(earlier), "Grammar",
+                             "The word " + quoted(earlier) + " is repeated."});
+            continue;
+        }
+        if (unknown_[w]) {
+            const bool name = looksLikeName(word, entry.startsSentence);
+            if (checker_.wordLists().isAbbreviationOrSlang(basalis::toUtf8(entry.folded))) continue;
+            std::optional<std::u16string> fix;
+            if (fixes_ == SpellingFixes::confidentOnly) {
+                if (name || !(fix = confidentFix(word))) continue;
+            } else if (!name) {
+                fix = suggestionFor(word);
+            }
+            if (fix) {
+                if (entry.startsSentence) *fix = capitalizedFirst(*fix);
+                found.push_back({at(entry.begin, entry.end), std::move(*fix), "Spelling", quoted(word) + " may be misspelled."});
+            } else {
+                found.push_back({at(entry.begin, entry.end), std::u16string(word), "Spelling",
+                                 quoted(word) + (name ? " is not in the dictionary; it may be a name."
+                                                      : " is not in the dictionary.")});
             }
             continue;
         }
-        if (sentenceStart && !skipsSpelling(word) && startsLowercaseOnly(word)) {
-            found.push_back({at(token.begin, token.end), capitalizedFirst(word), "Capitalization",
+        if (entry.startsSentence && !skipsSpelling(word) && startsLowercaseOnly(word) && !hasLettersOutsideEnglish(word)) {
+            found.push_back({at(entry.begin, entry.end), capitalizedFirst(word), "Capitalization",
                              "A sentence should begin with a capital letter."});
         }
+    }
+    for (GrammarSlip& slip : findGrammarSlips(para, words_)) {
+        found.push_back({at(slip.begin, slip.end), std::move(slip.replacement), "Grammar", std::move(slip.description)});
     }
 
     for (std::size_t k = 0; k < para.size(); ++k) {

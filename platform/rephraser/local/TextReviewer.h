@@ -1,7 +1,10 @@
-// The local review: spelling through Hunspell and a few plain rules (a
-// repeated word, a sentence that starts in lower case, a doubled space, a
-// missing space after a comma). It reviews one paragraph at a time and groups
-// its corrections by sentence. Not thread-safe: one reviewer per request.
+// The local review: spelling through Hunspell, the grammar rules and a few
+// plain rules (a repeated word, a sentence that starts in lower case, a
+// doubled space, a missing space after a comma). It reviews one paragraph at
+// a time and groups its corrections by sentence. Words of other scripts or
+// with letters outside English, and sentences mostly unknown to the English
+// dictionary (another language), are not checked for spelling. Not
+// thread-safe: one reviewer per request.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "platform/basalis/TextRange.h"
+#include "platform/rephraser/local/GrammarRules.h"
 #include "platform/rephraser/local/Segmenter.h"
 #include "platform/rephraser/local/SpellChecker.h"
 
@@ -19,7 +23,7 @@ namespace penloom::platform::rephraser::local {
 
 struct Correction {
     basalis::TextRange range;   // in the whole text
-    std::u16string replacement;
+    std::u16string replacement; // the flagged text itself when there is no fix to offer
     std::string category;
     std::string description;
 };
@@ -34,11 +38,21 @@ struct ParagraphReview {
     bool hasDeniedWord = false;              // a word of the content deny list
 };
 
+// What the review does with a word the dictionary does not know.
+enum class SpellingFixes {
+    // Flag every one: with the likely fix, or without one for a name or when
+    // no fix is close enough (proofreading).
+    suggest,
+    // Fix only a confident typo of a common word; leave the rest as written (rewrites).
+    confidentOnly,
+};
+
 class TextReviewer {
 public:
-    // At most `suggestionLookupLimit` words get a Hunspell suggestion look-up
-    // (the slow part of spelling); unknown words past that are left alone.
-    TextReviewer(SpellChecker& checker, std::size_t suggestionLookupLimit);
+    // At most `searchLimit` words get Hunspell's own search (the slow part of
+    // spelling, needed only for words more than one slip from a fix); words
+    // past that are flagged without a fix.
+    TextReviewer(SpellChecker& checker, std::size_t searchLimit, SpellingFixes fixes = SpellingFixes::suggest);
 
     // Reviews text[paragraph.begin, paragraph.end), a stretch without line breaks.
     ParagraphReview reviewParagraph(std::u16string_view text, Paragraph paragraph);
@@ -48,12 +62,19 @@ public:
 
 private:
     std::optional<std::u16string> suggestionFor(std::u16string_view word);
+    std::optional<std::u16string> confidentFix(std::u16string_view word);
     bool isMisspelled(std::u16string_view word);
+    // Fills words_ and unknown_ from tokens_.
+    void collectWords(std::u16string_view paragraph);
 
     SpellChecker& checker_;
-    std::size_t lookupsLeft_;
+    std::size_t searchesLeft_;
+    const SpellingFixes fixes_;
     Segmenter segmenter_;
     std::vector<Token> tokens_;
+    std::vector<ReviewWord> words_;
+    std::vector<std::size_t> wordTokens_;     // the token of each word
+    std::vector<bool> unknown_;               // per word: to be checked for spelling and not in the dictionary
     std::vector<std::size_t> sentenceBoundaries_;
     std::string utf8Word_;
     std::unordered_map<std::u16string, std::optional<std::u16string>> suggestions_;

@@ -58,6 +58,12 @@ Drained<ReviewStreamElement> review(const std::string& text, std::shared_ptr<Rep
 
 const PlainDictionary& information(const ReviewStreamElement& element) { return element.information; }
 
+// A text and every correction its review should make.
+struct ReviewCase {
+    std::string text;
+    std::vector<Found> expected;
+};
+
 TEST(ReviewStream, CorrectsSpellingAndARepeatedWordWithUtf16Ranges) {
     // The emoji before the sentence takes two UTF-16 code units.
     for (const std::string prefix : {"", "\U0001F600 "}) {
@@ -74,11 +80,7 @@ TEST(ReviewStream, CorrectsSpellingAndARepeatedWordWithUtf16Ranges) {
 }
 
 TEST(ReviewStream, PlainRules) {
-    struct Case {
-        std::string text;
-        std::vector<Found> expected;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<ReviewCase> cases = {
         {"The cat sat on the mat. It was warm.", {}},
         {"hello there. It works.", {{{0, 5}, "Hello", "Capitalization"}}},
         {"It works. and then it stops!", {{{10, 3}, "And", "Capitalization"}}},
@@ -91,7 +93,7 @@ TEST(ReviewStream, PlainRules) {
         {"- apples and pears", {}},
         {"They went to to the shop.", {{{10, 5}, "to", "Grammar"}}},
     };
-    for (const Case& c : cases) {
+    for (const ReviewCase& c : cases) {
         SCOPED_TRACE(c.text);
         const auto drained = review(c.text);
         ASSERT_FALSE(drained.error);
@@ -129,6 +131,24 @@ TEST(ReviewStream, StreamsOneElementPerParagraphWithTheFinishedFlagOnTheLast) {
     EXPECT_TRUE(basalis::find(info, RPTextCompositionAssistantOptionKeyModelPromptTokenCount)->isNumber());
 }
 
+TEST(ReviewStream, ALongDocumentStreamsInAFewElementsThatTileIt) {
+    // Every element reaches the host with its whole context: a document of
+    // many paragraphs must not send one per paragraph.
+    std::string text;
+    for (int k = 0; k < 400; ++k) text += "Paragraph " + std::to_string(k) + " has a tpyo in it.\n";
+    const auto drained = review(text);
+    ASSERT_FALSE(drained.error);
+    EXPECT_LE(drained.elements.size(), 17u);
+    std::size_t covered = 0, found = 0;
+    for (const ReviewStreamElement& element : drained.elements) {
+        EXPECT_EQ(element.processedRange.location, covered);
+        covered = element.processedRange.end();
+    }
+    for (const Found& correction : corrections(drained.elements)) found += correction.replacement == "typo" ? 1 : 0;
+    EXPECT_EQ(covered, text.size());
+    EXPECT_EQ(found, 400u) << "every paragraph is still reviewed";
+}
+
 TEST(ReviewStream, AReviewOfNothingStillFinishes) {
     const AttributedString text("Some text.");
     RephraserClient client(std::make_shared<LocalRephraserEngine>());
@@ -149,11 +169,35 @@ TEST(ReviewStream, AWordOfTheDenyListSetsTheInputContentWarning) {
     EXPECT_EQ(warning("They found a cat in the car."), 0);
 }
 
-TEST(ReviewStream, SuggestionLookUpsAreCappedPerRequest) {
+TEST(ReviewStream, EveryUnknownWordIsFlaggedPastTheSearchLimitWithoutAFix) {
+    // "Tommorow" and "acomodate" are two slips from their words and need the
+    // slow search; "goverment" is one slip away and needs none.
     LocalRephraserEngine::Settings settings;
     settings.suggestionLookupLimit = 1;
-    const auto drained = review("Ths is a tst.", std::make_shared<LocalRephraserEngine>(settings));
-    EXPECT_EQ(corrections(drained.elements), (std::vector<Found>{{{0, 3}, "This", "Spelling"}}));
+    const auto drained =
+        review("Tommorow we will acomodate the goverment team.", std::make_shared<LocalRephraserEngine>(settings));
+    EXPECT_EQ(corrections(drained.elements), (std::vector<Found>{{{0, 8}, "Tomorrow", "Spelling"},
+                                                                 {{17, 9}, "acomodate", "Spelling"},
+                                                                 {{31, 9}, "government", "Spelling"}}));
+}
+
+TEST(ReviewStream, KeepsOtherLanguagesAndNamesAndNeverSuggestsAnOffensiveWord) {
+    const std::vector<ReviewCase> cases = {
+        // Other scripts and letters outside English are not checked against English.
+        {"We ate 東京の寿司 with Lefèvre in Montréal.", {}},
+        {"Merci beaucoup pour le dîner, mon ami.", {}},
+        // A name is flagged at most, without a replacement.
+        {"We met Kowalczyk today.", {{{7, 9}, "Kowalczyk", "Spelling"}}},
+        // No fix that is a slur or vulgar word: "sult" is not offered "slut".
+        {"That was a sult.", {{{11, 4}, "salt", "Spelling"}}},
+        {"Abbreviations like tbh and asap are fine.", {}},
+    };
+    for (const ReviewCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto drained = review(c.text);
+        ASSERT_FALSE(drained.error);
+        EXPECT_EQ(corrections(drained.elements), c.expected);
+    }
 }
 
 TEST(ReviewStream, Failures) {

@@ -24,9 +24,7 @@ using basalis::PlainDictionary;
 using basalis::TextRange;
 
 std::shared_ptr<LocalRephraserEngine> engineWithoutPauses() {
-    LocalRephraserEngine::Settings settings;
-    settings.pauseBetweenPieces = {};
-    return std::make_shared<LocalRephraserEngine>(settings);
+    return std::make_shared<LocalRephraserEngine>();
 }
 
 PlainDictionary instructions(const std::string& text) {
@@ -84,7 +82,7 @@ TEST(RewriteStream, EachTypeRewritesRealText) {
          "To finish, we need to decide because time is short."},
         {RewriteType::magic, "", "this is  a plan,and i think it could of worked",
          "This is a plan, and I think it could have worked."},
-        {RewriteType::proofreading, "", "Ths is a tst of the the proofreading.", "This is a test of the proofreading."},
+        {RewriteType::proofreading, "", "Thsi is a tst of the the proofreading.", "This is a test of the proofreading."},
         {RewriteType::bullets, "", "We met on Monday. The plan is ready. Ship it next week.",
          "- We met on Monday.\n- The plan is ready.\n- Ship it next week."},
         {RewriteType::takeaways, "",
@@ -106,6 +104,36 @@ TEST(RewriteStream, EachTypeRewritesRealText) {
         const AttributedString text(c.text);
         const auto drained =
             rewrite(text, {0, text.length()}, c.type, c.instructions.empty() ? PlainDictionary{} : instructions(c.instructions));
+        ASSERT_FALSE(drained.error);
+        EXPECT_EQ(applied(text, drained.elements), c.expected);
+    }
+}
+
+TEST(RewriteStream, ChangesOnlyConfidentTyposOfCommonWords) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        // Fixed: a clear slip of an everyday word.
+        {"We recieve the report tomorow.", "We receive the report tomorrow."},
+        {"I definately agree with thier plan.", "I definitely agree with their plan."},
+        // Kept as written: names, letters outside English, other scripts,
+        // another language, British spellings, abbreviations and slang.
+        {"I met Lefèvre and Zoë in Montréal.", "I met Lefèvre and Zoë in Montréal."},
+        {"Herr Müller was naïve.", "Herr Müller was naïve."},
+        {"We ate 東京の寿司 together.", "We ate 東京の寿司 together."},
+        {"She said bonjour to us.", "She said bonjour to us."},
+        {"The programmes were in colour.", "The programmes were in colour."},
+        {"It was great tbh and the flat was fine btw.", "It was great tbh and the flat was fine btw."},
+        {"We met Kowalczyk at the office.", "We met Kowalczyk at the office."},
+        // A typo with two likely fixes is left alone.
+        {"The ths works.", "The ths works."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const AttributedString text(c.text);
+        const auto drained = rewrite(text, {0, text.length()}, RewriteType::proofreading);
         ASSERT_FALSE(drained.error);
         EXPECT_EQ(applied(text, drained.elements), c.expected);
     }

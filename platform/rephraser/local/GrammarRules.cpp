@@ -1,0 +1,227 @@
+// The grammar rules of the local review.
+#include "platform/rephraser/local/GrammarRules.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <span>
+
+#include "platform/basalis/Utf16.h"
+
+#include "platform/rephraser/local/TextCase.h"
+
+namespace penloom::platform::rephraser::local {
+
+namespace {
+
+using Words = std::initializer_list<std::u16string_view>;
+
+bool isIn(std::u16string_view word, Words set) {
+    return std::find(set.begin(), set.end(), word) != set.end();
+}
+
+bool startsWithAny(std::u16string_view word, Words prefixes) {
+    return std::any_of(prefixes.begin(), prefixes.end(), [&](std::u16string_view p) { return word.starts_with(p); });
+}
+
+// Words after which a new clause, and so a new subject, begins.
+constexpr Words kClauseOpeners = {u"and", u"but", u"so", u"because", u"if", u"when", u"that", u"think",
+                                  u"know", u"hope", u"guess", u"said", u"says", u"while", u"since", u"although"};
+
+// Nouns that, right after "there" or "they're", can only have been meant as
+// "their ..." (and after "you're" as "your ...").
+constexpr Words kOwnedNouns = {u"own",     u"car",     u"cars",     u"house",    u"houses",  u"parents",
+                               u"kids",    u"children", u"friends", u"family",   u"dog",     u"dogs",
+                               u"homework", u"phone",   u"phones",  u"mother",   u"father",  u"son",
+                               u"daughter", u"names",   u"lives",   u"jobs"};
+constexpr Words kYourNouns = {u"own",  u"name",   u"car",    u"house",   u"email",    u"account", u"order",
+                              u"phone", u"mother", u"father", u"friend",  u"friends",  u"family",  u"team",
+                              u"address", u"password", u"help", u"opinion", u"feedback"};
+
+constexpr Words kComparatives = {u"more",    u"less",    u"better",  u"worse",   u"rather",  u"other",
+                                 u"bigger",  u"smaller", u"larger",  u"greater", u"higher",  u"lower",
+                                 u"older",   u"younger", u"fewer",   u"easier",  u"harder",  u"longer",
+                                 u"shorter", u"faster",  u"slower",  u"cheaper", u"stronger", u"weaker",
+                                 u"smarter", u"taller",  u"happier", u"richer"};
+
+// Whether a word begins with a vowel sound, as far as its spelling tells:
+// nothing when it does not (the "h" of "hotel" is said both ways).
+std::optional<bool> startsWithVowelSound(std::u16string_view word) {
+    if (word.size() < 2) return std::nullopt;
+    const char16_t first = word[0];
+    if (startsWithAny(word, {u"hour", u"honest", u"honor", u"honour", u"heir"})) return true;
+    if (first == u'h') return std::nullopt;
+    if (word == u"one" || word == u"once" || word == u"oneself") return false;
+    // "u" and "eu" said as "you".
+    if (startsWithAny(word, {u"unic", u"unif", u"unio", u"uniq", u"unis", u"unit", u"univ", u"unil", u"unanim",
+                             u"usa", u"use", u"usu", u"usur", u"ura", u"ure", u"uri", u"uro", u"uten", u"uter",
+                             u"util", u"utop", u"ubiq", u"ufo", u"uku", u"eu", u"ewe"})) {
+        return false;
+    }
+    if (first == u'a' || first == u'e' || first == u'i' || first == u'o' || first == u'u') return true;
+    if (first >= u'a' && first <= u'z') return false;
+    return std::nullopt;
+}
+
+class Rules {
+public:
+    Rules(std::u16string_view paragraph, const std::vector<ReviewWord>& words)
+        : paragraph_(paragraph), words_(words),
+          curly_(paragraph.find(u'\u2019') != std::u16string_view::npos) {}
+
+    std::vector<GrammarSlip> run() {
+        for (std::size_t k = 0; k + 1 < words_.size(); ++k) {
+            if (!words_[k + 1].followsWordDirectly || words_[k].hyphenFollows) continue;
+            articles(k);
+            theirThere(k);
+            itsItS(k);
+            yourYouRe(k);
+            agreement(k);
+            thenThan(k);
+        }
+        for (std::size_t k = 0; k < words_.size(); ++k) {
+            if (words_[k].startsSentence && words_[k].folded == u"than") replace(k, u"then", "Did you mean \u201Cthen\u201D?");
+        }
+        std::sort(slips_.begin(), slips_.end(), [](const GrammarSlip& a, const GrammarSlip& b) { return a.begin < b.begin; });
+        return std::move(slips_);
+    }
+
+private:
+    std::u16string_view text(std::size_t k) const { return paragraph_.substr(words_[k].begin, words_[k].end - words_[k].begin); }
+    const std::u16string& word(std::size_t k) const { return words_[k].folded; }
+
+    bool opensClause(std::size_t k) const {
+        return words_[k].startsSentence || words_[k].followsComma ||
+               (k > 0 && words_[k].followsWordDirectly && isIn(word(k - 1), kClauseOpeners));
+    }
+
+    // `replacement` in the case of the word it replaces, with the text's kind of apostrophe.
+    std::u16string styled(std::size_t k, std::u16string_view replacement) const {
+        std::u16string result(replacement);
+        if (curly_) std::replace(result.begin(), result.end(), u'\'', u'\u2019');
+        return startsUppercase(text(k)) ? capitalizedFirst(result) : result;
+    }
+
+    void replace(std::size_t k, std::u16string_view replacement, std::string description) {
+        if (slips_.empty() || slips_.back().begin != words_[k].begin) {
+            slips_.push_back({words_[k].begin, words_[k].end, styled(k, replacement), std::move(description)});
+        }
+    }
+
+    static std::string use(std::u16string_view word) {
+        return "Use \u201C" + basalis::toUtf8(word) + "\u201D here.";
+    }
+
+    void articles(std::size_t k) {
+        const std::u16string& article = word(k);
+        if (article != u"a" && article != u"an" && article != u"the") return;
+        const std::u16string_view next = text(k + 1);
+        // Two different articles: the second is the one that stays.
+        if (isIn(word(k + 1), {u"a", u"an", u"the"}) && word(k + 1) != article &&
+            !(word(k + 1) == u"a" && next == u"A" && !words_[k + 1].startsSentence)) {
+            slips_.push_back({words_[k].begin, words_[k + 1].end, styled(k, word(k + 1)), "Two articles in a row."});
+            return;
+        }
+        if (article == u"the" || words_[k + 1].hyphenFollows || isAllUppercase(next)) return;
+        // Words that cannot follow an article: "a" is then a letter ("plan a and b").
+        if (isIn(word(k + 1), {u"and", u"or", u"of", u"is", u"are", u"in", u"on", u"at", u"as", u"if", u"it", u"its",
+                                u"to", u"also"})) {
+            return;
+        }
+        const std::optional<bool> vowel = startsWithVowelSound(word(k + 1));
+        if (!vowel) return;
+        if (article == u"a" && *vowel) {
+            replace(k, u"an", "Use \u201Can\u201D before a vowel sound.");
+        } else if (article == u"an" && !*vowel) {
+            replace(k, u"a", "Use \u201Ca\u201D before a consonant sound.");
+        }
+    }
+
+    void theirThere(std::size_t k) {
+        const std::u16string& w = word(k);
+        const std::u16string& next = word(k + 1);
+        const bool linkingVerb = isIn(next, {u"is", u"are", u"was", u"were", u"isn't", u"aren't", u"wasn't", u"weren't"});
+        if ((w == u"their" || w == u"they're") && linkingVerb) {
+            replace(k, u"there", use(u"there"));
+        } else if ((w == u"their" || w == u"there") && opensClause(k) &&
+                   isIn(next, {u"going", u"trying", u"coming", u"doing", u"getting", u"not"})) {
+            replace(k, u"they're", use(u"they're"));
+        } else if ((w == u"there" || w == u"they're") && isIn(next, kOwnedNouns) &&
+                   !(k > 0 && isIn(word(k - 1), {u"is", u"are", u"was", u"were", u"be", u"been", u"isn't", u"aren't",
+                                                  u"wasn't", u"weren't", u"over", u"out", u"in", u"from", u"up", u"down"}))) {
+            replace(k, u"their", use(u"their"));
+        }
+    }
+
+    void itsItS(std::size_t k) {
+        const std::u16string& next = word(k + 1);
+        if (word(k) == u"its" && isIn(next, {u"a", u"an", u"the", u"not", u"been", u"going", u"getting", u"just",
+                                              u"really", u"also", u"always", u"never", u"ok", u"okay", u"because", u"too"})) {
+            replace(k, u"it's", use(u"it's"));
+        } else if (word(k) == u"it's" && next == u"own") {
+            replace(k, u"its", use(u"its"));
+        }
+    }
+
+    void yourYouRe(std::size_t k) {
+        const std::u16string& next = word(k + 1);
+        if (word(k) == u"your") {
+            const bool always = isIn(next, {u"a", u"an", u"the", u"not", u"going", u"being", u"getting", u"doing",
+                                            u"coming", u"trying", u"always", u"never", u"really", u"kidding", u"joking"});
+            const bool atClauseEnd = words_[k + 1].endsClause &&
+                                     isIn(next, {u"welcome", u"right", u"wrong", u"sure", u"correct", u"late", u"lucky"});
+            if (always || atClauseEnd) replace(k, u"you're", use(u"you're"));
+        } else if (word(k) == u"you're" && isIn(next, kYourNouns)) {
+            replace(k, u"your", use(u"your"));
+        }
+    }
+
+    void agreement(std::size_t k) {
+        struct Fix {
+            std::u16string_view verb, replacement;
+        };
+        static constexpr Fix kThirdPerson[] = {{u"are", u"is"},         {u"aren't", u"isn't"}, {u"have", u"has"},
+                                               {u"haven't", u"hasn't"}, {u"don't", u"doesn't"}, {u"do", u"does"}};
+        static constexpr Fix kFirstPerson[] = {
+            {u"is", u"am"}, {u"are", u"am"}, {u"has", u"have"}, {u"does", u"do"}, {u"doesn't", u"don't"}};
+        static constexpr Fix kPlural[] = {{u"is", u"are"},     {u"isn't", u"aren't"},  {u"was", u"were"},
+                                          {u"wasn't", u"weren't"}, {u"has", u"have"},  {u"hasn't", u"haven't"},
+                                          {u"does", u"do"},    {u"doesn't", u"don't"}};
+        const std::u16string& subject = word(k);
+        std::span<const Fix> fixes;
+        if (isIn(subject, {u"he", u"she", u"it"})) fixes = kThirdPerson;
+        else if (subject == u"i") fixes = kFirstPerson;
+        else if (isIn(subject, {u"you", u"we", u"they"})) fixes = kPlural;
+        if (fixes.empty() || !opensClause(k)) return;
+        for (const Fix& fix : fixes) {
+            if (word(k + 1) == fix.verb) {
+                replace(k + 1, fix.replacement,
+                        "The verb does not agree with \u201C" + basalis::toUtf8(text(k)) + "\u201D.");
+                return;
+            }
+        }
+    }
+
+    void thenThan(std::size_t k) {
+        if (word(k + 1) == u"then" && isIn(word(k), kComparatives) && k + 2 < words_.size() &&
+            words_[k + 2].followsWordDirectly) {
+            replace(k + 1, u"than", "Use \u201Cthan\u201D in a comparison.");
+        } else if (word(k + 1) == u"than" && isIn(word(k), {u"and", u"since", u"until", u"till", u"back"}) &&
+                   k + 2 < words_.size() && words_[k + 2].followsWordDirectly) {
+            replace(k + 1, u"then", "Did you mean \u201Cthen\u201D?");
+        }
+    }
+
+    std::u16string_view paragraph_;
+    const std::vector<ReviewWord>& words_;
+    const bool curly_;
+    std::vector<GrammarSlip> slips_;
+};
+
+}  // namespace
+
+std::vector<GrammarSlip> findGrammarSlips(std::u16string_view paragraph, const std::vector<ReviewWord>& words) {
+    return Rules(paragraph, words).run();
+}
+
+}  // namespace penloom::platform::rephraser::local

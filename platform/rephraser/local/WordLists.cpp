@@ -1,0 +1,92 @@
+// Loading of the scowl word lists.
+#include "platform/rephraser/local/WordLists.h"
+
+#include <array>
+#include <fstream>
+
+namespace penloom::platform::rephraser::local {
+
+namespace {
+
+// scowl's size classes up to the everyday vocabulary; the larger classes
+// hold rare and technical words that would outvote the common ones.
+constexpr std::array<int, 8> kLevels = {10, 20, 35, 40, 50, 55, 60, 70};
+
+// Shorthand people type on purpose; the lists hold only some of it.
+constexpr std::array<std::string_view, 45> kSlang = {
+    "tbh",  "lol",   "btw",   "imo",  "imho",  "idk",  "omg",  "brb",  "fyi",  "asap",
+    "ttyl", "thx",   "pls",   "plz",  "ty",    "np",   "lmk",  "afaik", "iirc", "smh",
+    "rofl", "lmao",  "dm",    "irl",  "tho",   "cuz",  "gonna", "wanna", "gotta", "kinda",
+    "sorta", "ya",   "yeah",  "yep",  "nope",  "ok",   "okay", "ikr",  "tldr", "fwiw", "thru", "thanx", "nite", "tonite", "cya",
+};
+
+void lowercaseAscii(std::string& text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+}
+
+// Adds each line of `path` at `level`, keeping the lowest level a word already has.
+void addList(const std::string& path, int level, auto& table) {
+    std::ifstream file(path);
+    std::string line;
+    while (std::getline(file, line)) {
+        // Possessives double the lists without helping: a possessive is checked by its word.
+        if (line.empty() || line.ends_with("'s")) continue;
+        lowercaseAscii(line);
+        const auto [entry, added] = table.try_emplace(std::move(line), level);
+        if (!added && level < entry->second) entry->second = level;
+    }
+}
+
+}  // namespace
+
+const WordLists& WordLists::shared() {
+    // Never destroyed: a review still running on a pool thread at exit reads it
+    // after static destructors have run.
+    static const auto* lists = new WordLists("/usr/share/dict/scowl");
+    return *lists;
+}
+
+WordLists::WordLists(const std::string& directory) {
+    // Sized for the lists up front: rehashing while loading them costs more than the reading.
+    commonness_.reserve(140'000);
+    capitalized_.reserve(40'000);
+    british_.reserve(16'000);
+    abbreviations_.reserve(4'000);
+    for (const int level : kLevels) {
+        const std::string suffix = "." + std::to_string(level);
+        addList(directory + "/english-words" + suffix, level, commonness_);
+        addList(directory + "/american-words" + suffix, level, commonness_);
+        addList(directory + "/english-contractions" + suffix, level, commonness_);
+        addList(directory + "/english-upper" + suffix, level, capitalized_);
+        addList(directory + "/american-upper" + suffix, level, capitalized_);
+        addList(directory + "/british-words" + suffix, level, british_);
+        addList(directory + "/english-abbreviations" + suffix, level, abbreviations_);
+    }
+    for (const std::string_view word : kSlang) abbreviations_.try_emplace(std::string(word), 0);
+}
+
+std::optional<int> WordLists::find(const Table& table, std::string_view word) {
+    const auto found = table.find(word);
+    if (found == table.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<int> WordLists::commonness(std::string_view lowercaseWord) const {
+    return find(commonness_, lowercaseWord);
+}
+
+std::optional<int> WordLists::capitalizedCommonness(std::string_view lowercaseWord) const {
+    return find(capitalized_, lowercaseWord);
+}
+
+bool WordLists::isBritish(std::string_view lowercaseWord) const {
+    return find(british_, lowercaseWord).has_value();
+}
+
+bool WordLists::isAbbreviationOrSlang(std::string_view lowercaseWord) const {
+    return find(abbreviations_, lowercaseWord).has_value();
+}
+
+}  // namespace penloom::platform::rephraser::local
