@@ -29,4 +29,14 @@ std::optional<platform::streamweave::ModelBundle> activeModelBundle() {
     }
 }
 
+platform::streamweave::SessionConfiguration composeTokenGeneratorConfig(platform::streamweave::ModelBundle bundle) {
+    platform::streamweave::SessionConfiguration configuration;
+    configuration.identifier = std::string(productIdentifier);
+    configuration.useCaseID = "penloom.compose";
+    configuration.preferredModelBundles = {std::move(bundle)};
+    configuration.handlesSensitiveData = false;
+    configuration.cachePolicy = platform::streamweave::CachePolicy::inMemory;
+    return configuration;
+}
+
 }  // namespace penloom

@@ -61,7 +61,8 @@ bool containsMatch(const icu::RegexPattern& pattern, const icu::UnicodeString& t
 asio::awaitable<void> produceChunks(dispatch::AsyncThrowingStream<Field> fieldStream,
                                     dispatch::AsyncThrowingStream<std::string>::Continuation chunks,
                                     std::shared_ptr<std::atomic<bool>> tableRowSeen, std::size_t minimumChunkLength,
-                                    std::string lineEndMarker, std::string tableRowPattern) {
+                                    std::string lineEndMarker, std::string tableRowPattern,
+                                    std::shared_ptr<std::atomic<std::size_t>> chunksMade) {
     const icu::UnicodeString marker = icu::UnicodeString::fromUTF8(lineEndMarker);
     UErrorCode status = U_ZERO_ERROR;
     UParseError parseError{};
@@ -93,6 +94,7 @@ asio::awaitable<void> produceChunks(dispatch::AsyncThrowingStream<Field> fieldSt
             }
             accumulated += pending;
             pending.clear();
+            if (chunksMade) ++*chunksMade;
             chunks.yield(accumulated);
         }
     } catch (...) {
@@ -110,10 +112,12 @@ asio::awaitable<void> produceChunks(dispatch::AsyncThrowingStream<Field> fieldSt
 dispatch::AsyncThrowingStream<std::string> makeBodyChunkStream(dispatch::AsyncThrowingStream<Field> fieldStream,
                                                               std::shared_ptr<std::atomic<bool>> tableRowSeen,
                                                               std::size_t minimumChunkLength,
-                                                              std::string lineEndMarker, std::string tableRowPattern) {
+                                                              std::string lineEndMarker, std::string tableRowPattern,
+                                                              std::shared_ptr<std::atomic<std::size_t>> chunksMade) {
     auto [chunks, continuation] = dispatch::AsyncThrowingStream<std::string>::makeStream();
     dispatch::spawnBackground(produceChunks(std::move(fieldStream), std::move(continuation), std::move(tableRowSeen),
-                                            minimumChunkLength, std::move(lineEndMarker), std::move(tableRowPattern)));
+                                            minimumChunkLength, std::move(lineEndMarker), std::move(tableRowPattern),
+                                            std::move(chunksMade)));
     return chunks;
 }
 

@@ -20,10 +20,11 @@ namespace penloom {
 // `tableRowSeen` when `tableRowPattern` (an ICU regular expression) matches
 // a candidate chunk. Ends normally when the field stream ends, without the
 // text that came after the last chunk, and with the error of the field
-// stream or of the pattern search.
+// stream or of the pattern search. `chunksMade`, when given, counts the
+// chunks made so far, so that a reader can tell a chunk already overtaken.
 platform::dispatch::AsyncThrowingStream<std::string> makeBodyChunkStream(
     platform::dispatch::AsyncThrowingStream<platform::draftbench::Field> fieldStream,
     std::shared_ptr<std::atomic<bool>> tableRowSeen, std::size_t minimumChunkLength, std::string lineEndMarker,
-    std::string tableRowPattern);
+    std::string tableRowPattern, std::shared_ptr<std::atomic<std::size_t>> chunksMade = nullptr);
 
 }  // namespace penloom

@@ -1,5 +1,5 @@
 // The composition model's members, its computed properties, the availability
-// check, the word-count and feature refreshes, and the end of a session.
+// check and the word-count and feature refreshes.
 #include "compose/engine/CompositionModel.h"
 
 #include <algorithm>
@@ -143,25 +143,6 @@ void CompositionModel::updateAllWordCount() {
 void CompositionModel::refreshFeatureEnabled() {
     isFeatureEnabled.set(platform::aidwell::AidwellSettingsUserDefaults::isEnabled());
     platform::dispatch::spawn([rateLimit = rateLimitModel]() -> asio::awaitable<void> { co_await rateLimit->refresh(); });
-}
-
-void CompositionModel::end(std::optional<bool> accepted, std::optional<platform::basalis::Error> error,
-                           std::function<void()> completion) {
-    const bool answer = accepted.value_or(true);
-    if (error) {
-        if (auto inlineDelegate = inlineEditingDelegate();
-            inlineDelegate && inlineDelegate->respondsToSelector(host::kEndTextPlaceholderAndWillInsertText)) {
-            inlineDelegate->endTextPlaceholderAndWillInsertText(answer, [] {});
-        }
-        if (auto host = delegate.get().lock()) host->endPenloomWithError(*error);
-        // The session, if any, stays until an end without an error closes it.
-        return;
-    }
-    compositionModelLogger().error(
-        "%s is called without session. The session may have been ended by a different view trying to start a new "
-        "session",
-        "end(accepted:error:completion:)");
-    if (completion) completion();
 }
 
 }  // namespace penloom

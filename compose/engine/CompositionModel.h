@@ -22,13 +22,17 @@
 #include "compose/engine/CompositionEducationModel.h"
 #include "compose/engine/CompositionRateLimitModel.h"
 #include "compose/engine/CompositionSession.h"
+#include "compose/engine/RequestedInfo.h"
 #include "compose/engine/RequestedInfoResponse.h"
+#include "compose/engine/ResponseContent.h"
 #include "compose/engine/ResponseEntity.h"
 #include "compose/engine/UserInfoSearcher.h"
 #include "platform/allylink/LLMProvider.h"
 #include "platform/basalis/AttributedString.h"
 #include "platform/basalis/Uuid.h"
 #include "platform/changewatch/Observed.h"
+#include "platform/draftbench/DraftbenchSession.h"
+#include "platform/draftbench/TokenStreamHandler.h"
 #include "platform/penloom_host/NSPenloomResultOptions.h"
 #include "platform/penloom_host/PLPenloomDelegate_Internal.h"
 #include "platform/rephraser/RPAttributedStringFormatOptions.h"
@@ -46,7 +50,7 @@ namespace penloom {
 
 class SlotParser;
 
-class CompositionModel : public ToolModel {
+class CompositionModel : public ToolModel, public std::enable_shared_from_this<CompositionModel> {
 public:
     using CompositionError = penloom::CompositionError;
     using InclusionPolicy = penloom::InclusionPolicy;
@@ -55,6 +59,7 @@ public:
     using Session = CompositionSession;
     using Delegate = platform::penloom_host::PLPenloomDelegate_Internal;
     using ImageData = std::vector<std::uint8_t>;
+    using DraftbenchSession = platform::draftbench::DraftbenchSession;
 
     enum class State {
         ready,     // nothing is generating
@@ -154,11 +159,97 @@ public:
     static asio::awaitable<CompletionContents> extractContent(platform::streamweave::PromptCompletion completion);
 
     // With an error: ends a pending text placeholder without inserting and
-    // sends the host the error. Without one: ends the running session (there
-    // is none until a session has started) and runs the completion. No answer
+    // sends the host the error; the session stays until an end without one.
+    // Without one: terminates the generative session, ends the placeholder
+    // and the host session, and resets the per-session members. No answer
     // counts as accepted.
     void end(std::optional<bool> accepted, std::optional<platform::basalis::Error> error,
              std::function<void()> completion) override;
+
+    // Session life. The model must be owned by a shared_ptr: runs and
+    // background tasks keep it alive. Failures go to the tool model's error.
+    //
+    // Opens a host session: rate limit, the host's contexts (the first is
+    // used), word counts, the session record and a new slot parser.
+    asio::awaitable<void> startSession();
+    // A refinement; an empty prompt regenerates.
+    asio::awaitable<void> submit(std::string prompt);
+    asio::awaitable<void> regenerate();
+    // One run, then a rate-limit refresh; a reverted run ends quietly.
+    asio::awaitable<void> compose(std::string prompt);
+
+    // Request building.
+    //
+    // The template of a request handed over from another tool; none without
+    // an originator or for an open-ended rewrite. Throws
+    // CompositionError::generic for an originator that cannot hand over.
+    std::optional<std::string> handoffTemplateID() const;
+    // Makes the session's generative session; throws CompositionError::generic.
+    void makeGenerativeSession();
+    // Host calls, the user turn, feedback strings, attachments, generation
+    // and result handling of one run; throws what fails.
+    asio::awaitable<void> runCompose(std::string prompt);
+    // Offers the image generator and the request-user-information tool, then generates.
+    asio::awaitable<CompletionContents> generateWithTools(std::shared_ptr<DraftbenchSession> session,
+                                                          std::string prompt);
+
+    // Generation into the host.
+    //
+    // One turn: streamed into the host when streaming is on and the context
+    // has a selection, else collected.
+    asio::awaitable<CompletionContents> generate(std::shared_ptr<DraftbenchSession> session, std::string prompt);
+    // Sends the host each chunk of the streamed body; returns the completion.
+    asio::awaitable<platform::streamweave::PromptCompletion> streamResponse(
+        platform::draftbench::TokenStreamHandler<ResponseContent> handler);
+    // Applies an answer (or, for the undo back to it, the original text) as
+    // the shown draft, in the model and in the host.
+    asio::awaitable<void> handleResponse(ResponseContent response, std::vector<ImageData> images,
+                                         std::optional<std::string> notice, bool isUndo,
+                                         std::optional<platform::basalis::AttributedString> originalText);
+    // The body received so far (still JSON-escaped) formatted as a result.
+    platform::basalis::AttributedString attributedResult(std::string_view text) const;
+
+    // Slot filling.
+    //
+    // Shows the requested details as slots and waits for the user's answer;
+    // throws CompositionError::reverted when the session ends (or was
+    // never there, or another request replaces this one) first.
+    asio::awaitable<RequestedInfoResponse> invokeRequestUserInfoTool(std::vector<RequestedInfo> requestedInfo);
+    // Answers a waiting tool request (Send, or Ignore with `ignored`).
+    asio::awaitable<void> provideRequestedInfo(bool ignored);
+    // Answers placeholder slots of a finished result with a follow-up turn.
+    asio::awaitable<void> sendSlotFillingInfo(bool ignored);
+    asio::awaitable<void> collectRequestedInfo(std::shared_ptr<DraftbenchSession> session, bool ignored);
+
+    // Slot search: background tasks whose results are taken only while their
+    // identifier is current.
+    void startSearchToolInvocation();
+    // Fills the empty slots from answers of the sources the user picked.
+    void applySelectedSources(const std::set<std::string>& sourceIDs);
+    void requestSlotQueries(std::vector<std::string> names, std::string text);
+
+    // Drafts.
+    bool canUndo() const;
+    bool canRedo() const;
+    asio::awaitable<void> undo();
+    asio::awaitable<void> redo();
+
+private:
+    // False, with the error recorded, without a session or its generative session.
+    bool hasGenerativeSession();
+    // One step back (undo) or forward through the drafts.
+    asio::awaitable<void> stepDrafts(bool back);
+    void resetAfterEnd(Session record, std::function<void()> completion);
+    // Fails a stored tool continuation with `reverted`, so no run waits for ever.
+    static void revertContinuation(Session& record);
+    asio::awaitable<void> runSearchTask(platform::basalis::Uuid queryID);
+    asio::awaitable<void> runSlotQueryTask(std::vector<std::string> names, std::string text,
+                                           platform::basalis::Uuid requestID);
+    // The answer as the host's formatter or the Markdown renderer makes it.
+    platform::basalis::AttributedString formattedBody(const std::string& body) const;
+    // The selected and the whole text of a context as the model reads them.
+    std::string inputFormattedSelection(const platform::penloom_host::PLContext& context) const;
+    std::string inputFormattedWholeText(const platform::penloom_host::PLContext& context) const;
 };
 
 }  // namespace penloom

@@ -14,12 +14,11 @@
 #include <unicode/unistr.h>
 
 #include "compose/engine/ActiveModel.h"
+#include "compose/engine/ComposeSanitizers.h"
 #include "compose/engine/CompositionPrompts.h"
 #include "platform/basalis/Utf16.h"
 #include "platform/basalis/Uuid.h"
-#include "platform/cognigate/DenyListBundle.h"
 #include "platform/cuesmith/ChatMessagesPrompt.h"
-#include "platform/weightshelf/Catalog.h"
 #include "service/CompositionError.h"
 #include "service/FatalError.h"
 #include "service/Loggers.h"
@@ -49,12 +48,7 @@ std::string toUtf8(const icu::UnicodeString& text) {
 std::shared_ptr<platform::draftbench::DraftbenchSession> makeSession() {
     const std::optional<platform::streamweave::ModelBundle> bundle = activeModelBundle();
     if (!bundle) throw CompositionError::generic("We do not have a model bundle");
-    platform::streamweave::SessionConfiguration tokenGeneratorConfig;
-    tokenGeneratorConfig.identifier = std::string(productIdentifier);
-    tokenGeneratorConfig.useCaseID = "penloom.compose";
-    tokenGeneratorConfig.preferredModelBundles = {*bundle};
-    tokenGeneratorConfig.handlesSensitiveData = false;
-    tokenGeneratorConfig.cachePolicy = platform::streamweave::CachePolicy::inMemory;
+    platform::streamweave::SessionConfiguration tokenGeneratorConfig = composeTokenGeneratorConfig(*bundle);
     platform::draftbench::SessionConfiguration configuration{
         std::move(tokenGeneratorConfig),
         basalis::Uuid::random().string(),
@@ -78,17 +72,9 @@ SlotParser::~SlotParser() {
 }
 
 asio::awaitable<SlotQueries> SlotParser::generateQueries(std::vector<std::string> names, std::string text) {
-    namespace cognigate = platform::cognigate;
-    namespace denyLists = platform::weightshelf::Catalog::Resource;
     const platform::streamweave::SamplingParameters parameters;
-    const cognigate::StringRenderedPromptSanitizer promptSanitizer(
-        cognigate::DefaultableOverrides<cognigate::InputDenyListBundle>::withoutDefault(
-            {cognigate::InputDenyListBundle(denyLists::TokenInputDenyList::PenloomComposeInputDenyList)}),
-        cognigate::DefaultableGuardrails::withoutDefault());
-    const cognigate::StringResponseSanitizer responseSanitizer(
-        cognigate::DefaultableOverrides<cognigate::OutputDenyListBundle>::withoutDefault(
-            {cognigate::OutputDenyListBundle(denyLists::TokenOutputDenyList::PenloomComposeOutputDenyList)}),
-        cognigate::DefaultableGuardrails::withoutDefault());
+    const platform::cognigate::StringRenderedPromptSanitizer promptSanitizer = composePromptSanitizer();
+    const platform::cognigate::StringResponseSanitizer responseSanitizer = composeResponseSanitizer();
     // The text, a blank line, "Slots:" and one name a line.
     const platform::cuesmith::Prompt prompt{text + "\n\n" + "Slots:\n" + fmt::format("{}", fmt::join(names, "\n"))};
     const platform::cuesmith::ChatMessagesPrompt query{{platform::cuesmith::User(prompt)}};

@@ -12,7 +12,13 @@
 
 namespace penloom {
 
-int wordCount(std::u16string_view text) {
+namespace {
+
+// The sum of `weight(length, ruleStatus)` over the tokens of ICU's word
+// break rules; the rule status tells words from spaces and punctuation and
+// marks kana and ideographic words.
+template <class Weight>
+int sumOverWords(std::u16string_view text, Weight weight) {
     if (text.empty()) return 0;
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::BreakIterator> words(icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
@@ -23,13 +29,21 @@ int wordCount(std::u16string_view text) {
     int32_t start = words->first();
     for (int32_t end = words->next(); end != icu::BreakIterator::DONE; start = end, end = words->next()) {
         const int32_t rule = words->getRuleStatus();
-        if (rule >= UBRK_WORD_KANA && rule < UBRK_WORD_IDEO_LIMIT) {
-            count += end - start;
-        } else if (rule >= UBRK_WORD_NONE_LIMIT) {
-            ++count;
-        }
+        if (rule >= UBRK_WORD_NONE_LIMIT) count += weight(end - start, rule);
     }
     return count;
+}
+
+}  // namespace
+
+int wordCount(std::u16string_view text) {
+    return sumOverWords(text, [](int32_t length, int32_t rule) {
+        return rule >= UBRK_WORD_KANA && rule < UBRK_WORD_IDEO_LIMIT ? length : 1;
+    });
+}
+
+int enumeratedWordCount(std::u16string_view text) {
+    return sumOverWords(text, [](int32_t, int32_t) { return 1; });
 }
 
 int wordCount(std::u16string_view text, platform::basalis::TextRange range) {

@@ -16,6 +16,7 @@
 #include "platform/penloom_host/PLSelectors.h"
 #include "service/Loggers.h"
 #include "service/ServiceErrorCode.h"
+#include "tests/compose/engine/IsolatedSettings.h"
 #include "tests/support/recording_host/RecordingHost.h"
 
 namespace penloom {
@@ -29,32 +30,9 @@ namespace aidwell = platform::aidwell;
 namespace cognigate = platform::cognigate;
 using platform::basalis::AttributedString;
 
-// Keeps the education flag away from the user's own defaults, and puts the
-// settings and availability stand-ins back afterwards. Constructed before
-// any model of the test.
-class IsolatedSettings {
-public:
-    IsolatedSettings() {
-        platform::basalis::UserDefaults::standard().setFilePath(directory_ / "defaults.json");
-    }
-    ~IsolatedSettings() {
-        platform::basalis::UserDefaults::standard().setFilePath(std::nullopt);
-        aidwell::AidwellSettingsUserDefaults::setEnabled(true);
-        aidwell::AidwellSettingsUserDefaults::setForcedRateLimitState(std::nullopt);
-        aidwell::AidwellRestrictions::shared().setVelloranAllowed(true);
-        cognigate::CognigateAvailability::reset();
-        std::filesystem::remove_all(directory_);
-    }
-
-private:
-    std::filesystem::path directory_ =
-        std::filesystem::temp_directory_path() /
-        ("penloom-composition-model-" + platform::basalis::Uuid::random().string());
-};
-
 class CompositionModelTest : public ::testing::Test {
 protected:
-    IsolatedSettings settings;
+    testing::IsolatedSettings settings;
     std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
     CompositionModel model;
 };
@@ -128,7 +106,7 @@ TEST_F(CompositionModelTest, NewModelHasNoDelegateNoSessionStateAndTheHostsDefau
 }
 
 TEST(CompositionModelCreationTest, ReadsTheFeatureSwitchAndTheEducationFlagOnce) {
-    IsolatedSettings settings;
+    testing::IsolatedSettings settings;
     platform::basalis::UserDefaults::standard().setValue(true, CompositionEducationModel::kDidShowEducation);
     aidwell::AidwellSettingsUserDefaults::setEnabled(false);
     CompositionModel model;
@@ -261,7 +239,7 @@ TEST(CompositionModelAvailabilityTest, RecordsWhyCompositionCannotRun) {
          "Velloran is disabled by MDM"},
     };
     for (const Case& c : cases) {
-        IsolatedSettings settings;
+        testing::IsolatedSettings settings;
         aidwell::AidwellRestrictions::shared().setVelloranAllowed(c.allowedByManagement);
         if (!c.modelsAvailable) cognigate::CognigateAvailability::setAvailability("penloom.compose", unavailable);
         if (c.generativeModelsLimited) {

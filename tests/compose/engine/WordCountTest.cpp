@@ -22,6 +22,22 @@ TEST(WordCountTest, CountsWordsOfTheWholeText) {
     }
 }
 
+TEST(WordCountTest, EnumeratedCountGivesEveryWordOne) {
+    struct Case {
+        std::u16string text;
+        int count;
+    };
+    for (const Case& c : {Case{u"", 0}, Case{u" , . ", 0}, Case{u"Hi, there! How's it going?", 5},
+                          Case{u"It costs 42 dollars.", 4}}) {
+        EXPECT_EQ(enumeratedWordCount(c.text), c.count) << c.text.size();
+    }
+    // However the dictionary splits Chinese, each word counts one, not its length.
+    const std::u16string chinese = u"我们今天去图书馆看书";
+    EXPECT_GE(enumeratedWordCount(chinese), 3);
+    EXPECT_LT(enumeratedWordCount(chinese), wordCount(chinese));
+    EXPECT_EQ(enumeratedWordCount(chinese + u" hello"), enumeratedWordCount(chinese) + 1);
+}
+
 TEST(WordCountTest, CountsOnlyTheWordsInsideTheRange) {
     const std::u16string text = u"one two three four";
     EXPECT_EQ(wordCount(text, TextRange{4, 9}), 2);

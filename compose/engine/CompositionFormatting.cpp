@@ -1,0 +1,66 @@
+// How the composition model turns the model's answer into attributed text and
+// the host's text into the model's input: through the text-composition
+// formatter with the host document's styles when that formatting is on and a
+// session exists, else through the Markdown renderer and plain text.
+#include "compose/engine/CompositionModel.h"
+#include "compose/engine/MarkdownRenderer.h"
+#include "compose/engine/ResultFormatting.h"
+#include "platform/basalis/Utf16.h"
+#include "platform/flagbook/Flagbook.h"
+#include "platform/rephraser/RPAttributedStringFormatter.h"
+#include "service/FeatureFlags.h"
+#include "service/Loggers.h"
+
+namespace penloom {
+
+namespace basalis = platform::basalis;
+namespace host = platform::penloom_host;
+using platform::rephraser::RPAttributedStringFormatter;
+
+namespace {
+
+bool formatsWithHostStyles() { return platform::flagbook::isFeatureEnabled(Penloom(Penloom::Formatting_v2)); }
+
+}  // namespace
+
+basalis::AttributedString CompositionModel::formattedBody(const std::string& body) const {
+    if (formatsWithHostStyles() && session.get()) {
+        viewServiceLogger().debug("response.body = %s", body);
+        const RPAttributedStringFormatter formatter(session.get()->plContext->attributedText(), resultFormatOptions());
+        basalis::AttributedString result = formatter.digestedAttributedStringFromFormattedString(body);
+        viewServiceLogger().debug("assistantResponse = %@", result);
+        return result;
+    }
+    return attributedStringFromMarkdown(body);
+}
+
+basalis::AttributedString CompositionModel::attributedResult(std::string_view text) const {
+    if (!formatsWithHostStyles() || !session.get()) return markdownResult(text, allowedResultOptions.get());
+    basalis::AttributedString result = formattedBody(decodeStreamedBody(text).body);
+    if (allowedResultOptions.get().rawValue == host::NSPenloomResultOptions::kPlainText) {
+        result = basalis::AttributedString(result.string());
+    }
+    return result;
+}
+
+std::string CompositionModel::inputFormattedSelection(const host::PLContext& context) const {
+    const basalis::AttributedString& text = context.attributedText();
+    const bool fits = basalis::isValidRange(text.string(), context.range());
+    if (!formatsWithHostStyles()) return fits ? text.attributedSubstring(context.range()).plainString() : "";
+    const RPAttributedStringFormatter formatter(fits ? text.attributedSubstring(context.range()) : basalis::AttributedString(),
+                                                resultFormatOptions());
+    std::string selected = formatter.inputFormattedString();
+    viewServiceLogger().debug("selectedText (inputFormattedString) = %s", selected);
+    return selected;
+}
+
+std::string CompositionModel::inputFormattedWholeText(const host::PLContext& context) const {
+    if (!formatsWithHostStyles()) return context.attributedText().plainString();
+    viewServiceLogger().debug("context = %@", context.attributedText());
+    const RPAttributedStringFormatter formatter(context.attributedText(), resultFormatOptions());
+    std::string whole = formatter.inputFormattedString();
+    viewServiceLogger().debug("allText (inputFormattedString) = %s", whole);
+    return whole;
+}
+
+}  // namespace penloom
