@@ -51,5 +51,28 @@ TEST(HostStepTest, MalformedPanelStepsAreRefused) {
     }
 }
 
+TEST(HostStepTest, PickerStepsReadTheirPathsOrCancel) {
+    struct Case {
+        const char* line;
+        HostStep::Kind kind;
+        std::vector<std::string> paths;
+    };
+    const std::vector<Case> cases = {
+        {"import /home/ana/Notes.txt", HostStep::Kind::answerFileImporter, {"/home/ana/Notes.txt"}},
+        {"import a.pdf \"My Plan.pdf\"", HostStep::Kind::answerFileImporter, {"a.pdf", "My Plan.pdf"}},
+        {"import cancel", HostStep::Kind::answerFileImporter, {}},
+        {"photos IMG_1.png IMG_2.png", HostStep::Kind::answerPhotoPicker, {"IMG_1.png", "IMG_2.png"}},
+        {"photos cancel", HostStep::Kind::answerPhotoPicker, {}},
+    };
+    for (const Case& c : cases) {
+        const HostStep step = parseHostStep(c.line);
+        EXPECT_EQ(step.kind, c.kind) << c.line;
+        EXPECT_EQ(step.paths, c.paths) << c.line;
+    }
+    for (const char* line : {"import", "photos   "}) {
+        EXPECT_THROW(parseHostStep(line), std::invalid_argument) << line;
+    }
+}
+
 }  // namespace
 }  // namespace penloom::host
