@@ -55,7 +55,8 @@ WordLists::WordLists(const std::string& directory) {
     british_.reserve(16'000);
     abbreviations_.reserve(4'000);
     for (const int level : kLevels) {
-        const std::string suffix = "." + std::to_string(level);
+        std::string suffix(1, '.');
+        suffix += std::to_string(level);
         addList(directory + "/english-words" + suffix, level, commonness_);
         addList(directory + "/american-words" + suffix, level, commonness_);
         addList(directory + "/english-contractions" + suffix, level, commonness_);
