@@ -179,6 +179,7 @@ void DocumentHost::showAlertWithTitle(std::string title, std::string message, st
 
 void DocumentHost::setIsProcessing(bool processing) {
     log_.received(kSetIsProcessing, {CallLog::flag(processing)});
+    processing_ = processing;
 }
 
 void DocumentHost::notifyViewServiceWasLaunchedByThisDelegate() {

@@ -34,6 +34,8 @@ public:
     }
 
     bool sessionEnded() const { return ended_; }
+    // Whether the service last said it was processing.
+    bool serviceIsProcessing() const { return processing_; }
     const std::optional<platform::basalis::Error>& endError() const { return endError_; }
     std::optional<Alert>& alert() { return alert_; }
 
@@ -108,6 +110,7 @@ private:
     std::set<std::string, std::less<>> without_;
     std::shared_ptr<platform::penloom_host::PLTextViewDelegate_Internal> service_;
     bool ended_ = false;
+    bool processing_ = false;
     std::optional<platform::basalis::Error> endError_;
     std::optional<Alert> alert_;
 };

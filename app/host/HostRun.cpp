@@ -351,7 +351,8 @@ bool HostRun::sendHostCall(const HostStep& step) {
 
 void HostRun::waitIdle() {
     // First everything sent so far is handled, then the service stays quiet
-    // long enough to have finished what runs on its timers.
+    // long enough to have finished what runs on its timers; a service that
+    // said it is processing is not idle however quiet it is.
     auto synced = std::make_shared<bool>(false);
     service_->sync([this, synced] {
         *synced = true;
@@ -359,7 +360,8 @@ void HostRun::waitIdle() {
     });
     platform::dispatch::runUntil(
         [&] {
-            return ended() || (*synced && std::chrono::steady_clock::now() - lastActivity_ >= kQuietPeriod);
+            return ended() || (*synced && !host_->serviceIsProcessing() &&
+                               std::chrono::steady_clock::now() - lastActivity_ >= kQuietPeriod);
         },
         std::chrono::duration_cast<std::chrono::milliseconds>(kLongestIdleWait));
 }

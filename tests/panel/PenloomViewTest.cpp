@@ -104,16 +104,13 @@ TEST_F(PenloomViewTest, EachModeShowsItsPage) {
     }
 }
 
-TEST_F(PenloomViewTest, CompositionShowsNoPageYet) {
-    for (const Mode& mode : {Mode::compose(CompositionMode::index())}) {
-        auto made = makeModel();
-        made->requestedMode.set(mode);
-        show(made);
-        EXPECT_FALSE(field());
-        EXPECT_TRUE(driver->findAllKind(viewdeck::NodeKind::text).empty());
-        EXPECT_EQ(callsTo(host::kNotifyServiceIsReady), 1u);
-        host->clear();
-    }
+TEST_F(PenloomViewTest, CompositionShowsTheCompositionView) {
+    auto made = makeModel();
+    made->requestedMode.set(Mode::compose(CompositionMode::index()));
+    show(made);
+    EXPECT_TRUE(showsView("CompositionView"));
+    for (const char* page : {"RewritingView", "ModelResponseView", "ProofreadingView"}) EXPECT_FALSE(showsView(page));
+    EXPECT_EQ(callsTo(host::kNotifyServiceIsReady), 1u);
 }
 
 TEST_F(PenloomViewTest, PagesBelowCanNavigateDirectly) {
