@@ -1,10 +1,10 @@
 // The rich-text view: its text view, its text preparation and its size.
 #include "panel/RichTextView.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
-#include "panel/CharacterPrefix.h"
 #include "panel/CommonUIManager.h"
 #include "panel/PanelMetrics.h"
 #include "platform/basalis/Attributes.h"
@@ -40,18 +40,16 @@ TextRange firstParagraphStyleRange(const AttributedString& text) {
     return range;
 }
 
-// What a new text view starts with. When the manager will deliver the text
-// (it extends the last accepted one), the view starts with only the part the
-// manager has already delivered, so that nothing shows twice.
+// What a new text view starts with. While the manager still owes its text
+// view the parts in its queue, it inserts them into this one whatever text
+// the view is made with: the view then starts with what the manager has
+// delivered of its last accepted text, so that nothing shows twice.
 AttributedString shownAtStart(const CommonUIManager& manager, const AttributedString& prepared) {
+    std::size_t queued = 0;
+    for (const AttributedString& part : manager.queueOfTextChunksToAnimate()) queued += part.length();
     const auto& accepted = manager.previousDisplayTextFromModel();
-    const std::u16string_view acceptedUnits = accepted ? std::u16string_view(accepted->string()) : u"";
-    if (prepared.length() <= acceptedUnits.size() || !startsWithCharacters(prepared.string(), acceptedUnits)) {
-        return prepared;
-    }
-    std::size_t delivered = acceptedUnits.size();
-    for (const AttributedString& queued : manager.queueOfTextChunksToAnimate()) delivered -= queued.length();
-    return prepared.attributedSubstring(TextRange{0, delivered});
+    if (queued == 0 || !accepted) return prepared;
+    return accepted->attributedSubstring(TextRange{0, accepted->length() - std::min(accepted->length(), queued)});
 }
 
 void withParagraphStyle(AttributedString& text, ParagraphStyle style, TextRange range) {

@@ -1,8 +1,10 @@
 // One step of a penloom-host script: a host call to send, the button of the
-// service's alert to press, a wait until the service is idle, a gesture on
-// the service's panel, or printing the panel.
+// service's alert to press, a wait until the service is idle or the tool has
+// finished, a gesture on the service's panel, or printing the panel.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,14 +13,27 @@
 namespace penloom::host {
 
 struct HostStep {
-    enum class Kind { hostCall, pressAlertButton, waitIdle, tap, type, submit, key, showPanel };
+    enum class Kind { hostCall, pressAlertButton, waitIdle, waitDone, tap, type, submit, pick, key, showPanel };
     Kind kind = Kind::waitIdle;
     std::string selector;                // hostCall
     std::vector<std::string> arguments;  // hostCall
     std::string buttonTitle;             // pressAlertButton
-    std::string label;                   // tap, type, submit: what the node shows, its label or identifier
-    std::string text;                    // type: the text to enter; key: the panel's name of the key
+    // tap, type, submit, pick: the node, named by what it shows (its text,
+    // label, identifier or placeholder), optionally of one kind ("button"),
+    // or by the number the printed panel gives it (nodeId, label empty).
+    std::string label;
+    std::string nodeKind;
+    std::uint64_t nodeId = 0;
+    std::string text;  // type: the text to enter; pick: the option; key: the panel's name of the key
+    std::chrono::seconds timeLimit{0};  // waitDone
 };
+
+// The longest a "wait done" step waits when it names no limit.
+inline constexpr std::chrono::seconds kDefaultDoneTimeLimit{60};
+
+// The node kinds a name may start with ("button:Rewrite"); "field" is any
+// field a person types into.
+const std::vector<std::string_view>& hostStepNodeKinds();
 
 // The names the key step takes, and the names the panel knows them by.
 const std::vector<std::pair<std::string_view, std::string_view>>& hostStepKeys();

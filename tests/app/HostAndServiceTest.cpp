@@ -124,12 +124,42 @@ TEST(HostAndServiceTest, BadOptionsAndStepsAreRefusedBeforeTheServiceStarts) {
         {"--do", "host proofreadingSessionWithUUID:updateState:forSuggestionWithUUID: 7 #1"},
         {"--tool"},
         {"--frobnicate"},
+        {"--file", "/"},
+        {"--script", "/"},
+        {"--text", "caf\xC3"},
+        {"--prompt", "\xFFx"},
     };
     for (const auto& arguments : refused) {
         const Outcome outcome = runHost(arguments);
         EXPECT_EQ(outcome.status, 2) << arguments.front();
         EXPECT_TRUE(outcome.calls().empty());
     }
+}
+
+TEST(HostAndServiceTest, TextThatIsNotUtf8IsRefusedNamingTheFirstBadByte) {
+    const Outcome outcome = runHost({"--text", "Good start, then \xE2\x82 and more"});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_TRUE(outcome.has("penloom-host: the document is not valid UTF-8: the bytes at offset 17 are not a "
+                            "character"));
+}
+
+TEST(HostAndServiceTest, TheDocumentIsPrintedWholeThroughANul) {
+    char path[] = "/tmp/penloom-host-nul-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    const std::string text("before\0after", 12);
+    ASSERT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    ::close(fd);
+    const std::string command = quoted(PENLOOM_HOST_PATH) + " --service " + quoted(PENLOOM_SERVICE_PATH) +
+                                " --file " + quoted(path) + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    pclose(pipe);
+    ::unlink(path);
+    EXPECT_NE(output.find("--- document ---\n" + text + "\n--- edits ---"), std::string::npos);
 }
 
 TEST(HostAndServiceTest, StepThatCannotBeCarriedOutFailsTheRun) {
@@ -139,6 +169,8 @@ TEST(HostAndServiceTest, StepThatCannotBeCarriedOutFailsTheRun) {
     EXPECT_TRUE(outcome.has("!! no suggestion #1 has been received"));
     EXPECT_TRUE(outcome.has("!! no alert with the button \"OK\" is shown"));
     EXPECT_TRUE(outcome.has("--- document ---"));
+    // Each failed step is named at the end.
+    EXPECT_TRUE(outcome.has("penloom-host: step 2 (\"alert OK\") failed: no alert with the button \"OK\" is shown"));
 }
 
 TEST(HostAndServiceTest, ServiceStartedWithoutAHostSaysSoAndFails) {
