@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "panel/CharacterPrefix.h"
 #include "panel/CommonUIManager.h"
 #include "panel/PanelMetrics.h"
 #include "platform/basalis/Attributes.h"
@@ -40,16 +41,21 @@ TextRange firstParagraphStyleRange(const AttributedString& text) {
     return range;
 }
 
-// What a new text view starts with. While the manager still owes its text
-// view the parts in its queue, it inserts them into this one whatever text
-// the view is made with: the view then starts with what the manager has
-// delivered of its last accepted text, so that nothing shows twice.
+// What a new text view starts with. The manager inserts into the newest text
+// view both the parts still in its queue and, later, whatever the text adds
+// to its last accepted text. So when it has parts queued, or the text extends
+// what it accepted, the view starts with what the manager has delivered so
+// far and nothing shows twice; otherwise with the text itself.
 AttributedString shownAtStart(const CommonUIManager& manager, const AttributedString& prepared) {
     std::size_t queued = 0;
     for (const AttributedString& part : manager.queueOfTextChunksToAnimate()) queued += part.length();
     const auto& accepted = manager.previousDisplayTextFromModel();
-    if (queued == 0 || !accepted) return prepared;
-    return accepted->attributedSubstring(TextRange{0, accepted->length() - std::min(accepted->length(), queued)});
+    const std::u16string_view acceptedUnits = accepted ? std::u16string_view(accepted->string()) : u"";
+    const bool extendsAccepted =
+        prepared.length() > acceptedUnits.size() && startsWithCharacters(prepared.string(), acceptedUnits);
+    if (queued == 0 && !extendsAccepted) return prepared;
+    const std::size_t delivered = acceptedUnits.size() - std::min(acceptedUnits.size(), queued);
+    return accepted ? accepted->attributedSubstring(TextRange{0, delivered}) : AttributedString();
 }
 
 void withParagraphStyle(AttributedString& text, ParagraphStyle style, TextRange range) {

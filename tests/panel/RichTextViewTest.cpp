@@ -253,7 +253,9 @@ TEST_F(RichTextViewTest, AViewMadeWithAResultShowsItOnce) {
                 model->result.set(AttributedString(text));
                 earlier->flush();
             }
-            if (c.whileAnimating.size() > 1) ASSERT_FALSE(manager->queueOfTextChunksToAnimate().empty());
+            if (c.whileAnimating.size() > 1) {
+                ASSERT_FALSE(manager->queueOfTextChunksToAnimate().empty());
+            }
         }
         model->result.set(AttributedString("Result"));
         auto graph = show();
