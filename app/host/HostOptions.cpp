@@ -135,7 +135,8 @@ standard error naming each failed step; 2 for bad options.
                           the end of input
   --help                  show this text
 
-Without steps, the host waits until the tool has finished (as "wait done").
+Without steps, the host waits until the tool has finished (as "wait done");
+after its steps, until the service is idle.
 
 Steps:
   host SELECTOR [ARGS]    send the service a host call; suggestions are

@@ -103,8 +103,11 @@ int HostRun::run() {
     }
     stepNumber_ = 0;
     stepLine_.clear();
-    // A run without steps waits for the tool it opened to start and finish.
-    if (!ended()) waitDone(kDefaultDoneTimeLimit, options_.steps.empty() && !options_.interactive && options_.startsOnItsOwn());
+    // A run without steps waits for the tool it opened to start and finish;
+    // a script says itself what it waits for, and ends once the service is idle.
+    const bool plainRun = options_.steps.empty() && !options_.interactive;
+    if (!ended() && plainRun) waitDone(kDefaultDoneTimeLimit, options_.startsOnItsOwn());
+    if (!ended() && !plainRun) waitIdle();
 
     // The service's end of the session, or the host's own once its steps are done.
     const bool endedByService = host_->sessionEnded();
