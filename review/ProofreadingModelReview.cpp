@@ -7,19 +7,19 @@
 
 namespace penloom {
 
-using State = platform::penloom_host::PLTextSuggestionState;
+using SuggestionState = platform::penloom_host::PLTextSuggestionState;
 
 ProofreadingModel::PLTextSuggestionState ProofreadingModel::suggestionState(const PLTextSuggestion& suggestion) const {
     const auto& states = suggestionStates.get();
     const auto entry = states.find(suggestion.uuid());
-    return entry == states.end() ? State::pending : entry->second;
+    return entry == states.end() ? SuggestionState::pending : entry->second;
 }
 
 ProofreadingModel::PLTextSuggestionList ProofreadingModel::activeSuggestions() const {
     PLTextSuggestionList active;
     for (const auto& suggestion : suggestions.get()) {
-        const State state = suggestionState(*suggestion);
-        if (state == State::pending || state == State::reviewing) active.push_back(suggestion);
+        const SuggestionState state = suggestionState(*suggestion);
+        if (state == SuggestionState::pending || state == SuggestionState::reviewing) active.push_back(suggestion);
     }
     return active;
 }
@@ -27,7 +27,7 @@ ProofreadingModel::PLTextSuggestionList ProofreadingModel::activeSuggestions() c
 std::shared_ptr<ProofreadingModel::PLTextSuggestion> ProofreadingModel::reviewingSuggestion() const {
     if (processing.get()) return nullptr;
     for (const auto& suggestion : suggestions.get()) {
-        if (suggestionState(*suggestion) == State::reviewing) return suggestion;
+        if (suggestionState(*suggestion) == SuggestionState::reviewing) return suggestion;
     }
     return nullptr;
 }
@@ -35,7 +35,7 @@ std::shared_ptr<ProofreadingModel::PLTextSuggestion> ProofreadingModel::reviewin
 bool ProofreadingModel::isNavigationDisabled() const {
     if (processing.get() || showingOriginal.get()) return true;
     const PLTextSuggestionList active = activeSuggestions();
-    return active.empty() || (active.size() == 1 && suggestionState(*active.front()) == State::reviewing);
+    return active.empty() || (active.size() == 1 && suggestionState(*active.front()) == SuggestionState::reviewing);
 }
 
 std::optional<std::size_t> ProofreadingModel::mostRecentlyReviewedSuggestionIndex() const {
@@ -64,15 +64,17 @@ void ProofreadingModel::updateState(PLTextSuggestionState state, const Uuid& sug
     const auto entry = before.find(suggestion);
     if (entry != before.end() && entry->second == state) return;
 
-    if (state == State::reviewing) {
+    if (state == SuggestionState::reviewing) {
         for (const auto& [other, otherState] : before) {
-            if (other != suggestion && otherState == State::reviewing) updateState(State::pending, other);
+            if (other != suggestion && otherState == SuggestionState::reviewing) {
+                updateState(SuggestionState::pending, other);
+            }
         }
     }
-    const bool wasReviewing = entry != before.end() && entry->second == State::reviewing;
+    const bool wasReviewing = entry != before.end() && entry->second == SuggestionState::reviewing;
     suggestionStates.modify([&](std::map<Uuid, PLTextSuggestionState>& states) { states[suggestion] = state; });
     // A review that ends with the host's rejection does not move where navigation starts.
-    if (wasReviewing && (state == State::pending || state == State::accepted)) {
+    if (wasReviewing && (state == SuggestionState::pending || state == SuggestionState::accepted)) {
         mostRecentlyReviewedSuggestionUUID.set(suggestion);
     }
 
@@ -92,7 +94,7 @@ void ProofreadingModel::selectNextSuggestion() { select(true); }
 
 void ProofreadingModel::select(bool forward) {
     if (isNavigationDisabled()) return;
-    if (const auto reviewing = reviewingSuggestion()) updateState(State::pending, reviewing->uuid());
+    if (const auto reviewing = reviewingSuggestion()) updateState(SuggestionState::pending, reviewing->uuid());
 
     const PLTextSuggestionList all = suggestions.get();
     const std::size_t count = all.size();
@@ -108,8 +110,8 @@ void ProofreadingModel::select(bool forward) {
         }
     }
     for (const std::size_t index : order) {
-        if (suggestionState(*all[index]) != State::pending) continue;
-        updateState(State::reviewing, all[index]->uuid());
+        if (suggestionState(*all[index]) != SuggestionState::pending) continue;
+        updateState(SuggestionState::reviewing, all[index]->uuid());
         return;
     }
 }

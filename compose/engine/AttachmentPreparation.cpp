@@ -31,7 +31,7 @@ using platform::pictread::MXImage;
 // A photo file larger than this is not read for re-encoding.
 constexpr std::uintmax_t kMaxPhotoFileSize = std::uintmax_t{256} * 1024 * 1024;
 
-std::error_code lastError() { return {errno, std::generic_category()}; }
+std::error_code lastSystemError() { return {errno, std::generic_category()}; }
 
 std::vector<std::uint8_t> readPhoto(const fs::path& file) {
     std::error_code error;
@@ -54,20 +54,20 @@ std::vector<std::uint8_t> readPhoto(const fs::path& file) {
 void replacePhoto(const fs::path& file, const std::vector<std::uint8_t>& data) {
     const fs::path partial = file.parent_path() / ("." + platform::basalis::Uuid::random().string() + ".partial");
     const int descriptor = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (descriptor < 0) throw fs::filesystem_error("cannot write the photo", partial, lastError());
+    if (descriptor < 0) throw fs::filesystem_error("cannot write the photo", partial, lastSystemError());
     std::size_t written = 0;
     std::error_code error;
     while (written < data.size()) {
         const ssize_t count = ::write(descriptor, data.data() + written, data.size() - written);
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) {
-            error = lastError();
+            error = lastSystemError();
             break;
         }
         written += static_cast<std::size_t>(count);
     }
-    if (::close(descriptor) != 0 && !error) error = lastError();
-    if (!error && ::rename(partial.c_str(), file.c_str()) != 0) error = lastError();
+    if (::close(descriptor) != 0 && !error) error = lastSystemError();
+    if (!error && ::rename(partial.c_str(), file.c_str()) != 0) error = lastSystemError();
     if (error) {
         ::unlink(partial.c_str());
         throw fs::filesystem_error("cannot write the photo", file, error);

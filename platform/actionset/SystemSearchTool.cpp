@@ -14,7 +14,7 @@ namespace penloom::platform::actionset {
 
 namespace {
 
-const oslog::Logger& logger() {
+const oslog::Logger& searchLogger() {
     static const oslog::Logger instance("penloom.actionset", "SearchTool");
     return instance;
 }
@@ -131,7 +131,7 @@ nlohmann::json performSystemSearch(const ActionRequest& request) {
                                                      {"documentSources", answer.documentSources},
                                                      {"title", answer.title}})}}));
     }
-    logger().notice("Search for %s gave %ld answers from %ld records", question, static_cast<long>(answers.size()),
+    searchLogger().notice("Search for %s gave %ld answers from %ld records", question, static_cast<long>(answers.size()),
                     static_cast<long>(records.size()));
     return results;
 }

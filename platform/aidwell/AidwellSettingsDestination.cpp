@@ -6,7 +6,7 @@
 namespace penloom::platform::aidwell {
 namespace {
 
-std::mutex mutex;
+std::mutex destinationMutex;
 std::optional<std::string> settingsAddress;
 
 std::string originName(AidwellSettingsDestination::Origin origin) {
@@ -22,13 +22,13 @@ std::string originName(AidwellSettingsDestination::Origin origin) {
 AidwellSettingsDestination AidwellSettingsDestination::upgradePlan() { return AidwellSettingsDestination("upgradePlan"); }
 
 std::string AidwellSettingsDestination::fullURL(Origin origin) const {
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(destinationMutex);
     const std::string base = settingsAddress.value_or(kDefaultSettingsAddress);
     return base + "/" + page_ + "?origin=" + originName(origin);
 }
 
 void AidwellSettingsDestination::setSettingsAddress(std::optional<std::string> address) {
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(destinationMutex);
     settingsAddress = std::move(address);
 }
 

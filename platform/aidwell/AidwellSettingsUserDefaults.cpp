@@ -6,29 +6,29 @@
 namespace penloom::platform::aidwell {
 namespace {
 
-std::mutex mutex;
+std::mutex userDefaultsMutex;
 std::optional<bool> forced;
 bool enabled = true;
 
 }  // namespace
 
 bool AidwellSettingsUserDefaults::isEnabled() {
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(userDefaultsMutex);
     return enabled;
 }
 
 void AidwellSettingsUserDefaults::setEnabled(bool value) {
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(userDefaultsMutex);
     enabled = value;
 }
 
 std::optional<bool> AidwellSettingsUserDefaults::forcedRateLimitState() {
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(userDefaultsMutex);
     return forced;
 }
 
 void AidwellSettingsUserDefaults::setForcedRateLimitState(std::optional<bool> state) {
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(userDefaultsMutex);
     forced = state;
 }
 

@@ -6,7 +6,7 @@
 namespace penloom::platform::aidwell {
 namespace {
 
-std::mutex mutex;
+std::mutex localizationMutex;
 std::string upgradeText = SettingsRemoteLocalization::kBuiltInUpgradeText;
 
 }  // namespace
@@ -14,14 +14,14 @@ std::string upgradeText = SettingsRemoteLocalization::kBuiltInUpgradeText;
 asio::awaitable<std::string> SettingsRemoteLocalization::upgradeIAPString() {
     std::string text;
     {
-        std::lock_guard lock(mutex);
+        std::lock_guard lock(localizationMutex);
         text = upgradeText;
     }
     co_return text;
 }
 
 void SettingsRemoteLocalization::setUpgradeIAPString(std::string text) {
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(localizationMutex);
     upgradeText = std::move(text);
 }
 

@@ -15,7 +15,7 @@ struct InstalledEngine {
     std::shared_ptr<SummarizationEngine> engine;
 };
 
-InstalledEngine& installed() {
+InstalledEngine& installedSummarizer() {
     static InstalledEngine instance;
     return instance;
 }
@@ -27,14 +27,14 @@ SummarizationClient::SummarizationClient() : engine_(engine()) {}
 SummarizationClient::SummarizationClient(std::shared_ptr<SummarizationEngine> engine) : engine_(std::move(engine)) {}
 
 void SummarizationClient::setEngine(std::shared_ptr<SummarizationEngine> engine) {
-    std::lock_guard lock(installed().mutex);
-    installed().engine = std::move(engine);
+    std::lock_guard lock(installedSummarizer().mutex);
+    installedSummarizer().engine = std::move(engine);
 }
 
 std::shared_ptr<SummarizationEngine> SummarizationClient::engine() {
-    std::lock_guard lock(installed().mutex);
-    if (!installed().engine) installed().engine = std::make_shared<LocalSummarizationEngine>();
-    return installed().engine;
+    std::lock_guard lock(installedSummarizer().mutex);
+    if (!installedSummarizer().engine) installedSummarizer().engine = std::make_shared<LocalSummarizationEngine>();
+    return installedSummarizer().engine;
 }
 
 dispatch::AsyncThrowingStream<TextAssistantPartialSummary> SummarizationClient::partialSummaries(

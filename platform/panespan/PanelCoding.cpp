@@ -32,7 +32,7 @@ bool isCount(const json* value) {
     return value && (value->is_number_unsigned() || (value->is_number_integer() && value->get<std::int64_t>() >= 0));
 }
 
-const json* member(const json& object, const char* name) {
+const json* panelMember(const json& object, const char* name) {
     const auto it = object.find(name);
     return it == object.end() ? nullptr : &*it;
 }
@@ -85,7 +85,7 @@ RenderedNode decodePanelTree(const json& nodes) {
     std::vector<RenderedNode*> path;
     for (const json& entry : nodes) {
         if (!entry.is_object() || entry.contains("children")) throw ArgumentError("a panel node is malformed");
-        const json* depthValue = member(entry, "depth");
+        const json* depthValue = panelMember(entry, "depth");
         if (!isCount(depthValue)) throw ArgumentError("a panel node has no depth");
         const auto depth = depthValue->get<std::uint64_t>();
         // The first node is the root; each next one is a child of a node on the path.
@@ -125,7 +125,7 @@ BlockId panelGestureReply(const json& gesture) {
 
 GestureMessage decodePanelGesture(const json& value) {
     if (!value.is_object()) throw ArgumentError("a gesture is an object");
-    const json* name = member(value, "gesture");
+    const json* name = panelMember(value, "gesture");
     if (!name || !name->is_string()) throw ArgumentError("a gesture has a kind");
     const auto kind = viewdeck::gestureKind(name->get_ref<const std::string&>());
     if (!kind) throw ArgumentError("unknown gesture kind");

@@ -15,17 +15,17 @@
 namespace penloom::platform::pictread {
 namespace {
 
-struct JPEGFailure {
+struct JPEGEncoderFailure {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
 };
 
-[[noreturn]] void jumpBack(j_common_ptr info) { std::longjmp(reinterpret_cast<JPEGFailure*>(info->err)->jump, 1); }
-void discardMessage(j_common_ptr) {}
+[[noreturn]] void jumpBackToEncoder(j_common_ptr info) { std::longjmp(reinterpret_cast<JPEGEncoderFailure*>(info->err)->jump, 1); }
+void discardEncoderMessage(j_common_ptr) {}
 
 struct JPEGEncoding {
     jpeg_compress_struct info{};
-    JPEGFailure failure{};
+    JPEGEncoderFailure failure{};
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     bool created = false;
@@ -35,8 +35,8 @@ struct JPEGEncoding {
 bool runJPEGEncoding(JPEGEncoding* state, const MXImage* image, int quality) {
     jpeg_compress_struct* info = &state->info;
     info->err = jpeg_std_error(&state->failure.manager);
-    state->failure.manager.error_exit = jumpBack;
-    state->failure.manager.output_message = discardMessage;
+    state->failure.manager.error_exit = jumpBackToEncoder;
+    state->failure.manager.output_message = discardEncoderMessage;
     if (setjmp(state->failure.jump)) return false;
     jpeg_create_compress(info);
     state->created = true;

@@ -26,7 +26,7 @@ using platform::reportdesk::ReportdeskEvent;
 using platform::reportdesk::ReportdeskRecord;
 using Style = FeedbackView::LayoutStyle;
 
-const Penloom kFCSBehavior(Penloom::FeedbackFCSBehavior);
+const Penloom kFCSBehaviorFlag(Penloom::FeedbackFCSBehavior);
 const Viewdeck kLumawave(Viewdeck::lumawave);
 
 std::vector<ReportdeskEvent> eventsOf(ReportdeskEvent::Kind kind) {
@@ -72,7 +72,7 @@ TEST_F(FeedbackViewTest, ControlsFollowTheFlagAndTheLayoutStyle) {
                           Case{Style::verticalHalvane, true, true}}) {
         const int style = static_cast<int>(c.style);
         {
-            ScopedFeatureOverride reportConcern(kFCSBehavior, true);
+            ScopedFeatureOverride reportConcern(kFCSBehaviorFlag, true);
             ViewGraph graph(FeedbackView{.mode = Mode::proofread(), .layoutStyle = c.style});
             Driver driver(graph);
             const auto button = driver.findKind(NodeKind::button);
@@ -86,7 +86,7 @@ TEST_F(FeedbackViewTest, ControlsFollowTheFlagAndTheLayoutStyle) {
             EXPECT_EQ(driver.node(*button).firstModifier<mod::Padding>()->amount, bottomPadding) << style;
         }
         {
-            ScopedFeatureOverride thumbs(kFCSBehavior, false);
+            ScopedFeatureOverride thumbs(kFCSBehaviorFlag, false);
             ScopedFeatureOverride lumawave(kLumawave, false);
             ViewGraph graph(FeedbackView{.mode = Mode::proofread(), .layoutStyle = c.style});
             Driver driver(graph);
@@ -98,7 +98,7 @@ TEST_F(FeedbackViewTest, ControlsFollowTheFlagAndTheLayoutStyle) {
         }
     }
 
-    ScopedFeatureOverride thumbs(kFCSBehavior, false);
+    ScopedFeatureOverride thumbs(kFCSBehaviorFlag, false);
     ScopedFeatureOverride lumawave(kLumawave, true);
     ViewGraph graph(FeedbackView{.mode = Mode::proofread()});
     Driver driver(graph);
@@ -147,7 +147,7 @@ TEST_F(FeedbackViewTest, EachTapLaunchesAnEvaluationWithItsAction) {
                                "Thumbs Down button pressed - launching remote eval"}}) {
         ReportdeskRecord::clearRecordedEvents();
         logs_.clear();
-        ScopedFeatureOverride flag(kFCSBehavior, c.reportConcern);
+        ScopedFeatureOverride flag(kFCSBehaviorFlag, c.reportConcern);
         const FeedbackView view{.outputString = "Done", .mode = Mode::rewrite(RewriteType::concise)};
         ViewGraph graph(view);
         Driver driver(graph);
@@ -166,7 +166,7 @@ TEST_F(FeedbackViewTest, EachTapLaunchesAnEvaluationWithItsAction) {
 }
 
 TEST_F(FeedbackViewTest, AFailedEvaluationIsOnlyLogged) {
-    ScopedFeatureOverride thumbs(kFCSBehavior, false);
+    ScopedFeatureOverride thumbs(kFCSBehaviorFlag, false);
     ReportdeskRecord::setEvaluationFailure(Error(ReportdeskRecord::kErrorDomain, 5));
     ViewGraph graph(FeedbackView{.mode = Mode::proofread()});
     Driver driver(graph);
@@ -178,7 +178,7 @@ TEST_F(FeedbackViewTest, AFailedEvaluationIsOnlyLogged) {
 }
 
 TEST_F(FeedbackViewTest, ADisabledStripTakesNoTap) {
-    ScopedFeatureOverride thumbs(kFCSBehavior, false);
+    ScopedFeatureOverride thumbs(kFCSBehaviorFlag, false);
     ViewGraph graph(FeedbackView{.mode = Mode::proofread(), .disableView = true});
     Driver driver(graph);
     EXPECT_FALSE(driver.isEnabled(*driver.findKind(NodeKind::button)));

@@ -21,7 +21,7 @@ bool mentionsAny(std::u16string_view text, std::initializer_list<std::u16string_
                        [&](std::u16string_view word) { return text.find(word) != std::u16string_view::npos; });
 }
 
-std::u16string trimmed(std::u16string_view text) {
+std::u16string trimmedUtf16(std::u16string_view text) {
     std::size_t begin = 0, end = text.size();
     while (begin < end && u_isWhitespace(text[begin])) ++begin;
     while (end > begin && u_isWhitespace(text[end - 1])) --end;
@@ -40,7 +40,7 @@ std::u16string normalizedGap(std::u16string_view gap) {
 
 std::u16string tableCell(std::u16string_view text) {
     std::u16string cell;
-    for (const char16_t c : trimmed(text)) {
+    for (const char16_t c : trimmedUtf16(text)) {
         if (c == u'|') cell.push_back(u'\\');
         cell.push_back(c);
     }
@@ -123,7 +123,7 @@ std::vector<RewritePlanner::Segment> RewritePlanner::segments(const RewriteReque
 std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     RewriteType type = request.type;
     if (type == RewriteType::openEnded) {
-        if (trimmed(request.instructions).empty()) throw RephraserError(RephraserErrorCode::missingInstructions);
+        if (trimmedUtf16(request.instructions).empty()) throw RephraserError(RephraserErrorCode::missingInstructions);
         type = rewriteTypeForInstructions(request.instructions);
     }
     const std::vector<Segment> parts = segments(request, type);
@@ -156,7 +156,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     // tile the range.
     const auto labelColon = [&](const Segment& s) -> std::optional<std::size_t> {
         const std::size_t colon = s.corrected.find(u':');
-        if (colon == std::u16string::npos || colon == 0 || trimmed(s.corrected.substr(colon + 1)).empty()) {
+        if (colon == std::u16string::npos || colon == 0 || trimmedUtf16(s.corrected.substr(colon + 1)).empty()) {
             return std::nullopt;
         }
         std::vector<Token> tokens;

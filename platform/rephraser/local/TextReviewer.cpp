@@ -15,7 +15,7 @@ namespace penloom::platform::rephraser::local {
 
 namespace {
 
-constexpr std::u16string_view kOpeners = u"\"'([\u201C\u2018";
+constexpr std::u16string_view kQuoteOpeners = u"\"'([\u201C\u2018";
 constexpr std::u16string_view kClosers = u"\"')]\u201D\u2019";
 
 // Words after which a period does not end the sentence.
@@ -134,7 +134,7 @@ void TextReviewer::collectWords(std::u16string_view para) {
     const auto startsSentence = [&](std::size_t index) {
         std::ptrdiff_t j = static_cast<std::ptrdiff_t>(index) - 1;
         bool sawSpace = false;
-        while (j >= 0 && (tokens_[j].kind == TokenKind::space || isChar(tokens_[j], kOpeners) || isSymbol(tokens_[j]))) {
+        while (j >= 0 && (tokens_[j].kind == TokenKind::space || isChar(tokens_[j], kQuoteOpeners) || isSymbol(tokens_[j]))) {
             if (tokens_[j].kind == TokenKind::space) sawSpace = true;
             --j;
         }

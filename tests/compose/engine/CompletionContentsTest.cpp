@@ -25,7 +25,7 @@ using ImageData = PromptCompletion::ImageContent::ImageData;
 
 const std::string kAnswer = R"({"body":"Dear Sam,\n\nThank you.","refinements":["Shorter","Warmer","Formal"]})";
 
-PromptCompletion::Segment text(std::string value) { return {PromptCompletion::TextContent{std::move(value)}}; }
+PromptCompletion::Segment textSegment(std::string value) { return {PromptCompletion::TextContent{std::move(value)}}; }
 
 // An image that finishes after `turns` turns of the main loop and records
 // when it finished.
@@ -84,9 +84,9 @@ std::string genericMessage(Work work) {
 }
 
 TEST(CompletionContentsTest, UsesTheFirstOfSeveralCandidatesAndLogsTheirCount) {
-    PromptCompletion completion = completionOf({text(kAnswer)});
-    completion.candidates.push_back({{text(R"({"body":"second","refinements":[]})")}});
-    completion.candidates.push_back({{text(R"({"body":"third","refinements":[]})")}});
+    PromptCompletion completion = completionOf({textSegment(kAnswer)});
+    completion.candidates.push_back({{textSegment(R"({"body":"second","refinements":[]})")}});
+    completion.candidates.push_back({{textSegment(R"({"body":"third","refinements":[]})")}});
     platform::oslog::LogCapture capture;
     const CompletionContents contents = extract(std::move(completion));
     EXPECT_EQ(contents.response.body, "Dear Sam,\n\nThank you.");
@@ -122,15 +122,15 @@ TEST(CompletionContentsTest, NoticeRunsTheMessagesTogetherOrIsNone) {
     for (const Case& c : cases) {
         PlainDictionary metadata;
         if (c.notices) metadata.emplace("Notices", *c.notices);
-        EXPECT_EQ(extract(completionOf({text(kAnswer)}, metadata)).notice, c.notice) << c.name;
+        EXPECT_EQ(extract(completionOf({textSegment(kAnswer)}, metadata)).notice, c.notice) << c.name;
     }
 }
 
 TEST(CompletionContentsTest, JoinsTextSegmentsAndKeepsImagesInSegmentOrder) {
     std::vector<ImageData> finished;
     const CompletionContents contents =
-        extract(completionOf({image({1}, 6, &finished), text(kAnswer.substr(0, 20)), image({2}, 3, &finished),
-                              text(kAnswer.substr(20)), image({3}, 0, &finished)}));
+        extract(completionOf({image({1}, 6, &finished), textSegment(kAnswer.substr(0, 20)), image({2}, 3, &finished),
+                              textSegment(kAnswer.substr(20)), image({3}, 0, &finished)}));
     EXPECT_EQ(finished, (std::vector<ImageData>{{3}, {2}, {1}}));
     EXPECT_EQ(contents.images, (std::vector<ImageData>{{1}, {2}, {3}}));
     EXPECT_EQ(contents.response.body, "Dear Sam,\n\nThank you.");
@@ -143,16 +143,16 @@ TEST(CompletionContentsTest, FailuresOfTheCompletion) {
     EXPECT_EQ(genericMessage([&] { extract(completionOf({image({1}, 0, &finished), image({2}, 1, &finished)})); }),
               "model returned no text");
     EXPECT_EQ(finished.size(), 2u);
-    EXPECT_EQ(genericMessage([] { extract(completionOf({text(""), text("")})); }), "model returned no text");
+    EXPECT_EQ(genericMessage([] { extract(completionOf({textSegment(""), textSegment("")})); }), "model returned no text");
 
-    EXPECT_EQ(genericMessage([] { extract(completionOf({text("{\"body\":\"\xC3\x28\",\"refinements\":[]}")})); }),
+    EXPECT_EQ(genericMessage([] { extract(completionOf({textSegment("{\"body\":\"\xC3\x28\",\"refinements\":[]}")})); }),
               "failed to encode text output to UTF-8");
 
-    EXPECT_THROW(extract(completionOf({text("Dear Sam, thank you.")})), nlohmann::json::exception);
-    EXPECT_THROW(extract(completionOf({text(R"({"body":"no refinements"})")})), nlohmann::json::exception);
+    EXPECT_THROW(extract(completionOf({textSegment("Dear Sam, thank you.")})), nlohmann::json::exception);
+    EXPECT_THROW(extract(completionOf({textSegment(R"({"body":"no refinements"})")})), nlohmann::json::exception);
 
     try {
-        extract(completionOf({text(kAnswer), image({1}, 2), failingImage()}));
+        extract(completionOf({textSegment(kAnswer), image({1}, 2), failingImage()}));
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "image unreadable");

@@ -13,7 +13,7 @@ namespace {
 
 using dispatch::runUntilIdle;
 
-struct Model {
+struct RenderModel {
     Observed<std::string> title{"Untitled"};
     Observed<int> count{0};
     Observed<int> unrelated{0};
@@ -21,7 +21,7 @@ struct Model {
 
 class TrackedRenderTest : public testing::Test {
 protected:
-    Model model;
+    RenderModel model;
     int renders = 0;
     std::string shown;
     TrackedRender render{[this] {

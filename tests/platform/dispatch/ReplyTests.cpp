@@ -14,7 +14,7 @@ namespace penloom::platform::dispatch {
 namespace {
 
 template <class T>
-void finish(const Task<T>& task) {
+void finishTask(const Task<T>& task) {
     ASSERT_TRUE(runUntil([&] { return task.isFinished(); }));
 }
 
@@ -31,7 +31,7 @@ TEST(Reply, ResumedFromAPoolThreadContinuesOnTheMainThread) {
         });
         continuedOnMain = isMainThread();
     });
-    finish(task);
+    finishTask(task);
     EXPECT_TRUE(resumedOnPool);
     EXPECT_EQ(value, 5);
     EXPECT_TRUE(continuedOnMain);
@@ -46,7 +46,7 @@ TEST(Reply, SecondResumeIsIgnoredAndReported) {
             kept = reply;
         });
     });
-    finish(task);
+    finishTask(task);
     oslog::LogCapture log;
     kept->resume("second");
     kept->fail(std::make_exception_ptr(std::runtime_error("late")));
@@ -66,7 +66,7 @@ TEST(Reply, FailThrowsInTheAwaitingTask) {
             error = e.what();
         }
     });
-    finish(task);
+    finishTask(task);
     EXPECT_EQ(error, "no host");
 }
 
@@ -79,7 +79,7 @@ TEST(Reply, DroppedWithoutResumeEndsTheAwaitWithAnError) {
             dropped = true;
         }
     });
-    finish(task);
+    finishTask(task);
     EXPECT_TRUE(dropped);
 }
 
@@ -91,7 +91,7 @@ TEST(Reply, CancelledWhileWaitingEndsWithCancellationAndALaterResumeIsQuiet) {
     runUntilIdle();
     ASSERT_TRUE(kept);
     task.cancel();
-    finish(task);
+    finishTask(task);
     EXPECT_TRUE(task.wasCancelled());
     oslog::LogCapture log;
     kept->resume(1);

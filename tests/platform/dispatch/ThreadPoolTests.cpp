@@ -17,7 +17,7 @@ namespace penloom::platform::dispatch {
 namespace {
 
 template <class T>
-void finish(const Task<T>& task) {
+void finishPoolTask(const Task<T>& task) {
     ASSERT_TRUE(runUntil([&] { return task.isFinished(); }));
 }
 
@@ -32,7 +32,7 @@ TEST(ThreadPool, RunOnPoolWorksOffMainAndResumesOnMain) {
         });
         resumedOnMain = isMainThread();
     });
-    finish(task);
+    finishPoolTask(task);
     EXPECT_FALSE(workedOnMain);
     EXPECT_TRUE(resumedOnMain);
     EXPECT_EQ(result, 42);
@@ -47,7 +47,7 @@ TEST(ThreadPool, RunOnPoolRethrowsTheJobsError) {
             error = e.what();
         }
     });
-    finish(task);
+    finishPoolTask(task);
     EXPECT_EQ(error, "decode failed");
 }
 

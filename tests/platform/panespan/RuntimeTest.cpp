@@ -87,7 +87,7 @@ private:
     bool allowContexts_;
 };
 
-std::pair<int, int> socketPair() {
+std::pair<int, int> connectedSockets() {
     int fds[2];
     EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds), 0);
     return {fds[0], fds[1]};
@@ -102,7 +102,7 @@ void writeAll(int fd, const std::string& bytes) {
     }
 }
 
-void writeMessage(int fd, const Message& message) {
+void writeFramedMessage(int fd, const Message& message) {
     writeAll(fd, encodeFrame(encodeMessage(message)));
 }
 
@@ -129,7 +129,7 @@ std::vector<Message> drainMessages(int fd, FrameDecoder& decoder) {
 class RuntimeTest : public ::testing::Test {
 protected:
     void connect(PlainDictionary parameters = {}, bool allowContexts = true) {
-        auto [serviceEnd, hostEnd] = socketPair();
+        auto [serviceEnd, hostEnd] = connectedSockets();
         service = ServiceConnection::open(
             serviceEnd, dispatch::mainContext(),
             [this, allowContexts] {
@@ -144,7 +144,7 @@ protected:
 
     // Serves the service side only; the test is the host on `rawHost`.
     void openServiceForRawHost() {
-        auto [serviceEnd, hostEnd] = socketPair();
+        auto [serviceEnd, hostEnd] = connectedSockets();
         rawHost = hostEnd;
         service = ServiceConnection::open(
             serviceEnd, dispatch::mainContext(),
@@ -305,7 +305,7 @@ TEST_F(RuntimeTest, HostCallsReachTheControllerAndUnimplementedOnesAreDropped) {
 
 TEST_F(RuntimeTest, BadMessagesFromTheHostAreDroppedAndTheConnectionLives) {
     openServiceForRawHost();
-    writeMessage(rawHost, HelloMessage{nullptr, {}});
+    writeFramedMessage(rawHost, HelloMessage{nullptr, {}});
     const std::vector<std::string> bad = {
         "garbage",
         R"({"type":"call","selector":"noSuchSelector:","arguments":[]})",
@@ -320,7 +320,7 @@ TEST_F(RuntimeTest, BadMessagesFromTheHostAreDroppedAndTheConnectionLives) {
         R"({"type":"hello","implements":[]})",
     };
     for (const std::string& body : bad) writeRaw(rawHost, body);
-    writeMessage(rawHost, CallMessage{std::string(kNotifyHostIsReady), json::array()});
+    writeFramedMessage(rawHost, CallMessage{std::string(kNotifyHostIsReady), json::array()});
     ASSERT_TRUE(dispatch::runUntil([&] { return controller && !controller->received.empty(); }));
     EXPECT_EQ(controller->received, std::vector<std::string>{"notifyHostIsReady"});
     EXPECT_EQ(controller->loads, 1);
@@ -330,9 +330,9 @@ TEST_F(RuntimeTest, BadMessagesFromTheHostAreDroppedAndTheConnectionLives) {
 
 TEST_F(RuntimeTest, CallsBeforeTheHelloAreDropped) {
     openServiceForRawHost();
-    writeMessage(rawHost, CallMessage{std::string(kNotifyHostIsReady), json::array()});
-    writeMessage(rawHost, HelloMessage{nullptr, {}});
-    writeMessage(rawHost, CallMessage{std::string(kSetRemainingUndoCount), json::array({2})});
+    writeFramedMessage(rawHost, CallMessage{std::string(kNotifyHostIsReady), json::array()});
+    writeFramedMessage(rawHost, HelloMessage{nullptr, {}});
+    writeFramedMessage(rawHost, CallMessage{std::string(kSetRemainingUndoCount), json::array({2})});
     ASSERT_TRUE(dispatch::runUntil([&] { return controller && !controller->received.empty(); }));
     EXPECT_EQ(controller->received, std::vector<std::string>{"undo 2"});
     EXPECT_TRUE(controller->hostAppClientParameters().isNull());
@@ -340,7 +340,7 @@ TEST_F(RuntimeTest, CallsBeforeTheHelloAreDropped) {
 
 TEST_F(RuntimeTest, OversizedFrameClosesTheConnectionAndInvalidatesTheController) {
     openServiceForRawHost();
-    writeMessage(rawHost, HelloMessage{nullptr, {}});
+    writeFramedMessage(rawHost, HelloMessage{nullptr, {}});
     ASSERT_TRUE(dispatch::runUntil([&] { return controller && controller->loads == 1; }));
     writeAll(rawHost, std::string("\x7f\xff\xff\xff", 4));
     ASSERT_TRUE(dispatch::runUntil([&] { return serviceEnded; }));
@@ -369,7 +369,7 @@ TEST_F(RuntimeTest, HostGoingAwayReleasesTheBlocksItHeld) {
 
 TEST_F(RuntimeTest, MalformedContextReplyReleasesTheWaitingReply) {
     openServiceForRawHost();
-    writeMessage(rawHost, HelloMessage{nullptr, {}});
+    writeFramedMessage(rawHost, HelloMessage{nullptr, {}});
     ASSERT_TRUE(dispatch::runUntil([&] { return controller && controller->loads == 1; }));
     auto sentinel = std::make_shared<int>(0);
     std::weak_ptr<int> watch = sentinel;
@@ -396,10 +396,10 @@ TEST_F(RuntimeTest, RepeatedPeerErrorsAreLoggedAtALimitedRate) {
     auto manualClock = std::make_shared<dispatch::ManualClock>();
     dispatch::ClockOverride clockOverride(manualClock);
     openServiceForRawHost();
-    writeMessage(rawHost, HelloMessage{nullptr, {}});
+    writeFramedMessage(rawHost, HelloMessage{nullptr, {}});
     constexpr std::size_t kBad = 5 * kPeerErrorBurst;
     for (std::size_t i = 0; i < kBad; ++i) writeRaw(rawHost, "garbage");
-    writeMessage(rawHost, CallMessage{std::string(kNotifyHostIsReady), json::array()});
+    writeFramedMessage(rawHost, CallMessage{std::string(kNotifyHostIsReady), json::array()});
     ASSERT_TRUE(dispatch::runUntil([&] { return controller && !controller->received.empty(); }));
     const auto count = [&](std::string_view text) {
         std::size_t found = 0;
@@ -411,14 +411,14 @@ TEST_F(RuntimeTest, RepeatedPeerErrorsAreLoggedAtALimitedRate) {
     // Once the window has passed, the next error is logged with the count of those left out.
     manualClock->advance(kPeerErrorWindow);
     writeRaw(rawHost, "garbage");
-    writeMessage(rawHost, CallMessage{std::string(kSetRemainingUndoCount), json::array({1})});
+    writeFramedMessage(rawHost, CallMessage{std::string(kSetRemainingUndoCount), json::array({1})});
     ASSERT_TRUE(dispatch::runUntil([&] { return controller->received.size() == 2; }));
     EXPECT_EQ(count("Dropping a malformed message"), kPeerErrorBurst + 1);
     EXPECT_EQ(count(fmt::format("Left {} errors of the peer out of the log", kBad - kPeerErrorBurst)), 1u);
 }
 
 TEST_F(RuntimeTest, PeerThatStopsReadingIsDisconnectedInsteadOfBufferedWithoutBound) {
-    auto [local, peer] = socketPair();
+    auto [local, peer] = connectedSockets();
     rawHost = peer;  // never read
     auto connection = Connection::adopt(local, dispatch::mainContext());
     bool closed = false;
@@ -438,23 +438,23 @@ TEST_F(RuntimeTest, PeerThatStopsReadingIsDisconnectedInsteadOfBufferedWithoutBo
 }
 
 TEST_F(RuntimeTest, HostRefusesTheBlocksOfACallItCannotAccept) {
-    auto [serviceEnd, hostEnd] = socketPair();
+    auto [serviceEnd, hostEnd] = connectedSockets();
     rawService = serviceEnd;
     hosted = HostedService::connect(hostEnd, dispatch::mainContext(), {{}, host, {}, {}});
     const json badSession = {{"$class", "PLSession"}, {"uuid", "x"}, {"type", 1}, {"compositionSessionType", 0}};
-    writeMessage(rawService, CallMessage{std::string(kWillBeginPenloomSession),
+    writeFramedMessage(rawService, CallMessage{std::string(kWillBeginPenloomSession),
                                          json::array({badSession, blockReference(5)})});
     // A range past its context's text.
     json context = encodeContext(PLContext(AttributedString(std::string_view("abc")), TextRange{0, 3}));
-    writeMessage(rawService, CallMessage{std::string(kCompositionSessionDidReceiveText),
+    writeFramedMessage(rawService, CallMessage{std::string(kCompositionSessionDidReceiveText),
                                          json::array({nullptr, encodeAttributedString(AttributedString(
                                                                    std::string_view("z"))),
                                                       encodeRange(TextRange{2, 5}), context, true})});
     // An optional selector the host does not implement, carrying a block.
     host->removeOptionalSelector(kShowAlertWithTitle);
-    writeMessage(rawService, CallMessage{std::string(kShowAlertWithTitle),
+    writeFramedMessage(rawService, CallMessage{std::string(kShowAlertWithTitle),
                                          json::array({"t", "m", "b", blockReference(6)})});
-    writeMessage(rawService, CallMessage{std::string(kRedo), json::array()});
+    writeFramedMessage(rawService, CallMessage{std::string(kRedo), json::array()});
     ASSERT_TRUE(dispatch::runUntil([&] { return !host->calls().empty(); }));
     EXPECT_EQ(host->selectors(), std::vector<std::string>{std::string(kRedo)});
 
