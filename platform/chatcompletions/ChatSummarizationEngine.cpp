@@ -1,6 +1,8 @@
 // Summaries through the model server.
 #include "platform/chatcompletions/ChatSummarizationEngine.h"
 
+#include "platform/chatcompletions/ChatAnswer.h"
+#include "platform/chatcompletions/ChatCompletionError.h"
 #include "platform/chatcompletions/ChatTransfer.h"
 #include "platform/chatcompletions/ErrorMapping.h"
 #include "platform/chatcompletions/PromptBook.h"
@@ -32,6 +34,9 @@ asio::awaitable<std::exception_ptr> producePartials(ModelSettings settings, std:
             if (!delta) break;
             if (delta->content.empty()) continue;
             written += delta->content.size();
+            if (written > ChatAnswer::kLongestAnswer) {
+                throw ChatCompletionError(ChatCompletionError::Kind::malformedAnswer, "The model's summary is too long.");
+            }
             environment.estimatedOutputTokenCount = estimatedTokens(written);
             out.yield(TextAssistantPartialSummary{std::move(delta->content), draftbench::SummarySafetyClassification{true},
                                                   environment});

@@ -24,6 +24,9 @@ using Clock = std::chrono::steady_clock;
 
 // What a failed response's body may hold for its message.
 constexpr std::size_t kLongestErrorBody = 16 * 1024;
+// The most a streamed answer may send, with its framing: the chunks wait in
+// the stream's buffer until the reader takes them.
+constexpr std::size_t kLongestStream = 16 * 1024 * 1024;
 
 struct Transfer {
     Transfer(const CurlLibrary& library, Continuation continuation) : curlLibrary(library), out(std::move(continuation)) {}
@@ -39,6 +42,7 @@ struct Transfer {
     bool consumerGone = false;
     std::exception_ptr failure;
     std::string errorBody;
+    std::size_t received = 0;
 };
 
 long responseCode(const Transfer& transfer) {
@@ -56,8 +60,12 @@ std::size_t onBytes(char* data, std::size_t size, std::size_t count, void* user)
         transfer.errorBody.append(data, std::min(length, kLongestErrorBody - std::min(kLongestErrorBody, transfer.errorBody.size())));
         return length;
     }
+    transfer.received += length;
     std::vector<ChatDelta> deltas;
     try {
+        if (transfer.received > kLongestStream) {
+            throw ChatCompletionError(Kind::malformedAnswer, "The model server's answer is too long.");
+        }
         transfer.parser.feed(std::string_view(data, length), deltas);
     } catch (...) {
         transfer.failure = std::current_exception();
@@ -155,6 +163,9 @@ void perform(const CurlLibrary& library, const ModelSettings& settings, const st
     library.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     library.easySetopt(curl, CURLOPT_VERBOSE, 0L);
     library.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // A proxy from the environment serves remote servers; a server on this
+    // machine is reached directly, never through another host.
+    if (isLoopbackEndpoint(settings.endpoint)) library.easySetopt(curl, CURLOPT_PROXY, "");
     library.easySetopt(curl, CURLOPT_HTTPHEADER, headers);
     library.easySetopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
     library.easySetopt(curl, CURLOPT_POSTFIELDS, body.data());

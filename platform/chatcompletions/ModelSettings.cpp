@@ -41,34 +41,38 @@ std::string text(const nlohmann::json& settings, const fs::path& file, std::stri
     return found->get<std::string>();
 }
 
+// Only a numeric 127.x.x.x address is loopback: "127.example.org" is a name
+// any domain can hold.
 bool isLoopbackHost(std::string_view host) {
-    return host == "localhost" || host == "[::1]" || host.starts_with("127.");
+    if (host == "localhost" || host == "[::1]") return true;
+    return host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string_view::npos;
+}
+
+std::string_view hostOf(std::string_view authority) {
+    return authority.starts_with('[') ? authority.substr(0, authority.find(']') + 1) : authority.substr(0, authority.find(':'));
+}
+
+std::string_view authorityOf(std::string_view endpoint) {
+    const std::size_t scheme = endpoint.find("://");
+    if (scheme == std::string_view::npos) return {};
+    const std::string_view rest = endpoint.substr(scheme + 3);
+    return rest.substr(0, rest.find('/'));
 }
 
 // The base address without a trailing slash. Credentials in the address
 // would travel and be logged with it, so they are refused; so is anything
 // that could change where a request goes or how it reads.
 std::string checkedEndpoint(std::string endpoint, const fs::path& file, bool sendsKey) {
-    std::string_view rest;
-    bool secure = false;
-    if (endpoint.starts_with("https://")) {
-        secure = true;
-        rest = std::string_view(endpoint).substr(8);
-    } else if (endpoint.starts_with("http://")) {
-        rest = std::string_view(endpoint).substr(7);
-    } else {
-        fail(file, "endpoint", "must start with http:// or https://");
-    }
+    const bool secure = endpoint.starts_with("https://");
+    if (!secure && !endpoint.starts_with("http://")) fail(file, "endpoint", "must start with http:// or https://");
     for (const char c : endpoint) {
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) fail(file, "endpoint", "must not contain spaces or control characters");
     }
     if (endpoint.find_first_of("?#") != std::string::npos) fail(file, "endpoint", "must not have a query or a fragment");
-    const std::string_view authority = rest.substr(0, rest.find('/'));
+    const std::string_view authority = authorityOf(endpoint);
     if (authority.find('@') != std::string_view::npos) fail(file, "endpoint", "must not contain credentials; use keyEnv or keyFile");
-    if (authority.empty()) fail(file, "endpoint", "has no host");
-    const std::string_view host = authority.starts_with('[') ? authority.substr(0, authority.find(']') + 1)
-                                                            : authority.substr(0, authority.find(':'));
-    if (sendsKey && !secure && !isLoopbackHost(host)) {
+    if (hostOf(authority).empty()) fail(file, "endpoint", "has no host");
+    if (sendsKey && !secure && !isLoopbackHost(hostOf(authority))) {
         fail(file, "endpoint", "a key is sent only over https, or over http to this machine");
     }
     while (endpoint.ends_with('/')) endpoint.pop_back();
@@ -167,6 +171,8 @@ std::optional<ModelSettings> loadModelSettings(const fs::path& file) {
     }
     return result;
 }
+
+bool isLoopbackEndpoint(std::string_view endpoint) { return isLoopbackHost(hostOf(authorityOf(endpoint))); }
 
 fs::path modelSettingsPath() { return basalis::configFilePath("model.json"); }
 

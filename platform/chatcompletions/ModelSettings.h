@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace penloom::platform::chatcompletions {
 
@@ -31,6 +32,9 @@ public:
 // The settings in `file`; nullopt when the file does not exist. Throws
 // ModelSettingsError for a file that is unreadable or wrong.
 std::optional<ModelSettings> loadModelSettings(const std::filesystem::path& file);
+
+// True when `endpoint` names this machine (localhost, 127.x.x.x or [::1]).
+bool isLoopbackEndpoint(std::string_view endpoint);
 
 // The settings file of the user running the process.
 std::filesystem::path modelSettingsPath();

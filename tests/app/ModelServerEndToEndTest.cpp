@@ -17,6 +17,7 @@ namespace penloom {
 namespace {
 
 using testing::FakeModelServer;
+using Reply = FakeModelServer::Reply;
 
 class ModelServerEndToEndTest : public ::testing::Test {
 protected:
@@ -74,6 +75,25 @@ TEST_F(ModelServerEndToEndTest, ADraftIsWrittenFromTheServersAnswer) {
     EXPECT_EQ(output.status, 0);
     EXPECT_LT(output.find("<- compositionSession:didReceiveText:"), output.lines.size());
     EXPECT_EQ(output.document, "Dear Sam, thank you for the flowers.");
+    EXPECT_EQ(serviceLog.find(kKey), std::string::npos);
+}
+
+TEST_F(ModelServerEndToEndTest, AReplyFollowsTheServersQuestionnaire) {
+    Reply questions = FakeModelServer::streamed(
+        {nlohmann::json({{"questions", {{{"question", "Can you come on Friday?"}, {"options", {"Yes", "No"}}}}}}).dump()});
+    questions.when = "questions";
+    server.enqueue(questions);
+    for (int k = 0; k < 4; ++k) {
+        Reply reply = FakeModelServer::streamed({"Hi Sam, ", "yes, I will be there on Friday."});
+        reply.when = "Write the reply";
+        server.enqueue(reply);
+    }
+    const HostOutput output = runLogged("--tool 101 --text '' --conversation 'Can you come on Friday? Sam' --sender Sam"
+                                        " --do 'wait idle' --do panel");
+    EXPECT_EQ(output.status, 0);
+    ASSERT_EQ(output.panels.size(), 1u);
+    EXPECT_TRUE(contains(output.panels[0], "Can you come on Friday?"));
+    EXPECT_EQ(output.document, "Hi Sam, yes, I will be there on Friday.");
     EXPECT_EQ(serviceLog.find(kKey), std::string::npos);
 }
 

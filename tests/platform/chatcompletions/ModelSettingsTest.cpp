@@ -88,6 +88,8 @@ TEST_F(ModelSettingsTest, BadFilesNameTheFileAndTheField) {
         {R"({"endpoint": "https://host/v1?x=1", "model": "m"})", "\"endpoint\"", "query"},
         {R"({"endpoint": "http://models.example.org/v1", "model": "m", "keyEnv": "PENLOOM_TEST_MODEL_KEY"})",
          "\"endpoint\"", "only over https"},
+        {R"({"endpoint": "http://127.example.org/v1", "model": "m", "keyEnv": "PENLOOM_TEST_MODEL_KEY"})",
+         "\"endpoint\"", "only over https"},
         {R"({"endpoint": "https://host/v1", "model": "m", "keyEnv": "PENLOOM_TEST_UNSET_VARIABLE"})", "\"keyEnv\"", "not set"},
         {R"({"endpoint": "https://host/v1", "model": "m", "keyFile": "open-key"})", "\"keyFile\"", "chmod 600"},
         {R"({"endpoint": "https://host/v1", "model": "m", "keyFile": "missing-key"})", "\"keyFile\"", "cannot open"},
@@ -107,6 +109,18 @@ TEST_F(ModelSettingsTest, BadFilesNameTheFileAndTheField) {
         EXPECT_NE(message.find(bad.problem), std::string::npos) << message;
         EXPECT_EQ(message.find("sk-"), std::string::npos) << message;
     }
+}
+
+// A server on this machine is reached directly, never through a proxy.
+TEST(ModelEndpoint, LoopbackAddressesAreRecognised) {
+    const struct {
+        const char* endpoint;
+        bool loopback;
+    } cases[] = {
+        {"http://127.0.0.1:8080/v1", true}, {"http://localhost/v1", true}, {"http://[::1]:11434/v1", true},
+        {"https://models.example.org/v1", false}, {"http://127.example.org/v1", false}, {"http://localhost.example.org", false},
+    };
+    for (const auto& example : cases) EXPECT_EQ(isLoopbackEndpoint(example.endpoint), example.loopback) << example.endpoint;
 }
 
 }  // namespace

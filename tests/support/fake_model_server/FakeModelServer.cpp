@@ -88,12 +88,15 @@ std::vector<FakeModelServer::Request> FakeModelServer::requests() const {
     return requests_;
 }
 
-FakeModelServer::Reply FakeModelServer::next() {
+FakeModelServer::Reply FakeModelServer::next(const std::string& body) {
     std::lock_guard lock(mutex_);
-    if (replies_.empty()) return failure(500, "no reply scripted");
-    Reply reply = std::move(replies_.front());
-    replies_.pop_front();
-    return reply;
+    for (auto reply = replies_.begin(); reply != replies_.end(); ++reply) {
+        if (!reply->when.empty() && body.find(reply->when) == std::string::npos) continue;
+        Reply chosen = std::move(*reply);
+        replies_.erase(reply);
+        return chosen;
+    }
+    return failure(500, "no reply scripted");
 }
 
 void FakeModelServer::accept() {
@@ -117,11 +120,11 @@ void FakeModelServer::serve(std::shared_ptr<tcp::socket> socket) {
             received.assign(asio::buffers_begin(buffer.data()), asio::buffers_end(buffer.data()));
         }
         request.body = received.substr(headLength, bodyLength);
+        const Reply reply = next(request.body);
         {
             std::lock_guard lock(mutex_);
             requests_.push_back(std::move(request));
         }
-        const Reply reply = next();
         if (!reply.silent) {
             std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + reason(reply.status) + "\r\n" +
                                "Content-Type: " + reply.contentType + "\r\nConnection: close\r\n";

@@ -33,6 +33,8 @@ public:
         bool silent = false;
         // Keeps the connection open after the pieces instead of closing it.
         bool hangAfter = false;
+        // Answers only a request whose body holds this text; empty for any.
+        std::string when;
     };
 
     struct Request {
@@ -52,7 +54,8 @@ public:
     // The base address to configure ("http://127.0.0.1:PORT/v1").
     std::string endpoint() const;
 
-    // Replies are used once each, in order; past them the server answers 500.
+    // Replies are used once each, in order (the first whose `when` matches);
+    // past them the server answers 500.
     void enqueue(Reply reply);
 
     std::vector<Request> requests() const;
@@ -71,7 +74,7 @@ public:
 private:
     void accept();
     void serve(std::shared_ptr<asio::ip::tcp::socket> socket);
-    Reply next();
+    Reply next(const std::string& body);
 
     asio::io_context context_;
     asio::ip::tcp::acceptor acceptor_;
