@@ -67,8 +67,11 @@ nlohmann::json ChatGenerativeEngine::chatRequest(const draftbench::ModelRequest&
                              {"function", {{"name", tool.name}, {"description", tool.description}, {"parameters", tool.parameters}}}});
         }
         chat["tools"] = std::move(tools);
+    } else {
+        // Several servers refuse a response format next to tools; with tools
+        // the system prompt alone asks for the schema.
+        chat["response_format"] = {{"type", "json_schema"}, {"json_schema", {{"name", "answer"}, {"schema", request.schema}}}};
     }
-    chat["response_format"] = {{"type", "json_schema"}, {"json_schema", {{"name", "answer"}, {"schema", request.schema}}}};
     return chat;
 }
 

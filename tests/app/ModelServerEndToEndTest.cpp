@@ -89,11 +89,14 @@ TEST_F(ModelServerEndToEndTest, AReplyFollowsTheServersQuestionnaire) {
         server.enqueue(reply);
     }
     const HostOutput output = runLogged("--tool 101 --text '' --conversation 'Can you come on Friday? Sam' --sender Sam"
-                                        " --do 'wait idle' --do panel");
+                                        " --do 'wait idle'");
     EXPECT_EQ(output.status, 0);
-    ASSERT_EQ(output.panels.size(), 1u);
-    EXPECT_TRUE(contains(output.panels[0], "Can you come on Friday?"));
     EXPECT_EQ(output.document, "Hi Sam, yes, I will be there on Friday.");
+    bool asked = false;
+    for (const auto& request : server.requests()) {
+        asked = asked || request.json()["messages"][1]["content"].get<std::string>().find("Sam: Can you come on Friday?") == 0;
+    }
+    EXPECT_TRUE(asked);
     EXPECT_EQ(serviceLog.find(kKey), std::string::npos);
 }
 

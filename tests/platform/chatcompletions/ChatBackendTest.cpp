@@ -217,6 +217,7 @@ TEST_F(ChatBackendTest, ACompositionStepCallsTheToolThenAnswersFromItsOutput) {
     ASSERT_EQ(requests.size(), 2u);
     const nlohmann::json offered = requests[0].json();
     EXPECT_EQ(offered["tools"][0]["function"]["name"], "RequestUserInfoTool");
+    EXPECT_FALSE(offered.contains("response_format"));
     EXPECT_NE(offered["messages"][0]["content"].get<std::string>().find("Example: a note to Ana"), std::string::npos);
     const nlohmann::json messages = requests[1].json()["messages"];
     ASSERT_EQ(messages.size(), 4u);
