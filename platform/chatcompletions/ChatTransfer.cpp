@@ -57,8 +57,10 @@ std::size_t onBytes(char* data, std::size_t size, std::size_t count, void* user)
     transfer.lastActivity = Clock::now().time_since_epoch().count();
     const long code = responseCode(transfer);
     if (code < 200 || code >= 300) {
-        transfer.errorBody.append(data, std::min(length, kLongestErrorBody - std::min(kLongestErrorBody, transfer.errorBody.size())));
-        return length;
+        // Enough of a failure's body for its message; the rest is not waited for.
+        const std::size_t room = kLongestErrorBody - std::min(kLongestErrorBody, transfer.errorBody.size());
+        transfer.errorBody.append(data, std::min(length, room));
+        return length <= room ? length : 0;
     }
     transfer.received += length;
     std::vector<ChatDelta> deltas;
@@ -187,10 +189,10 @@ void perform(const CurlLibrary& library, const ModelSettings& settings, const st
         out.fail(ChatCompletionError(Kind::timedOut, "The model server did not answer in time."));
     } else if (transfer.failure) {
         out.fail(transfer.failure);
+    } else if (code != 0 && (code < 200 || code >= 300)) {
+        out.fail(httpFailure(code, transfer.errorBody));
     } else if (result != CURLE_OK) {
         out.fail(curlFailure(library, result));
-    } else if (code < 200 || code >= 300) {
-        out.fail(httpFailure(code, transfer.errorBody));
     } else {
         std::vector<ChatDelta> rest;
         try {

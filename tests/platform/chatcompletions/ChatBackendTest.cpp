@@ -251,6 +251,8 @@ TEST_F(ChatBackendTest, EveryFailureReachesTheToolsAsTheirOwnError) {
     } cases[] = {
         {"429", FakeModelServer::failure(429, "slow down"), Code::modelExecution, Type::rateLimited, SummaryCode::modelUnavailable},
         {"500", FakeModelServer::failure(500, "boom"), Code::modelExecution, Type::unknown, SummaryCode::inferenceFailed},
+        {"500 with an endless body", FakeModelServer::failure(500, std::string(200000, 'x')), Code::modelExecution, Type::unknown,
+         SummaryCode::inferenceFailed},
         {"401", FakeModelServer::failure(401, "bad key"), Code::modelExecution, Type::authentication, SummaryCode::modelUnavailable},
         {"dropped mid-stream", dropped, Code::networkUnavailable, Type::networking, SummaryCode::modelUnavailable},
         {"malformed chunk", malformed, Code::malformedOutput, Type::decodingFailure, SummaryCode::inferenceFailed},
