@@ -4,11 +4,14 @@
 #include <memory>
 
 #include "panel/ServiceStringTable.h"
+#include "platform/chatcompletions/ModelBackend.h"
+#include "platform/chatcompletions/ModelSettings.h"
 #include "platform/panespan/ServiceConnection.h"
 #include "service/PenloomServiceViewController.h"
 
 int main(int argc, char** argv) {
     penloom::installServiceStringTable();
+    penloom::platform::chatcompletions::installModelBackend(penloom::platform::chatcompletions::modelSettingsPath());
     penloom::platform::panespan::NSViewServiceMain(
         argc, argv, [] { return std::make_shared<penloom::PenloomServiceViewController>(); });
     return EXIT_SUCCESS;

@@ -1,0 +1,109 @@
+// Composition steps through the model server.
+#include "platform/chatcompletions/ChatGenerativeEngine.h"
+
+#include "platform/chatcompletions/ChatAnswer.h"
+#include "platform/chatcompletions/ChatCompletionError.h"
+#include "platform/chatcompletions/ChatTransfer.h"
+#include "platform/chatcompletions/ErrorMapping.h"
+#include "platform/chatcompletions/ModelJson.h"
+#include "platform/chatcompletions/PromptBook.h"
+#include "platform/draftbench/LocalGenerativeEngine.h"
+
+namespace penloom::platform::chatcompletions {
+
+namespace {
+
+using draftbench::ModelMessage;
+
+draftbench::ModelStep stepFrom(const ChatAnswer& answer) {
+    if (!answer.toolCalls().empty()) {
+        // The session runs one tool at a time; the model is asked again after it.
+        const ChatToolCall& call = answer.toolCalls().front();
+        const nlohmann::json arguments = nlohmann::json::parse(call.arguments.empty() ? std::string("{}") : call.arguments,
+                                                               nullptr, false);
+        if (arguments.is_discarded() || !arguments.is_object()) {
+            throw ChatCompletionError(ChatCompletionError::Kind::malformedAnswer, "The model called a tool with malformed arguments.");
+        }
+        return draftbench::ModelToolCall{call.name, arguments};
+    }
+    draftbench::ModelAnswer result;
+    result.value = parseModelJson(answer.content());
+    return result;
+}
+
+}  // namespace
+
+nlohmann::json ChatGenerativeEngine::chatRequest(const draftbench::ModelRequest& request) {
+    nlohmann::json messages = nlohmann::json::array();
+    messages.push_back({{"role", "system"}, {"content", request.instructions + prompts::structuredAnswer(request.schema)}});
+    std::size_t calls = 0;
+    for (const ModelMessage& message : request.messages) {
+        switch (message.kind) {
+        case ModelMessage::Kind::user:
+            messages.push_back({{"role", "user"}, {"content", message.text}});
+            break;
+        case ModelMessage::Kind::toolCall:
+            ++calls;
+            messages.push_back({{"role", "assistant"},
+                                {"content", nullptr},
+                                {"tool_calls",
+                                 {{{"id", "call_" + std::to_string(calls)},
+                                   {"type", "function"},
+                                   {"function", {{"name", message.toolName}, {"arguments", message.text}}}}}}});
+            break;
+        case ModelMessage::Kind::toolOutput:
+            messages.push_back({{"role", "tool"}, {"tool_call_id", "call_" + std::to_string(calls)}, {"content", message.text}});
+            break;
+        case ModelMessage::Kind::answer:
+            messages.push_back({{"role", "assistant"}, {"content", message.text}});
+            break;
+        }
+    }
+    nlohmann::json chat = {{"messages", std::move(messages)}};
+    if (!request.tools.empty()) {
+        nlohmann::json tools = nlohmann::json::array();
+        for (const auto& tool : request.tools) {
+            tools.push_back({{"type", "function"},
+                             {"function", {{"name", tool.name}, {"description", tool.description}, {"parameters", tool.parameters}}}});
+        }
+        chat["tools"] = std::move(tools);
+    } else {
+        // Several servers refuse a response format next to tools; with tools
+        // the system prompt alone asks for the schema.
+        chat["response_format"] = {{"type", "json_schema"}, {"json_schema", {{"name", "answer"}, {"schema", request.schema}}}};
+    }
+    return chat;
+}
+
+ChatGenerativeEngine::ChatGenerativeEngine(ModelSettings settings)
+    : settings_(std::move(settings)), local_(std::make_shared<draftbench::LocalGenerativeEngine>()) {}
+
+bool ChatGenerativeEngine::makeSession(const draftbench::SessionConfiguration&) { return true; }
+
+asio::awaitable<draftbench::ModelStep> ChatGenerativeEngine::respond(draftbench::ModelRequest request) {
+    std::exception_ptr failure;
+    try {
+        auto stream = streamChatCompletion(settings_, chatRequest(request));
+        ChatAnswer answer = co_await ChatAnswer::collect(std::move(stream));
+        draftbench::ModelStep step = stepFrom(answer);
+        co_return step;
+    } catch (...) {
+        failure = asGenerativeError(std::current_exception());
+    }
+    std::rethrow_exception(failure);
+}
+
+asio::awaitable<void> ChatGenerativeEngine::registerDocument(cognigate::DocumentResource document,
+                                                             std::function<void(float)> progress) {
+    const auto local = local_;
+    co_await local->registerDocument(std::move(document), std::move(progress));
+}
+
+asio::awaitable<void> ChatGenerativeEngine::unregisterDocuments(std::vector<cognigate::DocumentResourceIdentifier> documents) {
+    const auto local = local_;
+    co_await local->unregisterDocuments(std::move(documents));
+}
+
+bool ChatGenerativeEngine::terminateSession(const std::string&) { return true; }
+
+}  // namespace penloom::platform::chatcompletions

@@ -1,0 +1,83 @@
+// Composition with the model-server backend, against a fake server on the
+// loopback address: the streamed draft reaches the host whole and in order, and the
+// model's request for details is answered through the slot form and sent
+// back to the server as the tool's output.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/chatcompletions/ChatGenerativeEngine.h"
+#include "tests/compose/engine/CompositionEngineFixture.h"
+#include "tests/support/fake_model_server/FakeModelServer.h"
+
+namespace penloom::testing {
+namespace {
+
+namespace host = platform::penloom_host;
+using ::testing::HasSubstr;
+
+class ModelServerCompositionTest : public CompositionEngineTest {
+protected:
+    static platform::chatcompletions::ModelSettings settingsFor(const FakeModelServer& server) {
+        platform::chatcompletions::ModelSettings settings;
+        settings.endpoint = server.endpoint();
+        settings.model = "test-model";
+        return settings;
+    }
+    static FakeModelServer::Reply draft(const std::string& body) {
+        const std::string answer = nlohmann::json({{"body", body}, {"refinements", nlohmann::json::array()}}).dump();
+        std::vector<std::string> chunks;
+        for (std::size_t at = 0; at < answer.size(); at += 7) chunks.push_back(answer.substr(at, 7));
+        return FakeModelServer::streamed(chunks);
+    }
+    std::vector<std::string> receivedTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& call : callsOf(host::kCompositionSessionDidReceiveText)) texts.push_back(*call.text);
+        return texts;
+    }
+
+    FakeModelServer server;
+    platform::draftbench::GenerativeEngineOverride modelServer{
+        std::make_shared<platform::chatcompletions::ChatGenerativeEngine>(settingsFor(server))};
+};
+
+TEST_F(ModelServerCompositionTest, AStreamedDraftReachesTheHost) {
+    server.enqueue(draft("Dear Sam,\n\nThank you for the lovely flowers. They brighten the whole kitchen."));
+    start("", {0, 0});
+    compose("Write a thank-you note to Sam for the flowers");
+    releaseCompletions();
+    ASSERT_FALSE(model->error()) << model->error()->description();
+    const auto texts = receivedTexts();
+    ASSERT_FALSE(texts.empty());
+    // The server's chunks, a few bytes each, joined in the order they came.
+    EXPECT_EQ(texts.back(), "Dear Sam,\n\nThank you for the lovely flowers. They brighten the whole kitchen.");
+    const nlohmann::json sent = server.requests().front().json();
+    EXPECT_THAT(sent["messages"].back()["content"].get<std::string>(), HasSubstr("flowers"));
+}
+
+TEST_F(ModelServerCompositionTest, ARequestForDetailsIsAnsweredThroughTheSlotForm) {
+    server.enqueue(FakeModelServer::toolCall(
+        "RequestUserInfoTool",
+        {{"requestedInfo", {{{"name", "Recipient"}, {"query", "Who is the note for?"}, {"dataType", "shortText"}}}}}));
+    server.enqueue(draft("Dear Ana, thank you for everything."));
+    start("", {0, 0});
+    auto running = spawn([m = model]() { return m->compose("Write a thank-you note"); });
+    runUntil([&] { return model->slots.get().size() == 1; });
+    EXPECT_EQ(model->slots.get()[0].query, "Who is the note for?");
+    model->slots.modify([](std::vector<Slot>& slots) { slots[0].response = "Ana"; });
+    run([m = model]() { return m->provideRequestedInfo(false); });
+    runUntil([&] { return running.isFinished(); });
+    releaseCompletions();
+    ASSERT_FALSE(model->error()) << model->error()->description();
+
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    const nlohmann::json messages = requests[1].json()["messages"];
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_EQ(messages.back()["role"], "tool");
+    EXPECT_EQ(nlohmann::json::parse(messages.back()["content"].get<std::string>()), (nlohmann::json{{"Recipient", "Ana"}}));
+    ASSERT_FALSE(receivedTexts().empty());
+    EXPECT_THAT(receivedTexts().back(), HasSubstr("Dear Ana"));
+}
+
+}  // namespace
+}  // namespace penloom::testing
