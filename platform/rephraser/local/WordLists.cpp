@@ -12,6 +12,10 @@ namespace {
 // hold rare and technical words that would outvote the common ones.
 constexpr std::array<int, 8> kLevels = {10, 20, 35, 40, 50, 55, 60, 70};
 
+// 2^21 bits (256 KiB), more than ten for each word of the lists: about one
+// string in a hundred that is no word gets past both of its bits.
+constexpr std::size_t kCommonBits = std::size_t{1} << 21;
+
 // Shorthand people type on purpose; the lists hold only some of it.
 constexpr std::array<std::string_view, 45> kSlang = {
     "tbh",  "lol",   "btw",   "imo",  "imho",  "idk",  "omg",  "brb",  "fyi",  "asap",
@@ -66,6 +70,22 @@ WordLists::WordLists(const std::string& directory) {
         addList(directory + "/english-abbreviations" + suffix, level, abbreviations_);
     }
     for (const std::string_view word : kSlang) abbreviations_.try_emplace(std::string(word), 0);
+    commonBits_.assign(kCommonBits / 64, 0);
+    for (const auto& entry : commonness_) {
+        const auto [first, second] = bitsOf(entry.first);
+        commonBits_[first / 64] |= std::uint64_t{1} << (first % 64);
+        commonBits_[second / 64] |= std::uint64_t{1} << (second % 64);
+    }
+}
+
+std::pair<std::size_t, std::size_t> WordLists::bitsOf(std::string_view word) {
+    // 64-bit FNV-1a; its two halves pick the two bits.
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : word) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    return {static_cast<std::size_t>(hash % kCommonBits), static_cast<std::size_t>((hash >> 32) % kCommonBits)};
 }
 
 std::optional<int> WordLists::find(const Table& table, std::string_view word) {
@@ -75,6 +95,10 @@ std::optional<int> WordLists::find(const Table& table, std::string_view word) {
 }
 
 std::optional<int> WordLists::commonness(std::string_view lowercaseWord) const {
+    const auto [first, second] = bitsOf(lowercaseWord);
+    if (!(commonBits_[first / 64] >> (first % 64) & 1) || !(commonBits_[second / 64] >> (second % 64) & 1)) {
+        return std::nullopt;
+    }
     return find(commonness_, lowercaseWord);
 }
 
