@@ -3,6 +3,7 @@
 
 #include <array>
 #include <fstream>
+#include <utility>
 
 namespace penloom::platform::rephraser::local {
 
@@ -24,20 +25,37 @@ constexpr std::array<std::string_view, 45> kSlang = {
     "sorta", "ya",   "yeah",  "yep",  "nope",  "ok",   "okay", "ikr",  "tldr", "fwiw", "thru", "thanx", "nite", "tonite", "cya",
 };
 
+// The two bits of `word` in a filter of kCommonBits bits.
+std::pair<std::size_t, std::size_t> bitsOf(std::string_view word) {
+    // 64-bit FNV-1a; its two halves pick the two bits.
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : word) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    return {static_cast<std::size_t>(hash % kCommonBits), static_cast<std::size_t>((hash >> 32) % kCommonBits)};
+}
+
 void lowercaseAscii(std::string& text) {
     for (char& c : text) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
 }
 
-// Adds each line of `path` at `level`, keeping the lowest level a word already has.
-void addList(const std::string& path, int level, auto& table) {
+// Adds each line of `path` at `level`, keeping the lowest level a word
+// already has, and sets the word's bits in `bits` when there are any.
+void addList(const std::string& path, int level, auto& table, std::vector<std::uint64_t>* bits = nullptr) {
     std::ifstream file(path);
     std::string line;
     while (std::getline(file, line)) {
         // Possessives double the lists without helping: a possessive is checked by its word.
         if (line.empty() || line.ends_with("'s")) continue;
         lowercaseAscii(line);
+        if (bits) {
+            const auto [first, second] = bitsOf(line);
+            (*bits)[first / 64] |= std::uint64_t{1} << (first % 64);
+            (*bits)[second / 64] |= std::uint64_t{1} << (second % 64);
+        }
         const auto [entry, added] = table.try_emplace(std::move(line), level);
         if (!added && level < entry->second) entry->second = level;
     }
@@ -58,34 +76,19 @@ WordLists::WordLists(const std::string& directory) {
     capitalized_.reserve(40'000);
     british_.reserve(16'000);
     abbreviations_.reserve(4'000);
+    commonBits_.assign(kCommonBits / 64, 0);
     for (const int level : kLevels) {
         std::string suffix(1, '.');
         suffix += std::to_string(level);
-        addList(directory + "/english-words" + suffix, level, commonness_);
-        addList(directory + "/american-words" + suffix, level, commonness_);
-        addList(directory + "/english-contractions" + suffix, level, commonness_);
+        addList(directory + "/english-words" + suffix, level, commonness_, &commonBits_);
+        addList(directory + "/american-words" + suffix, level, commonness_, &commonBits_);
+        addList(directory + "/english-contractions" + suffix, level, commonness_, &commonBits_);
         addList(directory + "/english-upper" + suffix, level, capitalized_);
         addList(directory + "/american-upper" + suffix, level, capitalized_);
         addList(directory + "/british-words" + suffix, level, british_);
         addList(directory + "/english-abbreviations" + suffix, level, abbreviations_);
     }
     for (const std::string_view word : kSlang) abbreviations_.try_emplace(std::string(word), 0);
-    commonBits_.assign(kCommonBits / 64, 0);
-    for (const auto& entry : commonness_) {
-        const auto [first, second] = bitsOf(entry.first);
-        commonBits_[first / 64] |= std::uint64_t{1} << (first % 64);
-        commonBits_[second / 64] |= std::uint64_t{1} << (second % 64);
-    }
-}
-
-std::pair<std::size_t, std::size_t> WordLists::bitsOf(std::string_view word) {
-    // 64-bit FNV-1a; its two halves pick the two bits.
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const char c : word) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ULL;
-    }
-    return {static_cast<std::size_t>(hash % kCommonBits), static_cast<std::size_t>((hash >> 32) % kCommonBits)};
 }
 
 std::optional<int> WordLists::find(const Table& table, std::string_view word) {

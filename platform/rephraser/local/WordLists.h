@@ -41,8 +41,6 @@ private:
     };
     using Table = std::unordered_map<std::string, int, Hash, std::equal_to<>>;
     static std::optional<int> find(const Table& table, std::string_view word);
-    // The two bits of `word` in commonBits_.
-    static std::pair<std::size_t, std::size_t> bitsOf(std::string_view word);
 
     Table commonness_;
     // Two bits for each word of commonness_ (a Bloom filter): most strings
