@@ -1,11 +1,16 @@
 // The local review pass over a long English text, clean and with one word in
 // 20 misspelled, against raw Hunspell spelling of the same words, in one run.
 // The pass should keep at least 0.5 times the raw spelling rate; the ratio of
-// the median rates is printed for each text after the benchmarks.
+// the median rates is printed for each text after the benchmarks. The
+// everyday texts repeat a few hundred words; a third, clean text draws on tens
+// of thousands of words by their commonness, as real text does, so that the
+// review cannot live on words it has already seen.
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,12 +71,38 @@ std::string misspelled(const std::string& word, Hunspell& hunspell, std::mt19937
     return word;
 }
 
-// About kWordCount everyday words in sentences and paragraphs; with
-// `misspelledEvery` > 0, one word in that many carries a slip.
-std::string makeText(int misspelledEvery) {
+// The lower-case words of scowl's three most common size classes that the
+// dictionary accepts, most common class first, shuffled within a class.
+std::vector<std::string> wideVocabulary(Hunspell& hunspell, std::mt19937& random) {
+    std::vector<std::string> words;
+    for (const char* level : {"10", "20", "35"}) {
+        std::ifstream list(std::string("/usr/share/dict/scowl/english-words.") + level);
+        const std::size_t classBegin = words.size();
+        for (std::string word; std::getline(list, word);) {
+            const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+            if (plain && hunspell.spell(word)) words.push_back(std::move(word));
+        }
+        std::shuffle(words.begin() + static_cast<std::ptrdiff_t>(classBegin), words.end(), random);
+    }
+    return words;
+}
+
+// About kWordCount words in sentences and paragraphs: everyday words, or with
+// `wide`, words of the wide vocabulary picked by a Zipf law on their rank;
+// with `misspelledEvery` > 0, one word in that many carries a slip.
+std::string makeText(int misspelledEvery, bool wide = false) {
     Hunspell hunspell("/usr/share/hunspell/en_US.aff", "/usr/share/hunspell/en_US.dic");
     std::mt19937 random(20240601);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(kWords) - 1);
+    std::vector<std::string> vocabulary;
+    std::discrete_distribution<std::size_t> pickByRank;
+    if (wide) {
+        vocabulary = wideVocabulary(hunspell, random);
+        if (vocabulary.empty()) throw std::runtime_error("the scowl word lists are not installed");
+        std::vector<double> weights(vocabulary.size());
+        for (std::size_t rank = 0; rank < weights.size(); ++rank) weights[rank] = 1.0 / static_cast<double>(rank + 1);
+        pickByRank = std::discrete_distribution<std::size_t>(weights.begin(), weights.end());
+    }
     std::uniform_int_distribution<int> length(8, 16), comma(0, 9), paragraph(0, 5);
     std::string text;
     std::size_t words = 0;
@@ -80,7 +111,7 @@ std::string makeText(int misspelledEvery) {
         const int sentenceLength = length(random);
         for (int i = 0; i < sentenceLength; ++i) {
             std::string_view word;
-            do word = kWords[pick(random)];
+            do word = wide ? std::string_view(vocabulary[pickByRank(random)]) : kWords[pick(random)];
             while (word == previous);
             previous = word;
             std::string written(word);
@@ -114,15 +145,22 @@ std::vector<std::string> wordsOf(const std::string& text) {
     return words;
 }
 
-// The benchmark argument is the misspelling interval (0 for clean text).
-const std::string& text(std::int64_t misspelledEvery) {
+// The benchmark arguments: the misspelling interval (0 for clean text) and
+// 1 for the wide vocabulary.
+const std::string& text(const benchmark::State& state) {
     static const std::string clean = makeText(0);
     static const std::string misspelt = makeText(20);
-    return misspelledEvery == 0 ? clean : misspelt;
+    static const std::string wide = makeText(0, true);
+    if (state.range(1) == 1) return wide;
+    return state.range(0) == 0 ? clean : misspelt;
+}
+
+void textArguments(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgNames({"misspelledEvery", "wide"})->Args({0, 0})->Args({20, 0})->Args({0, 1});
 }
 
 void BM_ReviewPass(benchmark::State& state) {
-    const std::string& source = text(state.range(0));
+    const std::string& source = text(state);
     const basalis::AttributedString attributed(source);
     auto engine = std::make_shared<rephraser::LocalRephraserEngine>();
     rephraser::RephraserClient(engine).requestPrewarming({});
@@ -146,10 +184,10 @@ void BM_ReviewPass(benchmark::State& state) {
     state.counters["corrections"] = static_cast<double>(corrections);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * wordsOf(source).size()));
 }
-BENCHMARK(BM_ReviewPass)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReviewPass)->Apply(textArguments)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_RawHunspellSpell(benchmark::State& state) {
-    const std::vector<std::string> words = wordsOf(text(state.range(0)));
+    const std::vector<std::string> words = wordsOf(text(state));
     Hunspell hunspell("/usr/share/hunspell/en_US.aff", "/usr/share/hunspell/en_US.dic");
     std::size_t unknown = 0;
     for (auto _ : state) {
@@ -160,7 +198,7 @@ void BM_RawHunspellSpell(benchmark::State& state) {
     state.counters["unknown"] = static_cast<double>(unknown);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * words.size()));
 }
-BENCHMARK(BM_RawHunspellSpell)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RawHunspellSpell)->Apply(textArguments)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Prints the runs as usual and keeps each benchmark's median words per
 // second by its run name less the benchmark's own (the machine may be busy:
@@ -185,8 +223,10 @@ int main(int argc, char** argv) {
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    for (const auto& [args, label] : {std::pair<std::string, const char*>{"0", "clean text"},
-                                      std::pair<std::string, const char*>{"20", "one word in 20 misspelled"}}) {
+    for (const auto& [args, label] :
+         {std::pair<std::string, const char*>{"misspelledEvery:0/wide:0", "clean text"},
+          std::pair<std::string, const char*>{"misspelledEvery:20/wide:0", "one word in 20 misspelled"},
+          std::pair<std::string, const char*>{"misspelledEvery:0/wide:1", "clean text, wide vocabulary"}}) {
         const auto pass = reporter.rates.find({"BM_ReviewPass", args});
         const auto raw = reporter.rates.find({"BM_RawHunspellSpell", args});
         if (pass == reporter.rates.end() || raw == reporter.rates.end() || raw->second <= 0) continue;

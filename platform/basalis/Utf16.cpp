@@ -36,14 +36,19 @@ std::u16string toUtf16(std::string_view utf8) {
 std::string toUtf8(std::u16string_view utf16) {
     if (utf16.empty()) return {};
     requireFits(utf16.size());
-    // A UTF-16 unit becomes at most three bytes (a pair of two units four bytes).
-    std::string result(utf16.size() * 3, '\0');
+    // Measured first: a buffer of the worst case (three bytes a unit) costs
+    // more to clear and map than the second pass over a long text.
     int32_t length = 0;
     UErrorCode status = U_ZERO_ERROR;
-    u_strToUTF8WithSub(result.data(), static_cast<int32_t>(result.size()), &length, utf16.data(),
-                       static_cast<int32_t>(utf16.size()), kReplacementCharacter, nullptr, &status);
+    u_strToUTF8WithSub(nullptr, 0, &length, utf16.data(), static_cast<int32_t>(utf16.size()), kReplacementCharacter,
+                       nullptr, &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) status = U_ZERO_ERROR;
+    std::string result(static_cast<std::size_t>(length), '\0');
+    if (U_SUCCESS(status)) {
+        u_strToUTF8WithSub(result.data(), length, &length, utf16.data(), static_cast<int32_t>(utf16.size()),
+                           kReplacementCharacter, nullptr, &status);
+    }
     if (U_FAILURE(status)) throw std::runtime_error(std::string("UTF-16 conversion failed: ") + u_errorName(status));
-    result.resize(static_cast<std::size_t>(length));
     return result;
 }
 

@@ -139,6 +139,7 @@ private:
 
     void theirThere(std::size_t k) {
         const std::u16string& w = word(k);
+        if (w != u"their" && w != u"there" && w != u"they're") return;
         const std::u16string& next = word(k + 1);
         const bool linkingVerb = isIn(next, {u"is", u"are", u"was", u"were", u"isn't", u"aren't", u"wasn't", u"weren't"});
         if ((w == u"their" || w == u"they're") && linkingVerb) {

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <mutex>
 #include <stdexcept>
-#include <unordered_set>
 
 #include <hunspell/hunspell.hxx>
 #include <unicode/unistr.h>
@@ -35,6 +34,14 @@ constexpr int kConfidentCommonness = 50;
 constexpr double kCapitalOnly = 0.3;
 
 std::vector<UChar32> foldedCodePoints(const std::string& utf8) {
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        // ASCII folds to lower case; ICU is needed only for the rest.
+        std::vector<UChar32> result(utf8.begin(), utf8.end());
+        for (UChar32& c : result) {
+            if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+        }
+        return result;
+    }
     icu::UnicodeString text = icu::UnicodeString::fromUTF8(utf8);
     text.foldCase();
     std::vector<UChar32> result;
@@ -119,33 +126,35 @@ bool isPlainLowercase(const std::string& word) {
            std::all_of(word.begin(), word.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '\''; });
 }
 
-// Every string one slip from `word`: a letter left out, added, changed or
-// swapped with the next, or an apostrophe added.
-std::unordered_set<std::string> oneSlipAway(const std::string& word) {
+// Calls `visit` with every string one slip from `word`: a letter left out,
+// added, changed or swapped with the next, or an apostrophe added. A string
+// may come more than once; `word` itself and the empty string never do.
+void forEachOneSlipAway(const std::string& word, const auto& visit) {
     static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz'";
-    std::unordered_set<std::string> result;
-    result.reserve(word.size() * 56 + 28);
+    std::string edited;
+    edited.reserve(word.size() + 1);
     for (std::size_t i = 0; i <= word.size(); ++i) {
         if (i < word.size()) {
-            result.insert(word.substr(0, i) + word.substr(i + 1));
-            if (i + 1 < word.size()) {
-                std::string swapped = word;
-                std::swap(swapped[i], swapped[i + 1]);
-                result.insert(std::move(swapped));
+            if (word.size() > 1) {
+                edited.assign(word, 0, i).append(word, i + 1);
+                visit(edited);
+            }
+            if (i + 1 < word.size() && word[i] != word[i + 1]) {
+                edited = word;
+                std::swap(edited[i], edited[i + 1]);
+                visit(edited);
             }
         }
         for (const char letter : kLetters) {
-            result.insert(word.substr(0, i) + letter + word.substr(i));
+            edited.assign(word, 0, i).append(1, letter).append(word, i);
+            visit(edited);
             if (i < word.size() && letter != word[i] && letter != '\'') {
-                std::string changed = word;
-                changed[i] = letter;
-                result.insert(std::move(changed));
+                edited = word;
+                edited[i] = letter;
+                visit(edited);
             }
         }
     }
-    result.erase(word);
-    result.erase("");
-    return result;
 }
 
 }  // namespace
@@ -198,13 +207,24 @@ std::vector<SpellChecker::Scored> SpellChecker::closeCandidates(const std::strin
     std::vector<Scored> result;
     if (!isPlainLowercase(lowercaseWord)) return result;
     const std::vector<UChar32> typed = foldedCodePoints(lowercaseWord);
-    for (const std::string& candidate : oneSlipAway(lowercaseWord)) {
+    forEachOneSlipAway(lowercaseWord, [&](const std::string& candidate) {
         // The word lists rule out most strings before the dictionary is asked.
-        if (!lists_.commonness(candidate) || !hunspell_->spell(candidate) || isOffensive(candidate)) continue;
+        if (!lists_.commonness(candidate)) return;
+        if (std::any_of(result.begin(), result.end(), [&](const Scored& seen) { return seen.word == candidate; })) return;
+        if (!hunspell_->spell(candidate)) return;
         result.push_back({candidate, typingDistance(typed, foldedCodePoints(candidate)) + rarity(candidate)});
-    }
+    });
     std::sort(result.begin(), result.end(),
               [](const Scored& a, const Scored& b) { return a.cost != b.cost ? a.cost < b.cost : a.word < b.word; });
+    // Stemming is the slow part of the offensive check: only the words that
+    // could take the first two places are checked.
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < result.size() && kept < 2; ++k) {
+        if (isOffensive(result[k].word)) continue;
+        if (k != kept) result[kept] = std::move(result[k]);
+        ++kept;
+    }
+    result.resize(kept);
     return result;
 }
 

@@ -61,7 +61,7 @@ private:
         std::string word;
         double cost = 0;
     };
-    // The one-slip candidates the dictionary accepts, best first.
+    // The best two one-slip candidates the dictionary accepts, best first.
     std::vector<Scored> closeCandidates(const std::string& lowercaseWord);
     double rarity(const std::string& lowercaseWord) const;
     static double rarity(std::optional<int> level, const std::string& lowercaseWord);

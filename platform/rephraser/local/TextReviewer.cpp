@@ -41,10 +41,13 @@ std::string quoted(std::u16string_view word) {
 // Words that spelling leaves alone: acronyms, and words with digits or the
 // marks of addresses and identifiers.
 bool skipsSpelling(std::u16string_view word) {
+    bool anyLower = false;
     for (const char16_t c : word) {
-        if (u_isdigit(c) || c == u'.' || c == u'@' || c == u'_' || c == u'/' || c == u':') return true;
+        if (c == u'.' || c == u'@' || c == u'_' || c == u'/' || c == u':') return true;
+        if (c < 0x80 ? c >= u'0' && c <= u'9' : u_isdigit(c)) return true;
+        anyLower = anyLower || (c >= u'a' && c <= u'z');
     }
-    return word.size() > 1 && isAllUppercase(word);
+    return word.size() > 1 && !anyLower && isAllUppercase(word);
 }
 
 // A word of another script, or with letters English does not use (Zoë,
@@ -75,6 +78,7 @@ TextReviewer::TextReviewer(SpellChecker& checker, std::size_t searchLimit, Spell
     : checker_(checker), searchesLeft_(searchLimit), fixes_(fixes) {}
 
 bool TextReviewer::isMisspelled(std::u16string_view word) {
+    if (const auto found = misspelled_.find(word); found != misspelled_.end()) return found->second;
     utf8Word_.clear();
     bool ascii = true;
     for (const char16_t c : word) {
@@ -85,12 +89,13 @@ bool TextReviewer::isMisspelled(std::u16string_view word) {
         utf8Word_.push_back(static_cast<char>(c));
     }
     if (!ascii) utf8Word_ = basalis::toUtf8(word);
-    return !checker_.isCorrect(utf8Word_);
+    const bool misspelled = !checker_.isCorrect(utf8Word_);
+    misspelled_.emplace(word, misspelled);
+    return misspelled;
 }
 
 std::optional<std::u16string> TextReviewer::suggestionFor(std::u16string_view word) {
-    const std::u16string key(word);
-    if (const auto found = suggestions_.find(key); found != suggestions_.end()) return found->second;
+    if (const auto found = suggestions_.find(word); found != suggestions_.end()) return found->second;
     const std::string utf8 = basalis::toUtf8(word);
     std::optional<std::string> best = checker_.closeSuggestion(utf8);
     if (!best) {
@@ -101,16 +106,15 @@ std::optional<std::u16string> TextReviewer::suggestionFor(std::u16string_view wo
     }
     std::optional<std::u16string> suggestion;
     if (best) suggestion = basalis::toUtf16(*best);
-    suggestions_.emplace(key, suggestion);
+    suggestions_.emplace(word, suggestion);
     return suggestion;
 }
 
 std::optional<std::u16string> TextReviewer::confidentFix(std::u16string_view word) {
-    const std::u16string key(word);
-    if (const auto found = suggestions_.find(key); found != suggestions_.end()) return found->second;
+    if (const auto found = suggestions_.find(word); found != suggestions_.end()) return found->second;
     std::optional<std::u16string> fix;
     if (const auto best = checker_.confidentCorrection(basalis::toUtf8(folded(word)))) fix = basalis::toUtf16(*best);
-    suggestions_.emplace(key, fix);
+    suggestions_.emplace(word, fix);
     return fix;
 }
 
@@ -159,8 +163,7 @@ void TextReviewer::collectWords(std::u16string_view para) {
     };
 
     words_.clear();
-    wordTokens_.clear();
-    unknown_.clear();
+    spelling_.clear();
     for (std::size_t i = 0; i < tokens_.size(); ++i) {
         const Token& token = tokens_[i];
         if (token.kind != TokenKind::word) continue;
@@ -176,8 +179,9 @@ void TextReviewer::collectWords(std::u16string_view para) {
                                                    isOneOf(para[tokens_[k].begin], u".,!?;:"));
         entry.hyphenFollows = i + 1 < tokens_.size() && isChar(tokens_[i + 1], u"-\u2010\u2011");
         words_.push_back(std::move(entry));
-        wordTokens_.push_back(i);
-        unknown_.push_back(!skipsSpelling(word) && !hasLettersOutsideEnglish(word) && isMisspelled(word));
+        if (skipsSpelling(word)) spelling_.push_back(Spelling::notChecked);
+        else if (hasLettersOutsideEnglish(word)) spelling_.push_back(Spelling::outsideEnglish);
+        else spelling_.push_back(isMisspelled(word) ? Spelling::notInDictionary : Spelling::inDictionary);
     }
 
     // A sentence mostly unknown to the dictionary is in another language: its
@@ -187,13 +191,14 @@ void TextReviewer::collectWords(std::u16string_view para) {
         if (w < words_.size() && (w == 0 || !words_[w].startsSentence)) continue;
         std::size_t considered = 0, unknown = 0;
         for (std::size_t v = sentenceBegin; v < w; ++v) {
-            const std::u16string_view word = tokenText(tokens_[wordTokens_[v]]);
-            if (skipsSpelling(word)) continue;
+            if (spelling_[v] == Spelling::notChecked) continue;
             ++considered;
-            if (unknown_[v] || hasLettersOutsideEnglish(word)) ++unknown;
+            if (spelling_[v] != Spelling::inDictionary) ++unknown;
         }
         if (considered >= 3 && unknown * 2 > considered) {
-            for (std::size_t v = sentenceBegin; v < w; ++v) unknown_[v] = false;
+            for (std::size_t v = sentenceBegin; v < w; ++v) {
+                if (spelling_[v] == Spelling::notInDictionary) spelling_[v] = Spelling::inOtherLanguage;
+            }
         }
         sentenceBegin = w;
     }
@@ -219,7 +224,7 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
                              "The word " + quoted(earlier) + " is repeated."});
             continue;
         }
-        if (unknown_[w]) {
+        if (spelling_[w] == Spelling::notInDictionary) {
             const bool name = looksLikeName(word, entry.startsSentence);
             if (checker_.wordLists().isAbbreviationOrSlang(basalis::toUtf8(entry.folded))) continue;
             std::optional<std::u16string> fix;
@@ -238,7 +243,8 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
             }
             continue;
         }
-        if (entry.startsSentence && !skipsSpelling(word) && startsLowercaseOnly(word) && !hasLettersOutsideEnglish(word)) {
+        if (entry.startsSentence && spelling_[w] != Spelling::notChecked && spelling_[w] != Spelling::outsideEnglish &&
+            startsLowercaseOnly(word)) {
             found.push_back({at(entry.begin, entry.end), capitalizedFirst(word), "Capitalization",
                              "A sentence should begin with a capital letter."});
         }

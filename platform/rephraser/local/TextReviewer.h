@@ -63,6 +63,7 @@ public:
 private:
     std::optional<std::u16string> suggestionFor(std::u16string_view word);
     std::optional<std::u16string> confidentFix(std::u16string_view word);
+    // Whether the dictionary lacks `word`; each distinct word is asked once per reviewer.
     bool isMisspelled(std::u16string_view word);
     // Fills words_ and unknown_ from tokens_.
     void collectWords(std::u16string_view paragraph);
@@ -73,11 +74,25 @@ private:
     Segmenter segmenter_;
     std::vector<Token> tokens_;
     std::vector<ReviewWord> words_;
-    std::vector<std::size_t> wordTokens_;     // the token of each word
-    std::vector<bool> unknown_;               // per word: to be checked for spelling and not in the dictionary
+    enum class Spelling : unsigned char {
+        notChecked,          // an acronym, or a word with digits or the marks of an address
+        outsideEnglish,      // another script, or letters English does not use
+        inDictionary,
+        inOtherLanguage,     // unknown, in a sentence mostly unknown: another language
+        notInDictionary,     // to be flagged
+    };
+    std::vector<Spelling> spelling_;          // per word
     std::vector<std::size_t> sentenceBoundaries_;
     std::string utf8Word_;
-    std::unordered_map<std::u16string, std::optional<std::u16string>> suggestions_;
+    struct WordHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view word) const { return std::hash<std::u16string_view>{}(word); }
+    };
+    template <typename Value>
+    using WordMap = std::unordered_map<std::u16string, Value, WordHash, std::equal_to<>>;
+    // Text repeats its words: the dictionary's verdict on each is kept for the request.
+    WordMap<bool> misspelled_;
+    WordMap<std::optional<std::u16string>> suggestions_;
 };
 
 // `text` with `corrections` (ranges relative to `offset`, sorted, not

@@ -6,10 +6,12 @@
 // the dictionary's own order.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace penloom::platform::rephraser::local {
 
@@ -41,6 +43,10 @@ private:
     static std::optional<int> find(const Table& table, std::string_view word);
 
     Table commonness_;
+    // Two bits for each word of commonness_ (a Bloom filter): most strings
+    // looked up are spelling candidates that are no word, and a clear bit rules
+    // one out without a miss in the large table.
+    std::vector<std::uint64_t> commonBits_;
     Table capitalized_;
     Table british_;
     Table abbreviations_;
