@@ -1,5 +1,6 @@
 // Rewrites through the model server.
 #include "platform/chatcompletions/ChatRephraserEngine.h"
+#include "platform/chatcompletions/TokenEstimate.h"
 
 #include <utility>
 
@@ -27,7 +28,6 @@ void put(PlainDictionary& dictionary, std::string_view key, PlainValue value) {
 }
 
 // About four characters of English text make one model token.
-std::int64_t estimatedTokens(std::size_t characters) { return static_cast<std::int64_t>((characters + 3) / 4); }
 
 PlainDictionary resultOptions(const ModelSettings& settings, const std::string& input) {
     PlainDictionary options;

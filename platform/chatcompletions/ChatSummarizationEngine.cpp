@@ -1,5 +1,6 @@
 // Summaries through the model server.
 #include "platform/chatcompletions/ChatSummarizationEngine.h"
+#include "platform/chatcompletions/TokenEstimate.h"
 
 #include "platform/chatcompletions/ChatAnswer.h"
 #include "platform/chatcompletions/ChatCompletionError.h"
@@ -14,11 +15,10 @@ namespace penloom::platform::chatcompletions {
 namespace {
 
 using draftbench::TextAssistantPartialSummary;
-using Continuation = dispatch::AsyncThrowingStream<TextAssistantPartialSummary>::Continuation;
+using SummaryContinuation = dispatch::AsyncThrowingStream<TextAssistantPartialSummary>::Continuation;
 
-std::int64_t estimatedTokens(std::size_t characters) { return static_cast<std::int64_t>((characters + 3) / 4); }
 
-asio::awaitable<std::exception_ptr> producePartials(ModelSettings settings, std::string text, Continuation out) {
+asio::awaitable<std::exception_ptr> producePartials(ModelSettings settings, std::string text, SummaryContinuation out) {
     draftbench::InferenceEnvironmentInfo environment;
     environment.baseModelIdentifier = settings.model;
     environment.modelIdentifier = settings.model;

@@ -19,7 +19,7 @@ namespace penloom::platform::chatcompletions {
 namespace {
 
 using Kind = ChatCompletionError::Kind;
-using Continuation = dispatch::AsyncThrowingStream<ChatDelta>::Continuation;
+using DeltaContinuation = dispatch::AsyncThrowingStream<ChatDelta>::Continuation;
 using Clock = std::chrono::steady_clock;
 
 // What a failed response's body may hold for its message.
@@ -29,11 +29,11 @@ constexpr std::size_t kLongestErrorBody = 16 * 1024;
 constexpr std::size_t kLongestStream = 16 * 1024 * 1024;
 
 struct Transfer {
-    Transfer(const CurlLibrary& library, Continuation continuation) : curlLibrary(library), out(std::move(continuation)) {}
+    Transfer(const CurlLibrary& library, DeltaContinuation continuation) : curlLibrary(library), out(std::move(continuation)) {}
 
     const CurlLibrary& curlLibrary;
     CURL* curl = nullptr;
-    Continuation out;
+    DeltaContinuation out;
     ChatStreamParser parser;
     std::chrono::milliseconds idleTimeout{};
     std::shared_ptr<std::atomic<bool>> cancelled;
@@ -137,7 +137,7 @@ std::exception_ptr curlFailure(const CurlLibrary& library, CURLcode result) {
 }
 
 void perform(const CurlLibrary& library, const ModelSettings& settings, const std::string& body,
-             std::shared_ptr<std::atomic<bool>> cancelled, Continuation out) {
+             std::shared_ptr<std::atomic<bool>> cancelled, DeltaContinuation out) {
     Transfer transfer(library, out);
     transfer.cancelled = std::move(cancelled);
     transfer.idleTimeout = settings.idleTimeout;
