@@ -39,19 +39,22 @@ TEST(SlotFormEndToEndTest, TheFormAsksForTheMissingFactAndTheNextDraftUsesTheAns
     const HostOutput output = runHost(
         "--tool 201 --text '' --do 'type \"Compose with Loom Partner\" Write a thank-you note to Sam'"
         " --do 'tap Photo' --do 'photos " +
-        photo.string() + "' --do 'key Return'" + kWait + " --do panel --do 'type Reason the flowers' --do 'tap Send'" +
-        kWait + " --do panel");
+        photo.string() + "' --do 'wait idle' --do panel --do 'key Return'" + kWait +
+        " --do panel --do 'type Reason the flowers' --do 'tap Send'" + kWait + " --do panel");
     EXPECT_EQ(output.status, 0);
-    ASSERT_EQ(output.panels.size(), 2u);
+    ASSERT_EQ(output.panels.size(), 3u);
 
-    // The photo joined the prompt: the host is told the panel now holds something to keep.
+    // The photo joined the prompt: its tile shows in the field's strip, and the
+    // host is told the panel now holds something to keep.
+    EXPECT_TRUE(contains(output.panels[0], "Write a thank-you note to Sam | attachments collection | 1. flowers ("))
+        << output.panels[0];
     const std::size_t picked = output.find("-> panel completePhotoPicker");
     EXPECT_LT(output.find("<- setShouldDetachPopoverOnFocusLost: true", picked), output.lines.size());
 
     // The model asked for the reason before writing anything.
-    EXPECT_TRUE(contains(output.panels[0], "text \"Loom Partner is requesting additional details\""));
-    EXPECT_TRUE(contains(output.panels[0], "textField placeholder \"Reason\""));
-    EXPECT_TRUE(contains(output.panels[0], "text \"Send\""));
+    EXPECT_TRUE(contains(output.panels[1], "\"Loom Partner is requesting additional details\""));
+    EXPECT_TRUE(contains(output.panels[1], "placeholder \"Reason\" value=\"\""));
+    EXPECT_TRUE(contains(output.panels[1], "\"Send\""));
     const std::size_t sent = output.find("-> panel tap \"Send\"");
     ASSERT_LT(sent, output.lines.size());
     EXPECT_EQ(output.find("<- compositionSession:didReceiveText:"),
@@ -60,8 +63,8 @@ TEST(SlotFormEndToEndTest, TheFormAsksForTheMissingFactAndTheNextDraftUsesTheAns
     // The draft in the document uses the answer; the form is gone.
     const std::string document = finalDocument(output);
     EXPECT_NE(document.find("thank you for the flowers"), std::string::npos) << document;
-    EXPECT_FALSE(contains(output.panels[1], "requesting additional details"));
-    EXPECT_TRUE(contains(output.panels[1], "Suggested by Loom Partner"));
+    EXPECT_FALSE(contains(output.panels[2], "requesting additional details"));
+    EXPECT_TRUE(contains(output.panels[2], "Suggested by Loom Partner"));
 
     // The picked photo is untouched.
     ASSERT_TRUE(fs::is_regular_file(photo));
