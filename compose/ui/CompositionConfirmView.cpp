@@ -6,11 +6,11 @@
 #include <asio/awaitable.hpp>
 
 #include "compose/ui/CapsuleButtonPagingView.h"
+#include "compose/ui/CollapsibleSlotFormView.h"
 #include "compose/ui/CompositionNoticeRow.h"
 #include "compose/ui/CompositionRateLimitCompactAlert.h"
 #include "compose/ui/CompositionTextField.h"
 #include "compose/ui/RecentsButtonCapsuleModifier.h"
-#include "compose/ui/SlotFormPlaces.h"
 #include "compose/ui/SuggestionsButton.h"
 #include "platform/dispatch/Sleep.h"
 #include "platform/dispatch/Task.h"
@@ -81,7 +81,7 @@ Node CompositionConfirmView::suggestions() const {
     if (!composition->slots.get().empty()) {
         Node heading = Text::localized("Suggested by %@", {provider});
         heading.padding(Edge::leading, 8).font(Font::subheadline().bold()).foregroundColor(Color::secondary());
-        Node form = VStack(HorizontalAlignment::leading, 5, {collapsibleSlotFormView()});
+        Node form = VStack(HorizontalAlignment::leading, 5, {CollapsibleSlotFormView{}});
         Node list = VStack(HorizontalAlignment::leading, 6, {heading, form});
         list.buttonStyle(std::make_shared<RecentsButtonCapsuleModifier>(false))
             .padding(Edge::bottom, 10)

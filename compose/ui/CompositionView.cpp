@@ -9,7 +9,8 @@
 #include "compose/ui/CompositionFooterView.h"
 #include "compose/ui/CompositionIndexView.h"
 #include "compose/ui/CompositionResponseView.h"
-#include "compose/ui/SlotFormPlaces.h"
+#include "compose/ui/SlotFooterView.h"
+#include "compose/ui/SlotFormView.h"
 #include "panel/PanelMetrics.h"
 #include "platform/basalis/LocalizedString.h"
 #include "platform/dispatch/Task.h"
@@ -120,8 +121,8 @@ Node CompositionView::enabledArrangement() const {
 
     const PageChoice choice = pageChoice(mode, composition->handoffOriginatorMode.get(), editableAndInline);
     const bool slotForm = root->networkAvailable.get() && inflight && showsSlotForm;
-    Node group = VStack({page(choice),
-                         ifThen(slotForm, slotFormView(Binding<std::vector<Slot>>::to(composition, &CompositionModel::slots)))});
+    const Binding<std::vector<Slot>> slots = Binding<std::vector<Slot>>::to(composition, &CompositionModel::slots);
+    Node group = VStack({page(choice), ifThen(slotForm, SlotFormView{.slots = slots})});
     group.padding(Edge::leading | Edge::trailing, 10)
         .padding(Edge::top, padding.pageTop)
         .padding(Edge::bottom, padding.pageBottom);
@@ -174,7 +175,7 @@ Node CompositionView::footerView() const {
     const bool editableAndInline = composition->isForEditableContent.get() && composition->wantsInlineEditing.get();
     const bool inflight = composition->state.get() == CompositionModel::State::inflight;
     switch (footer(mode, composition->showsSlotForm(), inflight, editableAndInline)) {
-        case Footer::slot: return slotFooterView();
+        case Footer::slot: return SlotFooterView{};
         case Footer::refinement: return CompositionFooterView{.isForRefinement = true, .mode = mode};
         case Footer::response: return CompositionResponseFooterView{};
         case Footer::index: return CompositionFooterView{.isForRefinement = mode.asIndex()->fromHandoff, .mode = mode};

@@ -77,7 +77,9 @@ bool PromptEntryView::insertText(std::string_view text) {
 }
 
 std::string PromptEntryView::describe() const {
-    return textField_.stringValue().empty() ? textField_.placeholderString() : textField_.stringValue();
+    std::string shown = textField_.stringValue().empty() ? textField_.placeholderString() : textField_.stringValue();
+    if (accessoryView_) shown += " | " + accessoryView_->describe();
+    return shown;
 }
 
 }  // namespace penloom::platform::panelo

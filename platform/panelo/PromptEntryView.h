@@ -87,7 +87,8 @@ public:
     bool keyDown(const Event& event) override;
     // Appends typed text at the end of the field and tells the delegate.
     bool insertText(std::string_view text) override;
-    // What the control shows: the text, or the placeholder while it is empty.
+    // What the control shows: the text, or the placeholder while it is empty,
+    // then what the accessory view shows.
     std::string describe() const override;
     std::string placeholder() const override { return textField_.placeholderString(); }
 

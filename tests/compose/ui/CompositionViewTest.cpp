@@ -193,6 +193,47 @@ TEST_F(CompositionViewTest, GeneratingTurnsTheTextAnimationOnAndADragDetachesThe
     EXPECT_GE(callsTo(platform::penloom_host::kDetachPopover), 1u);
 }
 
+// While a request waits for facts, an inline host shows the open form under
+// the page with Ignore and Send in place of the footer; placeholders of a
+// finished draft are offered in the confirm page's collapsible form instead.
+TEST_F(CompositionViewTest, TheSlotFormShowsWhileTheModelAsksForFactsOfAnInlineHost) {
+    const std::string header = partnerLLMDisplayName() + " is requesting additional details";
+    const Slot date{.name = "Date", .query = "When is it?", .dataType = SlotDataType::shortText, .response = "",
+                    .synthesizedAnswerResults = {}};
+    struct Case {
+        const char* name;
+        bool inlineHost;
+        bool online;
+        CompositionModel::State state;
+        bool openForm;
+        bool slotFooter;
+        bool collapsibleForm;
+    };
+    const Case cases[] = {
+        {"waiting, inline", true, true, CompositionModel::State::inflight, true, true, false},
+        {"waiting, inline, offline", true, false, CompositionModel::State::inflight, false, true, false},
+        {"waiting, not inline", false, true, CompositionModel::State::inflight, false, false, false},
+        {"placeholders of a finished draft", true, true, CompositionModel::State::ready, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        showComposition(CompositionMode::confirm(), true, c.inlineHost, [&](CompositionModel& model) {
+            model.refinements.set({"Make it shorter"});
+            model.state.set(c.state);
+        });
+        model->networkAvailable.set(c.online);
+        composition->slots.set({date});
+        driver->settle();
+        EXPECT_EQ(driver->findText(header).has_value(), c.openForm);
+        // The row for "Date" is the only text field: the refine field is a platform view.
+        EXPECT_EQ(driver->findKind(NodeKind::textField).has_value(), c.openForm);
+        EXPECT_EQ(showsView("SlotFooterView"), c.slotFooter);
+        EXPECT_EQ(driver->findText("Send").has_value(), c.slotFooter);
+        EXPECT_EQ(showsView("CompositionFooterView"), c.inlineHost && !c.slotFooter);
+        EXPECT_EQ(driver->findText("Provide Details").has_value(), c.collapsibleForm);
+    }
+}
+
 TEST_F(CompositionViewTest, FeatureOffShowsEnablementWhichAHandOffOpensAtOnceAndAKeyWindowRefreshes) {
     platform::aidwell::AidwellSettingsUserDefaults::setEnabled(false);
     struct Case {
