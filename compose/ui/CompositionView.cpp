@@ -48,15 +48,20 @@ void detachRule(const std::weak_ptr<Delegate>& delegate, const T& before, const 
     if (!before.empty() && now.empty()) sendShouldDetach(delegate, false);
 }
 
-asio::awaitable<void> startRequest(std::shared_ptr<CompositionModel> model, std::optional<std::string> prompt) {
+asio::awaitable<void> startRequest(std::shared_ptr<CompositionModel> model, std::optional<std::string> prompt,
+                                   NavigationDestination navigate) {
     co_await model->startSession();
+    const Mode confirm = Mode::compose(CompositionMode::confirm());
     if (const auto analytics = model->analyticsInstance.get()) {
-        analytics->reportResultsRequested(Mode::compose(CompositionMode::confirm()), prompt, std::nullopt,
-                                          model->inclusionPolicy.get());
+        analytics->reportResultsRequested(confirm, prompt, std::nullopt, model->inclusionPolicy.get());
     }
     beginSignpost("Composition");
     // A hand-off without a prompt composes from the empty text.
     co_await model->compose(prompt.value_or(""));
+    // Now on the draft, as after a submit on the prompt page: the footer offers
+    // Show previous and Rewrite, and a host that is not inline gets Copy and
+    // Insert or Replace. The page stays the same, so nothing ends on the way.
+    navigate(confirm);
 }
 
 }  // namespace
@@ -151,8 +156,8 @@ Node CompositionView::page(const PageChoice& choice) const {
     if (choice.startsRequest) {
         const CompositionMode::Index* index = mode.asIndex();
         const std::optional<std::string> requestPrompt = index ? index->prompt : std::nullopt;
-        shown.task([composition, requestPrompt]() -> asio::awaitable<void> {
-            co_await startRequest(composition, requestPrompt);
+        shown.task([composition, requestPrompt, navigate = navigationDestination.get()]() -> asio::awaitable<void> {
+            co_await startRequest(composition, requestPrompt, navigate);
         });
     }
     return shown;
