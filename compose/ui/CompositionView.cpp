@@ -193,15 +193,21 @@ Node CompositionView::withHandlers(Node stack) const {
     const std::weak_ptr<Delegate> hostDelegate = delegate;
 
     // The default policy goes in when a session starts and when a hand-off
-    // changes it; a policy the user picked stays while they go on typing.
+    // changes which default applies; a policy the user picked stays while they
+    // go on typing, and a draft selected in the document does not change it.
     const auto& session = composition->session.get();
     const std::optional<platform::basalis::Uuid> sessionID =
         session && session->plSession ? std::optional(session->plSession->uuid()) : std::nullopt;
-    const std::pair<std::optional<platform::basalis::Uuid>, InclusionPolicy> defaultKey{
-        sessionID, defaultInclusionPolicy(composition->handoffOriginatorMode.get(), composition->selectedWordCount.get())};
+    const std::optional<Mode>& origin = composition->handoffOriginatorMode.get();
+    const std::pair<std::optional<platform::basalis::Uuid>, bool> defaultKey{sessionID,
+                                                                            !origin || isOpenEndedRewrite(origin)};
     stack.onChange(
         defaultKey,
-        [composition](const auto&, const auto& now) { composition->inclusionPolicy.set(now.second); }, true);
+        [composition](const auto&, const auto&) {
+            composition->inclusionPolicy.set(defaultInclusionPolicy(composition->handoffOriginatorMode.get(),
+                                                                    composition->selectedWordCount.get()));
+        },
+        true);
 
     stack.onAppear([composition, hostDelegate] { composition->delegate.set(hostDelegate); })
         .onChange(

@@ -36,16 +36,6 @@ protected:
         for (const Node& child : node.children) count += dividersOutsidePickers(child);
         return count;
     }
-
-    std::vector<std::string> policyReports() const {
-        std::vector<std::string> reports;
-        for (const auto& signal : platform::signalry::SGSignalAnalytics::recordedSignals()) {
-            if (signal.name == "TransparencyUIModified") {
-                reports.push_back(signal.payload->at("InclusionPolicy").get<std::string>());
-            }
-        }
-        return reports;
-    }
 };
 
 TEST_F(CompositionFooterViewTest, IconButtonsFollowTheEnablingTable) {

@@ -68,6 +68,17 @@ protected:
         return flags;
     }
 
+    // The inclusion policies reported as changed, in order.
+    static std::vector<std::string> policyReports() {
+        std::vector<std::string> reports;
+        for (const auto& signal : platform::signalry::SGSignalAnalytics::recordedSignals()) {
+            if (signal.name == "TransparencyUIModified") {
+                reports.push_back(signal.payload->at("InclusionPolicy").get<std::string>());
+            }
+        }
+        return reports;
+    }
+
     std::shared_ptr<CompositionModel> composition;
 };
 

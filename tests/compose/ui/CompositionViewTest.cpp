@@ -117,6 +117,7 @@ TEST_F(CompositionViewTest, APanelOpenedWithAPromptMovesOnToTheResultModeOnceThe
         driver.reset();
         graph.reset();
         host->clear();
+        platform::signalry::SGSignalAnalytics::clearRecordedSignals();
         open(opening);
         ASSERT_TRUE(platform::dispatch::runUntil(
             [this] { return model->requestedMode.get() == Mode::compose(CompositionMode::confirm()); },
@@ -127,6 +128,11 @@ TEST_F(CompositionViewTest, APanelOpenedWithAPromptMovesOnToTheResultModeOnceThe
             EXPECT_TRUE(showsView("CompositionConfirmView"));
             EXPECT_TRUE(showsView("CompositionFooterView"));
             EXPECT_TRUE(driver->isEnabled(*driver->findLabel("Rewrite")));
+            // The draft is selected in the document now, but the policy the
+            // session started with (no selection: all text) stays, unreported.
+            EXPECT_GT(composition->selectedWordCount.get(), 0);
+            EXPECT_EQ(composition->inclusionPolicy.get(), InclusionPolicy::allText);
+            EXPECT_EQ(policyReports(), std::vector<std::string>{});
         } else {
             EXPECT_TRUE(showsView("CompositionResponseView"));
             EXPECT_TRUE(showsView("CompositionResponseFooterView"));
@@ -211,13 +217,7 @@ TEST_F(CompositionViewTest, APickedPolicySurvivesTypingAndOnlyTheUsersChangeIsRe
     EXPECT_EQ(composition->inclusionPolicy.get(), InclusionPolicy::selectedText);
     EXPECT_TRUE(driver->findText("4 words"));
 
-    std::vector<std::string> policyReports;
-    for (const auto& signal : platform::signalry::SGSignalAnalytics::recordedSignals()) {
-        if (signal.name == "TransparencyUIModified") {
-            policyReports.push_back(signal.payload->at("InclusionPolicy").get<std::string>());
-        }
-    }
-    EXPECT_EQ(policyReports, std::vector<std::string>{"SelectedText"});
+    EXPECT_EQ(policyReports(), std::vector<std::string>{"SelectedText"});
 }
 
 TEST_F(CompositionViewTest, DetachOnFocusLossFollowsPromptAndAttachmentsEachOnItsOwn) {
