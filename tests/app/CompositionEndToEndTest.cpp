@@ -75,35 +75,30 @@ TEST(CompositionEndToEndTest, FromThePromptPageShowPreviousAndShowNextStepThroug
     EXPECT_FALSE(output.document.empty());
 }
 
+// Reached from the prompt page or opened with a prompt, the result page's
+// Copy hands the draft over.
 TEST(CompositionEndToEndTest, ResultPageOfAHostNotEditedInPlaceCopiesTheResponse) {
-    const HostOutput output =
-        runHost(std::string("--tool 201 --no-inline --text '' --do 'type \"Compose with Loom Partner\" ") + kPrompt +
-                "' --do 'key Return'" + kWait + " --do panel --do 'tap Copy' --do 'wait idle'");
-    EXPECT_EQ(output.status, 0);
-    ASSERT_EQ(output.panels.size(), 1u);
-    EXPECT_TRUE(contains(output.panels[0], "text \"Compose\""));
-    EXPECT_TRUE(contains(output.panels[0], "Sam"));
-    EXPECT_TRUE(contains(output.panels[0], "text \"Insert\""));
-    const std::size_t copied = output.find("<- copyText:");
-    EXPECT_LT(copied, output.lines.size());
-    EXPECT_LT(output.find("<- endPenloomWithError:", copied), output.lines.size());
-    // Nothing went into the document.
-    EXPECT_EQ(output.document, "");
-}
-
-// A prompt handed to a host that is not edited in place: the draft is on the
-// result page, whose Copy hands it over.
-TEST(CompositionEndToEndTest, APromptForAHostNotEditedInPlaceEndsOnTheResultPageWithCopy) {
-    const HostOutput output = runHost(std::string("--tool 201 --no-inline --text '' --prompt '") + kPrompt + "'" +
-                                      kWait + " --do panel --do 'tap Copy' --do 'wait idle'");
-    EXPECT_EQ(output.status, 0);
-    ASSERT_EQ(output.panels.size(), 1u);
-    EXPECT_TRUE(contains(output.panels[0], "id=\"CompositionResponseView\""));
-    EXPECT_TRUE(contains(output.panels[0], "text \"Copy\""));
-    const std::size_t copied = output.find("<- copyText:");
-    EXPECT_LT(copied, output.lines.size());
-    EXPECT_LT(output.find("<- endPenloomWithError:", copied), output.lines.size());
-    EXPECT_EQ(output.document, "");
+    const std::string roads[] = {
+        std::string("--do 'type \"Compose with Loom Partner\" ") + kPrompt + "' --do 'key Return'",
+        std::string("--prompt '") + kPrompt + "'",
+    };
+    for (const std::string& road : roads) {
+        SCOPED_TRACE(road);
+        const HostOutput output = runHost("--tool 201 --no-inline --text '' " + road + kWait +
+                                          " --do panel --do 'tap Copy' --do 'wait idle'");
+        EXPECT_EQ(output.status, 0);
+        ASSERT_EQ(output.panels.size(), 1u);
+        EXPECT_TRUE(contains(output.panels[0], "id=\"CompositionResponseView\""));
+        EXPECT_TRUE(contains(output.panels[0], "text \"Compose\""));
+        EXPECT_TRUE(contains(output.panels[0], "Sam"));
+        EXPECT_TRUE(contains(output.panels[0], "text \"Insert\""));
+        EXPECT_TRUE(contains(output.panels[0], "text \"Copy\""));
+        const std::size_t copied = output.find("<- copyText:");
+        EXPECT_LT(copied, output.lines.size());
+        EXPECT_LT(output.find("<- endPenloomWithError:", copied), output.lines.size());
+        // Nothing went into the document.
+        EXPECT_EQ(output.document, "");
+    }
 }
 
 TEST(CompositionEndToEndTest, ResultPageReplacesTheSelection) {
