@@ -279,7 +279,9 @@ bool Driver::hover(NodeId id, bool inside) {
     std::vector<std::function<void(bool)>> actions;
     for (std::optional<NodeId> at = id; at; at = graph_.parent(*at)) {
         const Node* candidate = graph_.node(*at);
-        if (candidate && candidate->hoverAction) actions.push_back(candidate->hoverAction);
+        if (!candidate) break;
+        if (candidate->hoverAction) actions.push_back(candidate->hoverAction);
+        if (isPresentation(*candidate)) break;
     }
     for (const auto& action : actions) action(inside);
     return !actions.empty();
