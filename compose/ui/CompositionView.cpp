@@ -49,15 +49,20 @@ void detachRule(const std::weak_ptr<Delegate>& delegate, const T& before, const 
     if (!before.empty() && now.empty()) sendShouldDetach(delegate, false);
 }
 
-asio::awaitable<void> startRequest(std::shared_ptr<CompositionModel> model, std::optional<std::string> prompt) {
+asio::awaitable<void> startRequest(std::shared_ptr<CompositionModel> model, std::optional<std::string> prompt,
+                                   NavigationDestination navigate) {
     co_await model->startSession();
+    const Mode confirm = Mode::compose(CompositionMode::confirm());
     if (const auto analytics = model->analyticsInstance.get()) {
-        analytics->reportResultsRequested(Mode::compose(CompositionMode::confirm()), prompt, std::nullopt,
-                                          model->inclusionPolicy.get());
+        analytics->reportResultsRequested(confirm, prompt, std::nullopt, model->inclusionPolicy.get());
     }
     beginSignpost("Composition");
     // A hand-off without a prompt composes from the empty text.
     co_await model->compose(prompt.value_or(""));
+    // Now on the draft, as after a submit on the prompt page: the footer offers
+    // Show previous and Rewrite, and a host that is not inline gets Copy and
+    // Insert or Replace. The page stays the same, so nothing ends on the way.
+    navigate(confirm);
 }
 
 }  // namespace
@@ -152,8 +157,8 @@ Node CompositionView::page(const PageChoice& choice) const {
     if (choice.startsRequest) {
         const CompositionMode::Index* index = mode.asIndex();
         const std::optional<std::string> requestPrompt = index ? index->prompt : std::nullopt;
-        shown.task([composition, requestPrompt]() -> asio::awaitable<void> {
-            co_await startRequest(composition, requestPrompt);
+        shown.task([composition, requestPrompt, navigate = navigationDestination.get()]() -> asio::awaitable<void> {
+            co_await startRequest(composition, requestPrompt, navigate);
         });
     }
     return shown;
@@ -189,15 +194,21 @@ Node CompositionView::withHandlers(Node stack) const {
     const std::weak_ptr<Delegate> hostDelegate = delegate;
 
     // The default policy goes in when a session starts and when a hand-off
-    // changes it; a policy the user picked stays while they go on typing.
+    // changes which default applies; a policy the user picked stays while they
+    // go on typing, and a draft selected in the document does not change it.
     const auto& session = composition->session.get();
     const std::optional<platform::basalis::Uuid> sessionID =
         session && session->plSession ? std::optional(session->plSession->uuid()) : std::nullopt;
-    const std::pair<std::optional<platform::basalis::Uuid>, InclusionPolicy> defaultKey{
-        sessionID, defaultInclusionPolicy(composition->handoffOriginatorMode.get(), composition->selectedWordCount.get())};
+    const std::optional<Mode>& origin = composition->handoffOriginatorMode.get();
+    const std::pair<std::optional<platform::basalis::Uuid>, bool> defaultKey{sessionID,
+                                                                            !origin || isOpenEndedRewrite(origin)};
     stack.onChange(
         defaultKey,
-        [composition](const auto&, const auto& now) { composition->inclusionPolicy.set(now.second); }, true);
+        [composition](const auto&, const auto&) {
+            composition->inclusionPolicy.set(defaultInclusionPolicy(composition->handoffOriginatorMode.get(),
+                                                                    composition->selectedWordCount.get()));
+        },
+        true);
 
     stack.onAppear([composition, hostDelegate] { composition->delegate.set(hostDelegate); })
         .onChange(

@@ -13,6 +13,7 @@
 
 #include "compose/engine/CompositionModel.h"
 #include "panel/CommonUIManager.h"
+#include "panel/EnvironmentValues.h"
 #include "platform/basalis/Uuid.h"
 #include "platform/penloom_host/PLPenloomDelegate_Internal.h"
 #include "platform/viewdeck/Binding.h"
@@ -35,6 +36,8 @@ struct CompositionView {
     platform::viewdeck::State<bool> shouldFocusOnViewTransition{false};
     // The window-became-key observer while the view is shown.
     platform::viewdeck::State<std::optional<std::uint64_t>> windowKeyObserver{};
+    // Moves the panel on to the result mode once the request the panel opened with has run.
+    platform::viewdeck::Environment<NavigationDestinationKey> navigationDestination{};
 
     platform::viewdeck::Node body() const;
 

@@ -30,7 +30,6 @@ bool isTappable(const Node& node) {
     return node.kind == NodeKind::button || node.kind == NodeKind::toggle || static_cast<bool>(node.tapAction);
 }
 bool isField(const Node& node) { return node.kind == NodeKind::textField || node.kind == NodeKind::platformView; }
-bool hasHover(const Node& node) { return static_cast<bool>(node.hoverAction); }
 bool hasDrag(const Node& node) { return node.drag.has_value(); }
 bool hasSubmit(const Node& node) { return static_cast<bool>(node.submitAction); }
 bool isPicker(const Node& node) { return node.kind == NodeKind::picker; }
@@ -230,7 +229,8 @@ bool Driver::pick(NodeId picker, std::string_view optionText) {
     const Node& control = node(*target);
     if (!control.enabled || !control.select) return false;
     const Node* option = optionWithText(control.children, optionText, graph_);
-    if (!option) return false;
+    // A disabled item, such as a menu's caption, cannot be chosen.
+    if (!option || !option->enabled) return false;
     control.select(*option->tag);
     return true;
 }
@@ -273,10 +273,18 @@ KeyPressResult Driver::key(std::string_view key, KeyPhase phase) {
 }
 
 bool Driver::hover(NodeId id, bool inside) {
-    const std::optional<NodeId> target = nearest(id, hasHover);
-    if (!target) return false;
-    node(*target).hoverAction(inside);
-    return true;
+    // The pointer over a node is over each of its ancestors too: every hover
+    // handler on the way out hears it. Copied first: a handler may rebuild the tree.
+    graph_.flush();
+    std::vector<std::function<void(bool)>> actions;
+    for (std::optional<NodeId> at = id; at; at = graph_.parent(*at)) {
+        const Node* candidate = graph_.node(*at);
+        if (!candidate) break;
+        if (candidate->hoverAction) actions.push_back(candidate->hoverAction);
+        if (isPresentation(*candidate)) break;
+    }
+    for (const auto& action : actions) action(inside);
+    return !actions.empty();
 }
 
 bool Driver::drag(NodeId id, Point from, Point to, int steps) {

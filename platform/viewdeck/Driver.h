@@ -3,8 +3,9 @@
 // flushed first) and return the first match in tree order. Gestures go to the
 // node that would receive them: a tap on a button's text reaches the button,
 // a tap on a disabled control does nothing, a key goes to the key handlers
-// from the focused node outwards and, when all ignore it, to the focused field.
-// Gestures answer whether anything took them.
+// from the focused node outwards and, when all ignore it, to the focused field,
+// and hovering reaches every hover handler from the node outwards. Gestures
+// answer whether anything took them.
 #pragma once
 
 #include <filesystem>

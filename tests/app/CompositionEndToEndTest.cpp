@@ -1,7 +1,7 @@
 // End to end: penloom-host opens composition with a prompt and penloom-service
-// writes the draft into the document; a refinement, Show previous and Show
-// next move between drafts; a host that is not edited in place gets the
-// result page, whose Copy and Replace hand the response over.
+// writes the draft into the document (in place of a selection); a refinement,
+// Show previous and Show next move between drafts; a host that is not edited
+// in place gets the result page, whose Copy and Replace hand the response over.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -40,6 +40,27 @@ TEST(CompositionEndToEndTest, PromptDraftsIntoTheDocumentAndARefinementReplacesI
     EXPECT_FALSE(output.document.empty());
 }
 
+// Opened with a prompt over a selection: the draft takes the selection's place,
+// and once it is in, the footer steps back between drafts and rewrites.
+TEST(CompositionEndToEndTest, APromptOverASelectionReplacesItAndItsDraftsCanBeSteppedThrough) {
+    const HostOutput output = runHost(std::string("--tool 201 --text 'Dear Sam, thanks.' --select 0:17 --prompt '") +
+                                      kPrompt + "'" + kWait + " --do panel" +
+                                      " --do 'type \"Refine with Loom Partner\" Make it shorter' --do 'key Return'" +
+                                      kWait + " --do 'tap \"Show previous\"'" + kWait + " --do 'tap \"Show next\"'" +
+                                      kWait);
+    EXPECT_EQ(output.status, 0);
+    ASSERT_EQ(output.panels.size(), 1u);
+    // Enabled controls print without "(disabled)".
+    EXPECT_TRUE(contains(output.panels[0], "help=\"Show previous\"\n"));
+    EXPECT_TRUE(contains(output.panels[0], "help=\"Rewrite\"\n"));
+    EXPECT_GE(count(output, "<- compositionSession:didReceiveText:"), 4u);
+    const std::size_t previous = output.find("-> panel tap \"Show previous\"");
+    EXPECT_LT(output.find("<- compositionSession:didReceiveText:", previous), output.lines.size());
+    EXPECT_EQ(output.find("<- didEndPenloomSession:"), output.lines.size());
+    EXPECT_EQ(output.document.find("thanks."), std::string::npos);
+    EXPECT_EQ(output.document.rfind("Dear Sam,", 0), 0u);
+}
+
 TEST(CompositionEndToEndTest, FromThePromptPageShowPreviousAndShowNextStepThroughTheDrafts) {
     const HostOutput output = runHost(std::string("--tool 201 --text '' --do 'type \"Compose with Loom Partner\" ") +
                                       kPrompt + "' --do 'key Return'" + kWait +
@@ -54,20 +75,30 @@ TEST(CompositionEndToEndTest, FromThePromptPageShowPreviousAndShowNextStepThroug
     EXPECT_FALSE(output.document.empty());
 }
 
+// Reached from the prompt page or opened with a prompt, the result page's
+// Copy hands the draft over.
 TEST(CompositionEndToEndTest, ResultPageOfAHostNotEditedInPlaceCopiesTheResponse) {
-    const HostOutput output =
-        runHost(std::string("--tool 201 --no-inline --text '' --do 'type \"Compose with Loom Partner\" ") + kPrompt +
-                "' --do 'key Return'" + kWait + " --do panel --do 'tap Copy' --do 'wait idle'");
-    EXPECT_EQ(output.status, 0);
-    ASSERT_EQ(output.panels.size(), 1u);
-    EXPECT_TRUE(contains(output.panels[0], "text \"Compose\""));
-    EXPECT_TRUE(contains(output.panels[0], "Sam"));
-    EXPECT_TRUE(contains(output.panels[0], "text \"Insert\""));
-    const std::size_t copied = output.find("<- copyText:");
-    EXPECT_LT(copied, output.lines.size());
-    EXPECT_LT(output.find("<- endPenloomWithError:", copied), output.lines.size());
-    // Nothing went into the document.
-    EXPECT_EQ(output.document, "");
+    const std::string roads[] = {
+        std::string("--do 'type \"Compose with Loom Partner\" ") + kPrompt + "' --do 'key Return'",
+        std::string("--prompt '") + kPrompt + "'",
+    };
+    for (const std::string& road : roads) {
+        SCOPED_TRACE(road);
+        const HostOutput output = runHost("--tool 201 --no-inline --text '' " + road + kWait +
+                                          " --do panel --do 'tap Copy' --do 'wait idle'");
+        EXPECT_EQ(output.status, 0);
+        ASSERT_EQ(output.panels.size(), 1u);
+        EXPECT_TRUE(contains(output.panels[0], "id=\"CompositionResponseView\""));
+        EXPECT_TRUE(contains(output.panels[0], "text \"Compose\""));
+        EXPECT_TRUE(contains(output.panels[0], "Sam"));
+        EXPECT_TRUE(contains(output.panels[0], "text \"Insert\""));
+        EXPECT_TRUE(contains(output.panels[0], "text \"Copy\""));
+        const std::size_t copied = output.find("<- copyText:");
+        EXPECT_LT(copied, output.lines.size());
+        EXPECT_LT(output.find("<- endPenloomWithError:", copied), output.lines.size());
+        // Nothing went into the document.
+        EXPECT_EQ(output.document, "");
+    }
 }
 
 TEST(CompositionEndToEndTest, ResultPageReplacesTheSelection) {

@@ -68,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(CompositionConfirmViewTest, DISABLED_ArrowKeysAndReturnChooseASuggestionWhileTheyShow) {
+TEST_F(CompositionConfirmViewTest, ArrowKeysAndReturnChooseASuggestionWhileTheyShow) {
     showWithRefinements({"Make it shorter", "Make it friendlier", "Add a date"});
     EXPECT_TRUE(driver->findText("Suggested by " + partnerLLMDisplayName()));
 
@@ -89,13 +89,18 @@ TEST_F(CompositionConfirmViewTest, DISABLED_ArrowKeysAndReturnChooseASuggestionW
     EXPECT_FALSE(driver->findText("Make it shorter"));
 }
 
-TEST_F(CompositionConfirmViewTest, DISABLED_TypingHidesTheSuggestionsAndHandsTheKeysToTheField) {
+TEST_F(CompositionConfirmViewTest, TypingHidesTheSuggestionsAndHandsTheKeysToTheField) {
     showWithRefinements({"Make it shorter", "Add a date"});
+    ASSERT_EQ(driver->key("downArrow"), KeyPressResult::handled);
     ASSERT_TRUE(driver->type(*field(), "M"));
     driver->settle();
     EXPECT_FALSE(driver->findText("Make it shorter"));
     EXPECT_EQ(driver->key("downArrow"), KeyPressResult::ignored);
-    EXPECT_EQ(driver->key("return"), KeyPressResult::ignored);
+    // Return reaches the field, which sends what was typed, not the suggestion focused before.
+    platform::signalry::SGSignalAnalytics::clearRecordedSignals();
+    EXPECT_EQ(driver->key("return"), KeyPressResult::handled);
+    driver->settle();
+    EXPECT_EQ(requestedPrompts(), std::vector<std::string>{"M"});
 }
 
 TEST_F(CompositionConfirmViewTest, SlotsShowTheSlotFormHeadingOnlyBesideRefinements) {

@@ -1,5 +1,6 @@
 // The composition footer: which icon buttons are enabled, the inclusion-policy
 // pop-up with its items, mapping and analytics, the word count, and the divider.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,12 +8,15 @@
 #include <gtest/gtest.h>
 
 #include "compose/ui/CompositionFooterView.h"
+#include "compose/ui/CompositionTextField.h"
 #include "compose/ui/InclusionPolicyPicker.h"
 #include "platform/changewatch/Observed.h"
+#include "platform/dispatch/MainLoop.h"
 #include "platform/flagbook/Flagbook.h"
 #include "platform/signalry/SGSignalAnalytics.h"
 #include "platform/viewdeck/Views.h"
 #include "service/FeatureFlags.h"
+#include "tests/compose/engine/AttachmentFiles.h"
 #include "tests/compose/ui/CompositionPanelFixture.h"
 
 namespace penloom {
@@ -31,16 +35,6 @@ protected:
         int count = node.kind == NodeKind::divider ? 1 : 0;
         for (const Node& child : node.children) count += dividersOutsidePickers(child);
         return count;
-    }
-
-    std::vector<std::string> policyReports() const {
-        std::vector<std::string> reports;
-        for (const auto& signal : platform::signalry::SGSignalAnalytics::recordedSignals()) {
-            if (signal.name == "TransparencyUIModified") {
-                reports.push_back(signal.payload->at("InclusionPolicy").get<std::string>());
-            }
-        }
-        return reports;
     }
 };
 
@@ -76,7 +70,7 @@ TEST_F(CompositionFooterViewTest, IconButtonsFollowTheEnablingTable) {
     }
 }
 
-TEST_F(CompositionFooterViewTest, DISABLED_PickerItemsMapToPoliciesAndOnlyRealChangesAreReported) {
+TEST_F(CompositionFooterViewTest, PickerItemsMapToPoliciesAndOnlyRealChangesAreReported) {
     // The pop-up's items by position: the caption and the separator choose nothing.
     auto policy = std::make_shared<platform::changewatch::Observed<InclusionPolicy>>(InclusionPolicy::allText);
     const InclusionPolicyPicker::Coordinator coordinator{viewdeck::Binding<InclusionPolicy>(
@@ -95,41 +89,71 @@ TEST_F(CompositionFooterViewTest, DISABLED_PickerItemsMapToPoliciesAndOnlyRealCh
         EXPECT_EQ(policy->get(), row.to) << "item " << row.index;
     }
 
+    // With a selection the session starts on the selected text.
     showComposition(CompositionMode::index(), true, true, [](CompositionModel& model) {
         model.allWordCount.set(120);
         model.selectedWordCount.set(1);
     });
     platform::signalry::SGSignalAnalytics::clearRecordedSignals();
+    const auto pickerTitle = [this] { return driver->node(driver->findKind(NodeKind::picker).value()).text.string; };
     // The first appearance reports nothing; the items carry both counts whatever the policy.
-    EXPECT_TRUE(driver->findText("Include All Text"));
+    ASSERT_EQ(composition->inclusionPolicy.get(), InclusionPolicy::selectedText);
+    EXPECT_EQ(pickerTitle(), "Include Selected Text");
     EXPECT_TRUE(driver->findText("All Text (120 words)"));
     EXPECT_TRUE(driver->findText("Selected Text (1 word)"));
-    EXPECT_TRUE(driver->findText("120 words"));
+    EXPECT_TRUE(driver->findText("1 word"));
 
-    ASSERT_TRUE(driver->pick("Include All Text", "All Text (120 words)"));
+    ASSERT_TRUE(driver->pick("Include Selected Text", "Selected Text (1 word)"));
     driver->settle();
     EXPECT_TRUE(policyReports().empty());
 
-    ASSERT_TRUE(driver->pick("Include All Text", "Selected Text (1 word)"));
+    ASSERT_TRUE(driver->pick("Include Selected Text", "All Text (120 words)"));
     driver->settle();
-    EXPECT_EQ(composition->inclusionPolicy.get(), InclusionPolicy::selectedText);
-    EXPECT_TRUE(driver->findText("Include Selected Text"));
-    EXPECT_TRUE(driver->findText("1 word"));
-    EXPECT_FALSE(driver->findText("120 words"));
-    EXPECT_EQ(policyReports(), std::vector<std::string>{"SelectedText"});
+    EXPECT_EQ(composition->inclusionPolicy.get(), InclusionPolicy::allText);
+    EXPECT_EQ(pickerTitle(), "Include All Text");
+    EXPECT_TRUE(driver->findText("120 words"));
+    EXPECT_FALSE(driver->findText("1 word"));
+    EXPECT_EQ(policyReports(), std::vector<std::string>{"AllText"});
 
-    EXPECT_FALSE(driver->pick("Include Selected Text", "Requests will include"));
-    EXPECT_EQ(composition->inclusionPolicy.get(), InclusionPolicy::selectedText);
+    EXPECT_FALSE(driver->pick("Include All Text", "Requests will include"));
+    EXPECT_EQ(composition->inclusionPolicy.get(), InclusionPolicy::allText);
 }
 
-TEST_F(CompositionFooterViewTest, DISABLED_DividerShowsWithoutTheNewDesignOrWhileRateLimited) {
+// The footer's add button and the field's strip work together on both pages:
+// a document chosen in the open panel joins the composition and shows in the
+// field above.
+TEST_F(CompositionFooterViewTest, ADocumentAddedFromTheFooterShowsInTheFieldsStrip) {
+    const std::filesystem::path notes = testing::writeFile(testing::testRuntimeDirectory() / "user" / "Notes.txt",
+                                                           std::string("my notes"));
+    for (const CompositionMode& mode : {CompositionMode::index(), CompositionMode::confirm()}) {
+        SCOPED_TRACE(mode.asIndex() ? "prompt page" : "result page");
+        showComposition(mode);
+        auto& entry = fieldView();
+        EXPECT_FALSE(entry.accessoryView());
+
+        ASSERT_TRUE(driver->tap("Document"));
+        driver->settle();
+        ASSERT_TRUE(driver->completeFileImporter({notes}));
+        ASSERT_TRUE(platform::dispatch::runUntil(
+            [this] { return !composition->attachmentManager->attachments.get().empty(); }));
+        driver->settle();
+        EXPECT_TRUE(entry.accessoryView());
+        auto* coordinator = dynamic_cast<CompositionTextFieldCoordinator*>(entry.delegate().get());
+        ASSERT_TRUE(coordinator);
+        ASSERT_EQ(coordinator->attachments.size(), 1u);
+        EXPECT_EQ(coordinator->attachments.front().url, notes);
+        composition->attachmentManager->removeAllAttachments();
+    }
+}
+
+TEST_F(CompositionFooterViewTest, DividerShowsWithoutTheNewDesignOrWhileRateLimited) {
     const Viewdeck lumawave(Viewdeck::lumawave);
     for (const bool newDesign : {false, true}) {
         for (const bool limited : {false, true}) {
             SCOPED_TRACE(::testing::Message() << "lumawave " << newDesign << ", rate-limited " << limited);
             ScopedFeatureOverride flag(lumawave, newDesign);
             showComposition(CompositionMode::index(), true, true,
-                            [limited](CompositionModel& model) { model.rateLimitModel->isRateLimited.set(limited); });
+                            [limited](CompositionModel& model) { limitRate(model, limited); });
             NodeId footer = driver->findKind(NodeKind::picker).value();
             while (driver->node(footer).typeName.find("CompositionFooterView") == std::string::npos) {
                 footer = graph->parent(footer).value();

@@ -22,7 +22,7 @@ namespace viewdeck = platform::viewdeck;
 
 class CompositionIndexViewTest : public testing::CompositionPanelFixture {};
 
-TEST_F(CompositionIndexViewTest, DISABLED_UnderTheFieldTheRateLimitAlertOrTheExamplesOrNothing) {
+TEST_F(CompositionIndexViewTest, UnderTheFieldTheRateLimitAlertOrTheExamplesOrNothing) {
     const std::string provider = partnerLLMDisplayName();
     const std::string alert = "You’ve reached your daily limit for " + provider + "’s advanced capabilities";
     const std::string invitation = "Describe what you’d like to write, and " + provider + " will create it for you.";
@@ -40,7 +40,7 @@ TEST_F(CompositionIndexViewTest, DISABLED_UnderTheFieldTheRateLimitAlertOrTheExa
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "limited " << c.rateLimited << " prompt '" << c.prompt << "'");
         showComposition(CompositionMode::index(), true, true, [&c](CompositionModel& model) {
-            model.rateLimitModel->isRateLimited.set(c.rateLimited);
+            limitRate(model, c.rateLimited);
             model.prompt.set(c.prompt);
             model.education->setDidShowEducation(c.educated);
         });

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "compose/engine/CompositionModel.h"
+#include "panel/ServiceStringTable.h"
 #include "platform/aidwell/AidwellSettingsUserDefaults.h"
 #include "platform/panelo/Application.h"
 #include "service/CompositionMode.h"
 #include "service/Mode.h"
 #include "service/PartnerLLM.h"
+#include "service/PenloomAnalytics.h"
 #include "tests/panel/RootPanelFixture.h"
 
 namespace penloom::testing {
@@ -22,6 +24,8 @@ namespace penloom::testing {
 class CompositionPanelFixture : public RootPanelFixture {
 protected:
     CompositionPanelFixture() {
+        // Counted texts ("1 word", "12 words") as the service shows them.
+        installServiceStringTable();
         platform::aidwell::AidwellSettingsUserDefaults::setEnabled(true);
         platform::panelo::Application::shared().reset();
     }
@@ -30,6 +34,14 @@ protected:
         graph.reset();
         platform::panelo::Application::shared().reset();
         platform::aidwell::AidwellSettingsUserDefaults::setEnabled(true);
+        platform::aidwell::AidwellSettingsUserDefaults::setForcedRateLimitState(std::nullopt);
+    }
+
+    // The provider's rate limit, as every session start reads it again.
+    static void limitRate(CompositionModel& model, bool limited) {
+        platform::aidwell::AidwellSettingsUserDefaults::setForcedRateLimitState(limited ? std::optional(true)
+                                                                                        : std::nullopt);
+        model.rateLimitModel->isRateLimited.set(limited);
     }
 
     // The panel on `mode`, for a host with these editing flags; `prepare`
@@ -38,6 +50,8 @@ protected:
                          const std::function<void(CompositionModel&)>& prepare = {}) {
         auto root = makeModel();
         composition = root->compositionModel;
+        // As the service controller does, so that what the views report reaches the signal journal.
+        composition->analyticsInstance.set(std::make_shared<PenloomAnalytics>(std::nullopt));
         composition->isForEditableContent.set(editable);
         composition->wantsInlineEditing.set(wantsInline);
         if (prepare) prepare(*composition);
@@ -53,7 +67,17 @@ protected:
         }
         return flags;
     }
-    bool sessionRequested() const { return callsTo(platform::penloom_host::kWillBeginPenloomSession) > 0; }
+
+    // The inclusion policies reported as changed, in order.
+    static std::vector<std::string> policyReports() {
+        std::vector<std::string> reports;
+        for (const auto& signal : platform::signalry::SGSignalAnalytics::recordedSignals()) {
+            if (signal.name == "TransparencyUIModified") {
+                reports.push_back(signal.payload->at("InclusionPolicy").get<std::string>());
+            }
+        }
+        return reports;
+    }
 
     std::shared_ptr<CompositionModel> composition;
 };

@@ -1,6 +1,7 @@
 // The composition view in the root panel: which page, footer and notice it
 // shows, the inclusion policy a session starts with, what it tells the host
 // about detaching the popover, and the enablement view while the feature is off.
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +10,9 @@
 
 #include "compose/ui/CompositionView.h"
 #include "platform/cognigate/CognigateAvailability.h"
+#include "platform/dispatch/MainLoop.h"
 #include "platform/panelo/Window.h"
+#include "platform/penloom_host/PLContext.h"
 #include "platform/signalry/SGSignalAnalytics.h"
 #include "platform/viewdeck/Views.h"
 #include "tests/compose/ui/CompositionPanelFixture.h"
@@ -25,49 +28,118 @@ class CompositionViewTest : public CompositionPanelFixture {
 protected:
     ~CompositionViewTest() override { cognigate::CognigateAvailability::setPartner(std::nullopt); }
 
+    // How the panel opens: its mode, the tool that handed over, and the host.
+    struct Opening {
+        const char* name;
+        CompositionMode mode;
+        std::optional<Mode> handoffOrigin;
+        bool inlineHost;
+    };
+    void open(const Opening& opening) {
+        showComposition(opening.mode, true, opening.inlineHost,
+                        [&opening](CompositionModel& model) { model.handoffOriginatorMode.set(opening.handoffOrigin); });
+    }
+
+    // A host document with the caret after its text.
+    static std::shared_ptr<platform::penloom_host::PLContext> dearSam() {
+        return std::make_shared<platform::penloom_host::PLContext>(
+            platform::basalis::AttributedString(std::string_view("Dear Sam,")), platform::basalis::TextRange{9, 0});
+    }
+
+    static std::size_t requestsStarted() {
+        std::size_t count = 0;
+        for (const auto& signal : platform::signalry::SGSignalAnalytics::recordedSignals()) {
+            count += signal.name == "ResultsRequested" ? 1 : 0;
+        }
+        return count;
+    }
+
     static void disableForRegion() {
         cognigate::CognigateAvailability::setPartner(cognigate::PartnerAvailability{
             cognigate::RestrictionInfo{{cognigate::RestrictionReason::useCaseDoesNotAllowCurrentIPCountryCode}}});
     }
 };
 
-TEST_F(CompositionViewTest, DISABLED_PageFooterAndStartFollowTheModeTheHandOffAndTheHost) {
+TEST_F(CompositionViewTest, PageFooterAndStartFollowTheModeTheHandOffAndTheHost) {
     struct Case {
-        const char* name;
-        CompositionMode mode;
-        std::optional<Mode> handoffOrigin;
-        bool inlineHost;
+        Opening opening;
         const char* page;
         const char* footer;
         bool startsRequest;
     };
     const Mode openEnded = Mode::rewrite(RewriteType::openEnded, std::string("Make it rhyme"));
     const Case cases[] = {
-        {"no prompt", CompositionMode::index(), std::nullopt, true, "CompositionIndexView", "CompositionFooterView",
+        {{"no prompt", CompositionMode::index(), std::nullopt, true}, "CompositionIndexView", "CompositionFooterView",
          false},
-        {"empty prompt", CompositionMode::index(std::string()), std::nullopt, true, "CompositionIndexView",
+        {{"empty prompt", CompositionMode::index(std::string()), std::nullopt, true}, "CompositionIndexView",
          "CompositionFooterView", false},
-        {"prompt, inline", CompositionMode::index(std::string("A note to Sam")), std::nullopt, true,
+        {{"prompt, inline", CompositionMode::index(std::string("A note to Sam")), std::nullopt, true},
          "CompositionConfirmView", "CompositionFooterView", true},
-        {"prompt, not inline", CompositionMode::index(std::string("A note to Sam")), std::nullopt, false,
+        {{"prompt, not inline", CompositionMode::index(std::string("A note to Sam")), std::nullopt, false},
          "CompositionResponseView", "CompositionFooterView", true},
-        {"open-ended hand-off", CompositionMode::index(std::nullopt, true), openEnded, true, "CompositionIndexView",
+        {{"open-ended hand-off", CompositionMode::index(std::nullopt, true), openEnded, true}, "CompositionIndexView",
          "CompositionFooterView", false},
-        {"proofreading hand-off", CompositionMode::index(std::nullopt, true), Mode::proofread(), true,
+        {{"proofreading hand-off", CompositionMode::index(std::nullopt, true), Mode::proofread(), true},
          "CompositionConfirmView", "CompositionFooterView", true},
-        {"confirm, inline", CompositionMode::confirm(), std::nullopt, true, "CompositionConfirmView",
+        {{"confirm, inline", CompositionMode::confirm(), std::nullopt, true}, "CompositionConfirmView",
          "CompositionFooterView", false},
-        {"confirm, not inline", CompositionMode::confirm(), std::nullopt, false, "CompositionResponseView",
+        {{"confirm, not inline", CompositionMode::confirm(), std::nullopt, false}, "CompositionResponseView",
          "CompositionResponseFooterView", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        host->clear();
-        showComposition(c.mode, true, c.inlineHost,
-                        [&c](CompositionModel& model) { model.handoffOriginatorMode.set(c.handoffOrigin); });
+        SCOPED_TRACE(c.opening.name);
+        platform::signalry::SGSignalAnalytics::clearRecordedSignals();
+        host->pendingContextReplies.clear();
+        open(c.opening);
         EXPECT_TRUE(showsView(c.page));
         EXPECT_TRUE(showsView(c.footer));
-        EXPECT_EQ(sessionRequested(), c.startsRequest);
+        // The prompt page opens a session too; only the start task goes on to a request.
+        for (const auto& reply : host->pendingContextReplies) reply({dearSam()});
+        driver->settle();
+        EXPECT_EQ(requestsStarted(), c.startsRequest ? 1u : 0u);
+    }
+}
+
+// A panel opened with a prompt (or a hand-off) runs its first request on the
+// result page; once the draft is in, the panel is on the result mode, so the
+// draft can be stepped back from, rewritten and, off an inline host, copied.
+TEST_F(CompositionViewTest, APanelOpenedWithAPromptMovesOnToTheResultModeOnceTheDraftIsIn) {
+    const Opening openings[] = {
+        {"prompt, inline", CompositionMode::index(std::string("A note to Sam")), std::nullopt, true},
+        {"prompt, not inline", CompositionMode::index(std::string("A note to Sam")), std::nullopt, false},
+        {"proofreading hand-off, not inline", CompositionMode::index(std::nullopt, true), Mode::proofread(), false},
+    };
+    host->answerContextsWith({dearSam()});
+    host->callCompletionsAtOnce(true);
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.name);
+        // The earlier case's panel ends its own session when it goes.
+        driver.reset();
+        graph.reset();
+        host->clear();
+        platform::signalry::SGSignalAnalytics::clearRecordedSignals();
+        open(opening);
+        ASSERT_TRUE(platform::dispatch::runUntil(
+            [this] { return model->requestedMode.get() == Mode::compose(CompositionMode::confirm()); },
+            std::chrono::seconds(20)));
+        driver->settle();
+        EXPECT_TRUE(composition->resultAttributedString.get().has_value());
+        if (opening.inlineHost) {
+            EXPECT_TRUE(showsView("CompositionConfirmView"));
+            EXPECT_TRUE(showsView("CompositionFooterView"));
+            EXPECT_TRUE(driver->isEnabled(*driver->findLabel("Rewrite")));
+            // The draft is selected in the document now, but the policy the
+            // session started with (no selection: all text) stays, unreported.
+            EXPECT_GT(composition->selectedWordCount.get(), 0);
+            EXPECT_EQ(composition->inclusionPolicy.get(), InclusionPolicy::allText);
+            EXPECT_EQ(policyReports(), std::vector<std::string>{});
+        } else {
+            EXPECT_TRUE(showsView("CompositionResponseView"));
+            EXPECT_TRUE(showsView("CompositionResponseFooterView"));
+            EXPECT_TRUE(driver->findText("Copy"));
+        }
+        // The page stayed: the session goes on.
+        EXPECT_EQ(callsTo(platform::penloom_host::kDidEndPenloomSession), 0u);
     }
 }
 
@@ -127,7 +199,7 @@ TEST_F(CompositionViewTest, DefaultInclusionPolicyFollowsTheSelectionUnlessAnoth
 
 // The mend: the default goes in once per session; typing rebuilds the view
 // but never puts back a policy the user changed.
-TEST_F(CompositionViewTest, DISABLED_APickedPolicySurvivesTypingAndOnlyTheUsersChangeIsReported) {
+TEST_F(CompositionViewTest, APickedPolicySurvivesTypingAndOnlyTheUsersChangeIsReported) {
     showComposition(CompositionMode::index(std::nullopt, true), true, true, [](CompositionModel& model) {
         model.handoffOriginatorMode.set(Mode::proofread());
         model.selectedWordCount.set(4);
@@ -145,13 +217,7 @@ TEST_F(CompositionViewTest, DISABLED_APickedPolicySurvivesTypingAndOnlyTheUsersC
     EXPECT_EQ(composition->inclusionPolicy.get(), InclusionPolicy::selectedText);
     EXPECT_TRUE(driver->findText("4 words"));
 
-    std::vector<std::string> policyReports;
-    for (const auto& signal : platform::signalry::SGSignalAnalytics::recordedSignals()) {
-        if (signal.name == "TransparencyUIModified") {
-            policyReports.push_back(signal.payload->at("InclusionPolicy").get<std::string>());
-        }
-    }
-    EXPECT_EQ(policyReports, std::vector<std::string>{"SelectedText"});
+    EXPECT_EQ(policyReports(), std::vector<std::string>{"SelectedText"});
 }
 
 TEST_F(CompositionViewTest, DetachOnFocusLossFollowsPromptAndAttachmentsEachOnItsOwn) {
