@@ -1,6 +1,7 @@
 // The rich-text view: its text view, its text preparation and its size.
 #include "panel/RichTextView.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -40,18 +41,21 @@ TextRange firstParagraphStyleRange(const AttributedString& text) {
     return range;
 }
 
-// What a new text view starts with. When the manager will deliver the text
-// (it extends the last accepted one), the view starts with only the part the
-// manager has already delivered, so that nothing shows twice.
+// What a new text view starts with. The manager inserts into the newest text
+// view both the parts still in its queue and, later, whatever the text adds
+// to its last accepted text. So when it has parts queued, or the text extends
+// what it accepted, the view starts with what the manager has delivered so
+// far and nothing shows twice; otherwise with the text itself.
 AttributedString shownAtStart(const CommonUIManager& manager, const AttributedString& prepared) {
+    std::size_t queued = 0;
+    for (const AttributedString& part : manager.queueOfTextChunksToAnimate()) queued += part.length();
     const auto& accepted = manager.previousDisplayTextFromModel();
     const std::u16string_view acceptedUnits = accepted ? std::u16string_view(accepted->string()) : u"";
-    if (prepared.length() <= acceptedUnits.size() || !startsWithCharacters(prepared.string(), acceptedUnits)) {
-        return prepared;
-    }
-    std::size_t delivered = acceptedUnits.size();
-    for (const AttributedString& queued : manager.queueOfTextChunksToAnimate()) delivered -= queued.length();
-    return prepared.attributedSubstring(TextRange{0, delivered});
+    const bool extendsAccepted =
+        prepared.length() > acceptedUnits.size() && startsWithCharacters(prepared.string(), acceptedUnits);
+    if (queued == 0 && !extendsAccepted) return prepared;
+    const std::size_t delivered = acceptedUnits.size() - std::min(acceptedUnits.size(), queued);
+    return accepted ? accepted->attributedSubstring(TextRange{0, delivered}) : AttributedString();
 }
 
 void withParagraphStyle(AttributedString& text, ParagraphStyle style, TextRange range) {

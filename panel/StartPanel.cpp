@@ -33,7 +33,11 @@ Node PenloomView::startPanel() const {
 
     Node field = OpenEndedAdjustmentView{openEndedInstructions.binding(), [this] { submitOpenEndedInstructions(); },
                                          (capabilities & PenloomModel::kNetworkCapability) != 0, std::nullopt};
-    field.focused(isFocused.binding()).zIndex(1).offset(0, warning ? 9.5 : -0.5);
+    // The field's height is taken once, the first time it shows.
+    const State<double> fieldHeight = initialHeightOfOpenEndedAdjustmentView;
+    field.focused(isFocused.binding()).zIndex(1).offset(0, warning ? 9.5 : -0.5).onAppearMeasured([fieldHeight](Size size) {
+        if (fieldHeight.get() == 0) fieldHeight.set(size.height);
+    });
 
     const Mode proofreadMode =
         isForEditableContent && wantsInlineEditing ? Mode::proofread() : Mode::rewrite(RewriteType::proofread);
@@ -48,6 +52,9 @@ Node PenloomView::startPanel() const {
         .labelStyle(std::make_shared<IconTitleLabelStyle>())
         .buttonStyle(std::make_shared<PrimaryButtonStyle>(false))
         .disabled((capabilities & PenloomModel::kOnDeviceCapability) == 0);
+    // The row's height is taken each time it shows.
+    const State<double> rowHeight = heightOfProofreadRewriteButtons;
+    buttons.onAppearMeasured([rowHeight](Size size) { rowHeight.set(size.height); });
 
     // The spacer keeps the buttons a fixed gap below the field, however tall it is.
     Node topBlock = ZStack({std::move(field), VStack({Spacer(), std::move(buttons)})}, Alignment::top());

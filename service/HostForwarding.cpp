@@ -68,11 +68,23 @@ bool HostForwarding::respondsToSelector(std::string_view selector) const {
     return PLPenloomDelegate_Internal::respondsToSelector(selector);
 }
 
+void HostForwarding::logUnreachable(const Error& error, bool onDefaultLog) const {
+    if (controller_.isInvalidated()) {
+        viewServiceLogger().debug("Not telling the host: it has closed the connection");
+        return;
+    }
+    if (onDefaultLog) {
+        platform::oslog::Logger::defaultLog().error("Unable to communicate with host due to %@", error);
+    } else {
+        defaultLogger().error("Unable to communicate with host due to %@", error);
+    }
+}
+
 template <class Send>
 void HostForwarding::forwardSessionCall(Send send, const std::function<void()>& dropped) const {
     controller_.remoteViewControllerProxy([&](std::optional<Error> error, std::shared_ptr<Proposed> proxy) {
         if (error) {
-            platform::oslog::Logger::defaultLog().error("Unable to communicate with host due to %@", *error);
+            logUnreachable(*error, true);
         } else if (proxy) {
             send(*proxy);
             return;
@@ -85,7 +97,7 @@ template <class Send>
 void HostForwarding::forwardInternalCall(const std::string& debugLine, Send send) const {
     controller_.remoteViewControllerProxy([&](std::optional<Error> error, std::shared_ptr<Proposed> proxy) {
         if (error) {
-            defaultLogger().error("Unable to communicate with host due to %@", *error);
+            logUnreachable(*error);
             return;
         }
         auto internal = std::dynamic_pointer_cast<Internal>(proxy);
@@ -101,7 +113,7 @@ void HostForwarding::forwardOptionalCall(std::string_view selector, const std::s
                                          const std::function<void()>& reached) const {
     controller_.remoteViewControllerProxy([&](std::optional<Error> error, std::shared_ptr<Proposed> proxy) {
         if (error) {
-            defaultLogger().error("Unable to communicate with host due to %@", *error);
+            logUnreachable(*error);
             if (dropped) dropped();
             return;
         }
@@ -278,7 +290,7 @@ void HostForwarding::showAlertWithTitle(std::string title, std::string message, 
     // The title is user-facing text: it stays private in the log.
     controller_.remoteViewControllerProxy([&](std::optional<Error> error, std::shared_ptr<Proposed> proxy) {
         if (error) {
-            defaultLogger().error("Unable to communicate with host due to %@", *error);
+            logUnreachable(*error);
             return;
         }
         auto internal = std::dynamic_pointer_cast<Internal>(proxy);

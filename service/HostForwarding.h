@@ -100,6 +100,10 @@ private:
     void plainCall(std::string_view selector, const char* debugLine, void (Internal::*method)());
     void flagCall(std::string_view selector, const char* debugLine, bool value, void (Internal::*method)(bool));
 
+    // Logs a call that could not reach the host. Once the host has closed the
+    // connection (the normal end of every panel), that is no error.
+    void logUnreachable(const platform::basalis::Error& error, bool onDefaultLog = false) const;
+
     const platform::panespan::NSServiceViewController& controller_;
 };
 

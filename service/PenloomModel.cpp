@@ -148,7 +148,9 @@ void PenloomModel::invalidate() {
     isValid.set(false);
     proofreadingModel->end(std::nullopt, std::nullopt, nullptr);
     rewritingModel->end(std::nullopt, std::nullopt, nullptr);
-    compositionModel->end(std::nullopt, std::nullopt, nullptr);
+    // A connection that never composed has no composition session to end;
+    // asking would only log that there was none.
+    if (compositionModel->session.get()) compositionModel->end(std::nullopt, std::nullopt, nullptr);
 }
 
 }  // namespace penloom

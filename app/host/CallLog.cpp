@@ -103,7 +103,10 @@ std::string CallLog::flag(bool value) {
 }
 
 std::string CallLog::error(const std::optional<platform::basalis::Error>& value) {
-    return value ? value->description() : "nil";
+    if (!value) return "nil";
+    // The message the user reads comes with the title.
+    const std::optional<std::string> reason = value->localizedFailureReason();
+    return reason ? fmt::format("{} reason={}", value->description(), text(*reason)) : value->description();
 }
 
 std::string CallLog::rect(MXRect value) {

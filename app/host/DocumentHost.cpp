@@ -29,20 +29,34 @@ void DocumentHost::reportEditCounts() {
 
 void DocumentHost::willBeginPenloomSession(std::shared_ptr<PLSession> session, PLRequestContextsBlock requestContexts) {
     log_.received(kWillBeginPenloomSession, {log_.session(session), "<reply>"});
+    sessionSeen_ = true;
+    if (session) {
+        startingSessions_.insert(session->uuid());
+        document_.sessionBegan(session->uuid());
+    }
     requestContexts({document_.makeContext()});
 }
 
 void DocumentHost::didBeginPenloomSession(std::shared_ptr<PLSession> session, PLContextList contexts) {
     log_.received(kDidBeginPenloomSession, {log_.session(session), log_.contexts(contexts)});
+    sessionSeen_ = true;
+    if (session) startingSessions_.erase(session->uuid());
 }
 
 void DocumentHost::penloomSession(std::shared_ptr<PLSession> session, PLAction didReceiveAction) {
     log_.received(kPenloomSessionDidReceiveAction,
                   {log_.session(session), std::to_string(static_cast<int>(didReceiveAction))});
+    // The host shows the text the session began with, or its result again.
+    if (didReceiveAction == PLAction::showOriginal && session) document_.showSessionOriginal(session->uuid());
+    if (didReceiveAction == PLAction::showResult) document_.showSessionResult();
 }
 
 void DocumentHost::didEndPenloomSession(std::shared_ptr<PLSession> session, bool accepted) {
     log_.received(kDidEndPenloomSession, {log_.session(session), CallLog::flag(accepted)});
+    if (!session) return;
+    startingSessions_.erase(session->uuid());
+    // A session the person did not accept leaves the text as it found it.
+    if (!accepted && document_.restoreSessionStart(session->uuid())) log_.note("the document is as it was before the session");
 }
 
 void DocumentHost::proofreadingSession(std::shared_ptr<PLSession> session, PLTextSuggestionList didReceiveSuggestions,
@@ -77,11 +91,13 @@ void DocumentHost::compositionSession(std::shared_ptr<PLSession> session, Attrib
 void DocumentHost::endPenloom() {
     log_.received(kEndPenloom);
     ended_ = true;
+    startingSessions_.clear();
 }
 
 void DocumentHost::endPenloomWithError(std::optional<platform::basalis::Error> error) {
     log_.received(kEndPenloomWithError, {CallLog::error(error)});
     ended_ = true;
+    startingSessions_.clear();
     endError_ = std::move(error);
 }
 

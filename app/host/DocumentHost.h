@@ -34,8 +34,12 @@ public:
     }
 
     bool sessionEnded() const { return ended_; }
-    // Whether the service last said it was processing.
-    bool serviceIsProcessing() const { return processing_; }
+    // What the service has said of its work: whether it is processing, and
+    // whether a session has been asked for its text but has not yet begun.
+    bool processing() const { return processing_; }
+    bool sessionStarting() const { return !startingSessions_.empty(); }
+    // Whether any session has been asked for, begun or ended.
+    bool sessionSeen() const { return sessionSeen_ || ended_; }
     const std::optional<platform::basalis::Error>& endError() const { return endError_; }
     std::optional<Alert>& alert() { return alert_; }
 
@@ -111,6 +115,8 @@ private:
     std::shared_ptr<platform::penloom_host::PLTextViewDelegate_Internal> service_;
     bool ended_ = false;
     bool processing_ = false;
+    bool sessionSeen_ = false;
+    std::set<platform::basalis::Uuid> startingSessions_;
     std::optional<platform::basalis::Error> endError_;
     std::optional<Alert> alert_;
 };

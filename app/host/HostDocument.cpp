@@ -23,8 +23,46 @@ void HostDocument::commit(State before) {
     redo_.clear();
 }
 
+void HostDocument::sessionBegan(const Uuid& session) {
+    showSessionResult();
+    sessionStarts_.try_emplace(session, SessionStart{state_, undo_.size()});
+}
+
+bool HostDocument::restoreSessionStart(const Uuid& session) {
+    const auto start = sessionStarts_.find(session);
+    if (start == sessionStarts_.end()) return false;
+    hiddenResult_.reset();
+    openEdit_.reset();
+    state_ = start->second.state;
+    if (undo_.size() > start->second.undoCount) undo_.resize(start->second.undoCount);
+    redo_.clear();
+    sessionStarts_.erase(start);
+    return true;
+}
+
+void HostDocument::showSessionOriginal(const Uuid& session) {
+    const auto start = sessionStarts_.find(session);
+    if (start == sessionStarts_.end() || hiddenResult_) return;
+    hiddenResult_ = state_;
+    state_ = start->second.state;
+}
+
+void HostDocument::showSessionResult() {
+    if (!hiddenResult_) return;
+    state_ = std::move(*hiddenResult_);
+    hiddenResult_.reset();
+}
+
+bool HostDocument::abandonOpenEdit() {
+    if (!openEdit_) return false;
+    state_ = std::move(*openEdit_);
+    openEdit_.reset();
+    return true;
+}
+
 bool HostDocument::applyComposition(const PLContext& context, const AttributedString& replacement, TextRange range,
                                     bool finished) {
+    showSessionResult();
     if (!openEdit_) openEdit_ = state_;
     AttributedString text = context.attributedText();
     text.replaceCharacters(range, replacement);
@@ -36,6 +74,7 @@ bool HostDocument::applyComposition(const PLContext& context, const AttributedSt
 }
 
 void HostDocument::replaceSelection(const AttributedString& replacement) {
+    showSessionResult();
     State before = state_;
     state_.text.replaceCharacters(state_.selection, replacement);
     state_.selection = TextRange{state_.selection.location, replacement.length()};
@@ -62,6 +101,7 @@ bool HostDocument::setSuggestionState(const Uuid& suggestion, PLTextSuggestionSt
     it->state = state;
     if (state != PLTextSuggestionState::accepted) return true;
 
+    showSessionResult();
     const TextRange range = it->range;
     if (!isValidRange(state_.text.string(), range)) return true;
     const std::u16string replacement = toUtf16(it->replacement);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,19 @@ public:
     bool setSuggestionState(const platform::basalis::Uuid& suggestion,
                             platform::penloom_host::PLTextSuggestionState state);
 
+    // A session's life in the document: the text as it was when the session
+    // began, which a rejected session gets back and "show original" shows.
+    void sessionBegan(const platform::basalis::Uuid& session);
+    // Puts back the text the session began with and forgets the session's
+    // edits; false when the session is unknown.
+    bool restoreSessionStart(const platform::basalis::Uuid& session);
+    // Shows the text the session began with, or the result again.
+    void showSessionOriginal(const platform::basalis::Uuid& session);
+    void showSessionResult();
+    // A result that never finished streaming (its service went away) leaves
+    // the text as it was before the result began.
+    bool abandonOpenEdit();
+
     bool undo();
     bool redo();
     std::size_t undoCount() const { return undo_.size(); }
@@ -68,6 +82,10 @@ private:
     };
 
     void commit(State before);
+    struct SessionStart {
+        State state;
+        std::size_t undoCount = 0;
+    };
 
     State state_;
     std::shared_ptr<platform::penloom_host::PLRejoindaConfiguration> rejoindaConfig_;
@@ -75,6 +93,9 @@ private:
     std::vector<State> undo_;
     std::vector<State> redo_;
     std::vector<Mark> marks_;
+    std::map<platform::basalis::Uuid, SessionStart> sessionStarts_;
+    // The result hidden while the original text is shown.
+    std::optional<State> hiddenResult_;
 };
 
 }  // namespace penloom::host

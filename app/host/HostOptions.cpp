@@ -2,11 +2,13 @@
 #include "app/host/HostOptions.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <unicode/utf8.h>
 
 #include "platform/basalis/Utf16.h"
 #include "platform/basalis/Uuid.h"
@@ -39,6 +41,8 @@ T parseNumber(std::string_view text, std::string_view option) {
 }
 
 std::string readFile(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) fail(fmt::format("{} is a directory, not a file", path));
     std::ifstream file(path, std::ios::binary);
     if (!file) fail(fmt::format("cannot read {}", path));
     std::ostringstream contents;
@@ -58,6 +62,18 @@ std::vector<std::string> readScript(const std::string& path) {
     return steps;
 }
 
+// Refuses text that is not UTF-8, naming the first bad byte, rather than
+// passing on a text with characters silently replaced.
+void requireUtf8(std::string_view text, std::string_view what) {
+    const auto length = static_cast<std::int32_t>(text.size());
+    for (std::int32_t offset = 0; offset < length;) {
+        const std::int32_t start = offset;
+        UChar32 c = 0;
+        U8_NEXT(reinterpret_cast<const std::uint8_t*>(text.data()), offset, length, c);
+        if (c < 0) fail(fmt::format("{} is not valid UTF-8: the bytes at offset {} are not a character", what, start));
+    }
+}
+
 TextRange parseSelection(std::string_view text) {
     const auto colon = text.find(':');
     if (colon == std::string_view::npos) fail("--select expects LOCATION:LENGTH");
@@ -65,26 +81,48 @@ TextRange parseSelection(std::string_view text) {
                      parseNumber<std::size_t>(text.substr(colon + 1), "--select")};
 }
 
+struct ToolName {
+    std::int64_t number;
+    const char* name;
+    bool startsOnItsOwn;
+};
+
+// The tools a host can ask for, as the service numbers them.
+constexpr ToolName kTools[] = {
+    {0, "the start panel", false},  {1, "Proofread", true},        {2, "Rewrite", true},
+    {3, "Proofread (as a rewrite)", true},                          {11, "Friendly", true},
+    {12, "Professional", true},     {13, "Concise", true},          {19, "Rewrite with --prompt", false},
+    {21, "Summary", true},          {22, "Key Points", true},       {23, "List", true},
+    {24, "Table", true},            {101, "Rejoinda (a reply; give --conversation)", false},
+    {201, "Compose", false},
+};
+
 }  // namespace
 
 std::string hostUsage() {
+    std::string tools;
+    for (const ToolName& tool : kTools) tools += fmt::format("                            {:>3}  {}\n", tool.number, tool.name);
     return R"(Usage: penloom-host [options]
 
 Starts penloom-service on a document, prints every call between the two
-("<- selector args" received, "-> selector args" sent) and, at the end, the
-document after "--- document ---". Exit status 0 when the session ended
-without error.
+("<- selector args" received, "-> selector args" sent, "!! ..." the host's
+own notes) and, at the end, the document after "--- document ---" and the
+undo and redo counts after "--- edits ---". Exit status 0 when the session
+ended without error and every step succeeded; 1 otherwise, with a line on
+standard error naming each failed step; 2 for bad options.
 
   --service PATH          the service program (default: penloom-service
                           next to penloom-host)
-  --tool N                requested tool number (default 0, the start panel)
-  --text TEXT             the document (default: a sample text)
-  --file PATH             read the document from a file
+  --tool N                requested tool number (default 0):
+)" + tools + R"(  --text TEXT             the document, UTF-8 (default: a sample text)
+  --file PATH             read the document from a file (UTF-8)
   --select LOC:LEN        the selection, in UTF-16 units (default: all)
   --editable, --no-editable          the text can be edited (default: yes)
   --inline, --no-inline              results go into the text (default: yes)
   --list-markers, --no-list-markers  list markers in inline results (default: yes)
-  --result-options N      allowed result options bit set (default 0)
+  --result-options N      the result forms the host accepts, a sum of bits
+                          (default 0): 1 plain text only, 4 lists, 8 tables,
+                          16 no list markers in inline results
   --prompt TEXT           the prompt of a free-form rewrite or composition
   --conversation TEXT     the message a reply answers (Rejoinda, tool 101);
                           the reply goes in at the end of the document
@@ -95,9 +133,13 @@ without error.
   --without SELECTOR      act as a host without this optional selector
   --do STEP               run a step (repeatable, in order)
   --script FILE           run the steps in FILE, one a line ('#' comments)
-  --interactive           read steps from the terminal and print the panel
-                          after each
+  --interactive           read steps at a "penloom-host> " prompt, printing
+                          the panel after each; ends with the session or at
+                          the end of input
   --help                  show this text
+
+Without steps, the host waits until the tool has finished (as "wait done");
+after its steps, until the service is idle.
 
 Steps:
   host SELECTOR [ARGS]    send the service a host call; suggestions are
@@ -108,18 +150,24 @@ Steps:
   alert BUTTON            press the button of the alert the service showed
   wait idle               wait until the service has handled every call and
                           then stayed quiet for a moment
+  wait done [SECONDS]     wait until the tool has finished: the session has
+                          ended, or the service is not processing and the
+                          panel's text has finished showing; the step fails
+                          after SECONDS (default 60)
   panel                   print the service's panel between "--- panel ---"
-                          lines
-  tap LABEL               tap the first node of the panel that shows LABEL
-                          (as its text, accessibility label or identifier)
-  type LABEL TEXT         enter TEXT into the field LABEL names
-  submit LABEL            submit the field LABEL names (Return in it)
-  pick LABEL OPTION       choose OPTION of the pop-up LABEL names
+                          lines, one node a line: its kind, its number
+                          ("#12"), what it shows and its state ((disabled),
+                          (selected), (on), (focused), (invisible),
+                          (opacity 0.5), (animating))
+  tap NAME                tap the node NAME names
+  type NAME TEXT          enter TEXT into the field NAME names
+  submit NAME             submit the field NAME names (Return in it)
+  pick NAME OPTION        choose OPTION of the picker or menu NAME names
   pick ITEM               choose ITEM from the first menu of the panel
                           that offers it
-  press LABEL             press and release the control LABEL names (a
+  press NAME              press and release the control NAME names (a
                           drawn widget that answers a press, not a tap)
-  key NAME                press a key: Return, Escape, Space, Up, Down,
+  key KEY                 press a key: Return, Escape, Space, Up, Down,
                           Left or Right
   import PATH...          choose these files in the open file importer
                           ("import cancel" cancels it); the files stay as
@@ -127,12 +175,35 @@ Steps:
   photos PATH...          pick these image files in the open photo picker
                           ("photos cancel" cancels it); the service attaches
                           copies
-  A LABEL with spaces is written in double quotes when text follows it:
+
+A NAME is one of:
+  #12                     the node printed with that number
+  KIND:LABEL              a node of that kind that shows LABEL (its text,
+                          what its content shows, its label, identifier,
+                          placeholder or image name); KIND is button, text,
+                          image, toggle, textField, picker, platformView,
+                          menu, section, or field (any field)
+  LABEL                   the first node that shows LABEL as its text,
+                          label, identifier or placeholder, a control (or a
+                          node inside one) before plain text
+A LABEL with spaces is written in double quotes when text follows it:
                             type "Describe your change" make it shorter
-  A step whose LABEL the panel does not show fails, and the run ends with a
-  non-zero status. Wait idle between a gesture and a step that reads what it
-  led to.
+                            tap button:Rewrite
+                            pick "Picker" "Don't Answer"
+Only nodes a person can see are found. A step the host cannot carry out, or
+that the service refuses (a disabled control), fails: the run goes on and
+ends with status 1, naming the step. Wait between a gesture and a step that
+reads what it led to.
 )";
+}
+
+bool HostOptions::startsOnItsOwn() const {
+    if (tool == 19) return prompt.has_value();
+    if (tool == 101) return conversation.has_value();
+    for (const ToolName& known : kTools) {
+        if (known.number == tool) return known.startsOnItsOwn;
+    }
+    return false;
 }
 
 PlainDictionary HostOptions::clientParameters() const {
@@ -223,6 +294,10 @@ HostOptions parseHostOptions(int argc, char** argv) {
     if (options.text.size() > kMaxDocumentBytes) {
         fail(fmt::format("the document is larger than {} bytes", kMaxDocumentBytes));
     }
+    requireUtf8(options.text, "the document");
+    if (options.prompt) requireUtf8(*options.prompt, "the prompt");
+    if (options.conversation) requireUtf8(*options.conversation, "the conversation");
+    for (const std::string& step : options.steps) requireUtf8(step, fmt::format("the step \"{}\"", step));
     const std::u16string text = platform::basalis::toUtf16(options.text);
     if (selection) {
         options.selection = parseSelection(*selection);

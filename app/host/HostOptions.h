@@ -37,6 +37,8 @@ struct HostOptions {
 
     // The dictionary the service reads when its view loads.
     platform::basalis::PlainDictionary clientParameters() const;
+    // Whether the requested tool starts a session without a gesture.
+    bool startsOnItsOwn() const;
 };
 
 // Throws std::invalid_argument with a message for the user.

@@ -11,6 +11,7 @@
 
 #include <fmt/core.h>
 
+#include "app/host/NodeFinder.h"
 #include "app/host/PrintingService.h"
 #include "platform/basalis/Utf16.h"
 #include "platform/dispatch/MainLoop.h"
@@ -32,6 +33,7 @@ constexpr auto kQuietPeriod = std::chrono::milliseconds(300);
 constexpr auto kLongestIdleWait = std::chrono::seconds(60);
 // How long a panel step waits for the service's first panel or for its answer to a sync.
 constexpr auto kPanelWait = std::chrono::seconds(10);
+constexpr const char* kInteractivePrompt = "penloom-host> ";
 
 HostDocument makeDocument(const HostOptions& options) {
     AttributedString text(std::string_view(options.text));
@@ -86,22 +88,31 @@ int HostRun::run() {
     proxy_->notifyHostIsReady();
     proxy_->hostDidAddRemoteView();
 
-    bool stepsSucceeded = true;
     if (options_.interactive) {
-        stepsSucceeded = runInteractive();
+        runInteractive();
     } else {
         for (const std::string& line : options_.steps) {
             platform::dispatch::runUntilIdle();
-            if (ended()) break;
+            ++stepNumber_;
+            stepLine_ = line;
+            if (ended()) {
+                log_.note(fmt::format("the session ended before step {} (\"{}\")", stepNumber_, line));
+                break;
+            }
             try {
-                if (!execute(parseHostStep(line))) stepsSucceeded = false;
+                execute(parseHostStep(line));
             } catch (const std::invalid_argument& error) {
-                log_.note(error.what());
-                stepsSucceeded = false;
+                fail(error.what());
             }
         }
     }
-    if (!ended()) waitIdle();
+    stepNumber_ = 0;
+    stepLine_.clear();
+    // A run without steps waits for the tool it opened to start and finish;
+    // a script says itself what it waits for, and ends once the service is idle.
+    const bool plainRun = options_.steps.empty() && !options_.interactive;
+    if (!ended() && plainRun) waitDone(kDefaultDoneTimeLimit, options_.startsOnItsOwn());
+    if (!ended() && !plainRun) waitIdle();
 
     // The service's end of the session, or the host's own once its steps are done.
     const bool endedByService = host_->sessionEnded();
@@ -109,21 +120,46 @@ int HostRun::run() {
     service_->invalidate();
     platform::dispatch::runUntilIdle();
     const std::optional<int> status = service_->waitForExit();
+    // A result cut off half-way is not left half-written in the text.
+    if (document_.abandonOpenEdit()) log_.note("the result never finished; the document is as it was before it");
 
-    std::printf("--- document ---\n%s\n--- edits ---\nundo %zu\nredo %zu\n", document_.text().plainString().c_str(),
-                document_.undoCount(), document_.redoCount());
+    const std::string text = document_.text().plainString();
+    std::fputs("--- document ---\n", stdout);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::printf("\n--- edits ---\nundo %zu\nredo %zu\n", document_.undoCount(), document_.redoCount());
     std::fflush(stdout);
 
+    int exitStatus = 0;
+    for (const StepFailure& failure : failures_) {
+        if (failure.number == 0) {
+            std::fprintf(stderr, "penloom-host: %s\n", failure.reason.c_str());
+        } else {
+            std::fprintf(stderr, "penloom-host: step %zu (\"%s\") failed: %s\n", failure.number, failure.line.c_str(),
+                         failure.reason.c_str());
+        }
+        exitStatus = 1;
+    }
     if (lostUnexpectedly) {
         std::fprintf(stderr, "penloom-host: the service closed the connection before the session ended\n");
-        return 1;
+        exitStatus = 1;
     }
     if (status && *status != 0) {
         std::fprintf(stderr, "penloom-host: the service exited with status %d\n", *status);
-        return 1;
+        exitStatus = 1;
     }
-    if (host_->endError()) return 1;
-    return stepsSucceeded ? 0 : 1;
+    if (const auto& error = host_->endError()) {
+        const std::optional<std::string> reason = error->localizedFailureReason();
+        std::fprintf(stderr, "penloom-host: the session ended with an error: %s%s%s\n",
+                     error->localizedDescription().c_str(), reason ? " " : "", reason ? reason->c_str() : "");
+        exitStatus = 1;
+    }
+    return exitStatus;
+}
+
+bool HostRun::fail(std::string reason) {
+    log_.note(reason);
+    failures_.push_back(StepFailure{stepNumber_, stepLine_, std::move(reason)});
+    return false;
 }
 
 bool HostRun::execute(const HostStep& step) {
@@ -131,11 +167,12 @@ bool HostRun::execute(const HostStep& step) {
         case HostStep::Kind::waitIdle:
             waitIdle();
             return true;
+        case HostStep::Kind::waitDone:
+            return waitDone(step.timeLimit);
         case HostStep::Kind::pressAlertButton: {
             auto& alert = host_->alert();
             if (!alert || alert->buttonTitle != step.buttonTitle) {
-                log_.note(fmt::format("no alert with the button \"{}\" is shown", step.buttonTitle));
-                return false;
+                return fail(fmt::format("no alert with the button \"{}\" is shown", step.buttonTitle));
             }
             auto action = std::move(alert->buttonAction);
             alert.reset();
@@ -148,13 +185,10 @@ bool HostRun::execute(const HostStep& step) {
         case HostStep::Kind::tap:
         case HostStep::Kind::type:
         case HostStep::Kind::submit:
+        case HostStep::Kind::pick:
+        case HostStep::Kind::press:
         case HostStep::Kind::key:
             return sendGesture(step);
-        case HostStep::Kind::pick:
-            // "pick LABEL OPTION" names the pop-up; "pick ITEM" the item alone.
-            return step.text.empty() ? pickOrPress(step) : sendGesture(step);
-        case HostStep::Kind::press:
-            return pickOrPress(step);
         case HostStep::Kind::showPanel:
             return showPanel();
         case HostStep::Kind::answerFileImporter:
@@ -179,46 +213,8 @@ const platform::viewdeck::RenderedNode* HostRun::currentPanel() {
         platform::dispatch::runUntil([&] { return ended() || panel_.has_value(); },
                                      std::chrono::duration_cast<std::chrono::milliseconds>(kPanelWait));
     }
-    if (!panel_) log_.note("the service has shown no panel");
+    if (!panel_) fail("the service has shown no panel");
     return panel_ ? &*panel_ : nullptr;
-}
-
-bool HostRun::sendGesture(const HostStep& step) {
-    using Gesture = platform::viewdeck::GestureMessage;
-    const platform::viewdeck::RenderedNode* panel = currentPanel();
-    if (!panel) return false;
-    Gesture gesture;
-    std::vector<std::string> shown;
-    if (step.kind == HostStep::Kind::key) {
-        gesture.kind = Gesture::Kind::key;
-        gesture.text = step.text;
-        const auto& keys = hostStepKeys();
-        const auto key =
-            std::find_if(keys.begin(), keys.end(), [&](const auto& entry) { return entry.second == step.text; });
-        shown = {"key", std::string(key != keys.end() ? key->first : std::string_view(step.text))};
-    } else {
-        const platform::viewdeck::RenderedNode* node = platform::viewdeck::findRendered(*panel, step.label);
-        if (!node) {
-            log_.note(fmt::format("no node of the panel shows \"{}\"", step.label));
-            return false;
-        }
-        gesture.node = node->id;
-        gesture.kind = step.kind == HostStep::Kind::tap    ? Gesture::Kind::tap
-                       : step.kind == HostStep::Kind::type ? Gesture::Kind::type
-                       : step.kind == HostStep::Kind::pick ? Gesture::Kind::pick
-                                                           : Gesture::Kind::submit;
-        gesture.text = step.text;
-        shown = {platform::viewdeck::toString(gesture.kind), CallLog::text(step.label)};
-        if (gesture.kind == Gesture::Kind::type || gesture.kind == Gesture::Kind::pick) {
-            shown.push_back(CallLog::text(step.text));
-        }
-    }
-    log_.sent("panel", shown);
-    if (!service_->sendGesture(gesture)) {
-        log_.note("the gesture could not be sent");
-        return false;
-    }
-    return true;
 }
 
 namespace {
@@ -243,27 +239,107 @@ const platform::viewdeck::RenderedNode* pickerOffering(const platform::viewdeck:
 
 }  // namespace
 
-bool HostRun::pickOrPress(const HostStep& step) {
+std::optional<platform::viewdeck::GestureMessage> HostRun::gestureFor(const HostStep& step,
+                                                                     const platform::viewdeck::RenderedNode& panel) {
     using Gesture = platform::viewdeck::GestureMessage;
+    Gesture gesture;
+    if (step.kind == HostStep::Kind::key) {
+        gesture.kind = Gesture::Kind::key;
+        gesture.text = step.text;
+        return gesture;
+    }
+    if (step.kind == HostStep::Kind::pick && step.text.empty()) {
+        const platform::viewdeck::RenderedNode* picker = pickerOffering(panel, step.label);
+        if (!picker) {
+            fail(fmt::format("no menu of the panel offers \"{}\"", step.label));
+            return std::nullopt;
+        }
+        gesture.kind = Gesture::Kind::pick;
+        gesture.node = picker->id;
+        gesture.text = step.label;
+        return gesture;
+    }
+    const platform::viewdeck::RenderedNode* node = findNamedNode(panel, step);
+    if (!node) {
+        fail(fmt::format("no node of the panel is named \"{}\"", nodeNameText(step)));
+        return std::nullopt;
+    }
+    gesture.node = node->id;
+    gesture.text = step.text;
+    switch (step.kind) {
+        case HostStep::Kind::tap: gesture.kind = Gesture::Kind::tap; break;
+        case HostStep::Kind::type: gesture.kind = Gesture::Kind::type; break;
+        case HostStep::Kind::submit: gesture.kind = Gesture::Kind::submit; break;
+        // A press and release in place is a drag that goes nowhere.
+        case HostStep::Kind::press:
+            gesture.kind = Gesture::Kind::drag;
+            gesture.text.clear();
+            break;
+        default:
+            // A picker chooses by what its option shows; a menu's item is tapped.
+            if (node->kind == "picker") {
+                gesture.kind = Gesture::Kind::pick;
+                break;
+            }
+            const platform::viewdeck::RenderedNode* item = findOption(*node, step.text);
+            if (!item) {
+                fail(fmt::format("\"{}\" offers no \"{}\"", nodeNameText(step), step.text));
+                return std::nullopt;
+            }
+            gesture.kind = Gesture::Kind::tap;
+            gesture.node = item->id;
+            gesture.text.clear();
+            break;
+    }
+    return gesture;
+}
+
+bool HostRun::sendGesture(const HostStep& step) {
     const platform::viewdeck::RenderedNode* panel = currentPanel();
     if (!panel) return false;
-    const bool picking = step.kind == HostStep::Kind::pick;
-    const platform::viewdeck::RenderedNode* node =
-        picking ? pickerOffering(*panel, step.label) : platform::viewdeck::findRendered(*panel, step.label);
-    if (!node) {
-        log_.note(picking ? fmt::format("no menu of the panel offers \"{}\"", step.label)
-                          : fmt::format("no node of the panel shows \"{}\"", step.label));
-        return false;
+    const std::optional<platform::viewdeck::GestureMessage> gesture = gestureFor(step, *panel);
+    if (!gesture) return false;
+
+    std::vector<std::string> shown;
+    if (step.kind == HostStep::Kind::key) {
+        const auto& keys = hostStepKeys();
+        const auto key =
+            std::find_if(keys.begin(), keys.end(), [&](const auto& entry) { return entry.second == step.text; });
+        shown = {"key", std::string(key != keys.end() ? key->first : std::string_view(step.text))};
+    } else {
+        shown = {step.kind == HostStep::Kind::pick    ? "pick"
+                 : step.kind == HostStep::Kind::press ? "press"
+                                                      : platform::viewdeck::toString(gesture->kind),
+                 CallLog::text(nodeNameText(step))};
+        if (step.kind == HostStep::Kind::type || (step.kind == HostStep::Kind::pick && !step.text.empty())) {
+            shown.push_back(CallLog::text(step.text));
+        }
     }
-    Gesture gesture;
-    // A press and release in place is a drag that goes nowhere.
-    gesture.kind = picking ? Gesture::Kind::pick : Gesture::Kind::drag;
-    gesture.node = node->id;
-    if (picking) gesture.text = step.label;
-    log_.sent("panel", {picking ? "pick" : "press", CallLog::text(step.label)});
-    if (!service_->sendGesture(gesture)) {
-        log_.note("the gesture could not be sent");
-        return false;
+    return sendAnswered(*gesture, std::move(shown), nodeNameText(step));
+}
+
+bool HostRun::sendAnswered(const platform::viewdeck::GestureMessage& gesture, std::vector<std::string> shown,
+                           const std::string& name) {
+    log_.sent("panel", shown);
+
+    // The service answers every gesture; one it refuses fails the step. The
+    // flag tells of an answer that will never come (the block was released).
+    struct Released {
+        std::shared_ptr<bool> flag = std::make_shared<bool>(false);
+        ~Released() { *flag = true; }
+    };
+    auto refusal = std::make_shared<std::optional<std::optional<std::string>>>();
+    auto released = std::make_shared<Released>();
+    const std::shared_ptr<bool> releasedFlag = released->flag;
+    const bool sent = service_->sendGesture(
+        gesture, [refusal, released = std::move(released)](std::optional<std::string> reason) { *refusal = reason; });
+    if (!sent) return fail("the gesture could not be sent");
+    platform::dispatch::runUntil([&] { return ended() || refusal->has_value() || *releasedFlag; },
+                                 std::chrono::duration_cast<std::chrono::milliseconds>(kPanelWait));
+    if (!refusal->has_value()) return ended() || fail("the service did not answer the gesture");
+    if (const std::optional<std::string>& reason = **refusal) {
+        return fail(name.empty() ? fmt::format("the service refused the gesture: {}", *reason)
+                                 : fmt::format("the service refused the gesture on \"{}\": {}", name, *reason));
     }
     return true;
 }
@@ -282,8 +358,7 @@ bool HostRun::answerPicker(const HostStep& step) {
             std::error_code error;
             const std::filesystem::path path = std::filesystem::absolute(given, error);
             if (error || !std::filesystem::is_regular_file(path, error)) {
-                log_.note(fmt::format("\"{}\" is not a file", given));
-                return false;
+                return fail(fmt::format("\"{}\" is not a file", given));
             }
             gesture.values.push_back(path.string());
         }
@@ -292,18 +367,14 @@ bool HostRun::answerPicker(const HostStep& step) {
     syncWithService();
     std::vector<std::string> shown{platform::viewdeck::toString(gesture.kind)};
     for (const std::string& path : gesture.values) shown.push_back(CallLog::text(path));
-    log_.sent("panel", shown);
-    if (!service_->sendGesture(gesture)) {
-        log_.note("the gesture could not be sent");
-        return false;
-    }
-    return true;
+    return sendAnswered(gesture, std::move(shown), {});
 }
 
 bool HostRun::showPanel() {
     const platform::viewdeck::RenderedNode* panel = currentPanel();
     if (!panel) return false;
-    std::printf("--- panel ---\n%s--- panel ---\n", platform::viewdeck::renderTree(*panel).c_str());
+    const std::string tree = platform::viewdeck::renderTree(*panel, {.showIds = true});
+    std::printf("--- panel ---\n%s--- panel ---\n", tree.c_str());
     std::fflush(stdout);
     return true;
 }
@@ -312,7 +383,7 @@ bool HostRun::sendHostCall(const HostStep& step) {
     const std::string_view selector = step.selector;
     auto suggestion = [&](const std::string& name) -> std::optional<platform::basalis::Uuid> {
         const auto uuid = log_.suggestionNumbered(std::stoll(name.substr(1)));
-        if (!uuid) log_.note(fmt::format("no suggestion {} has been received", name));
+        if (!uuid) fail(fmt::format("no suggestion {} has been received", name));
         return uuid;
     };
     if (selector == kNotifyHostIsReady) {
@@ -333,16 +404,19 @@ bool HostRun::sendHostCall(const HostStep& step) {
         const auto uuid = suggestion(step.arguments[1]);
         if (!uuid) return false;
         const auto state = static_cast<PLTextSuggestionState>(std::stoi(step.arguments[0]));
+        // Taken before the host applies the suggestion, which unmarks it.
+        const auto session = document_.sessionOfSuggestion(*uuid);
+        if (!session) return fail(fmt::format("suggestion {} is no longer marked", step.arguments[1]));
         // The host applies what it accepts before it tells the service.
         document_.setSuggestionState(*uuid, state);
         if (state == PLTextSuggestionState::accepted) host_->reportEditCounts();
-        proxy_->proofreadingSessionWithUUID(document_.sessionOfSuggestion(*uuid).value_or(platform::basalis::Uuid()),
-                                            state, *uuid);
+        proxy_->proofreadingSessionWithUUID(*session, state, *uuid);
     } else if (selector == kProofreadingSessionWithUUIDShowDetails) {
         const auto uuid = suggestion(step.arguments[0]);
         if (!uuid) return false;
-        proxy_->proofreadingSessionWithUUID(document_.sessionOfSuggestion(*uuid).value_or(platform::basalis::Uuid()),
-                                            *uuid, MXRect{}, std::nullopt);
+        const auto session = document_.sessionOfSuggestion(*uuid);
+        if (!session) return fail(fmt::format("suggestion {} is no longer marked", step.arguments[0]));
+        proxy_->proofreadingSessionWithUUID(*session, *uuid, MXRect{}, std::nullopt);
     } else if (selector == kTextSystemWillBeginEditingDuringSessionWithUUID) {
         proxy_->textSystemWillBeginEditingDuringSessionWithUUID(platform::basalis::Uuid());
     }
@@ -360,31 +434,60 @@ void HostRun::waitIdle() {
     });
     platform::dispatch::runUntil(
         [&] {
-            return ended() || (*synced && !host_->serviceIsProcessing() &&
+            return ended() || (*synced && !host_->processing() &&
                                std::chrono::steady_clock::now() - lastActivity_ >= kQuietPeriod);
         },
         std::chrono::duration_cast<std::chrono::milliseconds>(kLongestIdleWait));
 }
 
-bool HostRun::runInteractive() {
-    bool succeeded = true;
+bool HostRun::waitDone(std::chrono::seconds limit, bool untilStarted) {
+    auto synced = std::make_shared<bool>(false);
+    service_->sync([this, synced] {
+        *synced = true;
+        lastActivity_ = std::chrono::steady_clock::now();
+    });
+    const bool finished = platform::dispatch::runUntil(
+        [&] {
+            if (ended()) return true;
+            if (!*synced || host_->processing()) return false;
+            // A tool that starts on its own is not done before its session has
+            // begun; composition asks for its session on the prompt page and
+            // begins it only once the person submits a prompt.
+            if (options_.startsOnItsOwn() && host_->sessionStarting()) return false;
+            if (untilStarted && !host_->sessionSeen()) return false;
+            if (panel_ && platform::viewdeck::isAnimating(*panel_)) return false;
+            return std::chrono::steady_clock::now() - lastActivity_ >= kQuietPeriod;
+        },
+        std::chrono::duration_cast<std::chrono::milliseconds>(limit));
+    if (finished) return true;
+    return fail(fmt::format("the tool had not finished after {} seconds{}", limit.count(),
+                            host_->processing() ? " (the service is still processing)" : ""));
+}
+
+void HostRun::runInteractive() {
     showPanel();
     for (;;) {
+        std::fputs(kInteractivePrompt, stdout);
+        std::fflush(stdout);
         platform::dispatch::runUntil([&] { return ended() || standardInputReadable(); },
                                      std::chrono::hours(24 * 365));
-        if (ended()) return succeeded;
+        if (ended()) {
+            std::fputs("\n", stdout);
+            return;
+        }
         std::string line;
-        if (!std::getline(std::cin, line)) return succeeded;
+        if (!std::getline(std::cin, line)) return;
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        ++stepNumber_;
+        stepLine_ = line;
         try {
-            if (!execute(parseHostStep(line))) succeeded = false;
+            execute(parseHostStep(line));
         } catch (const std::invalid_argument& error) {
-            log_.note(error.what());
-            succeeded = false;
+            fail(error.what());
             continue;
         }
         // What the step led to, once the service has settled.
-        if (ended()) return succeeded;
+        if (ended()) return;
         waitIdle();
         showPanel();
     }

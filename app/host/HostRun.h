@@ -9,6 +9,8 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/host/CallLog.h"
 #include "app/host/DocumentHost.h"
@@ -28,22 +30,39 @@ public:
     int run();
 
 private:
+    struct StepFailure {
+        std::size_t number = 0;  // 0: the run's own end
+        std::string line;
+        std::string reason;
+    };
+
     bool execute(const HostStep& step);
+    // Notes why the current step failed; the run then exits non-zero naming it.
+    bool fail(std::string reason);
     bool sendHostCall(const HostStep& step);
     void waitIdle();
+    // Waits until the tool has finished: the session ended, or the service
+    // is not processing, no session is being started, the panel's text has
+    // finished showing and the service has been quiet for a moment. With
+    // `untilStarted`, a session must first have been asked for. Fails the
+    // step when `limit` passes first.
+    bool waitDone(std::chrono::seconds limit, bool untilStarted = false);
     // Waits until the service has handled everything sent so far, or briefly.
     void syncWithService();
     // The panel as it is now, waiting briefly for the first; null when none came.
     const platform::viewdeck::RenderedNode* currentPanel();
     bool sendGesture(const HostStep& step);
+    // The gesture a step makes on the panel, or nothing when the step failed.
+    std::optional<platform::viewdeck::GestureMessage> gestureFor(const HostStep& step,
+                                                                 const platform::viewdeck::RenderedNode& panel);
+    // Sends a gesture and waits for the service's answer; a refusal fails the step.
+    bool sendAnswered(const platform::viewdeck::GestureMessage& gesture, std::vector<std::string> shown,
+                      const std::string& name);
     // Answers the service's open file importer or photo picker with files of
     // this machine, or cancels it.
     bool answerPicker(const HostStep& step);
-    // A menu item chosen by its text, or a drawn control pressed and released.
-    bool pickOrPress(const HostStep& step);
     bool showPanel();
-    // Returns whether every step succeeded.
-    bool runInteractive();
+    void runInteractive();
     bool ended() const;
 
     HostOptions options_;
@@ -55,6 +74,9 @@ private:
     std::shared_ptr<platform::penloom_host::PLTextViewDelegate_Internal> proxy_;
     std::optional<platform::viewdeck::RenderedNode> panel_;
     bool connectionLost_ = false;
+    std::vector<StepFailure> failures_;
+    std::size_t stepNumber_ = 0;
+    std::string stepLine_;
     std::chrono::steady_clock::time_point lastActivity_;
 };
 

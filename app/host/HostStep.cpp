@@ -56,37 +56,85 @@ void check(Argument kind, const std::string& value, std::string_view selector) {
     throw std::invalid_argument(fmt::format("step \"host {}\": unexpected argument \"{}\"", selector, value));
 }
 
-// A label and what follows it. A double-quoted label may hold spaces;
-// otherwise the label is the first word when a rest follows, else the line.
-std::pair<std::string, std::string> labelAndRest(std::string_view line, std::string_view verb,
-                                                 bool restFollows = false) {
+// A node's name and what follows it. The name is "#N" (the node printed with
+// that number), or a label with an optional "KIND:" before it; a
+// double-quoted label may hold spaces, otherwise the label is the first word
+// when a rest follows, else the whole line.
+struct NamedNode {
+    std::string kind;
+    std::string label;
+    std::uint64_t id = 0;
+    std::string rest;
+};
+
+NamedNode nameAndRest(std::string_view line, std::string_view verb, bool restFollows = false) {
     const auto start = line.find_first_not_of(' ');
     if (start == std::string_view::npos) {
         throw std::invalid_argument(fmt::format("the {} step names a node of the panel", verb));
     }
     line.remove_prefix(start);
+    NamedNode named;
+    auto restAfter = [&](std::size_t end) {
+        std::string_view rest = line.substr(end);
+        const auto restStart = rest.find_first_not_of(' ');
+        return restStart == std::string_view::npos ? std::string() : std::string(rest.substr(restStart));
+    };
+    if (line.front() == '#') {
+        const auto end = std::min(line.find(' '), line.size());
+        const std::string_view digits = line.substr(1, end - 1);
+        if (!allDigits(digits) || digits.front() == '0') {
+            throw std::invalid_argument(fmt::format("the {} step's node number \"{}\" is not a number",
+                                                    verb, line.substr(0, end)));
+        }
+        named.id = std::stoull(std::string(digits));
+        named.rest = restAfter(end);
+        return named;
+    }
+    if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+        const auto& kinds = hostStepNodeKinds();
+        if (std::find(kinds.begin(), kinds.end(), line.substr(0, colon)) != kinds.end()) {
+            named.kind = std::string(line.substr(0, colon));
+            line.remove_prefix(colon + 1);
+            if (line.empty() || line.front() == ' ') {
+                throw std::invalid_argument(fmt::format("the {} step's label after \"{}:\" is empty", verb,
+                                                        named.kind));
+            }
+        }
+    }
     if (line.front() != '"') {
         const auto end = line.find_last_not_of(' ');
         line = line.substr(0, end + 1);
         const auto split = restFollows ? line.find(' ') : std::string_view::npos;
-        if (split == std::string_view::npos) return {std::string(line), {}};
-        return {std::string(line.substr(0, split)), std::string(line.substr(line.find_first_not_of(' ', split)))};
+        named.label = std::string(line.substr(0, split));
+        if (split != std::string_view::npos) named.rest = restAfter(split);
+        return named;
     }
     const auto close = line.find('"', 1);
     if (close == std::string_view::npos) {
         throw std::invalid_argument(fmt::format("the {} step's quoted label is not closed", verb));
     }
     if (close == 1) throw std::invalid_argument(fmt::format("the {} step's label is empty", verb));
-    std::string_view rest = line.substr(close + 1);
-    if (!rest.empty() && rest.front() != ' ') {
+    if (close + 1 < line.size() && line[close + 1] != ' ') {
         throw std::invalid_argument(fmt::format("the {} step's quoted label runs into the next word", verb));
     }
-    const auto restStart = rest.find_first_not_of(' ');
-    rest = restStart == std::string_view::npos ? std::string_view() : rest.substr(restStart);
-    return {std::string(line.substr(1, close - 1)), std::string(rest)};
+    named.label = std::string(line.substr(1, close - 1));
+    named.rest = restAfter(close + 1);
+    return named;
+}
+
+void setNode(HostStep& step, NamedNode named) {
+    step.label = std::move(named.label);
+    step.nodeKind = std::move(named.kind);
+    step.nodeId = named.id;
 }
 
 }  // namespace
+
+const std::vector<std::string_view>& hostStepNodeKinds() {
+    static const std::vector<std::string_view> kinds = {"button", "text",   "image",        "toggle", "textField",
+                                                        "field",  "picker", "platformView", "menu",   "section"};
+    return kinds;
+}
 
 const std::vector<std::pair<std::string_view, std::string_view>>& hostStepKeys() {
     static const std::vector<std::pair<std::string_view, std::string_view>> keys = {
@@ -103,10 +151,17 @@ HostStep parseHostStep(std::string_view line) {
     HostStep step;
     if (verb == "wait") {
         std::string what;
-        words >> what;
+        std::string limit;
         std::string rest;
-        if (what != "idle" || (words >> rest)) throw std::invalid_argument("the wait step is \"wait idle\"");
-        step.kind = HostStep::Kind::waitIdle;
+        words >> what;
+        const bool limited = static_cast<bool>(words >> limit);
+        const bool valid = (what == "idle" && !limited) ||
+                           (what == "done" && (!limited || (allDigits(limit) && std::stoll(limit) > 0)));
+        if (!valid || (words >> rest)) {
+            throw std::invalid_argument("the wait step is \"wait idle\" or \"wait done [SECONDS]\"");
+        }
+        step.kind = what == "idle" ? HostStep::Kind::waitIdle : HostStep::Kind::waitDone;
+        if (what == "done") step.timeLimit = limited ? std::chrono::seconds(std::stoll(limit)) : kDefaultDoneTimeLimit;
         return step;
     }
     if (verb == "alert") {
@@ -117,32 +172,36 @@ HostStep parseHostStep(std::string_view line) {
         step.buttonTitle = title;
         return step;
     }
-    // A menu item is picked by its own text; a control that reacts to being
-    // pressed rather than tapped (a drawn widget) is pressed and released in place.
-    static const std::vector<std::pair<std::string_view, HostStep::Kind>> singleLabelSteps = {
-        {"tap", HostStep::Kind::tap},
-        {"submit", HostStep::Kind::submit},
-        {"press", HostStep::Kind::press}};
-    const auto singleLabel = std::find_if(singleLabelSteps.begin(), singleLabelSteps.end(),
-                                          [&](const auto& entry) { return entry.first == verb; });
-    if (singleLabel != singleLabelSteps.end()) {
+    // A control that reacts to being pressed rather than tapped (a drawn
+    // widget) is pressed and released in place.
+    if (verb == "tap" || verb == "submit" || verb == "press") {
         std::string rest;
         std::getline(words, rest);
-        auto [label, extra] = labelAndRest(rest, verb);
-        if (!extra.empty()) throw std::invalid_argument(fmt::format("the {} step takes one label", verb));
-        step.kind = singleLabel->second;
-        step.label = std::move(label);
+        NamedNode named = nameAndRest(rest, verb);
+        if (!named.rest.empty()) throw std::invalid_argument(fmt::format("the {} step takes one name", verb));
+        step.kind = verb == "tap"      ? HostStep::Kind::tap
+                    : verb == "submit" ? HostStep::Kind::submit
+                                       : HostStep::Kind::press;
+        setNode(step, std::move(named));
         return step;
     }
     if (verb == "type" || verb == "pick") {
         std::string rest;
         std::getline(words, rest);
-        auto [label, text] = labelAndRest(rest, verb, true);
+        NamedNode named = nameAndRest(rest, verb, true);
         // "pick ITEM" alone chooses the item of whichever menu offers it.
-        if (text.empty() && verb == "type") throw std::invalid_argument("the type step is \"type LABEL TEXT\"");
+        const bool itemAlone = verb == "pick" && named.rest.empty();
+        if (itemAlone && (named.id != 0 || !named.kind.empty())) {
+            throw std::invalid_argument("the pick step is \"pick NAME OPTION\" or \"pick ITEM\"");
+        }
+        if (named.rest.empty() && verb == "type") throw std::invalid_argument("the type step is \"type NAME TEXT\"");
         step.kind = verb == "type" ? HostStep::Kind::type : HostStep::Kind::pick;
-        step.label = std::move(label);
-        step.text = std::move(text);
+        step.text = std::move(named.rest);
+        if (step.kind == HostStep::Kind::pick && step.text.size() > 1 && step.text.front() == '"' &&
+            step.text.back() == '"') {
+            step.text = step.text.substr(1, step.text.size() - 2);
+        }
+        setNode(step, std::move(named));
         return step;
     }
     if (verb == "key") {
@@ -169,11 +228,10 @@ HostStep parseHostStep(std::string_view line) {
     if (verb == "import" || verb == "photos") {
         // Paths with spaces are written in double quotes.
         for (std::string path; words >> std::quoted(path);) step.paths.push_back(path);
-        const bool cancel = step.paths.size() == 1 && step.paths.front() == "cancel";
         if (step.paths.empty()) {
             throw std::invalid_argument(fmt::format("the {} step is \"{} PATH...\" or \"{} cancel\"", verb, verb, verb));
         }
-        if (cancel) step.paths.clear();
+        if (step.paths.size() == 1 && step.paths.front() == "cancel") step.paths.clear();
         step.kind = verb == "import" ? HostStep::Kind::answerFileImporter : HostStep::Kind::answerPhotoPicker;
         return step;
     }
@@ -193,9 +251,9 @@ HostStep parseHostStep(std::string_view line) {
         return step;
     }
     throw std::invalid_argument(
-        fmt::format("unknown step \"{}\"; the steps are \"host ...\", \"alert ...\", \"wait idle\", \"tap ...\", "
-                    "\"type ...\", \"submit ...\", \"pick ...\", \"press ...\", \"key ...\", \"import ...\", \"photos ...\" and "
-                    "\"panel\"",
+        fmt::format("unknown step \"{}\"; the steps are \"host ...\", \"alert ...\", \"wait idle\", \"wait done\", "
+                    "\"tap ...\", \"type ...\", \"submit ...\", \"pick ...\", \"press ...\", \"key ...\", "
+                    "\"import ...\", \"photos ...\" and \"panel\"",
                     line));
 }
 

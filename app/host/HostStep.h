@@ -1,9 +1,11 @@
 // One step of a penloom-host script: a host call to send, the button of the
-// service's alert to press, a wait until the service is idle, a gesture on
-// the service's panel (tap, type, submit, key, or picking an option of a
-// pop-up), or printing the panel.
+// service's alert to press, a wait until the service is idle or the tool has
+// finished, a gesture on the service's panel, an answer to its file importer
+// or photo picker, or printing the panel.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +18,7 @@ struct HostStep {
         hostCall,
         pressAlertButton,
         waitIdle,
+        waitDone,
         tap,
         type,
         submit,
@@ -30,10 +33,23 @@ struct HostStep {
     std::string selector;                // hostCall
     std::vector<std::string> arguments;  // hostCall
     std::string buttonTitle;             // pressAlertButton
-    std::string label;                   // tap, type, submit, pick: what the node shows, its label or identifier
-    std::string text;                    // type: the text to enter; key: the panel's name of the key; pick: the option
-    std::vector<std::string> paths;      // answerFileImporter, answerPhotoPicker
+    // tap, type, submit, pick, press: the node, named by what it shows (its text,
+    // label, identifier or placeholder), optionally of one kind ("button"),
+    // or by the number the printed panel gives it (nodeId, label empty).
+    std::string label;
+    std::string nodeKind;
+    std::uint64_t nodeId = 0;
+    std::string text;  // type: the text to enter; pick: the option (empty: label is a menu item); key: the panel's name of the key
+    std::chrono::seconds timeLimit{0};  // waitDone
+    std::vector<std::string> paths;     // answerFileImporter, answerPhotoPicker
 };
+
+// The longest a "wait done" step waits when it names no limit.
+inline constexpr std::chrono::seconds kDefaultDoneTimeLimit{60};
+
+// The node kinds a name may start with ("button:Rewrite"); "field" is any
+// field a person types into.
+const std::vector<std::string_view>& hostStepNodeKinds();
 
 // The names the key step takes, and the names the panel knows them by.
 const std::vector<std::pair<std::string_view, std::string_view>>& hostStepKeys();

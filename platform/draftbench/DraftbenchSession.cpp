@@ -148,6 +148,14 @@ ModelRequest DraftbenchSession::request(const nlohmann::ordered_json& schema, st
     return request;
 }
 
+// GCC 12 inlines asio's frame allocator (aligned_new) into this coroutine's
+// ramp and then takes the frame's own operator delete, which hands the block
+// back to the same allocator, for a mismatched pair. The pair does match;
+// only this definition is exempt from the check.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 asio::awaitable<void> DraftbenchSession::runTurn(std::shared_ptr<Generation> generation, nlohmann::ordered_json schema,
                                                  cognigate::StringRenderedPromptSanitizer promptSanitizer,
                                                  cognigate::StringResponseSanitizer responseSanitizer,
@@ -210,6 +218,9 @@ asio::awaitable<void> DraftbenchSession::runTurn(std::shared_ptr<Generation> gen
         generation->fail(std::current_exception());
     }
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 bool DraftbenchSession::canUndo() const { return shown_ > 0; }
 

@@ -12,6 +12,8 @@ class View;
 class HostingViewContainer {
 public:
     virtual ~HostingViewContainer() = default;
+    // A view inside changed what it shows outside of the panel's own updates.
+    virtual void hostedViewDidChangeDisplay() {}
 };
 
 // The first superview of `view` (starting with its direct superview) that is a

@@ -25,6 +25,7 @@ public:
     void setAlphaValue(double alpha) { alpha_ = alpha; }
 
     std::string describe() const override;
+    bool isDecorative() const override { return true; }
 
 private:
     bool interiorLight_ = false;

@@ -23,7 +23,8 @@ public:
 
     void animate(basalis::Color startColor, basalis::Color endColor, std::function<void()> completionHandler);
 
-    bool isAnimating() const { return running_ > 0; }
+    bool isAnimating() const override { return running_ > 0; }
+    bool isDecorative() const override { return true; }
     // The colours of the last wash started.
     const std::optional<basalis::Color>& startColor() const { return startColor_; }
     const std::optional<basalis::Color>& endColor() const { return endColor_; }

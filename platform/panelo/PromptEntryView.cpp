@@ -71,6 +71,7 @@ bool PromptEntryView::keyDown(const Event& event) {
 bool PromptEntryView::insertText(std::string_view text) {
     if (!textField_.isEnabled() || !textField_.isEditable()) return false;
     textField_.setStringValue(textField_.stringValue() + std::string(text));
+    setNeedsDisplay();
     if (auto listener = delegate()) listener->promptEntryViewTextDidChange(*this);
     return true;
 }

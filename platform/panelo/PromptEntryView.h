@@ -89,6 +89,7 @@ public:
     bool insertText(std::string_view text) override;
     // What the control shows: the text, or the placeholder while it is empty.
     std::string describe() const override;
+    std::string placeholder() const override { return textField_.placeholderString(); }
 
 private:
     TextField textField_;

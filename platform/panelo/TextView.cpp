@@ -20,6 +20,7 @@ void TextView::setTextStorageContents(basalis::AttributedString text) {
     *storage_ = std::move(text);
     selectedRange_ = basalis::TextRange{storage_->length(), 0};
     showsPlaceholder_ = false;
+    setNeedsDisplay();
 }
 
 std::shared_ptr<LayoutManager> TextView::layoutManager() {
@@ -53,14 +54,22 @@ void TextView::insertAtSelection(const basalis::AttributedString& text) {
 }
 
 void TextView::complete(bool animated, std::chrono::milliseconds duration, Completion completion) {
-    if (!completion) return;
+    setNeedsDisplay();
+    if (!animated) {
+        if (completion) dispatch::async(std::move(completion));
+        return;
+    }
+    ++animationsInFlight_;
     // The completion does not depend on the view: an animation cut short by
     // the view going away still reports that it ended.
-    if (animated) {
-        dispatch::asyncAfter(duration, std::move(completion));
-    } else {
-        dispatch::async(std::move(completion));
-    }
+    std::weak_ptr<View> weak = weak_from_this();
+    dispatch::asyncAfter(duration, [weak, completion = std::move(completion)] {
+        if (auto view = std::static_pointer_cast<TextView>(weak.lock())) {
+            --view->animationsInFlight_;
+            view->setNeedsDisplay();
+        }
+        if (completion) completion();
+    });
 }
 
 }  // namespace penloom::platform::panelo

@@ -77,6 +77,7 @@ public:
 
     // The text as a person reads it.
     std::string describe() const override { return storage_->plainString(); }
+    bool isAnimating() const override { return animationsInFlight_ > 0; }
 
 protected:
     // Lets a view on the older layout system animate its text.
@@ -84,7 +85,9 @@ protected:
 
 private:
     void insertAtSelection(const basalis::AttributedString& text);
-    static void complete(bool animated, std::chrono::milliseconds duration, Completion completion);
+    // Runs `completion` once the change would have been drawn, and tells the
+    // panel of the change now and again when its animation ends.
+    void complete(bool animated, std::chrono::milliseconds duration, Completion completion);
 
     std::shared_ptr<basalis::AttributedString> storage_ = std::make_shared<basalis::AttributedString>();
     std::shared_ptr<TextContainer> container_;
@@ -92,6 +95,7 @@ private:
     std::shared_ptr<LayoutManager> layoutManager_;
     basalis::TextRange selectedRange_{};
     bool showsPlaceholder_ = false;
+    int animationsInFlight_ = 0;
     bool editable_ = true;
     std::optional<basalis::Color> backgroundColor_{};
     bool verticallyResizable_ = false;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/panelo/HostingViewContainer.h"
 #include "platform/panelo/Window.h"
 
 namespace penloom::platform::panelo {
@@ -39,6 +40,15 @@ void View::layoutSubtreeIfNeeded() {
     }
     const std::vector<std::shared_ptr<View>> children = subviews_;
     for (const auto& child : children) child->layoutSubtreeIfNeeded();
+}
+
+void View::setNeedsDisplay() {
+    for (std::shared_ptr<View> ancestor = superview(); ancestor; ancestor = ancestor->superview()) {
+        if (auto* container = dynamic_cast<HostingViewContainer*>(ancestor.get())) {
+            container->hostedViewDidChangeDisplay();
+            return;
+        }
+    }
 }
 
 bool View::keyDown(const Event&) { return false; }

@@ -88,6 +88,16 @@ public:
 
     // One line saying what the view is and shows, for the tree renderer.
     virtual std::string describe() const;
+    // The text shown while the view holds none, when it is a field.
+    virtual std::string placeholder() const { return {}; }
+    // A view that only decorates (a lit surface, a wash of colour) shows a
+    // person nothing to read or use.
+    virtual bool isDecorative() const { return false; }
+    // Whether the view is still animating a change of what it shows.
+    virtual bool isAnimating() const { return false; }
+    // Tells the declarative panel hosting this view that what it shows changed,
+    // so that the change reaches whoever shows the panel (the remote host).
+    void setNeedsDisplay();
 
 protected:
     // Called by layoutSubtreeIfNeeded(); subclasses place their subviews here.

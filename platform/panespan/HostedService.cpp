@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/panespan/ArgumentError.h"
+#include "platform/panespan/ArgumentReader.h"
 #include "platform/panespan/Interface.h"
 #include "platform/panespan/PanelCoding.h"
 #include "platform/panespan/RemoteTextViewDelegate.h"
@@ -143,8 +144,18 @@ void HostedService::panelReceived(const PanelTreeMessage& message) {
     if (options_.onPanel) options_.onPanel(std::move(tree));
 }
 
-bool HostedService::sendGesture(const viewdeck::GestureMessage& gesture) {
-    return channel_->sendPanelGesture(encodePanelGesture(gesture));
+bool HostedService::sendGesture(const viewdeck::GestureMessage& gesture, GestureAnswer answered) {
+    BlockId reply = 0;
+    if (answered) {
+        reply = channel_->addBlock("panelGesture", [answered = std::move(answered)](const nlohmann::json& arguments) {
+            ArgumentReader reader(arguments);
+            const bool taken = reader.boolean();
+            std::string reason = reader.text();
+            reader.finish();
+            answered(taken ? std::nullopt : std::optional<std::string>(std::move(reason)));
+        });
+    }
+    return channel_->sendPanelGesture(encodePanelGesture(gesture, reply));
 }
 
 void HostedService::invalidate() {

@@ -52,8 +52,13 @@ public:
     const std::shared_ptr<penloom_host::PLTextViewDelegate_Internal>& proxy() const { return proxy_; }
     bool isConnected() const { return channel_->isOpen(); }
 
-    // Sends a gesture on a node of the panel last received; false when it could not be sent.
-    bool sendGesture(const viewdeck::GestureMessage& gesture);
+    // The service's answer to a gesture: nothing when something took it, else why not.
+    using GestureAnswer = std::function<void(std::optional<std::string> refusal)>;
+
+    // Sends a gesture on a node of the panel last received; false when it
+    // could not be sent. `answered` runs with the service's answer; it is
+    // dropped unrun when the service will never answer.
+    bool sendGesture(const viewdeck::GestureMessage& gesture, GestureAnswer answered = nullptr);
 
     // Runs `done` once the service has handled every call sent before, and
     // what those calls set going on its main loop at once.

@@ -111,8 +111,16 @@ RenderedNode decodePanelTree(const json& nodes) {
     return root;
 }
 
-json encodePanelGesture(const GestureMessage& gesture) {
-    return gesture;
+json encodePanelGesture(const GestureMessage& gesture, BlockId reply) {
+    json message = gesture;
+    if (reply != 0) message["reply"] = blockReference(reply);
+    return message;
+}
+
+BlockId panelGestureReply(const json& gesture) {
+    if (!gesture.is_object()) return 0;
+    const json* reply = member(gesture, "reply");
+    return reply ? blockIdOf(*reply) : 0;
 }
 
 GestureMessage decodePanelGesture(const json& value) {
@@ -126,6 +134,10 @@ GestureMessage decodePanelGesture(const json& value) {
     gesture.kind = *kind;
     for (const auto& [key, item] : value.items()) {
         if (key == "gesture") continue;
+        if (key == "reply") {
+            if (blockIdOf(item) == 0) throw ArgumentError("the reply of a gesture is not a block");
+            continue;
+        }
         if (key == "node") {
             if (!isCount(&item)) throw ArgumentError("the node of a gesture is not a node id");
             gesture.node = item.get<viewdeck::NodeId>();

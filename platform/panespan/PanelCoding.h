@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/panespan/Message.h"
 #include "platform/viewdeck/Gesture.h"
 #include "platform/viewdeck/Snapshot.h"
 
@@ -24,9 +25,14 @@ inline constexpr std::size_t kMaxPanelDepth = 256;
 std::optional<nlohmann::json> encodePanelTree(viewdeck::RenderedNode tree);
 viewdeck::RenderedNode decodePanelTree(const nlohmann::json& nodes);
 
-nlohmann::json encodePanelGesture(const viewdeck::GestureMessage& gesture);
+// A gesture may carry a block the receiver calls with its answer: whether
+// anything took the gesture and, when nothing did, why (`[taken, reason]`).
+nlohmann::json encodePanelGesture(const viewdeck::GestureMessage& gesture, BlockId reply = 0);
 // Checks the kind, the type of every member, and that a gesture on a node
 // names one.
 viewdeck::GestureMessage decodePanelGesture(const nlohmann::json& gesture);
+// The block a gesture asks to be answered through; 0 when it asks for none or
+// the member is not a block.
+BlockId panelGestureReply(const nlohmann::json& gesture);
 
 }  // namespace penloom::platform::panespan

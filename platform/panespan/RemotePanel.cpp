@@ -40,29 +40,40 @@ void RemotePanel::sendTree() {
 }
 
 bool RemotePanel::perform(const nlohmann::json& message) {
+    // The answer goes back however the gesture ends; an unanswered block
+    // tells the host it will never run.
+    std::optional<RemoteBlock> reply;
+    if (const BlockId block = panelGestureReply(message)) reply.emplace(channel_, block);
+    const std::optional<std::string> refusal = apply(message);
+    if (reply) reply->invoke(nlohmann::json::array({!refusal, refusal.value_or(std::string())}));
+    return !refusal;
+}
+
+std::optional<std::string> RemotePanel::apply(const nlohmann::json& message) {
     viewdeck::GestureMessage gesture;
     try {
         gesture = decodePanelGesture(message);
     } catch (const ArgumentError& error) {
         runtimeLog().error("Dropping a panel gesture: %{public}s", error.what());
-        return false;
+        return std::string("the gesture is malformed: ") + error.what();
     }
     auto view = view_.lock();
     if (!view) {
         runtimeLog().error("Dropping a panel gesture: the panel is gone");
-        return false;
+        return "the panel is gone";
     }
     viewdeck::ViewGraph& graph = view->graph();
     graph.flush();
     if (gesture.node != 0 && !graph.node(gesture.node)) {
         runtimeLog().error("Dropping a %{public}s gesture on node %llu, which the panel no longer has",
                            viewdeck::toString(gesture.kind), gesture.node);
-        return false;
+        return "the panel no longer shows that node";
     }
     viewdeck::Driver driver(graph);
-    const bool taken = driver.perform(gesture);
-    if (!taken) runtimeLog().info("Nothing on the panel took a %{public}s gesture", viewdeck::toString(gesture.kind));
-    return taken;
+    if (driver.perform(gesture)) return std::nullopt;
+    runtimeLog().info("Nothing on the panel took a %{public}s gesture", viewdeck::toString(gesture.kind));
+    if (gesture.node != 0 && !graph.node(gesture.node)->enabled) return "it is disabled";
+    return "nothing there takes a " + viewdeck::toString(gesture.kind);
 }
 
 }  // namespace penloom::platform::panespan

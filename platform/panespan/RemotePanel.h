@@ -3,11 +3,13 @@
 // changed what the panel shows, and applies the host's gestures to the view's
 // graph as a person's would be. A gesture that fails its check, or that names
 // a node the panel no longer has (the host acted on an older tree), is logged
-// and dropped.
+// and dropped. A gesture that carries a reply block is answered through it,
+// with the reason when nothing took it.
 #pragma once
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +32,8 @@ private:
         : channel_(std::move(channel)), view_(std::move(view)) {}
 
     void sendTree();
+    // Nothing when the gesture was taken, else why not.
+    std::optional<std::string> apply(const nlohmann::json& gesture);
 
     std::weak_ptr<Channel> channel_;
     std::weak_ptr<viewdeck::HostingView> view_;

@@ -35,6 +35,9 @@ bool hasDrag(const Node& node) { return node.drag.has_value(); }
 bool hasSubmit(const Node& node) { return static_cast<bool>(node.submitAction); }
 bool isPicker(const Node& node) { return node.kind == NodeKind::picker; }
 bool isPopover(const Node& node) { return node.kind == NodeKind::popover; }
+bool isPresentation(const Node& node) { return node.kind == NodeKind::popover || node.kind == NodeKind::alert; }
+// A press-and-release that a drag recognised from the first touch takes as a click.
+bool hasClickDrag(const Node& node) { return node.drag.has_value() && node.drag->minimumDistance <= 0; }
 
 bool keyMatches(const KeyHandler& handler, std::string_view key, KeyPhase phase) {
     if (!handler.phases.contains(phase)) return false;
@@ -146,13 +149,19 @@ std::optional<NodeId> Driver::nearest(NodeId from, bool (*accepts)(const Node&))
     graph_.flush();
     for (std::optional<NodeId> id = from; id; id = graph_.parent(*id)) {
         const Node* candidate = graph_.node(*id);
-        if (candidate && accepts(*candidate)) return id;
+        if (!candidate) break;
+        if (accepts(*candidate)) return id;
+        // A popover or alert is a window of its own: what is inside it never
+        // reaches the control it is attached to.
+        if (isPresentation(*candidate)) break;
     }
     return std::nullopt;
 }
 
 bool Driver::tap(NodeId id) {
-    const std::optional<NodeId> target = nearest(id, isTappable);
+    const std::optional<NodeId> target = nearest(id, [](const Node& node) { return isTappable(node) || hasClickDrag(node); });
+    // A click on a drag that starts at once: a widget that handles its own press.
+    if (target && !isTappable(node(*target))) return drag(*target, Point{}, Point{}, 1);
     if (!target) {
         // A click in a field puts the keyboard focus there.
         const std::optional<NodeId> field = nearest(id, isField);

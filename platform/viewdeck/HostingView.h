@@ -24,6 +24,10 @@ public:
 
     panelo::Size fittingSize() const override;
     std::string describe() const override { return "hosting view"; }
+    void hostedViewDidChangeDisplay() override {
+        // Platform views made while the graph is first built change before it is in place.
+        if (graph_) graph_->setNeedsDisplay();
+    }
 
 private:
     HostingView() = default;

@@ -257,6 +257,11 @@ Node& Node::onAppear(std::function<void()> action) {
     return *this;
 }
 
+Node& Node::onAppearMeasured(std::function<void(Size)> action) {
+    measuredAppearActions.push_back(std::move(action));
+    return *this;
+}
+
 Node& Node::onDisappear(std::function<void()> action) {
     disappearActions.push_back(std::move(action));
     return *this;

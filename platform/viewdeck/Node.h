@@ -262,6 +262,8 @@ public:
     std::function<void()> submitAction{};
     std::optional<Binding<bool>> focusBinding{};
     std::vector<std::function<void()>> appearActions;
+    // Run on appearance with the node's size, as a measuring background sees it.
+    std::vector<std::function<void(Size)>> measuredAppearActions;
     std::vector<std::function<void()>> disappearActions;
     std::vector<ViewTask> tasks{};
     std::vector<ChangeHandler> changeHandlers{};
@@ -331,6 +333,10 @@ public:
     Node& onSubmit(std::function<void()> action);
     Node& focused(Binding<bool> isFocused);
     Node& onAppear(std::function<void()> action);
+    // On appearance, `action` gets the size the node takes (by the stand-in's
+    // metric, unconstrained): what a transparent background reading its
+    // geometry would measure.
+    Node& onAppearMeasured(std::function<void(Size)> action);
     Node& onDisappear(std::function<void()> action);
     Node& task(std::function<asio::awaitable<void>()> work,
                dispatch::TaskPriority priority = dispatch::TaskPriority::userInitiated);

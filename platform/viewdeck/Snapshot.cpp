@@ -1,6 +1,8 @@
 // Rendering the live tree into plain data, and its JSON form.
 #include "platform/viewdeck/Snapshot.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "platform/viewdeck/ViewGraph.h"
@@ -44,16 +46,42 @@ const Node* selectedOption(const std::vector<Node>& items, const TagValue& selec
     return nullptr;
 }
 
+// A node that shows a person nothing: a decorative platform view, or a
+// container left empty (an empty toolbar item, a stack of such views).
+bool meansNothing(const Node& node, const RenderedNode& rendered) {
+    if (node.kind == NodeKind::platformView) return node.platformView && node.platformView->isDecorative();
+    const bool container = node.kind == NodeKind::vstack || node.kind == NodeKind::hstack ||
+                           node.kind == NodeKind::zstack || node.kind == NodeKind::scroll ||
+                           node.kind == NodeKind::list || node.kind == NodeKind::toolbarItem ||
+                           node.kind == NodeKind::controlGroup || node.kind == NodeKind::section;
+    return container && rendered.children.empty() && rendered.text.empty() && rendered.accessibilityLabel.empty() &&
+           rendered.identifier.empty() && rendered.help.empty();
+}
+
 bool folds(const Node& node) {
     const bool plainKind = node.kind == NodeKind::view || node.kind == NodeKind::group ||
                            node.kind == NodeKind::empty || node.kind == NodeKind::label;
     return plainKind && !node.accessibilityLabelText() && !node.identifier() && !node.firstModifier<mod::Help>();
 }
 
-void render(const ViewGraph& graph, const Node& node, std::vector<RenderedNode>& into);
+double ownOpacity(const Node& node) {
+    double opacity = 1;
+    for (const mod::Opacity& modifier : node.modifiersOf<mod::Opacity>()) opacity *= modifier.value;
+    return opacity;
+}
 
-void renderChildren(const ViewGraph& graph, const std::vector<Node>& nodes, std::vector<RenderedNode>& into) {
-    for (const Node& child : nodes) render(graph, child, into);
+// What a node's rendering inherits from above: the opacity it is drawn with
+// and, inside a picker, the tag of the chosen option.
+struct Inherited {
+    double opacity = 1;
+    std::optional<TagValue> selection{};
+};
+
+void render(const ViewGraph& graph, const Node& node, const Inherited& inherited, std::vector<RenderedNode>& into);
+
+void renderChildren(const ViewGraph& graph, const std::vector<Node>& nodes, const Inherited& inherited,
+                    std::vector<RenderedNode>& into) {
+    for (const Node& child : nodes) render(graph, child, inherited, into);
 }
 
 RenderedNode describe(const ViewGraph& graph, const Node& node) {
@@ -110,6 +138,14 @@ RenderedNode describe(const ViewGraph& graph, const Node& node) {
             break;
         case NodeKind::platformView:
             out.text = node.platformView ? node.platformView->describe() : node.typeName;
+            if (node.platformView) {
+                out.busy = node.platformView->isAnimating();
+                // An empty field shows its placeholder as its text already.
+                const std::string placeholder = node.platformView->placeholder();
+                if (!placeholder.empty() && placeholder != out.text) {
+                    out.detail = fmt::format("placeholder \"{}\"", placeholder);
+                }
+            }
             break;
         case NodeKind::popover:
             break;
@@ -133,17 +169,30 @@ RenderedNode describe(const ViewGraph& graph, const Node& node) {
     return out;
 }
 
-void render(const ViewGraph& graph, const Node& node, std::vector<RenderedNode>& into) {
+void render(const ViewGraph& graph, const Node& node, const Inherited& inherited, std::vector<RenderedNode>& into) {
+    Inherited below = inherited;
+    below.opacity *= ownOpacity(node);
+    const std::size_t first = into.size();
     if (folds(node)) {
-        renderChildren(graph, node.children, into);
-        renderChildren(graph, node.attachments, into);
-        return;
+        renderChildren(graph, node.children, below, into);
+        renderChildren(graph, node.attachments, below, into);
+    } else {
+        RenderedNode out = describe(graph, node);
+        out.opacity = below.opacity;
+        if (node.kind == NodeKind::picker && node.selection) below.selection = node.selection();
+        if (node.kind != NodeKind::menu && node.kind != NodeKind::section) {
+            renderChildren(graph, node.label, below, out.children);
+        }
+        renderChildren(graph, node.children, below, out.children);
+        // A popover or alert is drawn on its own, not with its anchor's opacity.
+        below.opacity = 1;
+        renderChildren(graph, node.attachments, below, out.children);
+        if (!meansNothing(node, out)) into.push_back(std::move(out));
     }
-    RenderedNode out = describe(graph, node);
-    if (node.kind != NodeKind::menu && node.kind != NodeKind::section) renderChildren(graph, node.label, out.children);
-    renderChildren(graph, node.children, out.children);
-    renderChildren(graph, node.attachments, out.children);
-    into.push_back(std::move(out));
+    // The chosen option is marked where it shows, even when its own node folded away.
+    if (node.tag && inherited.selection && *node.tag == *inherited.selection && into.size() > first) {
+        into[first].selected = true;
+    }
 }
 
 }  // namespace
@@ -152,7 +201,7 @@ RenderedNode snapshot(const ViewGraph& graph) { return snapshot(graph, graph.roo
 
 RenderedNode snapshot(const ViewGraph& graph, const Node& node) {
     std::vector<RenderedNode> rendered;
-    render(graph, node, rendered);
+    render(graph, node, Inherited{}, rendered);
     if (rendered.size() == 1) return std::move(rendered.front());
     // A folded root: its content under one unnamed root.
     RenderedNode root;
@@ -177,6 +226,7 @@ std::string shownText(const RenderedNode& node) {
 }
 
 const RenderedNode* findRendered(const RenderedNode& root, std::string_view query) {
+    if (!isVisible(root)) return nullptr;
     const bool matches = root.text == query || root.accessibilityLabel == query || root.identifier == query ||
                          root.detail == fmt::format("placeholder \"{}\"", query);
     if (matches && !query.empty()) return &root;
@@ -184,6 +234,17 @@ const RenderedNode* findRendered(const RenderedNode& root, std::string_view quer
         if (const RenderedNode* found = findRendered(child, query)) return found;
     }
     return nullptr;
+}
+
+bool isAnimating(const RenderedNode& root) {
+    std::vector<const RenderedNode*> pending{&root};
+    while (!pending.empty()) {
+        const RenderedNode* node = pending.back();
+        pending.pop_back();
+        if (node->busy) return true;
+        for (const RenderedNode& child : node->children) pending.push_back(&child);
+    }
+    return false;
 }
 
 void to_json(nlohmann::json& json, const RenderedNode& node) {
@@ -194,6 +255,9 @@ void to_json(nlohmann::json& json, const RenderedNode& node) {
     if (!node.identifier.empty()) json["identifier"] = node.identifier;
     if (!node.help.empty()) json["help"] = node.help;
     if (node.focused) json["focused"] = true;
+    if (node.opacity != 1) json["opacity"] = node.opacity;
+    if (node.selected) json["selected"] = true;
+    if (node.busy) json["busy"] = true;
     if (node.isOn) json["on"] = *node.isOn;
     if (node.value) json["value"] = *node.value;
     if (!node.children.empty()) json["children"] = node.children;
@@ -210,6 +274,12 @@ void from_json(const nlohmann::json& json, RenderedNode& node) {
     node.identifier = json.value("identifier", std::string());
     node.help = json.value("help", std::string());
     node.focused = json.value("focused", false);
+    node.opacity = json.value("opacity", 1.0);
+    if (!std::isfinite(node.opacity) || node.opacity < 0 || node.opacity > 1) {
+        throw nlohmann::json::other_error::create(501, "a node's opacity is not between 0 and 1", &json);
+    }
+    node.selected = json.value("selected", false);
+    node.busy = json.value("busy", false);
     if (json.contains("on")) node.isOn = json.at("on").get<bool>();
     if (json.contains("value")) node.value = json.at("value").get<std::string>();
     if (json.contains("children")) json.at("children").get_to(node.children);

@@ -28,6 +28,9 @@ struct RenderedNode {
     std::string help{};
     bool enabled = true;
     bool focused = false;
+    double opacity = 1;     // as drawn: the product of its own and its ancestors' opacities
+    bool selected = false;  // the option a picker has chosen
+    bool busy = false;      // a platform view still animating what it shows
     std::optional<bool> isOn{};
     std::optional<std::string> value{};  // a field's text, a picker's choice
     std::vector<RenderedNode> children{};
@@ -46,6 +49,12 @@ std::string shownText(const RenderedNode& node);
 // The first node, in tree order, whose text, accessibility label, identifier
 // or placeholder is `query`.
 const RenderedNode* findRendered(const RenderedNode& root, std::string_view query);
+
+// Whether any node of the tree is still animating what it shows.
+bool isAnimating(const RenderedNode& root);
+
+// Whether a person can see the node: it is not drawn fully transparent.
+inline bool isVisible(const RenderedNode& node) { return node.opacity > 0; }
 
 void to_json(nlohmann::json& json, const RenderedNode& node);
 void from_json(const nlohmann::json& json, RenderedNode& node);

@@ -13,6 +13,7 @@
 #include "platform/dispatch/Task.h"
 #include "platform/panelo/Window.h"
 #include "platform/viewdeck/ButtonStyle.h"
+#include "platform/viewdeck/Measure.h"
 #include "platform/viewdeck/Views.h"
 
 namespace penloom::platform::viewdeck {
@@ -97,9 +98,11 @@ struct ViewGraph::Impl : std::enable_shared_from_this<Impl> {
     std::uint64_t roundCounter = 0;
     bool scheduled = false;
     bool flushing = false;
-    bool focusMoved = false;  // listeners hear of it at the next flush
+    bool focusMoved = false;      // listeners hear of it at the next flush
+    bool displayChanged = false;  // likewise
     std::optional<NodeId> focused;
     std::vector<std::function<void()>> updateListeners;
+    const ViewGraph* owner = nullptr;  // for measuring, which reads the graph
 
     // ---- identity ----
 
@@ -340,7 +343,7 @@ struct ViewGraph::Impl : std::enable_shared_from_this<Impl> {
         if (flushing) return;
         flushing = true;
         scheduled = false;
-        bool rebuilt = std::exchange(focusMoved, false);
+        bool rebuilt = std::exchange(focusMoved, false) | std::exchange(displayChanged, false);
         {
             // A body that throws must not leave the graph unable to rebuild.
             struct Reset {
@@ -352,6 +355,8 @@ struct ViewGraph::Impl : std::enable_shared_from_this<Impl> {
                 rebuilt = true;
             }
         }
+        // Platform views that changed during the rounds are shown by this update.
+        rebuilt = rebuilt | std::exchange(displayChanged, false);
         if (!dirty.empty()) scheduleFlush();
         if (rebuilt) {
             const auto listeners = updateListeners;
@@ -428,6 +433,10 @@ struct ViewGraph::Impl : std::enable_shared_from_this<Impl> {
     void appear(Record& record) {
         const Node& node = *record.node;
         for (const auto& action : node.appearActions) action();
+        if (!node.measuredAppearActions.empty()) {
+            const Size size = measure(*owner, node, ProposedSize{});
+            for (const auto& action : node.measuredAppearActions) action(size);
+        }
         for (const ViewTask& task : node.tasks) {
             if (task.work) record.tasks.push_back(dispatch::spawn(task.work, task.priority));
         }
@@ -512,6 +521,7 @@ struct ViewGraph::Impl : std::enable_shared_from_this<Impl> {
 
 ViewGraph::ViewGraph(Node root, EnvironmentValues environment, std::weak_ptr<panelo::View> platformHost)
     : impl_(std::make_shared<Impl>()) {
+    impl_->owner = this;
     impl_->top = Node(RootView{std::move(root)});
     impl_->rootEnvironment = std::move(environment);
     impl_->platformHost = std::move(platformHost);
@@ -557,6 +567,11 @@ void ViewGraph::setEnvironment(EnvironmentValues environment) {
 }
 
 void ViewGraph::onUpdate(std::function<void()> listener) { impl_->updateListeners.push_back(std::move(listener)); }
+
+void ViewGraph::setNeedsDisplay() {
+    impl_->displayChanged = true;
+    impl_->scheduleFlush();
+}
 
 std::optional<NodeId> ViewGraph::focusedNode() const { return impl_->focused; }
 

@@ -47,8 +47,11 @@ public:
     void setNeedsRebuild();
     void setEnvironment(EnvironmentValues environment);
 
-    // Called after every flush that rebuilt something.
+    // Called after every flush that rebuilt something or followed a display change.
     void onUpdate(std::function<void()> listener);
+    // A platform view of the panel changed what it shows: the update
+    // listeners hear of it at the next flush, once however many changes came.
+    void setNeedsDisplay();
 
     // Keyboard focus: at most one node; focus() writes the focus bindings of
     // the node losing and the node gaining focus.

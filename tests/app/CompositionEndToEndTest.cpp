@@ -20,7 +20,7 @@ std::size_t count(const HostOutput& output, std::string_view prefix) {
 }
 
 // Each run of the local model ends with the finished text sent to the host.
-constexpr const char* kWait = " --do 'wait idle' --do 'wait idle' --do 'wait idle'";
+constexpr const char* kWait = " --do 'wait done'";
 
 TEST(CompositionEndToEndTest, PromptDraftsIntoTheDocumentAndARefinementReplacesIt) {
     const HostOutput output = runHost(std::string("--tool 201 --text '' --prompt '") + kPrompt + "'" + kWait +

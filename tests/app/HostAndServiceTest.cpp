@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -125,12 +126,42 @@ TEST(HostAndServiceTest, BadOptionsAndStepsAreRefusedBeforeTheServiceStarts) {
         {"--do", "host proofreadingSessionWithUUID:updateState:forSuggestionWithUUID: 7 #1"},
         {"--tool"},
         {"--frobnicate"},
+        {"--file", "/"},
+        {"--script", "/"},
+        {"--text", "caf\xC3"},
+        {"--prompt", "\xFFx"},
     };
     for (const auto& arguments : refused) {
         const Outcome outcome = runHost(arguments);
         EXPECT_EQ(outcome.status, 2) << arguments.front();
         EXPECT_TRUE(outcome.calls().empty());
     }
+}
+
+TEST(HostAndServiceTest, TextThatIsNotUtf8IsRefusedNamingTheFirstBadByte) {
+    const Outcome outcome = runHost({"--text", "Good start, then \xE2\x82 and more"});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_TRUE(outcome.has("penloom-host: the document is not valid UTF-8: the bytes at offset 17 are not a "
+                            "character"));
+}
+
+TEST(HostAndServiceTest, TheDocumentIsPrintedWholeThroughANul) {
+    char path[] = "/tmp/penloom-host-nul-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    const std::string text("before\0after", 12);
+    ASSERT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    ::close(fd);
+    const std::string command = quoted(PENLOOM_HOST_PATH) + " --service " + quoted(PENLOOM_SERVICE_PATH) +
+                                " --file " + quoted(path) + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    pclose(pipe);
+    ::unlink(path);
+    EXPECT_NE(output.find("--- document ---\n" + text + "\n--- edits ---"), std::string::npos);
 }
 
 TEST(HostAndServiceTest, StepThatCannotBeCarriedOutFailsTheRun) {
@@ -140,6 +171,8 @@ TEST(HostAndServiceTest, StepThatCannotBeCarriedOutFailsTheRun) {
     EXPECT_TRUE(outcome.has("!! no suggestion #1 has been received"));
     EXPECT_TRUE(outcome.has("!! no alert with the button \"OK\" is shown"));
     EXPECT_TRUE(outcome.has("--- document ---"));
+    // Each failed step is named at the end.
+    EXPECT_TRUE(outcome.has("penloom-host: step 2 (\"alert OK\") failed: no alert with the button \"OK\" is shown"));
 }
 
 TEST(HostAndServiceTest, ServiceStartedWithoutAHostSaysSoAndFails) {
@@ -174,9 +207,10 @@ public:
     void sendBody(const std::string& body) { send(encodeFrame(body)); }
     void sendMessage(const Message& message) { sendBody(encodeMessage(message)); }
 
-    // The next call from the service, within a few seconds.
+    // The next call from the service; a service slowed by a busy machine gets half a minute.
     std::optional<CallMessage> nextCall() {
-        for (int round = 0; round < 100; ++round) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < deadline) {
             while (auto body = decoder_.next()) {
                 auto decoded = decodeMessage(*body);
                 if (auto* message = std::get_if<Message>(&decoded)) {
@@ -276,8 +310,8 @@ TEST(HostAndServiceTest, RejoindaReplyFollowsEveryAnswerGivenThroughTheHost) {
                                         "", "Kind regards"}));
 }
 
-
-// Revert after an answer: the session ends rejected and nothing is written after the end.
+// Revert after an answer: the session ends rejected, nothing is written after
+// the end, and the host takes the document back to what it was.
 TEST(HostAndServiceTest, RejoindaRevertEndsTheSessionRejected) {
     const Outcome outcome = runHost({"--tool", "101", "--text", "Re: meeting\n", "--sender", "Priya Patel",
                                      "--conversation", "Can we meet on Tuesday?", "--do", "wait idle", "--do",
@@ -294,6 +328,8 @@ TEST(HostAndServiceTest, RejoindaRevertEndsTheSessionRejected) {
     EXPECT_TRUE(std::none_of(end, calls.end(), [](const std::string& call) {
         return call.starts_with("<- compositionSession:") || call.starts_with("<- setIsProcessing:");
     }));
+    // The document was "Re: meeting" and a line break.
+    EXPECT_EQ(documentSection(outcome), (std::vector<std::string>{"Re: meeting", ""}));
 }
 
 }  // namespace

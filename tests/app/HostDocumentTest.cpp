@@ -61,5 +61,44 @@ TEST(HostDocumentTest, AcceptedSuggestionIsWrittenAndLaterMarksMove) {
     EXPECT_FALSE(document.setSuggestionState(Uuid::random(), PLTextSuggestionState::rejected));
 }
 
+TEST(HostDocumentTest, ARejectedSessionLeavesTheTextAsItFoundIt) {
+    HostDocument document(text("Teh cat sat."), TextRange{0, 12});
+    const Uuid session = Uuid::random();
+    document.sessionBegan(session);
+    auto fix = std::make_shared<PLTextSuggestion>(TextRange{0, 3}, "The", std::nullopt, std::nullopt);
+    document.mark({fix}, session);
+    ASSERT_TRUE(document.setSuggestionState(fix->uuid(), PLTextSuggestionState::accepted));
+    auto context = document.makeContext();
+    document.applyComposition(*context, text("The cat sat down."), TextRange{0, 12}, true);
+    ASSERT_EQ(document.undoCount(), 2u);
+
+    // Showing the original and the result again is no edit.
+    document.showSessionOriginal(session);
+    EXPECT_EQ(document.text().plainString(), "Teh cat sat.");
+    document.showSessionResult();
+    EXPECT_EQ(document.text().plainString(), "The cat sat down.");
+    EXPECT_EQ(document.undoCount(), 2u);
+
+    EXPECT_TRUE(document.restoreSessionStart(session));
+    EXPECT_EQ(document.text().plainString(), "Teh cat sat.");
+    EXPECT_EQ(document.undoCount(), 0u);
+    EXPECT_EQ(document.redoCount(), 0u);
+    EXPECT_FALSE(document.restoreSessionStart(Uuid::random()));
+}
+
+TEST(HostDocumentTest, AResultCutOffHalfWayIsTakenBackWhole) {
+    HostDocument document(text("Hello there, friend."), TextRange{6, 5});
+    auto context = document.makeContext();
+    document.applyComposition(*context, text("the"), TextRange{6, 5}, false);
+    ASSERT_EQ(document.text().plainString(), "Hello the, friend.");
+    EXPECT_TRUE(document.abandonOpenEdit());
+    EXPECT_EQ(document.text().plainString(), "Hello there, friend.");
+    EXPECT_EQ(document.undoCount(), 0u);
+    // A finished result is kept.
+    document.applyComposition(*context, text("you"), TextRange{6, 5}, true);
+    EXPECT_FALSE(document.abandonOpenEdit());
+    EXPECT_EQ(document.text().plainString(), "Hello you, friend.");
+}
+
 }  // namespace
 }  // namespace penloom::host

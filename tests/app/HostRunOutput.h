@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,9 +29,12 @@ struct HostOutput {
     }
 };
 
-inline HostOutput runHost(const std::string& arguments) {
-    const std::string command =
-        std::string(PENLOOM_HOST_PATH) + " --service " + PENLOOM_SERVICE_PATH + " " + arguments + " 2>/dev/null";
+// With `withErrors`, the host's standard error comes with its output; with a
+// `configHome`, the programs read their configuration from there.
+inline HostOutput runHost(const std::string& arguments, bool withErrors = false, const std::string& configHome = {}) {
+    const std::string command = (configHome.empty() ? std::string() : "XDG_CONFIG_HOME='" + configHome + "' ") +
+                                PENLOOM_HOST_PATH + " --service " + PENLOOM_SERVICE_PATH + " " + arguments +
+                                (withErrors ? " 2>&1" : " 2>/dev/null");
     HostOutput output;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return output;
@@ -50,7 +54,9 @@ inline HostOutput runHost(const std::string& arguments) {
             if (!inPanel) output.panels.emplace_back();
             inPanel = !inPanel;
         } else if (inPanel) {
-            output.panels.back() += line + "\n";
+            // Node numbers vary with the tree; what a node shows does not.
+            static const std::regex nodeNumber(" #[0-9]+");
+            output.panels.back() += std::regex_replace(line, nodeNumber, "") + "\n";
         } else if (line == "--- document ---" && i + 1 < output.lines.size()) {
             output.document = output.lines[i + 1];
         }

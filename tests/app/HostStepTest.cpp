@@ -1,6 +1,8 @@
 // The panel steps of penloom-host scripts: labels with and without quotes,
 // the typed text, the key names, and the steps that are refused.
 #include <stdexcept>
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,9 @@ TEST(HostStepTest, PanelStepsReadTheirLabelTextAndKey) {
         {"panel", HostStep::Kind::showPanel, "", ""},
         {"pick \"Tuesday at 3 pm\"", HostStep::Kind::pick, "Tuesday at 3 pm", ""},
         {"press Confirm", HostStep::Kind::press, "Confirm", ""},
+        {"pick Tone Formal", HostStep::Kind::pick, "Tone", "Formal"},
+        {"pick \"Reply tone\" \"Very formal\"", HostStep::Kind::pick, "Reply tone", "Very formal"},
+        {"tap Note: later", HostStep::Kind::tap, "Note: later", ""},
     };
     for (const Case& c : cases) {
         const HostStep step = parseHostStep(c.line);
@@ -43,10 +48,47 @@ TEST(HostStepTest, PanelStepsReadTheirLabelTextAndKey) {
     }
 }
 
+TEST(HostStepTest, ANodeIsNamedByNumberOrByKindAndLabel) {
+    struct Case {
+        const char* line;
+        std::uint64_t id;
+        const char* kind;
+        const char* label;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"tap #12", 12, "", "", ""},
+        {"type #7 make it shorter", 7, "", "", "make it shorter"},
+        {"tap button:Rewrite", 0, "button", "Rewrite", ""},
+        {"tap button:Key Points", 0, "button", "Key Points", ""},
+        {"tap button:\"Key Points\"", 0, "button", "Key Points", ""},
+        {"type field:\"Describe your change\" shorter", 0, "field", "Describe your change", "shorter"},
+        {"submit platformView:Follow", 0, "platformView", "Follow", ""},
+        {"pick picker:Tone Formal", 0, "picker", "Tone", "Formal"},
+    };
+    for (const Case& c : cases) {
+        const HostStep step = parseHostStep(c.line);
+        EXPECT_EQ(step.nodeId, c.id) << c.line;
+        EXPECT_EQ(step.nodeKind, c.kind) << c.line;
+        EXPECT_EQ(step.label, c.label) << c.line;
+        EXPECT_EQ(step.text, c.text) << c.line;
+    }
+}
+
+TEST(HostStepTest, WaitDoneTakesATimeLimit) {
+    EXPECT_EQ(parseHostStep("wait done").timeLimit, kDefaultDoneTimeLimit);
+    const HostStep limited = parseHostStep("wait done 5");
+    EXPECT_EQ(limited.kind, HostStep::Kind::waitDone);
+    EXPECT_EQ(limited.timeLimit, std::chrono::seconds(5));
+    EXPECT_EQ(parseHostStep("wait idle").kind, HostStep::Kind::waitIdle);
+}
+
 TEST(HostStepTest, MalformedPanelStepsAreRefused) {
     for (const char* line : {"tap", "tap   ", "tap \"Key Points", "tap \"\"", "tap \"Key\"Points",
-                             "tap \"Friendly\" extra", "type Note", "type \"Describe your change\"", "pick",
-                             "key F13", "key", "key Escape Escape", "panel now", "swipe Friendly"}) {
+                             "tap \"Friendly\" extra", "type Note", "type \"Describe your change\"",
+                             "key F13", "key", "key Escape Escape", "panel now", "swipe Friendly", "tap #",
+                             "tap #0", "tap #x1", "tap button:", "tap button: Rewrite", "pick", "pick #3", "pick picker:Tone",
+                             "wait done 0", "wait done soon", "wait done 5 6", "wait idle 5"}) {
         EXPECT_THROW(parseHostStep(line), std::invalid_argument) << line;
     }
 }

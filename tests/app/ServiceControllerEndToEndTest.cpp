@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include "platform/dispatch/MainLoop.h"
@@ -22,6 +24,9 @@ namespace dispatch = platform::dispatch;
 namespace host = platform::penloom_host;
 using platform::basalis::PlainDictionary;
 using platform::panespan::HostedService;
+
+// A sanitizer build of the service on a busy machine can take many seconds to start.
+constexpr std::chrono::seconds kServiceWait{30};
 
 std::vector<std::string> hostLines(const std::string& arguments, int& status) {
     const std::string command =
@@ -84,10 +89,10 @@ TEST(ServiceControllerEndToEndTest, ParametersThatCannotBeServedEndTheSessionAnd
     bool ended = false;
     auto service = HostedService::launch(PENLOOM_SERVICE_PATH, dispatch::mainContext(),
                                          {parameters, recording, [&] { ended = true; }, {}});
-    ASSERT_TRUE(dispatch::runUntil([&] { return !recording->calls().empty(); }));
+    ASSERT_TRUE(dispatch::runUntil([&] { return !recording->calls().empty(); }, kServiceWait));
     const auto first = recording->calls().front();
     EXPECT_EQ(first.selector, host::kNotifyViewServiceWasLaunchedByThisDelegate);
-    ASSERT_TRUE(dispatch::runUntil([&] { return recording->calls().size() >= 2; }));
+    ASSERT_TRUE(dispatch::runUntil([&] { return recording->calls().size() >= 2; }, kServiceWait));
     const auto refusal = recording->calls()[1];
     EXPECT_EQ(refusal.selector, host::kEndPenloomWithError);
     ASSERT_TRUE(refusal.error);
@@ -96,7 +101,7 @@ TEST(ServiceControllerEndToEndTest, ParametersThatCannotBeServedEndTheSessionAnd
 
     // Still alive and answering.
     service->proxy()->popoverDidCloseTransiently();
-    ASSERT_TRUE(dispatch::runUntil([&] { return recording->calls().size() >= 3; }));
+    ASSERT_TRUE(dispatch::runUntil([&] { return recording->calls().size() >= 3; }, kServiceWait));
     EXPECT_EQ(recording->calls()[2].selector, host::kNotifyServiceIsReady);
     EXPECT_FALSE(ended);
 

@@ -231,14 +231,17 @@ TEST_F(RichTextViewTest, AViewMadeWithAResultShowsItOnce) {
     struct Case {
         const char* name;
         std::optional<std::string> accepted;  // what the manager took before the view was made
-        bool stillAnimating;                  // the manager's last part has not been inserted yet
+        // Texts the manager took after it while it was still animating: their
+        // parts wait in its queue when the view is made.
+        std::vector<std::string> whileAnimating;
     };
     const std::vector<Case> cases = {
-        {"manager has seen nothing", std::nullopt, false},
-        {"manager took the same text", "Result", false},
-        {"manager took the start", "Res", false},
-        {"manager took the start, its last part still queued", "Res", true},
-        {"manager took another text", "Other", false},
+        {"manager has seen nothing", std::nullopt, {}},
+        {"manager took the same text", "Result", {}},
+        {"manager took the start", "Res", {}},
+        {"manager took the start, its last part still queued", "Res", {"Resu", "Resul"}},
+        {"manager took the same text, its last parts still queued", "Res", {"Resu", "Resul", "Result"}},
+        {"manager took another text", "Other", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -246,12 +249,12 @@ TEST_F(RichTextViewTest, AViewMadeWithAResultShowsItOnce) {
         if (c.accepted) {
             auto earlier = show();
             showResult(*earlier, AttributedString(*c.accepted));
-            if (c.stillAnimating) {
-                model->result.set(AttributedString(*c.accepted + "u"));
+            for (const std::string& text : c.whileAnimating) {
+                model->result.set(AttributedString(text));
                 earlier->flush();
-                model->result.set(AttributedString(*c.accepted + "ul"));
-                earlier->flush();
-                ASSERT_EQ(manager->queueOfTextChunksToAnimate().size(), 1u);
+            }
+            if (c.whileAnimating.size() > 1) {
+                ASSERT_FALSE(manager->queueOfTextChunksToAnimate().empty());
             }
         }
         model->result.set(AttributedString("Result"));

@@ -9,6 +9,7 @@
 #include "panel/PanelMetrics.h"
 #include "platform/flagbook/Flagbook.h"
 #include "platform/signalry/SignalryConstants.h"
+#include "platform/viewdeck/Measure.h"
 #include "platform/viewdeck/Modifier.h"
 #include "service/FeatureFlags.h"
 #include "service/PenloomAnalytics.h"
@@ -225,8 +226,13 @@ TEST_F(StartPanelTest, SizesFollowTheVisualDesignFlagAndTheWarning) {
 
             const double height = topBlock.firstModifier<viewdeck::mod::Frame>()->height.value();
             const auto offset = driver->node(fieldId).firstModifier<viewdeck::mod::Offset>();
+            // The top block is as tall as the measured field and row with the gap between.
+            const double fieldHeight = viewdeck::measure(*graph, topBlock.children.at(0), {}).height;
+            const double rowHeight = viewdeck::measure(*graph, buttons, {}).height;
+            ASSERT_GT(fieldHeight, 0);
+            ASSERT_GT(rowHeight, 0);
             if (network) {
-                EXPECT_EQ(height, c.gap) << "nothing measured yet, no warning";
+                EXPECT_EQ(height, fieldHeight + c.gap + rowHeight) << "no warning";
                 EXPECT_EQ(offset->y, -0.5);
                 heightWithoutWarning = height;
             } else {

@@ -218,6 +218,17 @@ TEST_F(ModelResponseViewTest, OnlyATableRewriteLaysTheRichTextOutAsATable) {
     }
 }
 
+TEST_F(ModelResponseViewTest, TheResultIsMarkedAsTheModelsEntity) {
+    showAfterRun(Mode::rewrite(RewriteType::friendly));
+    const Node& richText = driver->node(*driver->findKind(NodeKind::platformView));
+    std::optional<std::string> marked;
+    for (const auto& other : richText.modifiersOf<platform::viewdeck::mod::Other>()) {
+        if (other.name == "appEntity") marked = other.value;
+    }
+    EXPECT_EQ(marked, "Penloom Response " + model->entity.get().id().string());
+    close();
+}
+
 TEST_F(ModelResponseViewTest, AFlaggedInputReplacesTheResultUntilContinueWithoutEndingTheModel) {
     for (const bool fromToolbar : {false, true}) {
         model->inputWarningDismissed.set(false);

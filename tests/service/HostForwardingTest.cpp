@@ -178,14 +178,14 @@ TEST_F(HostForwardingTest, TransportErrorLogsOneLineAndDropsTheCall) {
     EXPECT_EQ(controller->windowDrags, 0);
 }
 
-TEST_F(HostForwardingTest, InvalidatedConnectionIsATransportError) {
+TEST_F(HostForwardingTest, CallsAfterTheHostClosedTheConnectionAreDroppedWithoutAnError) {
+    // Closing the panel ends the connection first and the tools' sessions
+    // after: their last calls cannot reach the host, and that is no fault.
     connect(host);
     controller->invalidate();
-    controller->didEndPenloomSession(nullptr, false);
-    const std::vector<LogEntry> logged = errors(capture);
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_EQ(logged[0].subsystem, "");
+    for (const OutgoingCall& call : outgoingCalls()) call.make(*controller);
     EXPECT_TRUE(host->calls().empty());
+    EXPECT_TRUE(errors(capture).empty());
 }
 
 TEST_F(HostForwardingTest, MissingProxyDropsEveryCallSilently) {

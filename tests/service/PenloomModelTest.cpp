@@ -281,12 +281,10 @@ TEST_F(PenloomModelTest, InvalidateEndsEveryToolWithoutAnAnswer) {
                         {proofreadingSession, true}, {rewritingSession, true}}));
     EXPECT_EQ(model->proofreadingModel->session.get(), nullptr);
     EXPECT_EQ(model->rewritingModel->session.get(), nullptr);
-    bool compositionEnded = false;
+    // Composition was never used: its end is not asked for, so nothing logs an error.
     for (const auto& entry : capture.entries()) {
-        compositionEnded = compositionEnded || (entry.category == "CompositionModel" &&
-                                                entry.message.find("is called without session") != std::string::npos);
+        EXPECT_NE(entry.level, platform::oslog::LogLevel::Error) << entry.category << ": " << entry.message;
     }
-    EXPECT_TRUE(compositionEnded);
 
     // Let the cancelled runs and the held producers wind down.
     for (auto& held : engine->heldReviews) held.finish();

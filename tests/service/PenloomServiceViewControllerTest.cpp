@@ -321,11 +321,11 @@ TEST_F(PenloomServiceViewControllerTest, InvalidationEndsTheRuntimeConnectionThe
     controller->invalidate();
     EXPECT_TRUE(controller->isInvalidated());
     EXPECT_FALSE(controller->penloomModel->isValid.get());
-    bool compositionEnded = false;
+    // Composition was opened but never started a session: there is nothing of it to end, and nothing to log.
     for (const auto& entry : capture.entries()) {
-        compositionEnded = compositionEnded || entry.category == "CompositionModel";
+        EXPECT_NE(entry.category, "CompositionModel") << entry.message;
+        EXPECT_NE(entry.level, platform::oslog::LogLevel::Error) << entry.message;
     }
-    EXPECT_TRUE(compositionEnded);
 }
 
 TEST_F(PenloomServiceViewControllerTest, InterfacesCarryBothProtocols) {

@@ -17,6 +17,7 @@
 #include "platform/panespan/Frame.h"
 #include "platform/panespan/HostedService.h"
 #include "platform/panespan/Message.h"
+#include "platform/panelo/TextView.h"
 #include "platform/panespan/ServiceConnection.h"
 #include "platform/viewdeck/HostingView.h"
 #include "platform/viewdeck/State.h"
@@ -33,17 +34,33 @@ using penloom::testing::RecordingHost;
 using viewdeck::GestureMessage;
 using viewdeck::RenderedNode;
 
+// A platform text view whose text the test changes directly, as a streaming
+// display does, without the panel rebuilding.
+struct TextBox {
+    using PlatformView = panelo::TextView;
+    using Context = viewdeck::RepresentableContext<void>;
+    static inline std::weak_ptr<panelo::TextView> made;
+    std::shared_ptr<panelo::TextView> makeView(Context&) const {
+        auto view = std::make_shared<panelo::TextView>();
+        made = view;
+        return view;
+    }
+    void updateView(panelo::TextView&, Context&) const {}
+};
+
 // "Add" shows only until it is first tapped, so a tap on it afterwards names
-// a node the panel no longer has.
+// a node the panel no longer has; "Locked" is always disabled.
 struct CounterPanel {
     viewdeck::State<int> count{0};
     viewdeck::State<std::string> note{};
     viewdeck::Node body() const {
         using namespace viewdeck;
+        Node locked = Button("Locked", [this] { count.set(-1); });
+        locked.disabled(true);
         return VStack({Text("Count " + std::to_string(count.get())),
                        ifElse(count.get() == 0, Button("Add", [this] { count.set(count.get() + 1); }),
                               Button("More", [this] { count.set(count.get() + 10); })),
-                       TextField("Note", note.binding())});
+                       TextField("Note", note.binding()), locked, TextBox{}});
     }
 };
 
@@ -142,6 +159,42 @@ TEST_F(RemotePanelTest, HostGetsThePanelOnLoadAndAfterEachChangeItsGesturesCause
     controller->remoteView()->graph().setNeedsRebuild();
     sync();
     EXPECT_EQ(panels.size(), received);
+}
+
+TEST_F(RemotePanelTest, WhatAPlatformViewShowsReachesTheHostWithoutARebuild) {
+    connect();
+    const auto view = TextBox::made.lock();
+    ASSERT_NE(view, nullptr);
+    const std::size_t received = panels.size();
+    // Two changes in one turn reach the host as one tree.
+    view->insertAttributedText(AttributedString("First sentence."), 0, nullptr);
+    view->insertAttributedText(AttributedString(" Second sentence."), 0, nullptr);
+    ASSERT_TRUE(dispatch::runUntil([&] { return panelShows("First sentence. Second sentence."); }));
+    EXPECT_EQ(panels.size(), received + 1);
+
+    // An animated insertion is shown at once and marked until its animation ends.
+    view->insertAttributedText(AttributedString(" Third."), 1, nullptr);
+    ASSERT_TRUE(dispatch::runUntil([&] { return panelShows("First sentence. Second sentence. Third."); }));
+    EXPECT_TRUE(viewdeck::isAnimating(panels.back()));
+    ASSERT_TRUE(dispatch::runUntil([&] { return !viewdeck::isAnimating(panels.back()); }));
+}
+
+TEST_F(RemotePanelTest, EveryGestureIsAnsweredAndARefusedOneSaysWhy) {
+    connect();
+    std::vector<std::optional<std::string>> answers;
+    auto answer = [&](std::optional<std::string> refusal) { answers.push_back(std::move(refusal)); };
+    const RenderedNode* locked = viewdeck::findRendered(panels.back(), "Locked");
+    const RenderedNode* add = viewdeck::findRendered(panels.back(), "Add");
+    ASSERT_TRUE(locked && add);
+    const viewdeck::NodeId lockedId = locked->id;
+    const viewdeck::NodeId addId = add->id;
+    ASSERT_TRUE(hosted->sendGesture({GestureMessage::Kind::tap, lockedId}, answer));
+    ASSERT_TRUE(hosted->sendGesture({GestureMessage::Kind::tap, addId}, answer));
+    ASSERT_TRUE(hosted->sendGesture({GestureMessage::Kind::tap, addId}, answer));
+    ASSERT_TRUE(dispatch::runUntil([&] { return answers.size() == 3; }));
+    EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{
+                           "it is disabled", std::nullopt, "the panel no longer shows that node"}));
+    EXPECT_TRUE(panelShows("Count 1"));
 }
 
 TEST_F(RemotePanelTest, GestureOnANodeThePanelNoLongerHasIsLoggedAndDropped) {
