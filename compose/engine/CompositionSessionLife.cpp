@@ -12,6 +12,7 @@
 #include "platform/basalis/Utf16.h"
 #include "platform/dispatch/Reply.h"
 #include "platform/penloom_host/PLSelectors.h"
+#include "service/DocumentLengthLimit.h"
 #include "service/ErrorPresentation.h"
 #include "service/Loggers.h"
 #include "service/ServiceErrorCode.h"
@@ -92,6 +93,11 @@ asio::awaitable<void> CompositionModel::startSession() {
     }
     if (reply.empty() || !reply.front()) {
         contextNotFound();
+        co_return;
+    }
+    if (auto tooLong = documentLengthError(reply)) {
+        compositionModelLogger().error("Error in composition: the text is too long");
+        setError(*tooLong);
         co_return;
     }
     // The host's object stays the host's; the session keeps its own copy.

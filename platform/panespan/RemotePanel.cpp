@@ -54,25 +54,27 @@ std::optional<std::string> RemotePanel::apply(const nlohmann::json& message) {
     try {
         gesture = decodePanelGesture(message);
     } catch (const ArgumentError& error) {
-        runtimeLog().error("Dropping a panel gesture: %{public}s", error.what());
+        peerError("Dropping a panel gesture: %{public}s", error.what());
         return std::string("the gesture is malformed: ") + error.what();
     }
     auto view = view_.lock();
     if (!view) {
-        runtimeLog().error("Dropping a panel gesture: the panel is gone");
+        peerError("Dropping a panel gesture: the panel is gone");
         return "the panel is gone";
     }
     viewdeck::ViewGraph& graph = view->graph();
     graph.flush();
     if (gesture.node != 0 && !graph.node(gesture.node)) {
-        runtimeLog().error("Dropping a %{public}s gesture on node %llu, which the panel no longer has",
-                           viewdeck::toString(gesture.kind), gesture.node);
+        peerError("Dropping a %{public}s gesture on node %llu, which the panel no longer has",
+                  viewdeck::toString(gesture.kind), gesture.node);
         return "the panel no longer shows that node";
     }
     viewdeck::Driver driver(graph);
     if (driver.perform(gesture)) return std::nullopt;
     runtimeLog().info("Nothing on the panel took a %{public}s gesture", viewdeck::toString(gesture.kind));
-    if (gesture.node != 0 && !graph.node(gesture.node)->enabled) return "it is disabled";
+    // What the gesture ran may have rebuilt the panel without its node.
+    const auto* target = gesture.node != 0 ? graph.node(gesture.node) : nullptr;
+    if (target && !target->enabled) return "it is disabled";
     return "nothing there takes a " + viewdeck::toString(gesture.kind);
 }
 

@@ -3,17 +3,19 @@
 // changed what the panel shows, and applies the host's gestures to the view's
 // graph as a person's would be. A gesture that fails its check, or that names
 // a node the panel no longer has (the host acted on an older tree), is logged
-// and dropped. A gesture that carries a reply block is answered through it,
+// (at the connection's rate for the peer's errors) and dropped. A gesture that carries a reply block is answered through it,
 // with the reason when nothing took it.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/panespan/Channel.h"
+#include "platform/panespan/RuntimeLog.h"
 #include "platform/viewdeck/HostingView.h"
 #include "platform/viewdeck/Snapshot.h"
 
@@ -34,6 +36,15 @@ private:
     void sendTree();
     // Nothing when the gesture was taken, else why not.
     std::optional<std::string> apply(const nlohmann::json& gesture);
+    // A line about the peer's gesture, under the connection's rate limit.
+    template <class... Args>
+    void peerError(std::string_view format, const Args&... args) {
+        if (auto channel = channel_.lock()) {
+            channel->peerErrors().error(format, args...);
+        } else {
+            runtimeLog().error(format, args...);
+        }
+    }
 
     std::weak_ptr<Channel> channel_;
     std::weak_ptr<viewdeck::HostingView> view_;

@@ -32,6 +32,9 @@ constexpr double kMaxThumbnailSide = 4096;
 // The file's bytes when it may be an image; a document of another kind is
 // refused from its first bytes, without reading the rest of it.
 std::vector<std::uint8_t> readImageFile(const fs::path& file) {
+    // Opening a FIFO or a device for reading may wait for ever; only files are previewed.
+    std::error_code kind;
+    if (!fs::is_regular_file(file, kind)) fail(1, "The file could not be read.");
     std::ifstream stream(file, std::ios::binary);
     if (!stream) fail(1, "The file could not be read.");
     std::vector<std::uint8_t> data(pictread::kImageSignatureSize);

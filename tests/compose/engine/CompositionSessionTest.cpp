@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "compose/engine/CompositionPrompts.h"
+#include "service/DocumentLengthLimit.h"
+#include "service/ErrorPresentation.h"
 #include "service/ServiceErrorCode.h"
 #include "tests/compose/engine/CompositionEngineFixture.h"
 
@@ -353,6 +355,27 @@ INSTANTIATE_TEST_SUITE_P(
                          host::PLContextList{std::make_shared<host::PLContext>(platform::basalis::AttributedString("short"),
                                                                                platform::basalis::TextRange{2, 10})}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The same limit and error as the other tools: a text of the limit's length
+// starts a session, one unit more does not.
+TEST_F(CompositionEngineTest, TextAboveTheDocumentLimitIsRefusedWithTheServiceError) {
+    start(std::string(kMaxDocumentLength, 'a'), {0, 0});
+    EXPECT_TRUE(model->session.get());
+    EXPECT_FALSE(model->error());
+    model->end(true, std::nullopt, nullptr);
+
+    start(std::string(kMaxDocumentLength + 1, 'a'), {0, 0});
+    EXPECT_FALSE(model->session.get());
+    const platform::basalis::Error expected =
+        makePresentableError(std::make_exception_ptr(*documentLengthError(contexts)));
+    ASSERT_TRUE(model->error());
+    EXPECT_EQ(*model->error(), expected);
+    EXPECT_EQ(expected.code(), 1);
+    const auto ends = callsOf(host::kEndPenloomWithError);
+    ASSERT_EQ(ends.size(), 1U);
+    EXPECT_EQ(ends[0].error, expected);
+    EXPECT_TRUE(logged("the text is too long"));
+}
 
 TEST_F(CompositionEngineTest, FeatureOffStartsNothing) {
     model->isFeatureEnabled.set(false);

@@ -13,10 +13,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/dispatch/MainLoop.h"
+#include "platform/dispatch/ManualClock.h"
 #include "platform/oslog/LogCapture.h"
 #include "platform/panespan/Frame.h"
 #include "platform/panespan/HostedService.h"
 #include "platform/panespan/Message.h"
+#include "platform/panespan/PeerErrorLog.h"
 #include "platform/panelo/TextView.h"
 #include "platform/panespan/ServiceConnection.h"
 #include "platform/viewdeck/HostingView.h"
@@ -116,6 +118,39 @@ protected:
         dispatch::runUntilIdle();
     }
 
+    // The service on one end, the test as a raw host on the other; the hello is sent.
+    void openForRawHost() {
+        auto [serviceEnd, hostEnd] = socketPair();
+        rawHost = hostEnd;
+        service = ServiceConnection::open(
+            serviceEnd, dispatch::mainContext(),
+            [this] {
+                controller = std::make_shared<PanelController>();
+                return controller;
+            },
+            [] {});
+        writeMessage(rawHost, HelloMessage{json::object(), {}});
+    }
+
+    // Waits until the service has handled everything the raw host sent.
+    void syncRawHost() {
+        writeMessage(rawHost, SyncMessage{1});
+        FrameDecoder decoder;
+        bool synced = false;
+        ASSERT_TRUE(dispatch::runUntil([&] {
+            char buffer[65536];
+            const ssize_t n = ::recv(rawHost, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n > 0) decoder.feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+            while (auto body = decoder.next()) {
+                auto decoded = decodeMessage(*body);
+                const auto* message = std::get_if<Message>(&decoded);
+                const auto* invoke = message ? std::get_if<InvokeMessage>(message) : nullptr;
+                if (invoke && invoke->block == 1) synced = true;
+            }
+            return synced;
+        }));
+    }
+
     bool panelShows(std::string_view text) const {
         return !panels.empty() && viewdeck::findRendered(panels.back(), text) != nullptr;
     }
@@ -213,39 +248,41 @@ TEST_F(RemotePanelTest, GestureOnANodeThePanelNoLongerHasIsLoggedAndDropped) {
 }
 
 TEST_F(RemotePanelTest, MalformedGesturesFromTheHostAreLoggedAndDropped) {
-    auto [serviceEnd, hostEnd] = socketPair();
-    rawHost = hostEnd;
-    service = ServiceConnection::open(
-        serviceEnd, dispatch::mainContext(),
-        [this] {
-            controller = std::make_shared<PanelController>();
-            return controller;
-        },
-        [] {});
-    writeMessage(rawHost, HelloMessage{json::object(), {}});
+    openForRawHost();
     writeMessage(rawHost, PanelGestureMessage{json{{"gesture", "explode"}, {"node", 1}}});
     writeMessage(rawHost, PanelGestureMessage{json{{"gesture", "tap"}}});
     writeMessage(rawHost, PanelGestureMessage{json{{"gesture", "tap"}, {"node", "1"}}});
     writeMessage(rawHost, PanelTreeMessage{json::array()});
-    writeMessage(rawHost, SyncMessage{1});
-    FrameDecoder decoder;
-    bool synced = false;
-    ASSERT_TRUE(dispatch::runUntil([&] {
-        char buffer[65536];
-        const ssize_t n = ::recv(rawHost, buffer, sizeof buffer, MSG_DONTWAIT);
-        if (n > 0) decoder.feed(std::string_view(buffer, static_cast<std::size_t>(n)));
-        while (auto body = decoder.next()) {
-            auto decoded = decodeMessage(*body);
-            const auto* message = std::get_if<Message>(&decoded);
-            if (message && std::holds_alternative<InvokeMessage>(*message)) synced = true;
-        }
-        return synced;
-    }));
+    syncRawHost();
     const auto lines = capture.messages();
     EXPECT_EQ(countContaining(lines, "Dropping a panel gesture"), 3u);
     EXPECT_EQ(countContaining(lines, "Dropping a panel tree from the host"), 1u);
     const auto& graph = controller->remoteView()->graph();
     EXPECT_EQ(viewdeck::shownText(viewdeck::snapshot(graph)).find("Count 0"), 0u);
+}
+
+// Malformed gestures and gestures on nodes the panel does not have share the
+// connection's limit on lines about the peer's errors.
+TEST_F(RemotePanelTest, AFloodOfRefusedGesturesIsLoggedAtTheConnectionsRate) {
+    auto manualClock = std::make_shared<dispatch::ManualClock>();
+    dispatch::ClockOverride clockOverride(manualClock);
+    openForRawHost();
+    for (std::size_t i = 0; i < kPeerErrorBurst; ++i) {
+        writeMessage(rawHost, PanelGestureMessage{json{{"gesture", "explode"}, {"node", 1}}});
+        writeMessage(rawHost, PanelGestureMessage{json{{"gesture", "tap"}, {"node", 9999}}});
+    }
+    syncRawHost();
+    const auto lines = capture.messages();
+    const std::size_t malformed = countContaining(lines, "Dropping a panel gesture");
+    const std::size_t stale = countContaining(lines, "which the panel no longer has");
+    EXPECT_EQ(malformed + stale, kPeerErrorBurst);
+    EXPECT_GT(stale, 0u);
+
+    manualClock->advance(kPeerErrorWindow);
+    writeMessage(rawHost, PanelGestureMessage{json{{"gesture", "tap"}, {"node", 9999}}});
+    syncRawHost();
+    EXPECT_EQ(countContaining(capture.messages(),
+                              "Left " + std::to_string(kPeerErrorBurst) + " errors of the peer out of the log"), 1u);
 }
 
 TEST_F(RemotePanelTest, HostDropsAMalformedTreeAndKeepsTakingGoodOnes) {

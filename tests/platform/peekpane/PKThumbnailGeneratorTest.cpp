@@ -1,6 +1,8 @@
 // Thumbnails of generated image files, and the failures for files that have none.
 #include "platform/peekpane/PKThumbnailGenerator.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <exception>
 #include <fstream>
@@ -113,6 +115,18 @@ TEST_F(PKThumbnailGeneratorTest, ALargeDocumentIsRefusedFromItsFirstBytes) {
     const auto outcome = generate(request(document, true));
     ASSERT_TRUE(std::holds_alternative<basalis::Error>(outcome));
     EXPECT_EQ(std::get<basalis::Error>(outcome).code(), 0);
+}
+
+// Opening a FIFO for reading waits for a writer: a path the host names must
+// not hold a pool thread.
+TEST_F(PKThumbnailGeneratorTest, AFifoOrADeviceIsRefusedWithoutBeingOpened) {
+    const fs::path fifo = directory / "photo.png";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const fs::path& file : {fifo, fs::path("/dev/zero")}) {
+        const auto outcome = generate(request(file, true));
+        ASSERT_TRUE(std::holds_alternative<basalis::Error>(outcome)) << file;
+        EXPECT_EQ(std::get<basalis::Error>(outcome).code(), 1) << file;
+    }
 }
 
 }  // namespace
