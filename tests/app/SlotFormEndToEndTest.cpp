@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Each run of the local model ends with the finished text sent to the host.
-constexpr const char* kWait = " --do 'wait idle' --do 'wait idle' --do 'wait idle'";
+constexpr const char* kSettle = " --do 'wait idle' --do 'wait idle' --do 'wait idle'";
 
 // The whole document the host printed at the end, all its lines.
 std::string finalDocument(const HostOutput& output) {
@@ -39,8 +39,8 @@ TEST(SlotFormEndToEndTest, TheFormAsksForTheMissingFactAndTheNextDraftUsesTheAns
     const HostOutput output = runHost(
         "--tool 201 --text '' --do 'type \"Compose with Loom Partner\" Write a thank-you note to Sam'"
         " --do 'tap Photo' --do 'photos " +
-        photo.string() + "' --do 'wait idle' --do panel --do 'key Return'" + kWait +
-        " --do panel --do 'type Reason the flowers' --do 'tap Send'" + kWait + " --do panel");
+        photo.string() + "' --do 'wait idle' --do panel --do 'key Return'" + kSettle +
+        " --do panel --do 'type Reason the flowers' --do 'tap Send'" + kSettle + " --do panel");
     EXPECT_EQ(output.status, 0);
     ASSERT_EQ(output.panels.size(), 3u);
 
