@@ -88,6 +88,7 @@ RenderedNode decodePanelTree(const json& nodes) {
         const json* depthValue = panelMember(entry, "depth");
         if (!isCount(depthValue)) throw ArgumentError("a panel node has no depth");
         const auto depth = depthValue->get<std::uint64_t>();
+        if (!isCount(member(entry, "id"))) throw ArgumentError("a panel node has no id");
         // The first node is the root; each next one is a child of a node on the path.
         if (path.empty() ? depth != 0 : depth == 0 || depth > path.size()) {
             throw ArgumentError("a panel node's depth does not fit the tree");

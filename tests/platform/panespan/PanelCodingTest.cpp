@@ -75,6 +75,10 @@ TEST(PanelCodingTest, MalformedTreesFromThePeerAreRefused) {
          json::array({json{{"id", 1}, {"kind", "vstack"}, {"depth", 0}, {"children", json::array()}}})},
         {"text of the wrong type", json::array({root, json{{"id", 2}, {"kind", "text"}, {"text", 5}, {"depth", 1}}})},
         {"no kind", json::array({json{{"id", 1}, {"depth", 0}}})},
+        // Node ids are whole counts: a float beyond the id's range may not be converted.
+        {"id out of range", json::array({root, json{{"id", 3.1e113}, {"kind", "text"}, {"depth", 1}}})},
+        {"fractional id", json::array({root, json{{"id", 2.5}, {"kind", "text"}, {"depth", 1}}})},
+        {"negative id", json::array({root, json{{"id", -2}, {"kind", "text"}, {"depth", 1}}})},
         {"not an object", json::array({root, "text"})},
         {"too many nodes", tooMany},
     };
