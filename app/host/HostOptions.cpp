@@ -169,6 +169,9 @@ Steps:
                           drawn widget that answers a press, not a tap)
   key KEY                 press a key: Return, Escape, Space, Up, Down,
                           Left or Right
+  close                   close the panel, as a person does when done (a
+                          composition then ends, keeping its draft); later
+                          panel steps fail
   import PATH...          choose these files in the open file importer
                           ("import cancel" cancels it); the files stay as
                           they are

@@ -191,6 +191,8 @@ bool HostRun::execute(const HostStep& step) {
             return sendGesture(step);
         case HostStep::Kind::showPanel:
             return showPanel();
+        case HostStep::Kind::closePanel:
+            return closePanel();
         case HostStep::Kind::answerFileImporter:
         case HostStep::Kind::answerPhotoPicker:
             return answerPicker(step);
@@ -209,6 +211,10 @@ const platform::viewdeck::RenderedNode* HostRun::currentPanel() {
     // The panel the steps before this one led to has been sent by the time
     // the service has handled them.
     syncWithService();
+    if (panelClosed_) {
+        fail("the panel is closed");
+        return nullptr;
+    }
     if (!panel_) {
         platform::dispatch::runUntil([&] { return ended() || panel_.has_value(); },
                                      std::chrono::duration_cast<std::chrono::milliseconds>(kPanelWait));
@@ -379,6 +385,18 @@ bool HostRun::showPanel() {
     return true;
 }
 
+bool HostRun::closePanel() {
+    if (panelClosed_) return fail("the panel is closed");
+    // After the steps before have reached the service, as a person closes
+    // what they see.
+    syncWithService();
+    platform::viewdeck::GestureMessage gesture;
+    gesture.kind = platform::viewdeck::GestureMessage::Kind::closePanel;
+    if (!sendAnswered(gesture, {"close"}, {})) return false;
+    panelClosed_ = true;
+    return true;
+}
+
 bool HostRun::sendHostCall(const HostStep& step) {
     const std::string_view selector = step.selector;
     auto suggestion = [&](const std::string& name) -> std::optional<platform::basalis::Uuid> {
@@ -489,7 +507,7 @@ void HostRun::runInteractive() {
         // What the step led to, once the service has settled.
         if (ended()) return;
         waitIdle();
-        showPanel();
+        if (!panelClosed_) showPanel();
     }
 }
 

@@ -62,6 +62,7 @@ private:
     // this machine, or cancels it.
     bool answerPicker(const HostStep& step);
     bool showPanel();
+    bool closePanel();
     void runInteractive();
     bool ended() const;
 
@@ -73,6 +74,7 @@ private:
     std::shared_ptr<platform::panespan::HostedService> service_;
     std::shared_ptr<platform::penloom_host::PLTextViewDelegate_Internal> proxy_;
     std::optional<platform::viewdeck::RenderedNode> panel_;
+    bool panelClosed_ = false;
     bool connectionLost_ = false;
     std::vector<StepFailure> failures_;
     std::size_t stepNumber_ = 0;

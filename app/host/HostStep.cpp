@@ -219,10 +219,10 @@ HostStep parseHostStep(std::string_view line) {
         step.text = std::string(key->second);
         return step;
     }
-    if (verb == "panel") {
+    if (verb == "panel" || verb == "close") {
         std::string rest;
-        if (words >> rest) throw std::invalid_argument("the panel step takes no arguments");
-        step.kind = HostStep::Kind::showPanel;
+        if (words >> rest) throw std::invalid_argument(fmt::format("the {} step takes no arguments", verb));
+        step.kind = verb == "panel" ? HostStep::Kind::showPanel : HostStep::Kind::closePanel;
         return step;
     }
     if (verb == "import" || verb == "photos") {

@@ -1,7 +1,7 @@
 // One step of a penloom-host script: a host call to send, the button of the
 // service's alert to press, a wait until the service is idle or the tool has
 // finished, a gesture on the service's panel, an answer to its file importer
-// or photo picker, or printing the panel.
+// or photo picker, printing the panel, or closing it.
 #pragma once
 
 #include <chrono>
@@ -28,6 +28,7 @@ struct HostStep {
         answerPhotoPicker,   // the photos picked in the open photo picker; none cancels it
         pick,
         press,
+        closePanel,  // the person is done: the host takes the panel away
     };
     Kind kind = Kind::waitIdle;
     std::string selector;                // hostCall

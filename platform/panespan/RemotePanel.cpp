@@ -24,7 +24,7 @@ std::shared_ptr<RemotePanel> RemotePanel::attach(std::weak_ptr<Channel> channel,
 void RemotePanel::sendTree() {
     auto view = view_.lock();
     auto channel = channel_.lock();
-    if (!view || !channel || !channel->isOpen()) return;
+    if (!view || view->isClosed() || !channel || !channel->isOpen()) return;
     viewdeck::RenderedNode tree = viewdeck::snapshot(view->graph());
     // A rebuild that changed nothing the host can see is not sent again.
     if (lastSent_ && *lastSent_ == tree) return;
@@ -61,6 +61,15 @@ std::optional<std::string> RemotePanel::apply(const nlohmann::json& message) {
     if (!view) {
         peerError("Dropping a panel gesture: the panel is gone");
         return "the panel is gone";
+    }
+    if (view->isClosed()) {
+        peerError("Dropping a %{public}s gesture: the host closed the panel", viewdeck::toString(gesture.kind));
+        return "the panel is closed";
+    }
+    if (gesture.kind == viewdeck::GestureMessage::Kind::closePanel) {
+        runtimeLog().info("The host closed the panel");
+        view->close();
+        return std::nullopt;
     }
     viewdeck::ViewGraph& graph = view->graph();
     graph.flush();

@@ -435,6 +435,8 @@ bool Driver::perform(const GestureMessage& gesture) {
         }
         case Kind::cancelPhotoPicker: return cancelPhotoPicker();
         case Kind::openLink: return openLink(gesture.node, gesture.text);
+        // Closing the panel is the hosting view's, not the tree's.
+        case Kind::closePanel: return false;
     }
     return false;
 }

@@ -10,7 +10,7 @@ namespace {
 
 using Kind = GestureMessage::Kind;
 
-constexpr std::array<std::pair<Kind, std::string_view>, 16> kKinds{{
+constexpr std::array<std::pair<Kind, std::string_view>, 17> kKinds{{
     {Kind::tap, "tap"},
     {Kind::type, "type"},
     {Kind::submit, "submit"},
@@ -22,6 +22,7 @@ constexpr std::array<std::pair<Kind, std::string_view>, 16> kKinds{{
     {Kind::release, "release"},
     {Kind::alertButton, "alertButton"},
     {Kind::closePopover, "closePopover"},
+    {Kind::closePanel, "closePanel"},
     {Kind::completeFileImporter, "completeFileImporter"},
     {Kind::cancelFileImporter, "cancelFileImporter"},
     {Kind::completePhotoPicker, "completePhotoPicker"},

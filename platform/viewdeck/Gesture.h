@@ -1,7 +1,8 @@
 // A gesture addressed to a node, as the host sends it back to the service for
 // the remote panel (and as scripted steps are replayed): tap, type, submit,
 // pick, key, hover, drag, press and release, an alert's button, closing a
-// popover, completing a file importer or photo picker, clicking a link.
+// popover, completing a file importer or photo picker, clicking a link, and
+// the host closing the whole panel.
 #pragma once
 
 #include <optional>
@@ -33,6 +34,7 @@ struct GestureMessage {
         completePhotoPicker,
         cancelPhotoPicker,
         openLink,
+        closePanel,  // the host took the panel away for good (the person is done)
     };
 
     Kind kind = Kind::tap;

@@ -11,6 +11,8 @@ std::shared_ptr<HostingView> HostingView::make(Node root, EnvironmentValues envi
     return view;
 }
 
-panelo::Size HostingView::fittingSize() const { return measure(*graph_, graph_->root(), ProposedSize{}); }
+panelo::Size HostingView::fittingSize() const {
+    return graph_ ? measure(*graph_, graph_->root(), ProposedSize{}) : panelo::Size{};
+}
 
 }  // namespace penloom::platform::viewdeck

@@ -19,8 +19,14 @@ class HostingView final : public panelo::View, public panelo::HostingViewContain
 public:
     static std::shared_ptr<HostingView> make(Node root, EnvironmentValues environment = {});
 
+    // The graph of an open panel; callers check isClosed() first.
     ViewGraph& graph() { return *graph_; }
     const ViewGraph& graph() const { return *graph_; }
+
+    // The host took the panel away: every view disappears (their disappear
+    // actions run, their tasks are cancelled) and nothing is rebuilt after.
+    void close() { graph_.reset(); }
+    bool isClosed() const { return !graph_; }
 
     panelo::Size fittingSize() const override;
     std::string describe() const override { return "hosting view"; }

@@ -41,13 +41,15 @@ TEST(CompositionEndToEndTest, PromptDraftsIntoTheDocumentAndARefinementReplacesI
 }
 
 // Opened with a prompt over a selection: the draft takes the selection's place,
-// and once it is in, the footer steps back between drafts and rewrites.
-TEST(CompositionEndToEndTest, APromptOverASelectionReplacesItAndItsDraftsCanBeSteppedThrough) {
+// and once it is in, the footer steps back between drafts and rewrites. The
+// person is done by closing the panel: the session ends accepted, keeping the
+// draft shown last.
+TEST(CompositionEndToEndTest, APromptOverASelectionReplacesItItsDraftsAreSteppedThroughAndClosingKeepsTheDraft) {
     const HostOutput output = runHost(std::string("--tool 201 --text 'Dear Sam, thanks.' --select 0:17 --prompt '") +
                                       kPrompt + "'" + kWait + " --do panel" +
                                       " --do 'type \"Refine with Loom Partner\" Make it shorter' --do 'key Return'" +
                                       kWait + " --do 'tap \"Show previous\"'" + kWait + " --do 'tap \"Show next\"'" +
-                                      kWait);
+                                      kWait + " --do close --do 'wait idle'");
     EXPECT_EQ(output.status, 0);
     ASSERT_EQ(output.panels.size(), 1u);
     // Enabled controls print without "(disabled)".
@@ -56,7 +58,12 @@ TEST(CompositionEndToEndTest, APromptOverASelectionReplacesItAndItsDraftsCanBeSt
     EXPECT_GE(count(output, "<- compositionSession:didReceiveText:"), 4u);
     const std::size_t previous = output.find("-> panel tap \"Show previous\"");
     EXPECT_LT(output.find("<- compositionSession:didReceiveText:", previous), output.lines.size());
-    EXPECT_EQ(output.find("<- didEndPenloomSession:"), output.lines.size());
+    const std::size_t closed = output.find("-> panel close");
+    ASSERT_LT(closed, output.lines.size());
+    EXPECT_EQ(output.find("<- didEndPenloomSession:"), output.find("<- didEndPenloomSession:", closed));
+    const std::size_t ended = output.find("<- didEndPenloomSession:accepted:", closed);
+    ASSERT_LT(ended, output.lines.size());
+    EXPECT_TRUE(output.lines[ended].ends_with(" true")) << output.lines[ended];
     EXPECT_EQ(output.document.find("thanks."), std::string::npos);
     EXPECT_EQ(output.document.rfind("Dear Sam,", 0), 0u);
 }

@@ -34,6 +34,7 @@ TEST(HostStepTest, PanelStepsReadTheirLabelTextAndKey) {
         {"key Down", HostStep::Kind::key, "", "downArrow"},
         {"key Return", HostStep::Kind::key, "", "return"},
         {"panel", HostStep::Kind::showPanel, "", ""},
+        {"close", HostStep::Kind::closePanel, "", ""},
         {"pick \"Tuesday at 3 pm\"", HostStep::Kind::pick, "Tuesday at 3 pm", ""},
         {"press Confirm", HostStep::Kind::press, "Confirm", ""},
         {"pick Tone Formal", HostStep::Kind::pick, "Tone", "Formal"},
@@ -86,7 +87,7 @@ TEST(HostStepTest, WaitDoneTakesATimeLimit) {
 TEST(HostStepTest, MalformedPanelStepsAreRefused) {
     for (const char* line : {"tap", "tap   ", "tap \"Key Points", "tap \"\"", "tap \"Key\"Points",
                              "tap \"Friendly\" extra", "type Note", "type \"Describe your change\"",
-                             "key F13", "key", "key Escape Escape", "panel now", "swipe Friendly", "tap #",
+                             "key F13", "key", "key Escape Escape", "panel now", "close now", "swipe Friendly", "tap #",
                              "tap #0", "tap #x1", "tap button:", "tap button: Rewrite", "pick", "pick #3", "pick picker:Tone",
                              "wait done 0", "wait done soon", "wait done 5 6", "wait idle 5"}) {
         EXPECT_THROW(parseHostStep(line), std::invalid_argument) << line;

@@ -53,6 +53,7 @@ struct TextBox {
 // "Add" shows only until it is first tapped, so a tap on it afterwards names
 // a node the panel no longer has; "Locked" is always disabled.
 struct CounterPanel {
+    static inline int disappeared = 0;
     viewdeck::State<int> count{0};
     viewdeck::State<std::string> note{};
     viewdeck::Node body() const {
@@ -62,7 +63,8 @@ struct CounterPanel {
         return VStack({Text("Count " + std::to_string(count.get())),
                        ifElse(count.get() == 0, Button("Add", [this] { count.set(count.get() + 1); }),
                               Button("More", [this] { count.set(count.get() + 10); })),
-                       TextField("Note", note.binding()), locked, TextBox{}});
+                       TextField("Note", note.binding()), locked, TextBox{}})
+            .onDisappear([] { ++disappeared; });
     }
 };
 
@@ -230,6 +232,27 @@ TEST_F(RemotePanelTest, EveryGestureIsAnsweredAndARefusedOneSaysWhy) {
     EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{
                            "it is disabled", std::nullopt, "the panel no longer shows that node"}));
     EXPECT_TRUE(panelShows("Count 1"));
+}
+
+// The host closing the panel takes every view away while the connection stays,
+// so what the views do as they go still reaches the host.
+TEST_F(RemotePanelTest, ClosingThePanelMakesItsViewsDisappearAndRefusesLaterGestures) {
+    connect();
+    CounterPanel::disappeared = 0;
+    const RenderedNode* add = viewdeck::findRendered(panels.back(), "Add");
+    ASSERT_NE(add, nullptr);
+    const viewdeck::NodeId addId = add->id;
+    std::vector<std::optional<std::string>> answers;
+    auto answer = [&](std::optional<std::string> refusal) { answers.push_back(std::move(refusal)); };
+    ASSERT_TRUE(hosted->sendGesture({GestureMessage::Kind::closePanel}, answer));
+    ASSERT_TRUE(hosted->sendGesture({GestureMessage::Kind::tap, addId}, answer));
+    ASSERT_TRUE(hosted->sendGesture({GestureMessage::Kind::closePanel}, answer));
+    ASSERT_TRUE(dispatch::runUntil([&] { return answers.size() == 3; }));
+    EXPECT_EQ(answers,
+              (std::vector<std::optional<std::string>>{std::nullopt, "the panel is closed", "the panel is closed"}));
+    EXPECT_EQ(CounterPanel::disappeared, 1);
+    EXPECT_TRUE(controller->remoteView()->isClosed());
+    EXPECT_TRUE(hosted->isConnected());
 }
 
 TEST_F(RemotePanelTest, GestureOnANodeThePanelNoLongerHasIsLoggedAndDropped) {
