@@ -33,7 +33,11 @@ constexpr Words kClauseOpeners = {u"and", u"but", u"so", u"because", u"if", u"wh
 constexpr Words kOwnedNouns = {u"own",     u"car",     u"cars",     u"house",    u"houses",  u"parents",
                                u"kids",    u"children", u"friends", u"family",   u"dog",     u"dogs",
                                u"homework", u"phone",   u"phones",  u"mother",   u"father",  u"son",
-                               u"daughter", u"names",   u"lives",   u"jobs"};
+                               u"daughter", u"names",   u"lives",   u"jobs",     u"exams",   u"exam",
+                               u"tests",    u"grades",  u"teacher", u"teachers", u"books",   u"bags",
+                               u"money",    u"plans",   u"team",    u"boss",     u"wedding", u"trip",
+                               u"vacation", u"project", u"projects", u"results", u"students", u"customers",
+                               u"clients",  u"neighbors", u"neighbours", u"eyes", u"hands",   u"baby"};
 constexpr Words kYourNouns = {u"own",  u"name",   u"car",    u"house",   u"email",    u"account", u"order",
                               u"phone", u"mother", u"father", u"friend",  u"friends",  u"family",  u"team",
                               u"address", u"password", u"help", u"opinion", u"feedback"};

@@ -55,9 +55,11 @@ TEST(GrammarRules, TheirThereTheyRe) {
         {"I think their going to win.", "I think they're going to win."},
         {"There going home now.", "They're going home now."},
         {"They sold there car.", "They sold their car."},
+        {"They study for there exams.", "They study for their exams."},
         {"They're house is big.", "Their house is big."},
         // Near-misses.
         {"Is there money left?", "Is there money left?"},
+        {"Are there exams on Friday?", "Are there exams on Friday?"},
         {"Their house is over there.", "Their house is over there."},
         {"Is anybody there going to help?", "Is anybody there going to help?"},
         {"They're going to win.", "They're going to win."},
