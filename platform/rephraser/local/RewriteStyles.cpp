@@ -49,7 +49,17 @@ constexpr PhraseRule kConciseRules[] = {
     {"on a daily basis", "daily"}, {"on a regular basis", "regularly"}, {"for the most part", "mostly"},
     {"in the process of", ""}, {"it is important to note that", ""}, {"it should be noted that", ""},
     {"please note that", ""}, {"needless to say", ""}, {"i wanted to let you know that", ""},
-    {"i just wanted to let you know that", ""},
+    {"i just wanted to let you know that", ""}, {"we regret to inform you that", ""},
+    {"i regret to inform you that", ""}, {"please be advised that", ""}, {"please be aware that", ""},
+    {"do not hesitate to", ""}, {"don't hesitate to", ""}, {"feel free to", ""}, {"please kindly", "please"},
+    {"kindly", "please"}, {"in due course", "soon"}, {"in the meantime", "meanwhile"},
+    {"at your earliest convenience", "soon"}, {"due to unforeseen circumstances", "unexpectedly"},
+    {"any inconvenience this may cause", "the inconvenience"}, {"any inconvenience this may have caused", "the inconvenience"},
+    {"a number of", "several"}, {"prior to", "before"}, {"subsequent to", "after"},
+    {"with the exception of", "except"}, {"for the reason that", "because"}, {"in spite of", "despite"},
+    {"in a timely manner", "promptly"}, {"at this time", "now"}, {"by means of", "by"},
+    {"along the lines of", "like"}, {"is in need of", "needs"}, {"are in need of", "need"},
+    {"on account of", "because of"}, {"during the course of", "during"}, {"in the course of", "during"},
 
     {"really", ""}, {"very", ""}, {"basically", ""}, {"actually", ""}, {"just", ""}, {"quite", ""},
     {"literally", ""}, {"totally", ""}, {"definitely", ""}, {"honestly", ""},
@@ -61,7 +71,12 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"regards", "Cheers", S}, {"sincerely", "Cheers", S}, {"yours sincerely", "Cheers", S},
     {"yours faithfully", "Cheers", S}, {"yours truly", "Cheers", S}, {"respectfully", "Cheers", S},
     {"additionally ,", "Also,", S}, {"furthermore ,", "Also,", S}, {"moreover ,", "Also,", S},
-    {"in addition ,", "Also,", S}, {"please be advised that", ""},
+    {"in addition ,", "Also,", S}, {"please be advised that", ""}, {"please be aware that", ""},
+    {"we regret to inform you that", "unfortunately,"}, {"i regret to inform you that", "unfortunately,"},
+    {"we apologize for", "we're sorry for"}, {"i apologize for", "I'm sorry for"},
+    {"any inconvenience this may cause", "any trouble this causes"}, {"do not hesitate to", "feel free to"},
+    {"don't hesitate to", "feel free to"}, {"at your earliest convenience", "when you can"},
+    {"please kindly", "please"}, {"kindly", "please"}, {"in due course", "soon"},
 
     {"do not", "don't"}, {"does not", "doesn't"}, {"did not", "didn't"}, {"is not", "isn't"},
     {"are not", "aren't"}, {"was not", "wasn't"}, {"were not", "weren't"}, {"have not", "haven't"},
@@ -76,7 +91,9 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"commenced", "started"}, {"commences", "starts"}, {"regarding", "about"}, {"sufficient", "enough"},
     {"obtain", "get"}, {"approximately", "about"}, {"prior to", "before"}, {"subsequently", "later"},
     {"numerous", "lots of"}, {"require", "need"}, {"requires", "needs"}, {"assist", "help"},
-    {"assistance", "help"}, {"inform you", "let you know"},
+    {"assistance", "help"}, {"inform you", "let you know"}, {"communicated", "shared"}, {"purchase", "buy"},
+    {"inquire", "ask"}, {"endeavor", "try"}, {"endeavour", "try"}, {"terminate", "end"},
+    {"demonstrate", "show"}, {"ascertain", "find out"},
 };
 
 constexpr PhraseRule kProfessionalRules[] = {
@@ -101,7 +118,8 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"a bunch of", "several"}, {"awesome", "excellent"}, {"guys", "everyone"}, {"asap", "as soon as possible"},
     {"fyi", "for your information"}, {"btw", "by the way"}, {"get back to you", "respond to you"},
     {"check out", "review"}, {"figure out", "determine"}, {"pretty sure", "confident"},
-    {"totally", "completely"},
+    {"totally", "completely"}, {"no worries", "no problem"}, {"gimme", "give me"}, {"lemme", "let me"},
+    {"dunno", "do not know"}, {"hit me up", "contact me"}, {"touch base", "follow up"},
 };
 
 // The compiled tables are never destroyed, so a rewrite still running on a

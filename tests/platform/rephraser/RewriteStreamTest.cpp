@@ -80,6 +80,17 @@ TEST(RewriteStream, EachTypeRewritesRealText) {
         {RewriteType::concise, "",
          "In order to finish, we really need to make a decision due to the fact that time is short.",
          "To finish, we need to decide because time is short."},
+        {RewriteType::concise, "",
+         "We regret to inform you that the meeting has been postponed due to unforeseen circumstances. Please "
+         "do not hesitate to contact us. We apologize for any inconvenience this may cause.",
+         "The meeting has been postponed unexpectedly. Please contact us. We apologize for the inconvenience."},
+        {RewriteType::friendly, "",
+         "We regret to inform you that the meeting has been postponed. Please kindly inquire at the office. We "
+         "apologize for any inconvenience this may cause.",
+         "Unfortunately, the meeting has been postponed. Please ask at the office. We're sorry for any trouble "
+         "this causes."},
+        {RewriteType::professional, "", "No worries, lemme touch base with the team.",
+         "No problem, let me follow up with the team."},
         {RewriteType::magic, "", "this is  a plan,and i think it could of worked",
          "This is a plan, and I think it could have worked."},
         {RewriteType::proofreading, "", "Thsi is a tst of the the proofreading.", "This is a test of the proofreading."},
