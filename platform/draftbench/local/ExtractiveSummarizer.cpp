@@ -16,6 +16,7 @@
 
 #include "platform/basalis/Utf16.h"
 #include "platform/draftbench/SummarizationClientError.h"
+#include "platform/rephraser/local/MessageCourtesies.h"
 
 namespace penloom::platform::draftbench::local {
 
@@ -62,7 +63,25 @@ struct Sentence {
     std::size_t begin = 0;
     std::size_t end = 0;
     std::vector<std::u16string> contentWords;
+    std::vector<std::u16string> firstWords;  // folded, at most kLeadingWords
+    bool courtesy = false;
 };
+
+constexpr std::size_t kLeadingWords = 2;
+
+// A sentence that points back at the one before ("This means ...", "before
+// then") reads wrongly without it.
+bool leansOnThePrevious(const Sentence& sentence, std::u16string_view text) {
+    static constexpr std::array<std::u16string_view, 6> kPointers = {u"this", u"that", u"these", u"those",
+                                                                    u"then", u"there"};
+    if (!sentence.firstWords.empty() && isOneOf(kPointers, sentence.firstWords.front())) return true;
+    const std::u16string body =
+        foldedWord(text.substr(sentence.begin, sentence.end - sentence.begin));
+    for (std::u16string_view pointer : {u"before then", u"by then", u"until then", u"since then"}) {
+        if (body.find(pointer) != std::u16string::npos) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -78,7 +97,10 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     std::vector<Sentence> all;
     std::int32_t start = sentenceBreaks->first();
     for (std::int32_t end = sentenceBreaks->next(); end != icu::BreakIterator::DONE; start = end, end = sentenceBreaks->next()) {
-        all.push_back({static_cast<std::size_t>(start), static_cast<std::size_t>(end), {}});
+        Sentence sentence;
+        sentence.begin = static_cast<std::size_t>(start);
+        sentence.end = static_cast<std::size_t>(end);
+        all.push_back(std::move(sentence));
     }
 
     std::unordered_map<std::u16string, std::size_t> frequency;
@@ -94,6 +116,7 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         const std::u16string word =
             foldedWord(std::u16string_view(text).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
         if (isOneOf(kDeniedWords, word)) summary.mentionsDeniedWord = true;
+        if (all[current].firstWords.size() < kLeadingWords) all[current].firstWords.push_back(word);
         if (word.size() < 3 || isOneOf(kStopWords, word)) continue;
         ++frequency[word];
         all[current].contentWords.push_back(word);
@@ -103,7 +126,10 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
 
     std::vector<Sentence> sentences;
     for (std::size_t i = 0; i < all.size(); ++i) {
-        if (wordsPerSentence[i] > 0) sentences.push_back(std::move(all[i]));
+        if (wordsPerSentence[i] == 0) continue;
+        all[i].courtesy = rephraser::local::isCourtesyRemark(
+            rephraser::local::withoutSalutation(std::u16string_view(text).substr(all[i].begin, all[i].end - all[i].begin)));
+        sentences.push_back(std::move(all[i]));
     }
 
     if (sentences.size() < 2 || totalWords < minimumWords) {
@@ -115,6 +141,11 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     for (const auto& [word, count] : frequency) mostFrequent = std::max(mostFrequent, count);
     std::vector<std::pair<double, std::size_t>> scored;
     for (std::size_t i = 0; i < sentences.size(); ++i) {
+        // Thanks and offers to answer questions are chosen only when nothing else is left.
+        if (sentences[i].courtesy) {
+            scored.emplace_back(-1.0, i);
+            continue;
+        }
         double score = 0;
         for (const std::u16string& word : sentences[i].contentWords) {
             score += static_cast<double>(frequency[word]) / static_cast<double>(mostFrequent);
@@ -126,14 +157,24 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     }
     const std::size_t keep = std::clamp<std::size_t>((sentences.size() + 1) / 3, 1, 5);
     std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    scored.resize(keep);
-    std::sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::vector<bool> chosen(sentences.size(), false);
+    for (std::size_t k = 0; k < keep; ++k) chosen[scored[k].second] = true;
+    // Each chosen sentence that points back brings the one it points at (one
+    // step only, so a chain of such sentences cannot take the whole text).
+    const std::vector<bool> picked = chosen;
+    for (std::size_t i = 1; i < sentences.size(); ++i) {
+        if (picked[i] && !chosen[i - 1] && !sentences[i - 1].courtesy && leansOnThePrevious(sentences[i], text)) {
+            chosen[i - 1] = true;
+        }
+    }
 
-    for (const auto& [score, index] : scored) {
+    for (std::size_t index = 0; index < sentences.size(); ++index) {
+        if (!chosen[index]) continue;
         std::size_t begin = sentences[index].begin, end = sentences[index].end;
         while (begin < end && u_isWhitespace(text[begin])) ++begin;
         while (end > begin && u_isWhitespace(text[end - 1])) --end;
-        summary.sentences.push_back(basalis::toUtf8(std::u16string_view(text).substr(begin, end - begin)));
+        summary.sentences.push_back(
+            basalis::toUtf8(rephraser::local::withoutSalutation(std::u16string_view(text).substr(begin, end - begin))));
     }
     return summary;
 }

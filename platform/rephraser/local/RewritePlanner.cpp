@@ -9,6 +9,7 @@
 
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/RephraserError.h"
+#include "platform/rephraser/local/MessageCourtesies.h"
 #include "platform/rephraser/local/RewriteStyles.h"
 #include "platform/rephraser/local/TextCase.h"
 
@@ -172,7 +173,10 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         if (segment.words == 0) continue;
         const bool isMain = segment.words >= mainWords || (type == RewriteType::tables && labelColon(segment));
         if (!isMain) continue;
-        if (type == RewriteType::takeaways && !segment.corrected.empty() && segment.corrected.back() == u'?') continue;
+        if (type == RewriteType::takeaways &&
+            ((!segment.corrected.empty() && segment.corrected.back() == u'?') || isCourtesyRemark(segment.corrected))) {
+            continue;
+        }
         items.push_back(&segment);
     }
     if (items.empty()) {
@@ -185,7 +189,9 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     std::vector<std::u16string> texts;
     if (type == RewriteType::bullets || type == RewriteType::takeaways) {
         const SentenceStyle style = type == RewriteType::takeaways ? SentenceStyle::concise : SentenceStyle::tidy;
-        for (const Segment* item : items) texts.push_back(marker + restyle(item->corrected, style, segmenter_, typographic));
+        for (const Segment* item : items) {
+            texts.push_back(marker + restyle(withoutSalutation(item->corrected), style, segmenter_, typographic));
+        }
     } else {
         // A table of "label: details" lines when the text is made of them,
         // else one numbered row per sentence.
@@ -197,7 +203,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             std::u16string row;
             if (!labels) {
                 row = u"| " + basalis::toUtf16(std::to_string(k + 1)) + u" | " +
-                      tableCell(restyle(content, SentenceStyle::tidy, segmenter_, typographic)) + u" |";
+                      tableCell(restyle(withoutSalutation(content), SentenceStyle::tidy, segmenter_, typographic)) +
+                      u" |";
             } else if (const auto colon = labelColon(*items[k])) {
                 row = u"| " + tableCell(std::u16string_view(content).substr(0, *colon)) + u" | " +
                       tableCell(std::u16string_view(content).substr(*colon + 1)) + u" |";

@@ -80,6 +80,24 @@ TEST(SummarizationClient, KeepsTheSentencesAboutTheTextsThemeInTheirOrder) {
     }
 }
 
+// A message's greeting and courtesies are not what it says; a chosen sentence
+// that points back ("before then") brings the sentence it points at.
+TEST(SummarizationClient, LeavesOutGreetingsAndCourtesiesAndKeepsWhatASentencePointsAt) {
+    const Drained drained = summarize(
+        "Hi team, the quarterly review moved to next Wednesday because the finance numbers are late. "
+        "Priya will send the updated deck by Monday. "
+        "Please add your quarterly review notes to the shared folder before then. "
+        "Lunch will be provided. "
+        "Thanks so much for your quarterly review notes and your patience with the review. "
+        "Let me know if the new review time does not work for you.",
+        engine());
+    ASSERT_FALSE(drained.error);
+    EXPECT_EQ(joined(drained.partials),
+              "The quarterly review moved to next Wednesday because the finance numbers are late. "
+              "Priya will send the updated deck by Monday. "
+              "Please add your quarterly review notes to the shared folder before then.");
+}
+
 TEST(SummarizationClient, ATextWithADeniedWordIsClassifiedUnsafe) {
     const Drained drained = summarize(kReport + " Police said the bomb threat was a hoax.", engine());
     ASSERT_FALSE(drained.error);

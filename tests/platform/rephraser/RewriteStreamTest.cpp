@@ -99,6 +99,11 @@ TEST(RewriteStream, EachTypeRewritesRealText) {
         {RewriteType::takeaways, "",
          "Thanks for the call. The budget was approved by the board yesterday. Hiring starts in March for three roles.",
          "- The budget was approved by the board yesterday.\n- Hiring starts in March for three roles."},
+        {RewriteType::takeaways, "",
+         "Hi team, the review moved to Wednesday at 10am. Priya will send the updated deck by Monday. "
+         "Thanks to the delay, everyone has time to prepare. Let me know if the new time does not work for you.",
+         "- The review moved to Wednesday at 10am.\n- Priya will send the updated deck by Monday.\n"
+         "- Thanks to the delay, everyone has time to prepare."},
         {RewriteType::tables, "", "Name: Alice\nRole: Designer",
          "| Item | Details |\n| --- | --- |\n| Name | Alice |\n| Role | Designer |"},
         {RewriteType::tables, "", "We ship on Friday. Sales start in May.",

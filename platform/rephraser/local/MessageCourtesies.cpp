@@ -1,0 +1,111 @@
+// Greetings and courtesy remarks, found by their first words.
+#include "platform/rephraser/local/MessageCourtesies.h"
+
+#include <array>
+#include <vector>
+
+#include <unicode/uchar.h>
+
+#include "platform/rephraser/local/TextCase.h"
+
+namespace penloom::platform::rephraser::local {
+
+namespace {
+
+// A greeting names at most a few people or a group before its comma.
+constexpr std::size_t kMaxGreetedWords = 4;
+// What is left after a greeting must still be a sentence.
+constexpr std::size_t kMinWordsAfterGreeting = 3;
+
+struct WordSpan {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+bool isWordCharacter(char16_t c) { return u_isalnum(c) != 0 || c == u'\'' || c == u'\u2019' || c == u'-'; }
+
+// The words of `text` up to `limit` of them, with their places.
+std::vector<WordSpan> leadingWords(std::u16string_view text, std::size_t limit) {
+    std::vector<WordSpan> words;
+    std::size_t i = 0;
+    while (i < text.size() && words.size() < limit) {
+        while (i < text.size() && !isWordCharacter(text[i])) ++i;
+        if (i == text.size()) break;
+        const std::size_t begin = i;
+        while (i < text.size() && isWordCharacter(text[i])) ++i;
+        words.push_back({begin, i});
+    }
+    return words;
+}
+
+std::u16string foldedWord(std::u16string_view text, const WordSpan& word) {
+    return folded(text.substr(word.begin, word.end - word.begin));
+}
+
+// Whether the folded words from `first` on start with `phrase` (words separated by spaces).
+bool opensWith(std::u16string_view text, const std::vector<WordSpan>& words, std::size_t first,
+               std::u16string_view phrase) {
+    std::size_t at = first;
+    while (!phrase.empty()) {
+        const std::size_t space = phrase.find(u' ');
+        const std::u16string_view expected = phrase.substr(0, space);
+        if (at >= words.size() || foldedWord(text, words[at]) != expected) return false;
+        ++at;
+        phrase = space == std::u16string_view::npos ? std::u16string_view() : phrase.substr(space + 1);
+    }
+    return true;
+}
+
+constexpr std::array<std::u16string_view, 9> kGreetings = {
+    u"hi", u"hello", u"hey", u"dear", u"greetings", u"good morning", u"good afternoon", u"good evening", u"morning"};
+
+constexpr std::array<std::u16string_view, 19> kCourtesyOpenings = {
+    u"thanks",         u"thank you",        u"many thanks",    u"let me know",      u"please let me know",
+    u"let us know",    u"please let us know", u"feel free",    u"please feel free", u"looking forward",
+    u"i look forward", u"we look forward",  u"hope this helps", u"i hope this helps", u"hope you",
+    u"i hope you",     u"have a great",     u"have a good",    u"talk soon"};
+
+}  // namespace
+
+std::size_t salutationLength(std::u16string_view sentence) {
+    const std::vector<WordSpan> words = leadingWords(sentence, kMaxGreetedWords + 2);
+    for (std::u16string_view greeting : kGreetings) {
+        if (!opensWith(sentence, words, 0, greeting)) continue;
+        const std::size_t greetingWords = greeting.find(u' ') == std::u16string_view::npos ? 1 : 2;
+        // The comma must close the greeting within a few words.
+        const std::size_t comma = sentence.find(u',', words[greetingWords - 1].end);
+        if (comma == std::u16string_view::npos) return 0;
+        std::size_t named = 0;
+        for (std::size_t k = greetingWords; k < words.size() && words[k].end <= comma; ++k) ++named;
+        if (named > kMaxGreetedWords) return 0;
+        std::size_t end = comma + 1;
+        while (end < sentence.size() && u_isWhitespace(sentence[end])) ++end;
+        if (leadingWords(sentence.substr(end), kMinWordsAfterGreeting).size() < kMinWordsAfterGreeting) return 0;
+        return end;
+    }
+    return 0;
+}
+
+std::u16string withoutSalutation(std::u16string_view sentence) {
+    const std::size_t length = salutationLength(sentence);
+    if (length == 0) return std::u16string(sentence);
+    const std::u16string_view rest = sentence.substr(length);
+    // A word written with an inner capital on purpose ("iPhone") keeps its case.
+    const std::vector<WordSpan> first = leadingWords(rest, 1);
+    if (first.empty() || !startsLowercaseOnly(rest.substr(first[0].begin, first[0].end - first[0].begin))) {
+        return std::u16string(rest);
+    }
+    return capitalizedFirst(rest);
+}
+
+bool isCourtesyRemark(std::u16string_view sentence) {
+    const std::vector<WordSpan> words = leadingWords(sentence, 4);
+    // "Thanks to the new process, costs fell" says something.
+    if (opensWith(sentence, words, 0, u"thanks to")) return false;
+    for (std::u16string_view opening : kCourtesyOpenings) {
+        if (opensWith(sentence, words, 0, opening)) return true;
+    }
+    return false;
+}
+
+}  // namespace penloom::platform::rephraser::local

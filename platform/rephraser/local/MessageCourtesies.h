@@ -1,0 +1,25 @@
+// The courtesies a message is wrapped in: the greeting a sentence may open
+// with ("Hi team, ...") and the polite remarks that carry no content of their
+// own ("Let me know if you have questions."). Lists, key points and
+// summaries leave them out. Both scan a sentence once.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace penloom::platform::rephraser::local {
+
+// The length of the greeting `sentence` opens with, with the comma and the
+// spaces after it ("Hi team, " in "Hi team, the review moved."), or 0 when it
+// opens with none or the greeting is all there is.
+std::size_t salutationLength(std::u16string_view sentence);
+
+// `sentence` without its opening greeting, the rest starting with a capital.
+std::u16string withoutSalutation(std::u16string_view sentence);
+
+// A thank-you, an offer to answer questions or a looking-forward: a sentence
+// a summary or a list of key points does without.
+bool isCourtesyRemark(std::u16string_view sentence);
+
+}  // namespace penloom::platform::rephraser::local
