@@ -336,7 +336,19 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
             if (!message.subject && sentence.asks == asking) message.subject = nounPhraseIn(sentence.pieces);
         }
     }
-    message.proposedTime = proposedTimeIn(all);
+    // The day and time come from one sentence, the first about meeting if
+    // one names a time ("the budget by Thursday? ... meet on Friday at 2 pm"
+    // proposes Friday at 2 pm).
+    const auto schedules = [](const Sentence& sentence) {
+        return std::any_of(sentence.pieces.begin(), sentence.pieces.end(),
+                           [](const Piece& piece) { return isOneOf(piece.lower, kSchedulingWords); });
+    };
+    for (const bool aboutMeeting : {true, false}) {
+        for (const Sentence& sentence : sentences) {
+            if (message.proposedTime || (aboutMeeting && !schedules(sentence))) continue;
+            message.proposedTime = proposedTimeIn(sentence.pieces);
+        }
+    }
     message.aboutScheduling =
         message.proposedTime.has_value() || std::any_of(all.begin(), all.end(), [](const Piece& piece) {
             return isOneOf(piece.lower, kSchedulingWords) || isOneOf(piece.lower, kWeekdays);

@@ -81,6 +81,12 @@ TEST(LocalRejoindaEngineTest, AsksAboutToneEachQuestionAndTheProposedDay) {
          {"What tone should the reply have?", "Your answer to: Can we meet on Tuesday at 3pm?",
           "Your answer to: Which room suits you?", "When are you available? Anna suggested Tuesday at 3 pm."},
          {"Tuesday at 3 pm", "Wednesday", "Thursday", "Not available"}},
+        // The time proposed for meeting, not the deadline named before it.
+        {"Could you send the budget by Thursday? Are you free to meet on Friday at 2 pm?",
+         {"What tone should the reply have?", "Your answer to: Could you send the budget by Thursday?",
+          "Your answer to: Are you free to meet on Friday at 2 pm?",
+          "When are you available? Anna suggested Friday at 2 pm."},
+         {"Friday at 2 pm", "Monday", "Tuesday", "Not available"}},
         {"Lunch tomorrow at 12:30?",
          {"What tone should the reply have?", "Your answer to: Lunch tomorrow at 12:30?",
           "When are you available? Anna suggested tomorrow at 12:30."},
