@@ -29,12 +29,14 @@ struct HostOutput {
     }
 };
 
-// With `withErrors`, the host's standard error comes with its output; with a
-// `configHome`, the programs read their configuration from there.
-inline HostOutput runHost(const std::string& arguments, bool withErrors = false, const std::string& configHome = {}) {
+// With `withErrors`, the programs' standard error comes with the host's
+// output; with an `errorLog`, it goes to that file. With a `configHome`, the
+// programs read their configuration from there.
+inline HostOutput runHost(const std::string& arguments, bool withErrors = false, const std::string& configHome = {},
+                          const std::string& errorLog = {}) {
+    const std::string errors = withErrors ? " 2>&1" : errorLog.empty() ? " 2>/dev/null" : " 2>'" + errorLog + "'";
     const std::string command = (configHome.empty() ? std::string() : "XDG_CONFIG_HOME='" + configHome + "' ") +
-                                PENLOOM_HOST_PATH + " --service " + PENLOOM_SERVICE_PATH + " " + arguments +
-                                (withErrors ? " 2>&1" : " 2>/dev/null");
+                                PENLOOM_HOST_PATH + " --service " + PENLOOM_SERVICE_PATH + " " + arguments + errors;
     HostOutput output;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return output;

@@ -22,18 +22,13 @@ using Reply = FakeModelServer::Reply;
 class ModelServerEndToEndTest : public ::testing::Test {
 protected:
     ModelServerEndToEndTest() {
-        const char* original = std::getenv("XDG_CONFIG_HOME");
-        if (original) previous = original;
         directory = std::filesystem::temp_directory_path() / ("penloom-model-e2e-" + std::to_string(::getpid()));
         std::filesystem::create_directories(directory / "penloom");
         ::setenv("PENLOOM_E2E_MODEL_KEY", kKey, 1);
         std::ofstream(directory / "penloom" / "model.json")
             << nlohmann::json({{"endpoint", server.endpoint()}, {"model", "e2e-model"}, {"keyEnv", "PENLOOM_E2E_MODEL_KEY"}}).dump();
-        ::setenv("XDG_CONFIG_HOME", directory.c_str(), 1);
     }
     ~ModelServerEndToEndTest() override {
-        if (previous.empty()) ::unsetenv("XDG_CONFIG_HOME");
-        else ::setenv("XDG_CONFIG_HOME", previous.c_str(), 1);
         ::unsetenv("PENLOOM_E2E_MODEL_KEY");
         std::filesystem::remove_all(directory);
     }
@@ -41,9 +36,7 @@ protected:
     // What the service logged, next to the host's lines.
     HostOutput runLogged(const std::string& arguments) {
         const std::filesystem::path log = directory / "service.log";
-        // runHost sends standard error to /dev/null at the end of its command
-        // line; the comment sign keeps this redirection instead.
-        HostOutput output = runHost(arguments + " 2>" + log.string() + " #");
+        HostOutput output = runHost(arguments, false, directory.string(), log.string());
         std::ifstream in(log);
         serviceLog.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         return output;
@@ -52,13 +45,12 @@ protected:
     static constexpr const char* kKey = "sk-e2e-5f2b9c7d1e";
     FakeModelServer server;
     std::filesystem::path directory;
-    std::string previous;
     std::string serviceLog;
 };
 
 TEST_F(ModelServerEndToEndTest, AFriendlyRewriteComesFromTheServer) {
     server.enqueue(FakeModelServer::streamed({"Hi Sam, thank you ", "so much for the flowers!"}));
-    const HostOutput output = runLogged("--text 'hey sam thx for the flowers' --do 'tap Friendly' --do 'wait idle'");
+    const HostOutput output = runLogged("--text 'hey sam thx for the flowers' --do 'tap Friendly' --do 'wait done'");
     EXPECT_EQ(output.status, 0);
     EXPECT_EQ(output.document, "Hi Sam, thank you so much for the flowers!");
     ASSERT_EQ(server.requests().size(), 1u);
@@ -71,7 +63,7 @@ TEST_F(ModelServerEndToEndTest, ADraftIsWrittenFromTheServersAnswer) {
         nlohmann::json({{"body", "Dear Sam, thank you for the flowers."}, {"refinements", nlohmann::json::array()}}).dump();
     server.enqueue(FakeModelServer::streamed({answer.substr(0, 15), answer.substr(15)}));
     const HostOutput output = runLogged("--tool 201 --text '' --prompt 'Write a thank-you note to Sam'"
-                                        " --do 'wait idle' --do 'wait idle'");
+                                        " --do 'wait done'");
     EXPECT_EQ(output.status, 0);
     EXPECT_LT(output.find("<- compositionSession:didReceiveText:"), output.lines.size());
     EXPECT_EQ(output.document, "Dear Sam, thank you for the flowers.");
@@ -89,7 +81,7 @@ TEST_F(ModelServerEndToEndTest, AReplyFollowsTheServersQuestionnaire) {
         server.enqueue(reply);
     }
     const HostOutput output = runLogged("--tool 101 --text '' --conversation 'Can you come on Friday? Sam' --sender Sam"
-                                        " --do 'wait idle'");
+                                        " --do 'wait done'");
     EXPECT_EQ(output.status, 0);
     EXPECT_EQ(output.document, "Hi Sam, yes, I will be there on Friday.");
     bool asked = false;
