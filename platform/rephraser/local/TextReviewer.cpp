@@ -23,6 +23,16 @@ constexpr std::array<std::u16string_view, 22> kAbbreviations = {
     u"mr", u"mrs", u"ms", u"dr", u"st", u"jr", u"sr", u"prof", u"vs", u"etc", u"e.g", u"i.e",
     u"inc", u"ltd", u"co", u"approx", u"cf", u"al", u"fig", u"no", u"pp", u"vol"};
 
+// Common English words that few other languages share in their spelling; a
+// sentence using them is English even when most of its words are misspelled.
+constexpr std::array<std::u16string_view, 26> kEnglishFunctionWords = {
+    u"i",    u"you",  u"we",   u"they", u"he",   u"she",  u"it",   u"the",  u"to",
+    u"of",   u"and",  u"are",  u"was",  u"were", u"my",   u"your", u"our",  u"their",
+    u"this", u"that", u"with", u"for",  u"have", u"has",  u"will", u"would"};
+
+// Sentence end marks of scripts written without spaces after them.
+constexpr std::u16string_view kFullWidthEndMarks = u"\u3002\uFF01\uFF1F";
+
 // Doubled words that are often meant ("had had", "that that").
 constexpr std::array<std::u16string_view, 2> kMeantTwice = {u"had", u"that"};
 
@@ -143,6 +153,7 @@ void TextReviewer::collectWords(std::u16string_view para) {
             --j;
         }
         if (j < 0) return true;
+        if (tokens_[j].kind == TokenKind::other && isOneOf(para[tokens_[j].begin], kFullWidthEndMarks)) return true;
         if (!sawSpace) return false;
         while (j >= 0 && isChar(tokens_[j], kClosers)) --j;
         if (j < 0 || tokens_[j].kind != TokenKind::other) return false;
@@ -184,8 +195,30 @@ void TextReviewer::collectWords(std::u16string_view para) {
         else spelling_.push_back(isMisspelled(word) ? Spelling::notInDictionary : Spelling::inDictionary);
     }
 
-    // A sentence mostly unknown to the dictionary is in another language: its
-    // words are left alone rather than "corrected" into English.
+    // A sentence in another language is left alone rather than "corrected"
+    // into English. It is one when most of its words are unknown to the
+    // dictionary, unless it is written with English's own small words (two
+    // of them, or one when all its unknown words but one at most are plain
+    // slips of common words: English typed in haste); or when a longer sentence has several
+    // unknown words and none of those small words.
+    const auto isForeign = [&](std::size_t begin, std::size_t end, std::size_t considered, std::size_t unknown) {
+        if (considered < 3) return false;
+        std::size_t functionWords = 0;
+        for (std::size_t v = begin; v < end; ++v) {
+            if (contains(kEnglishFunctionWords, words_[v].folded)) ++functionWords;
+        }
+        if (functionWords == 0) return unknown * 2 > considered || (unknown >= 2 && considered >= 6);
+        if (unknown * 2 <= considered || functionWords >= 2) return false;
+        std::size_t unsure = 0;
+        for (std::size_t v = begin; v < end; ++v) {
+            if (spelling_[v] == Spelling::outsideEnglish) return true;
+            if (spelling_[v] == Spelling::notInDictionary &&
+                !checker_.confidentCorrection(basalis::toUtf8(words_[v].folded))) {
+                ++unsure;
+            }
+        }
+        return unsure > 1;
+    };
     std::size_t sentenceBegin = 0;
     for (std::size_t w = 0; w <= words_.size(); ++w) {
         if (w < words_.size() && (w == 0 || !words_[w].startsSentence)) continue;
@@ -195,7 +228,7 @@ void TextReviewer::collectWords(std::u16string_view para) {
             ++considered;
             if (spelling_[v] != Spelling::inDictionary) ++unknown;
         }
-        if (considered >= 3 && unknown * 2 > considered) {
+        if (isForeign(sentenceBegin, w, considered, unknown)) {
             for (std::size_t v = sentenceBegin; v < w; ++v) {
                 if (spelling_[v] == Spelling::notInDictionary) spelling_[v] = Spelling::inOtherLanguage;
             }

@@ -186,6 +186,13 @@ TEST(ReviewStream, KeepsOtherLanguagesAndNamesAndNeverSuggestsAnOffensiveWord) {
         // Other scripts and letters outside English are not checked against English.
         {"We ate 東京の寿司 with Lefèvre in Montréal.", {}},
         {"Merci beaucoup pour le dîner, mon ami.", {}},
+        {"Yo tengo una casa grande en la playa.", {}},
+        {"Het is een mooie dag.", {}},
+        // English typed in haste is still English, however many slips it has.
+        {"I recieve teh package tomorow.",
+         {{{2, 7}, "receive", "Spelling"}, {{10, 3}, "the", "Spelling"}, {{22, 7}, "tomorrow", "Spelling"}}},
+        // A full-width full stop ends a sentence: a capital after it is no name.
+        {"日本語です。 Thier dog is happy.", {{{7, 5}, "Their", "Spelling"}}},
         // A name is flagged at most, without a replacement.
         {"We met Kowalczyk today.", {{{7, 9}, "Kowalczyk", "Spelling"}}},
         // No fix that is a slur or vulgar word: "sult" is not offered "slut".
