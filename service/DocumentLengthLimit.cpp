@@ -13,7 +13,7 @@ std::optional<platform::basalis::Error> documentLengthError(const platform::penl
         if (context) total += context->attributedText().length();
     }
     if (total <= kMaxDocumentLength) return std::nullopt;
-    return makeServiceError(ServiceErrorCode::internalFailure,
+    return makeServiceError(ServiceErrorCode::textTooLong,
                             fmt::format("The text is too long: at most {} characters can be worked on at once",
                                         kMaxDocumentLength));
 }

@@ -15,7 +15,7 @@ namespace penloom {
 // UTF-16 units over all the contexts of one request.
 inline constexpr std::size_t kMaxDocumentLength = 512 * 1024;
 
-// The service error (internal failure) for contexts above the limit; nothing when they fit.
+// The service's too-long error for contexts above the limit; nothing when they fit.
 std::optional<platform::basalis::Error> documentLengthError(const platform::penloom_host::PLContextList& contexts);
 
 }  // namespace penloom

@@ -9,6 +9,7 @@
 #include "platform/rephraser/RephraserError.h"
 #include "platform/toolcraft/GenerativeError.h"
 #include "service/CompositionError.h"
+#include "service/Loggers.h"
 #include "service/PartnerLLM.h"
 #include "service/ServiceErrorCode.h"
 
@@ -131,6 +132,10 @@ ErrorTitleAndMessage errorTitleAndMessage(const std::exception_ptr& error) {
         return texts(kUnavailableTitle, kGenericMessage);
     }
     if (domain == RPTextCompositionAssistantErrorDomain) return textCompositionTexts(bridged);
+    // Trying again later would not help: the person can only select less.
+    if (domain == productIdentifier && bridged.code() == static_cast<std::int64_t>(ServiceErrorCode::textTooLong)) {
+        return texts(kUnavailableTitle, "Try a shorter selection.");
+    }
     if (domain == rejoindaErrorDomain) return texts("Error Occurred", "Unable to generate content.");
     return texts(kUnavailableTitle, kGenericMessage);
 }

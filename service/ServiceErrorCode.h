@@ -16,6 +16,8 @@ enum class ServiceErrorCode : std::int64_t {
     internalFailure = 1,
     policyLimited = 2,
     regionalSafetyAssetPending = 3,
+    // The text is longer than a tool takes on at once.
+    textTooLong = 4,
 };
 
 // The domain of Rejoinda's content errors (code 2 output flagged, 4 input flagged).

@@ -141,7 +141,7 @@ TEST_F(RewritingModelTest, AReplyTheHostLetsGoOfEndsTheSessionLikeNoText) {
                                                            std::string(host::kEndPenloomWithError)}));
 }
 
-TEST_F(RewritingModelTest, TextAboveTheDocumentLimitGetsTheCodeOneErrorAndNothingRuns) {
+TEST_F(RewritingModelTest, TextAboveTheDocumentLimitGetsTheTooLongErrorAndNothingRuns) {
     const std::string text(kMaxDocumentLength + 1, 'a');
     host->answerContextsWith({std::make_shared<host::PLContext>(AttributedString(std::string_view(text)), TextRange{0, 1})});
 
@@ -150,7 +150,8 @@ TEST_F(RewritingModelTest, TextAboveTheDocumentLimitGetsTheCodeOneErrorAndNothin
     EXPECT_EQ(host->selectors(), (std::vector<std::string>{std::string(host::kWillBeginPenloomSession),
                                                            std::string(host::kEndPenloomWithError)}));
     ASSERT_TRUE(model->error());
-    EXPECT_EQ(model->error()->code(), 1);
+    EXPECT_EQ(model->error()->code(), static_cast<std::int64_t>(ServiceErrorCode::textTooLong));
+    EXPECT_EQ(model->error()->localizedFailureReason(), "Try a shorter selection.");
     EXPECT_NE(internalDescription(*model->error()).find("too long"), std::string::npos);
     EXPECT_TRUE(engine->actualRangeCalls.empty());
 }

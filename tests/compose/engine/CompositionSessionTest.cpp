@@ -370,7 +370,8 @@ TEST_F(CompositionEngineTest, TextAboveTheDocumentLimitIsRefusedWithTheServiceEr
         makePresentableError(std::make_exception_ptr(*documentLengthError(contexts)));
     ASSERT_TRUE(model->error());
     EXPECT_EQ(*model->error(), expected);
-    EXPECT_EQ(expected.code(), 1);
+    EXPECT_EQ(expected.code(), static_cast<std::int64_t>(ServiceErrorCode::textTooLong));
+    EXPECT_EQ(expected.localizedFailureReason(), "Try a shorter selection.");
     const auto ends = callsOf(host::kEndPenloomWithError);
     ASSERT_EQ(ends.size(), 1U);
     EXPECT_EQ(ends[0].error, expected);
