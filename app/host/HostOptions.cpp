@@ -154,6 +154,8 @@ Steps:
                           ended, or the service is not processing and the
                           panel's text has finished showing; the step fails
                           after SECONDS (default 60)
+  wait panel TEXT         wait until the printed panel shows TEXT (quotes
+                          around it are dropped); fails after 60 seconds
   panel                   print the service's panel between "--- panel ---"
                           lines, one node a line: its kind, its number
                           ("#12"), what it shows and its state ((disabled),

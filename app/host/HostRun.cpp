@@ -168,7 +168,11 @@ bool HostRun::execute(const HostStep& step) {
             waitIdle();
             return true;
         case HostStep::Kind::waitDone:
-            return waitDone(step.timeLimit);
+            // Until the person acts, a tool that starts on its own has not
+            // finished before it has started.
+            return waitDone(step.timeLimit, options_.startsOnItsOwn() && !gestureSent_);
+        case HostStep::Kind::waitPanel:
+            return waitPanel(step.text, step.timeLimit);
         case HostStep::Kind::pressAlertButton: {
             auto& alert = host_->alert();
             if (!alert || alert->buttonTitle != step.buttonTitle) {
@@ -340,6 +344,7 @@ bool HostRun::sendAnswered(const platform::viewdeck::GestureMessage& gesture, st
     const bool sent = service_->sendGesture(
         gesture, [refusal, released = std::move(released)](std::optional<std::string> reason) { *refusal = reason; });
     if (!sent) return fail("the gesture could not be sent");
+    gestureSent_ = true;
     platform::dispatch::runUntil([&] { return ended() || refusal->has_value() || *releasedFlag; },
                                  std::chrono::duration_cast<std::chrono::milliseconds>(kPanelWait));
     if (!refusal->has_value()) return ended() || fail("the service did not answer the gesture");
@@ -480,6 +485,19 @@ bool HostRun::waitDone(std::chrono::seconds limit, bool untilStarted) {
     if (finished) return true;
     return fail(fmt::format("the tool had not finished after {} seconds{}", limit.count(),
                             host_->processing() ? " (the service is still processing)" : ""));
+}
+
+bool HostRun::waitPanel(const std::string& text, std::chrono::seconds limit) {
+    syncWithService();
+    const auto shows = [&] {
+        return panel_ && platform::viewdeck::renderTree(*panel_).find(text) != std::string::npos;
+    };
+    if (platform::dispatch::runUntil([&] { return ended() || panelClosed_ || shows(); },
+                                     std::chrono::duration_cast<std::chrono::milliseconds>(limit)) &&
+        shows()) {
+        return true;
+    }
+    return fail(fmt::format("the panel did not show \"{}\" within {} seconds", text, limit.count()));
 }
 
 void HostRun::runInteractive() {

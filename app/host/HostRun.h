@@ -47,6 +47,8 @@ private:
     // `untilStarted`, a session must first have been asked for. Fails the
     // step when `limit` passes first.
     bool waitDone(std::chrono::seconds limit, bool untilStarted = false);
+    // Waits until the panel shows `text` somewhere in what the panel step prints.
+    bool waitPanel(const std::string& text, std::chrono::seconds limit);
     // Waits until the service has handled everything sent so far, or briefly.
     void syncWithService();
     // The panel as it is now, waiting briefly for the first; null when none came.
@@ -75,6 +77,7 @@ private:
     std::shared_ptr<platform::penloom_host::PLTextViewDelegate_Internal> proxy_;
     std::optional<platform::viewdeck::RenderedNode> panel_;
     bool panelClosed_ = false;
+    bool gestureSent_ = false;  // the person has acted on the panel
     bool connectionLost_ = false;
     std::vector<StepFailure> failures_;
     std::size_t stepNumber_ = 0;

@@ -154,11 +154,21 @@ HostStep parseHostStep(std::string_view line) {
         std::string limit;
         std::string rest;
         words >> what;
+        if (what == "panel") {
+            std::string text;
+            std::getline(words >> std::ws, text);
+            if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+            if (text.empty()) throw std::invalid_argument("the wait panel step is \"wait panel TEXT\"");
+            step.kind = HostStep::Kind::waitPanel;
+            step.text = std::move(text);
+            step.timeLimit = kDefaultDoneTimeLimit;
+            return step;
+        }
         const bool limited = static_cast<bool>(words >> limit);
         const bool valid = (what == "idle" && !limited) ||
                            (what == "done" && (!limited || (allDigits(limit) && std::stoll(limit) > 0)));
         if (!valid || (words >> rest)) {
-            throw std::invalid_argument("the wait step is \"wait idle\" or \"wait done [SECONDS]\"");
+            throw std::invalid_argument("the wait step is \"wait idle\", \"wait done [SECONDS]\" or \"wait panel TEXT\"");
         }
         step.kind = what == "idle" ? HostStep::Kind::waitIdle : HostStep::Kind::waitDone;
         if (what == "done") step.timeLimit = limited ? std::chrono::seconds(std::stoll(limit)) : kDefaultDoneTimeLimit;

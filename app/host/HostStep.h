@@ -19,6 +19,7 @@ struct HostStep {
         pressAlertButton,
         waitIdle,
         waitDone,
+        waitPanel,  // until the printed panel shows `text`
         tap,
         type,
         submit,
@@ -41,7 +42,7 @@ struct HostStep {
     std::string nodeKind;
     std::uint64_t nodeId = 0;
     std::string text;  // type: the text to enter; pick: the option (empty: label is a menu item); key: the panel's name of the key
-    std::chrono::seconds timeLimit{0};  // waitDone
+    std::chrono::seconds timeLimit{0};  // waitDone, waitPanel
     std::vector<std::string> paths;     // answerFileImporter, answerPhotoPicker
 };
 

@@ -285,9 +285,9 @@ TEST(HostAndServiceTest, RejoindaReplyFollowsEveryAnswerGivenThroughTheHost) {
         "Hi Sam, can we meet on Tuesday at 3pm to go over the quarterly report? Also, which room suits you?\n\n"
         "Thanks,\nPriya";
     const Outcome outcome = runHost({"--tool", "101", "--text", "Re: quarterly report\n", "--conversation", message,
-                                     "--do", "wait idle", "--do", "tap Formal", "--do", "wait idle", "--do",
-                                     "pick Wednesday", "--do", "wait idle", "--do", "type Other The small room",
-                                     "--do", "press Confirm", "--do", "wait idle", "--do", "tap Questionnaire", "--do",
+                                     "--do", "wait done", "--do", "tap Formal", "--do", "wait done", "--do",
+                                     "pick Wednesday", "--do", "wait done", "--do", "type Other The small room",
+                                     "--do", "press Confirm", "--do", "wait done", "--do", "tap Questionnaire", "--do",
                                      "tap Done"});
     EXPECT_EQ(outcome.status, 0);
     std::vector<std::string> replies;
@@ -314,7 +314,7 @@ TEST(HostAndServiceTest, RejoindaReplyFollowsEveryAnswerGivenThroughTheHost) {
 // the end, and the host takes the document back to what it was.
 TEST(HostAndServiceTest, RejoindaRevertEndsTheSessionRejected) {
     const Outcome outcome = runHost({"--tool", "101", "--text", "Re: meeting\n", "--sender", "Priya Patel",
-                                     "--conversation", "Can we meet on Tuesday?", "--do", "wait idle", "--do",
+                                     "--conversation", "Can we meet on Tuesday?", "--do", "wait done", "--do",
                                      "tap Formal", "--do", "tap Questionnaire", "--do", "tap Revert"});
     EXPECT_EQ(outcome.status, 0);
     const std::vector<std::string> calls = outcome.calls();

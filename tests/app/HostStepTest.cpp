@@ -35,6 +35,8 @@ TEST(HostStepTest, PanelStepsReadTheirLabelTextAndKey) {
         {"key Return", HostStep::Kind::key, "", "return"},
         {"panel", HostStep::Kind::showPanel, "", ""},
         {"close", HostStep::Kind::closePanel, "", ""},
+        {"wait panel 1. flowers (", HostStep::Kind::waitPanel, "", "1. flowers ("},
+        {"wait panel \"Show next\"", HostStep::Kind::waitPanel, "", "Show next"},
         {"pick \"Tuesday at 3 pm\"", HostStep::Kind::pick, "Tuesday at 3 pm", ""},
         {"press Confirm", HostStep::Kind::press, "Confirm", ""},
         {"pick Tone Formal", HostStep::Kind::pick, "Tone", "Formal"},
@@ -89,7 +91,7 @@ TEST(HostStepTest, MalformedPanelStepsAreRefused) {
                              "tap \"Friendly\" extra", "type Note", "type \"Describe your change\"",
                              "key F13", "key", "key Escape Escape", "panel now", "close now", "swipe Friendly", "tap #",
                              "tap #0", "tap #x1", "tap button:", "tap button: Rewrite", "pick", "pick #3", "pick picker:Tone",
-                             "wait done 0", "wait done soon", "wait done 5 6", "wait idle 5"}) {
+                             "wait done 0", "wait done soon", "wait panel", "wait panel \"\"", "wait done 5 6", "wait idle 5"}) {
         EXPECT_THROW(parseHostStep(line), std::invalid_argument) << line;
     }
 }

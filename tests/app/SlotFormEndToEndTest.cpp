@@ -18,8 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Each run of the local model ends with the finished text sent to the host.
-constexpr const char* kSettle = " --do 'wait idle' --do 'wait idle' --do 'wait idle'";
 
 // The whole document the host printed at the end, all its lines.
 std::string finalDocument(const HostOutput& output) {
@@ -39,8 +37,9 @@ TEST(SlotFormEndToEndTest, TheFormAsksForTheMissingFactAndTheNextDraftUsesTheAns
     const HostOutput output = runHost(
         "--tool 201 --text '' --do 'type \"Compose with Loom Partner\" Write a thank-you note to Sam'"
         " --do 'tap Photo' --do 'photos " +
-        photo.string() + "' --do 'wait idle' --do panel --do 'key Return'" + kSettle +
-        " --do panel --do 'type Reason the flowers' --do 'tap Send'" + kSettle + " --do panel");
+        photo.string() + "' --do 'wait panel 1. flowers (' --do panel --do 'key Return'"
+        " --do 'wait panel Loom Partner is requesting additional details' --do panel"
+        " --do 'type Reason the flowers' --do 'tap Send' --do 'wait done' --do panel");
     EXPECT_EQ(output.status, 0);
     ASSERT_EQ(output.panels.size(), 3u);
 
