@@ -156,10 +156,13 @@ std::vector<Correction> corrections(std::u16string_view text, Line line, std::u1
     std::vector<Correction> result;
     std::size_t coveredUpTo = 0;
     for (ChangedRun run : *runs) {
-        // An insertion takes the token before it (or, at the start, after it)
-        // along, so that the host has a stretch of text to mark.
+        // An insertion takes a neighbouring token along, so that the host has
+        // a stretch of text to mark: the one before it, unless that is white
+        // space and a word or mark follows.
         if (run.originalBegin == run.originalEnd) {
-            if (run.originalBegin > 0) {
+            const bool spaceBefore = run.originalBegin > 0 && originalTokens[run.originalBegin - 1].kind == TokenKind::space;
+            const bool textAfter = run.originalEnd < a.size() && originalTokens[run.originalEnd].kind != TokenKind::space;
+            if (run.originalBegin > 0 && !(spaceBefore && textAfter)) {
                 --run.originalBegin;
                 --run.correctedBegin;
             } else if (run.originalEnd < a.size()) {

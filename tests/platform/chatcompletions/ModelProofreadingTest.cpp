@@ -101,11 +101,13 @@ TEST_F(ModelProofreadingTest, CorrectionsLandOnTheWordsTheModelChanged) {
 
 TEST_F(ModelProofreadingTest, ShortParagraphsAreAskedTogetherAndAnsweredLineByLine) {
     server.enqueue(FakeModelServer::streamed({"Ok\n\nThe second line is much longer ", "than the first one."}));
-    const auto result = review("Ok\nteh second line is much longer than the first one.");
+    const auto result = review("Ok\nteh second line much longer than the first one.");
     ASSERT_FALSE(result.error);
-    EXPECT_EQ(suggestions(result.elements), (std::vector<Suggestion>{{"teh", "The", "Spelling"}}));
+    // A word put in is marked on the word after it, not on a space.
+    EXPECT_EQ(suggestions(result.elements),
+              (std::vector<Suggestion>{{"teh", "The", "Spelling"}, {"much", "is much", "Grammar"}}));
     ASSERT_EQ(server.requests().size(), 1u);
-    EXPECT_EQ(server.requests()[0].json()["messages"][1]["content"], "Ok\n\nteh second line is much longer than the first one.");
+    EXPECT_EQ(server.requests()[0].json()["messages"][1]["content"], "Ok\n\nteh second line much longer than the first one.");
 }
 
 TEST_F(ModelProofreadingTest, AnswersThatAreNoPlausibleCorrectionGiveNone) {
