@@ -20,7 +20,10 @@ bool separatesWords(char c) {
 }
 
 std::optional<std::string> decoded(std::string_view escaped) {
-    const nlohmann::json value = nlohmann::json::parse("\"" + std::string(escaped) + "\"", nullptr, false);
+    std::string quoted;
+    quoted.reserve(escaped.size() + 2);
+    quoted.append(1, '"').append(escaped).append(1, '"');
+    const nlohmann::json value = nlohmann::json::parse(quoted, nullptr, false);
     if (!value.is_string()) return std::nullopt;
     return value.get<std::string>();
 }
