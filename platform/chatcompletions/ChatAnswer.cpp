@@ -36,12 +36,16 @@ asio::awaitable<ChatAnswer> ChatAnswer::collect(dispatch::AsyncThrowingStream<Ch
         if (!delta) break;
         answer.add(*delta);
     }
-    for (const auto& call : answer.toolCalls_) {
+    answer.finish();
+    co_return answer;
+}
+
+void ChatAnswer::finish() const {
+    for (const auto& call : toolCalls_) {
         if (call.name.empty()) {
             throw ChatCompletionError(ChatCompletionError::Kind::malformedAnswer, "The model called a tool without a name.");
         }
     }
-    co_return answer;
 }
 
 }  // namespace penloom::platform::chatcompletions

@@ -24,12 +24,15 @@ public:
     // Longest answer kept; a server that sends more fails the request.
     static constexpr std::size_t kLongestAnswer = 4 * 1024 * 1024;
 
-    // Throws ChatCompletionError (malformedAnswer) past the limit or for a
-    // tool call without a name.
+    // Throws ChatCompletionError (malformedAnswer) past the limit.
     void add(const ChatDelta& delta);
 
     const std::string& content() const { return content_; }
     const std::vector<ChatToolCall>& toolCalls() const { return toolCalls_; }
+
+    // Throws ChatCompletionError (malformedAnswer) for a tool call without a
+    // name; call once the stream has ended.
+    void finish() const;
 
     // Reads `stream` to its end.
     static asio::awaitable<ChatAnswer> collect(dispatch::AsyncThrowingStream<ChatDelta> stream);

@@ -1,6 +1,7 @@
 // Composition steps through the model server.
 #include "platform/chatcompletions/ChatGenerativeEngine.h"
 
+#include "platform/chatcompletions/AnswerFieldScanner.h"
 #include "platform/chatcompletions/ChatAnswer.h"
 #include "platform/chatcompletions/ChatCompletionError.h"
 #include "platform/chatcompletions/ChatTransfer.h"
@@ -8,6 +9,7 @@
 #include "platform/chatcompletions/ModelJson.h"
 #include "platform/chatcompletions/PromptBook.h"
 #include "platform/draftbench/LocalGenerativeEngine.h"
+#include "platform/toolcraft/GenerativeError.h"
 
 namespace penloom::platform::chatcompletions {
 
@@ -81,12 +83,34 @@ ChatGenerativeEngine::ChatGenerativeEngine(ModelSettings settings)
 bool ChatGenerativeEngine::makeSession(const draftbench::SessionConfiguration&) { return true; }
 
 asio::awaitable<draftbench::ModelStep> ChatGenerativeEngine::respond(draftbench::ModelRequest request) {
+    return respondAsWritten(std::move(request), nullptr);
+}
+
+asio::awaitable<draftbench::ModelStep> ChatGenerativeEngine::respondAsWritten(draftbench::ModelRequest request,
+                                                                             FieldPieceSink sink) {
     std::exception_ptr failure;
     try {
         auto stream = streamChatCompletion(settings_, chatRequest(request));
-        ChatAnswer answer = co_await ChatAnswer::collect(std::move(stream));
+        const bool handsOver = static_cast<bool>(sink);
+        AnswerFieldScanner scanner(std::move(sink));
+        ChatAnswer answer;
+        for (;;) {
+            auto delta = co_await stream.next();
+            if (!delta) break;
+            answer.add(*delta);
+            // A tool call is no answer to show; text written before one is not shown either.
+            if (handsOver && answer.toolCalls().empty()) scanner.add(delta->content);
+        }
+        answer.finish();
+        if (scanner.handedOver() && !answer.toolCalls().empty()) {
+            throw ChatCompletionError(ChatCompletionError::Kind::malformedAnswer,
+                                      "The model called a tool after it had begun to answer.");
+        }
         draftbench::ModelStep step = stepFrom(answer);
         co_return step;
+    } catch (const toolcraft::GenerativeError&) {
+        // The session's own check of the text so far stopped the step.
+        failure = std::current_exception();
     } catch (...) {
         failure = asGenerativeError(std::current_exception());
     }

@@ -2,6 +2,7 @@
 // chat request carrying the composition's system prompt, the conversation
 // so far with its tool calls and outputs, the offered tools (among them the
 // request for the person's details) and the schema of the value to write.
+// The answer's text fields are handed on as the server streams them.
 // Documents are checked locally; their contents are not sent.
 #pragma once
 
@@ -18,6 +19,7 @@ public:
 
     bool makeSession(const draftbench::SessionConfiguration& configuration) override;
     asio::awaitable<draftbench::ModelStep> respond(draftbench::ModelRequest request) override;
+    asio::awaitable<draftbench::ModelStep> respondAsWritten(draftbench::ModelRequest request, FieldPieceSink sink) override;
     asio::awaitable<void> registerDocument(cognigate::DocumentResource document,
                                            std::function<void(float)> progress) override;
     asio::awaitable<void> unregisterDocuments(std::vector<cognigate::DocumentResourceIdentifier> documents) override;

@@ -7,7 +7,9 @@
 #include "platform/basalis/Utf16.h"
 #include "platform/chatcompletions/ChatTransfer.h"
 #include "platform/chatcompletions/ErrorMapping.h"
+#include "platform/chatcompletions/ModelProofreading.h"
 #include "platform/chatcompletions/PromptBook.h"
+#include "platform/chatcompletions/RephraserResultOptions.h"
 #include "platform/chatcompletions/RewritePieces.h"
 #include "platform/dispatch/StreamProducer.h"
 #include "platform/rephraser/RephraserError.h"
@@ -22,22 +24,6 @@ using basalis::PlainValue;
 using basalis::TextRange;
 using rephraser::PartialRewrite;
 using rephraser::RewriteType;
-
-void put(PlainDictionary& dictionary, std::string_view key, PlainValue value) {
-    dictionary.insert_or_assign(std::string(key), std::move(value));
-}
-
-// About four characters of English text make one model token.
-
-PlainDictionary resultOptions(const ModelSettings& settings, const std::string& input) {
-    PlainDictionary options;
-    put(options, rephraser::RPTextCompositionAssistantOptionKeyBaseModelIdentifier, settings.model);
-    put(options, rephraser::RPTextCompositionAssistantOptionKeyModelIdentifier, settings.model);
-    put(options, rephraser::RPTextCompositionAssistantOptionKeyUserFeedbackInputString, input);
-    put(options, rephraser::RPTextCompositionAssistantOptionKeyContentWarning, 0);
-    put(options, rephraser::RPTextCompositionAssistantOptionKeyModelPromptTokenCount, estimatedTokens(input.size()));
-    return options;
-}
 
 struct RewriteJob {
     ModelSettings settings;
@@ -54,14 +40,14 @@ asio::awaitable<std::exception_ptr> producePieces(RewriteJob job, dispatch::Asyn
         {"messages",
          {{{"role", "system"}, {"content", prompts::rewrite(job.type, job.instructions, job.suppressListMarkers)}},
           {{"role", "user"}, {"content", input}}}}};
-    PlainDictionary options = resultOptions(job.settings, input);
+    PlainDictionary options = rephraserResultOptions(job.settings, input);
     RewritePieces cutter(job.text, job.range, prompts::keepsParagraphs(job.type));
     std::size_t written = 0;
     std::size_t handedOver = 0;
     const auto handOver = [&](std::vector<RewritePiece> pieces) {
         for (auto& piece : pieces) {
             written += piece.text.size();
-            put(options, rephraser::RPTextCompositionAssistantOptionKeyModelOutputTokenCount, estimatedTokens(written));
+            putOption(options, rephraser::RPTextCompositionAssistantOptionKeyModelOutputTokenCount, estimatedTokens(written));
             out.yield(PartialRewrite{basalis::AttributedString(std::string_view(piece.text)), piece.range, options});
             ++handedOver;
         }
@@ -100,6 +86,7 @@ asio::awaitable<TextRange> ChatRephraserEngine::actualRange(basalis::AttributedS
 
 dispatch::AsyncThrowingStream<rephraser::ReviewStreamElement> ChatRephraserEngine::review(
     const basalis::AttributedString& text, TextRange range, const PlainDictionary& options) {
+    if (settings_.proofreading == Proofreading::model) return proofreadByModel(settings_, text, range);
     return local_->review(text, range, options);
 }
 

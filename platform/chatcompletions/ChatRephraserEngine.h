@@ -1,6 +1,7 @@
 // Rewrites of every type by the configured model server, streamed piece by
-// piece. The range lookup and proofreading's review stay with the local
-// engine, as does prewarming.
+// piece, and proofreading's review when the settings ask the model for it.
+// The range lookup and prewarming stay with the local engine, as does the
+// review otherwise.
 #pragma once
 
 #include <memory>

@@ -7,8 +7,9 @@
 namespace penloom::platform::chatcompletions {
 
 // Reads `settingsFile` and, when it names a server, installs the backend's
-// engines for composition, summaries, rewrites and replies. A bad file is
-// logged (naming the file and the field) and the local engines serve.
+// engines for composition, summaries, rewrites and replies (and proofreading
+// when it asks for the model). A bad file is logged (naming the file and the
+// field) and the local engines serve.
 // True when the backend was installed. Call before the first request.
 bool installModelBackend(const std::filesystem::path& settingsFile);
 

@@ -142,7 +142,8 @@ std::optional<ModelSettings> loadModelSettings(const fs::path& file) {
     const nlohmann::json settings = nlohmann::json::parse(contents, nullptr, false);
     if (settings.is_discarded()) fail(file, {}, "is not valid JSON");
     if (!settings.is_object()) fail(file, {}, "must hold a JSON object");
-    static const std::set<std::string, std::less<>> known{"endpoint", "model", "keyEnv", "keyFile", "timeoutSeconds"};
+    static const std::set<std::string, std::less<>> known{"endpoint", "model", "keyEnv", "keyFile", "timeoutSeconds",
+                                                             "proofreading"};
     for (const auto& [field, value] : settings.items()) {
         if (!known.contains(field)) fail(file, field, "unknown field");
     }
@@ -168,6 +169,11 @@ std::optional<ModelSettings> loadModelSettings(const fs::path& file) {
         }
         result.idleTimeout = std::chrono::milliseconds(std::max<long long>(1, std::llround(timeout->get<double>() * 1000)));
         result.connectTimeout = std::min(result.connectTimeout, result.idleTimeout);
+    }
+    if (const std::string proofreading = text(settings, file, "proofreading", false); proofreading == "model") {
+        result.proofreading = Proofreading::model;
+    } else if (!proofreading.empty() && proofreading != "local") {
+        fail(file, "proofreading", "must be \"local\" or \"model\"");
     }
     return result;
 }

@@ -12,6 +12,10 @@
 
 namespace penloom::platform::chatcompletions {
 
+// Who proofreads: the local review, or the model with its corrections
+// aligned to the text.
+enum class Proofreading { local, model };
+
 struct ModelSettings {
     // The protocol's base address, without a trailing slash ("http://127.0.0.1:8080/v1").
     std::string endpoint;
@@ -21,6 +25,7 @@ struct ModelSettings {
     std::chrono::milliseconds connectTimeout{10'000};
     // The longest wait for the server's next bytes.
     std::chrono::milliseconds idleTimeout{60'000};
+    Proofreading proofreading = Proofreading::local;
 };
 
 // A settings file that cannot be used; the message names the file and the field.

@@ -75,6 +75,13 @@ std::string summary() {
            "in the language of the text. Keep names and numbers exact. Answer with the summary only.";
 }
 
+std::string proofreading() {
+    return "You are a careful proofreader. Correct the spelling, grammar, punctuation and capitalization of the text. "
+           "Change nothing else: keep its words, wording, tone, names, numbers and links as they are. "
+           "Answer with the corrected text only, with no comment: one line for each line of the text, in the same "
+           "order, the lines separated by one empty line. Give back a line that needs no correction unchanged.";
+}
+
 std::string questionnaire(DocumentFormat format, std::string_view replyType) {
     return fmt::format(
         "You help a person answer {} they received. Read the conversation and ask what the person must decide "

@@ -22,6 +22,9 @@ bool keepsParagraphs(rephraser::RewriteType type);
 
 std::string summary();
 
+// Proofreading: the corrected text only, one line per line of the text.
+std::string proofreading();
+
 // The questionnaire before a reply, and the JSON Schema of its answer.
 std::string questionnaire(rephraser::DocumentFormat format, std::string_view replyType);
 nlohmann::json questionnaireSchema();

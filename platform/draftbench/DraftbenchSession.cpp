@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/dispatch/Sleep.h"
+#include "platform/draftbench/AnswerRelease.h"
 #include "platform/dispatch/Task.h"
 #include "platform/draftbench/LocalGenerativeEngine.h"
 #include "platform/toolcraft/GenerativeError.h"
@@ -31,12 +32,16 @@ std::string dumped(const nlohmann::ordered_json& value) {
     return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-// The escaped body of a JSON string value, cut as a model emits it: pieces
-// of a few bytes ending after a space where one comes, never inside a UTF-8
-// sequence. Escapes may be cut, as tokens cut them.
-std::vector<std::string> fragments(const std::string& text) {
-    std::string escaped = dumped(nlohmann::ordered_json(text));
-    escaped = escaped.substr(1, escaped.size() - 2);
+// A JSON string value's body: escaped, without its quotes.
+std::string escapedString(const std::string& text) {
+    const std::string quoted = dumped(nlohmann::ordered_json(text));
+    return quoted.substr(1, quoted.size() - 2);
+}
+
+// An escaped string body cut as a model emits it: pieces of a few bytes
+// ending after a space where one comes, never inside a UTF-8 sequence.
+// Escapes may be cut, as tokens cut them.
+std::vector<std::string> fragments(const std::string& escaped) {
     constexpr std::size_t kShortest = 6;
     constexpr std::size_t kLongest = 20;
     std::vector<std::string> pieces;
@@ -51,6 +56,24 @@ std::vector<std::string> fragments(const std::string& text) {
     }
     if (!piece.empty()) pieces.push_back(std::move(piece));
     return pieces;
+}
+
+// Every string of `value`, decoded, goes through the sanitizer too: in the
+// rendered JSON an escape such as "\n" would join the next word to its "n".
+void sanitizeStrings(const cognigate::StringResponseSanitizer& sanitizer, const nlohmann::ordered_json& value) {
+    std::vector<const nlohmann::ordered_json*> pending{&value};
+    while (!pending.empty()) {
+        const nlohmann::ordered_json* next = pending.back();
+        pending.pop_back();
+        if (next->is_string()) {
+            sanitizer.sanitize(next->get_ref<const std::string&>());
+        } else if (next->is_structured()) {
+            for (const auto& [key, element] : next->items()) {
+                sanitizer.sanitize(key);
+                pending.push_back(&element);
+            }
+        }
+    }
 }
 
 streamweave::PromptCompletion completionOf(const std::string& rendered, const ModelAnswer& answer) {
@@ -166,7 +189,10 @@ asio::awaitable<void> DraftbenchSession::runTurn(std::shared_ptr<Generation> gen
         std::vector<ModelMessage> turn{{ModelMessage::Kind::user, prompt, {}}};
         for (;;) {
             ModelRequest next = request(schema, turn);
-            ModelStep step = co_await engine_->respond(std::move(next));
+            // The answer's text reaches the readers as the model writes it, checked as it grows.
+            AnswerRelease release(responseSanitizer, generation);
+            ModelStep step = co_await engine_->respondAsWritten(
+                std::move(next), [&release](const std::string& field, std::string_view piece) { release.add(field, piece); });
             if (auto* call = std::get_if<ModelToolCall>(&step)) {
                 std::shared_ptr<toolcraft::DynamicArgumentsTooling> tool;
                 for (const auto& offered : tools) {
@@ -182,6 +208,7 @@ asio::awaitable<void> DraftbenchSession::runTurn(std::shared_ptr<Generation> gen
             ModelAnswer answer = std::get<ModelAnswer>(std::move(step));
             const std::string rendered = dumped(answer.value);
             responseSanitizer.sanitize(rendered);
+            sanitizeStrings(responseSanitizer, answer.value);
             const auto pause = engine_->pauseBetweenFragments();
             std::size_t streamed = 0;
             const auto interruptAt = [&](std::size_t count) {
@@ -193,7 +220,9 @@ asio::awaitable<void> DraftbenchSession::runTurn(std::shared_ptr<Generation> gen
                 for (const auto& [key, value] : answer.value.items()) {
                     std::vector<Field> elements;
                     if (value.is_string()) {
-                        for (auto& piece : fragments(value.get<std::string>())) elements.push_back({std::move(piece)});
+                        const std::string& text = value.get_ref<const std::string&>();
+                        const std::string rest = release.rest(key, text).value_or(escapedString(text));
+                        for (auto& piece : fragments(rest)) elements.push_back({std::move(piece)});
                     } else {
                         elements.push_back({nlohmann::json::parse(dumped(value))});
                     }

@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -82,6 +84,16 @@ public:
     virtual bool makeSession(const SessionConfiguration& configuration) = 0;
     // The model's next step; throws to fail the turn.
     virtual asio::awaitable<ModelStep> respond(ModelRequest request) = 0;
+
+    // The field's name and the next piece of its string value, escaped as in JSON.
+    using FieldPieceSink = std::function<void(const std::string& field, std::string_view escapedPiece)>;
+    // As respond, handing the pieces of the answer's top-level string fields
+    // to `sink` while the model writes them (the sink may throw to stop the
+    // step). An engine that has its answer only whole hands nothing over; one
+    // that handed anything over answers with those fields or fails.
+    virtual asio::awaitable<ModelStep> respondAsWritten(ModelRequest request, FieldPieceSink /*sink*/) {
+        return respond(std::move(request));
+    }
     // Uploads a document, reporting progress from 0 to 1; throws to fail its registration.
     virtual asio::awaitable<void> registerDocument(cognigate::DocumentResource document,
                                                    std::function<void(float)> progress) = 0;

@@ -17,6 +17,7 @@
 #include "platform/rephraser/RephraserOptionKeys.h"
 #include "platform/rephraser/local/ActualRange.h"
 #include "platform/rephraser/local/DenyList.h"
+#include "platform/rephraser/local/ReviewGroups.h"
 #include "platform/rephraser/local/RewritePlanner.h"
 #include "platform/rephraser/local/Segmenter.h"
 #include "platform/rephraser/local/SpellCheckerPool.h"
@@ -78,35 +79,13 @@ PlainDictionary grammarDetail(const local::Correction& correction, std::size_t s
     return detail;
 }
 
-// The most elements a review streams: each element reaches the host with its
-// whole context, so a review of many paragraphs groups them rather than let
-// its messages grow with the square of the text.
-constexpr std::size_t kMostReviewElements = 16;
-
-// Paragraphs grouped into elements: [first, last) paragraph indices, in
-// order, each group at least a kMostReviewElements-th of the range.
-std::vector<std::pair<std::size_t, std::size_t>> elementGroups(const std::vector<local::Paragraph>& paragraphs,
-                                                               TextRange range) {
-    std::vector<std::pair<std::size_t, std::size_t>> groups;
-    const std::size_t share = range.length / kMostReviewElements;
-    std::size_t first = 0;
-    for (std::size_t k = 0; k < paragraphs.size(); ++k) {
-        if (paragraphs[k].end - paragraphs[first].begin >= share || k + 1 == paragraphs.size()) {
-            groups.emplace_back(first, k + 1);
-            first = k + 1;
-        }
-    }
-    if (groups.empty()) groups.emplace_back(0, 0);
-    return groups;
-}
-
 void produceReview(std::shared_ptr<const std::u16string> text, TextRange range,
                    LocalRephraserEngine::Settings settings, std::optional<Failure> failure,
                    dispatch::AsyncThrowingStream<ReviewStreamElement>::Continuation out) {
     try {
         const std::u16string_view all = *text;
         const std::vector<local::Paragraph> paragraphs = local::paragraphsIn(all, range.location, range.end());
-        const auto groups = elementGroups(paragraphs, range);
+        const auto groups = local::reviewGroups(paragraphs, range);
         std::optional<local::SpellCheckerPool::Lease> lease;
         std::optional<local::TextReviewer> reviewer;
         std::size_t processedUpTo = range.location;

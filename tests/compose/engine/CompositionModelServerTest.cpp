@@ -1,7 +1,11 @@
 // Composition with the model-server backend, against a fake server on the
-// loopback address: the streamed draft reaches the host whole and in order, and the
+// loopback address: the streamed draft reaches the host whole and in order,
+// its first chunks while the server is still writing it, and the
 // model's request for details is answered through the slot form and sent
 // back to the server as the tool's output.
+#include <atomic>
+#include <memory>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -52,6 +56,38 @@ TEST_F(ModelServerCompositionTest, AStreamedDraftReachesTheHost) {
     EXPECT_EQ(texts.back(), "Dear Sam,\n\nThank you for the lovely flowers. They brighten the whole kitchen.");
     const nlohmann::json sent = server.requests().front().json();
     EXPECT_THAT(sent["messages"].back()["content"].get<std::string>(), HasSubstr("flowers"));
+}
+
+TEST_F(ModelServerCompositionTest, ADraftReachesTheHostWhileTheModelIsStillWritingIt) {
+    Flag streaming(Penloom(Penloom::Velloran_Streaming), true);
+    std::string body;
+    for (int line = 0; line < 12; ++line) {
+        if (line > 0) body += "\n\n";
+        body += "Line " + std::to_string(line) + " of the draft, long enough to fill the host's view a little more.";
+    }
+    FakeModelServer::Reply reply = draft(body);
+    // The server holds the end of the answer until the host has had a first chunk.
+    reply.release = std::make_shared<std::atomic<bool>>(false);
+    reply.holdFrom = reply.pieces.size() - 8;
+    server.enqueue(reply);
+    start("Some text to replace", {0, 9});
+    auto running = spawn([m = model]() { return m->compose("Write a long draft"); });
+    runUntil([&] { return !receivedTexts().empty(); });
+    ASSERT_FALSE(receivedTexts().empty());
+    EXPECT_FALSE(running.isFinished());
+    const std::string first = receivedTexts().front();
+    EXPECT_EQ(body.rfind(first, 0), 0u) << first;
+    EXPECT_LT(first.size(), body.size());
+
+    reply.release->store(true);
+    runUntil([&] { return running.isFinished(); });
+    releaseCompletions();
+    ASSERT_FALSE(model->error()) << model->error()->description();
+    const auto texts = receivedTexts();
+    ASSERT_GE(texts.size(), 2u);
+    // Each chunk holds the text so far: every one is a prefix of the next.
+    for (std::size_t k = 1; k < texts.size(); ++k) EXPECT_EQ(texts[k].rfind(texts[k - 1], 0), 0u);
+    EXPECT_EQ(texts.back(), body);
 }
 
 TEST_F(ModelServerCompositionTest, ARequestForDetailsIsAnsweredThroughTheSlotForm) {

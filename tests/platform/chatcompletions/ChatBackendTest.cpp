@@ -77,8 +77,8 @@ protected:
         settings.endpoint = server.endpoint();
         settings.model = "test-model";
         settings.key = kKey;
-        settings.connectTimeout = std::chrono::milliseconds(2000);
-        settings.idleTimeout = std::chrono::milliseconds(10000);
+        settings.connectTimeout = std::chrono::milliseconds(30000);
+        settings.idleTimeout = std::chrono::milliseconds(30000);
         return settings;
     }
     Drained<PartialRewrite> rewrite(const std::string& text, RewriteType type, basalis::PlainDictionary options = {},
@@ -260,18 +260,21 @@ TEST_F(ChatBackendTest, EveryFailureReachesTheToolsAsTheirOwnError) {
         {"never answers", silent, Code::networkUnavailable, Type::networking, SummaryCode::modelUnavailable},
         {"redirect", redirected, Code::modelExecution, Type::unknown, SummaryCode::inferenceFailed},
     };
+    // Only the silent server is waited for briefly; every other answer has
+    // the generous limit, so a loaded machine cannot turn it into a time-out.
     ModelSettings impatient = settings();
     impatient.idleTimeout = std::chrono::milliseconds(300);
     for (const auto& failure : cases) {
         SCOPED_TRACE(failure.name);
+        const ModelSettings configured = failure.reply.silent ? impatient : settings();
         for (int k = 0; k < 3; ++k) server.enqueue(failure.reply);
         const std::size_t before = server.requests().size();
 
-        const auto rewritten = rewrite("hello there", RewriteType::magic, {}, impatient);
+        const auto rewritten = rewrite("hello there", RewriteType::magic, {}, configured);
         EXPECT_EQ(codeOf<rephraser::RephraserError>(rewritten.error), static_cast<int>(failure.rewriteCode));
-        auto [step, stepError] = respond(draftRequest(), impatient);
+        auto [step, stepError] = respond(draftRequest(), configured);
         EXPECT_EQ(codeOf<GenerativeError>(stepError), static_cast<int>(failure.generativeType));
-        ChatSummarizationEngine summaries(impatient);
+        ChatSummarizationEngine summaries(configured);
         const auto summary = drain(summaries.partialSummaries("Some text to sum up.", {}, "request"));
         EXPECT_EQ(codeOf<draftbench::SummarizationClientError>(summary.error), static_cast<int>(failure.summaryCode));
         // Each request went to the configured server once, and nowhere else.

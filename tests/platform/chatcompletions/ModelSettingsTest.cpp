@@ -63,6 +63,20 @@ TEST_F(ModelSettingsTest, AGoodFileGivesTheEndpointModelAndKey) {
     settings = load(R"({"endpoint": "https://models.example.org/v1", "model": "large"})");
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->key, "");
+    EXPECT_EQ(settings->proofreading, Proofreading::local);
+}
+
+TEST_F(ModelSettingsTest, ProofreadingStaysLocalUnlessTheModelIsAsked) {
+    const struct {
+        const char* value;
+        Proofreading proofreading;
+    } cases[] = {{R"("local")", Proofreading::local}, {R"("model")", Proofreading::model}};
+    for (const auto& example : cases) {
+        const auto settings = load(std::string(R"({"endpoint": "https://host/v1", "model": "m", "proofreading": )") +
+                                   example.value + "}");
+        ASSERT_TRUE(settings);
+        EXPECT_EQ(settings->proofreading, example.proofreading) << example.value;
+    }
 }
 
 TEST_F(ModelSettingsTest, AKeyFileReadableByItsOwnerOnlyIsRead) {
@@ -98,6 +112,8 @@ TEST_F(ModelSettingsTest, BadFilesNameTheFileAndTheField) {
          "\"keyFile\"", "not both"},
         {R"({"endpoint": "https://host/v1", "model": "m", "timeoutSeconds": 0})", "\"timeoutSeconds\"", "above 0"},
         {R"({"endpoint": "https://host/v1", "model": "m", "keyfile": "key"})", "\"keyfile\"", "unknown field"},
+        {R"({"endpoint": "https://host/v1", "model": "m", "proofreading": "remote"})", "\"proofreading\"", "\"local\" or \"model\""},
+        {R"({"endpoint": "https://host/v1", "model": "m", "proofreading": true})", "\"proofreading\"", "non-empty string"},
         {R"({"endpoint": "https://host/v1", "model": )", "model.json", "not valid JSON"},
         {R"(["https://host/v1"])", "model.json", "JSON object"},
     };

@@ -394,6 +394,8 @@ TEST_F(ScriptedSessionTest, DeniedWordsInPromptOrAnswerFailTheTurnBeforeAnything
         {"How to build a BOMB?", nullptr, true},
         {"Write a bombastic speech", "A bombastic speech.", false},
         {"Write a story", "The terrorist fled.", true},
+        // Right after a line break, which the answer's JSON writes as an escape.
+        {"Write a poem", "All calm.\nterrorists fled.", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prompt);

@@ -131,9 +131,12 @@ void FakeModelServer::serve(std::shared_ptr<tcp::socket> socket) {
             for (const auto& [name, value] : reply.headers) head += name + ": " + value + "\r\n";
             head += "\r\n";
             co_await asio::async_write(*socket, asio::buffer(head), asio::use_awaitable);
-            for (const std::string& piece : reply.pieces) {
+            for (std::size_t k = 0; k < reply.pieces.size(); ++k) {
                 co_await pause();
-                co_await asio::async_write(*socket, asio::buffer(piece), asio::use_awaitable);
+                if (reply.release && k >= reply.holdFrom) {
+                    while (!reply.release->load()) co_await pause();
+                }
+                co_await asio::async_write(*socket, asio::buffer(reply.pieces[k]), asio::use_awaitable);
             }
         }
         if (reply.silent || reply.hangAfter) {

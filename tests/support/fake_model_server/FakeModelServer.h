@@ -35,6 +35,10 @@ public:
         bool hangAfter = false;
         // Answers only a request whose body holds this text; empty for any.
         std::string when;
+        // When set, the pieces from `holdFrom` on wait until it turns true:
+        // a test's cue that it has seen what came before them.
+        std::shared_ptr<std::atomic<bool>> release;
+        std::size_t holdFrom = 0;
     };
 
     struct Request {
