@@ -21,9 +21,13 @@ std::size_t count(const HostOutput& output, std::string_view prefix) {
 
 // Each run of the local model ends with the finished text sent to the host.
 constexpr const char* kWait = " --do 'wait done'";
+// The first draft: its page shows before the tool settles (the session is
+// asked for only after the prompt, so waiting for quiet alone could end early).
+constexpr const char* kDraftShown = " --do 'wait panel CompositionConfirmView' --do 'wait done'";
+constexpr const char* kResultShown = " --do 'wait panel CompositionResponseView' --do 'wait done'";
 
 TEST(CompositionEndToEndTest, PromptDraftsIntoTheDocumentAndARefinementReplacesIt) {
-    const HostOutput output = runHost(std::string("--tool 201 --text '' --prompt '") + kPrompt + "'" + kWait +
+    const HostOutput output = runHost(std::string("--tool 201 --text '' --prompt '") + kPrompt + "'" + kDraftShown +
                                       " --do panel --do 'type \"Refine with Loom Partner\" Make it shorter'"
                                       " --do 'key Return'" + kWait + " --do panel");
     EXPECT_EQ(output.status, 0);
@@ -46,7 +50,7 @@ TEST(CompositionEndToEndTest, PromptDraftsIntoTheDocumentAndARefinementReplacesI
 // draft shown last.
 TEST(CompositionEndToEndTest, APromptOverASelectionReplacesItItsDraftsAreSteppedThroughAndClosingKeepsTheDraft) {
     const HostOutput output = runHost(std::string("--tool 201 --text 'Dear Sam, thanks.' --select 0:17 --prompt '") +
-                                      kPrompt + "'" + kWait + " --do panel" +
+                                      kPrompt + "'" + kDraftShown + " --do panel" +
                                       " --do 'type \"Refine with Loom Partner\" Make it shorter' --do 'key Return'" +
                                       kWait + " --do 'tap \"Show previous\"'" + kWait + " --do 'tap \"Show next\"'" +
                                       kWait + " --do close --do 'wait idle'");
@@ -70,7 +74,7 @@ TEST(CompositionEndToEndTest, APromptOverASelectionReplacesItItsDraftsAreStepped
 
 TEST(CompositionEndToEndTest, FromThePromptPageShowPreviousAndShowNextStepThroughTheDrafts) {
     const HostOutput output = runHost(std::string("--tool 201 --text '' --do 'type \"Compose with Loom Partner\" ") +
-                                      kPrompt + "' --do 'key Return'" + kWait +
+                                      kPrompt + "' --do 'key Return'" + kDraftShown +
                                       " --do 'type \"Refine with Loom Partner\" Make it shorter' --do 'key Return'" +
                                       kWait + " --do 'tap \"Show previous\"'" + kWait + " --do panel" +
                                       " --do 'tap \"Show next\"'" + kWait + " --do panel");
@@ -91,7 +95,7 @@ TEST(CompositionEndToEndTest, ResultPageOfAHostNotEditedInPlaceCopiesTheResponse
     };
     for (const std::string& road : roads) {
         SCOPED_TRACE(road);
-        const HostOutput output = runHost("--tool 201 --no-inline --text '' " + road + kWait +
+        const HostOutput output = runHost("--tool 201 --no-inline --text '' " + road + kResultShown +
                                           " --do panel --do 'tap Copy' --do 'wait idle'");
         EXPECT_EQ(output.status, 0);
         ASSERT_EQ(output.panels.size(), 1u);
@@ -112,7 +116,7 @@ TEST(CompositionEndToEndTest, ResultPageReplacesTheSelection) {
     const HostOutput output =
         runHost(std::string("--tool 201 --no-inline --text 'Dear Sam, thanks.' --select 0:17 "
                             "--do 'type \"Compose with Loom Partner\" ") +
-                kPrompt + "' --do 'key Return'" + kWait + " --do 'tap Replace' --do 'wait idle'");
+                kPrompt + "' --do 'key Return'" + kResultShown + " --do 'tap Replace' --do 'wait idle'");
     EXPECT_EQ(output.status, 0);
     EXPECT_LT(output.find("<- replaceSelectionWithText:"), output.lines.size());
     EXPECT_NE(output.document, "Dear Sam, thanks.");

@@ -25,8 +25,14 @@ protected:
         directory = std::filesystem::temp_directory_path() / ("penloom-model-e2e-" + std::to_string(::getpid()));
         std::filesystem::create_directories(directory / "penloom");
         ::setenv("PENLOOM_E2E_MODEL_KEY", kKey, 1);
-        std::ofstream(directory / "penloom" / "model.json")
-            << nlohmann::json({{"endpoint", server.endpoint()}, {"model", "e2e-model"}, {"keyEnv", "PENLOOM_E2E_MODEL_KEY"}}).dump();
+        writeSettings();
+    }
+
+    void writeSettings(const nlohmann::json& more = nlohmann::json::object()) {
+        nlohmann::json settings = {
+            {"endpoint", server.endpoint()}, {"model", "e2e-model"}, {"keyEnv", "PENLOOM_E2E_MODEL_KEY"}};
+        settings.update(more);
+        std::ofstream(directory / "penloom" / "model.json") << settings.dump();
     }
     ~ModelServerEndToEndTest() override {
         ::unsetenv("PENLOOM_E2E_MODEL_KEY");
@@ -55,6 +61,30 @@ TEST_F(ModelServerEndToEndTest, AFriendlyRewriteComesFromTheServer) {
     EXPECT_EQ(output.document, "Hi Sam, thank you so much for the flowers!");
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].json()["messages"][1]["content"], "hey sam thx for the flowers");
+    EXPECT_EQ(serviceLog.find(kKey), std::string::npos);
+}
+
+// Proofreading stays local unless the settings ask for the model; then the
+// model's corrected text comes back as the review's suggestions.
+TEST_F(ModelServerEndToEndTest, ProofreadingComesFromTheServerOnlyWhenTheSettingsAskForIt) {
+    const std::string run = "--tool 1 --text 'Ths is a tst of the the proofreading.' --do 'wait done'";
+    const char* const suggestions =
+        "<- proofreadingSession:didReceiveSuggestions:processedRange:inContext:finished: session#1(type 1) "
+        "[suggestion#1{0, 3} \"This\", suggestion#2{9, 3} \"test\", suggestion#3{20, 4} \"\"] {0, 37} "
+        "context#1{0, 37} true";
+
+    const HostOutput local = runLogged(run);
+    EXPECT_EQ(local.status, 0);
+    EXPECT_TRUE(server.requests().empty());
+
+    writeSettings({{"proofreading", "model"}});
+    server.enqueue(FakeModelServer::streamed({"This is a test ", "of the proofreading."}));
+    const HostOutput model = runLogged(run);
+    EXPECT_EQ(model.status, 0);
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].json()["messages"][1]["content"], "Ths is a tst of the the proofreading.");
+    EXPECT_TRUE(model.has(suggestions)) << serviceLog;
+    EXPECT_EQ(model.document, "Ths is a tst of the the proofreading.");
     EXPECT_EQ(serviceLog.find(kKey), std::string::npos);
 }
 

@@ -64,8 +64,12 @@ protected:
         platform::cognigate::CognigateAvailability::setAvailability(std::string(productIdentifier),
                                                                     std::move(availability));
         auto made = PenloomModel::make(hostIsReady, {});
-        // The network monitor's first update lands before the test goes on.
-        platform::dispatch::runUntil([] { return false; }, std::chrono::milliseconds(20));
+        // The network monitor's first update lands before the test goes on,
+        // so it cannot overwrite the network state a test sets.
+        auto reported = std::make_shared<bool>(false);
+        made->networkAvailable.onEverySet([reported](const bool&, const bool&) { *reported = true; });
+        EXPECT_TRUE(platform::dispatch::runUntil([&] { return *reported; }, std::chrono::seconds(30)));
+        made->networkAvailable.onEverySet(nullptr);
         made->penloomDelegate.set(host);
         return made;
     }
