@@ -432,11 +432,16 @@ std::string list(const Writer& w, bool asTable) {
     if (plan.length == Length::brief) count = std::min<std::size_t>(count, 3);
     if (plan.length == Length::full) count += 2;
     const std::vector<Idea> ideas = ideasFor(plan.prompt + " " + topic, topic, count, plan.variant);
-    static constexpr std::string_view kIntro[] = {"Here are {n} ideas for {topic}:", "{N} ideas for {topic}:",
-                                                  "Some ideas for {topic} to get you started:"};
+    static constexpr std::string_view kIntro[] = {"Here are {n} {ideas} for {topic}:", "{N} {ideas} for {topic}:",
+                                                  "Some {ideas} for {topic} to get you started:"};
+    // The prompt's own word for them: tips, ideas or suggestions.
+    std::string noun = "ideas";
+    for (const Word& word : wordsOf(plan.prompt, 40)) {
+        if (isOneOf(word.lower, {"tips", "suggestions"})) noun = word.lower;
+    }
     std::string what = topic.empty() ? "you" : topic;
     if (!topic.empty() && !plan.facts.topic && withoutDeterminer(topic)) what = "a " + topic;
-    std::string intro = fill(fill(w.pick(kIntro, 1), "topic", what), "n", std::to_string(ideas.size()));
+    std::string intro = fill(fill(fill(w.pick(kIntro, 1), "ideas", noun), "topic", what), "n", std::to_string(ideas.size()));
     intro = fill(intro, "N", std::to_string(ideas.size()));
     std::vector<std::string> lines;
     if (asTable) {

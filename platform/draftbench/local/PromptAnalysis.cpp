@@ -680,6 +680,10 @@ PromptReading readPrompt(std::string_view prompt) {
             readObject(words, facts, {"about", "featuring"}, {"please", "set", "make", "keep"});
             readSetting(words, facts);
             break;
+        case Genre::list:
+            // "tips for saving money on groceries": the whole phrase, not its last noun.
+            readObject(words, facts, {"for", "about"}, {"please", "make", "keep", "that", "which"});
+            break;
         case Genre::description:
             if (!facts.topic) readObject(words, facts, {"for", "of", "describing"}, {"please", "make", "keep", "that", "which"});
             break;
