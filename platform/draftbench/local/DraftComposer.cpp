@@ -66,16 +66,44 @@ std::string thankYouTeam(const Writer& w, const std::string& reason) {
                       schedule ? w.pick(kMore, 3) : w.pick(kMore, 5), w.pick(kMiddle, 6)});
 }
 
+// What a team is thanked for: work done ("shipping the release"), not a gift.
+bool isWork(const std::string& reason) {
+    const std::vector<Word> words = wordsOf(reason, 16);
+    if (words.empty()) return true;  // a placeholder to fill
+    if (words.front().lower.ends_with("ing") && words.front().lower.size() > 4) return true;
+    return std::any_of(words.begin(), words.end(), [](const Word& word) {
+        return isOneOf(word.lower, {"work", "effort", "efforts", "release", "project", "launch", "deadline", "job",
+                                    "results", "quarter", "year", "sprint", "event", "campaign", "hard", "dedication",
+                                    "[reason]"});
+    });
+}
+
+std::string thankYouCustomers(const Writer& w, const std::string& reason) {
+    static constexpr std::string_view kOpen[] = {"Thank you for {reason}.", "We want to say a heartfelt thank you for {reason}.",
+                                                 "From all of us: thank you for {reason}."};
+    static constexpr std::string_view kMiddle[] = {
+        "Your support means a great deal to all of us, and we never take it for granted.",
+        "Everything we do is for you, and your trust is what keeps us going.",
+        "We know you have plenty of choice, and we're grateful you keep choosing us."};
+    static constexpr std::string_view kMore[] = {"We look forward to serving you for many years to come.",
+                                                 "We'll keep working to earn your trust every day.",
+                                                 "If there's anything we can do better, we'd love to hear it."};
+    static constexpr std::string_view kClose[] = {"Thank you again.", "With our warmest thanks.",
+                                                  "Thank you for being with us."};
+    return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), w.pick(kMiddle, 2), w.pick(kMore, 3), w.pick(kClose, 4),
+                      w.pick(kMore, 5), w.pick(kMiddle, 6)});
+}
+
 std::string thankYouAtWork(const Writer& w, const std::string& reason) {
     static constexpr std::string_view kOpen[] = {"Thank you for {reason}.", "I wanted to say thank you for {reason}.",
                                                  "I'm writing to say thank you for {reason}."};
     static constexpr std::string_view kMiddle[] = {
-        "It made a real difference, and I appreciate the time and care you put into it. I know it wasn't the only "
-        "thing on your plate, which makes it all the more appreciated.",
-        "It made things much easier for me, and I don't take it for granted. Not everyone would have gone to that "
-        "trouble, and it shows how much you care about doing things properly.",
-        "Your help came at just the right time, and it's much appreciated. It saved me a lot of worry, and "
-        "everything has been much easier since."};
+        "It means a lot to me, and I appreciate the time and care behind it. I know it wasn't the only thing on "
+        "your plate, which makes it all the more appreciated.",
+        "It made a real difference to me, and I don't take it for granted. Not everyone would have given it that "
+        "much care, and it shows.",
+        "I really appreciate it, and I wanted you to know how much. It's a reminder of how much it matters when "
+        "people care about doing things properly."};
     static constexpr std::string_view kMore[] = {
         "I'll make sure the people around me know how helpful you've been; it deserves to be noticed.",
         "If there's ever anything I can do to return the help, please don't hesitate to let me know.",
@@ -91,7 +119,10 @@ std::string thankYouAtWork(const Writer& w, const std::string& reason) {
 std::string thankYou(const Writer& w) {
     const Facts& facts = w.plan().facts;
     const std::string reason = reasonOr(facts, "Reason");
-    if (facts.relation && isGroup(*facts.relation) && !isCloseRelation(*facts.relation)) return thankYouTeam(w, reason);
+    const bool customers = facts.relation && isOneOf(lowerAscii(*facts.relation), {"customers", "clients", "guests"});
+    if (customers) return thankYouCustomers(w, reason);
+    if (facts.relation && isGroup(*facts.relation) && !isCloseRelation(*facts.relation) && isWork(reason))
+        return thankYouTeam(w, reason);
     if (isWorkRelation(facts)) return thankYouAtWork(w, reason);
     static constexpr std::string_view kOpen[] = {
         "I wanted to say a big thank you for {reason}.", "I wanted to say a heartfelt thank you for {reason}.",
@@ -478,7 +509,8 @@ std::string generalLetter(const Writer& w) {
     static constexpr std::string_view kClose[] = {"Please let me know if you have any questions.",
                                                   "Thanks for your time, and I look forward to hearing from you.",
                                                   "Let me know your thoughts when you get a chance."};
-    std::string opening = fill(w.pick(kOpen, 1), "topic", topic);
+    std::string opening = isClause(topic) ? "I wanted to let you know that " + topic + "."
+                                          : fill(w.pick(kOpen, 1), "topic", topic);
     // When and where, unless the topic already says them.
     const std::string time = when(facts);
     if (!time.empty() && topic.find(time) == std::string::npos) opening.insert(opening.size() - 1, " " + time);
@@ -511,6 +543,7 @@ std::string written(const DraftPlan& plan) {
         case Genre::coverLetter: return coverLetter(writer);
         case Genre::description: return productDescription(writer);
         case Genre::story: return storyOpening(writer);
+        case Genre::speech: return speech(writer);
         case Genre::bio: return bio(writer);
         case Genre::letter: return generalLetter(writer);
         case Genre::prose: break;

@@ -38,7 +38,7 @@ std::string company(const Facts& facts) {
 std::string rescheduleMessage(const Writer& w) {
     const Facts& facts = w.plan().facts;
     static constexpr std::string_view kOpen[] = {"I need to move {what}.", "I'm afraid I need to reschedule {what}.",
-                                                 "Would it be possible to move {what}?"};
+                                                 "I'm writing because I need to move {what}."};
     static constexpr std::string_view kProposed[] = {"Could we move it {to}?", "Would {bare} work for you instead?",
                                                      "I'd like to suggest moving it {to}, if that works for you."};
     static constexpr std::string_view kAsked[] = {
@@ -112,6 +112,14 @@ std::string followUpMessage(const Writer& w) {
 
 std::string introductionMessage(const Writer& w) {
     const Facts& facts = w.plan().facts;
+    if (facts.introduced == "myself" && facts.relation && isCloseRelation(*facts.relation)) {
+        const std::string name = facts.sender.value_or(placeholder("Your Name"));
+        return letter(w, {"I'm " + name + ", and I've just moved in at " + placeholder("Address") +
+                              ". I wanted to say hello and introduce myself.",
+                          "It would be lovely to meet properly when you have a moment.",
+                          "If you ever need anything, please knock; I'm happy to help.", "Hope to see you soon.", "",
+                          "Feel free to drop by any time."});
+    }
     if (facts.introduced == "myself") {
         const std::string name = facts.sender.value_or(placeholder("Your Name"));
         std::string opening = "My name is " + name;

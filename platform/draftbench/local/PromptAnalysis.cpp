@@ -117,6 +117,8 @@ bool continuesPhrase(const Words& words, std::size_t at) {
     const std::string& word = words[at].lower;
     const std::string& next = words[at + 1].lower;
     if ((word == "on" && isOneOf(next, {"time", "schedule", "budget", "track"})) ||
+        (word == "on" && at > 0 &&
+         isOneOf(words[at - 1].lower, {"extension", "feedback", "help", "advice", "update", "discount", "input", "work"})) ||
         (word == "in" && isOneOf(next, {"time", "advance", "full", "person"})) ||
         (word == "at" && isOneOf(next, {"home", "work", "once", "school"})))
         return true;
@@ -166,7 +168,7 @@ std::optional<Genre> genreOf(const Words& words) {
     if (anyPrefix(words, {"reschedul", "postpon"}) ||
         (anyWord(words, {"move", "moving", "push", "pushing", "shift", "shifting", "change", "changing"}) &&
          anyWord(words, {"meeting", "appointment", "call", "interview", "session", "lesson", "dinner", "lunch",
-                         "catch-up", "demo"})))
+                         "catch-up", "demo", "inspection", "visit", "viewing", "delivery", "deadline"})))
         return Genre::reschedule;
     if (anyWord(words, {"follow-up", "followup"}) || anyPair(words, "follow", "up") || anyPair(words, "following", "up"))
         return Genre::followUp;
@@ -185,6 +187,7 @@ std::optional<Genre> genreOf(const Words& words) {
                         "suggestions", "options", "things"}))
         return Genre::list;
     if (anyWord(words, {"story", "stories", "tale", "fable", "fiction"})) return Genre::story;
+    if (anyWord(words, {"speech", "toast"})) return Genre::speech;
     if (anyWord(words, {"bio", "biography"})) return Genre::bio;
     if ((anyWord(words, {"description", "describe", "listing"}) && anyWord(words, {"product", "item", "listing", "shop", "store"})) ||
         anyPair(words, "product", "description"))
@@ -212,6 +215,10 @@ void readRecipient(const Words& words, Facts& facts) {
                                                     "asking", "email", "remind", "congratulate", "welcome", "thanks"}))
             continue;
         std::size_t at = i + 1;
+        if (isOneOf(words[at].lower, {"my", "our", "the", "a", "an"}) && at + 2 < words.size() &&
+            isOneOf(words[at + 1].lower, {"new", "dear", "old", "lovely", "wonderful", "amazing", "former", "future"}) &&
+            isOneOf(words[at + 2].lower, kRelations))
+            ++at;  // "my new neighbours"
         if (isOneOf(words[at].lower, {"my", "our", "the", "a", "an"}) && at + 1 < words.size() &&
             isOneOf(words[at + 1].lower, kRelations)) {
             if (!facts.relation) facts.relation = std::string(words[at + 1].text);
@@ -338,7 +345,8 @@ void readTopic(const Words& words, Facts& facts) {
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         const std::string& w = words[i].lower;
         std::size_t at = i + 1;
-        if (w == "on" && (isWhenWord(words[at]) || isOneOf(words[at].lower, {"my", "our"}))) continue;
+        const bool onTheTopic = words[at].lower == "the" && at + 1 < words.size() && !isWhenWord(words[at + 1]);
+        if (w == "on" && !onTheTopic && (isWhenWord(words[at]) || isOneOf(words[at].lower, {"my", "our"}))) continue;
         if (isOneOf(w, {"about", "regarding", "on", "that"}) ||
             (w == "of" && i > 0 && isOneOf(words[i - 1].lower, {"topic", "subject"}))) {
             if (w == "that" && !(i > 0 && (isOneOf(words[i - 1].lower, {"announce", "announcing", "saying", "say", "know",
@@ -403,6 +411,16 @@ void readExplanation(const Words& words, Facts& facts) {
         }
         return;
     }
+    // "the importance of drinking water": what matters is the water.
+    if (facts.topic && !facts.claim) {
+        const std::vector<Word> topic = wordsOf(*facts.topic, 4);
+        if (topic.size() >= 4 && topic[0].lower == "the" && topic[2].lower == "of" &&
+            isOneOf(topic[1].lower, {"importance", "benefits", "value", "power", "role"})) {
+            const std::size_t offset = static_cast<std::size_t>(topic[3].text.data() - facts.topic->data());
+            facts.claim = topic[1].lower == "benefits" ? "helps" : "matters";
+            facts.topic = facts.topic->substr(offset);
+        }
+    }
     // "the benefits of reading for children"
     if (facts.topic && !facts.audience) {
         for (std::size_t i = 0; i + 1 < words.size(); ++i) {
@@ -420,6 +438,14 @@ void readAction(const Words& words, Facts& facts) {
         if (!isOneOf(words[i].lower, {"ask", "asking", "asks", "request", "requesting", "remind", "reminding", "get"}))
             continue;
         std::size_t at = i + 1;
+        if (words[at].lower == "to" && !words[i].clauseEnds && !facts.reason &&
+            isOneOf(words[i].lower, {"ask", "asking", "asks"})) {
+            if (auto own = phraseFrom(words, at + 1, {"please", "because", "since", "so", "but", "on", "next", "this",
+                                                      "tomorrow", "today"})) {
+                facts.reason = "permission to " + *own;
+                return;
+            }
+        }
         if (isOneOf(words[at].lower, {"my", "our", "the", "a", "an"})) ++at;
         if (at + 1 < words.size() && words[at + 1].lower == "to" && !words[at].clauseEnds) {
             if (auto action = phraseFrom(words, at + 2, {"please", "because", "since", "so", "but", "make", "keep"}, 16)) {
@@ -476,10 +502,12 @@ void readIntroduction(const Words& words, Facts& facts) {
                 if (auto role = phraseFrom(words, at + 1, {"to", "and", "please", "who", "because", "for", "at"}))
                     facts.role = *role;
             } else if (w == "to" && !facts.recipientName) {
+                std::size_t who = at + 1;
+                if (isOneOf(words[who].lower, {"my", "our", "the"})) ++who;
+                if (who < words.size() && isOneOf(words[who].lower, {"new", "future"})) ++who;
                 if (auto name = nameAt(words, at + 1)) facts.recipientName = name;
-                else if (isOneOf(words[at + 1].lower, {"my", "our", "the"}) && at + 2 < words.size() &&
-                         isOneOf(words[at + 2].lower, kRelations) && !facts.relation)
-                    facts.relation = std::string(words[at + 2].text);
+                else if (who < words.size() && isOneOf(words[who].lower, kRelations) && !facts.relation)
+                    facts.relation = std::string(words[who].text);
             } else if (w == "who" && facts.introduced != "myself") {
                 // What the two have in common, said of both.
                 if (auto common = phraseFrom(words, at + 1, {"please", "make", "keep"}, 14)) facts.topic = *common;
@@ -679,6 +707,15 @@ PromptReading readPrompt(std::string_view prompt) {
         case Genre::story:
             readObject(words, facts, {"about", "featuring"}, {"please", "set", "make", "keep"});
             readSetting(words, facts);
+            break;
+        case Genre::announcement:
+            if (!facts.topic) readObject(words, facts, {"announcing", "announce", "announces"}, kObjectStops);
+            break;
+        case Genre::request:
+            if (!facts.reason && !facts.action) {
+                readObject(words, facts, {"requesting", "request"}, {"please", "because", "since", "so", "but", "and"});
+                if (facts.topic) facts.reason = facts.topic;
+            }
             break;
         case Genre::list:
             // "tips for saving money on groceries": the whole phrase, not its last noun.

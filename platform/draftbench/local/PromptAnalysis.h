@@ -28,6 +28,7 @@ enum class Genre {
     coverLetter,
     description,   // of a product, for a listing or shop
     story,
+    speech,  // a speech or toast for an occasion
     bio,
     letter,  // a message or e-mail of no more particular kind
     prose,   // paragraphs about a topic: why it matters, how to do it, or about it

@@ -197,7 +197,9 @@ std::string explanation(const Writer& w, const std::string& topic) {
         static constexpr std::string_view kOpen[] = {"{T} {claim}{for} more than {it} often {gets} credit for.",
                                                      "It is easy to take {t} for granted, but {t} {claim}{for}.",
                                                      "{T} {claim}{for}, and the reasons are worth spelling out."};
-        opening = w.pick(kOpen, 1);
+        // "matters more than it gets credit for", but not "is important more than ...".
+        const bool verbClaim = !isOneOf(lowerAscii(claim.substr(0, claim.find(' '))), {"is", "are"});
+        opening = verbClaim ? w.pick(kOpen, 1) : w.pick(Phrases(kOpen).subspan(1), 1);
     } else {
         static constexpr std::string_view kOpen[] = {"{T} {is} worth a closer look than {it} usually {gets}.",
                                                      "There is more to {t} than first meets the eye.",
@@ -233,8 +235,7 @@ std::string explanation(const Writer& w, const std::string& topic) {
         body.push_back("For " + *facts.audience + ", the difference shows up in everyday life, not just in the long run.");
     }
     static constexpr std::string_view kClose[] = {
-        "The good news is that small, steady changes are usually enough: {t} {does} not need to be perfect to make a "
-        "real difference.",
+        "The good news is that small, steady changes are usually enough to make a real difference.",
         "Giving {t} a little more attention is one of the simplest ways to make things better.",
         "In short, {t} {is} worth the effort, and the effort need not be large."};
     if (plan.length == Length::full) {
@@ -319,11 +320,21 @@ std::string storyOpening(const Writer& w) {
     // "a lighthouse keeper who finds a message in a bottle": the character and what happens.
     std::string character = w.pick(kNames, 1);
     std::string event = w.pick(kEvents, 2);
+    std::string trait;
     if (facts.topic) {
         const std::string& premise = *facts.topic;
         const std::size_t who = lowerAscii(premise).find(" who ");
         const std::string person = who == std::string::npos ? premise : premise.substr(0, who);
-        if (who != std::string::npos) event = premise.substr(who + 5);
+        if (who != std::string::npos) {
+            const std::string clause = premise.substr(who + 5);
+            const std::string verb = lowerAscii(clause.substr(0, clause.find(' ')));
+            // "who is afraid of the dark" says what the character is like; "who finds a message" what happens.
+            if (isOneOf(verb, {"is", "was", "has", "had", "loves", "likes", "wants", "can", "can't", "cannot", "hates",
+                               "fears", "lives", "lived", "dreams", "never", "always"}))
+                trait = ", who " + clause + ",";
+            else
+                event = clause;
+        }
         const std::string lower = lowerAscii(person);
         if (lower.starts_with("a ") || lower.starts_with("an ") || lower.starts_with("the ")) character = definite(person);
         else if (startsUpper(person)) character = person;
@@ -332,8 +343,8 @@ std::string storyOpening(const Writer& w) {
     const std::string setting = facts.place ? " " + *facts.place : "";
     const std::string Character = capitalised(character);
     std::vector<std::string> paragraphs{
-        "Every morning begins the same way for " + character + setting +
-        ": the same small tasks, the same quiet, the same view from the same window."};
+        "Every morning begins the same way for " + character + trait + setting +
+        (trait.empty() ? ":" : " ") + (trait.empty() ? " the" : "with the") + " same small tasks, the same quiet, the same view from the same window."};
     if (plan.length != Length::brief) {
         paragraphs.push_back("Nothing about today seems different at first. The light is grey, the kettle takes its "
                              "time, and the hours ahead look like all the others.");
@@ -346,6 +357,26 @@ std::string storyOpening(const Writer& w) {
     if (plan.length == Length::full) {
         paragraphs.push_back(Character + " has spent years keeping life simple. It is about to stop being simple.");
     }
+    return asText(plan, paragraphs);
+}
+
+std::string speech(const Writer& w) {
+    const DraftPlan& plan = w.plan();
+    const std::string occasion = topicOf(plan).empty() ? placeholder("Occasion") : topicOf(plan);
+    std::vector<std::string> paragraphs{
+        "Good evening, everyone. For those who don't know me, I'm " + plan.facts.sender.value_or(placeholder("Your Name")) +
+        ", and I'm so glad to be here tonight for " + occasion + "."};
+    if (plan.length != Length::brief) {
+        paragraphs.push_back("I've known " + placeholder("Name") + " for " + placeholder("Number") +
+                             " years, and one memory always comes back to me: " + placeholder("A Short Story") +
+                             ". It says everything about the kind of person they are.");
+        paragraphs.push_back("Looking around this room, it's clear how many people care about this moment, and how "
+                             "much it means to share it together.");
+    }
+    if (plan.length == Length::full) {
+        paragraphs.push_back("Thank you to everyone who made today possible, and to all of you for coming.");
+    }
+    paragraphs.push_back("So please raise your glasses: to " + placeholder("Name") + ", and to many happy years ahead!");
     return asText(plan, paragraphs);
 }
 

@@ -12,6 +12,7 @@ namespace penloom::platform::draftbench::local {
 std::string proseDraft(const Writer& w);
 std::string productDescription(const Writer& w);
 std::string storyOpening(const Writer& w);
+std::string speech(const Writer& w);
 std::string bio(const Writer& w);
 
 }  // namespace penloom::platform::draftbench::local
