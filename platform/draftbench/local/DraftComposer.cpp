@@ -149,17 +149,26 @@ std::string invitation(const Writer& w) {
         "You're invited to {event}{whenwhere}! I'd love for you to join us.",
         "I'm delighted to invite you to {event}, taking place{whenwhere}.",
         "Please join us for {event}{whenwhere}. It wouldn't be the same without you."};
-    static constexpr std::string_view kMiddle[] = {
-        "We'll have good food, good company and plenty of time to catch up. Feel free to bring a friend or anything "
-        "you'd like to share.",
-        "It will be a relaxed get-together with food, drinks and a few surprises along the way. Come as you are and "
-        "bring your good mood.",
-        "There will be something to eat and drink, some music and lots of time to talk. If you have any dietary "
-        "needs, just let me know ahead of time."};
+    static constexpr std::string_view kSocial[] = {
+        "We'll have good food, good company and plenty of time to catch up, and it would be great to see you there. "
+        "Come as you are; nothing fancy is needed.",
+        "It will be a relaxed get-together with food, drinks and plenty of time to talk. Come as you are and bring "
+        "your good mood.",
+        "There will be something to eat and drink and lots of time to talk. If you have any dietary needs, just let "
+        "me know ahead of time so I can plan for them."};
+    // Weddings, ceremonies and work events are not casual get-togethers.
+    static constexpr std::string_view kOccasion[] = {
+        "It would mean a great deal to have you there with us.",
+        "It's an occasion we've been looking forward to, and it would be wonderful to share it with you.",
+        "Your being there would make the day complete."};
+    static constexpr std::string_view kWork[] = {
+        "I'll share the details beforehand, so you know what to expect.",
+        "It's a good chance for all of us to get together, and I hope you can make it.",
+        "Please block the time in your calendar; I'll send any details ahead of the day."};
     static constexpr std::string_view kMore[] = {
         "If you need directions or a ride, tell me and we'll sort it out.",
         "Parking details and directions will follow closer to the day.",
-        "Kids and partners are welcome too; the more, the merrier."};
+        "If you have any questions before then, just ask."};
     static constexpr std::string_view kClose[] = {
         "Please let me know if you can make it, so I can plan for everyone.",
         "Could you reply by the end of the week to let me know whether you can come?",
@@ -169,6 +178,17 @@ std::string invitation(const Writer& w) {
     if (facts.event && withoutDeterminer(event)) event = (isOneOf(lowerAscii(event.substr(0, 1)), {"a", "e", "i", "o", "u"}) ? "an " : "a ") + event;
     std::string opening = fill(w.pick(kOpen, 1), "event", event);
     opening = fill(opening, "whenwhere", whenAndWhere(w.plan(), true));
+    const std::vector<Word> words = wordsOf(event, 16);
+    const auto names = [&](std::initializer_list<std::string_view> kinds) {
+        return std::any_of(words.begin(), words.end(), [&](const Word& word) { return isOneOf(word.lower, kinds); });
+    };
+    const Phrases kMiddle = names({"wedding", "ceremony", "graduation", "anniversary", "retirement", "memorial", "recital",
+                                   "christening", "funeral", "engagement"})
+                                ? Phrases(kOccasion)
+                            : names({"meeting", "workshop", "conference", "webinar", "presentation", "session",
+                                     "training", "review", "demo", "interview", "launch", "offsite", "farewell"})
+                                ? Phrases(kWork)
+                                : Phrases(kSocial);
     return letter(w, {opening, w.pick(kMiddle, 2), w.pick(kMore, 3), w.pick(kClose, 4), w.pick(kMore, 5), w.pick(kMiddle, 6)});
 }
 
