@@ -9,6 +9,10 @@
 #include <span>
 #include <string_view>
 
+#include "platform/draftbench/local/DraftPhrasing.h"
+#include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/MessageDrafts.h"
+#include "platform/draftbench/local/ProseDrafts.h"
 #include "platform/draftbench/local/TextReshaper.h"
 #include "platform/draftbench/local/TextScan.h"
 #include "platform/draftbench/local/TopicIdeas.h"
@@ -16,157 +20,113 @@
 namespace penloom::platform::draftbench::local {
 namespace {
 
-using Phrases = std::span<const std::string_view>;
+// Relations met at work or through a service: thanked for their work, not for a favour.
+bool isWorkRelation(const Facts& facts) {
+    static constexpr std::string_view kWork[] = {"boss", "manager", "colleague", "coworker", "client", "customer",
+                                                 "teacher", "professor", "doctor", "coach", "mentor", "nurse", "principal",
+                                                 "hr", "landlord", "landlady", "tenant", "dentist", "vet", "babysitter"};
+    return facts.relation && std::find(std::begin(kWork), std::end(kWork), lowerAscii(*facts.relation)) != std::end(kWork);
+}
 
-class Writer {
-public:
-    explicit Writer(const DraftPlan& plan)
-        : plan_(plan), base_(stableHash(lowerAscii(plan.prompt)) % 9973) {}
-
-    // One phrasing of `options`; each `slot` of a draft chooses on its own.
-    std::string pick(Phrases options, int slot) const {
-        const std::uint64_t index = (base_ + static_cast<std::uint64_t>(slot) * 7 + static_cast<std::uint64_t>(plan_.variant));
-        return std::string(options[index % options.size()]);
+// Work that had to meet a date: "shipping the release on time".
+bool mentionsSchedule(const std::string& reason) {
+    const std::string lower = lowerAscii(reason);
+    for (std::string_view mark : {"on time", "on schedule", "ahead of schedule", "deadline", "on budget", "in time", "early"}) {
+        if (lower.find(mark) != std::string::npos) return true;
     }
-
-    const DraftPlan& plan() const { return plan_; }
-
-private:
-    const DraftPlan& plan_;
-    std::uint64_t base_;
-};
-
-// "{x}" in `pattern` replaced by `value`.
-std::string fill(std::string pattern, std::string_view key, const std::string& value) {
-    const std::string marker = "{" + std::string(key) + "}";
-    for (std::size_t at = pattern.find(marker); at != std::string::npos; at = pattern.find(marker, at + value.size())) {
-        pattern.replace(at, marker.size(), value);
-    }
-    return pattern;
+    return false;
 }
 
-std::string placeholder(const std::string& name) { return "[" + name + "]"; }
-
-bool isGroup(const std::string& relation) {
-    static constexpr std::string_view kGroups[] = {"team", "colleagues", "coworkers", "friends", "family", "neighbors",
-                                                   "neighbours", "tenants", "clients", "customers", "parents", "students",
-                                                   "staff", "employees", "everyone", "class", "classmates", "guests",
-                                                   "members", "kids", "teachers", "nurses", "roommates"};
-    const std::string lower = lowerAscii(relation);
-    return std::find(std::begin(kGroups), std::end(kGroups), lower) != std::end(kGroups);
+std::string thankYouTeam(const Writer& w, const std::string& reason) {
+    static constexpr std::string_view kOpen[] = {"Thank you all for {reason}.",
+                                                 "I want to say a big thank you to every one of you for {reason}.",
+                                                 "A huge thank you to all of you for {reason}."};
+    static constexpr std::string_view kMiddle[] = {
+        "I know how much work went into it, and it showed in the result. Each of you played a part, and it did not "
+        "go unnoticed.",
+        "It took real effort and good teamwork, and you made a hard job look easy. I saw the care you put in at "
+        "every step.",
+        "Getting there took focus, long days and a lot of patience with each other. I'm proud of what we achieved "
+        "together."};
+    static constexpr std::string_view kSchedule[] = {
+        "Delivering on the date we promised is never a given, and it makes a real difference to everyone who was "
+        "counting on us.",
+        "Hitting the date took planning and discipline, and the people relying on us noticed.",
+        "Keeping to the schedule under that kind of pressure is a real achievement."};
+    static constexpr std::string_view kMore[] = {
+        "Please take a moment to enjoy it; you've earned it.",
+        "Let's take a moment to celebrate before we start on what's next.",
+        "I've made sure the people around us know how much you did."};
+    static constexpr std::string_view kClose[] = {"Thank you again, all of you.",
+                                                  "Thanks again, team. I'm proud to work with you.",
+                                                  "Thank you again for everything you put into this."};
+    const bool schedule = mentionsSchedule(reason);
+    return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), w.pick(kMiddle, 2),
+                      schedule ? w.pick(kSchedule, 7) : w.pick(kMore, 3), w.pick(kClose, 4),
+                      schedule ? w.pick(kMore, 3) : w.pick(kMore, 5), w.pick(kMiddle, 6)});
 }
 
-std::string when(const Facts& facts) {
-    std::string text = facts.day.value_or("");
-    if (facts.time) text += (text.empty() ? "" : " ") + *facts.time;
-    return text;
+// What a team is thanked for: work done ("shipping the release"), not a gift.
+bool isWork(const std::string& reason) {
+    const std::vector<Word> words = wordsOf(reason, 16);
+    if (words.empty()) return true;  // a placeholder to fill
+    if (words.front().lower.ends_with("ing") && words.front().lower.size() > 4) return true;
+    return std::any_of(words.begin(), words.end(), [](const Word& word) {
+        return isOneOf(word.lower, {"work", "effort", "efforts", "release", "project", "launch", "deadline", "job",
+                                    "results", "quarter", "year", "sprint", "event", "campaign", "hard", "dedication",
+                                    "[reason]"});
+    });
 }
 
-std::string where(const Facts& facts) {
-    if (!facts.place) return {};
-    const std::string lower = lowerAscii(*facts.place);
-    if (lower.starts_with("at ") || lower.starts_with("in ")) return *facts.place;
-    return "at " + *facts.place;
+std::string thankYouCustomers(const Writer& w, const std::string& reason) {
+    static constexpr std::string_view kOpen[] = {"Thank you for {reason}.", "We want to say a heartfelt thank you for {reason}.",
+                                                 "From all of us: thank you for {reason}."};
+    static constexpr std::string_view kMiddle[] = {
+        "Your support means a great deal to all of us, and we never take it for granted.",
+        "Everything we do is for you, and your trust is what keeps us going.",
+        "We know you have plenty of choice, and we're grateful you keep choosing us."};
+    static constexpr std::string_view kMore[] = {"We look forward to serving you for many years to come.",
+                                                 "We'll keep working to earn your trust every day.",
+                                                 "If there's anything we can do better, we'd love to hear it."};
+    static constexpr std::string_view kClose[] = {"Thank you again.", "With our warmest thanks.",
+                                                  "Thank you for being with us."};
+    return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), w.pick(kMiddle, 2), w.pick(kMore, 3), w.pick(kClose, 4),
+                      w.pick(kMore, 5), w.pick(kMiddle, 6)});
 }
 
-// " on Saturday at 7 pm at Linden Park", or the placeholders of what is missing.
-std::string whenAndWhere(const DraftPlan& plan, bool placeholders) {
-    std::string text;
-    const std::string time = when(plan.facts);
-    if (!time.empty()) text += " " + time;
-    else if (placeholders) text += " on " + placeholder("Date and Time");
-    const std::string place = where(plan.facts);
-    if (!place.empty()) text += " " + place;
-    else if (placeholders) text += " at " + placeholder("Location");
-    return text;
-}
-
-std::string greeting(const Writer& writer) {
-    const DraftPlan& plan = writer.plan();
-    const Facts& facts = plan.facts;
-    std::string name;
-    if (facts.recipientName) name = *facts.recipientName;
-    else if (facts.relation && isGroup(*facts.relation)) name = lowerAscii(*facts.relation) == "everyone" ? "everyone" : "all";
-    else if (facts.relation) name = placeholder(capitalised(std::string(*facts.relation)) + "'s Name");
-    else if (plan.genre == Genre::invitation || plan.genre == Genre::announcement) name = "everyone";
-    else name = placeholder("Recipient's Name");
-    if (plan.tone == Tone::formal) return "Dear " + name + ",";
-    static constexpr std::string_view kClose[] = {"mom", "mum", "dad", "mother", "father", "sister", "brother", "son",
-                                                  "daughter", "friend", "friends", "family", "wife", "husband", "partner",
-                                                  "aunt", "uncle", "cousin", "grandma", "grandpa", "roommate", "neighbor",
-                                                  "neighbour", "boyfriend", "girlfriend", "kids"};
-    const bool isClose = facts.relation && std::find(std::begin(kClose), std::end(kClose), lowerAscii(*facts.relation)) !=
-                                               std::end(kClose);
-    if (plan.tone == Tone::friendly || isClose || name == "everyone" || name == "all") return "Hi " + name + ",";
-    return "Dear " + name + ",";
-}
-
-std::string signOff(const Writer& writer) {
-    static constexpr std::string_view kNeutral[] = {"Best wishes,", "Warm regards,", "All the best,"};
-    static constexpr std::string_view kFormal[] = {"Kind regards,", "Sincerely,", "Yours sincerely,"};
-    static constexpr std::string_view kFriendly[] = {"Cheers,", "Talk soon,", "Hugs,"};
-    const Tone tone = writer.plan().tone;
-    const std::string closing = writer.pick(tone == Tone::formal ? Phrases(kFormal)
-                                            : tone == Tone::friendly ? Phrases(kFriendly)
-                                                                     : Phrases(kNeutral),
-                                            9);
-    return closing + "\n" + writer.plan().facts.sender.value_or(placeholder("Your Name"));
-}
-
-// A phrase of the prompt, which speaks of the recipient in the third person,
-// turned to address them: "missing her call" becomes "missing your call".
-std::string addressed(const std::string& phrase) {
-    const std::vector<Word> words = wordsOf(phrase, 64);
-    std::string out;
-    std::size_t copied = 0;
-    for (std::size_t k = 0; k < words.size(); ++k) {
-        const Word& word = words[k];
-        const bool followedByWord = k + 1 < words.size() && !word.clauseEnds;
-        std::string_view replacement;
-        if (word.lower == "his" || word.lower == "their") replacement = "your";
-        else if (word.lower == "him" || word.lower == "them") replacement = "you";
-        else if (word.lower == "her") replacement = followedByWord ? "your" : "you";
-        if (replacement.empty()) continue;
-        const auto offset = static_cast<std::size_t>(word.text.data() - phrase.data());
-        out.append(phrase, copied, offset - copied);
-        out += replacement;
-        copied = offset + word.text.size();
-    }
-    out.append(phrase, copied);
-    return out;
-}
-
-std::string reasonOr(const Facts& facts, const std::string& missing) {
-    return facts.reason ? addressed(*facts.reason) : placeholder(missing);
-}
-
-// The paragraphs of a letter: opening, elaboration, closing; a brief letter
-// keeps the opening and the closing, a full one gets a further paragraph.
-struct LetterParts {
-    std::string opening;
-    std::string middle;
-    std::string more;
-    std::string closing;
-    std::string extra;    // a further thought
-    std::string further;  // and another, for a full letter
-};
-
-std::string letter(const Writer& writer, const LetterParts& parts) {
-    const DraftPlan& plan = writer.plan();
-    std::vector<std::string> paragraphs{greeting(writer), parts.opening};
-    if (plan.length != Length::brief) paragraphs.push_back(parts.middle + " " + parts.more);
-    if (plan.length != Length::brief) paragraphs.push_back(parts.extra);
-    if (plan.length == Length::full) paragraphs.push_back(parts.further);
-    if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
-    paragraphs.push_back(parts.closing);
-    paragraphs.push_back(signOff(writer));
-    return joined(paragraphs, "\n\n");
+std::string thankYouAtWork(const Writer& w, const std::string& reason) {
+    static constexpr std::string_view kOpen[] = {"Thank you for {reason}.", "I wanted to say thank you for {reason}.",
+                                                 "I'm writing to say thank you for {reason}."};
+    static constexpr std::string_view kMiddle[] = {
+        "It means a lot to me, and I appreciate the time and care behind it. I know it wasn't the only thing on "
+        "your plate, which makes it all the more appreciated.",
+        "It made a real difference to me, and I don't take it for granted. Not everyone would have given it that "
+        "much care, and it shows.",
+        "I really appreciate it, and I wanted you to know how much. It's a reminder of how much it matters when "
+        "people care about doing things properly."};
+    static constexpr std::string_view kMore[] = {
+        "I'll make sure the people around me know how helpful you've been; it deserves to be noticed.",
+        "If there's ever anything I can do to return the help, please don't hesitate to let me know.",
+        "It's a real pleasure to deal with someone who follows through like this, and I wanted you to know it."};
+    static constexpr std::string_view kClose[] = {"Thank you again; I really appreciate it.",
+                                                  "Thanks again for your support.", "With many thanks,"};
+    std::string close = w.pick(kClose, 4);
+    if (close.ends_with(",")) close = "Many thanks again.";
+    return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), w.pick(kMiddle, 2), w.pick(kMore, 3), close,
+                      w.pick(kMore, 5), w.pick(kMiddle, 6)});
 }
 
 std::string thankYou(const Writer& w) {
+    const Facts& facts = w.plan().facts;
+    const std::string reason = reasonOr(facts, "Reason");
+    const bool customers = facts.relation && isOneOf(lowerAscii(*facts.relation), {"customers", "clients", "guests"});
+    if (customers) return thankYouCustomers(w, reason);
+    if (facts.relation && isGroup(*facts.relation) && !isCloseRelation(*facts.relation) && isWork(reason))
+        return thankYouTeam(w, reason);
+    if (isWorkRelation(facts)) return thankYouAtWork(w, reason);
     static constexpr std::string_view kOpen[] = {
-        "Thank you so much for {reason}.", "I wanted to say a heartfelt thank you for {reason}.",
-        "I'm truly grateful to you for {reason}, and I wanted to tell you so."};
+        "I wanted to say a big thank you for {reason}.", "I wanted to say a heartfelt thank you for {reason}.",
+        "I'm writing to say thank you for {reason}; I'm truly grateful."};
     static constexpr std::string_view kMiddle[] = {
         "It meant a great deal to me, and I really appreciate the time and thought you put into it. Gestures like "
         "this are rare, and yours came at exactly the right moment.",
@@ -181,7 +141,6 @@ std::string thankYou(const Writer& w) {
     static constexpr std::string_view kClose[] = {
         "I hope I can return the favor soon. Thank you again for everything.",
         "Thank you again; I'm lucky to know you.", "With many thanks, and I hope to see you soon."};
-    const std::string reason = reasonOr(w.plan().facts, "Reason");
     return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), w.pick(kMiddle, 2), w.pick(kMore, 3), w.pick(kClose, 4), w.pick(kMore, 5), w.pick(kMiddle, 6)});
 }
 
@@ -190,24 +149,46 @@ std::string invitation(const Writer& w) {
         "You're invited to {event}{whenwhere}! I'd love for you to join us.",
         "I'm delighted to invite you to {event}, taking place{whenwhere}.",
         "Please join us for {event}{whenwhere}. It wouldn't be the same without you."};
-    static constexpr std::string_view kMiddle[] = {
-        "We'll have good food, good company and plenty of time to catch up. Feel free to bring a friend or anything "
-        "you'd like to share.",
-        "It will be a relaxed get-together with food, drinks and a few surprises along the way. Come as you are and "
-        "bring your good mood.",
-        "There will be something to eat and drink, some music and lots of time to talk. If you have any dietary "
-        "needs, just let me know ahead of time."};
+    static constexpr std::string_view kSocial[] = {
+        "We'll have good food, good company and plenty of time to catch up, and it would be great to see you there. "
+        "Come as you are; nothing fancy is needed.",
+        "It will be a relaxed get-together with food, drinks and plenty of time to talk. Come as you are and bring "
+        "your good mood.",
+        "There will be something to eat and drink and lots of time to talk. If you have any dietary needs, just let "
+        "me know ahead of time so I can plan for them."};
+    // Weddings, ceremonies and work events are not casual get-togethers.
+    static constexpr std::string_view kOccasion[] = {
+        "It would mean a great deal to have you there with us.",
+        "It's an occasion we've been looking forward to, and it would be wonderful to share it with you.",
+        "Your being there would make the day complete."};
+    static constexpr std::string_view kWork[] = {
+        "I'll share the details beforehand, so you know what to expect.",
+        "It's a good chance for all of us to get together, and I hope you can make it.",
+        "Please block the time in your calendar; I'll send any details ahead of the day."};
     static constexpr std::string_view kMore[] = {
         "If you need directions or a ride, tell me and we'll sort it out.",
         "Parking details and directions will follow closer to the day.",
-        "Kids and partners are welcome too; the more, the merrier."};
+        "If you have any questions before then, just ask."};
     static constexpr std::string_view kClose[] = {
         "Please let me know if you can make it, so I can plan for everyone.",
         "Could you reply by the end of the week to let me know whether you can come?",
         "Let me know if you can make it. I hope to see you there!"};
     const Facts& facts = w.plan().facts;
-    std::string opening = fill(w.pick(kOpen, 1), "event", facts.event.value_or(placeholder("Event")));
+    std::string event = facts.event.value_or(placeholder("Event"));
+    if (facts.event && withoutDeterminer(event)) event = (isOneOf(lowerAscii(event.substr(0, 1)), {"a", "e", "i", "o", "u"}) ? "an " : "a ") + event;
+    std::string opening = fill(w.pick(kOpen, 1), "event", event);
     opening = fill(opening, "whenwhere", whenAndWhere(w.plan(), true));
+    const std::vector<Word> words = wordsOf(event, 16);
+    const auto names = [&](std::initializer_list<std::string_view> kinds) {
+        return std::any_of(words.begin(), words.end(), [&](const Word& word) { return isOneOf(word.lower, kinds); });
+    };
+    const Phrases kMiddle = names({"wedding", "ceremony", "graduation", "anniversary", "retirement", "memorial", "recital",
+                                   "christening", "funeral", "engagement"})
+                                ? Phrases(kOccasion)
+                            : names({"meeting", "workshop", "conference", "webinar", "presentation", "session",
+                                     "training", "review", "demo", "interview", "launch", "offsite", "farewell"})
+                                ? Phrases(kWork)
+                                : Phrases(kSocial);
     return letter(w, {opening, w.pick(kMiddle, 2), w.pick(kMore, 3), w.pick(kClose, 4), w.pick(kMore, 5), w.pick(kMiddle, 6)});
 }
 
@@ -221,10 +202,17 @@ std::string apology(const Writer& w) {
         "make sure it doesn't happen again.",
         "I should have done better, and I regret the trouble it caused you. You deserved more consideration than I "
         "showed, and I've been thinking about how to make sure it doesn't happen again."};
-    static constexpr std::string_view kMore[] = {
+    static constexpr std::string_view kPersonal[] = {
         "I value our relationship, and I don't want this to come between us.",
         "I've already taken steps so that this won't repeat itself.",
         "Your trust matters to me, and I intend to earn it back."};
+    static constexpr std::string_view kAtWork[] = {
+        "We value your trust, and we want to put this right.",
+        "We've already taken steps so that this won't repeat itself.",
+        "Your satisfaction matters to us, and we intend to earn back your confidence."};
+    const std::optional<std::string>& relation = w.plan().facts.relation;
+    const bool customer = relation && isOneOf(lowerAscii(*relation), {"customer", "customers", "client", "clients", "guests"});
+    const Phrases kMore = customer ? Phrases(kAtWork) : Phrases(kPersonal);
     static constexpr std::string_view kClose[] = {
         "If there is anything I can do to set things right, please let me know.",
         "I'd be glad to make it up to you, whenever suits you.",
@@ -233,54 +221,131 @@ std::string apology(const Writer& w) {
                       w.pick(kMore, 3), w.pick(kClose, 4), w.pick(kMore, 5), w.pick(kMiddle, 6)});
 }
 
+// A request for something to be repaired or seen to: "fix the broken heater".
+bool asksForRepair(const std::string& action) {
+    const std::string lower = lowerAscii(action);
+    for (std::string_view verb : {"fix", "repair", "replace", "look at", "check", "sort out", "unblock", "service"}) {
+        if (lower.starts_with(verb)) return true;
+    }
+    return false;
+}
+
 std::string request(const Writer& w) {
     static constexpr std::string_view kOpen[] = {"I'm writing to ask for {reason}{when}.",
                                                  "I'd like to request {reason}{when}.",
                                                  "Would it be possible to arrange {reason}{when}?"};
-    static constexpr std::string_view kMiddle[] = {
-        "I've made sure my current work is on track, and I'm happy to arrange whatever is needed to keep things "
+    static constexpr std::string_view kAsk[] = {"I'm writing to ask whether you could {action}{when}.",
+                                                "Would you be able to {action}{when}?",
+                                                "Could I ask you to {action}{when}?"};
+    static constexpr std::string_view kWorkMiddle[] = {
+        "I'll make sure my work is on track beforehand, and I'm happy to arrange whatever is needed to keep things "
         "running smoothly in the meantime.",
         "I understand this may take some planning, and I'm glad to work around whatever suits you best.",
-        "I've thought about how this fits with everything else, and I'm confident it can be done without causing "
-        "trouble for anyone."};
+        "I'll plan ahead so that it causes as little disruption as possible."};
+    static constexpr std::string_view kRepairMiddle[] = {
+        "It has been like this since [Date], and it's making things difficult day to day.",
+        "It stopped working properly on [Date], and it's becoming a real problem.",
+        "The problem started around [Date], and it hasn't improved since."};
+    static constexpr std::string_view kFavourMiddle[] = {
+        "I know it's a bit of an ask, and I'd be really grateful.",
+        "I know you're busy, so please say if it's not convenient; I'd really appreciate it.",
+        "It would be a big help, and I'm happy to return the favour whenever you need it."};
     static constexpr std::string_view kMore[] = {
         "If it helps, I can put the details in writing or go through them with you in person.",
         "I'm also open to another arrangement if this one doesn't work.",
-        "I can share any background you need to decide."};
+        "Just let me know if you need anything from me first."};
+    static constexpr std::string_view kRepairMore[] = {
+        "I'm available most days to let someone in; just let me know when suits.",
+        "Please let me know when someone can come and take a look.",
+        "I can send photos if that would help."};
     static constexpr std::string_view kClose[] = {
         "Thank you for considering my request. Please let me know if you need any further details.",
         "I'd be grateful for your answer when you have a moment.",
         "Thanks in advance, and let me know if you'd like to talk it over."};
     const Facts& facts = w.plan().facts;
-    std::string opening = fill(w.pick(kOpen, 1), "reason", reasonOr(facts, "Request"));
     const std::string time = when(facts);
+    std::string opening;
+    Phrases middle = kWorkMiddle;
+    Phrases more = kMore;
+    if (facts.action && !facts.reason) {
+        opening = fill(w.pick(kAsk, 1), "action", addressed(*facts.action));
+        const bool repair = asksForRepair(*facts.action);
+        middle = repair ? Phrases(kRepairMiddle) : Phrases(kFavourMiddle);
+        if (repair) more = kRepairMore;
+    } else {
+        opening = fill(w.pick(kOpen, 1), "reason", reasonOr(facts, "Request"));
+    }
     opening = fill(opening, "when", time.empty() ? "" : " " + time);
-    return letter(w, {opening, w.pick(kMiddle, 2), w.pick(kMore, 3), w.pick(kClose, 4), w.pick(kMore, 5), w.pick(kMiddle, 6)});
+    return letter(w, {opening, w.pick(middle, 2), w.pick(more, 3), w.pick(kClose, 4), w.pick(more, 5), w.pick(middle, 6)});
+}
+
+// News told as a clause ("the office will be closed") rather than named ("our new app").
+bool isClause(const std::string& news) {
+    for (const Word& word : wordsOf(news, 16)) {
+        if (isOneOf(word.lower, {"is", "are", "will", "we're", "we've", "we'll", "i'm", "i've", "i'll", "has", "have",
+                                 "was", "were", "won't", "can't", "had", "it's", "they're", "gets", "starts", "opens"}))
+            return true;
+    }
+    return false;
+}
+
+// News to celebrate, as against practical notice.
+bool isHappyNews(const std::string& news) {
+    for (const Word& word : wordsOf(news, 24)) {
+        if (isOneOf(word.lower, {"opening", "open", "opens", "launch", "launching", "launched", "new", "welcome",
+                                 "welcoming", "engaged", "married", "baby", "born", "promoted", "promotion", "won",
+                                 "award", "celebrate", "celebrating", "anniversary", "graduated", "graduating",
+                                 "joined", "joining", "expanding", "second", "first", "milestone", "record"}))
+            return true;
+    }
+    return false;
 }
 
 std::string announcement(const Writer& w) {
-    static constexpr std::string_view kOpen[] = {"I'm excited to share some news: {news}.",
-                                                 "I'm pleased to announce {news}.",
-                                                 "Here's some news I wanted you to hear first: {news}."};
-    static constexpr std::string_view kMiddle[] = {
-        "This is a big step, and I'm grateful for the support that helped make it happen. Many of you played a "
-        "part in it, whether you know it or not, and I wanted you to hear it from me directly.",
-        "A lot of work went into this, and I couldn't be happier with where it has led. It opens a new chapter, "
-        "and I'm looking forward to everything that comes with it.",
-        "It has been a while in the making, and I'm glad to finally share it with you. There will be plenty to "
-        "tell as things settle, and I'd love for you to be part of it."};
+    static constexpr std::string_view kHappyOpen[] = {"I'm excited to share that {news}!",
+                                                      "We're delighted to announce that {news}.",
+                                                      "Some good news to share: {news}!"};
+    static constexpr std::string_view kNamedOpen[] = {"I'm excited to share some news: {news}.",
+                                                      "I'm pleased to announce {news}.",
+                                                      "Here's some news I wanted you to hear first: {news}."};
+    static constexpr std::string_view kNoticeOpen[] = {"I wanted to let you know that {news}.",
+                                                       "Just a quick note to let you know that {news}.",
+                                                       "Please note that {news}."};
+    static constexpr std::string_view kHappyMiddle[] = {
+        "This is a big step, and we're grateful for the support that helped make it happen. Many of you played a "
+        "part in it, and we wanted you to hear it first.",
+        "A lot of work went into this, and we couldn't be happier with where it has led. It opens a new chapter, "
+        "and we're looking forward to everything that comes with it.",
+        "It has been a while in the making, and we're glad to finally share it. There will be plenty to tell as "
+        "things settle, and we'd love for you to be part of it."};
+    static constexpr std::string_view kNoticeMiddle[] = {
+        "Please plan around this, and let me know if it affects anything you're working on.",
+        "If this causes a problem for you, let me know and we'll find a way around it.",
+        "Please keep this in mind when you plan the days around it."};
     static constexpr std::string_view kMore[] = {
-        "More details will follow as things take shape.", "I'll keep you posted on what comes next.",
-        "Watch this space for updates."};
+        "More details will follow as things take shape.", "I'll share any further details as soon as I have them.",
+        "I'll keep you posted on what comes next."};
     static constexpr std::string_view kClose[] = {
+        "If you have any questions, feel free to reach out.", "Thank you for your understanding.",
+        "Thanks, and let me know if anything is unclear."};
+    static constexpr std::string_view kHappyClose[] = {
         "If you have any questions, feel free to reach out.", "Thank you for being part of this.",
         "I'd love to hear what you think."};
     const Facts& facts = w.plan().facts;
-    std::string news = facts.topic ? *facts.topic : facts.event ? *facts.event : placeholder("News");
-    std::string opening = fill(w.pick(kOpen, 1), "news", news);
-    const std::string details = whenAndWhere(w.plan(), false);
-    if (!details.empty()) opening += " It's happening" + details + ".";
-    return letter(w, {opening, w.pick(kMiddle, 2), w.pick(kMore, 3), w.pick(kClose, 4), w.pick(kMore, 5), w.pick(kMiddle, 6)});
+    const std::string news = facts.topic ? *facts.topic : facts.event ? *facts.event : placeholder("News");
+    const bool happy = isHappyNews(news);
+    const Phrases open = !isClause(news) ? Phrases(kNamedOpen) : happy ? Phrases(kHappyOpen) : Phrases(kNoticeOpen);
+    std::string opening = fill(w.pick(open, 1), "news", news);
+    // When and where, unless the news already says them.
+    std::string details;
+    const std::string time = when(facts);
+    if (!time.empty() && news.find(time) == std::string::npos) details += " " + time;
+    const std::string place = where(facts);
+    if (!place.empty() && news.find(place.substr(3)) == std::string::npos) details += " " + place;
+    if (!details.empty()) opening.insert(opening.size() - 1, details);
+    const Phrases middle = happy ? Phrases(kHappyMiddle) : Phrases(kNoticeMiddle);
+    const Phrases close = happy ? Phrases(kHappyClose) : Phrases(kClose);
+    return letter(w, {opening, w.pick(middle, 2), w.pick(kMore, 3), w.pick(close, 4), w.pick(kMore, 5), w.pick(middle, 6)});
 }
 
 // The name under a message's sign-off (a short last line of capitalised words).
@@ -373,23 +438,6 @@ std::string review(const Writer& w) {
     return joined(paragraphs, "\n\n");
 }
 
-bool withoutDeterminer(const std::string& phrase) {
-    static constexpr std::string_view kDeterminers[] = {"a", "an", "the", "my", "our", "your", "his", "her", "their",
-                                                        "this", "that", "these", "those", "some"};
-    const std::vector<Word> words = wordsOf(phrase, 1);
-    if (words.empty()) return false;
-    return std::find(std::begin(kDeterminers), std::end(kDeterminers), words[0].lower) == std::end(kDeterminers) &&
-           !words.back().lower.ends_with("s");
-}
-
-std::string topicOf(const DraftPlan& plan) {
-    const Facts& facts = plan.facts;
-    if (facts.topic) return *facts.topic;
-    if (facts.event) return *facts.event;
-    if (facts.subject) return *facts.subject;
-    if (facts.reason) return *facts.reason;
-    return {};
-}
 
 std::string poem(const Writer& w) {
     const DraftPlan& plan = w.plan();
@@ -435,11 +483,16 @@ std::string list(const Writer& w, bool asTable) {
     if (plan.length == Length::brief) count = std::min<std::size_t>(count, 3);
     if (plan.length == Length::full) count += 2;
     const std::vector<Idea> ideas = ideasFor(plan.prompt + " " + topic, topic, count, plan.variant);
-    static constexpr std::string_view kIntro[] = {"Here are {n} ideas for {topic}:", "{N} ideas for {topic}:",
-                                                  "Some ideas for {topic} to get you started:"};
+    static constexpr std::string_view kIntro[] = {"Here are {n} {ideas} for {topic}:", "{N} {ideas} for {topic}:",
+                                                  "Some {ideas} for {topic} to get you started:"};
+    // The prompt's own word for them: tips, ideas or suggestions.
+    std::string noun = "ideas";
+    for (const Word& word : wordsOf(plan.prompt, 40)) {
+        if (isOneOf(word.lower, {"tips", "suggestions"})) noun = word.lower;
+    }
     std::string what = topic.empty() ? "you" : topic;
     if (!topic.empty() && !plan.facts.topic && withoutDeterminer(topic)) what = "a " + topic;
-    std::string intro = fill(fill(w.pick(kIntro, 1), "topic", what), "n", std::to_string(ideas.size()));
+    std::string intro = fill(fill(fill(w.pick(kIntro, 1), "ideas", noun), "topic", what), "n", std::to_string(ideas.size()));
     intro = fill(intro, "N", std::to_string(ideas.size()));
     std::vector<std::string> lines;
     if (asTable) {
@@ -462,56 +515,27 @@ std::string list(const Writer& w, bool asTable) {
     return joined(parts, "\n\n");
 }
 
-std::string prose(const Writer& w) {
-    const DraftPlan& plan = w.plan();
-    const std::string topic = topicOf(plan).empty() ? placeholder("Topic") : topicOf(plan);
-    static constexpr std::string_view kOpen[] = {
-        "{T} is something many of us think about, yet rarely take the time to look at closely.",
-        "When it comes to {t}, the simplest questions are often the most useful ones.",
-        "{T} deserves a closer look than it usually gets."};
-    static constexpr std::string_view kMiddle[] = {
-        "At its heart, it comes down to a few things: what matters, what works, and what we would like to change. "
-        "Looking at each of these in turn makes the whole picture clearer.",
-        "It helps to start with what we already know, set it beside what we still need to find out, and be honest "
-        "about the difference.",
-        "The details vary from one situation to the next, but the pattern is familiar: a clear goal, a sensible "
-        "plan, and the patience to see it through."};
-    static constexpr std::string_view kMore[] = {
-        "It is also worth asking who else is affected, and what they would need to hear.",
-        "Small, steady steps tend to work better than one big push.",
-        "Writing things down, even briefly, makes it easier to notice progress."};
-    static constexpr std::string_view kClose[] = {
-        "In the end, {t} rewards the attention we give it.",
-        "Taken one step at a time, {t} becomes far easier to handle.",
-        "With that in mind, the next step is usually clearer than it first seemed."};
-    const auto topical = [&](std::string text) { return fill(fill(std::move(text), "t", topic), "T", capitalised(topic)); };
-    std::vector<std::string> paragraphs{topical(w.pick(kOpen, 1))};
-    if (plan.length != Length::brief) paragraphs.push_back(w.pick(kMiddle, 2) + " " + w.pick(kMore, 3));
-    if (plan.length == Length::full) paragraphs.push_back(w.pick(kMiddle, 6));
-    if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
-    paragraphs.push_back(topical(w.pick(kClose, 4)));
-    return joined(paragraphs, "\n\n");
-}
-
 std::string generalLetter(const Writer& w) {
-    static constexpr std::string_view kOpen[] = {"I'm writing to you about {topic}.",
-                                                 "I wanted to get in touch regarding {topic}.",
-                                                 "I hope you're doing well. I'm reaching out about {topic}."};
+    const Facts& facts = w.plan().facts;
+    const std::string topic = topicOf(w.plan()).empty() ? placeholder("Topic") : addressed(topicOf(w.plan()));
+    static constexpr std::string_view kOpen[] = {"I'm writing about {topic}.", "I wanted to get in touch about {topic}.",
+                                                 "I hope you're doing well. I'm writing about {topic}."};
     static constexpr std::string_view kMiddle[] = {
-        "I'd like to share where things stand and hear your thoughts, so that we can agree on the next steps.",
-        "There are a few points I'd like us to go over, and I think a short conversation would help us settle them.",
-        "I've gathered what I know so far, and I'd value your view before we decide anything."};
+        "Here is the short version: {details}.", "The main points are these: {details}.",
+        "In brief: {details}."};
     static constexpr std::string_view kMore[] = {"I'm happy to send more background if that helps.",
-                                                 "If another time suits you better, just say so.",
-                                                 "Nothing needs to be settled today; I mainly want us on the same page."};
-    static constexpr std::string_view kClose[] = {"Please let me know what works for you.",
+                                                 "If anything is unclear, just ask.",
+                                                 "I can go through it in more detail if that's useful."};
+    static constexpr std::string_view kClose[] = {"Please let me know if you have any questions.",
                                                   "Thanks for your time, and I look forward to hearing from you.",
                                                   "Let me know your thoughts when you get a chance."};
-    const std::string topic = topicOf(w.plan()).empty() ? placeholder("Topic") : topicOf(w.plan());
-    std::string opening = fill(w.pick(kOpen, 1), "topic", topic);
-    const std::string details = whenAndWhere(w.plan(), false);
-    if (!details.empty()) opening += " It concerns what is planned" + details + ".";
-    return letter(w, {opening, w.pick(kMiddle, 2), w.pick(kMore, 3), w.pick(kClose, 4), w.pick(kMore, 5), w.pick(kMiddle, 6)});
+    std::string opening = isClause(topic) ? "I wanted to let you know that " + topic + "."
+                                          : fill(w.pick(kOpen, 1), "topic", topic);
+    // When and where, unless the topic already says them.
+    const std::string time = when(facts);
+    if (!time.empty() && topic.find(time) == std::string::npos) opening.insert(opening.size() - 1, " " + time);
+    return letter(w, {opening, fill(w.pick(kMiddle, 2), "details", placeholder("Details")), w.pick(kMore, 3),
+                      w.pick(kClose, 4), "", w.pick(kMore, 5)});
 }
 
 std::string written(const DraftPlan& plan) {
@@ -532,10 +556,19 @@ std::string written(const DraftPlan& plan) {
         case Genre::list: return list(writer, plan.layout == Layout::table);
         case Genre::table: return list(writer, plan.layout != Layout::list);
         case Genre::poem: return poem(writer);
+        case Genre::reschedule: return rescheduleMessage(writer);
+        case Genre::followUp: return followUpMessage(writer);
+        case Genre::introduction: return introductionMessage(writer);
+        case Genre::decline: return declineMessage(writer);
+        case Genre::coverLetter: return coverLetter(writer);
+        case Genre::description: return productDescription(writer);
+        case Genre::story: return storyOpening(writer);
+        case Genre::speech: return speech(writer);
+        case Genre::bio: return bio(writer);
         case Genre::letter: return generalLetter(writer);
         case Genre::prose: break;
     }
-    return prose(writer);
+    return proseDraft(writer);
 }
 
 // Placeholders the user has answered since, filled in.
@@ -586,7 +619,7 @@ std::vector<EssentialQuestion> essentialQuestions(const DraftPlan& plan) {
             if (!facts.reason) questions.push_back({"Reason", "What am I apologizing for?"});
             break;
         case Genre::request:
-            if (!facts.reason) questions.push_back({"Request", "What am I asking for?"});
+            if (!facts.reason && !facts.action) questions.push_back({"Request", "What am I asking for?"});
             break;
         case Genre::announcement:
             if (!facts.topic && !facts.event) questions.push_back({"News", "What news am I announcing?"});

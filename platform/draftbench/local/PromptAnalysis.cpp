@@ -22,10 +22,6 @@ constexpr std::size_t kLongestPhrase = 12;
 
 using Words = std::vector<Word>;
 
-bool isOneOf(std::string_view word, std::initializer_list<std::string_view> set) {
-    return std::find(set.begin(), set.end(), word) != set.end();
-}
-
 bool anyWord(const Words& words, std::initializer_list<std::string_view> set) {
     return std::any_of(words.begin(), words.end(), [&](const Word& word) { return isOneOf(word.lower, set); });
 }
@@ -115,14 +111,33 @@ std::string span(const Words& words, std::size_t first, std::size_t last) {
     return std::string(begin, static_cast<std::size_t>(end - begin));
 }
 
+// A stop word that does not end a phrase: "on time", "at home", "learning to cook".
+bool continuesPhrase(const Words& words, std::size_t at) {
+    if (at + 1 >= words.size() || words[at].clauseEnds) return false;
+    const std::string& word = words[at].lower;
+    const std::string& next = words[at + 1].lower;
+    if ((word == "on" && isOneOf(next, {"time", "schedule", "budget", "track"})) ||
+        (word == "on" && at > 0 &&
+         isOneOf(words[at - 1].lower, {"extension", "feedback", "help", "advice", "update", "discount", "input", "work"})) ||
+        (word == "in" && isOneOf(next, {"time", "advance", "full", "person"})) ||
+        (word == "at" && isOneOf(next, {"home", "work", "once", "school"})))
+        return true;
+    // An infinitive after a verb in -ing: "learning to cook", "trying to sleep".
+    return word == "to" && at > 0 && words[at - 1].lower.ends_with("ing") && words[at - 1].lower.size() > 4 &&
+           !startsUpper(words[at + 1].text) &&
+           !isOneOf(next, {"my", "our", "the", "a", "an", "your", "his", "her", "their", "me", "us", "you", "them",
+                           "him", "it", "next", "this"});
+}
+
 // The words from `first` up to a clause end or a stop word, at most
 // kLongestPhrase; none when the first word is already a stop or too long.
 std::optional<std::string> phraseFrom(const Words& words, std::size_t first,
-                                      std::initializer_list<std::string_view> stops = kPhraseStops) {
+                                      std::initializer_list<std::string_view> stops = kPhraseStops,
+                                      std::size_t longest = kLongestPhrase) {
     std::size_t last = first;
     if (first >= words.size()) return std::nullopt;
-    for (std::size_t i = first; i < words.size() && i - first < kLongestPhrase; ++i) {
-        if (i > first && isOneOf(words[i].lower, stops)) break;
+    for (std::size_t i = first; i < words.size() && i - first < longest; ++i) {
+        if (i > first && isOneOf(words[i].lower, stops) && !continuesPhrase(words, i)) break;
         if (words[i].text.size() > kLongestWord) break;
         last = i;
         if (words[i].clauseEnds) break;
@@ -143,21 +158,43 @@ std::optional<Genre> genreOf(const Words& words) {
     if (anyWord(words, {"poem", "poems", "poetry", "verse", "haiku", "limerick", "rhyme", "sonnet", "ode"})) return Genre::poem;
     if (anyWord(words, {"table", "timetable", "spreadsheet", "grid"})) return Genre::table;
     if (anyWord(words, {"review", "reviews", "rating"})) return Genre::review;
+    const bool replying = anyWord(words, {"reply", "respond", "response", "answer"});
+    if (!replying && (anyPrefix(words, {"declin"}) || anyPair(words, "turn", "down") || anyPair(words, "turning", "down")))
+        return Genre::decline;
     if (anyPrefix(words, {"invit", "rsvp"}) || anyWord(words, {"invite", "invites"})) return Genre::invitation;
     if (anyPrefix(words, {"apolog"}) || anyWord(words, {"sorry"})) return Genre::apology;
     if (anyPrefix(words, {"thank", "grateful", "gratitude"}) || anyWord(words, {"thanks", "appreciation"}))
         return Genre::thankYou;
-    if (anyWord(words, {"reply", "respond", "response", "answer"})) return Genre::reply;
+    if (anyPrefix(words, {"reschedul", "postpon"}) ||
+        (anyWord(words, {"move", "moving", "push", "pushing", "shift", "shifting", "change", "changing"}) &&
+         anyWord(words, {"meeting", "appointment", "call", "interview", "session", "lesson", "dinner", "lunch",
+                         "catch-up", "demo", "inspection", "visit", "viewing", "delivery", "deadline"})))
+        return Genre::reschedule;
+    if (anyWord(words, {"follow-up", "followup"}) || anyPair(words, "follow", "up") || anyPair(words, "following", "up"))
+        return Genre::followUp;
+    if (anyWord(words, {"introduce", "introducing"}) ||
+        (anyWord(words, {"introduction", "intro"}) && anyWord(words, {"email", "e-mail", "letter", "note", "message"})))
+        return Genre::introduction;
+    if (anyPair(words, "cover", "letter") || anyPair(words, "application", "letter") ||
+        (anyWord(words, {"apply", "applying"}) && anyWord(words, {"job", "position", "role", "post", "internship"})))
+        return Genre::coverLetter;
+    if (replying) return Genre::reply;
     if (anyPrefix(words, {"announc"})) return Genre::announcement;
     if (anyWord(words, {"request", "requesting", "permission", "extension"}) || anyPair(words, "ask", "my") ||
-        anyPair(words, "ask", "for") || anyPair(words, "asking", "for"))
+        anyPair(words, "ask", "for") || anyPair(words, "asking", "for") || anyWord(words, {"asking", "ask", "asks"}))
         return Genre::request;
     if (anyWord(words, {"list", "ideas", "tips", "steps", "checklist", "reasons", "ways", "bullet", "bullets",
                         "suggestions", "options", "things"}))
         return Genre::list;
+    if (anyWord(words, {"story", "stories", "tale", "fable", "fiction"})) return Genre::story;
+    if (anyWord(words, {"speech", "toast"})) return Genre::speech;
+    if (anyWord(words, {"bio", "biography"})) return Genre::bio;
+    if ((anyWord(words, {"description", "describe", "listing"}) && anyWord(words, {"product", "item", "listing", "shop", "store"})) ||
+        anyPair(words, "product", "description"))
+        return Genre::description;
     if (anyWord(words, {"email", "e-mail", "letter", "note", "message", "card", "text", "memo", "mail"}))
         return Genre::letter;
-    if (anyWord(words, {"paragraph", "essay", "story", "description", "bio", "post", "article", "blog", "speech",
+    if (anyWord(words, {"paragraph", "essay", "description", "post", "article", "blog", "speech",
                         "toast", "introduction", "summary", "report", "intro", "caption"}))
         return Genre::prose;
     return std::nullopt;
@@ -175,10 +212,14 @@ void readRecipient(const Words& words, Facts& facts) {
         const bool addressed = (words[i].lower == "to" || words[i].lower == "for") && i > 0 &&
                                isOneOf(words[i - 1].lower, kAddressed);
         if (!addressed && !isOneOf(words[i].lower, {"thank", "thanking", "invite", "inviting", "dear", "tell", "ask",
-                                                    "email", "remind", "congratulate", "welcome", "thanks"}))
+                                                    "asking", "email", "remind", "congratulate", "welcome", "thanks"}))
             continue;
         std::size_t at = i + 1;
-        if (isOneOf(words[at].lower, {"my", "our", "the"}) && at + 1 < words.size() &&
+        if (isOneOf(words[at].lower, {"my", "our", "the", "a", "an"}) && at + 2 < words.size() &&
+            isOneOf(words[at + 1].lower, {"new", "dear", "old", "lovely", "wonderful", "amazing", "former", "future"}) &&
+            isOneOf(words[at + 2].lower, kRelations))
+            ++at;  // "my new neighbours"
+        if (isOneOf(words[at].lower, {"my", "our", "the", "a", "an"}) && at + 1 < words.size() &&
             isOneOf(words[at + 1].lower, kRelations)) {
             if (!facts.relation) facts.relation = std::string(words[at + 1].text);
             if (!facts.recipientName) facts.recipientName = nameAt(words, at + 2);
@@ -266,10 +307,11 @@ void readPlace(const Words& words, Facts& facts) {
             const Word& next = words[i + 1];
             if (isWhenWord(next) && !(next.lower == "the" && i + 2 < words.size() && !isWhenWord(words[i + 2]))) continue;
             const bool capitalised = isNameWord(next);
-            const bool owned = isOneOf(next.lower, {"my", "our", "the", "his", "her", "their"}) && w == "at";
+            const bool owned = isOneOf(next.lower, {"my", "our", "the", "his", "her", "their"}) &&
+                               (w == "at" || next.lower != "the");
             if (!capitalised && !owned && !(w == "at" && next.lower == "home")) continue;
             if (auto phrase = phraseFrom(words, i + 1)) {
-                facts.place = *phrase;
+                facts.place = std::string(words[i].lower) + " " + *phrase;
                 return;
             }
         }
@@ -303,11 +345,14 @@ void readTopic(const Words& words, Facts& facts) {
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         const std::string& w = words[i].lower;
         std::size_t at = i + 1;
-        if (w == "on" && (isWhenWord(words[at]) || isOneOf(words[at].lower, {"my", "our"}))) continue;
+        const bool onTheTopic = words[at].lower == "the" && at + 1 < words.size() && !isWhenWord(words[at + 1]);
+        if (w == "on" && !onTheTopic && (isWhenWord(words[at]) || isOneOf(words[at].lower, {"my", "our"}))) continue;
         if (isOneOf(w, {"about", "regarding", "on", "that"}) ||
             (w == "of" && i > 0 && isOneOf(words[i - 1].lower, {"topic", "subject"}))) {
-            if (w == "that" && !(i > 0 && isOneOf(words[i - 1].lower, {"announce", "announcing", "saying", "say", "know",
-                                                                          "mention", "tell", "telling"})))
+            if (w == "that" && !(i > 0 && (isOneOf(words[i - 1].lower, {"announce", "announcing", "saying", "say", "know",
+                                                                           "mention", "tell", "telling", "announcement",
+                                                                           "post", "note", "email", "message", "memo"}) ||
+                                           isOneOf(words[i - 1].lower, kRelations))))
                 continue;
             // A clause ("that we're moving to Denver") runs on; a topic stops at the next preposition.
             static const std::initializer_list<std::string_view> kClauseStops = {"next", "this", "on", "please",
@@ -318,6 +363,184 @@ void readTopic(const Words& words, Facts& facts) {
                 facts.topic = *phrase;
                 return;
             }
+        }
+    }
+}
+
+// People a topic can be explained for: "for students", "for older adults".
+bool isAudienceAt(const Words& words, std::size_t at) {
+    static const std::initializer_list<std::string_view> kPeople = {
+        "students", "kids", "children", "teens", "teenagers", "adults", "parents", "teachers", "beginners",
+        "families", "employees", "workers", "managers", "teams", "seniors", "people", "everyone", "nurses",
+        "athletes", "runners", "developers", "writers", "readers", "patients", "pupils", "learners", "women",
+        "men", "girls", "boys", "babies", "toddlers", "pets", "dogs", "cats", "businesses", "customers", "us",
+        "communities", "cities", "humans", "staff", "volunteers", "retirees", "freelancers"};
+    for (std::size_t i = at; i < words.size() && i < at + 4; ++i) {
+        if (isOneOf(words[i].lower, kPeople)) return true;
+        if (words[i].clauseEnds) break;
+    }
+    return false;
+}
+
+// "why sleep matters for students": the topic, what is said of it and for
+// whom; "how to start composting": the task a how-to explains.
+void readExplanation(const Words& words, Facts& facts) {
+    static const std::initializer_list<std::string_view> kClaimVerbs = {
+        "matters", "matter", "is", "are", "helps", "help", "counts", "count", "pays", "pay", "works", "work"};
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        const std::string& w = words[i].lower;
+        if (w == "how" && words[i + 1].lower == "to" && !words[i].clauseEnds) {
+            if (auto task = phraseFrom(words, i + 2, {"please", "make", "keep", "using"}, 16)) facts.task = *task;
+            return;
+        }
+        if (w != "why") continue;
+        std::size_t verb = i + 1;
+        while (verb < words.size() && verb < i + 7 && !isOneOf(words[verb].lower, kClaimVerbs) && !words[verb].clauseEnds)
+            ++verb;
+        if (verb == i + 1 || verb >= words.size() || !isOneOf(words[verb].lower, kClaimVerbs)) return;
+        facts.topic = span(words, i + 1, verb - 1);
+        std::size_t last = verb;
+        while (!words[last].clauseEnds && last + 1 < words.size() && last < verb + 3 &&
+               isOneOf(words[last + 1].lower, {"so", "really", "important", "essential", "vital", "good", "healthy",
+                                                "valuable", "useful", "worth", "it", "more", "than", "ever", "crucial"}))
+            ++last;
+        facts.claim = span(words, verb, last);
+        if (!words[last].clauseEnds && last + 2 < words.size() && isOneOf(words[last + 1].lower, {"for", "to"})) {
+            if (auto who = phraseFrom(words, last + 2, {"and", "but", "please", "in", "because", "so", "with"}, 6))
+                facts.audience = *who;
+        }
+        return;
+    }
+    // "the importance of drinking water": what matters is the water.
+    if (facts.topic && !facts.claim) {
+        const std::vector<Word> topic = wordsOf(*facts.topic, 4);
+        if (topic.size() >= 4 && topic[0].lower == "the" && topic[2].lower == "of" &&
+            isOneOf(topic[1].lower, {"importance", "benefits", "value", "power", "role"})) {
+            const std::size_t offset = static_cast<std::size_t>(topic[3].text.data() - facts.topic->data());
+            facts.claim = topic[1].lower == "benefits" ? "helps" : "matters";
+            facts.topic = facts.topic->substr(offset);
+        }
+    }
+    // "the benefits of reading for children"
+    if (facts.topic && !facts.audience) {
+        for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+            if (words[i].lower != "for" || !isAudienceAt(words, i + 1)) continue;
+            if (auto who = phraseFrom(words, i + 1, {"and", "but", "please", "in", "because", "so", "with"}, 6))
+                facts.audience = *who;
+            return;
+        }
+    }
+}
+
+// "asking my landlord to fix the broken heater": what the recipient is asked to do.
+void readAction(const Words& words, Facts& facts) {
+    for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+        if (!isOneOf(words[i].lower, {"ask", "asking", "asks", "request", "requesting", "remind", "reminding", "get"}))
+            continue;
+        std::size_t at = i + 1;
+        if (words[at].lower == "to" && !words[i].clauseEnds && !facts.reason &&
+            isOneOf(words[i].lower, {"ask", "asking", "asks"})) {
+            if (auto own = phraseFrom(words, at + 1, {"please", "because", "since", "so", "but", "on", "next", "this",
+                                                      "tomorrow", "today"})) {
+                facts.reason = "permission to " + *own;
+                return;
+            }
+        }
+        if (isOneOf(words[at].lower, {"my", "our", "the", "a", "an"})) ++at;
+        if (at + 1 < words.size() && words[at + 1].lower == "to" && !words[at].clauseEnds) {
+            if (auto action = phraseFrom(words, at + 2, {"please", "because", "since", "so", "but", "make", "keep"}, 16)) {
+                facts.action = *action;
+                return;
+            }
+        }
+    }
+}
+
+bool isWhenStart(const Word& word) {
+    return isWeekday(word.lower) || isMonth(word.lower) || isClockTime(word.lower) ||
+           isOneOf(word.lower, {"next", "this", "later", "another", "tomorrow", "today", "tonight", "noon", "the",
+                                "monday's", "friday's", "early", "earlier", "a", "one"});
+}
+
+// "moving our Tuesday meeting to Thursday": what moves, and where to.
+void readReschedule(const Words& words, Facts& facts) {
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (!isOneOf(words[i].lower, {"reschedule", "rescheduling", "postpone", "postponing", "move", "moving", "push",
+                                      "pushing", "shift", "shifting", "change", "changing"}))
+            continue;
+        std::size_t at = i + 1;
+        if (auto what = phraseFrom(words, at, {"to", "until", "till", "from", "because", "since", "so", "please", "and",
+                                               "but", "back", "by"})) {
+            facts.topic = *what;
+            at += wordsOf(*what, kLongestPhrase).size();
+        }
+        if (at < words.size() && words[at].lower == "back") ++at;
+        if (at + 1 < words.size() && isOneOf(words[at].lower, {"to", "until", "till"}) && isWhenStart(words[at + 1])) {
+            if (auto target = phraseFrom(words, at + 1, {"because", "since", "so", "please", "and", "but", "as", "if"}, 6))
+                facts.newWhen = std::string(words[at].lower) + " " + *target;
+        }
+        return;
+    }
+}
+
+// "introducing Maya to Tom, who both work in design"; "introducing myself as the new manager".
+void readIntroduction(const Words& words, Facts& facts) {
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (!isOneOf(words[i].lower, {"introduce", "introducing", "introduction"})) continue;
+        std::size_t at = i + 1;
+        if (isOneOf(words[at].lower, {"of", "for"})) ++at;
+        if (at < words.size() && isOneOf(words[at].lower, {"myself", "me"})) {
+            facts.introduced = "myself";
+            ++at;
+        } else if (auto name = nameAt(words, at)) {
+            facts.introduced = name;
+            at += wordsOf(*name, 2).size();
+        }
+        for (; at + 1 < words.size() && at < i + 12; ++at) {
+            const std::string& w = words[at].lower;
+            if (w == "as" && !facts.role) {
+                if (auto role = phraseFrom(words, at + 1, {"to", "and", "please", "who", "because", "for", "at"}))
+                    facts.role = *role;
+            } else if (w == "to" && !facts.recipientName) {
+                std::size_t who = at + 1;
+                if (isOneOf(words[who].lower, {"my", "our", "the"})) ++who;
+                if (who < words.size() && isOneOf(words[who].lower, {"new", "future"})) ++who;
+                if (auto name = nameAt(words, at + 1)) facts.recipientName = name;
+                else if (who < words.size() && isOneOf(words[who].lower, kRelations) && !facts.relation)
+                    facts.relation = std::string(words[who].text);
+            } else if (w == "who" && facts.introduced != "myself") {
+                // What the two have in common, said of both.
+                if (auto common = phraseFrom(words, at + 1, {"please", "make", "keep"}, 14)) facts.topic = *common;
+                return;
+            }
+        }
+        return;
+    }
+}
+
+// What a decline, a follow-up or a story is about: the phrase after its verb.
+void readObject(const Words& words, Facts& facts, std::initializer_list<std::string_view> verbs,
+                std::initializer_list<std::string_view> stops) {
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (!isOneOf(words[i].lower, verbs) || (words[i].lower == "up" && words[i + 1].lower != "on")) continue;
+        std::size_t at = i + 1;
+        if (isOneOf(words[at].lower, {"down", "up", "on", "about", "of"})) ++at;
+        if (at < words.size() && isOneOf(words[at].lower, {"on", "about"})) ++at;
+        if (auto what = phraseFrom(words, at, stops, 18)) {
+            facts.topic = *what;
+            return;
+        }
+    }
+}
+
+// "a story set in a rainy city": where the story takes place.
+void readSetting(const Words& words, Facts& facts) {
+    for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+        if (words[i].lower == "set" && isOneOf(words[i + 1].lower, {"in", "on", "at"})) {
+            if (auto setting = phraseFrom(words, i + 2, {"please", "and", "about", "where", "with"})) {
+                facts.place = std::string(words[i + 1].lower) + " " + *setting;
+            }
+            return;
         }
     }
 }
@@ -350,6 +573,11 @@ void readSender(const Words& words, Facts& facts) {
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         const std::string& w = words[i].lower;
         std::size_t at = i + 1;
+        const bool originOfThing = w == "from" && i > 0 &&
+                                   isOneOf(words[i - 1].lower, {"offer", "offers", "invitation", "gift", "present",
+                                                                "proposal", "request", "feedback", "package", "order",
+                                                                "quote", "call", "visit", "news", "help", "support"});
+        if (originOfThing) continue;
         if (w == "from" || ((w == "sign" || w == "signed") && at < words.size())) {
             if (isOneOf(words[at].lower, {"it", "off", "as"})) ++at;
             if (at < words.size() && words[at].lower == "as") ++at;
@@ -439,7 +667,9 @@ void Facts::merge(const Facts& other) {
     for (auto [mine, theirs] : {std::pair{&recipientName, &other.recipientName}, {&relation, &other.relation},
                                 {&event, &other.event}, {&day, &other.day}, {&time, &other.time},
                                 {&place, &other.place}, {&reason, &other.reason}, {&topic, &other.topic},
-                                {&subject, &other.subject}, {&sender, &other.sender}}) {
+                                {&subject, &other.subject}, {&sender, &other.sender}, {&audience, &other.audience},
+                                {&claim, &other.claim}, {&task, &other.task}, {&action, &other.action},
+                                {&newWhen, &other.newWhen}, {&introduced, &other.introduced}, {&role, &other.role}}) {
         if (*theirs) *mine = *theirs;
     }
     if (other.count) count = other.count;
@@ -450,18 +680,55 @@ PromptReading readPrompt(std::string_view prompt) {
     PromptReading reading;
     reading.genre = genreOf(words);
     reading.instruction = instructionOf(words, prompt);
-    readRecipient(words, reading.facts);
-    readEvent(words, reading.facts);
-    readWhen(words, reading.facts);
-    readPlace(words, reading.facts);
-    readReason(words, reading.facts);
-    readTopic(words, reading.facts);
-    readSubject(words, reading.facts);
-    readSender(words, reading.facts);
-    readCount(words, reading.facts);
+    Facts& facts = reading.facts;
+    readRecipient(words, facts);
+    readEvent(words, facts);
+    readWhen(words, facts);
+    readPlace(words, facts);
+    readReason(words, facts);
+    readTopic(words, facts);
+    readSubject(words, facts);
+    readSender(words, facts);
+    readCount(words, facts);
+    readExplanation(words, facts);
+    readAction(words, facts);
+    static const std::initializer_list<std::string_view> kObjectStops = {"because", "since", "please", "but", "so",
+                                                                         "politely", "kindly", "make", "keep"};
+    switch (reading.genre.value_or(Genre::prose)) {
+        case Genre::reschedule: readReschedule(words, facts); break;
+        case Genre::introduction: readIntroduction(words, facts); break;
+        case Genre::decline:
+            readObject(words, facts, {"decline", "declining", "declines", "turn", "turning"}, kObjectStops);
+            break;
+        case Genre::followUp:
+            if (!facts.topic) readObject(words, facts, {"after", "up", "regarding"},
+                                         {"because", "since", "please", "but", "so", "on", "next", "last", "yesterday"});
+            break;
+        case Genre::story:
+            readObject(words, facts, {"about", "featuring"}, {"please", "set", "make", "keep"});
+            readSetting(words, facts);
+            break;
+        case Genre::announcement:
+            if (!facts.topic) readObject(words, facts, {"announcing", "announce", "announces"}, kObjectStops);
+            break;
+        case Genre::request:
+            if (!facts.reason && !facts.action) {
+                readObject(words, facts, {"requesting", "request"}, {"please", "because", "since", "so", "but", "and"});
+                if (facts.topic) facts.reason = facts.topic;
+            }
+            break;
+        case Genre::list:
+            // "tips for saving money on groceries": the whole phrase, not its last noun.
+            readObject(words, facts, {"for", "about"}, {"please", "make", "keep", "that", "which"});
+            break;
+        case Genre::description:
+            if (!facts.topic) readObject(words, facts, {"for", "of", "describing"}, {"please", "make", "keep", "that", "which"});
+            break;
+        default: break;
+    }
     reading.asksForWriting = reading.genre.has_value() ||
                              anyWord(words, {"write", "draft", "compose", "create", "generate", "give", "make", "come",
-                                             "brainstorm", "plan", "suggest", "help"});
+                                             "brainstorm", "plan", "suggest", "help", "explain", "describe"});
     reading.asksForImage = anyWord(words, {"image", "picture", "illustration", "drawing", "draw", "sketch", "artwork",
                                            "icon", "logo", "painting", "photo"}) &&
                            !anyWord(words, {"attached", "my", "these", "this"});

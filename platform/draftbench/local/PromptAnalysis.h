@@ -21,8 +21,17 @@ enum class Genre {
     list,
     table,
     poem,
+    reschedule,    // moving a meeting or appointment to another time
+    followUp,      // following up on something sent or done before
+    introduction,  // introducing two people, or oneself
+    decline,       // turning down an invitation or offer
+    coverLetter,
+    description,   // of a product, for a listing or shop
+    story,
+    speech,  // a speech or toast for an occasion
+    bio,
     letter,  // a message or e-mail of no more particular kind
-    prose,   // paragraphs about a topic
+    prose,   // paragraphs about a topic: why it matters, how to do it, or about it
 };
 
 struct Facts {
@@ -37,6 +46,13 @@ struct Facts {
     std::optional<std::string> subject;   // what a review is of
     std::optional<std::string> sender;
     std::optional<int> count;             // "three ideas"
+    std::optional<std::string> audience;  // who a topic is explained for: "students"
+    std::optional<std::string> claim;     // what the prompt says of the topic: "matters", "is important"
+    std::optional<std::string> task;      // what a how-to explains: "start composting at home"
+    std::optional<std::string> action;    // what the recipient is asked to do: "fix the broken heater"
+    std::optional<std::string> newWhen;   // where a meeting moves to: "to next week"
+    std::optional<std::string> introduced;  // who is introduced: "Maya", "myself"
+    std::optional<std::string> role;        // "the new project manager"
 
     // Takes every fact `other` has.
     void merge(const Facts& other);

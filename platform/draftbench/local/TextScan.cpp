@@ -1,6 +1,8 @@
 // Linear text scanning for the local model.
 #include "platform/draftbench/local/TextScan.h"
 
+#include <algorithm>
+
 namespace penloom::platform::draftbench::local {
 namespace {
 
@@ -68,6 +70,10 @@ std::string trimmed(std::string_view text) {
 std::string capitalised(std::string text) {
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
     return text;
+}
+
+bool isOneOf(std::string_view word, std::initializer_list<std::string_view> set) {
+    return std::find(set.begin(), set.end(), word) != set.end();
 }
 
 bool startsUpper(std::string_view word) { return !word.empty() && word[0] >= 'A' && word[0] <= 'Z'; }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,7 @@ std::string trimmed(std::string_view text);
 std::string capitalised(std::string text);
 bool startsUpper(std::string_view word);
 bool isNumber(std::string_view word);
+bool isOneOf(std::string_view word, std::initializer_list<std::string_view> set);
 
 // Sentences end at ".", "!" or "?" before white space, and at line breaks;
 // each is trimmed and none is empty.

@@ -29,6 +29,22 @@ const Topic kTopics[] = {
       {"Memory wall", "Ask guests to bring a photo or a note to pin up; it becomes a keepsake."},
       {"Outdoor adventure", "A short hike, a bike ride or a boat trip before cake."},
       {"Dessert bar", "Let everyone decorate cupcakes or build sundaes."}}},
+    {{"team-building", "teambuilding", "offsite", "off-site", "away-day", "bonding"},
+     {{"Escape room", "Small teams against the clock; it shows who spots patterns and who keeps everyone calm."},
+      {"Cooking class", "Cooking a meal together and then sharing it makes a relaxed, memorable afternoon."},
+      {"Volunteering day", "Helping a local charity together builds pride as well as team spirit."},
+      {"Outdoor challenge", "A treasure hunt, orienteering or a relay race gets people moving and talking."},
+      {"Skill swap", "Each person teaches the others something in fifteen minutes, from spreadsheets to juggling."},
+      {"Team quiz", "Mixed teams with rounds on work, trivia and each other; keep the prizes silly."},
+      {"Build something together", "A raft, a bridge of spaghetti or a small garden; shared problem-solving does the rest."}}},
+    {{"kids", "children", "rainy", "toddlers", "family"},
+     {{"Blanket fort", "Chairs, sheets and cushions make a hideout for stories, snacks and a torch-lit picnic."},
+      {"Indoor treasure hunt", "Hide small objects with picture clues; older kids can write the clues themselves."},
+      {"Bake together", "Cookies or pizza dough give everyone a job, from measuring to decorating."},
+      {"Art table", "Paper, paint, glue and recycling bits; hang the results as a gallery afterwards."},
+      {"Dance party", "A playlist of favourites and a game of musical statues burn off energy fast."},
+      {"Board games and puzzles", "Pick games the youngest can play, and let them choose the prize."},
+      {"Puddle walk", "Raincoats and boots on: splashing, leaf boats and a warm drink back home."}}},
     {{"trip", "travel", "vacation", "holiday", "journey", "weekend", "getaway"},
      {{"Book the basics early", "Transport and a place to stay are cheaper and easier when settled first."},
       {"Plan one highlight a day", "One thing you really want to do each day leaves room to wander."},
@@ -113,20 +129,17 @@ std::string filled(std::string_view text, std::string_view topic) {
     return out;
 }
 
-}  // namespace
-
-std::vector<Idea> ideasFor(std::string_view text, std::string_view topic, std::size_t count, int variant) {
-    const std::vector<Word> words = wordsOf(text, 400);
-    std::vector<IdeaSeed> pool(std::begin(kGeneral), std::end(kGeneral));
+const Topic* knownTopic(const std::vector<Word>& words) {
     for (const Topic& candidate : kTopics) {
         const bool matches = std::any_of(words.begin(), words.end(), [&](const Word& word) {
             return std::find(candidate.keywords.begin(), candidate.keywords.end(), word.lower) != candidate.keywords.end();
         });
-        if (matches) {
-            pool.assign(candidate.ideas.begin(), candidate.ideas.end());
-            break;
-        }
+        if (matches) return &candidate;
     }
+    return nullptr;
+}
+
+std::vector<Idea> pick(const std::vector<IdeaSeed>& pool, std::string_view topic, std::size_t count, int variant) {
     count = std::clamp<std::size_t>(count, 1, pool.size());
     // A regeneration starts further into the pool, so it brings other ideas.
     const std::size_t start = static_cast<std::size_t>(variant) * 2 % pool.size();
@@ -136,6 +149,21 @@ std::vector<Idea> ideasFor(std::string_view text, std::string_view topic, std::s
         ideas.push_back({std::string(seed.title), filled(seed.detail, topic)});
     }
     return ideas;
+}
+
+}  // namespace
+
+std::vector<Idea> ideasFor(std::string_view text, std::string_view topic, std::size_t count, int variant) {
+    const Topic* known = knownTopic(wordsOf(text, 400));
+    const std::vector<IdeaSeed> pool = known ? std::vector<IdeaSeed>(known->ideas.begin(), known->ideas.end())
+                                             : std::vector<IdeaSeed>(std::begin(kGeneral), std::end(kGeneral));
+    return pick(pool, topic, count, variant);
+}
+
+std::vector<Idea> topicalIdeas(std::string_view text, std::size_t count, int variant) {
+    const Topic* known = knownTopic(wordsOf(text, 400));
+    if (!known) return {};
+    return pick(std::vector<IdeaSeed>(known->ideas.begin(), known->ideas.end()), {}, count, variant);
 }
 
 }  // namespace penloom::platform::draftbench::local

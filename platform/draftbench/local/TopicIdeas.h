@@ -18,4 +18,7 @@ struct Idea {
 // another selection and order. `topic` names the topic in general ideas.
 std::vector<Idea> ideasFor(std::string_view text, std::string_view topic, std::size_t count, int variant);
 
+// Ideas only when the words of `text` point to a topic of the store; none otherwise.
+std::vector<Idea> topicalIdeas(std::string_view text, std::size_t count, int variant);
+
 }  // namespace penloom::platform::draftbench::local

@@ -1,0 +1,145 @@
+// The shared parts of the local model's drafts.
+#include "platform/draftbench/local/DraftPhrasing.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace penloom::platform::draftbench::local {
+
+std::string fill(std::string pattern, std::string_view key, const std::string& value) {
+    const std::string marker = "{" + std::string(key) + "}";
+    for (std::size_t at = pattern.find(marker); at != std::string::npos; at = pattern.find(marker, at + value.size())) {
+        pattern.replace(at, marker.size(), value);
+    }
+    return pattern;
+}
+
+std::string placeholder(const std::string& name) { return "[" + name + "]"; }
+
+bool isGroup(const std::string& relation) {
+    static constexpr std::string_view kGroups[] = {"team", "colleagues", "coworkers", "friends", "family", "neighbors",
+                                                   "neighbours", "tenants", "clients", "customers", "parents", "students",
+                                                   "staff", "employees", "everyone", "class", "classmates", "guests",
+                                                   "members", "kids", "teachers", "nurses", "roommates"};
+    const std::string lower = lowerAscii(relation);
+    return std::find(std::begin(kGroups), std::end(kGroups), lower) != std::end(kGroups);
+}
+
+std::string when(const Facts& facts) {
+    std::string text = facts.day.value_or("");
+    if (facts.time) text += (text.empty() ? "" : " ") + *facts.time;
+    return text;
+}
+
+std::string where(const Facts& facts) {
+    if (!facts.place) return {};
+    const std::string lower = lowerAscii(*facts.place);
+    if (lower.starts_with("at ") || lower.starts_with("in ")) return *facts.place;
+    return "at " + *facts.place;
+}
+
+std::string whenAndWhere(const DraftPlan& plan, bool placeholders) {
+    std::string text;
+    const std::string time = when(plan.facts);
+    if (!time.empty()) text += " " + time;
+    else if (placeholders) text += " on " + placeholder("Date and Time");
+    const std::string place = where(plan.facts);
+    if (!place.empty()) text += " " + place;
+    else if (placeholders) text += " at " + placeholder("Location");
+    return text;
+}
+
+bool isCloseRelation(const std::string& relation) {
+    static constexpr std::string_view kClose[] = {"mom", "mum", "dad", "mother", "father", "sister", "brother", "son",
+                                                  "daughter", "friend", "friends", "family", "wife", "husband", "partner",
+                                                  "aunt", "uncle", "cousin", "grandma", "grandpa", "roommate", "neighbor",
+                                                  "neighbour", "boyfriend", "girlfriend", "kids", "grandmother",
+                                                  "grandfather", "neighbors", "neighbours", "roommates"};
+    return std::find(std::begin(kClose), std::end(kClose), lowerAscii(relation)) != std::end(kClose);
+}
+
+std::string greeting(const Writer& writer) {
+    const DraftPlan& plan = writer.plan();
+    const Facts& facts = plan.facts;
+    std::string name;
+    if (facts.recipientName) name = *facts.recipientName;
+    else if (facts.relation && isGroup(*facts.relation)) name = lowerAscii(*facts.relation) == "everyone" ? "everyone" : "all";
+    else if (facts.relation) name = placeholder(capitalised(std::string(*facts.relation)) + "'s Name");
+    else if (plan.genre == Genre::invitation || plan.genre == Genre::announcement) name = "everyone";
+    else name = placeholder("Recipient's Name");
+    if (plan.tone == Tone::formal) return "Dear " + name + ",";
+    const bool isClose = facts.relation && isCloseRelation(*facts.relation);
+    if (plan.tone == Tone::friendly || isClose || name == "everyone" || name == "all") return "Hi " + name + ",";
+    return "Dear " + name + ",";
+}
+
+std::string signOff(const Writer& writer) {
+    static constexpr std::string_view kNeutral[] = {"Best wishes,", "Warm regards,", "All the best,"};
+    static constexpr std::string_view kFormal[] = {"Kind regards,", "Sincerely,", "Yours sincerely,"};
+    static constexpr std::string_view kFriendly[] = {"Cheers,", "Talk soon,", "Hugs,"};
+    const Tone tone = writer.plan().tone;
+    const std::string closing = writer.pick(tone == Tone::formal ? Phrases(kFormal)
+                                            : tone == Tone::friendly ? Phrases(kFriendly)
+                                                                     : Phrases(kNeutral),
+                                            9);
+    return closing + "\n" + writer.plan().facts.sender.value_or(placeholder("Your Name"));
+}
+
+std::string addressed(const std::string& phrase) {
+    const std::vector<Word> words = wordsOf(phrase, 64);
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const Word& word = words[k];
+        const bool followedByWord = k + 1 < words.size() && !word.clauseEnds;
+        std::string_view replacement;
+        if (word.lower == "his" || word.lower == "their") replacement = "your";
+        else if (word.lower == "him" || word.lower == "them") replacement = "you";
+        else if (word.lower == "her") replacement = followedByWord ? "your" : "you";
+        if (replacement.empty()) continue;
+        const auto offset = static_cast<std::size_t>(word.text.data() - phrase.data());
+        out.append(phrase, copied, offset - copied);
+        out += replacement;
+        copied = offset + word.text.size();
+    }
+    out.append(phrase, copied);
+    return out;
+}
+
+std::string reasonOr(const Facts& facts, const std::string& missing) {
+    return facts.reason ? addressed(*facts.reason) : placeholder(missing);
+}
+
+std::string letter(const Writer& writer, const LetterParts& parts) {
+    const DraftPlan& plan = writer.plan();
+    std::vector<std::string> paragraphs{greeting(writer), parts.opening};
+    const auto add = [&](const std::string& paragraph) {
+        if (!paragraph.empty()) paragraphs.push_back(paragraph);
+    };
+    if (plan.length != Length::brief) add(parts.more.empty() ? parts.middle : parts.middle + " " + parts.more);
+    if (plan.length != Length::brief) add(parts.extra);
+    if (plan.length == Length::full) add(parts.further);
+    if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
+    paragraphs.push_back(parts.closing);
+    paragraphs.push_back(signOff(writer));
+    return joined(paragraphs, "\n\n");
+}
+
+bool withoutDeterminer(const std::string& phrase) {
+    static constexpr std::string_view kDeterminers[] = {"a", "an", "the", "my", "our", "your", "his", "her", "their",
+                                                        "this", "that", "these", "those", "some"};
+    const std::vector<Word> words = wordsOf(phrase, 1);
+    if (words.empty()) return false;
+    return std::find(std::begin(kDeterminers), std::end(kDeterminers), words[0].lower) == std::end(kDeterminers) &&
+           !words.back().lower.ends_with("s");
+}
+
+std::string topicOf(const DraftPlan& plan) {
+    const Facts& facts = plan.facts;
+    if (facts.topic) return *facts.topic;
+    if (facts.event) return *facts.event;
+    if (facts.subject) return *facts.subject;
+    if (facts.reason) return *facts.reason;
+    return {};
+}
+}  // namespace penloom::platform::draftbench::local

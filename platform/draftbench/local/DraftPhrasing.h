@@ -1,0 +1,76 @@
+// What the local model's drafts share: choosing among phrasings, filling
+// templates, and the parts of a letter (greeting, when and where, sign-off).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/draftbench/local/DraftPlan.h"
+#include "platform/draftbench/local/TextScan.h"
+
+namespace penloom::platform::draftbench::local {
+
+using Phrases = std::span<const std::string_view>;
+
+// Every choice among phrasings is taken from a hash of the plan's prompt plus
+// its variant, so a plan always gives the same draft and a regeneration
+// changes every choice.
+class Writer {
+public:
+    explicit Writer(const DraftPlan& plan)
+        : plan_(plan), base_(stableHash(lowerAscii(plan.prompt)) % 9973) {}
+
+    // One phrasing of `options`; each `slot` of a draft chooses on its own.
+    std::string pick(Phrases options, int slot) const {
+        const std::uint64_t index = (base_ + static_cast<std::uint64_t>(slot) * 7 + static_cast<std::uint64_t>(plan_.variant));
+        return std::string(options[index % options.size()]);
+    }
+
+    const DraftPlan& plan() const { return plan_; }
+
+private:
+    const DraftPlan& plan_;
+    std::uint64_t base_;
+};
+
+// "{x}" in `pattern` replaced by `value`.
+std::string fill(std::string pattern, std::string_view key, const std::string& value);
+std::string placeholder(const std::string& name);
+// A relation that names several people ("team", "neighbours").
+bool isGroup(const std::string& relation);
+// "on Saturday at 7 pm"; empty when the plan names neither.
+std::string when(const Facts& facts);
+// "at Linden Park", "in Porto"; empty when no place is named.
+std::string where(const Facts& facts);
+// " on Saturday at 7 pm at Linden Park", or the placeholders of what is missing.
+std::string whenAndWhere(const DraftPlan& plan, bool placeholders);
+// Family and friends, greeted with "Hi" and thanked for favours.
+bool isCloseRelation(const std::string& relation);
+std::string greeting(const Writer& writer);
+std::string signOff(const Writer& writer);
+// A phrase of the prompt, which speaks of the recipient in the third person,
+// turned to address them: "missing her call" becomes "missing your call".
+std::string addressed(const std::string& phrase);
+std::string reasonOr(const Facts& facts, const std::string& missing);
+
+// The paragraphs of a letter: opening, elaboration, closing; a brief letter
+// keeps the opening and the closing, a full one gets a further paragraph.
+struct LetterParts {
+    std::string opening;
+    std::string middle;
+    std::string more;
+    std::string closing;
+    std::string extra;    // a further thought
+    std::string further;  // and another, for a full letter
+};
+
+std::string letter(const Writer& writer, const LetterParts& parts);
+
+// A phrase that takes "a" to be named: "birthday party", not "parties" or "our party".
+bool withoutDeterminer(const std::string& phrase);
+// What the text is about, from the most particular fact the prompt named.
+std::string topicOf(const DraftPlan& plan);
+
+}  // namespace penloom::platform::draftbench::local

@@ -1,0 +1,23 @@
+// Small English forms the local model's templates need so that a phrase from
+// a prompt fits the sentence around it: number agreement and articles.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace penloom::platform::draftbench::local {
+
+// Whether a noun phrase takes a plural verb: "students", "the benefits of
+// reading", "cats and dogs"; not "sleep", "news", "learning to cook".
+bool isPlural(std::string_view phrase);
+
+// `singular` or `plural`, as `phrase` takes: ("students", "is", "are") gives "are".
+std::string_view agreeing(std::string_view phrase, std::string_view singular, std::string_view plural);
+
+// "a junior analyst position" as "the junior analyst position"; other phrases as they are.
+std::string definite(const std::string& phrase);
+
+// "a lighthouse keeper who ..." as "the lighthouse keeper who ..."; "Mara" as it is.
+std::string withoutIndefiniteArticle(const std::string& phrase);
+
+}  // namespace penloom::platform::draftbench::local

@@ -1,0 +1,217 @@
+// Messages with a particular job. Each says what the prompt asked for in its
+// opening, so that a brief version still does the job.
+#include "platform/draftbench/local/MessageDrafts.h"
+
+#include <vector>
+
+#include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/TextScan.h"
+
+namespace penloom::platform::draftbench::local {
+namespace {
+
+bool mentions(const std::string& text, std::initializer_list<std::string_view> words) {
+    for (const Word& word : wordsOf(text, 32)) {
+        for (std::string_view wanted : words) {
+            if (word.lower == wanted) return true;
+        }
+    }
+    return false;
+}
+
+// "on Monday" when the phrase does not already say it.
+std::string whenUnlessIn(const Facts& facts, const std::string& phrase) {
+    const std::string time = when(facts);
+    if (time.empty() || phrase.find(time) != std::string::npos) return {};
+    return " " + time;
+}
+
+std::string company(const Facts& facts) {
+    if (!facts.place) return {};
+    const std::string lower = lowerAscii(*facts.place);
+    if (lower.starts_with("at ") || lower.starts_with("in ")) return facts.place->substr(3);
+    return *facts.place;
+}
+
+}  // namespace
+
+std::string rescheduleMessage(const Writer& w) {
+    const Facts& facts = w.plan().facts;
+    static constexpr std::string_view kOpen[] = {"I need to move {what}.", "I'm afraid I need to reschedule {what}.",
+                                                 "I'm writing because I need to move {what}."};
+    static constexpr std::string_view kProposed[] = {"Could we move it {to}?", "Would {bare} work for you instead?",
+                                                     "I'd like to suggest moving it {to}, if that works for you."};
+    static constexpr std::string_view kAsked[] = {
+        "Would {new} work for you instead?", "Could we find another time? {New} would suit me, if it works for you.",
+        "Could you let me know a new time that suits you? {New} would work well on my side."};
+    static constexpr std::string_view kFlexible[] = {
+        "If that doesn't suit you, just tell me a time that does and I'll fit around it.",
+        "If another time is easier for you, let me know and I'll make it work.",
+        "If that's difficult, send me a couple of times that work for you and I'll pick one."};
+    static constexpr std::string_view kClose[] = {"Sorry for the change, and thanks for being flexible.",
+                                                  "Apologies for any inconvenience, and thank you for understanding.",
+                                                  "Thanks for your understanding."};
+    const std::string what = facts.topic ? addressed(*facts.topic) : facts.event ? "our " + *facts.event : "our meeting";
+    std::string opening = fill(w.pick(kOpen, 1), "what", what);
+    std::string proposal;
+    if (facts.newWhen) {
+        const std::string& target = *facts.newWhen;
+        const std::size_t space = target.find(' ');
+        const std::string bare = space == std::string::npos ? target : target.substr(space + 1);
+        proposal = fill(fill(w.pick(kProposed, 2), "to", target), "bare", bare);
+    } else {
+        const std::string slot = placeholder("New Date and Time");
+        proposal = fill(fill(w.pick(kAsked, 2), "new", slot), "New", slot);
+    }
+    return letter(w, {opening + " " + proposal, w.pick(kFlexible, 3), "", w.pick(kClose, 4), "",
+                      "Once we've settled on a time, I'll update the calendar so we both have it."});
+}
+
+std::string followUpMessage(const Writer& w) {
+    const Facts& facts = w.plan().facts;
+    const std::string topic = facts.topic ? *facts.topic : placeholder("What You're Following Up On");
+    if (mentions(topic, {"interview", "interviews"})) {
+        static constexpr std::string_view kOpen[] = {
+            "Thank you again for taking the time to meet with me{when}. I wanted to follow up on {topic}.",
+            "I wanted to follow up on {topic}{when} and thank you again for your time.",
+            "I'm following up on {topic}{when}; thank you again for the conversation."};
+        static constexpr std::string_view kMiddle[] = {
+            "I enjoyed learning more about the role and the team, and our conversation made me even more interested "
+            "in the position.",
+            "It was good to hear more about the team's plans, and I'm still very keen on the role.",
+            "Our conversation confirmed how much I'd like to be part of the team."};
+        static constexpr std::string_view kClose[] = {
+            "Could you let me know if there is any news on the next steps? If you need anything else from me, I'm happy "
+            "to send it.",
+            "I'd be grateful for an update on the next steps when you have one. Please let me know if I can provide "
+            "anything else.",
+            "Is there anything else you need from me? I look forward to hearing about the next steps."};
+        std::string opening = fill(fill(w.pick(kOpen, 1), "topic", topic), "when", whenUnlessIn(facts, topic));
+        return letter(w, {opening, w.pick(kMiddle, 2), "", w.pick(kClose, 4), "",
+                          "I'm confident I could contribute from the start, and I'd be glad to discuss how."});
+    }
+    static constexpr std::string_view kOpen[] = {"I wanted to follow up on {topic}{when}.",
+                                                 "I'm just following up on {topic}{when}.",
+                                                 "I'm writing to follow up on {topic}{when}."};
+    static constexpr std::string_view kCheck[] = {"Have you had a chance to look at it yet?",
+                                                  "I know things get busy, so I wanted to check whether you've had a "
+                                                  "chance to look at it.",
+                                                  "Is there any news on your side, or anything you need from me to "
+                                                  "move it forward?"};
+    static constexpr std::string_view kMiddle[] = {
+        "I'm happy to answer any questions or go through it together if that would help.",
+        "If anything is unclear, I can send more detail or set up a short call.",
+        "If it would help to talk it through, I'm glad to find a time."};
+    static constexpr std::string_view kClose[] = {"Thanks, and I look forward to hearing from you.",
+                                                  "Thank you for your time; I look forward to your reply.",
+                                                  "Thanks again, and speak soon."};
+    std::string opening = fill(fill(w.pick(kOpen, 1), "topic", addressed(topic)), "when", whenUnlessIn(facts, topic));
+    return letter(w, {opening + " " + w.pick(kCheck, 2), w.pick(kMiddle, 3), "", w.pick(kClose, 4), "",
+                      "I appreciate you taking the time to look at it."});
+}
+
+std::string introductionMessage(const Writer& w) {
+    const Facts& facts = w.plan().facts;
+    if (facts.introduced == "myself" && facts.relation && isCloseRelation(*facts.relation)) {
+        const std::string name = facts.sender.value_or(placeholder("Your Name"));
+        return letter(w, {"I'm " + name + ", and I've just moved in at " + placeholder("Address") +
+                              ". I wanted to say hello and introduce myself.",
+                          "It would be lovely to meet properly when you have a moment.",
+                          "If you ever need anything, please knock; I'm happy to help.", "Hope to see you soon.", "",
+                          "Feel free to drop by any time."});
+    }
+    if (facts.introduced == "myself") {
+        const std::string name = facts.sender.value_or(placeholder("Your Name"));
+        std::string opening = "My name is " + name;
+        opening += facts.role ? ", and I'm " + *facts.role + "." : ", and I wanted to introduce myself.";
+        static constexpr std::string_view kMiddle[] = {
+            "I'm looking forward to working with you, and I'd love to hear about what you're working on and how I can "
+            "help.",
+            "I'm keen to get to know everyone and to understand how things work today before changing anything.",
+            "I'd like to learn how you work and where I can be most useful."};
+        static constexpr std::string_view kMore[] = {
+            "Would you have time for a short call in the next week or two?",
+            "Could we find half an hour to meet in the coming days?",
+            "If you're free for a quick coffee or call soon, I'd really appreciate it."};
+        static constexpr std::string_view kClose[] = {"Thanks, and I look forward to meeting you.",
+                                                      "Looking forward to working together.",
+                                                      "I look forward to getting to know you."};
+        return letter(w, {opening, w.pick(kMiddle, 2), w.pick(kMore, 3), w.pick(kClose, 4), "",
+                          "In the meantime, feel free to reach out with anything you think I should know."});
+    }
+    const std::string introduced = facts.introduced.value_or(placeholder("Name"));
+    const std::string recipient = facts.recipientName.value_or(placeholder("Recipient's Name"));
+    std::string opening = "I'd like to introduce you to " + introduced + ".";
+    if (facts.topic) {
+        const std::string lower = lowerAscii(*facts.topic);
+        if (lower.starts_with("both ")) opening += " You both " + facts.topic->substr(5) + ", so I think you'd have a lot to talk about.";
+        else opening += " " + introduced + " " + *facts.topic + ".";
+    }
+    static constexpr std::string_view kMiddle[] = {
+        "I think you'd get a lot out of a conversation, and I'm happy to help set up a first call.",
+        "I've thought for a while that you two should meet, and I think you'd find plenty in common.",
+        "I'll leave it to you two to take it from here, but let me know if I can help."};
+    static constexpr std::string_view kClose[] = {"I hope you get the chance to connect soon.",
+                                                  "Over to you both!", "Hope you two get to talk soon."};
+    return letter(w, {opening, w.pick(kMiddle, 2), introduced + ", meet " + recipient + "; " + recipient + ", meet " + introduced + ".",
+                      w.pick(kClose, 4), "", "I've copied you both so you can reply to each other directly."});
+}
+
+std::string declineMessage(const Writer& w) {
+    const Facts& facts = w.plan().facts;
+    const std::string what = facts.topic ? definite(addressed(*facts.topic)) : placeholder("What You're Declining");
+    const bool offer = mentions(what, {"offer", "position", "role", "job", "proposal"});
+    const bool invitation = mentions(what, {"invitation", "invite", "party", "wedding", "dinner", "event", "conference"});
+    static constexpr std::string_view kOpen[] = {"Thank you very much for {what}.", "Thank you for {what}; I really appreciate it.",
+                                                 "I'm grateful for {what}."};
+    static constexpr std::string_view kOffer[] = {
+        "After careful thought, I've decided not to accept.",
+        "I've given it a lot of thought, and I've decided to decline.",
+        "It was not an easy decision, but I've decided not to accept."};
+    static constexpr std::string_view kInvitation[] = {
+        "Unfortunately, I won't be able to take part this time.", "I'm sorry to say that I won't be able to make it.",
+        "I'm afraid I'll have to decline this time."};
+    static constexpr std::string_view kOther[] = {"I'm afraid I'll have to say no this time.",
+                                                  "Unfortunately, I won't be able to accept.",
+                                                  "I'm sorry to say that I'll have to decline."};
+    static constexpr std::string_view kMiddle[] = {"I'm grateful that you thought of me, and I hope we'll have the chance to work together in the future.",
+                                                   "It means a lot that you thought of me, and I hope our paths cross again soon.",
+                                                   "Thank you again for thinking of me; I hope there will be another opportunity."};
+    static constexpr std::string_view kClose[] = {"Thank you for your understanding.", "With thanks and best wishes.",
+                                                  "Thank you again, and I wish you all the best with it."};
+    const std::string reason = facts.reason && !mentions(*facts.reason, {"invitation", "offer"}) ? " " + capitalised(addressed(*facts.reason)) + "." : "";
+    std::string opening = fill(w.pick(kOpen, 1), "what", what) + " " +
+                          w.pick(offer ? Phrases(kOffer) : invitation ? Phrases(kInvitation) : Phrases(kOther), 2);
+    return letter(w, {opening + reason, w.pick(kMiddle, 3), "", w.pick(kClose, 4), "",
+                      "Please don't hesitate to keep me in mind for the future."});
+}
+
+std::string coverLetter(const Writer& w) {
+    const Facts& facts = w.plan().facts;
+    std::string position = facts.reason ? definite(*facts.reason) : "the " + placeholder("Position") + " role";
+    const std::string employer = company(facts);
+    std::vector<std::string> paragraphs{
+        "Dear " + facts.recipientName.value_or("Hiring Manager") + ",",
+        "I'm writing to apply for " + position + (employer.empty() ? "" : " at " + employer) +
+            ". I believe my experience and my interest in the work make me a strong fit for the role."};
+    if (w.plan().length != Length::brief) {
+        paragraphs.push_back("In my current role as " + placeholder("Current Role") + ", I " +
+                             placeholder("Key Achievement") +
+                             ". That experience taught me to work carefully, communicate clearly and take ownership "
+                             "of results.");
+        paragraphs.push_back("What draws me to " + (employer.empty() ? std::string("your organisation") : employer) +
+                             " is " + placeholder("What Draws You to the Company") +
+                             ". I would welcome the chance to bring the same commitment to your team.");
+    }
+    if (w.plan().length == Length::full) {
+        paragraphs.push_back("I learn new tools quickly, and I enjoy working with people across teams to get things "
+                             "done well.");
+    }
+    if (!w.plan().details.empty()) paragraphs.push_back(joined(w.plan().details, " "));
+    paragraphs.push_back("Thank you for considering my application. I would be glad to discuss how I could contribute, "
+                         "and I'm available for an interview at your convenience.");
+    paragraphs.push_back("Yours sincerely,\n" + facts.sender.value_or(placeholder("Your Name")));
+    return joined(paragraphs, "\n\n");
+}
+
+}  // namespace penloom::platform::draftbench::local

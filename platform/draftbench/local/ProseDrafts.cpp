@@ -1,0 +1,402 @@
+// Texts that are not letters. Phrases from the prompt are fitted to the
+// sentence around them (verb agreement, articles, tense) so that a template
+// reads as written for this prompt.
+#include "platform/draftbench/local/ProseDrafts.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/TextScan.h"
+#include "platform/draftbench/local/TopicIdeas.h"
+
+namespace penloom::platform::draftbench::local {
+namespace {
+
+// What is known of a few common topics, true for any reader.
+struct TopicNotes {
+    std::initializer_list<std::string_view> keywords;
+    std::initializer_list<std::string_view> notes;
+};
+
+const TopicNotes kNotes[] = {
+    {{"sleep", "sleeping", "rest", "bedtime"},
+     {"During sleep, the brain sorts and stores what was learned during the day, so a good night's rest helps new "
+      "knowledge stick.",
+      "Sleep also steadies mood and concentration: after a short night, attention drifts, small problems feel bigger "
+      "and decisions get harder.",
+      "Over weeks and months, regular sleep supports the immune system and makes it easier to stay well."}},
+    {{"exercise", "exercising", "activity", "fitness", "walking", "running", "sport", "sports", "movement"},
+     {"Regular movement strengthens the heart and muscles and helps keep blood pressure and blood sugar in a healthy "
+      "range.",
+      "It also lifts mood and eases stress; even a brisk walk can clear the head.",
+      "Over the years, staying active protects balance, strength and independence."}},
+    {{"reading", "books", "literacy"},
+     {"Reading builds vocabulary and understanding like few other habits, and it trains the ability to follow a "
+      "longer line of thought.",
+      "It also opens a window onto other lives and places, which builds empathy.",
+      "A few pages a day add up to many books a year."}},
+    {{"recycling", "recycle"},
+     {"Recycling keeps useful materials such as paper, glass, metal and plastic in use instead of sending them to "
+      "landfill.",
+      "Making new products from recycled material usually takes less energy and fewer raw materials than starting "
+      "from scratch.",
+      "It only works when things are sorted well, so a little care at home helps the whole system."}},
+    {{"water", "hydration", "hydrated", "drinking"},
+     {"The body uses water for almost everything it does, from keeping its temperature steady to carrying "
+      "nutrients where they are needed.",
+      "Even mild dehydration can bring headaches, tiredness and poor concentration.",
+      "Keeping a glass or bottle within reach is one of the simplest healthy habits there is."}},
+    {{"saving", "savings", "budget", "budgeting", "money"},
+     {"Saving even a small amount regularly builds a cushion for unexpected costs, so a broken boiler or a lost job "
+      "does not become a crisis.",
+      "It also gives you choices: to change jobs, to learn something new or to help someone else.",
+      "Starting early matters, because savings grow more the longer they are left to grow."}},
+    {{"voting", "vote", "elections", "election"},
+     {"Voting is how people have a say in decisions that shape their schools, streets, taxes and services.",
+      "Many elections are decided by small margins, so each vote counts for more than it seems.",
+      "When fewer people vote, decisions are made by fewer voices."}},
+};
+
+std::vector<std::string> notesOn(const std::string& topic) {
+    for (const TopicNotes& entry : kNotes) {
+        for (const Word& word : wordsOf(topic, 12)) {
+            if (isOneOf(word.lower, entry.keywords)) return {entry.notes.begin(), entry.notes.end()};
+        }
+    }
+    return {};
+}
+
+// "A few good places to start: one-pan roast, stir-fry and grain bowls."
+std::string placesToStart(const std::vector<Idea>& ideas) {
+    std::string text = "A few good places to start: ";
+    for (std::size_t k = 0; k < ideas.size(); ++k) {
+        std::string title = ideas[k].title;
+        if (!title.empty() && title[0] >= 'A' && title[0] <= 'Z' && !(title.size() > 1 && title[1] >= 'A' && title[1] <= 'Z'))
+            title[0] = static_cast<char>(title[0] - 'A' + 'a');
+        text += (k == 0 ? "" : k + 1 == ideas.size() ? " and " : ", ") + title;
+    }
+    return text + ".";
+}
+
+// A paragraph asked for in the singular is written as one paragraph.
+bool wantsOneParagraph(const DraftPlan& plan) {
+    const std::vector<Word> words = wordsOf(plan.prompt, 40);
+    return std::any_of(words.begin(), words.end(), [](const Word& word) { return word.lower == "paragraph"; });
+}
+
+std::string asText(const DraftPlan& plan, const std::vector<std::string>& paragraphs) {
+    std::vector<std::string> all = paragraphs;
+    if (!plan.details.empty()) all.insert(all.end() - 1, joined(plan.details, " "));
+    return joined(all, wantsOneParagraph(plan) ? " " : "\n\n");
+}
+
+// "finishing" as "finished": the past of a verb in -ing.
+std::string pastOf(const std::string& gerund) {
+    static constexpr std::pair<std::string_view, std::string_view> kIrregular[] = {
+        {"running", "ran"},    {"leaving", "left"},  {"getting", "got"},     {"winning", "won"},
+        {"making", "made"},    {"buying", "bought"}, {"taking", "took"},     {"writing", "wrote"},
+        {"building", "built"}, {"becoming", "became"}, {"selling", "sold"},  {"meeting", "met"},
+        {"finding", "found"},  {"giving", "gave"},   {"going", "went"},      {"having", "had"},
+        {"teaching", "taught"}, {"beginning", "began"}, {"swimming", "swam"}, {"riding", "rode"}};
+    const std::string lower = lowerAscii(gerund);
+    for (const auto& [form, past] : kIrregular) {
+        if (lower == form) return std::string(past);
+    }
+    return lower.substr(0, lower.size() - 3) + "ed";
+}
+
+bool isGerund(std::string_view word) {
+    return word.size() > 4 && word.ends_with("ing") && !isOneOf(word, {"something", "nothing", "everything", "morning", "evening", "spring", "thing", "king", "ring", "wedding", "building"});
+}
+
+// News of one's own, told in a post: "finishing my first marathon".
+std::string personalPost(const Writer& w, const std::string& topic) {
+    const std::vector<Word> words = wordsOf(topic, 2);
+    std::string opening;
+    if (!words.empty() && isGerund(words.front().lower)) {
+        opening = "I " + pastOf(std::string(words.front().text)) + topic.substr(words.front().text.size()) +
+                  ", and I'm still taking it in.";
+    } else {
+        opening = "I wanted to share a few words about " + topic + ".";
+    }
+    static constexpr std::string_view kMiddle[] = {
+        "It didn't happen overnight. There were good days and hard ones, and more than once I wondered whether I'd "
+        "get there. Looking back, the hard parts taught me the most.",
+        "Getting here took longer than I expected, with plenty of setbacks along the way. Each one taught me "
+        "something I needed to learn.",
+        "It took patience and a lot of small steps, most of which nobody saw. That is probably the part I'm proudest "
+        "of."};
+    static constexpr std::string_view kMore[] = {
+        "A few things made the difference: showing up even when I didn't feel like it, asking for help, and "
+        "celebrating small wins.",
+        "What helped most was having a plan, sticking to it on the dull days, and the people who kept encouraging me.",
+        "The biggest lesson: consistency beats intensity, and nobody gets there alone."};
+    static constexpr std::string_view kClose[] = {
+        "Thank you to everyone who cheered me on. If you're thinking about something similar, start before you feel "
+        "ready.",
+        "Thanks to everyone who helped along the way; I couldn't have done it alone.",
+        "If you're considering something similar, I'm happy to share what I learned."};
+    const DraftPlan& plan = w.plan();
+    std::vector<std::string> paragraphs{opening};
+    if (plan.length != Length::brief) paragraphs.push_back(w.pick(kMiddle, 2));
+    if (plan.length != Length::brief) paragraphs.push_back(w.pick(kMore, 3));
+    if (plan.length == Length::full) paragraphs.push_back(w.pick(kMiddle, 6));
+    paragraphs.push_back(w.pick(kClose, 4));
+    return asText(plan, paragraphs);
+}
+
+std::string howTo(const Writer& w, const std::string& task) {
+    const DraftPlan& plan = w.plan();
+    const std::string doing = addressed(task);
+    static constexpr std::string_view kOpen[] = {
+        "If you want to {task}, it helps to take it one step at a time rather than all at once.",
+        "Learning to {task} is easier than it looks once you break it into a few steps.",
+        "You don't need much to {task}; what matters most is starting small and keeping at it."};
+    static constexpr std::string_view kSteps[] = {
+        "Start by finding out what you need and what a good result looks like, so you know where you're heading. "
+        "Then begin with the smallest version that works, even if it feels too simple; it is easier to improve "
+        "something real than to perfect a plan.",
+        "First, gather what you need and set aside a little time for it. Next, try a simple first attempt rather than "
+        "waiting until everything is ready; you will learn more from one try than from a week of reading."};
+    static constexpr std::string_view kMore[] = {
+        "As you go, note what works and what doesn't, and adjust after a week or two.",
+        "Keep a few notes along the way; they show you what to change next time."};
+    static constexpr std::string_view kAdvice[] = {
+        "If you can, ask someone who has done it before: a few minutes of their advice can save hours of guessing.",
+        "It also helps to talk to someone with experience; they will spot the common mistakes before you make them."};
+    static constexpr std::string_view kClose[] = {
+        "Above all, be patient: the first attempts rarely go perfectly, and that is part of learning.",
+        "Give it a few weeks, and it will feel like second nature."};
+    std::vector<std::string> paragraphs{fill(w.pick(kOpen, 1), "task", doing)};
+    const std::vector<Idea> ideas = topicalIdeas(task, 3, plan.variant);
+    if (plan.length != Length::brief) {
+        std::string steps = w.pick(kSteps, 2) + " " + w.pick(kMore, 3);
+        if (!ideas.empty()) steps += " " + placesToStart(ideas);
+        paragraphs.push_back(steps);
+    }
+    if (plan.length == Length::full) paragraphs.push_back(w.pick(kAdvice, 5));
+    paragraphs.push_back(w.pick(kClose, 4));
+    return asText(plan, paragraphs);
+}
+
+// Why something matters, or what there is to say about it, with what is known
+// of the topic.
+std::string explanation(const Writer& w, const std::string& topic) {
+    const DraftPlan& plan = w.plan();
+    const Facts& facts = plan.facts;
+    const std::string it(agreeing(topic, "it", "they"));
+    const std::string is(agreeing(topic, "is", "are"));
+    const std::string gets(agreeing(topic, "gets", "get"));
+    const std::string needs(agreeing(topic, "needs", "need"));
+    const std::string does(agreeing(topic, "does", "do"));
+    const std::string claim = facts.claim.value_or(std::string(agreeing(topic, "matters", "matter")));
+    const std::string forWhom = facts.audience ? " for " + *facts.audience : "";
+    std::string opening;
+    if (facts.claim || facts.audience) {
+        static constexpr std::string_view kOpen[] = {"{T} {claim}{for} more than {it} often {gets} credit for.",
+                                                     "It is easy to take {t} for granted, but {t} {claim}{for}.",
+                                                     "{T} {claim}{for}, and the reasons are worth spelling out."};
+        // "matters more than it gets credit for", but not "is important more than ...".
+        const bool verbClaim = !isOneOf(lowerAscii(claim.substr(0, claim.find(' '))), {"is", "are"});
+        opening = verbClaim ? w.pick(kOpen, 1) : w.pick(Phrases(kOpen).subspan(1), 1);
+    } else {
+        static constexpr std::string_view kOpen[] = {"{T} {is} worth a closer look than {it} usually {gets}.",
+                                                     "There is more to {t} than first meets the eye.",
+                                                     "{T} {is} one of those subjects that rewards a little attention."};
+        opening = w.pick(kOpen, 1);
+    }
+    const auto fitted = [&](std::string text) {
+        text = fill(fill(fill(std::move(text), "claim", claim), "for", forWhom), "it", it);
+        text = fill(fill(fill(fill(text, "is", is), "gets", gets), "needs", needs), "does", does);
+        text = fill(text, "touches", std::string(agreeing(topic, "touches", "touch")));
+        return fill(fill(text, "T", capitalised(topic)), "t", topic);
+    };
+    std::vector<std::string> body;
+    const std::vector<std::string> notes = notesOn(topic);
+    if (!notes.empty()) {
+        body = notes;
+    } else if (facts.claim) {
+        body.push_back(fitted("When {t} {gets} the attention {it} {needs}, the benefits add up quietly over weeks and "
+                              "months; when {it} {is} neglected, the costs build up in the same way, until they are "
+                              "hard to ignore."));
+    } else if (isGerund(lowerAscii(topic.substr(0, topic.find(' '))))) {
+        body.push_back(fitted("Like most things worth doing, {t} {gets} easier with practice, and the first steps are "
+                              "usually the hardest."));
+    } else {
+        body.push_back(fitted("{T} {touches} more of everyday life than {it} might seem, and a little understanding "
+                              "goes a long way."));
+    }
+    if (notes.empty()) {
+        const std::vector<Idea> ideas = topicalIdeas(topic, 3, plan.variant);
+        if (!ideas.empty()) body.push_back(placesToStart(ideas));
+    }
+    if (facts.audience) {
+        body.push_back("For " + *facts.audience + ", the difference shows up in everyday life, not just in the long run.");
+    }
+    static constexpr std::string_view kClose[] = {
+        "The good news is that small, steady changes are usually enough to make a real difference.",
+        "Giving {t} a little more attention is one of the simplest ways to make things better.",
+        "In short, {t} {is} worth the effort, and the effort need not be large."};
+    if (plan.length == Length::full) {
+        body.push_back("None of this calls for a big change overnight; a few small adjustments, kept up over time, "
+                       "are what make the difference.");
+    }
+    std::vector<std::string> paragraphs{fitted(opening)};
+    if (plan.length == Length::brief) {
+        paragraphs.back() += " " + body.front();
+    } else if (plan.length == Length::full || wantsOneParagraph(plan)) {
+        paragraphs.push_back(joined(body, " "));
+    } else {
+        paragraphs.back() += " " + body.front();
+        if (body.size() > 1) paragraphs.push_back(joined(std::vector<std::string>(body.begin() + 1, body.end()), " "));
+    }
+    paragraphs.push_back(fitted(w.pick(kClose, 4)));
+    return asText(plan, paragraphs);
+}
+
+bool isPersonal(const std::string& topic) {
+    const std::vector<Word> words = wordsOf(topic, 4);
+    return std::any_of(words.begin(), words.end(), [](const Word& word) { return isOneOf(word.lower, {"my", "our"}); });
+}
+
+}  // namespace
+
+std::string proseDraft(const Writer& w) {
+    const DraftPlan& plan = w.plan();
+    const Facts& facts = plan.facts;
+    if (facts.task && !facts.claim) return howTo(w, *facts.task);
+    const std::string topic = topicOf(plan);
+    if (topic.empty()) return explanation(w, placeholder("Topic"));
+    if (isPersonal(topic) && !facts.claim) return personalPost(w, topic);
+    return explanation(w, topic);
+}
+
+std::string productDescription(const Writer& w) {
+    const DraftPlan& plan = w.plan();
+    const std::string product = withoutIndefiniteArticle(topicOf(plan).empty() ? placeholder("Product") : topicOf(plan));
+    std::string title;
+    for (const Word& word : wordsOf(product, 12)) title += (title.empty() ? "" : " ") + capitalised(std::string(word.text));
+    static constexpr std::string_view kOpen[] = {
+        "Bring a little everyday pleasure to your routine with this {p}.",
+        "Meet our {p}: made to be used every day and designed to last.",
+        "This {p} is the kind of thing you reach for first."};
+    std::vector<std::string> paragraphs{"**" + title + "**", fill(w.pick(kOpen, 1), "p", product)};
+    const std::vector<Word> words = wordsOf(product, 12);
+    const auto has = [&](std::initializer_list<std::string_view> set) {
+        return std::any_of(words.begin(), words.end(), [&](const Word& word) { return isOneOf(word.lower, set); });
+    };
+    if (plan.length != Length::brief) {
+        std::string middle = has({"handmade", "hand-made", "handcrafted", "artisan"})
+                                 ? "Each piece is made by hand, so no two are exactly alike."
+                                 : "It is made with care and attention to detail, so it looks as good as it works.";
+        middle += " Its simple, practical design fits in easily wherever you use it.";
+        paragraphs.push_back(middle);
+        std::string material = placeholder("Material");
+        for (const Word& word : words) {
+            if (isOneOf(word.lower, {"ceramic", "stoneware", "porcelain", "wooden", "wood", "oak", "walnut", "bamboo",
+                                     "leather", "cotton", "linen", "wool", "silk", "glass", "steel", "copper", "brass",
+                                     "silver", "gold", "cork", "clay"}))
+                material = word.lower;
+        }
+        paragraphs.push_back("- Material: " + material + "\n- Size: " + placeholder("Size") + "\n- Care: " +
+                             placeholder("Care Instructions"));
+    }
+    if (plan.length == Length::full) paragraphs.push_back("Every order is packed carefully and ships within " + placeholder("Shipping Time") + ".");
+    static constexpr std::string_view kClose[] = {"It makes a thoughtful gift, or a small treat for yourself.",
+                                                  "Treat yourself, or give it to someone who'll love it as much as you do.",
+                                                  "Order yours today."};
+    paragraphs.push_back(w.pick(kClose, 4));
+    return asText(plan, paragraphs);
+}
+
+std::string storyOpening(const Writer& w) {
+    const DraftPlan& plan = w.plan();
+    const Facts& facts = plan.facts;
+    static constexpr std::string_view kNames[] = {"Mara", "Jonah", "Iris", "Theo", "Elena", "Sam"};
+    static constexpr std::string_view kEvents[] = {"finds a letter with no return address",
+                                                   "sees a light in a window that has been dark for years",
+                                                   "hears someone call a name nobody has used in a long time"};
+    // "a lighthouse keeper who finds a message in a bottle": the character and what happens.
+    std::string character = w.pick(kNames, 1);
+    std::string event = w.pick(kEvents, 2);
+    std::string trait;
+    if (facts.topic) {
+        const std::string& premise = *facts.topic;
+        const std::size_t who = lowerAscii(premise).find(" who ");
+        const std::string person = who == std::string::npos ? premise : premise.substr(0, who);
+        if (who != std::string::npos) {
+            const std::string clause = premise.substr(who + 5);
+            const std::string verb = lowerAscii(clause.substr(0, clause.find(' ')));
+            // "who is afraid of the dark" says what the character is like; "who finds a message" what happens.
+            if (isOneOf(verb, {"is", "was", "has", "had", "loves", "likes", "wants", "can", "can't", "cannot", "hates",
+                               "fears", "lives", "lived", "dreams", "never", "always"}))
+                trait = ", who " + clause + ",";
+            else
+                event = clause;
+        }
+        const std::string lower = lowerAscii(person);
+        if (lower.starts_with("a ") || lower.starts_with("an ") || lower.starts_with("the ")) character = definite(person);
+        else if (startsUpper(person)) character = person;
+        else character = "the " + person;
+    }
+    const std::string setting = facts.place ? " " + *facts.place : "";
+    const std::string Character = capitalised(character);
+    std::vector<std::string> paragraphs{
+        "Every morning begins the same way for " + character + trait + setting +
+        (trait.empty() ? ":" : " ") + (trait.empty() ? " the" : "with the") + " same small tasks, the same quiet, the same view from the same window."};
+    if (plan.length != Length::brief) {
+        paragraphs.push_back("Nothing about today seems different at first. The light is grey, the kettle takes its "
+                             "time, and the hours ahead look like all the others.");
+    }
+    paragraphs.push_back("Then " + character + " " + event + ", and the ordinary day tilts sideways.");
+    if (plan.length != Length::brief) {
+        paragraphs.push_back("For a long moment, " + character + " does not move. Someone, somewhere, meant for this to "
+                             "happen. The only questions are who, and why now.");
+    }
+    if (plan.length == Length::full) {
+        paragraphs.push_back(Character + " has spent years keeping life simple. It is about to stop being simple.");
+    }
+    return asText(plan, paragraphs);
+}
+
+std::string speech(const Writer& w) {
+    const DraftPlan& plan = w.plan();
+    const std::string occasion = topicOf(plan).empty() ? placeholder("Occasion") : topicOf(plan);
+    std::vector<std::string> paragraphs{
+        "Good evening, everyone. For those who don't know me, I'm " + plan.facts.sender.value_or(placeholder("Your Name")) +
+        ", and I'm so glad to be here tonight for " + occasion + "."};
+    if (plan.length != Length::brief) {
+        paragraphs.push_back("I've known " + placeholder("Name") + " for " + placeholder("Number") +
+                             " years, and one memory always comes back to me: " + placeholder("A Short Story") +
+                             ". It says everything about the kind of person they are.");
+        paragraphs.push_back("Looking around this room, it's clear how many people care about this moment, and how "
+                             "much it means to share it together.");
+    }
+    if (plan.length == Length::full) {
+        paragraphs.push_back("Thank you to everyone who made today possible, and to all of you for coming.");
+    }
+    paragraphs.push_back("So please raise your glasses: to " + placeholder("Name") + ", and to many happy years ahead!");
+    return asText(plan, paragraphs);
+}
+
+std::string bio(const Writer& w) {
+    const DraftPlan& plan = w.plan();
+    const Facts& facts = plan.facts;
+    const std::string name = facts.recipientName.value_or(facts.sender.value_or(placeholder("Your Name")));
+    const std::string who = facts.reason ? *facts.reason : placeholder("What You Do");
+    const std::string based = facts.place ? " based " + *facts.place : " based in " + placeholder("City");
+    std::vector<std::string> paragraphs{name + " is " + who + based + ", with " + placeholder("Number") +
+                                        " years of experience."};
+    if (plan.length != Length::brief) {
+        paragraphs.back() += " Known for " + placeholder("What You're Known For") + ", " + name + " works with " +
+                             placeholder("Kind of Clients") + " and cares most about doing careful, honest work.";
+    }
+    if (plan.length == Length::full) {
+        paragraphs.push_back("Away from work, " + name + " enjoys " + placeholder("Interests") + ".");
+    }
+    paragraphs.push_back("Get in touch at " + placeholder("Contact Details") + ".");
+    return asText(plan, paragraphs);
+}
+
+}  // namespace penloom::platform::draftbench::local

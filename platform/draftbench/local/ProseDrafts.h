@@ -1,0 +1,18 @@
+// Texts that are not letters: paragraphs explaining why something matters or
+// how to do it, posts about one's own news, product descriptions, story
+// openings and short bios.
+#pragma once
+
+#include <string>
+
+#include "platform/draftbench/local/DraftPhrasing.h"
+
+namespace penloom::platform::draftbench::local {
+
+std::string proseDraft(const Writer& w);
+std::string productDescription(const Writer& w);
+std::string storyOpening(const Writer& w);
+std::string speech(const Writer& w);
+std::string bio(const Writer& w);
+
+}  // namespace penloom::platform::draftbench::local
