@@ -9,7 +9,7 @@
 namespace penloom::platform::draftbench::local {
 namespace {
 
-constexpr std::size_t kWordsRead = 24;
+constexpr std::size_t kPhraseWordsRead = 24;
 
 bool isPluralNoun(std::string_view noun) {
     if (isOneOf(noun, {"people", "children", "men", "women", "feet", "teeth", "mice", "geese", "data", "staff",
@@ -28,7 +28,7 @@ bool isPluralNoun(std::string_view noun) {
 }  // namespace
 
 bool isPlural(std::string_view phrase) {
-    const std::vector<Word> words = wordsOf(phrase, kWordsRead);
+    const std::vector<Word> words = wordsOf(phrase, kPhraseWordsRead);
     if (words.empty()) return false;
     // A gerund or an infinitive names one activity: "learning to cook", "eating vegetables".
     if (words.front().lower.ends_with("ing") && words.front().lower.size() > 4 &&
