@@ -239,8 +239,7 @@ std::string explanation(const Writer& w, const std::string& topic) {
         "Giving {t} a little more attention is one of the simplest ways to make things better.",
         "In short, {t} {is} worth the effort, and the effort need not be large."};
     if (plan.length == Length::full) {
-        body.push_back("None of this calls for a big change overnight; a few small adjustments, kept up over time, "
-                       "are what make the difference.");
+        body.push_back("None of this calls for a big change overnight, and nobody gets it right every day.");
     }
     std::vector<std::string> paragraphs{fitted(opening)};
     if (plan.length == Length::brief) {
