@@ -88,7 +88,7 @@ RenderedNode decodePanelTree(const json& nodes) {
         const json* depthValue = panelMember(entry, "depth");
         if (!isCount(depthValue)) throw ArgumentError("a panel node has no depth");
         const auto depth = depthValue->get<std::uint64_t>();
-        if (!isCount(member(entry, "id"))) throw ArgumentError("a panel node has no id");
+        if (!isCount(panelMember(entry, "id"))) throw ArgumentError("a panel node has no id");
         // The first node is the root; each next one is a child of a node on the path.
         if (path.empty() ? depth != 0 : depth == 0 || depth > path.size()) {
             throw ArgumentError("a panel node's depth does not fit the tree");
@@ -120,7 +120,7 @@ json encodePanelGesture(const GestureMessage& gesture, BlockId reply) {
 
 BlockId panelGestureReply(const json& gesture) {
     if (!gesture.is_object()) return 0;
-    const json* reply = member(gesture, "reply");
+    const json* reply = panelMember(gesture, "reply");
     return reply ? blockIdOf(*reply) : 0;
 }
 
