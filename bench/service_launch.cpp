@@ -5,6 +5,7 @@
 // resident memory at that moment is reported as rss_kb.
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -60,13 +61,21 @@ void finish(Spawned& spawned) {
     if (spawned.pid > 0) waitpid(spawned.pid, nullptr, 0);
 }
 
-long residentKilobytes(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+// The service's resident memory as the notice arrives: it is stopped first,
+// since right after the notice it starts loading the spell checker in the
+// background, and that load is not part of the start.
+long residentKilobytesAtNotice(pid_t pid) {
+    if (::kill(pid, SIGSTOP) != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, WUNTRACED) != pid || !WIFSTOPPED(status)) return -1;
+    long kilobytes = -1;
+    std::ifstream file("/proc/" + std::to_string(pid) + "/status");
     std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    while (std::getline(file, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) kilobytes = std::stol(line.substr(6));
     }
-    return -1;
+    ::kill(pid, SIGCONT);
+    return kilobytes;
 }
 
 // Reads until the service sends the launch notice; false on end or timeout.
@@ -119,7 +128,7 @@ void ServiceSendsLaunchNotice(benchmark::State& state) {
         Spawned spawned = spawnWithConnection(PENLOOM_SERVICE_PATH, helloBytes);
         const bool heard = awaitLaunchNotice(spawned.socket);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        residentTotal += residentKilobytes(spawned.pid);
+        residentTotal += residentKilobytesAtNotice(spawned.pid);
         finish(spawned);
         if (!heard) state.SkipWithError("the service sent no launch notice");
     }
@@ -152,7 +161,7 @@ void LaunchInterleavedWithTrivialProgram(benchmark::State& state) {
         Spawned spawned = spawnWithConnection(PENLOOM_SERVICE_PATH, helloBytes);
         const bool heard = awaitLaunchNotice(spawned.socket);
         const double serviceMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        residentTotal += residentKilobytes(spawned.pid);
+        residentTotal += residentKilobytesAtNotice(spawned.pid);
         finish(spawned);
 
         state.SetIterationTime(serviceMs / 1000);

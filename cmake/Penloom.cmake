@@ -1,11 +1,29 @@
 # penloom_library(NAME SOURCES ... [DEPS ...])
-#   A static library of one folder; the project root is its include root, so
-#   headers are included as "platform/dispatch/Task.h".
+#   The library of one folder, static (shared with PENLOOM_SHARED_LIBRARIES);
+#   the project root is its include root, so headers are included as
+#   "platform/dispatch/Task.h".
 function(penloom_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  if(PENLOOM_SHARED_LIBRARIES)
+    add_library(${name} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# penloom_link_back(NAME LIBRARY)
+#   NAME uses LIBRARY, which itself builds on NAME: a cycle that static
+#   libraries resolve on the link line. Shared libraries cannot be built in a
+#   cycle, so there NAME keeps LIBRARY's symbols undefined and whatever links
+#   NAME links LIBRARY too.
+function(penloom_link_back name library)
+  if(PENLOOM_SHARED_LIBRARIES)
+    target_link_libraries(${name} INTERFACE ${library})
+  else()
+    target_link_libraries(${name} PUBLIC ${library})
+  endif()
 endfunction()
 
 # penloom_test(NAME SOURCES ... [DEPS ...])
