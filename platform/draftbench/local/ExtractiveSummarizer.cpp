@@ -63,18 +63,16 @@ struct Sentence {
     std::size_t begin = 0;
     std::size_t end = 0;
     std::vector<std::u16string> contentWords;
-    std::vector<std::u16string> firstWords;  // folded, at most kLeadingWords
+    std::u16string firstWord;  // folded
     bool courtesy = false;
 };
-
-constexpr std::size_t kLeadingWords = 2;
 
 // A sentence that points back at the one before ("This means ...", "before
 // then") reads wrongly without it.
 bool leansOnThePrevious(const Sentence& sentence, std::u16string_view text) {
-    static constexpr std::array<std::u16string_view, 6> kPointers = {u"this", u"that", u"these", u"those",
-                                                                    u"then", u"there"};
-    if (!sentence.firstWords.empty() && isOneOf(kPointers, sentence.firstWords.front())) return true;
+    // Not "there": "There are three options" points nowhere.
+    static constexpr std::array<std::u16string_view, 5> kPointers = {u"this", u"that", u"these", u"those", u"then"};
+    if (isOneOf(kPointers, sentence.firstWord)) return true;
     const std::u16string body =
         foldedWord(text.substr(sentence.begin, sentence.end - sentence.begin));
     for (std::u16string_view pointer : {u"before then", u"by then", u"until then", u"since then"}) {
@@ -116,7 +114,7 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         const std::u16string word =
             foldedWord(std::u16string_view(text).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
         if (isOneOf(kDeniedWords, word)) summary.mentionsDeniedWord = true;
-        if (all[current].firstWords.size() < kLeadingWords) all[current].firstWords.push_back(word);
+        if (all[current].firstWord.empty()) all[current].firstWord = word;
         if (word.size() < 3 || isOneOf(kStopWords, word)) continue;
         ++frequency[word];
         all[current].contentWords.push_back(word);
