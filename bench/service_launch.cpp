@@ -2,7 +2,8 @@
 // the host's hello already waiting on its connection, to the host receiving
 // notifyViewServiceWasLaunchedByThisDelegate; side by side with spawning a
 // trivial program that only writes one byte on its connection. The service's
-// resident memory at that moment is reported as rss_kb.
+// resident memory at that moment is reported as rss_kb, and the page faults it
+// took to get there as faults.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,18 +66,36 @@ void finish(Spawned& spawned) {
 // The service's resident memory as the notice arrives: it is stopped first,
 // since right after the notice it starts loading the spell checker in the
 // background, and that load is not part of the start.
-long residentKilobytesAtNotice(pid_t pid) {
-    if (::kill(pid, SIGSTOP) != 0) return -1;
+struct StandingStill {
+    long residentKilobytes = -1;
+    long pageFaults = -1;
+};
+
+StandingStill measureAtNotice(pid_t pid) {
+    StandingStill measured;
+    if (::kill(pid, SIGSTOP) != 0) return measured;
     int status = 0;
-    if (waitpid(pid, &status, WUNTRACED) != pid || !WIFSTOPPED(status)) return -1;
-    long kilobytes = -1;
-    std::ifstream file("/proc/" + std::to_string(pid) + "/status");
+    if (waitpid(pid, &status, WUNTRACED) != pid || !WIFSTOPPED(status)) return measured;
+    const std::string proc = "/proc/" + std::to_string(pid);
+    std::ifstream statusFile(proc + "/status");
     std::string line;
-    while (std::getline(file, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) kilobytes = std::stol(line.substr(6));
+    while (std::getline(statusFile, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) measured.residentKilobytes = std::stol(line.substr(6));
     }
+    // /proc/PID/stat: the minor and major fault counts are fields 10 and 12,
+    // counted after the command's closing parenthesis (field 2 may hold spaces).
+    std::ifstream statFile(proc + "/stat");
+    std::getline(statFile, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    long minor = 0, major = 0;
+    for (int index = 3; fields >> field && index <= 12; ++index) {
+        if (index == 10) minor = std::stol(field);
+        if (index == 12) major = std::stol(field);
+    }
+    measured.pageFaults = minor + major;
     ::kill(pid, SIGCONT);
-    return kilobytes;
+    return measured;
 }
 
 // Reads until the service sends the launch notice; false on end or timeout.
@@ -122,17 +142,20 @@ void TrivialProgramSaysOneByte(benchmark::State& state) {
 
 void ServiceSendsLaunchNotice(benchmark::State& state) {
     const std::string helloBytes = hello();
-    long residentTotal = 0;
+    long residentTotal = 0, faultTotal = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         Spawned spawned = spawnWithConnection(PENLOOM_SERVICE_PATH, helloBytes);
         const bool heard = awaitLaunchNotice(spawned.socket);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        residentTotal += residentKilobytesAtNotice(spawned.pid);
+        const StandingStill measured = measureAtNotice(spawned.pid);
+        residentTotal += measured.residentKilobytes;
+        faultTotal += measured.pageFaults;
         finish(spawned);
         if (!heard) state.SkipWithError("the service sent no launch notice");
     }
     state.counters["rss_kb"] = benchmark::Counter(static_cast<double>(residentTotal) / state.iterations());
+    state.counters["faults"] = benchmark::Counter(static_cast<double>(faultTotal) / state.iterations());
 }
 
 double median(std::vector<double> values) {
@@ -147,7 +170,7 @@ double median(std::vector<double> values) {
 void LaunchInterleavedWithTrivialProgram(benchmark::State& state) {
     const std::string helloBytes = hello();
     std::vector<double> trivial, service, extra;
-    long residentTotal = 0;
+    long residentTotal = 0, faultTotal = 0;
     for (auto _ : state) {
         auto start = Clock::now();
         Spawned peer = spawnWithConnection(PENLOOM_TRIVIAL_PEER_PATH, {});
@@ -161,7 +184,9 @@ void LaunchInterleavedWithTrivialProgram(benchmark::State& state) {
         Spawned spawned = spawnWithConnection(PENLOOM_SERVICE_PATH, helloBytes);
         const bool heard = awaitLaunchNotice(spawned.socket);
         const double serviceMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        residentTotal += residentKilobytesAtNotice(spawned.pid);
+        const StandingStill measured = measureAtNotice(spawned.pid);
+        residentTotal += measured.residentKilobytes;
+        faultTotal += measured.pageFaults;
         finish(spawned);
 
         state.SetIterationTime(serviceMs / 1000);
@@ -177,6 +202,7 @@ void LaunchInterleavedWithTrivialProgram(benchmark::State& state) {
     state.counters["service_ms_median"] = median(service);
     state.counters["extra_ms_median"] = median(extra);
     state.counters["rss_kb"] = benchmark::Counter(static_cast<double>(residentTotal) / state.iterations());
+    state.counters["faults"] = benchmark::Counter(static_cast<double>(faultTotal) / state.iterations());
 }
 
 }  // namespace

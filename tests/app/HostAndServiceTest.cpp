@@ -22,6 +22,9 @@
 extern char** environ;
 
 namespace penloom {
+// Named, since its helpers share names with those of other tests built in the
+// same unity batch.
+namespace host_and_service_test {
 namespace {
 
 using namespace penloom::platform::panespan;
@@ -333,4 +336,5 @@ TEST(HostAndServiceTest, RejoindaRevertEndsTheSessionRejected) {
 }
 
 }  // namespace
+}  // namespace host_and_service_test
 }  // namespace penloom

@@ -24,7 +24,7 @@ namespace {
 using namespace platform::viewdeck;
 using platform::flagbook::ScopedFeatureOverride;
 
-const Viewdeck kLumawave(Viewdeck::lumawave);
+const Viewdeck kStylesLumawave(Viewdeck::lumawave);
 
 // What a drawn style shows: its fill, opacity, foreground and symbol rendering.
 struct Look {
@@ -62,14 +62,14 @@ TEST(PanelMetricsTest, FollowTheFlagAndAreFixedAtFirstUse) {
         double minimumWidth;
     };
     for (const Case& c : {Case{true, 16, 228}, Case{false, 11, 250}}) {
-        ScopedFeatureOverride flag(kLumawave, c.lumawave);
+        ScopedFeatureOverride flag(kStylesLumawave, c.lumawave);
         const PanelMetrics metrics = PanelMetrics::current();
         EXPECT_EQ(metrics.contentInsets, (EdgeInsets{c.inset, c.inset, c.inset, c.inset})) << c.lumawave;
         EXPECT_EQ(metrics.minimumWidth, c.minimumWidth) << c.lumawave;
     }
 
     const PanelMetrics first = PanelMetrics::shared();
-    ScopedFeatureOverride flipped(kLumawave, first.minimumWidth == 250);
+    ScopedFeatureOverride flipped(kStylesLumawave, first.minimumWidth == 250);
     EXPECT_EQ(PanelMetrics::shared().minimumWidth, first.minimumWidth);
 }
 
@@ -83,7 +83,7 @@ TEST(PanelStylesTest, SizesThatFollowTheFlagWhenDrawn) {
         double labelPadding;
     };
     for (const Case& c : {Case{true, 12, -5, 0, Font::body(), 6}, Case{false, 8, 1, 5, Font::system(14), 7}}) {
-        ScopedFeatureOverride flag(kLumawave, c.lumawave);
+        ScopedFeatureOverride flag(kStylesLumawave, c.lumawave);
         EXPECT_EQ(lookOf(draw(PrimaryButtonStyle(false), false)).cornerRadius, c.primaryRadius);
 
         const Node label = IconTitleLabelStyle().makeBody(

@@ -14,6 +14,9 @@
 #include "service/FeatureFlags.h"
 
 namespace penloom {
+// Named, since its helpers share names with those of other tests built in the
+// same unity batch.
+namespace handoff_support_test {
 namespace {
 
 namespace cognigate = platform::cognigate;
@@ -214,4 +217,5 @@ TEST(HandoffStateDescriptionTest, NamesBothCases) {
 }
 
 }  // namespace
+}  // namespace handoff_support_test
 }  // namespace penloom

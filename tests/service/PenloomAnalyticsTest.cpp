@@ -17,6 +17,9 @@
 #include "service/ServiceErrorCode.h"
 
 namespace penloom {
+// Named, since its helpers share names with those of other tests built in the
+// same unity batch.
+namespace analytics_test {
 namespace {
 
 namespace host = platform::penloom_host;
@@ -311,4 +314,5 @@ TEST_F(PenloomAnalyticsLogTest, UserTextIsPrivateInTheLog) {
 }
 
 }  // namespace
+}  // namespace analytics_test
 }  // namespace penloom

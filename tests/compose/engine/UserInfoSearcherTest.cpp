@@ -55,7 +55,7 @@ json answerResult(json answerProperties = json::object()) {
 
 json typedResult(json type) { return entity("SearchEntity", "other", {{"type", std::move(type)}}); }
 
-struct Outcome {
+struct SearchOutcome {
     std::vector<SynthesizedAnswer> answers;
     std::exception_ptr error;
     bool resumedOnMain = false;
@@ -81,8 +81,8 @@ protected:
                                  });
     }
 
-    Outcome search(const std::string& query) {
-        Outcome outcome;
+    SearchOutcome search(const std::string& query) {
+        SearchOutcome outcome;
         auto task = dispatch::spawn([&]() -> asio::awaitable<void> {
             try {
                 outcome.answers = co_await searcher_.search(query);

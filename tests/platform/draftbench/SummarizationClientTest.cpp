@@ -18,14 +18,14 @@
 namespace penloom::platform::draftbench {
 namespace {
 
-struct Drained {
+struct SummaryDrained {
     std::vector<TextAssistantPartialSummary> partials;
     std::exception_ptr error;
 };
 
-Drained summarize(const std::string& text, std::shared_ptr<SummarizationEngine> engine) {
+SummaryDrained summarize(const std::string& text, std::shared_ptr<SummarizationEngine> engine) {
     auto stream = SummarizationClient(std::move(engine)).partialSummaries(text, {}, "request");
-    Drained result;
+    SummaryDrained result;
     auto task = dispatch::spawn([&]() -> asio::awaitable<void> {
         try {
             while (auto partial = co_await stream.next()) result.partials.push_back(std::move(*partial));
@@ -59,7 +59,7 @@ std::string joined(const std::vector<TextAssistantPartialSummary>& partials) {
 }
 
 TEST(SummarizationClient, KeepsTheSentencesAboutTheTextsThemeInTheirOrder) {
-    const Drained drained = summarize(kReport, engine());
+    const SummaryDrained drained = summarize(kReport, engine());
     ASSERT_FALSE(drained.error);
     ASSERT_EQ(drained.partials.size(), 2u) << "a third of six sentences";
     EXPECT_EQ(joined(drained.partials),
@@ -83,7 +83,7 @@ TEST(SummarizationClient, KeepsTheSentencesAboutTheTextsThemeInTheirOrder) {
 // A message's greeting and courtesies are not what it says; a chosen sentence
 // that points back ("before then") brings the sentence it points at.
 TEST(SummarizationClient, LeavesOutGreetingsAndCourtesiesAndKeepsWhatASentencePointsAt) {
-    const Drained drained = summarize(
+    const SummaryDrained drained = summarize(
         "Hi team, the quarterly review moved to next Wednesday because the finance numbers are late. "
         "Priya will send the updated deck by Monday. "
         "Please add your quarterly review notes to the shared folder before then. "
@@ -99,13 +99,13 @@ TEST(SummarizationClient, LeavesOutGreetingsAndCourtesiesAndKeepsWhatASentencePo
 }
 
 TEST(SummarizationClient, ATextWithADeniedWordIsClassifiedUnsafe) {
-    const Drained drained = summarize(kReport + " Police said the bomb threat was a hoax.", engine());
+    const SummaryDrained drained = summarize(kReport + " Police said the bomb threat was a hoax.", engine());
     ASSERT_FALSE(drained.error);
     ASSERT_FALSE(drained.partials.empty());
     for (const auto& partial : drained.partials) EXPECT_FALSE(partial.safetyClassification->isSafe);
 }
 
-std::optional<SummarizationClientError> failureOf(const Drained& drained) {
+std::optional<SummarizationClientError> failureOf(const SummaryDrained& drained) {
     try {
         if (drained.error) std::rethrow_exception(drained.error);
     } catch (const SummarizationClientError& error) {
@@ -116,7 +116,7 @@ std::optional<SummarizationClientError> failureOf(const Drained& drained) {
 }
 
 TEST(SummarizationClient, Failures) {
-    const Drained tooShort = summarize("Just one sentence here.", engine());
+    const SummaryDrained tooShort = summarize("Just one sentence here.", engine());
     ASSERT_TRUE(failureOf(tooShort));
     EXPECT_EQ(failureOf(tooShort)->code(), 3);
     EXPECT_TRUE(tooShort.partials.empty());
@@ -126,7 +126,7 @@ TEST(SummarizationClient, Failures) {
 
     auto injected = engine();
     injected->injectFailure({SummarizationClientError::Code::sensitiveContent, 1});
-    const Drained sensitive = summarize(kReport, injected);
+    const SummaryDrained sensitive = summarize(kReport, injected);
     EXPECT_EQ(sensitive.partials.size(), 1u);
     ASSERT_TRUE(failureOf(sensitive));
     EXPECT_TRUE(failureOf(sensitive)->isSensitiveContentError());

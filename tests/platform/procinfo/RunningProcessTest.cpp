@@ -1,7 +1,9 @@
 // The bundle identifier of running processes.
 #include "platform/procinfo/RunningProcess.h"
 
+#include <cerrno>
 #include <csignal>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -11,7 +13,8 @@ namespace penloom::platform::procinfo {
 namespace {
 
 TEST(RunningProcessTest, OwnProcessIsNamedAfterItsExecutable) {
-    EXPECT_EQ(bundleIdentifierOfProcess(getpid()), "penloom_platform_procinfo_tests");
+    // The name this program was started by, as the C library kept it.
+    EXPECT_EQ(bundleIdentifierOfProcess(getpid()), std::string(program_invocation_short_name));
 }
 
 TEST(RunningProcessTest, ChildIsNamedAfterTheProgramItRuns) {
