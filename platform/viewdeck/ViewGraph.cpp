@@ -343,7 +343,10 @@ struct ViewGraph::Impl : std::enable_shared_from_this<Impl> {
         if (flushing) return;
         flushing = true;
         scheduled = false;
-        bool rebuilt = std::exchange(focusMoved, false) | std::exchange(displayChanged, false);
+        // Both flags are cleared, whichever is set.
+        const bool focusWasMoved = std::exchange(focusMoved, false);
+        const bool displayWasChanged = std::exchange(displayChanged, false);
+        bool rebuilt = focusWasMoved || displayWasChanged;
         {
             // A body that throws must not leave the graph unable to rebuild.
             struct Reset {
