@@ -23,7 +23,7 @@ public:
 
     enum class Case { index, confirm };
 
-    CompositionMode() = default;
+    CompositionMode() : value_(Index{}) {}
     CompositionMode(Index page) : value_(std::move(page)) {}
     CompositionMode(Confirm page) : value_(page) {}
 

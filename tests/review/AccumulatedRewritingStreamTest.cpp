@@ -42,7 +42,9 @@ struct Drained {
 // Feeds `partials` (then an end or `failure`) to the adapter over kSource and
 // reads everything it yields on the main thread.
 Drained run(TextRange contextRange, std::vector<PartialRewrite> partials, std::exception_ptr failure = nullptr) {
-    auto [source, continuation] = SourceStream::makeStream();
+    auto made = SourceStream::makeStream();
+    auto& source = made.first;
+    auto& continuation = made.second;
     PLContext context(AttributedString(kSource), contextRange);
     auto stream = makeAccumulatedRewritingStream(std::move(source), context);
     for (auto& p : partials) continuation.yield(std::move(p));
@@ -202,7 +204,9 @@ TEST(AccumulatedRewritingStream, LogsEachPartialResultOnTheDefaultLog) {
 }
 
 TEST(AccumulatedRewritingStream, KeepsReadingTheSourceAfterTheConsumerHasGone) {
-    auto [source, continuation] = SourceStream::makeStream();
+    auto made = SourceStream::makeStream();
+    auto& source = made.first;
+    auto& continuation = made.second;
     PLContext context(AttributedString(kSource), {4, 9});
     {
         auto stream = makeAccumulatedRewritingStream(std::move(source), context);

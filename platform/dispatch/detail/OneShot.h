@@ -49,7 +49,7 @@ public:
                                                                      void(std::exception_ptr, std::optional<Stored>)>(
             // `this` stays alive: the awaiting caller holds it. (g++ 12 may destroy
             // a capturing temporary inside a co_await expression twice.)
-            [this](auto handler) { start(std::move(handler)); }, asio::use_awaitable);
+            [self = this](auto handler) { self->start(std::move(handler)); }, asio::use_awaitable);
         if constexpr (!std::is_void_v<T>) co_return std::move(*result);
     }
 

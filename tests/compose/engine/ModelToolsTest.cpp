@@ -35,7 +35,7 @@ std::string runTool(RequestUserInfoTool& tool, const char* arguments) {
 TEST(ModelToolsTest, ResponseContentSchemaCarriesTheModelFacingDescriptions) {
     const auto schema = ResponseContent::schema().toJSON();
     EXPECT_EQ(schema.value("description", std::string("none")), "none");
-    EXPECT_EQ(schema["required"], json::parse(R"(["body", "refinements"])"));
+    EXPECT_EQ(schema["required"], nlohmann::ordered_json::parse(R"(["body", "refinements"])"));
     EXPECT_EQ(schema["properties"].begin().key(), "body");
     EXPECT_EQ(schema["properties"]["body"]["type"], "string");
     EXPECT_EQ(schema["properties"]["body"]["description"],
@@ -92,7 +92,7 @@ TEST(ModelToolsTest, ToolArgumentsSchemaListsRequestedInfoWithoutInnerDescriptio
                        "dataType": {"type": "string", "enum": ["shortText", "longText", "photo"]}},
         "required": ["name", "query", "dataType"]})");
     const auto schema = RequestUserInfoTool::Arguments::schema().toJSON();
-    EXPECT_EQ(schema["required"], json::parse(R"(["requestedInfo"])"));
+    EXPECT_EQ(schema["required"], nlohmann::ordered_json::parse(R"(["requestedInfo"])"));
     EXPECT_EQ(schema["properties"]["requestedInfo"]["type"], "array");
     EXPECT_EQ(schema["properties"]["requestedInfo"]["items"].dump(), expected.dump());
     EXPECT_EQ(schema["properties"]["requestedInfo"]["description"],

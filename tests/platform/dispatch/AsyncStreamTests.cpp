@@ -26,7 +26,9 @@ asio::awaitable<std::vector<int>> drain(Stream& stream) {
 }
 
 TEST(AsyncStream, FinishDeliversEveryElementYieldedBeforeIt) {
-    auto [stream, continuation] = AsyncStream<int>::makeStream();
+    auto made = AsyncStream<int>::makeStream();
+    auto& stream = made.first;
+    auto& continuation = made.second;
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(continuation.yield(i));
     continuation.finish();
     EXPECT_FALSE(continuation.yield(99)) << "a yield after finish is dropped";
@@ -42,7 +44,9 @@ TEST(AsyncStream, FinishDeliversEveryElementYieldedBeforeIt) {
 }
 
 TEST(AsyncStream, ElementsFromAPoolThreadArriveInOrderOnTheMainThread) {
-    auto [stream, continuation] = AsyncStream<int>::makeStream();
+    auto made = AsyncStream<int>::makeStream();
+    auto& stream = made.first;
+    auto& continuation = made.second;
     constexpr int kCount = 10000;
     bool allOnMain = true;
     std::vector<int> seen;
@@ -63,7 +67,9 @@ TEST(AsyncStream, ElementsFromAPoolThreadArriveInOrderOnTheMainThread) {
 }
 
 TEST(AsyncThrowingStream, FailureAfterTwoElementsDeliversBothThenTheError) {
-    auto [stream, continuation] = AsyncThrowingStream<std::string>::makeStream();
+    auto made = AsyncThrowingStream<std::string>::makeStream();
+    auto& stream = made.first;
+    auto& continuation = made.second;
     std::vector<std::string> seen;
     std::string error;
     bool emptyAfterError = false;
@@ -87,7 +93,9 @@ TEST(AsyncThrowingStream, FailureAfterTwoElementsDeliversBothThenTheError) {
 }
 
 TEST(AsyncStream, CancellationIsSeenBeforeTheNextElement) {
-    auto [stream, continuation] = AsyncStream<int>::makeStream();
+    auto made = AsyncStream<int>::makeStream();
+    auto& stream = made.first;
+    auto& continuation = made.second;
     std::vector<int> seen;
     bool cancelled = false;
     auto task = spawn([&]() -> asio::awaitable<void> {
@@ -109,7 +117,9 @@ TEST(AsyncStream, CancellationIsSeenBeforeTheNextElement) {
 }
 
 TEST(AsyncStream, CancellationWhileWaitingEndsTheReadAndKeepsTheStreamUsable) {
-    auto [stream, continuation] = AsyncStream<int>::makeStream();
+    auto made = AsyncStream<int>::makeStream();
+    auto& stream = made.first;
+    auto& continuation = made.second;
     auto waiting = spawn([&]() -> asio::awaitable<void> { co_await stream.next(); });
     runUntilIdle();
     waiting.cancel();
@@ -125,7 +135,9 @@ TEST(AsyncStream, CancellationWhileWaitingEndsTheReadAndKeepsTheStreamUsable) {
 }
 
 TEST(AsyncStream, DroppingEveryContinuationFinishesTheStream) {
-    auto [stream, continuation] = AsyncStream<int>::makeStream();
+    auto made = AsyncStream<int>::makeStream();
+    auto& stream = made.first;
+    auto& continuation = made.second;
     {
         auto producer = std::move(continuation);
         producer.yield(1);
@@ -137,7 +149,9 @@ TEST(AsyncStream, DroppingEveryContinuationFinishesTheStream) {
 }
 
 TEST(AsyncStream, ConsumerGoingAwayTerminatesTheProducer) {
-    auto [stream, continuation] = AsyncStream<int>::makeStream();
+    auto made = AsyncStream<int>::makeStream();
+    auto& stream = made.first;
+    auto& continuation = made.second;
     int terminations = 0;
     continuation.setOnTermination([&] { ++terminations; });
     EXPECT_TRUE(continuation.yield(1));
@@ -150,7 +164,9 @@ TEST(AsyncStream, ConsumerGoingAwayTerminatesTheProducer) {
 }
 
 TEST(AsyncStream, FinishRunsTheTerminationHandlerOnce) {
-    auto [stream, continuation] = AsyncStream<int>::makeStream();
+    auto made = AsyncStream<int>::makeStream();
+    auto& stream = made.first;
+    auto& continuation = made.second;
     int terminations = 0;
     continuation.setOnTermination([&] { ++terminations; });
     continuation.finish();

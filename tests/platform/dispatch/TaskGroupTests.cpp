@@ -44,8 +44,8 @@ TEST_F(TaskGroupTest, CollectInOrderRestoresTheOrderOfAdding) {
     std::vector<std::string> results;
     auto task = spawn([&]() -> asio::awaitable<void> {
         TaskGroup<std::string> group;
-        for (auto [name, delay] : {std::pair{"x", 2s}, std::pair{"y", 1s}, std::pair{"z", 3s}}) {
-            group.addTask([name, delay]() { return load(name, delay); });
+        for (const auto& entry : {std::pair{"x", 2s}, std::pair{"y", 1s}, std::pair{"z", 3s}}) {
+            group.addTask([entry]() { return load(entry.first, entry.second); });
         }
         results = co_await group.collectInOrder();
     });
