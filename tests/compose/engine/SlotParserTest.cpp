@@ -103,7 +103,7 @@ TEST(SlotParserTest, LogsEachMatchWithoutShowingIt) {
 
 TEST(SlotParserTest, SlotQueriesSchemaAndGeneratedAnswer) {
     const auto schema = SlotQueries::schema().toJSON();
-    EXPECT_EQ(schema["required"], nlohmann::json::parse(R"(["queries"])"));
+    EXPECT_EQ(schema["required"], nlohmann::ordered_json::parse(R"(["queries"])"));
     EXPECT_EQ(schema["properties"]["queries"]["description"],
               "For each slot the user provides, provide an object containing the exact same name of the slot and a "
               "first-person query that the user can use to ask for this information from a digital assistant, like "
