@@ -11,6 +11,12 @@ function(penloom_library name)
   endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  # Fuzz targets are guided by the coverage of the code they reach, which is
+  # the libraries'; the test programs' own code goes without (it costs about a
+  # third of their compile time).
+  if(PENLOOM_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 # penloom_link_back(NAME LIBRARY)
