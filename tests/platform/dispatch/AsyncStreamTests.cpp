@@ -164,8 +164,8 @@ TEST(AsyncStream, ConsumerGoingAwayTerminatesTheProducer) {
 }
 
 TEST(AsyncStream, FinishRunsTheTerminationHandlerOnce) {
+    // The stream stays alive in `made`.
     auto made = AsyncStream<int>::makeStream();
-    auto& stream = made.first;
     auto& continuation = made.second;
     int terminations = 0;
     continuation.setOnTermination([&] { ++terminations; });
