@@ -12,6 +12,12 @@ namespace {
 
 constexpr std::u16string_view kOpeners = u"\"'([\u201C\u2018";
 
+// Adverbs that cannot carry a contracted verb when they end the clause: in
+// "where it is now." the verb's complement has moved before it, and "it's"
+// would be wrong.
+constexpr std::u16string_view kClauseEndingAdverbs[] = {u"now",    u"then",    u"too",   u"again",
+                                                        u"anyway", u"already", u"still", u"either"};
+
 std::vector<std::u16string> splitPhrase(std::string_view phrase) {
     std::vector<std::u16string> tokens;
     std::size_t start = 0;
@@ -63,11 +69,20 @@ std::u16string PhraseRewriter::apply(std::u16string_view sentence, Segmenter& se
         const TokenKind kind = tokens[significant[s]].kind;
         return kind == TokenKind::word || kind == TokenKind::number;
     };
+    // Whether the words from `s` on can complete a contracted verb: any word,
+    // unless it is an adverb that ends the clause.
+    const auto complementFollows = [&](std::size_t s) {
+        if (s >= significant.size() || !isWordLike(s)) return false;
+        const bool endsClause = s + 1 >= significant.size() || !isWordLike(s + 1);
+        const bool adverb =
+            std::ranges::find(kClauseEndingAdverbs, foldedTokens[s]) != std::end(kClauseEndingAdverbs);
+        return !(endsClause && adverb);
+    };
     const auto matches = [&](const Rule& rule, std::size_t s) {
         const std::size_t count = rule.tokens.size();
         if (s + count > significant.size()) return false;
         if ((rule.flags & kSentenceStart) && s != sentenceStart) return false;
-        if ((rule.flags & kWordFollows) && (s + count >= significant.size() || !isWordLike(s + count))) return false;
+        if ((rule.flags & kWordFollows) && !complementFollows(s + count)) return false;
         for (std::size_t k = 0; k < count; ++k) {
             if (foldedTokens[s + k] != rule.tokens[k]) return false;
         }

@@ -75,6 +75,8 @@ TEST(RewriteStream, EachTypeRewritesRealText) {
     const std::vector<Case> cases = {
         {RewriteType::friendly, "", "Dear Sam, I do not think it is ready. Thank you for asking.",
          "Hi Sam, I don't think it's ready. Thanks for asking."},
+        {RewriteType::friendly, "", "If we keep the scope where it is now, I think that is fine.",
+         "If we keep the scope where it is now, I think that's fine."},
         {RewriteType::professional, "", "Hey Sam, I can't make it, gonna be late!",
          "Hello Sam, I cannot make it, going to be late."},
         {RewriteType::concise, "",
