@@ -169,7 +169,8 @@ void QuestionnaireModel::deliverText(const std::string& text,
         // The reply takes on the look of the host's text where it starts.
         reply = platform::basalis::AttributedString(text, context->attributedText().attributesAt(0));
     } else {
-        rejoindaLogger().error("Unexpected empty string in penloom context");
+        // A reply into an empty document is the usual case: nothing to take the look from.
+        rejoindaLogger().info("Unexpected empty string in penloom context");
     }
     delegate->compositionSession(current, std::move(reply), context->range(), context, finished);
 }
@@ -219,13 +220,14 @@ void QuestionnaireModel::revert() {
 void QuestionnaireModel::end(std::optional<bool> accepted, std::optional<platform::basalis::Error> error,
                              std::function<void()> completion) {
     rejoindaLogger().notice("Requested session end...");
+    // A second end (the bar going away after Done or Revert) finds the first one's work done.
     if (!session.get()) {
-        rejoindaLogger().error("Unexpected nil session when ending session");
+        rejoindaLogger().info("Unexpected nil session when ending session");
         if (completion) completion();
         return;
     }
     if (!penloomDelegate.lock()) {
-        rejoindaLogger().error("Unexpected nil delegate when ending session");
+        rejoindaLogger().info("Unexpected nil delegate when ending session");
         if (completion) completion();
         return;
     }

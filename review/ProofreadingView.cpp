@@ -63,7 +63,7 @@ Node ProofreadingView::leadingPart() const {
     showOriginal.record("toggleStyle", "button")
         .accessibilityLabel("Show original")
         .help("Show original")
-        .disabled(processing);
+        .disabled(processing || ended.get());
 
     Node feedback{};
     if (platform::flagbook::isFeatureEnabled(FeedbackFlagbook(FeedbackFlagbook::CentralizedFeedback))) {
@@ -80,24 +80,23 @@ Node ProofreadingView::leadingPart() const {
                                 .currentOpacity = 0.0,
                                 .detectedModelLanguage = model->detectedModelLanguage.get()};
     }
-    return HStack(VerticalAlignment::center, std::nullopt,
-                  {
-                      Button(Text::localized("Revert"), [this] { finish(false); }),
-                      showOriginal,
-                      feedback,
-                  });
+    Node revert = Button(Text::localized("Revert"), [this] { finish(false); });
+    revert.disabled(ended.get());
+    return HStack(VerticalAlignment::center, std::nullopt, {revert, showOriginal, feedback});
 }
 
 Node ProofreadingView::centrePart() const {
     const std::shared_ptr<ProofreadingModel> model = proofreadingModel.get();
     Node title = Text::localized("Proofread");
     title.font(Font::headline()).record("typesettingLanguage", "current locale");
+    // Once the session has ended there is no suggestion left to count.
+    const bool counted = !model->processing.get() && !ended.get();
     Node counter{};
-    if (!model->processing.get()) {
+    if (counted) {
         counter = counterText(*model);
         counter.font(Font::subheadline()).record("typesettingLanguage", "current locale");
     }
-    return VStack(HorizontalAlignment::center, std::nullopt, {title, ifThen(!model->processing.get(), counter)});
+    return VStack(HorizontalAlignment::center, std::nullopt, {title, ifThen(counted, counter)});
 }
 
 Node ProofreadingView::trailingPart() const {
@@ -112,11 +111,12 @@ Node ProofreadingView::trailingPart() const {
 
     Node trailing = HStack(VerticalAlignment::center, std::nullopt,
                            {Section({ControlGroup({previous, next}), done})});
-    trailing.disabled(model->processing.get() || model->showingOriginal.get());
+    trailing.disabled(model->processing.get() || model->showingOriginal.get() || ended.get());
     return trailing;
 }
 
 void ProofreadingView::finish(bool accepted) const {
+    ended.set(true);
     proofreadingModel.get()->end(accepted, std::nullopt, nullptr);
     if (!isInViewService.get()) dismiss.get()();
 }

@@ -32,6 +32,8 @@ struct ProofreadingView {
     platform::viewdeck::State<std::shared_ptr<platform::reportdesk::RDKEvaluationController>> feedbackController;
     // Whether the pointer is over the bar; the feedback strip shows while it is.
     platform::viewdeck::State<bool> hoveredOver;
+    // Done or Revert ended the session: the bar stays on screen with nothing left to act on.
+    platform::viewdeck::State<bool> ended{false};
 
     platform::viewdeck::Node body() const;
 

@@ -99,7 +99,7 @@ Node RewritingView::leadingGroup(bool networkToolsAvailable) const {
     Node iconControls =
         Section({showOriginal.modifier(IconButtonModifier{}),
                  ifThen(offersFollowUp(model->mode.get()), followUpButton(networkToolsAvailable))});
-    iconControls.font(Font::system(12)).disabled(processing);
+    iconControls.font(Font::system(12)).disabled(processing || ended.get());
 
     Node feedback{};
     if (isFeatureEnabled(FeedbackFlagbook(FeedbackFlagbook::CentralizedFeedback))) {
@@ -118,8 +118,9 @@ Node RewritingView::leadingGroup(bool networkToolsAvailable) const {
                                 .currentOpacity = 0.0,
                                 .detectedModelLanguage = model->detectedModelLanguage.get()};
     }
-    return HStack(VerticalAlignment::center, std::nullopt,
-                  {Button(Text::localized("Revert"), [this] { finish(false); }), iconControls, feedback});
+    Node revert = Button(Text::localized("Revert"), [this] { finish(false); });
+    revert.disabled(ended.get());
+    return HStack(VerticalAlignment::center, std::nullopt, {revert, iconControls, feedback});
 }
 
 Node RewritingView::followUpButton(bool networkToolsAvailable) const {
@@ -199,11 +200,12 @@ Node RewritingView::trailingGroup() const {
 
     Node section = Section({ifThen(hasRewrittenAgain.get(), navigation),
                             ifThen(offersAnotherRun(model->mode.get()), rewrite), done});
-    section.disabled(processing || showingOriginal);
+    section.disabled(processing || showingOriginal || ended.get());
     return HStack(VerticalAlignment::center, std::nullopt, {section});
 }
 
 void RewritingView::finish(bool accepted) const {
+    ended.set(true);
     rewritingModel.get()->end(accepted, std::nullopt, nullptr);
     if (!isInViewService.get()) dismiss.get()();
 }

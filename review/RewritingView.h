@@ -34,6 +34,8 @@ struct RewritingView {
     platform::viewdeck::State<std::shared_ptr<platform::reportdesk::RDKEvaluationController>> feedbackController{
         std::make_shared<platform::reportdesk::RDKEvaluationController>()};
     platform::viewdeck::State<bool> hoveredOver{false};
+    // Done or Revert ended the session: the bar stays on screen with nothing left to act on.
+    platform::viewdeck::State<bool> ended{false};
     platform::viewdeck::State<std::string> followUpAdjustInstructions{std::string()};
     // The follow-up field writes the size it takes back into this.
     platform::viewdeck::State<platform::viewdeck::Size> followUpAdjustSize{platform::viewdeck::Size{225, 30}};

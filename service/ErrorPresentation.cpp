@@ -9,6 +9,7 @@
 #include "platform/rephraser/RephraserError.h"
 #include "platform/toolcraft/GenerativeError.h"
 #include "service/CompositionError.h"
+#include "service/DocumentLengthLimit.h"
 #include "service/Loggers.h"
 #include "service/PartnerLLM.h"
 #include "service/ServiceErrorCode.h"
@@ -132,9 +133,12 @@ ErrorTitleAndMessage errorTitleAndMessage(const std::exception_ptr& error) {
         return texts(kUnavailableTitle, kGenericMessage);
     }
     if (domain == RPTextCompositionAssistantErrorDomain) return textCompositionTexts(bridged);
-    // Trying again later would not help: the person can only select less.
+    // Trying again later would not help: the person can only select less,
+    // and needs to know how much less.
     if (domain == productIdentifier && bridged.code() == static_cast<std::int64_t>(ServiceErrorCode::textTooLong)) {
-        return texts(kUnavailableTitle, "Try a shorter selection.");
+        return {localized(kUnavailableTitle),
+                platform::basalis::localizedFormat("Try a shorter selection, of at most %lld characters.",
+                                                   static_cast<long long>(kMaxDocumentLength))};
     }
     if (domain == rejoindaErrorDomain) return texts("Error Occurred", "Unable to generate content.");
     return texts(kUnavailableTitle, kGenericMessage);

@@ -55,6 +55,7 @@ void DocumentHost::didEndPenloomSession(std::shared_ptr<PLSession> session, bool
     log_.received(kDidEndPenloomSession, {log_.session(session), CallLog::flag(accepted)});
     if (!session) return;
     startingSessions_.erase(session->uuid());
+    document_.unmarkSession(session->uuid());
     // A session the person did not accept leaves the text as it found it.
     if (!accepted && document_.restoreSessionStart(session->uuid())) log_.note("the document is as it was before the session");
 }

@@ -88,6 +88,22 @@ void HostDocument::mark(const PLTextSuggestionList& suggestions, const Uuid& ses
     }
 }
 
+void HostDocument::unmarkSession(const Uuid& session) {
+    std::erase_if(marks_, [&](const Mark& mark) { return mark.session == session; });
+}
+
+std::vector<HostDocument::OpenSuggestion> HostDocument::openSuggestions() const {
+    std::vector<OpenSuggestion> open;
+    const std::u16string& text = state_.text.string();
+    for (const Mark& mark : marks_) {
+        if (mark.state == PLTextSuggestionState::accepted || mark.state == PLTextSuggestionState::rejected) continue;
+        if (!isValidRange(text, mark.range)) continue;
+        open.push_back(OpenSuggestion{mark.suggestion, toUtf8(text.substr(mark.range.location, mark.range.length)),
+                                      mark.replacement});
+    }
+    return open;
+}
+
 std::optional<Uuid> HostDocument::sessionOfSuggestion(const Uuid& suggestion) const {
     for (const Mark& mark : marks_) {
         if (mark.suggestion == suggestion) return mark.session;

@@ -45,10 +45,21 @@ public:
     void mark(const platform::penloom_host::PLTextSuggestionList& suggestions, const platform::basalis::Uuid& session);
     // The session of a marked suggestion.
     std::optional<platform::basalis::Uuid> sessionOfSuggestion(const platform::basalis::Uuid& suggestion) const;
+    // An ended session's suggestions are no longer marked.
+    void unmarkSession(const platform::basalis::Uuid& session);
     // Records a state; an accepted suggestion's replacement is written into
     // the text as one undo step. False for a suggestion that is not marked.
     bool setSuggestionState(const platform::basalis::Uuid& suggestion,
                             platform::penloom_host::PLTextSuggestionState state);
+
+    // The suggestions still marked and neither accepted nor rejected, in the
+    // order they came: the text each would change and its replacement.
+    struct OpenSuggestion {
+        platform::basalis::Uuid uuid;
+        std::string original;
+        std::string replacement;
+    };
+    std::vector<OpenSuggestion> openSuggestions() const;
 
     // A session's life in the document: the text as it was when the session
     // began, which a rejected session gets back and "show original" shows.

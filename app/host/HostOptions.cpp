@@ -1,6 +1,7 @@
 // The command line of penloom-host.
 #include "app/host/HostOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -91,17 +92,43 @@ struct ToolName {
 constexpr ToolName kTools[] = {
     {0, "the start panel", false},  {1, "Proofread", true},        {2, "Rewrite", true},
     {3, "Proofread (as a rewrite)", true},                          {11, "Friendly", true},
-    {12, "Professional", true},     {13, "Concise", true},          {19, "Rewrite with --prompt", false},
+    {12, "Professional", true},     {13, "Concise", true},          {19, "Rewrite with --prompt", true},
     {21, "Summary", true},          {22, "Key Points", true},       {23, "List", true},
-    {24, "Table", true},            {101, "Rejoinda (a reply; give --conversation)", false},
+    {24, "Table", true},            {101, "Rejoinda (a reply; give --conversation)", true},
     {201, "Compose", false},
 };
+
+// The tools, one a line, each indented by `indent` spaces.
+std::string toolList(std::size_t indent) {
+    std::string tools;
+    for (const ToolName& tool : kTools) {
+        tools += fmt::format("{:{}}{:>3}  {}\n", "", indent, tool.number, tool.name);
+    }
+    return tools;
+}
+
+// Refuses a tool number the service would only answer with its start panel,
+// and a tool started without the text it works on.
+void requireKnownTool(const HostOptions& options) {
+    const auto* known = std::find_if(std::begin(kTools), std::end(kTools),
+                                     [&](const ToolName& tool) { return tool.number == options.tool; });
+    if (known == std::end(kTools)) {
+        std::string tools = toolList(2);
+        tools.pop_back();
+        fail(fmt::format("--tool {} is not a tool; the tools are:\n{}", options.tool, tools));
+    }
+    if (options.tool == 19 && !options.prompt) {
+        fail("--tool 19 rewrites with your own instructions: give them with --prompt TEXT");
+    }
+    if (options.tool == 101 && !options.conversation) {
+        fail("--tool 101 writes a reply: give the message it answers with --conversation TEXT");
+    }
+}
 
 }  // namespace
 
 std::string hostUsage() {
-    std::string tools;
-    for (const ToolName& tool : kTools) tools += fmt::format("                            {:>3}  {}\n", tool.number, tool.name);
+    const std::string tools = toolList(28);
     return R"(Usage: penloom-host [options]
 
 Starts penloom-service on a document, prints every call between the two
@@ -131,6 +158,11 @@ standard error naming each failed step; 2 for bad options.
   --analytics-id UUID     the analytics identifier (default: a new one)
   --supported-actions N,N the actions the host supports (default: none sent)
   --without SELECTOR      act as a host without this optional selector
+  --assistant-setting on|off
+                          turn composition on or off in the assistant
+                          settings before the run, as a person does in the
+                          settings; the setting stays so for later runs
+                          (it is kept in $XDG_CONFIG_HOME/penloom/assistant.json)
   --do STEP               run a step (repeatable, in order)
   --script FILE           run the steps in FILE, one a line ('#' comments)
   --interactive           read steps at a "penloom-host> " prompt, printing
@@ -160,7 +192,8 @@ Steps:
                           lines, one node a line: its kind, its number
                           ("#12"), what it shows and its state ((disabled),
                           (selected), (on), (focused), (invisible),
-                          (opacity 0.5), (animating))
+                          (opacity 0.5), (animating)); then the suggestions
+                          marked in the text, with what each changes
   tap NAME                tap the node NAME names
   type NAME TEXT          enter TEXT into the field NAME names
   submit NAME             submit the field NAME names (Return in it)
@@ -169,17 +202,33 @@ Steps:
                           that offers it
   press NAME              press and release the control NAME names (a
                           drawn widget that answers a press, not a tap)
-  key KEY                 press a key: Return, Escape, Space, Up, Down,
-                          Left or Right
+  key KEY                 press a key: Return, Escape, Space, Delete, Up,
+                          Down, Left or Right
   close                   close the panel, as a person does when done (a
                           composition then ends, keeping its draft); later
                           panel steps fail
   import PATH...          choose these files in the open file importer
                           ("import cancel" cancels it); the files stay as
                           they are
-  photos PATH...          pick these image files in the open photo picker
-                          ("photos cancel" cancels it); the service attaches
-                          copies
+  photos PATH...          pick these image files (PNG or JPEG) in the open
+                          photo picker ("photos cancel" cancels it); the
+                          service attaches copies
+  select [#N] TILE...     click a tile of an attachment strip (the first
+                          strip of the panel, or the node #N), by the number
+                          printed before it; more tiles join the selection
+                          (as with command held); keys then go to the strip
+                          ("key Delete" removes the selection, "key Space"
+                          previews it)
+  open [#N] TILE          double-click a tile: open its file
+  menu [#N] TILE ENTRY [ITEM]
+                          choose ENTRY of the tile's context menu (Open,
+                          "Open With" and one of its ITEMs, Peekpane,
+                          Remove)
+  accept N, reject N      accept or reject the proofreading suggestion N
+                          marked in the text (the panel step lists them
+                          with what each changes)
+  undo, redo              undo or redo the host's last edit, as a person
+                          does in the text, and tell the service
 
 A NAME is one of:
   #12                     the node printed with that number
@@ -195,16 +244,16 @@ A LABEL with spaces is written in double quotes when text follows it:
                             type "Describe your change" make it shorter
                             tap button:Rewrite
                             pick "Picker" "Don't Answer"
-Only nodes a person can see are found. A step the host cannot carry out, or
-that the service refuses (a disabled control), fails: the run goes on and
-ends with status 1, naming the step. Wait between a gesture and a step that
-reads what it led to.
+Only nodes a person can see are found. A window the service shows beside
+the panel (an onboarding sheet) is printed at the panel's end, as "window"
+with its buttons, which tap presses. A step the host cannot carry out, that
+the service refuses (a disabled control), or that acts on a session that has
+ended, fails: the run goes on and ends with status 1, naming the step. Wait
+between a gesture and a step that reads what it led to.
 )";
 }
 
 bool HostOptions::startsOnItsOwn() const {
-    if (tool == 19) return prompt.has_value();
-    if (tool == 101) return conversation.has_value();
     for (const ToolName& known : kTools) {
         if (known.number == tool) return known.startsOnItsOwn;
     }
@@ -290,6 +339,12 @@ HostOptions parseHostOptions(int argc, char** argv) {
             options.steps.push_back(value());
         } else if (option == "--script") {
             for (std::string& step : readScript(value())) options.steps.push_back(std::move(step));
+        } else if (option == "--assistant-setting") {
+            const std::string setting = value();
+            if (setting != "on" && setting != "off") {
+                fail(fmt::format("--assistant-setting expects on or off, not \"{}\"", setting));
+            }
+            options.assistantSetting = setting == "on";
         } else if (option == "--interactive") {
             options.interactive = true;
         } else {
@@ -299,6 +354,7 @@ HostOptions parseHostOptions(int argc, char** argv) {
     if (options.text.size() > kMaxDocumentBytes) {
         fail(fmt::format("the document is larger than {} bytes", kMaxDocumentBytes));
     }
+    if (!options.help) requireKnownTool(options);
     requireUtf8(options.text, "the document");
     if (options.prompt) requireUtf8(*options.prompt, "the prompt");
     if (options.conversation) requireUtf8(*options.conversation, "the conversation");

@@ -32,6 +32,9 @@ struct HostOptions {
     std::optional<std::vector<std::int64_t>> supportedActions;
     std::set<std::string, std::less<>> without;
     std::vector<std::string> steps;
+    // Turns the assistant's composition setting on or off before the run;
+    // the setting is kept for later runs, as the assistant settings keep it.
+    std::optional<bool> assistantSetting;
     bool interactive = false;
     bool help = false;
 

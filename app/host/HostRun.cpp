@@ -34,6 +34,8 @@ constexpr auto kLongestIdleWait = std::chrono::seconds(60);
 // How long a panel step waits for the service's first panel or for its answer to a sync.
 constexpr auto kPanelWait = std::chrono::seconds(10);
 constexpr const char* kInteractivePrompt = "penloom-host> ";
+// What a node showing an attachment strip shows.
+constexpr std::string_view kStripShows = "attachments collection";
 
 HostDocument makeDocument(const HostOptions& options) {
     AttributedString text(std::string_view(options.text));
@@ -49,6 +51,21 @@ HostDocument makeDocument(const HostOptions& options) {
         rejoindaConfig = std::make_shared<PLRejoindaConfiguration>(history.dictionaryRepresentation(), "");
     }
     return HostDocument(std::move(text), selection, std::move(rejoindaConfig));
+}
+
+bool actsOnSession(HostStep::Kind kind) {
+    switch (kind) {
+        case HostStep::Kind::waitIdle:
+        case HostStep::Kind::waitDone:
+        case HostStep::Kind::waitPanel:
+        case HostStep::Kind::showPanel:
+        case HostStep::Kind::closePanel:
+        case HostStep::Kind::undo:
+        case HostStep::Kind::redo:
+            return false;
+        default:
+            return true;
+    }
 }
 
 bool standardInputReadable() {
@@ -95,15 +112,21 @@ int HostRun::run() {
             platform::dispatch::runUntilIdle();
             ++stepNumber_;
             stepLine_ = line;
-            if (ended()) {
-                log_.note(fmt::format("the session ended before step {} (\"{}\")", stepNumber_, line));
-                break;
-            }
+            HostStep step;
             try {
-                execute(parseHostStep(line));
+                step = parseHostStep(line);
             } catch (const std::invalid_argument& error) {
                 fail(error.what());
+                continue;
             }
+            // Once the session has ended, the panel can still be read and
+            // closed and a wait for the end is met; a step that acts on the
+            // session is not run, and the run did not do what it said.
+            if (ended() && actsOnSession(step.kind)) {
+                fail("not run: the session had ended");
+                continue;
+            }
+            execute(step);
         }
     }
     stepNumber_ = 0;
@@ -200,6 +223,13 @@ bool HostRun::execute(const HostStep& step) {
         case HostStep::Kind::answerFileImporter:
         case HostStep::Kind::answerPhotoPicker:
             return answerPicker(step);
+        case HostStep::Kind::selectTiles:
+        case HostStep::Kind::openTile:
+        case HostStep::Kind::tileMenu:
+            return sendTileGesture(step);
+        case HostStep::Kind::undo:
+        case HostStep::Kind::redo:
+            return undoOrRedo(step.kind == HostStep::Kind::undo);
     }
     return false;
 }
@@ -274,6 +304,16 @@ std::optional<platform::viewdeck::GestureMessage> HostRun::gestureFor(const Host
         fail(fmt::format("no node of the panel is named \"{}\"", nodeNameText(step)));
         return std::nullopt;
     }
+    // Only the buttons of the service's other windows come without a number.
+    if (node->id == 0) {
+        if (step.kind != HostStep::Kind::tap && step.kind != HostStep::Kind::press) {
+            fail(fmt::format("\"{}\" is a button of a window beside the panel: tap it", nodeNameText(step)));
+            return std::nullopt;
+        }
+        gesture.kind = Gesture::Kind::windowButton;
+        gesture.text = node->text;
+        return gesture;
+    }
     gesture.node = node->id;
     gesture.text = step.text;
     switch (step.kind) {
@@ -326,6 +366,64 @@ bool HostRun::sendGesture(const HostStep& step) {
         }
     }
     return sendAnswered(*gesture, std::move(shown), nodeNameText(step));
+}
+
+namespace {
+
+// The first node of the panel that shows an attachment strip, walked with a stack.
+const platform::viewdeck::RenderedNode* firstStrip(const platform::viewdeck::RenderedNode& root) {
+    std::vector<const platform::viewdeck::RenderedNode*> pending{&root};
+    while (!pending.empty()) {
+        const auto* node = pending.back();
+        pending.pop_back();
+        if (node->kind == "platformView" && node->text.find(kStripShows) != std::string::npos) return node;
+        for (auto child = node->children.rbegin(); child != node->children.rend(); ++child) pending.push_back(&*child);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool HostRun::sendTileGesture(const HostStep& step) {
+    using Gesture = platform::viewdeck::GestureMessage;
+    const platform::viewdeck::RenderedNode* panel = currentPanel();
+    if (!panel) return false;
+    platform::viewdeck::NodeId strip = step.nodeId;
+    if (strip == 0) {
+        const platform::viewdeck::RenderedNode* found = firstStrip(*panel);
+        if (!found) return fail("the panel shows no attachments");
+        strip = found->id;
+    }
+    Gesture gesture;
+    gesture.node = strip;
+    gesture.text = std::to_string(step.tiles.front());
+    std::vector<std::string> shown;
+    if (step.kind == HostStep::Kind::selectTiles) {
+        gesture.kind = Gesture::Kind::clickItem;
+        for (std::size_t i = 1; i < step.tiles.size(); ++i) gesture.values.push_back(std::to_string(step.tiles[i]));
+        shown.push_back("select");
+    } else if (step.kind == HostStep::Kind::openTile) {
+        gesture.kind = Gesture::Kind::doubleClickItem;
+        shown.push_back("open");
+    } else {
+        gesture.kind = Gesture::Kind::itemMenu;
+        gesture.values = step.menuPath;
+        shown.push_back("menu");
+    }
+    shown.push_back(fmt::format("#{}", strip));
+    for (const std::int64_t tile : step.tiles) shown.push_back(std::to_string(tile));
+    for (const std::string& entry : step.menuPath) shown.push_back(CallLog::text(entry));
+    return sendAnswered(gesture, std::move(shown), fmt::format("tile {}", step.tiles.front()));
+}
+
+bool HostRun::undoOrRedo(bool undo) {
+    // A person's undo in the text application, not one the service asked for.
+    if (!(undo ? document_.undo() : document_.redo())) {
+        return fail(undo ? "there is nothing to undo" : "there is nothing to redo");
+    }
+    log_.note(undo ? "undone" : "redone");
+    host_->reportEditCounts();
+    return true;
 }
 
 bool HostRun::sendAnswered(const platform::viewdeck::GestureMessage& gesture, std::vector<std::string> shown,
@@ -384,7 +482,14 @@ bool HostRun::answerPicker(const HostStep& step) {
 bool HostRun::showPanel() {
     const platform::viewdeck::RenderedNode* panel = currentPanel();
     if (!panel) return false;
-    const std::string tree = platform::viewdeck::renderTree(*panel, {.showIds = true});
+    std::string tree = platform::viewdeck::renderTree(*panel, {.showIds = true});
+    // The suggestions marked in the text show beside it, with what each would change.
+    for (const HostDocument::OpenSuggestion& open : document_.openSuggestions()) {
+        const std::string name = log_.suggestionId(open.uuid);
+        const std::string number = name.substr(name.find('#') + 1);
+        tree += fmt::format("marked {} {} \u2192 {} (accept {}, reject {})\n", name, CallLog::text(open.original),
+                            CallLog::text(open.replacement), number, number);
+    }
     std::printf("--- panel ---\n%s--- panel ---\n", tree.c_str());
     std::fflush(stdout);
     return true;

@@ -63,6 +63,11 @@ private:
     // Answers the service's open file importer or photo picker with files of
     // this machine, or cancels it.
     bool answerPicker(const HostStep& step);
+    // Clicks, double-clicks or chooses a context-menu entry of tiles of an
+    // attachment strip of the panel.
+    bool sendTileGesture(const HostStep& step);
+    // The person undoes or redoes the host's last edit.
+    bool undoOrRedo(bool undo);
     bool showPanel();
     bool closePanel();
     void runInteractive();

@@ -122,6 +122,74 @@ NamedNode nameAndRest(std::string_view line, std::string_view verb, bool restFol
     return named;
 }
 
+// A tile's number as the strip prints it, from 1.
+std::int64_t tileNumber(std::string_view word, std::string_view verb) {
+    if (!allDigits(word) || word.front() == '0') {
+        throw std::invalid_argument(fmt::format("the {} step names a tile by its number in the strip, not \"{}\"",
+                                                verb, word));
+    }
+    return std::stoll(std::string(word));
+}
+
+// The words of a tile step after its verb: an optional "#N" naming the
+// strip's node, then the tiles (and, for a menu, the entry).
+std::vector<std::string> quotedWords(std::istream& words) {
+    std::vector<std::string> all;
+    for (std::string word; words >> std::quoted(word);) all.push_back(word);
+    return all;
+}
+
+HostStep tileStep(std::string_view verb, std::vector<std::string> words) {
+    HostStep step;
+    std::size_t at = 0;
+    if (!words.empty() && words.front().size() > 1 && words.front().front() == '#') {
+        const std::string_view digits = std::string_view(words.front()).substr(1);
+        if (!allDigits(digits) || digits.front() == '0') {
+            throw std::invalid_argument(fmt::format("the {} step's node number \"{}\" is not a number", verb,
+                                                    words.front()));
+        }
+        step.nodeId = std::stoull(std::string(digits));
+        at = 1;
+    }
+    if (verb == "select") {
+        step.kind = HostStep::Kind::selectTiles;
+        for (; at < words.size(); ++at) step.tiles.push_back(tileNumber(words[at], verb));
+        if (step.tiles.empty()) throw std::invalid_argument("the select step is \"select [#STRIP] TILE...\"");
+        return step;
+    }
+    if (verb == "open") {
+        step.kind = HostStep::Kind::openTile;
+        if (words.size() != at + 1) throw std::invalid_argument("the open step is \"open [#STRIP] TILE\"");
+        step.tiles.push_back(tileNumber(words[at], verb));
+        return step;
+    }
+    step.kind = HostStep::Kind::tileMenu;
+    if (words.size() < at + 2 || words.size() > at + 3) {
+        throw std::invalid_argument("the menu step is \"menu [#STRIP] TILE ENTRY [SUBMENU ENTRY]\"");
+    }
+    step.tiles.push_back(tileNumber(words[at], verb));
+    step.menuPath.assign(words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end());
+    return step;
+}
+
+// "accept N" and "reject N" are the host calls a person's click on a marked
+// suggestion makes.
+HostStep reviewStep(std::string_view verb, std::istream& words) {
+    std::string number;
+    std::string rest;
+    words >> number;
+    if (!number.empty() && number.front() == '#') number.erase(0, 1);
+    if (!allDigits(number) || number.front() == '0' || (words >> rest)) {
+        throw std::invalid_argument(fmt::format("the {} step is \"{} N\", N the suggestion's number", verb, verb));
+    }
+    HostStep step;
+    step.kind = HostStep::Kind::hostCall;
+    step.selector = kProofreadingSessionWithUUIDUpdateState;
+    const auto state = verb == "accept" ? PLTextSuggestionState::accepted : PLTextSuggestionState::rejected;
+    step.arguments = {std::to_string(static_cast<std::int64_t>(state)), "#" + number};
+    return step;
+}
+
 void setNode(HostStep& step, NamedNode named) {
     step.label = std::move(named.label);
     step.nodeKind = std::move(named.kind);
@@ -138,10 +206,19 @@ const std::vector<std::string_view>& hostStepNodeKinds() {
 
 const std::vector<std::pair<std::string_view, std::string_view>>& hostStepKeys() {
     static const std::vector<std::pair<std::string_view, std::string_view>> keys = {
-        {"Return", "return"}, {"Escape", "escape"},   {"Space", "space"},      {"Up", "upArrow"},
-        {"Down", "downArrow"}, {"Left", "leftArrow"}, {"Right", "rightArrow"},
+        {"Return", "return"},  {"Escape", "escape"},  {"Space", "space"},       {"Delete", "delete"},
+        {"Up", "upArrow"},     {"Down", "downArrow"}, {"Left", "leftArrow"},    {"Right", "rightArrow"},
     };
     return keys;
+}
+
+const std::vector<std::string_view>& hostStepVerbs() {
+    static const std::vector<std::string_view> verbs = {
+        "panel",  "tap",   "type",   "submit", "pick",   "press",  "key",  "wait",  "import", "photos",
+        "select", "open",  "menu",   "accept", "reject", "undo", "redo",  "alert",  "host",
+        "close",
+    };
+    return verbs;
 }
 
 HostStep parseHostStep(std::string_view line) {
@@ -223,7 +300,7 @@ HostStep parseHostStep(std::string_view line) {
             std::find_if(keys.begin(), keys.end(), [&](const auto& entry) { return entry.first == name; });
         if (key == keys.end() || (words >> rest)) {
             throw std::invalid_argument(
-                "the key step is \"key NAME\" with Return, Escape, Space, Up, Down, Left or Right");
+                "the key step is \"key NAME\" with Return, Escape, Space, Delete, Up, Down, Left or Right");
         }
         step.kind = HostStep::Kind::key;
         step.text = std::string(key->second);
@@ -245,6 +322,14 @@ HostStep parseHostStep(std::string_view line) {
         step.kind = verb == "import" ? HostStep::Kind::answerFileImporter : HostStep::Kind::answerPhotoPicker;
         return step;
     }
+    if (verb == "select" || verb == "open" || verb == "menu") return tileStep(verb, quotedWords(words));
+    if (verb == "accept" || verb == "reject") return reviewStep(verb, words);
+    if (verb == "undo" || verb == "redo") {
+        std::string rest;
+        if (words >> rest) throw std::invalid_argument(fmt::format("the {} step takes no arguments", verb));
+        step.kind = verb == "undo" ? HostStep::Kind::undo : HostStep::Kind::redo;
+        return step;
+    }
     if (verb == "host") {
         words >> step.selector;
         const auto call = hostCalls().find(step.selector);
@@ -260,11 +345,9 @@ HostStep parseHostStep(std::string_view line) {
         step.kind = HostStep::Kind::hostCall;
         return step;
     }
-    throw std::invalid_argument(
-        fmt::format("unknown step \"{}\"; the steps are \"host ...\", \"alert ...\", \"wait idle\", \"wait done\", "
-                    "\"tap ...\", \"type ...\", \"submit ...\", \"pick ...\", \"press ...\", \"key ...\", "
-                    "\"import ...\", \"photos ...\" and \"panel\"",
-                    line));
+    std::string verbs;
+    for (const std::string_view known : hostStepVerbs()) verbs += fmt::format("{}\"{}\"", verbs.empty() ? "" : ", ", known);
+    throw std::invalid_argument(fmt::format("unknown step \"{}\"; the steps are {} (see --help)", line, verbs));
 }
 
 }  // namespace penloom::host

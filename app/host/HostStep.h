@@ -30,6 +30,11 @@ struct HostStep {
         pick,
         press,
         closePanel,  // the person is done: the host takes the panel away
+        undo,        // the person undoes the host's last edit
+        redo,
+        selectTiles,  // click the tiles `tiles` of an attachment strip (the first, or the node nodeId)
+        openTile,     // double-click the tile `tiles[0]`
+        tileMenu,     // choose the entry `menuPath` of the tile's context menu
     };
     Kind kind = Kind::waitIdle;
     std::string selector;                // hostCall
@@ -44,6 +49,8 @@ struct HostStep {
     std::string text;  // type: the text to enter; pick: the option (empty: label is a menu item); key: the panel's name of the key
     std::chrono::seconds timeLimit{0};  // waitDone, waitPanel
     std::vector<std::string> paths;     // answerFileImporter, answerPhotoPicker
+    std::vector<std::int64_t> tiles;    // selectTiles, openTile, tileMenu: tile numbers, from 1
+    std::vector<std::string> menuPath;  // tileMenu: the entry, then the entry of its submenu
 };
 
 // The longest a "wait done" step waits when it names no limit.
@@ -55,6 +62,9 @@ const std::vector<std::string_view>& hostStepNodeKinds();
 
 // The names the key step takes, and the names the panel knows them by.
 const std::vector<std::pair<std::string_view, std::string_view>>& hostStepKeys();
+
+// Every step's verb, as the unknown-step message lists them.
+const std::vector<std::string_view>& hostStepVerbs();
 
 // Throws std::invalid_argument with a message for the user.
 HostStep parseHostStep(std::string_view line);

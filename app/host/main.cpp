@@ -9,6 +9,7 @@
 
 #include "app/host/HostOptions.h"
 #include "app/host/HostRun.h"
+#include "platform/aidwell/AidwellSettingsUserDefaults.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (options.assistantSetting) penloom::platform::aidwell::AidwellSettingsUserDefaults::setEnabled(*options.assistantSetting);
     std::string servicePath = options.servicePath.empty() ? defaultServicePath() : options.servicePath;
     penloom::host::HostRun run(std::move(options), std::move(servicePath));
     return run.run();

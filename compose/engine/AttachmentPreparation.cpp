@@ -137,7 +137,8 @@ asio::awaitable<std::optional<MXImage>> AttachmentManager::makeThumbnail(fs::pat
         failure = std::current_exception();
     }
     if (platform::dispatch::isCancellation(failure)) std::rethrow_exception(failure);
-    defaultLogger().error("failed to generate thumbnail: %@", platform::basalis::Error::from(failure));
+    // Files without a preview of their own (plain text) show their icon instead: not a fault.
+    defaultLogger().info("failed to generate thumbnail: %@", platform::basalis::Error::from(failure));
     co_return std::nullopt;
 }
 

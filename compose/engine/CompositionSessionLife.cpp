@@ -199,8 +199,9 @@ void CompositionModel::end(std::optional<bool> accepted, std::optional<platform:
         // The session, if any, stays until an end without an error closes it.
         return;
     }
+    // The normal case after the panel's close already ended the session.
     if (!session.get()) {
-        compositionModelLogger().error(
+        compositionModelLogger().info(
             "%s is called without session. The session may have been ended by a different view trying to start a "
             "new session",
             "end(accepted:error:completion:)");

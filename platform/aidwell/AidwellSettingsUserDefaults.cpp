@@ -3,32 +3,32 @@
 
 #include <mutex>
 
+#include "platform/basalis/UserDefaults.h"
+
 namespace penloom::platform::aidwell {
 namespace {
 
-std::mutex userDefaultsMutex;
+std::mutex forcedMutex;
 std::optional<bool> forced;
-bool enabled = true;
+
+basalis::UserDefaults& assistantDefaults() {
+    static basalis::UserDefaults defaults(AidwellSettingsUserDefaults::kFileName);
+    return defaults;
+}
 
 }  // namespace
 
-bool AidwellSettingsUserDefaults::isEnabled() {
-    std::lock_guard lock(userDefaultsMutex);
-    return enabled;
-}
+bool AidwellSettingsUserDefaults::isEnabled() { return assistantDefaults().boolForKey(kEnabledKey, true); }
 
-void AidwellSettingsUserDefaults::setEnabled(bool value) {
-    std::lock_guard lock(userDefaultsMutex);
-    enabled = value;
-}
+void AidwellSettingsUserDefaults::setEnabled(bool value) { assistantDefaults().setValue(value, kEnabledKey); }
 
 std::optional<bool> AidwellSettingsUserDefaults::forcedRateLimitState() {
-    std::lock_guard lock(userDefaultsMutex);
+    std::lock_guard lock(forcedMutex);
     return forced;
 }
 
 void AidwellSettingsUserDefaults::setForcedRateLimitState(std::optional<bool> state) {
-    std::lock_guard lock(userDefaultsMutex);
+    std::lock_guard lock(forcedMutex);
     forced = state;
 }
 

@@ -1,4 +1,4 @@
-// The user defaults file.
+// The user defaults files.
 #include "platform/basalis/UserDefaults.h"
 
 #include <fstream>
@@ -9,58 +9,53 @@
 #include "platform/basalis/ConfigFile.h"
 
 namespace penloom::platform::basalis {
-namespace {
 
 namespace fs = std::filesystem;
 
-struct Store {
+struct UserDefaults::Store {
+    explicit Store(std::string name) : fileName(std::move(name)) {}
+
+    fs::path pathLocked() const { return path ? *path : configFilePath(fileName); }
+
+    nlohmann::json& valuesLocked() {
+        if (!values) {
+            std::ifstream input(pathLocked());
+            nlohmann::json json = nlohmann::json::parse(input, nullptr, false);
+            values = json.is_object() ? std::move(json) : nlohmann::json::object();
+        }
+        return *values;
+    }
+
+    const std::string fileName;
     std::mutex mutex;
     std::optional<fs::path> path;
     std::optional<nlohmann::json> values;  // read lazily
 };
 
-Store& store() {
-    static Store instance;
-    return instance;
-}
-
-fs::path defaultFilePath() {
-    return configFilePath("defaults.json");
-}
-
-fs::path pathLocked(const Store& s) { return s.path ? *s.path : defaultFilePath(); }
-
-nlohmann::json& valuesLocked(Store& s) {
-    if (!s.values) {
-        std::ifstream input(pathLocked(s));
-        nlohmann::json json = nlohmann::json::parse(input, nullptr, false);
-        s.values = json.is_object() ? std::move(json) : nlohmann::json::object();
-    }
-    return *s.values;
-}
-
-}  // namespace
-
 UserDefaults& UserDefaults::standard() {
-    static UserDefaults instance;
+    static UserDefaults instance("defaults.json");
     return instance;
 }
 
-bool UserDefaults::boolForKey(std::string_view key) const {
-    std::lock_guard lock(store().mutex);
-    const auto& values = valuesLocked(store());
+UserDefaults::UserDefaults(std::string fileName) : store_(std::make_unique<Store>(std::move(fileName))) {}
+
+UserDefaults::~UserDefaults() = default;
+
+bool UserDefaults::boolForKey(std::string_view key, bool missing) const {
+    std::lock_guard lock(store_->mutex);
+    const auto& values = store_->valuesLocked();
     const auto found = values.find(key);
-    if (found == values.end()) return false;
+    if (found == values.end()) return missing;
     if (found->is_boolean()) return found->get<bool>();
     if (found->is_number()) return found->get<double>() != 0;
     return false;
 }
 
 void UserDefaults::setValue(const PlainValue& value, std::string_view key) {
-    std::lock_guard lock(store().mutex);
-    auto& values = valuesLocked(store());
+    std::lock_guard lock(store_->mutex);
+    auto& values = store_->valuesLocked();
     values[std::string(key)] = toJson(value);
-    const fs::path path = pathLocked(store());
+    const fs::path path = store_->pathLocked();
     if (path.empty()) return;
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
@@ -75,14 +70,14 @@ void UserDefaults::setValue(const PlainValue& value, std::string_view key) {
 }
 
 fs::path UserDefaults::filePath() const {
-    std::lock_guard lock(store().mutex);
-    return pathLocked(store());
+    std::lock_guard lock(store_->mutex);
+    return store_->pathLocked();
 }
 
 void UserDefaults::setFilePath(std::optional<fs::path> path) {
-    std::lock_guard lock(store().mutex);
-    store().path = std::move(path);
-    store().values.reset();
+    std::lock_guard lock(store_->mutex);
+    store_->path = std::move(path);
+    store_->values.reset();
 }
 
 }  // namespace penloom::platform::basalis

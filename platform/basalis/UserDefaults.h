@@ -1,12 +1,15 @@
-// The user defaults of the service's own domain: values by key, kept across
-// launches in $XDG_CONFIG_HOME/penloom/defaults.json (or
-// ~/.config/penloom/defaults.json) as one JSON object. The file is read when
-// first needed and rewritten whole on every set; an unreadable or malformed
-// file counts as empty. Thread-safe.
+// User defaults: values by key, kept across launches as one JSON object in a
+// file of the configuration directory. The service's own domain is
+// $XDG_CONFIG_HOME/penloom/defaults.json (or ~/.config/penloom/defaults.json);
+// another library keeps its own domain in a file of its own beside it. The
+// file is read when first needed and rewritten whole on every set; an
+// unreadable or malformed file counts as empty. Thread-safe.
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/basalis/PlainValue.h"
@@ -16,9 +19,15 @@ namespace penloom::platform::basalis {
 class UserDefaults {
 public:
     static UserDefaults& standard();
+    // The domain kept in penloom/`fileName` of the configuration directory.
+    explicit UserDefaults(std::string fileName);
+    ~UserDefaults();
+    UserDefaults(const UserDefaults&) = delete;
+    UserDefaults& operator=(const UserDefaults&) = delete;
 
-    // True for a stored true or non-zero number; false otherwise, also for a missing key.
-    bool boolForKey(std::string_view key) const;
+    // True for a stored true or non-zero number; false for another stored
+    // value; `missing` when the key is not stored.
+    bool boolForKey(std::string_view key, bool missing = false) const;
     void setValue(const PlainValue& value, std::string_view key);
 
     std::filesystem::path filePath() const;
@@ -26,7 +35,8 @@ public:
     void setFilePath(std::optional<std::filesystem::path> path);
 
 private:
-    UserDefaults() = default;
+    struct Store;
+    std::unique_ptr<Store> store_;
 };
 
 }  // namespace penloom::platform::basalis

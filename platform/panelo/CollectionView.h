@@ -135,8 +135,6 @@ public:
     bool acceptsFirstResponder() const override { return true; }
     bool keyDown(const Event& event) override;
     virtual void deleteBackward() {}
-    // The view stops being the keyboard's target; answers whether it lets go.
-    virtual bool resignFirstResponder() { return true; }
 
     // Pointer gestures on the item at `index`: a click selects it (with
     // command, adds it to the selection or takes it out); a double click

@@ -52,6 +52,7 @@ Size PromptEntryView::fittingSize() const {
 void PromptEntryView::setAccessoryView(std::shared_ptr<View> view) {
     if (view == accessoryView_) return;
     if (accessoryView_) accessoryView_->removeFromSuperview();
+    accessoryViewHasKeyboard_ = false;
     accessoryView_ = std::move(view);
     if (accessoryView_) addSubview(accessoryView_);
 }
@@ -62,13 +63,22 @@ std::shared_ptr<Menu> PromptEntryView::disambiguationMenu() {
 }
 
 bool PromptEntryView::keyDown(const Event& event) {
+    if (accessoryViewHasKeyboard_ && accessoryView_) return accessoryView_->keyDown(event);
     if (!textField_.isEnabled()) return false;
     if (event.keyCode != kReturnKeyCode && event.characters != "\r") return false;
     if (auto listener = delegate()) listener->promptEntryViewDidSubmit(*this);
     return true;
 }
 
+void PromptEntryView::subviewBecameFirstResponder(const std::shared_ptr<View>& subview) {
+    accessoryViewHasKeyboard_ = subview && subview == accessoryView_;
+}
+
 bool PromptEntryView::insertText(std::string_view text) {
+    if (accessoryViewHasKeyboard_ && accessoryView_) {
+        accessoryViewHasKeyboard_ = false;
+        accessoryView_->resignFirstResponder();
+    }
     if (!textField_.isEnabled() || !textField_.isEditable()) return false;
     textField_.setStringValue(textField_.stringValue() + std::string(text));
     setNeedsDisplay();

@@ -83,10 +83,14 @@ public:
     std::shared_ptr<Menu> disambiguationMenu();
 
     bool acceptsFirstResponder() const override { return textField_.isEnabled(); }
-    // Return submits; other keys are left to the caller.
+    // Keys go to the accessory view while a click has given it the keyboard;
+    // otherwise Return submits and other keys are left to the caller.
     bool keyDown(const Event& event) override;
-    // Appends typed text at the end of the field and tells the delegate.
+    // Appends typed text at the end of the field and tells the delegate; the
+    // accessory view gives the keyboard back first.
     bool insertText(std::string_view text) override;
+    void subviewBecameFirstResponder(const std::shared_ptr<View>& subview) override;
+    bool accessoryViewHasKeyboard() const { return accessoryViewHasKeyboard_; }
     // What the control shows: the text, or the placeholder while it is empty,
     // then what the accessory view shows.
     std::string describe() const override;
@@ -100,6 +104,7 @@ private:
     ControlSize controlSize_ = ControlSize::regular;
     std::optional<std::string> backgroundConfiguration_;
     std::shared_ptr<View> accessoryView_;
+    bool accessoryViewHasKeyboard_ = false;
 };
 
 }  // namespace penloom::platform::panelo

@@ -85,6 +85,11 @@ public:
     virtual bool keyDown(const Event& event);
     virtual bool insertText(std::string_view text);
     virtual void mouseDown(const Event& event);
+    // The view stops being the keyboard's target; answers whether it lets go.
+    virtual bool resignFirstResponder() { return true; }
+    // A click inside a view made of parts (a field with a strip of tiles)
+    // gave the keyboard to the part `subview`; a view of one part ignores it.
+    virtual void subviewBecameFirstResponder(const std::shared_ptr<View>& subview) { (void)subview; }
 
     // One line saying what the view is and shows, for the tree renderer.
     virtual std::string describe() const;
@@ -95,6 +100,13 @@ public:
     virtual bool isDecorative() const { return false; }
     // Whether the view is still animating a change of what it shows.
     virtual bool isAnimating() const { return false; }
+    // The buttons a person can press in the view, by title, and pressing one;
+    // false when the view has no such button.
+    virtual std::vector<std::string> buttonTitles() const { return {}; }
+    virtual bool pressButton(std::string_view title) {
+        (void)title;
+        return false;
+    }
     // Tells the declarative panel hosting this view that what it shows changed,
     // so that the change reaches whoever shows the panel (the remote host).
     void setNeedsDisplay();

@@ -49,6 +49,9 @@ bool needsNode(GestureMessage::Kind kind) {
         case Kind::press:
         case Kind::release:
         case Kind::openLink:
+        case Kind::clickItem:
+        case Kind::doubleClickItem:
+        case Kind::itemMenu:
             return true;
         default:
             return false;

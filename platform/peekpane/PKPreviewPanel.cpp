@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/peekpane/PeekpaneLog.h"
+
 namespace penloom::platform::peekpane {
 
 PKPreviewPanel& PKPreviewPanel::sharedPreviewPanel() {
@@ -24,7 +26,10 @@ void PKPreviewPanel::reloadData() {
     }
 }
 
-void PKPreviewPanel::makeKeyAndOrderFront() { visible_ = true; }
+void PKPreviewPanel::makeKeyAndOrderFront() {
+    visible_ = true;
+    peekpaneLog().notice("Previewing %zu files", shown_.size());
+}
 
 void PKPreviewPanel::close() {
     if (!visible_) return;

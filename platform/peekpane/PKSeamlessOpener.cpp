@@ -1,6 +1,8 @@
 // The record of opened files.
 #include "platform/peekpane/PKSeamlessOpener.h"
 
+#include "platform/peekpane/PeekpaneLog.h"
+
 namespace penloom::platform::peekpane {
 
 namespace {
@@ -14,6 +16,8 @@ std::vector<PKSeamlessOpener::Opened>& opened() {
 
 void PKSeamlessOpener::openItems(const std::vector<std::filesystem::path>& files) const {
     for (const auto& file : files) opened().push_back(Opened{file, applicationURL});
+    peekpaneLog().notice("Opening %zu files in %{public}s", files.size(),
+                         applicationURL ? applicationURL->c_str() : "their default applications");
 }
 
 const std::vector<PKSeamlessOpener::Opened>& PKSeamlessOpener::openedItems() { return opened(); }

@@ -1,6 +1,7 @@
 // Opens files in their default application, or in the one given. The
 // stand-in has no applications: it keeps, in order, what it was asked to
-// open and with which application, for the host to print and tests to read.
+// open and with which application, for tests to read, and logs how many
+// files it opens in which application.
 // Main thread only.
 #pragma once
 

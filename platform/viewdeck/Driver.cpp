@@ -1,10 +1,18 @@
 // Finding nodes and delivering gestures to the live tree.
 #include "platform/viewdeck/Driver.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <span>
+
+#include <fmt/core.h>
 
 #include "platform/dispatch/MainLoop.h"
+#include "platform/panelo/CollectionView.h"
+#include "platform/pictread/ImageDecoding.h"
 #include "platform/viewdeck/Measure.h"
 #include "platform/viewdeck/Renderer.h"
 
@@ -24,6 +32,54 @@ bool walk(const Node& node, const std::function<bool(const Node&)>& visit) {
         if (walk(child, visit)) return true;
     }
     return false;
+}
+
+// The first collection view in a platform view's hierarchy (the view itself,
+// or a strip inside a field), walked with a stack.
+std::shared_ptr<panelo::CollectionView> collectionIn(const std::shared_ptr<panelo::View>& root) {
+    std::vector<std::shared_ptr<panelo::View>> pending{root};
+    while (!pending.empty()) {
+        std::shared_ptr<panelo::View> view = std::move(pending.back());
+        pending.pop_back();
+        if (!view) continue;
+        if (auto collection = std::dynamic_pointer_cast<panelo::CollectionView>(view)) return collection;
+        const auto& subviews = view->subviews();
+        pending.insert(pending.end(), subviews.rbegin(), subviews.rend());
+    }
+    return nullptr;
+}
+
+std::string entryTitles(const panelo::Menu& menu) {
+    std::string titles;
+    for (const auto& item : menu.itemArray()) {
+        if (item->isSeparatorItem() || !item->isEnabled) continue;
+        titles += fmt::format("{}\"{}\"", titles.empty() ? "" : ", ", item->title);
+    }
+    return titles;
+}
+
+// The enabled entry of `menu` titled `title`.
+std::shared_ptr<panelo::MenuItem> entryTitled(const panelo::Menu& menu, std::string_view title) {
+    for (const auto& item : menu.itemArray()) {
+        if (!item->isSeparatorItem() && item->isEnabled && item->title == title) return item;
+    }
+    return nullptr;
+}
+
+// Whether the file starts as an image does.
+bool isImageFile(const std::string& file) {
+    std::array<std::uint8_t, pictread::kImageSignatureSize> prefix{};
+    std::ifstream input(file, std::ios::binary);
+    input.read(reinterpret_cast<char*>(prefix.data()), static_cast<std::streamsize>(prefix.size()));
+    return pictread::hasImageSignature(std::span<const std::uint8_t>(prefix.data(), static_cast<std::size_t>(input.gcount())));
+}
+
+// An item's number from 1, as the host names it.
+std::optional<std::int64_t> itemNumber(std::string_view text) {
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < 1) return std::nullopt;
+    return number;
 }
 
 bool isTappable(const Node& node) {
@@ -395,13 +451,64 @@ bool Driver::openLink(NodeId textNode, std::string_view linkTitle) {
     return false;
 }
 
+bool Driver::clickItem(NodeId id, std::int64_t number, bool adding) {
+    const Node* shown = graph_.node(id);
+    if (!shown || !shown->enabled || !shown->platformView) return false;
+    const std::shared_ptr<panelo::CollectionView> collection = collectionIn(shown->platformView);
+    if (!collection || !collection->clickItem(number - 1, adding ? panelo::ModifierFlag::command : 0)) return false;
+    // The click also gives the collection the keyboard, within its field.
+    graph_.focus(id);
+    if (collection != shown->platformView) shown->platformView->subviewBecameFirstResponder(collection);
+    return true;
+}
+
+bool Driver::doubleClickItem(NodeId id, std::int64_t number) {
+    const Node* shown = graph_.node(id);
+    if (!shown || !shown->enabled || !shown->platformView) return false;
+    const std::shared_ptr<panelo::CollectionView> collection = collectionIn(shown->platformView);
+    return collection && collection->doubleClickItem(number - 1);
+}
+
+bool Driver::chooseItemMenu(NodeId id, std::int64_t number, const std::vector<std::string>& path) {
+    const Node* shown = graph_.node(id);
+    if (!shown || !shown->enabled || !shown->platformView || path.empty()) return false;
+    const std::shared_ptr<panelo::CollectionView> collection = collectionIn(shown->platformView);
+    std::shared_ptr<panelo::Menu> menu = collection ? collection->menuForItem(number - 1) : nullptr;
+    if (!menu) return false;
+    std::shared_ptr<panelo::MenuItem> entry;
+    for (std::size_t level = 0; level < path.size(); ++level) {
+        // The menu system brings a menu up to date before it shows.
+        menu->update();
+        entry = entryTitled(*menu, path[level]);
+        if (!entry) {
+            refusal_ = fmt::format("the menu offers {}", entryTitles(*menu));
+            return false;
+        }
+        if (level + 1 < path.size()) {
+            menu = entry->submenu();
+            if (!menu) {
+                refusal_ = fmt::format("\"{}\" has no submenu", path[level]);
+                return false;
+            }
+        }
+    }
+    if (const std::shared_ptr<panelo::Menu>& submenu = entry->submenu()) {
+        submenu->update();
+        refusal_ = fmt::format("\"{}\" offers {}", entry->title, entryTitles(*submenu));
+        return false;
+    }
+    return entry->perform();
+}
+
 bool Driver::perform(const GestureMessage& gesture) {
     using Kind = GestureMessage::Kind;
     graph_.flush();
+    refusal_.clear();
     const bool needsNode = gesture.kind == Kind::tap || gesture.kind == Kind::type || gesture.kind == Kind::submit ||
                            gesture.kind == Kind::pick || gesture.kind == Kind::hover || gesture.kind == Kind::drag ||
                            gesture.kind == Kind::press || gesture.kind == Kind::release ||
-                           gesture.kind == Kind::openLink;
+                           gesture.kind == Kind::openLink || gesture.kind == Kind::clickItem ||
+                           gesture.kind == Kind::doubleClickItem || gesture.kind == Kind::itemMenu;
     if (needsNode && !graph_.node(gesture.node)) return false;
     switch (gesture.kind) {
         case Kind::tap: return tap(gesture.node);
@@ -427,16 +534,38 @@ bool Driver::perform(const GestureMessage& gesture) {
         case Kind::cancelFileImporter: return cancelFileImporter();
         case Kind::completePhotoPicker: {
             std::vector<PhotoPickerItem> items;
-            // The stand-in's library knows a photo by its file.
+            // The stand-in's library knows a photo by its file, and holds
+            // only images: another file cannot be picked as a photo.
             for (const std::string& file : gesture.values) {
-                if (std::filesystem::path(file).is_absolute()) items.push_back(PhotoPickerItem{file, file});
+                if (!std::filesystem::path(file).is_absolute()) continue;
+                if (!isImageFile(file)) {
+                    refusal_ = fmt::format("\"{}\" is not a photo: only PNG and JPEG images can be picked",
+                                           std::filesystem::path(file).filename().string());
+                    return false;
+                }
+                items.push_back(PhotoPickerItem{file, file});
             }
             return !items.empty() && completePhotoPicker(std::move(items));
         }
         case Kind::cancelPhotoPicker: return cancelPhotoPicker();
         case Kind::openLink: return openLink(gesture.node, gesture.text);
-        // Closing the panel is the hosting view's, not the tree's.
-        case Kind::closePanel: return false;
+        case Kind::clickItem:
+        case Kind::doubleClickItem:
+        case Kind::itemMenu: {
+            const std::optional<std::int64_t> number = itemNumber(gesture.text);
+            if (!number) return false;
+            if (gesture.kind == Kind::doubleClickItem) return doubleClickItem(gesture.node, *number);
+            if (gesture.kind == Kind::itemMenu) return chooseItemMenu(gesture.node, *number, gesture.values);
+            if (!clickItem(gesture.node, *number)) return false;
+            for (const std::string& more : gesture.values) {
+                const std::optional<std::int64_t> added = itemNumber(more);
+                if (!added || !clickItem(gesture.node, *added, true)) return false;
+            }
+            return true;
+        }
+        // Closing the panel is the hosting view's, and other windows are not the tree's.
+        case Kind::closePanel:
+        case Kind::windowButton: return false;
     }
     return false;
 }

@@ -76,8 +76,19 @@ public:
     bool completePhotoPicker(std::vector<PhotoPickerItem> items);
     bool cancelPhotoPicker();
     bool openLink(NodeId textNode, std::string_view linkTitle);
+    // Pointer gestures on the items (tiles, numbered from 1) of the collection
+    // shown inside a platform view node: a click selects an item (`adding`
+    // keeps the selection, as with command held) and gives the collection
+    // the keyboard; a double click opens it; a menu choice follows `path`
+    // through the item's context menu and its submenu.
+    bool clickItem(NodeId id, std::int64_t number, bool adding = false);
+    bool doubleClickItem(NodeId id, std::int64_t number);
+    bool chooseItemMenu(NodeId id, std::int64_t number, const std::vector<std::string>& path);
     // A gesture sent by the host of the remote panel.
     bool perform(const GestureMessage& gesture);
+    // Why the last gesture was not taken, where more can be said than that
+    // nothing took it (the entries a menu offers instead); empty otherwise.
+    const std::string& refusal() const { return refusal_; }
 
     // ---- layout ----
     // Runs a custom layout node's placement inside `bounds` with its children
@@ -90,6 +101,7 @@ private:
     std::optional<NodeId> nearest(NodeId from, bool (*accepts)(const Node&));
 
     ViewGraph& graph_;
+    std::string refusal_;
 };
 
 }  // namespace penloom::platform::viewdeck

@@ -10,7 +10,7 @@ namespace {
 
 using Kind = GestureMessage::Kind;
 
-constexpr std::array<std::pair<Kind, std::string_view>, 17> kKinds{{
+constexpr std::array<std::pair<Kind, std::string_view>, 21> kKinds{{
     {Kind::tap, "tap"},
     {Kind::type, "type"},
     {Kind::submit, "submit"},
@@ -28,6 +28,10 @@ constexpr std::array<std::pair<Kind, std::string_view>, 17> kKinds{{
     {Kind::completePhotoPicker, "completePhotoPicker"},
     {Kind::cancelPhotoPicker, "cancelPhotoPicker"},
     {Kind::openLink, "openLink"},
+    {Kind::clickItem, "clickItem"},
+    {Kind::doubleClickItem, "doubleClickItem"},
+    {Kind::itemMenu, "itemMenu"},
+    {Kind::windowButton, "windowButton"},
 }};
 
 }  // namespace

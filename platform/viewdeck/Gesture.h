@@ -35,12 +35,22 @@ struct GestureMessage {
         cancelPhotoPicker,
         openLink,
         closePanel,  // the host took the panel away for good (the person is done)
+        // On the items (tiles) of a collection inside a platform view; `text`
+        // is the item's number from 1: clicked (`values` more items to add
+        // to the selection), double-clicked, or an entry of its context menu
+        // chosen (`values` the entry's title, then a submenu entry's).
+        clickItem,
+        doubleClickItem,
+        itemMenu,
+        // A button of a window the service shows beside the panel (an
+        // onboarding sheet); `text` is its title.
+        windowButton,
     };
 
     Kind kind = Kind::tap;
     NodeId node = 0;                  // 0 where no node is needed (key, alertButton, ...)
-    std::string text{};                 // typed text, key name, option, button title, link title
-    std::vector<std::string> values{};  // file paths or photo files
+    std::string text{};                 // typed text, key name, option, button title, link title, item
+    std::vector<std::string> values{};  // file paths, photo files, more items, a menu entry's path
     bool inside = true;               // hover
     Point from{};                       // drag
     Point to{};                         // drag

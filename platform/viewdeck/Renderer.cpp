@@ -36,7 +36,8 @@ void renderLine(const RenderedNode& node, double parentOpacity, const RenderOpti
     const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
     const std::string continuation = indent + "    ";
     std::string line = indent + node.kind;
-    if (options.showIds) line += fmt::format(" #{}", node.id);
+    // Nodes outside the panel's tree (a window beside it) have no number.
+    if (options.showIds && node.id != 0) line += fmt::format(" #{}", node.id);
     if (!node.text.empty()) line += " " + quoted(node.text, continuation);
     if (!node.detail.empty()) line += " " + node.detail;
     if (!node.accessibilityLabel.empty()) line += " label=" + quoted(node.accessibilityLabel, continuation);

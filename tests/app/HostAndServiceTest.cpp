@@ -141,6 +141,40 @@ TEST(HostAndServiceTest, BadOptionsAndStepsAreRefusedBeforeTheServiceStarts) {
     }
 }
 
+TEST(HostAndServiceTest, AnUnknownToolIsRefusedWithTheListOfTools) {
+    for (const char* tool : {"7", "999", "-1"}) {
+        const Outcome outcome = runHost({"--tool", tool});
+        EXPECT_EQ(outcome.status, 2) << tool;
+        EXPECT_TRUE(outcome.calls().empty()) << tool;
+        EXPECT_TRUE(outcome.has(std::string("penloom-host: --tool ") + tool + " is not a tool; the tools are:")) << tool;
+        EXPECT_TRUE(outcome.has("    1  Proofread")) << tool;
+        EXPECT_TRUE(outcome.has("  201  Compose")) << tool;
+    }
+}
+
+TEST(HostAndServiceTest, AToolStartedWithoutItsTextSaysWhatIsMissing) {
+    const Outcome rewrite = runHost({"--tool", "19"});
+    EXPECT_EQ(rewrite.status, 2);
+    EXPECT_TRUE(rewrite.has("penloom-host: --tool 19 rewrites with your own instructions: give them with --prompt TEXT"));
+    const Outcome reply = runHost({"--tool", "101"});
+    EXPECT_EQ(reply.status, 2);
+    EXPECT_TRUE(reply.has("penloom-host: --tool 101 writes a reply: give the message it answers with --conversation "
+                          "TEXT"));
+}
+
+TEST(HostAndServiceTest, AStepLeftForASessionThatHasEndedFailsTheRun) {
+    // Revert ends the reply's session: a second Revert is not sent, but the
+    // wait for the end is met and the panel can still be read.
+    const Outcome outcome = runHost({"--tool", "101", "--text", "", "--conversation", "Can you come on Friday? Sam",
+                                     "--do", "wait done", "--do", "tap Revert", "--do", "wait done", "--do",
+                                     "tap Revert", "--do", "panel"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(outcome.has("penloom-host: step 4 (\"tap Revert\") failed: not run: the session had ended"));
+    EXPECT_EQ(std::count(outcome.lines.begin(), outcome.lines.end(), "-> panel tap \"Revert\""), 1);
+    EXPECT_TRUE(outcome.has("--- panel ---"));
+    EXPECT_EQ(documentSection(outcome), std::vector<std::string>{""});
+}
+
 TEST(HostAndServiceTest, TextThatIsNotUtf8IsRefusedNamingTheFirstBadByte) {
     const Outcome outcome = runHost({"--text", "Good start, then \xE2\x82 and more"});
     EXPECT_EQ(outcome.status, 2);

@@ -42,6 +42,7 @@ TEST(HostStepTest, PanelStepsReadTheirLabelTextAndKey) {
         {"pick Tone Formal", HostStep::Kind::pick, "Tone", "Formal"},
         {"pick \"Reply tone\" \"Very formal\"", HostStep::Kind::pick, "Reply tone", "Very formal"},
         {"tap Note: later", HostStep::Kind::tap, "Note: later", ""},
+        {"key Delete", HostStep::Kind::key, "", "delete"},
     };
     for (const Case& c : cases) {
         const HostStep step = parseHostStep(c.line);
@@ -91,7 +92,9 @@ TEST(HostStepTest, MalformedPanelStepsAreRefused) {
                              "tap \"Friendly\" extra", "type Note", "type \"Describe your change\"",
                              "key F13", "key", "key Escape Escape", "panel now", "close now", "swipe Friendly", "tap #",
                              "tap #0", "tap #x1", "tap button:", "tap button: Rewrite", "pick", "pick #3", "pick picker:Tone",
-                             "wait done 0", "wait done soon", "wait panel", "wait panel \"\"", "wait done 5 6", "wait idle 5"}) {
+                             "wait done 0", "wait done soon", "wait panel", "wait panel \"\"", "wait done 5 6", "wait idle 5",
+                             "select", "select 0", "select two", "select #x 1", "open", "open 1 2", "menu 1",
+                             "menu 1 Open With Viewer", "accept", "accept 0", "reject #x", "accept 1 2", "undo now"}) {
         EXPECT_THROW(parseHostStep(line), std::invalid_argument) << line;
     }
 }
@@ -116,6 +119,58 @@ TEST(HostStepTest, PickerStepsReadTheirPathsOrCancel) {
     }
     for (const char* line : {"import", "photos   "}) {
         EXPECT_THROW(parseHostStep(line), std::invalid_argument) << line;
+    }
+}
+
+TEST(HostStepTest, TileStepsNameTilesByNumberAndOptionallyTheirStrip) {
+    struct Case {
+        const char* line;
+        HostStep::Kind kind;
+        std::uint64_t strip;
+        std::vector<std::int64_t> tiles;
+        std::vector<std::string> menuPath;
+    };
+    const std::vector<Case> cases = {
+        {"select 2", HostStep::Kind::selectTiles, 0, {2}, {}},
+        {"select 1 3", HostStep::Kind::selectTiles, 0, {1, 3}, {}},
+        {"select #12 1", HostStep::Kind::selectTiles, 12, {1}, {}},
+        {"open 1", HostStep::Kind::openTile, 0, {1}, {}},
+        {"menu 1 Remove", HostStep::Kind::tileMenu, 0, {1}, {"Remove"}},
+        {"menu #4 2 \"Open With\" Viewer", HostStep::Kind::tileMenu, 4, {2}, {"Open With", "Viewer"}},
+    };
+    for (const Case& c : cases) {
+        const HostStep step = parseHostStep(c.line);
+        EXPECT_EQ(step.kind, c.kind) << c.line;
+        EXPECT_EQ(step.nodeId, c.strip) << c.line;
+        EXPECT_EQ(step.tiles, c.tiles) << c.line;
+        EXPECT_EQ(step.menuPath, c.menuPath) << c.line;
+    }
+}
+
+TEST(HostStepTest, AcceptAndRejectAreTheHostCallsOfAMarkedSuggestion) {
+    const HostStep accept = parseHostStep("accept 2");
+    EXPECT_EQ(accept.kind, HostStep::Kind::hostCall);
+    EXPECT_EQ(accept.selector, "proofreadingSessionWithUUID:updateState:forSuggestionWithUUID:");
+    EXPECT_EQ(accept.arguments, (std::vector<std::string>{"3", "#2"}));
+    EXPECT_EQ(parseHostStep("reject #1").arguments, (std::vector<std::string>{"2", "#1"}));
+    EXPECT_EQ(parseHostStep("undo").kind, HostStep::Kind::undo);
+    EXPECT_EQ(parseHostStep("redo").kind, HostStep::Kind::redo);
+}
+
+TEST(HostStepTest, AnUnknownStepIsAnsweredWithEveryStep) {
+    try {
+        parseHostStep("swipe left");
+        FAIL() << "an unknown step was taken";
+    } catch (const std::invalid_argument& error) {
+        const std::string message = error.what();
+        for (const std::string_view verb : hostStepVerbs()) {
+            EXPECT_NE(message.find("\"" + std::string(verb) + "\""), std::string::npos) << verb;
+        }
+        // Each verb listed is a step that parses in some form.
+        for (const char* line : {"wait idle", "close", "photos cancel", "import cancel", "alert OK", "undo",
+                                 "accept 1", "select 1", "open 1", "menu 1 Remove", "host notifyHostIsReady"}) {
+            EXPECT_NO_THROW(parseHostStep(line)) << line;
+        }
     }
 }
 

@@ -355,7 +355,7 @@ TEST_F(ProofreadingModelTest, TextAboveTheDocumentLimitEndsTheSessionWithAClearE
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->code(), static_cast<std::int64_t>(ServiceErrorCode::textTooLong));
     // What the person reads says what would help.
-    EXPECT_EQ(sent->localizedFailureReason(), "Try a shorter selection.");
+    EXPECT_EQ(sent->localizedFailureReason(), "Try a shorter selection, of at most 524288 characters.");
     EXPECT_NE(basalis::find(sent->userInfo(), PLInternalDescriptionErrorKey)->text()->find("too long"), std::string::npos);
     EXPECT_TRUE(contains(log.messages(), "Error in proofreading: the text is too long"));
 }

@@ -210,6 +210,24 @@ TEST_F(ProofreadingViewTest, DoneAndRevertDismissOnlyOutsideTheViewService) {
     }
 }
 
+TEST_F(ProofreadingViewTest, AfterDoneOrRevertInTheViewServiceTheBarOffersNothingMore) {
+    for (const char* button : {"Done", "Revert"}) {
+        host->clear();
+        showAfterPass(3);
+        ASSERT_TRUE(driver->tap("Next"));
+        driver->settle();
+        ASSERT_TRUE(driver->tap(button));
+        driver->settle();
+        // The bar stays on screen, but the session is over: no counter, nothing to tap.
+        EXPECT_FALSE(counter()) << button;
+        for (const char* control : {"Revert", "Show original", "Previous", "Next", "Done"}) {
+            EXPECT_FALSE(enabled(control)) << button << ": " << control;
+        }
+        close();
+        EXPECT_EQ(acceptedAnswers().size(), 1u) << button;
+    }
+}
+
 TEST_F(ProofreadingViewTest, ClosingTheBarWithoutAnAnswerEndsTheSessionAccepted) {
     showAfterPass(2);
     close();

@@ -151,7 +151,7 @@ TEST_F(RewritingModelTest, TextAboveTheDocumentLimitGetsTheTooLongErrorAndNothin
                                                            std::string(host::kEndPenloomWithError)}));
     ASSERT_TRUE(model->error());
     EXPECT_EQ(model->error()->code(), static_cast<std::int64_t>(ServiceErrorCode::textTooLong));
-    EXPECT_EQ(model->error()->localizedFailureReason(), "Try a shorter selection.");
+    EXPECT_EQ(model->error()->localizedFailureReason(), "Try a shorter selection, of at most 524288 characters.");
     EXPECT_NE(internalDescription(*model->error()).find("too long"), std::string::npos);
     EXPECT_TRUE(engine->actualRangeCalls.empty());
 }

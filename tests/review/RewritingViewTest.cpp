@@ -269,6 +269,21 @@ TEST_F(RewritingViewTest, DoneRevertAndClosingEndTheSessionOnce) {
     }
 }
 
+TEST_F(RewritingViewTest, AfterDoneOrRevertInTheViewServiceTheBarOffersNothingMore) {
+    for (const char* button : {"Done", "Revert"}) {
+        host->clear();
+        showAfterRun(Mode::rewrite(RewriteType::professional));
+        ASSERT_TRUE(driver->tap(button));
+        driver->settle();
+        for (const char* control : {"Revert", "Show original", "Rewrite", "Done"}) {
+            EXPECT_FALSE(enabled(control)) << button << ": " << control;
+        }
+        EXPECT_FALSE(driver->tap("Rewrite")) << button;
+        close();
+        EXPECT_EQ(acceptedAnswers().size(), 1u) << button;
+    }
+}
+
 TEST_F(RewritingViewTest, ADragOfTenPointsOrMoreDetachesThePopover) {
     showAfterRun(Mode::rewrite(RewriteType::friendly));
     const NodeId bar = *driver->findKind(NodeKind::layout);

@@ -353,7 +353,8 @@ TEST_F(CompositionModelTest, EndWithoutASessionOnlyLogsAndCompletes) {
     const auto entries = capture.entries();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].category, "CompositionModel");
-    EXPECT_EQ(entries[0].level, platform::oslog::LogLevel::Error);
+    // The usual case after the panel's close already ended the session: no error.
+    EXPECT_EQ(entries[0].level, platform::oslog::LogLevel::Info);
 }
 
 TEST_F(CompositionModelTest, ErrorPathOfTheToolModelEndsWithTheError) {

@@ -371,7 +371,7 @@ TEST_F(CompositionEngineTest, TextAboveTheDocumentLimitIsRefusedWithTheServiceEr
     ASSERT_TRUE(model->error());
     EXPECT_EQ(*model->error(), expected);
     EXPECT_EQ(expected.code(), static_cast<std::int64_t>(ServiceErrorCode::textTooLong));
-    EXPECT_EQ(expected.localizedFailureReason(), "Try a shorter selection.");
+    EXPECT_EQ(expected.localizedFailureReason(), "Try a shorter selection, of at most 524288 characters.");
     const auto ends = callsOf(host::kEndPenloomWithError);
     ASSERT_EQ(ends.size(), 1U);
     EXPECT_EQ(ends[0].error, expected);
