@@ -9,6 +9,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/penloom_host/PLEnumerations.h"
 #include "platform/penloom_host/PLSelectors.h"
 
 namespace penloom::host {
