@@ -22,8 +22,8 @@ constexpr std::size_t kDocumentBytes = 64 * 1024;
 constexpr std::size_t kDocumentsRead = 5;
 
 // The readable text of the registered documents; binary files (photos) are
-// left out, and counted in `unread`.
-std::string documentText(const std::vector<std::filesystem::path>& documents, std::size_t& unread) {
+// left out.
+std::string documentText(const std::vector<std::filesystem::path>& documents) {
     std::string text;
     std::size_t read = 0;
     for (const auto& path : documents) {
@@ -34,10 +34,7 @@ std::string documentText(const std::vector<std::filesystem::path>& documents, st
         std::string content(kDocumentBytes, '\0');
         file.read(content.data(), static_cast<std::streamsize>(content.size()));
         content.resize(static_cast<std::size_t>(file.gcount()));
-        if (content.find('\0') != std::string::npos) {
-            ++unread;
-            continue;
-        }
+        if (content.find('\0') != std::string::npos) continue;
         ++read;
         if (!text.empty()) text += "\n\n";
         text += content;
@@ -295,16 +292,9 @@ ModelStep writeStep(const ModelRequest& request) {
         // Slot queries and other structured questions about a text.
         return ModelAnswer{fillSchema(request.schema, lastUserText, {}, lastUserText), {}, {}, std::nullopt};
     }
-    std::size_t unread = 0;
-    const std::string documents = documentText(request.documents, unread);
+    const std::string documents = documentText(request.documents);
     Conversation conversation{request, documents, std::nullopt, {}, false, false, false, {}};
     conversation.replay();
-    // A photo (or another file that is not text) goes into no draft of this model.
-    if (unread > 0) {
-        conversation.notices.push_back(
-            "The local model cannot look at photos or read files that are not text; the draft comes from your "
-            "prompt alone.");
-    }
     DraftPlan plan = conversation.plan.value_or(DraftPlan{});
 
     if (!conversation.toolCalledThisTurn) {
