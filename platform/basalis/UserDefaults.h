@@ -2,7 +2,8 @@
 // launches in $XDG_CONFIG_HOME/penloom/defaults.json (or
 // ~/.config/penloom/defaults.json) as one JSON object. The file is read when
 // first needed and rewritten whole on every set; an unreadable or malformed
-// file counts as empty. Thread-safe.
+// file counts as empty, is logged and is never written over (values set then
+// last until the process ends). Thread-safe.
 #pragma once
 
 #include <filesystem>
