@@ -85,7 +85,6 @@ std::optional<std::string> replaceConfigFile(const fs::path& path, std::string_v
             written += static_cast<std::size_t>(count);
         }
     }
-    if (!failure && ::fsync(fd) != 0) failure = std::strerror(errno);
     if (::close(fd) != 0 && !failure) failure = std::strerror(errno);
     if (!failure && ::rename(temporary.c_str(), path.c_str()) != 0) failure = std::strerror(errno);
     if (failure) ::unlink(temporary.c_str());

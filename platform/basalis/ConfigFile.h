@@ -48,7 +48,9 @@ private:
 
 // Replaces `path` with `contents`: written to a new temporary beside it
 // (created exclusively, so never through a link, and readable by its owner
-// only), flushed, then renamed over it. Returns why it failed, or nothing.
+// only), then renamed over it. It is not synced to the disk: callers write
+// from the main loop, which must not wait on a busy disk. Returns why it
+// failed, or nothing.
 std::optional<std::string> replaceConfigFile(const std::filesystem::path& path, std::string_view contents);
 
 }  // namespace penloom::platform::basalis

@@ -101,7 +101,7 @@ TEST_F(ModelServerEndToEndTest, ADraftIsWrittenFromTheServersAnswer) {
                                         " --do 'wait done'");
     EXPECT_EQ(output.status, 0);
     EXPECT_LT(output.find("<- compositionSession:didReceiveText:"), output.lines.size());
-    EXPECT_EQ(output.document, "Dear Sam, thank you for the flowers.");
+    EXPECT_EQ(output.document, "Dear Sam, thank you for the flowers.") << serviceLog;
     EXPECT_EQ(serviceLog.find(kKey), std::string::npos);
 }
 

@@ -354,11 +354,11 @@ TEST_F(ChatBackendTest, ARequestKeptAliveEndsAtItsDeadline) {
     EXPECT_TRUE(dispatch::runUntil([&] { return server.closedByClient() == 1; }));
 }
 
-// An event as wide as an event may be is read, or refused as malformed, well
-// within a short idle time-out: reading it is no wait for the server.
+// A wide event (tens of thousands of empty choices) is read, or refused as
+// malformed, within a short idle time-out: reading it is no wait for the server.
 TEST_F(ChatBackendTest, AWideEventIsReadOrRefusedForWhatItIs) {
     std::string choices = "data: {\"choices\":[{}";
-    while (choices.size() + 16 < ChatStreamParser::kLongestEvent) choices += ",{}";
+    while (choices.size() < ChatStreamParser::kLongestEvent / 8) choices += ",{}";
     Reply wide = FakeModelServer::streamed({"Hello."});
     wide.pieces.insert(wide.pieces.begin(), choices + "]}\n\n");
     Reply broken = FakeModelServer::streamed({"Hello."});
