@@ -1,7 +1,8 @@
 // The adapter between the text-composition client's rewrite stream and the
 // rewriting model: it turns partial rewrites into whole results of the
 // context. It reads the client's stream in a background task of its own, which
-// runs to the end of that stream even when nobody reads the result any more.
+// stops, and lets go of that stream, as soon as nobody reads the result any
+// more: a request to a model server then ends with the rewrite that asked.
 #pragma once
 
 #include "platform/dispatch/AsyncStream.h"

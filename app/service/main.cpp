@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "panel/ServiceStringTable.h"
+#include "platform/chatcompletions/ChatTransfer.h"
 #include "platform/chatcompletions/ModelBackend.h"
 #include "platform/chatcompletions/ModelSettings.h"
 #include "platform/panespan/ServiceConnection.h"
@@ -14,5 +15,8 @@ int main(int argc, char** argv) {
     penloom::platform::chatcompletions::installModelBackend(penloom::platform::chatcompletions::modelSettingsPath());
     penloom::platform::panespan::NSViewServiceMain(
         argc, argv, [] { return std::make_shared<penloom::PenloomServiceViewController>(); });
+    // The host has gone: requests still streaming have no one to answer, and
+    // the process waits for its background threads before it exits.
+    penloom::platform::chatcompletions::endEveryChatCompletion();
     return EXIT_SUCCESS;
 }

@@ -1,7 +1,6 @@
 #include "platform/actionset/PersonalData.h"
 
 #include <cctype>
-#include <fstream>
 #include <mutex>
 #include <utility>
 
@@ -20,6 +19,9 @@ const oslog::Logger& logger() {
     static const oslog::Logger instance("penloom.actionset", "PersonalData");
     return instance;
 }
+
+// Far more than a person's contacts and places.
+constexpr std::size_t kLongestPersonalDataFile = 8 * 1024 * 1024;
 
 struct PathOverride {
     std::mutex mutex;
@@ -149,13 +151,17 @@ void setPersonalDataFilePath(std::optional<fs::path> path) {
 
 std::vector<PersonalRecord> loadPersonalData() {
     const fs::path path = personalDataFilePath();
-    std::error_code error;
-    if (path.empty() || !fs::is_regular_file(path, error)) {
+    basalis::ConfigFile file(path);
+    if (!file.exists()) {
         logger().notice("No personal data at %s", path.string());
         return {};
     }
-    std::ifstream input(path);
-    const nlohmann::json json = nlohmann::json::parse(input, nullptr, false);
+    const std::optional<std::string> text = file.contents(kLongestPersonalDataFile);
+    if (!text) {
+        logger().error("Ignoring personal data file %s: it %{public}s", path.string(), file.problem());
+        return {};
+    }
+    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         logger().error("Ignoring malformed personal data file %s: not a JSON object", path.string());
         return {};

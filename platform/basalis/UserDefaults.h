@@ -3,7 +3,8 @@
 // $XDG_CONFIG_HOME/penloom/defaults.json (or ~/.config/penloom/defaults.json);
 // another library keeps its own domain in a file of its own beside it. The
 // file is read when first needed and rewritten whole on every set; an
-// unreadable or malformed file counts as empty. Thread-safe.
+// unreadable or malformed file counts as empty, is logged and is never
+// written over (values set then last until the process ends). Thread-safe.
 #pragma once
 
 #include <filesystem>

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/basalis/JsonNesting.h"
 #include "platform/chatcompletions/ChatCompletionError.h"
 
 namespace penloom::platform::chatcompletions {
@@ -13,7 +14,7 @@ using Kind = ChatCompletionError::Kind;
 
 // Deeper chunks are no answer of this protocol; refusing them keeps every
 // later walk over the value shallow.
-constexpr int kDeepestChunk = 32;
+constexpr std::size_t kDeepestChunk = 32;
 
 [[noreturn]] void malformed(const std::string& what) {
     throw ChatCompletionError(Kind::malformedAnswer, "The model server sent a malformed stream: " + what);
@@ -39,22 +40,15 @@ bool isFilterCode(const std::string& code) {
 }
 
 ChatDelta decodeChunk(std::string_view payload) {
-    bool tooDeep = false;
-    const nlohmann::json chunk = nlohmann::json::parse(
-        payload,
-        [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-            if (depth > kDeepestChunk) tooDeep = true;
-            return !tooDeep;
-        },
-        false);
-    if (tooDeep) malformed("a chunk is nested too deeply");
+    if (!basalis::isJsonNestingWithin(payload, kDeepestChunk)) malformed("a chunk is nested too deeply");
+    const nlohmann::json chunk = nlohmann::json::parse(payload, nullptr, false);
     if (chunk.is_discarded() || !chunk.is_object()) malformed("a chunk is not a JSON object");
     if (const nlohmann::json* error = member(chunk, "error")) {
         const std::string code = error->is_object() ? error->value("code", nlohmann::json()).dump() : std::string();
         if (isFilterCode(code)) throw ChatCompletionError(Kind::refused, "The model server filtered the answer.");
         std::string message = "the server reported an error";
         if (const nlohmann::json* text = member(*error, "message"); text && text->is_string()) {
-            message = text->get<std::string>().substr(0, 200);
+            message = text->get<std::string>();
         }
         throw ChatCompletionError(Kind::serverFailed, "The model server failed: " + message);
     }

@@ -12,6 +12,7 @@
 #include "platform/chatcompletions/ChatCompletionError.h"
 #include "platform/chatcompletions/ChatStreamParser.h"
 #include "platform/chatcompletions/CurlLibrary.h"
+#include "platform/chatcompletions/ServerText.h"
 #include "platform/dispatch/ThreadPool.h"
 
 namespace penloom::platform::chatcompletions {
@@ -28,6 +29,10 @@ constexpr std::size_t kLongestErrorBody = 16 * 1024;
 // the stream's buffer until the reader takes them.
 constexpr std::size_t kLongestStream = 16 * 1024 * 1024;
 
+// Set once the process is ending: every transfer stops at its next progress
+// check, and none starts.
+std::atomic<bool> everyRequestEnded{false};
+
 struct Transfer {
     Transfer(const CurlLibrary& library, DeltaContinuation continuation) : curlLibrary(library), out(std::move(continuation)) {}
 
@@ -36,9 +41,11 @@ struct Transfer {
     DeltaContinuation out;
     ChatStreamParser parser;
     std::chrono::milliseconds idleTimeout{};
+    Clock::time_point deadline;
     std::shared_ptr<std::atomic<bool>> cancelled;
     std::atomic<Clock::rep> lastActivity{Clock::now().time_since_epoch().count()};
     bool timedOut = false;
+    bool pastDeadline = false;
     bool consumerGone = false;
     std::exception_ptr failure;
     std::string errorBody;
@@ -79,14 +86,21 @@ std::size_t onBytes(char* data, std::size_t size, std::size_t count, void* user)
             return 0;
         }
     }
+    // Reading the bytes is no wait for the server.
+    transfer.lastActivity = Clock::now().time_since_epoch().count();
     return length;
 }
 
 int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     auto& transfer = *static_cast<Transfer*>(user);
-    if (transfer.cancelled->load()) return 1;
+    if (transfer.cancelled->load() || everyRequestEnded.load()) return 1;
+    const Clock::time_point now = Clock::now();
+    if (now > transfer.deadline) {
+        transfer.pastDeadline = true;
+        return 1;
+    }
     const Clock::time_point last{Clock::duration(transfer.lastActivity.load())};
-    if (Clock::now() - last > transfer.idleTimeout) {
+    if (now - last > transfer.idleTimeout) {
         transfer.timedOut = true;
         return 1;
     }
@@ -99,9 +113,9 @@ std::string serverMessage(const std::string& body) {
     if (parsed.is_object()) {
         const auto error = parsed.find("error");
         if (error != parsed.end()) {
-            if (error->is_string()) return error->get<std::string>().substr(0, 200);
+            if (error->is_string()) return error->get<std::string>();
             if (error->is_object() && error->contains("message") && (*error)["message"].is_string()) {
-                return (*error)["message"].get<std::string>().substr(0, 200);
+                return (*error)["message"].get<std::string>();
             }
         }
     }
@@ -136,11 +150,28 @@ std::exception_ptr curlFailure(const CurlLibrary& library, CURLcode result) {
     }
 }
 
+// The failure with the key scrubbed from its message, which may quote the
+// server, and that message cut short.
+std::exception_ptr withoutKey(std::exception_ptr failure, std::string_view key) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ChatCompletionError& error) {
+        return std::make_exception_ptr(ChatCompletionError(error.kind(), forwardableServerText(error.what(), key)));
+    } catch (...) {
+        return failure;
+    }
+}
+
 void perform(const CurlLibrary& library, const ModelSettings& settings, const std::string& body,
              std::shared_ptr<std::atomic<bool>> cancelled, DeltaContinuation out) {
+    if (everyRequestEnded.load()) {
+        out.fail(ChatCompletionError(Kind::cancelled, "The request was cancelled."));
+        return;
+    }
     Transfer transfer(library, out);
     transfer.cancelled = std::move(cancelled);
     transfer.idleTimeout = settings.idleTimeout;
+    transfer.deadline = Clock::now() + settings.deadline;
     transfer.curl = library.easyInit();
     if (!transfer.curl) {
         out.fail(ChatCompletionError(Kind::unreachable, "The HTTP client could not start."));
@@ -183,14 +214,18 @@ void perform(const CurlLibrary& library, const ModelSettings& settings, const st
     library.easyCleanup(curl);
     library.slistFreeAll(headers);
 
-    if (transfer.consumerGone || transfer.cancelled->load()) {
+    // What the stream itself held is named before any time-out it caused.
+    if (transfer.consumerGone || transfer.cancelled->load() || everyRequestEnded.load()) {
         out.fail(ChatCompletionError(Kind::cancelled, "The request was cancelled."));
+    } else if (transfer.failure) {
+        out.fail(withoutKey(transfer.failure, settings.key));
+    } else if (transfer.pastDeadline) {
+        out.fail(ChatCompletionError(Kind::timedOut, fmt::format("The model server did not finish its answer within {} seconds.",
+                                                                 std::chrono::ceil<std::chrono::seconds>(settings.deadline).count())));
     } else if (transfer.timedOut) {
         out.fail(ChatCompletionError(Kind::timedOut, "The model server did not answer in time."));
-    } else if (transfer.failure) {
-        out.fail(transfer.failure);
     } else if (code != 0 && (code < 200 || code >= 300)) {
-        out.fail(httpFailure(code, transfer.errorBody));
+        out.fail(withoutKey(std::make_exception_ptr(httpFailure(code, transfer.errorBody)), settings.key));
     } else if (result != CURLE_OK) {
         out.fail(curlFailure(library, result));
     } else {
@@ -199,7 +234,7 @@ void perform(const CurlLibrary& library, const ModelSettings& settings, const st
             transfer.parser.finish(rest);
         } catch (...) {
             for (auto& delta : rest) out.yield(std::move(delta));
-            out.fail(std::current_exception());
+            out.fail(withoutKey(std::current_exception(), settings.key));
             return;
         }
         for (auto& delta : rest) out.yield(std::move(delta));
@@ -208,6 +243,8 @@ void perform(const CurlLibrary& library, const ModelSettings& settings, const st
 }
 
 }  // namespace
+
+void endEveryChatCompletion() { everyRequestEnded.store(true); }
 
 dispatch::AsyncThrowingStream<ChatDelta> streamChatCompletion(const ModelSettings& settings, nlohmann::json request) {
     auto [stream, continuation] = dispatch::AsyncThrowingStream<ChatDelta>::makeStream();

@@ -14,7 +14,13 @@
 namespace penloom::platform::chatcompletions {
 
 // `request` holds the messages and any tools or response format; the model
-// name and streaming are added here. The stream fails with ChatCompletionError.
+// name and streaming are added here. The stream fails with ChatCompletionError,
+// whose message never holds the key. A request ends when its reader goes, when
+// the server has been silent for the idle time-out, or at its deadline.
 dispatch::AsyncThrowingStream<ChatDelta> streamChatCompletion(const ModelSettings& settings, nlohmann::json request);
+
+// Ends every request in flight within a second, and fails every later one at
+// once: for a process that is exiting, whose readers will never go.
+void endEveryChatCompletion();
 
 }  // namespace penloom::platform::chatcompletions

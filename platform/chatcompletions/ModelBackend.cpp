@@ -31,7 +31,7 @@ bool installModelBackend(const std::filesystem::path& settingsFile) {
         std::make_shared<ChatRephraserEngine>(*settings, std::make_shared<rephraser::LocalRephraserEngine>()));
     rephraser::RejoindaEngine::setCurrent(std::make_shared<ChatRejoindaEngine>(*settings));
     modelServerLogger().notice("Generative tools use the model %{public}s at %{public}s; proofreading is %{public}s",
-                               settings->model, settings->endpoint,
+                               settings->model, endpointOrigin(settings->endpoint),
                                std::string(settings->proofreading == Proofreading::model ? "the model's" : "local"));
     return true;
 }

@@ -1,16 +1,12 @@
 // Reading and checking penloom/model.json, and the key it points to.
 #include "platform/chatcompletions/ModelSettings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -97,47 +93,29 @@ std::string checkedKey(std::string key, const fs::path& file, std::string_view f
 // The key file is opened first and checked through the open descriptor, so
 // what is checked is what is read.
 std::string keyFromFile(const fs::path& keyFile, const fs::path& file) {
-    const int fd = ::open(keyFile.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) fail(file, "keyFile", fmt::format("cannot open {}", keyFile.string()));
-    struct stat status {};
-    std::string key;
-    const bool described = ::fstat(fd, &status) == 0;
-    std::string problem;
-    if (!described || !S_ISREG(status.st_mode)) {
-        problem = fmt::format("{} is not a regular file", keyFile.string());
-    } else if ((status.st_mode & 0077) != 0) {
-        problem = fmt::format("{} must be readable by its owner only (chmod 600)", keyFile.string());
-    } else if (status.st_uid != ::geteuid()) {
-        problem = fmt::format("{} must belong to the user running Penloom", keyFile.string());
-    } else {
-        char buffer[1024];
-        for (;;) {
-            const ssize_t read = ::read(fd, buffer, sizeof buffer);
-            if (read < 0) {
-                problem = fmt::format("cannot read {}", keyFile.string());
-                break;
-            }
-            if (read == 0) break;
-            key.append(buffer, static_cast<std::size_t>(read));
-            if (key.size() > kLongestKey + 2) break;
-        }
+    basalis::ConfigFile opened(keyFile);
+    if (!opened.exists()) fail(file, "keyFile", fmt::format("cannot open {}", keyFile.string()));
+    if (!opened.problem().empty()) fail(file, "keyFile", fmt::format("{} {}", keyFile.string(), opened.problem()));
+    if ((opened.status().st_mode & 0077) != 0) {
+        fail(file, "keyFile", fmt::format("{} must be readable by its owner only (chmod 600)", keyFile.string()));
     }
-    ::close(fd);
-    if (!problem.empty()) fail(file, "keyFile", problem);
-    return checkedKey(std::move(key), file, "keyFile");
+    if (opened.status().st_uid != ::geteuid()) {
+        fail(file, "keyFile", fmt::format("{} must belong to the user running Penloom", keyFile.string()));
+    }
+    // Room for a line end around the longest key.
+    std::optional<std::string> key = opened.contents(kLongestKey + 4);
+    if (!key) fail(file, "keyFile", fmt::format("{} {}", keyFile.string(), opened.problem()));
+    return checkedKey(std::move(*key), file, "keyFile");
 }
 
 }  // namespace
 
 std::optional<ModelSettings> loadModelSettings(const fs::path& file) {
-    std::error_code error;
-    if (!fs::exists(file, error)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) fail(file, {}, "cannot be read");
-    std::string contents(kLongestSettingsFile + 1, '\0');
-    in.read(contents.data(), static_cast<std::streamsize>(contents.size()));
-    contents.resize(static_cast<std::size_t>(in.gcount()));
-    if (contents.size() > kLongestSettingsFile) fail(file, {}, "is too long");
+    basalis::ConfigFile opened(file);
+    if (!opened.exists()) return std::nullopt;
+    const std::optional<std::string> read = opened.contents(kLongestSettingsFile);
+    if (!read) fail(file, {}, opened.problem());
+    const std::string& contents = *read;
 
     const nlohmann::json settings = nlohmann::json::parse(contents, nullptr, false);
     if (settings.is_discarded()) fail(file, {}, "is not valid JSON");
@@ -179,6 +157,12 @@ std::optional<ModelSettings> loadModelSettings(const fs::path& file) {
 }
 
 bool isLoopbackEndpoint(std::string_view endpoint) { return isLoopbackHost(hostOf(authorityOf(endpoint))); }
+
+std::string endpointOrigin(std::string_view endpoint) {
+    const std::size_t scheme = endpoint.find("://");
+    if (scheme == std::string_view::npos) return {};
+    return std::string(endpoint.substr(0, scheme + 3 + authorityOf(endpoint).size()));
+}
 
 fs::path modelSettingsPath() { return basalis::configFilePath("model.json"); }
 

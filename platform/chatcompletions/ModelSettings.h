@@ -25,6 +25,8 @@ struct ModelSettings {
     std::chrono::milliseconds connectTimeout{10'000};
     // The longest wait for the server's next bytes.
     std::chrono::milliseconds idleTimeout{60'000};
+    // The longest a whole request may take, however steadily the server sends.
+    std::chrono::milliseconds deadline{10 * 60'000};
     Proofreading proofreading = Proofreading::local;
 };
 
@@ -40,6 +42,10 @@ std::optional<ModelSettings> loadModelSettings(const std::filesystem::path& file
 
 // True when `endpoint` names this machine (localhost, 127.x.x.x or [::1]).
 bool isLoopbackEndpoint(std::string_view endpoint);
+
+// The scheme, host and port of `endpoint`: what may be logged of it, as
+// some servers take a key or a tenant's secret in the path.
+std::string endpointOrigin(std::string_view endpoint);
 
 // The settings file of the user running the process.
 std::filesystem::path modelSettingsPath();

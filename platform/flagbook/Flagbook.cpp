@@ -1,7 +1,7 @@
 // The feature-flag store: test overrides, the override file and built-in defaults.
 #include "platform/flagbook/Flagbook.h"
 
-#include <fstream>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -28,8 +28,9 @@ const oslog::Logger& logger() {
 // broken file is reported once and not at every flag read.
 struct FileStamp {
     fs::path path;
-    fs::file_time_type modified;
-    std::uintmax_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    std::int64_t size = 0;
     bool operator==(const FileStamp&) const = default;
 };
 
@@ -54,10 +55,17 @@ fs::path defaultFilePath() {
     return basalis::configFilePath("flags.json");
 }
 
-FlagTable parseFlagFile(const fs::path& path, bool logProblems) {
-    std::ifstream input(path);
-    const nlohmann::json json = nlohmann::json::parse(input, nullptr, false);
+// Far more than any set of flags.
+constexpr std::size_t kLongestFlagFile = 1024 * 1024;
+
+FlagTable parseFlagFile(basalis::ConfigFile& file, const fs::path& path, bool logProblems) {
+    const std::optional<std::string> text = file.contents(kLongestFlagFile);
     FlagTable flags;
+    if (!text) {
+        if (logProblems) logger().error("Ignoring feature flag file %s: it %{public}s", path.string(), file.problem());
+        return flags;
+    }
+    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         if (logProblems) logger().error("Ignoring malformed feature flag file %s: not a JSON object", path.string());
         return flags;
@@ -88,15 +96,16 @@ std::optional<bool> lookup(const FlagTable& table, const FlagName& name) {
 // takes effect at the next read. Called with the store locked.
 std::optional<bool> fileValue(Store& s, const FlagName& name) {
     const fs::path path = s.filePath ? *s.filePath : defaultFilePath();
-    std::error_code error;
-    if (path.empty() || !fs::is_regular_file(path, error)) return std::nullopt;
-    const auto modified = fs::last_write_time(path, error);
-    const auto size = error ? 0 : fs::file_size(path, error);
-    if (error) return std::nullopt;
-    const FileStamp stamp{path, modified, size};
+    if (path.empty()) return std::nullopt;
+    // Opened once and examined through what was opened: a pipe in the file's
+    // place is refused, never waited on.
+    basalis::ConfigFile file(path);
+    if (!file.exists()) return std::nullopt;
+    const struct stat& status = file.status();
+    const FileStamp stamp{path, status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_size};
     const bool logProblems = s.reported != stamp;
     s.reported = stamp;
-    const FlagTable flags = parseFlagFile(path, logProblems);
+    const FlagTable flags = parseFlagFile(file, path, logProblems);
     return lookup(flags, name);
 }
 

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "platform/basalis/JsonNesting.h"
+
 namespace penloom::platform::panespan {
 
 namespace {
@@ -41,42 +43,6 @@ const json* member(const json& object, const char* name) {
 
 bool isBlockId(const json* value) {
     return value && value->is_number_unsigned() && value->get<BlockId>() != 0;
-}
-
-// One pass over the bytes, counting open containers outside strings. It is
-// exact for valid JSON, and invalid JSON is refused by the parse after it;
-// the parser's callback form cannot stand in for it, as it costs time
-// quadratic in a container's length.
-bool withinNestingLimit(std::string_view body) {
-    std::size_t depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < body.size(); ++i) {
-        const char c = body[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        switch (c) {
-            case '"':
-                inString = true;
-                break;
-            case '[':
-            case '{':
-                if (++depth > kMaxMessageDepth) return false;
-                break;
-            case ']':
-            case '}':
-                if (depth > 0) --depth;
-                break;
-            default:
-                break;
-        }
-    }
-    return true;
 }
 
 std::variant<Message, MessageDecodeError> fail(std::string reason, BlockId block = 0) {
@@ -163,7 +129,7 @@ BlockId blockIdOf(const json& argument) {
 }
 
 std::variant<Message, MessageDecodeError> decodeMessage(std::string_view body) {
-    if (!withinNestingLimit(body)) {
+    if (!basalis::isJsonNestingWithin(body, kMaxMessageDepth)) {
         return fail(fmt::format("nesting deeper than {}", kMaxMessageDepth), invokedBlockOf(body));
     }
     json value = json::parse(body, nullptr, false);

@@ -1,12 +1,17 @@
 // End to end with a model server configured: penloom-host runs unchanged,
 // penloom-service reads penloom/model.json from the configuration directory
 // and sends the tools' requests to a fake server on the loopback address.
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -96,7 +101,7 @@ TEST_F(ModelServerEndToEndTest, ADraftIsWrittenFromTheServersAnswer) {
                                         " --do 'wait done'");
     EXPECT_EQ(output.status, 0);
     EXPECT_LT(output.find("<- compositionSession:didReceiveText:"), output.lines.size());
-    EXPECT_EQ(output.document, "Dear Sam, thank you for the flowers.");
+    EXPECT_EQ(output.document, "Dear Sam, thank you for the flowers.") << serviceLog;
     EXPECT_EQ(serviceLog.find(kKey), std::string::npos);
 }
 
@@ -120,6 +125,93 @@ TEST_F(ModelServerEndToEndTest, AReplyFollowsTheServersQuestionnaire) {
     }
     EXPECT_TRUE(asked);
     EXPECT_EQ(serviceLog.find(kKey), std::string::npos);
+}
+
+// Something planted as the settings file, which would block the service's
+// start: it starts at once with the local engines and says why in one line.
+TEST_F(ModelServerEndToEndTest, APipeAsTheSettingsFileLeavesTheLocalEngines) {
+    const std::filesystem::path settings = directory / "penloom" / "model.json";
+    std::filesystem::remove(settings);
+    ASSERT_EQ(::mkfifo(settings.c_str(), 0600), 0);
+    const HostOutput output = runLogged("--text 'hey sam thx for the flowers' --do 'tap Friendly' --do 'wait done'");
+    EXPECT_EQ(output.status, 0) << serviceLog;
+    EXPECT_TRUE(server.requests().empty());
+    std::size_t lines = 0;
+    std::istringstream log(serviceLog);
+    for (std::string line; std::getline(log, line);) {
+        if (line.find("model.json") == std::string::npos) continue;
+        ++lines;
+        EXPECT_NE(line.find("Using the local models"), std::string::npos) << line;
+        EXPECT_NE(line.find("is not a regular file"), std::string::npos) << line;
+    }
+    EXPECT_EQ(lines, 1u) << serviceLog;
+}
+
+// A secret some servers take in the address's path is not logged.
+TEST_F(ModelServerEndToEndTest, TheEndpointsPathIsNotLogged) {
+    writeSettings({{"endpoint", server.endpoint() + "/tenant-7c1e4b9a"}});
+    server.enqueue(FakeModelServer::streamed({"Hi Sam."}));
+    const HostOutput output = runLogged("--text 'hey sam' --do 'tap Friendly' --do 'wait done'");
+    EXPECT_EQ(output.status, 0);
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].target, "/v1/tenant-7c1e4b9a/chat/completions");
+    EXPECT_NE(serviceLog.find("Generative tools use the model e2e-model at http://127.0.0.1:"), std::string::npos) << serviceLog;
+    EXPECT_EQ(serviceLog.find("tenant-7c1e4b9a"), std::string::npos) << serviceLog;
+}
+
+// penloom-host running while the test watches the server, until it is killed.
+class RunningHost {
+public:
+    RunningHost(const std::string& arguments, const std::filesystem::path& configHome, const std::filesystem::path& log) {
+        const std::string command = "echo $$; XDG_CONFIG_HOME='" + configHome.string() + "' exec " PENLOOM_HOST_PATH
+                                    " --service " PENLOOM_SERVICE_PATH " " + arguments + " 2>'" + log.string() + "'";
+        pipe_ = popen(command.c_str(), "r");
+        char line[64] = {};
+        if (pipe_ && fgets(line, sizeof line, pipe_)) pid_ = std::atoi(line);
+    }
+    ~RunningHost() {
+        if (pid_ > 0) ::kill(pid_, SIGKILL);
+        if (pipe_) pclose(pipe_);
+    }
+    void kill() {
+        if (pid_ > 0) ::kill(pid_, SIGKILL);
+        pid_ = 0;
+    }
+
+private:
+    FILE* pipe_ = nullptr;
+    pid_t pid_ = 0;
+};
+
+// Waits (for a generous while, as a sanitizer build on a busy machine is slow) until `done`.
+bool eventually(const std::function<bool()>& done) {
+    for (int k = 0; k < 600 && !done(); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return done();
+}
+
+// A server that keeps an answer alive for a minute holds the request no
+// longer than what asked for it: closing the panel ends it while the host
+// still runs, and a host that is killed takes the service and its request
+// with it.
+TEST_F(ModelServerEndToEndTest, ARequestEndsWithThePanelOrTheHostThatAskedForIt) {
+    Reply pinging = FakeModelServer::streamed({"Hi Sam, "});
+    pinging.pieces.resize(1);
+    pinging.pingEvery = std::chrono::milliseconds(100);
+    server.enqueue(pinging);
+    server.enqueue(pinging);
+    {
+        // The failed wait leaves the rewrite running when the panel closes;
+        // the host then waits a minute for the service to be idle.
+        RunningHost host("--text 'hey sam' --do 'tap Friendly' --do 'wait done 1' --do close", directory,
+                         directory / "closed.log");
+        EXPECT_TRUE(eventually([&] { return server.closedByClient() == 1; }));
+    }
+    {
+        RunningHost host("--text 'hey sam' --do 'tap Friendly' --do 'wait done 60'", directory, directory / "killed.log");
+        ASSERT_TRUE(eventually([&] { return server.requests().size() == 2; }));
+        host.kill();
+        EXPECT_TRUE(eventually([&] { return server.closedByClient() == 2; }));
+    }
 }
 
 }  // namespace

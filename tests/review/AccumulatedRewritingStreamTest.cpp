@@ -203,19 +203,20 @@ TEST(AccumulatedRewritingStream, LogsEachPartialResultOnTheDefaultLog) {
                          "accumulatedReplacementRange = {4, 3}, warnings (OptionSet) = 0"}));
 }
 
-TEST(AccumulatedRewritingStream, KeepsReadingTheSourceAfterTheConsumerHasGone) {
+// A source that never yields again (a model server keeping its answer alive)
+// is let go as soon as the consumer has gone, which ends its request.
+TEST(AccumulatedRewritingStream, LetsGoOfTheSourceOnceTheConsumerHasGone) {
     auto made = SourceStream::makeStream();
     auto& source = made.first;
     auto& continuation = made.second;
     PLContext context(AttributedString(kSource), {4, 9});
     {
         auto stream = makeAccumulatedRewritingStream(std::move(source), context);
+        EXPECT_TRUE(continuation.yield(partial("2", {4, 3})));
+        dispatch::runUntilIdle();
     }
-    EXPECT_TRUE(continuation.yield(partial("2", {4, 3})));
-    EXPECT_TRUE(continuation.yield(partial("3", {8, 5})));
-    continuation.finish();
-    // The source's consumer side goes away once the producer has read the end.
     EXPECT_TRUE(dispatch::runUntil([&] { return continuation.isTerminated(); }));
+    EXPECT_FALSE(continuation.yield(partial("3", {8, 5})));
 }
 
 }  // namespace

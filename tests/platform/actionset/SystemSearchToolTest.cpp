@@ -1,5 +1,7 @@
 // The system search tool over the personal data file: which questions it
 // answers, with what sources, and how it treats a missing or broken file.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -157,6 +159,15 @@ TEST_F(SystemSearchToolTest, MissingOrBrokenDataGivesNoAnswersAndALogLine) {
                                 [&](const std::string& message) { return message.starts_with(c.logged); }))
             << c.name;
     }
+    // A pipe in the file's place is refused at once, not waited on.
+    std::filesystem::remove(path_);
+    ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);
+    capture_.clear();
+    EXPECT_THAT(search("What is your phone number?"), IsEmpty());
+    const auto messages = capture_.messages();
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& message) {
+        return message.starts_with("Ignoring personal data file") && message.ends_with("is not a regular file");
+    })) << ::testing::PrintToString(messages);
 }
 
 TEST_F(SystemSearchToolTest, PersonalDataIsPrivateInTheLog) {

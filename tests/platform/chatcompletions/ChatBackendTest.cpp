@@ -13,8 +13,10 @@
 #include "platform/chatcompletions/ChatGenerativeEngine.h"
 #include "platform/chatcompletions/ChatRejoindaEngine.h"
 #include "platform/chatcompletions/ChatRephraserEngine.h"
+#include "platform/chatcompletions/ChatStreamParser.h"
 #include "platform/chatcompletions/ChatSummarizationEngine.h"
 #include "platform/chatcompletions/ModelBackend.h"
+#include "platform/chatcompletions/ServerText.h"
 #include "platform/dispatch/MainLoop.h"
 #include "platform/dispatch/Task.h"
 #include "platform/draftbench/DraftbenchSession.h"
@@ -298,6 +300,81 @@ TEST_F(ChatBackendTest, CancellingARewriteMidStreamAbortsTheTransfer) {
     task.cancel();
     ASSERT_TRUE(dispatch::runUntil([&] { return task.isFinished() && server.closedByClient() == 1; }));
     EXPECT_EQ(received, std::vector<std::string>{"First."});
+}
+
+// The key never leaves the backend in what the server says, whichever way it
+// says it, and a long message is cut short.
+TEST_F(ChatBackendTest, AKeyTheServerEchoesReachesNeitherTheToolsNorTheLog) {
+    const std::string echoed = std::string("Authorization: Bearer ") + kKey + " " + std::string(5000, 'x');
+    Reply event;
+    event.pieces = {FakeModelServer::event({{"error", {{"message", echoed}}}})};
+    const struct {
+        const char* name;
+        Reply reply;
+    } cases[] = {
+        {"401", FakeModelServer::failure(401, echoed)},
+        {"403", FakeModelServer::failure(403, echoed)},
+        {"429", FakeModelServer::failure(429, echoed)},
+        {"500", FakeModelServer::failure(500, echoed)},
+        {"an error event in the stream", event},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        server.enqueue(test.reply);
+        const auto result = rewrite("hello there", RewriteType::magic);
+        ASSERT_TRUE(result.error);
+        try {
+            std::rethrow_exception(result.error);
+        } catch (const rephraser::RephraserError& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(message.find(std::string(kKey).substr(4, 8)), std::string::npos) << message;
+            EXPECT_NE(message.find("Bearer [redacted]"), std::string::npos) << message;
+            EXPECT_LE(message.size(), kLongestForwardedText);
+        }
+    }
+    for (const std::string& line : capture.messages()) EXPECT_EQ(line.find(std::string(kKey).substr(4, 8)), std::string::npos) << line;
+}
+
+// However steadily a server keeps a request alive, it ends at its deadline.
+TEST_F(ChatBackendTest, ARequestKeptAliveEndsAtItsDeadline) {
+    Reply pinging = FakeModelServer::streamed({"Hello"});
+    pinging.pieces.resize(1);
+    pinging.pingEvery = std::chrono::milliseconds(50);
+    server.enqueue(pinging);
+    ModelSettings configured = settings();
+    configured.deadline = std::chrono::milliseconds(1500);
+    const auto result = rewrite("hello", RewriteType::magic, {}, configured);
+    EXPECT_EQ(rephraser::rephraserCode(result.error), static_cast<int>(RephraserErrorCode::networkUnavailable));
+    try {
+        std::rethrow_exception(result.error);
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find("did not finish its answer within 2 seconds"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_TRUE(dispatch::runUntil([&] { return server.closedByClient() == 1; }));
+}
+
+// A wide event (tens of thousands of empty choices) is read, or refused as
+// malformed, within a short idle time-out: reading it is no wait for the server.
+TEST_F(ChatBackendTest, AWideEventIsReadOrRefusedForWhatItIs) {
+    std::string choices = "data: {\"choices\":[{}";
+    while (choices.size() < ChatStreamParser::kLongestEvent / 8) choices += ",{}";
+    Reply wide = FakeModelServer::streamed({"Hello."});
+    wide.pieces.insert(wide.pieces.begin(), choices + "]}\n\n");
+    Reply broken = FakeModelServer::streamed({"Hello."});
+    broken.pieces.insert(broken.pieces.begin(), choices + "\n\n");
+    ModelSettings impatient = settings();
+    impatient.idleTimeout = std::chrono::milliseconds(300);
+
+    server.enqueue(wide);
+    const auto read = rewrite("hello", RewriteType::magic, {}, impatient);
+    ASSERT_FALSE(read.error);
+    ASSERT_EQ(read.elements.size(), 1u);
+    EXPECT_EQ(read.elements[0].text.plainString(), "Hello.");
+
+    server.enqueue(broken);
+    const auto refused = rewrite("hello", RewriteType::magic, {}, impatient);
+    EXPECT_EQ(rephraser::rephraserCode(refused.error), static_cast<int>(RephraserErrorCode::malformedOutput));
 }
 
 TEST_F(ChatBackendTest, TheKeyIsInNoLogLine) {

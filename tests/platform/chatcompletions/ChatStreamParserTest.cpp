@@ -1,5 +1,6 @@
 // Reading a streamed answer: chunks cut anywhere give the same deltas, the
 // end is recognised, and broken or filtered streams fail clearly.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,54 @@ TEST(ChatStreamParser, BrokenFilteredAndUnfinishedStreamsFail) {
     }
     // A finish reason without [DONE] is a complete answer too.
     EXPECT_EQ(failureOf(content + "data: {\"choices\":[{\"delta\":{},\"finish_reason\":\"stop\"}]}\n\n"), Kind::cancelled);
+}
+
+// An event as wide or as deep as the line limit allows is read, or refused,
+// in one pass: a parse whose cost grew with the square of a list's length
+// took the server's time-out and more on a single event.
+TEST(ChatStreamParser, WideAndDeepEventsAreReadOrRefusedWhole) {
+    const auto wide = [](const std::string& head, const std::string& item, const std::string& tail) {
+        std::string event = "data: " + head;
+        while (event.size() + item.size() + tail.size() + 8 < ChatStreamParser::kLongestEvent) event += item + ",";
+        return event + item + tail + "\n\n";
+    };
+    const auto nested = [](std::size_t depth) {
+        return "data: {\"choices\":[],\"x\":" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}\n\n";
+    };
+    const std::string answer =
+        "data: {\"choices\":[{\"delta\":{\"content\":\"Hi\"},\"finish_reason\":\"stop\"}]}\n\ndata: [DONE]\n\n";
+    const struct {
+        const char* name;
+        std::string event;
+        std::optional<Kind> failure;
+        std::size_t toolCalls = 0;
+    } cases[] = {
+        {"a list of empty choices", wide("{\"choices\":[", "{}", "]}"), std::nullopt},
+        {"a list of empty tool calls", wide("{\"choices\":[{\"delta\":{\"tool_calls\":[", "{}", "]}}]}"), std::nullopt,
+         ChatStreamParser::kLongestEvent / 4},
+        {"an object of many members", wide("{\"choices\":[],", "\"k\":[{}]", "}"), std::nullopt},
+        {"a string of brackets", "data: {\"choices\":[],\"note\":\"" + std::string(1000, '[') + "\"}\n\n", std::nullopt},
+        {"nested as deep as allowed", nested(32), std::nullopt},
+        {"nested one deeper", nested(33), Kind::malformedAnswer},
+        {"nested as deep as a line allows", "data: " + std::string(ChatStreamParser::kLongestEvent - 16, '[') + "\n\n",
+         Kind::malformedAnswer},
+        {"a list cut short", wide("{\"choices\":[", "{}", ""), Kind::malformedAnswer},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        ChatStreamParser parser;
+        std::vector<ChatDelta> deltas;
+        try {
+            parser.feed(test.event + answer, deltas);
+            parser.finish(deltas);
+            EXPECT_FALSE(test.failure);
+            EXPECT_EQ(joinedContent(deltas), "Hi");
+            ASSERT_FALSE(deltas.empty());
+            EXPECT_GE(deltas.front().toolCalls.size(), test.toolCalls);
+        } catch (const ChatCompletionError& error) {
+            EXPECT_EQ(std::optional<Kind>(error.kind()), test.failure) << error.what();
+        }
+    }
 }
 
 // Rewrites handed over piece by piece: the model's k-th paragraph replaces the text's k-th.

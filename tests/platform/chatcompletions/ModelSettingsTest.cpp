@@ -127,6 +127,41 @@ TEST_F(ModelSettingsTest, BadFilesNameTheFileAndTheField) {
     }
 }
 
+// Something planted in the place of the settings or the key, which would
+// block the service's start or never end, is refused at once.
+TEST_F(ModelSettingsTest, APipeADeviceOrAFolderIsRefusedAtOnce) {
+    const fs::path pipe = directory / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directories(directory / "folder");
+    fs::create_symlink("/dev/zero", directory / "device");
+    for (const char* planted : {"pipe", "folder", "device"}) {
+        SCOPED_TRACE(planted);
+        try {
+            loadModelSettings(directory / planted);
+            ADD_FAILURE() << "read";
+        } catch (const ModelSettingsError& error) {
+            EXPECT_NE(std::string(error.what()).find("is not a regular file"), std::string::npos) << error.what();
+        }
+        const std::string keyed = std::string(R"({"endpoint": "https://host/v1", "model": "m", "keyFile": ")") + planted + "\"}";
+        const std::string message = errorOf(keyed);
+        EXPECT_NE(message.find("\"keyFile\""), std::string::npos) << message;
+        EXPECT_NE(message.find("is not a regular file"), std::string::npos) << message;
+    }
+}
+
+// What is logged of an endpoint: never its path, which may hold a secret.
+TEST(ModelEndpoint, OnlyTheOriginIsShown) {
+    const struct {
+        const char* endpoint;
+        const char* origin;
+    } cases[] = {
+        {"https://models.example.org/v1/sk-tenant-secret", "https://models.example.org"},
+        {"http://127.0.0.1:8080/v1", "http://127.0.0.1:8080"},
+        {"http://[::1]:11434", "http://[::1]:11434"},
+    };
+    for (const auto& example : cases) EXPECT_EQ(endpointOrigin(example.endpoint), example.origin) << example.endpoint;
+}
+
 // A server on this machine is reached directly, never through a proxy.
 TEST(ModelEndpoint, LoopbackAddressesAreRecognised) {
     const struct {

@@ -139,6 +139,18 @@ void FakeModelServer::serve(std::shared_ptr<tcp::socket> socket) {
                 co_await asio::async_write(*socket, asio::buffer(reply.pieces[k]), asio::use_awaitable);
             }
         }
+        if (!reply.silent && reply.pingEvery.count() > 0) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            std::error_code error;
+            while (!error && std::chrono::steady_clock::now() < until) {
+                asio::steady_timer timer(co_await asio::this_coro::executor, reply.pingEvery);
+                co_await timer.async_wait(asio::use_awaitable);
+                co_await asio::async_write(*socket, asio::buffer(std::string_view(": ping\n\n")),
+                                           asio::redirect_error(asio::use_awaitable, error));
+            }
+            if (error) ++closedByClient_;
+            co_return;
+        }
         if (reply.silent || reply.hangAfter) {
             // Holds the connection until the client gives up on it.
             char byte = 0;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <map>
@@ -33,6 +34,10 @@ public:
         bool silent = false;
         // Keeps the connection open after the pieces instead of closing it.
         bool hangAfter = false;
+        // After the pieces, sends a ": ping" comment this often, as servers
+        // keep a slow answer alive, until the client closes the connection
+        // or a minute has passed.
+        std::chrono::milliseconds pingEvery{0};
         // Answers only a request whose body holds this text; empty for any.
         std::string when;
         // When set, the pieces from `holdFrom` on wait until it turns true:
