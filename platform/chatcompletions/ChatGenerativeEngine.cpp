@@ -1,6 +1,9 @@
 // Composition steps through the model server.
 #include "platform/chatcompletions/ChatGenerativeEngine.h"
 
+#include <optional>
+#include <string_view>
+
 #include "platform/chatcompletions/AnswerFieldScanner.h"
 #include "platform/chatcompletions/ChatAnswer.h"
 #include "platform/chatcompletions/ChatCompletionError.h"
@@ -17,7 +20,40 @@ namespace {
 
 using draftbench::ModelMessage;
 
-draftbench::ModelStep stepFrom(const ChatAnswer& answer) {
+// Whether the schema asks for a draft: an object with a text "body".
+bool asksForBody(const nlohmann::ordered_json& schema) {
+    if (!schema.is_object() || !schema.contains("properties") || !schema["properties"].is_object()) return false;
+    const auto& properties = schema["properties"];
+    return properties.contains("body") && properties["body"].is_object() && properties["body"].value("type", "") == "string";
+}
+
+// An empty value of a schema type, for the fields a prose answer leaves out.
+nlohmann::ordered_json emptyOf(const nlohmann::ordered_json& property) {
+    const std::string type = property.is_object() ? property.value("type", "") : "";
+    if (type == "array") return nlohmann::ordered_json::array();
+    if (type == "object") return nlohmann::ordered_json::object();
+    if (type == "boolean") return false;
+    if (type == "integer" || type == "number") return 0;
+    return "";
+}
+
+// Many models answer a writing request with the draft itself rather than the
+// JSON asked for. Prose is taken as the draft's body; anything that starts
+// like JSON and does not parse stays a malformed answer.
+std::optional<nlohmann::ordered_json> proseAnswer(std::string_view content, const nlohmann::ordered_json& schema) {
+    const auto first = content.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos || !asksForBody(schema)) return std::nullopt;
+    const auto last = content.find_last_not_of(" \t\r\n");
+    const std::string_view prose = content.substr(first, last - first + 1);
+    if (prose.front() == '{' || prose.front() == '[' || prose.starts_with("```")) return std::nullopt;
+    nlohmann::ordered_json value = nlohmann::ordered_json::object();
+    for (const auto& [name, property] : schema["properties"].items()) {
+        value[name] = name == "body" ? nlohmann::ordered_json(std::string(prose)) : emptyOf(property);
+    }
+    return value;
+}
+
+draftbench::ModelStep stepFrom(const ChatAnswer& answer, const nlohmann::ordered_json& schema) {
     if (!answer.toolCalls().empty()) {
         // The session runs one tool at a time; the model is asked again after it.
         const ChatToolCall& call = answer.toolCalls().front();
@@ -29,7 +65,13 @@ draftbench::ModelStep stepFrom(const ChatAnswer& answer) {
         return draftbench::ModelToolCall{call.name, arguments};
     }
     draftbench::ModelAnswer result;
-    result.value = parseModelJson(answer.content());
+    try {
+        result.value = parseModelJson(answer.content());
+    } catch (const ChatCompletionError&) {
+        auto prose = proseAnswer(answer.content(), schema);
+        if (!prose) throw;
+        result.value = std::move(*prose);
+    }
     return result;
 }
 
@@ -90,6 +132,7 @@ asio::awaitable<draftbench::ModelStep> ChatGenerativeEngine::respondAsWritten(dr
                                                                              FieldPieceSink sink) {
     std::exception_ptr failure;
     try {
+        const nlohmann::ordered_json schema = request.schema;
         auto stream = streamChatCompletion(settings_, chatRequest(request));
         const bool handsOver = static_cast<bool>(sink);
         AnswerFieldScanner scanner(std::move(sink));
@@ -106,7 +149,7 @@ asio::awaitable<draftbench::ModelStep> ChatGenerativeEngine::respondAsWritten(dr
             throw ChatCompletionError(ChatCompletionError::Kind::malformedAnswer,
                                       "The model called a tool after it had begun to answer.");
         }
-        draftbench::ModelStep step = stepFrom(answer);
+        draftbench::ModelStep step = stepFrom(answer, schema);
         co_return step;
     } catch (const toolcraft::GenerativeError&) {
         // The session's own check of the text so far stopped the step.

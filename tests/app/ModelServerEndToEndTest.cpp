@@ -105,6 +105,17 @@ TEST_F(ModelServerEndToEndTest, ADraftIsWrittenFromTheServersAnswer) {
     EXPECT_EQ(serviceLog.find(kKey), std::string::npos);
 }
 
+// Many models answer with the draft itself rather than the JSON asked for:
+// the prose is the draft.
+TEST_F(ModelServerEndToEndTest, AProseAnswerIsTheDraft) {
+    server.enqueue(FakeModelServer::streamed({"Dear Sam, thank you so much ", "for the flowers. Best, Ana"}));
+    const HostOutput output = runLogged("--tool 201 --text '' --prompt 'Write a thank-you note to Sam'"
+                                        " --do 'wait done'");
+    EXPECT_EQ(output.status, 0);
+    EXPECT_EQ(output.document, "Dear Sam, thank you so much for the flowers. Best, Ana");
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
 TEST_F(ModelServerEndToEndTest, AReplyFollowsTheServersQuestionnaire) {
     Reply questions = FakeModelServer::streamed(
         {nlohmann::json({{"questions", {{{"question", "Can you come on Friday?"}, {"options", {"Yes", "No"}}}}}}).dump()});

@@ -12,6 +12,8 @@
 #include "platform/draftbench/local/DraftPhrasing.h"
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/MessageDrafts.h"
+#include "platform/draftbench/local/OutlineDrafts.h"
+#include "platform/draftbench/local/PlainMessages.h"
 #include "platform/draftbench/local/ProseDrafts.h"
 #include "platform/draftbench/local/TextReshaper.h"
 #include "platform/draftbench/local/TextScan.h"
@@ -176,6 +178,14 @@ std::string invitation(const Writer& w) {
     const Facts& facts = w.plan().facts;
     std::string event = facts.event.value_or(placeholder("Event"));
     if (facts.event && withoutDeterminer(event)) event = (isOneOf(lowerAscii(event.substr(0, 1)), {"a", "e", "i", "o", "u"}) ? "an " : "a ") + event;
+    // "the budget review with Marta": who else is there.
+    const std::vector<Word> promptWords = wordsOf(w.plan().prompt, 60);
+    for (std::size_t k = 0; k + 1 < promptWords.size(); ++k) {
+        if (promptWords[k].lower != "with" || !startsUpper(promptWords[k + 1].text) || promptWords[k + 1].startsSentence) continue;
+        const std::string with = " with " + std::string(promptWords[k + 1].text);
+        if (event.find(with) == std::string::npos) event += with;
+        break;
+    }
     std::string opening = fill(w.pick(kOpen, 1), "event", event);
     opening = fill(opening, "whenwhere", whenAndWhere(w.plan(), true));
     const std::vector<Word> words = wordsOf(event, 16);
@@ -233,7 +243,7 @@ bool asksForRepair(const std::string& action) {
 std::string request(const Writer& w) {
     static constexpr std::string_view kOpen[] = {"I'm writing to ask for {reason}{when}.",
                                                  "I'd like to request {reason}{when}.",
-                                                 "Would it be possible to arrange {reason}{when}?"};
+                                                 "Could I ask for {reason}{when}?"};
     static constexpr std::string_view kAsk[] = {"I'm writing to ask whether you could {action}{when}.",
                                                 "Would you be able to {action}{when}?",
                                                 "Could I ask you to {action}{when}?"};
@@ -262,11 +272,50 @@ std::string request(const Writer& w) {
         "Thank you for considering my request. Please let me know if you need any further details.",
         "I'd be grateful for your answer when you have a moment.",
         "Thanks in advance, and let me know if you'd like to talk it over."};
+    static constexpr std::string_view kNeutralMiddle[] = {"I'd really appreciate it.", "It would be a great help.",
+                                                          "Thank you for considering it."};
     const Facts& facts = w.plan().facts;
-    const std::string time = when(facts);
+    std::string time = when(facts);
     std::string opening;
-    Phrases middle = kWorkMiddle;
+    // Arranging work around an absence fits time off, not a refund or a favour.
+    const bool timeOff = facts.relation && isOneOf(lowerAscii(*facts.relation), {"manager", "boss", "hr"});
+    Phrases middle = timeOff ? Phrases(kWorkMiddle) : Phrases(kNeutralMiddle);
     Phrases more = kMore;
+    const std::string lowerPrompt = lowerAscii(w.plan().prompt);
+    if (const std::size_t refund = lowerPrompt.find("refund for "); refund != std::string::npos) {
+        std::string item = trimmed(std::string_view(w.plan().prompt).substr(refund + 11));
+        while (!item.empty() && item.back() == '.') item.pop_back();
+        static constexpr std::string_view kRefund[] = {
+            "Please let me know what you need from me, and when I can expect the refund.",
+            "Could you let me know how to return it, if needed, and when the refund will be made?",
+            "I'd be grateful if you could confirm the refund and let me know when to expect it."};
+        return letter(w, {"I'm writing to request a refund for " + addressed(item) + ".", w.pick(kRefund, 2), "",
+                          "Thank you for your help.", "", ""});
+    }
+    if (facts.said && !facts.action) return saidLetter(w);
+    // "if I can borrow her ladder on Saturday": permission, in the prompt's words.
+    for (std::string_view marker : {" if i can ", " whether i can ", " if we can ", " whether we can "}) {
+        const std::size_t at = lowerPrompt.find(marker);
+        if (at == std::string::npos) continue;
+        std::string asked = trimmed(std::string_view(w.plan().prompt).substr(at + marker.size()));
+        while (!asked.empty() && (asked.back() == '.' || asked.back() == '?')) asked.pop_back();
+        const bool us = marker.find(" we ") != std::string_view::npos;
+        return letter(w, {"Would it be possible for " + std::string(us ? "us" : "me") + " to " + addressed(asked) + "?",
+                          w.pick(middle, 2), "", "Thanks in advance; just let me know.", "", ""});
+    }
+    const std::string& asked = facts.action ? *facts.action : facts.reason.value_or("");
+    // "by Wednesday" already says when.
+    for (const std::optional<std::string>& part : {facts.day, facts.time}) {
+        if (!part) continue;
+        const std::string word = lowerAscii(part->substr(part->rfind(' ') + 1));
+        if (!word.empty() && lowerAscii(asked).find(word) != std::string::npos) time.clear();
+    }
+    if (facts.reason && !facts.action && (lowerPrompt.find("asking about") != std::string::npos ||
+                                          lowerPrompt.find("ask about") != std::string::npos)) {
+        opening = "I'm writing to ask about " + addressed(*facts.reason) + (time.empty() ? "" : " " + time) + ".";
+        return letter(w, {opening, "I'd be grateful for any information you can share.", "",
+                          "Thank you in advance.", "", ""});
+    }
     if (facts.action && !facts.reason) {
         opening = fill(w.pick(kAsk, 1), "action", addressed(*facts.action));
         const bool repair = asksForRepair(*facts.action);
@@ -332,15 +381,18 @@ std::string announcement(const Writer& w) {
         "If you have any questions, feel free to reach out.", "Thank you for being part of this.",
         "I'd love to hear what you think."};
     const Facts& facts = w.plan().facts;
-    const std::string news = facts.topic ? *facts.topic : facts.event ? *facts.event : placeholder("News");
+    const std::string news = facts.said    ? saidClause(*facts.said)
+                             : facts.topic ? *facts.topic
+                             : facts.event ? *facts.event
+                                           : placeholder("News");
     const bool happy = isHappyNews(news);
     const Phrases open = !isClause(news) ? Phrases(kNamedOpen) : happy ? Phrases(kHappyOpen) : Phrases(kNoticeOpen);
     std::string opening = fill(w.pick(open, 1), "news", news);
     // When and where, unless the news already says them.
     std::string details;
-    const std::string time = when(facts);
+    const std::string time = facts.said ? std::string() : when(facts);
     if (!time.empty() && news.find(time) == std::string::npos) details += " " + time;
-    const std::string place = where(facts);
+    const std::string place = facts.said ? std::string() : where(facts);
     if (!place.empty() && news.find(place.substr(3)) == std::string::npos) details += " " + place;
     if (!details.empty()) opening.insert(opening.size() - 1, details);
     const Phrases middle = happy ? Phrases(kHappyMiddle) : Phrases(kNoticeMiddle);
@@ -396,7 +448,13 @@ std::string reply(const Writer& w) {
         if (answered == 3 || sentence.back() != '?' || sentence.size() > 200) continue;
         paragraphs.push_back("> " + sentence + "\n\n" + placeholder("Your Answer " + std::to_string(++answered)));
     }
-    if (message.empty()) paragraphs.push_back(placeholder("Your Answer"));
+    const Facts& facts = plan.facts;
+    if (message.empty() && facts.said) paragraphs.back() = w.pick(kOpen, 1) + " " + asSentence(addressed(*facts.said));
+    else if (message.empty() && !facts.items.empty())
+        paragraphs.back() = w.pick(kOpen, 1) + " " +
+                            asSentence((facts.reason ? capitalised(addressed(*facts.reason)) + ": " : std::string()) +
+                                       joined(facts.items, ", "));
+    else if (message.empty()) paragraphs.push_back(placeholder("Your Answer"));
     if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
     if (plan.length != Length::brief) {
         static constexpr std::string_view kClose[] = {"Let me know if you need anything else.",
@@ -516,6 +574,7 @@ std::string list(const Writer& w, bool asTable) {
 }
 
 std::string generalLetter(const Writer& w) {
+    if (std::string said = saidLetter(w); !said.empty()) return said;
     const Facts& facts = w.plan().facts;
     const std::string topic = topicOf(w.plan()).empty() ? placeholder("Topic") : addressed(topicOf(w.plan()));
     static constexpr std::string_view kOpen[] = {"I'm writing about {topic}.", "I wanted to get in touch about {topic}.",
@@ -531,6 +590,14 @@ std::string generalLetter(const Writer& w) {
                                                   "Let me know your thoughts when you get a chance."};
     std::string opening = isClause(topic) ? "I wanted to let you know that " + topic + "."
                                           : fill(w.pick(kOpen, 1), "topic", topic);
+    // An attached file is the source: its main points, not a placeholder.
+    if (!w.plan().documents.empty()) {
+        const std::string points = reshape(w.plan().documents, Change::keyPoints);
+        if (!points.empty()) {
+            opening = (facts.topic ? opening + " " : std::string()) + "Here are the main points:\n\n" + points;
+            return letter(w, {opening, w.pick(kMore, 3), "", w.pick(kClose, 4), "", ""});
+        }
+    }
     // When and where, unless the topic already says them.
     const std::string time = when(facts);
     if (!time.empty() && topic.find(time) == std::string::npos) opening.insert(opening.size() - 1, " " + time);
@@ -538,13 +605,35 @@ std::string generalLetter(const Writer& w) {
                       w.pick(kClose, 4), "", w.pick(kMore, 5)});
 }
 
-std::string written(const DraftPlan& plan) {
+// A list or table of the prompt's own items, of ideas the model knows for its
+// topic, or else an outline to fill.
+std::string listOrTable(const Writer& w, bool asTable) {
+    const DraftPlan& plan = w.plan();
+    if (asTable) {
+        if (std::string table = itemTable(w); !table.empty()) return table;
+    } else if (!plan.facts.items.empty()) {
+        return itemList(w, topicOf(plan));
+    }
+    if (!topicalIdeas(plan.prompt + " " + topicOf(plan), 1, 0).empty()) return list(w, asTable);
+    return itemList(w, topicOf(plan));
+}
+
+std::string writtenBy(const Writer& writer);
+
+std::string written(const DraftPlan& plan, bool& outline) {
     const Writer writer(plan);
     if (plan.layout == Layout::table && plan.genre != Genre::list && plan.genre != Genre::table) return reshape(written([&] {
         DraftPlan natural = plan;
         natural.layout = Layout::natural;
         return natural;
-    }()), Change::table);
+    }(), outline), Change::table);
+    std::string text = writtenBy(writer);
+    outline = writer.outline();
+    return text;
+}
+
+std::string writtenBy(const Writer& writer) {
+    const DraftPlan& plan = writer.plan();
     switch (plan.genre) {
         case Genre::thankYou: return thankYou(writer);
         case Genre::invitation: return invitation(writer);
@@ -553,8 +642,16 @@ std::string written(const DraftPlan& plan) {
         case Genre::announcement: return announcement(writer);
         case Genre::reply: return reply(writer);
         case Genre::review: return review(writer);
-        case Genre::list: return list(writer, plan.layout == Layout::table);
-        case Genre::table: return list(writer, plan.layout != Layout::list);
+        case Genre::list: return listOrTable(writer, plan.layout == Layout::table);
+        case Genre::table: return listOrTable(writer, plan.layout != Layout::list);
+        case Genre::reminder: return reminderMessage(writer);
+        case Genre::complaint: return complaintMessage(writer);
+        case Genre::condolence: return condolenceMessage(writer);
+        case Genre::occasion: return occasionMessage(writer);
+        case Genre::outOfOffice: return outOfOfficeReply(writer);
+        case Genre::socialPost: return socialPost(writer);
+        case Genre::recommendation: return recommendationLetter(writer);
+        case Genre::instructions: return instructionsDraft(writer);
         case Genre::poem: return poem(writer);
         case Genre::reschedule: return rescheduleMessage(writer);
         case Genre::followUp: return followUpMessage(writer);
@@ -628,7 +725,7 @@ std::vector<EssentialQuestion> essentialQuestions(const DraftPlan& plan) {
             if (!facts.subject) questions.push_back({"Place or Event", "What place or event am I reviewing?"});
             break;
         case Genre::reply:
-            if (!plan.original && !plan.surrounding && plan.documents.empty()) {
+            if (!plan.original && !plan.surrounding && plan.documents.empty() && !facts.said && facts.items.empty()) {
                 questions.push_back({"Message", "What is the message I'm replying to?"});
             }
             break;
@@ -637,7 +734,9 @@ std::vector<EssentialQuestion> essentialQuestions(const DraftPlan& plan) {
     return questions;
 }
 
-std::string composeBody(const DraftPlan& plan) {
+std::string composeBody(const DraftPlan& plan, bool* outline) {
+    bool isOutline = false;
+    if (outline) *outline = false;
     switch (plan.task) {
         case DraftPlan::Task::rewrite: {
             std::string text = reshape(*plan.original, plan.rewrite);
@@ -648,7 +747,8 @@ std::string composeBody(const DraftPlan& plan) {
         case DraftPlan::Task::continuation: return continuationOf(plan.surrounding.value_or(plan.documents), plan.variant);
         case DraftPlan::Task::write: break;
     }
-    std::string text = withAnswers(written(plan), plan);
+    std::string text = withAnswers(written(plan, isOutline), plan);
+    if (outline) *outline = isOutline;
     if (plan.layout == Layout::list && plan.genre != Genre::list && plan.genre != Genre::table) {
         text = reshape(text, Change::list);
     }

@@ -18,7 +18,9 @@ struct EssentialQuestion {
 
 std::vector<EssentialQuestion> essentialQuestions(const DraftPlan& plan);
 
-std::string composeBody(const DraftPlan& plan);
+// `outline`, when given, says whether the draft is an outline with bracketed
+// places because the model knows too little of its subject.
+std::string composeBody(const DraftPlan& plan, bool* outline = nullptr);
 
 // Three follow-up prompts that fit the draft and that this model carries out.
 std::vector<std::string> suggestionsFor(const DraftPlan& plan);

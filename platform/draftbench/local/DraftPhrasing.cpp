@@ -2,6 +2,7 @@
 #include "platform/draftbench/local/DraftPhrasing.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 namespace penloom::platform::draftbench::local {
@@ -20,7 +21,8 @@ bool isGroup(const std::string& relation) {
     static constexpr std::string_view kGroups[] = {"team", "colleagues", "coworkers", "friends", "family", "neighbors",
                                                    "neighbours", "tenants", "clients", "customers", "parents", "students",
                                                    "staff", "employees", "everyone", "class", "classmates", "guests",
-                                                   "members", "kids", "teachers", "nurses", "roommates"};
+                                                   "members", "kids", "teachers", "nurses", "roommates", "grandparents",
+                                                   "volunteers"};
     const std::string lower = lowerAscii(relation);
     return std::find(std::begin(kGroups), std::end(kGroups), lower) != std::end(kGroups);
 }
@@ -54,7 +56,7 @@ bool isCloseRelation(const std::string& relation) {
                                                   "daughter", "friend", "friends", "family", "wife", "husband", "partner",
                                                   "aunt", "uncle", "cousin", "grandma", "grandpa", "roommate", "neighbor",
                                                   "neighbour", "boyfriend", "girlfriend", "kids", "grandmother",
-                                                  "grandfather", "neighbors", "neighbours", "roommates"};
+                                                  "grandfather", "neighbors", "neighbours", "roommates", "grandparents"};
     return std::find(std::begin(kClose), std::end(kClose), lowerAscii(relation)) != std::end(kClose);
 }
 
@@ -95,7 +97,16 @@ std::string addressed(const std::string& phrase) {
         std::string_view replacement;
         if (word.lower == "his" || word.lower == "their") replacement = "your";
         else if (word.lower == "him" || word.lower == "them") replacement = "you";
-        else if (word.lower == "her") replacement = followedByWord ? "your" : "you";
+        else if (word.lower == "her")
+            replacement = followedByWord && !isOneOf(words[k + 1].lower, {"back", "up", "out", "in", "on", "off", "to",
+                                                                          "about", "for", "and", "again", "today",
+                                                                          "tomorrow", "know", "that", "with", "at"})
+                              ? "your"
+                              : "you";
+        else if ((word.lower == "she" || word.lower == "he") && k > 0 && k + 1 < words.size() &&
+                 (words[k + 1].lower.ends_with("ed") ||
+                  isOneOf(words[k + 1].lower, {"sent", "gave", "made", "did", "brought", "got", "wrote", "took", "won"})))
+            replacement = "you";
         if (replacement.empty()) continue;
         const auto offset = static_cast<std::size_t>(word.text.data() - phrase.data());
         out.append(phrase, copied, offset - copied);
@@ -123,6 +134,32 @@ std::string letter(const Writer& writer, const LetterParts& parts) {
     paragraphs.push_back(parts.closing);
     paragraphs.push_back(signOff(writer));
     return joined(paragraphs, "\n\n");
+}
+
+std::string asSentence(std::string phrase) {
+    phrase = capitalised(trimmed(phrase));
+    if (!phrase.empty() && phrase.back() != '.' && phrase.back() != '!' && phrase.back() != '?') phrase += '.';
+    return phrase;
+}
+
+std::string saidClause(const std::string& said) {
+    std::string clause = addressed(trimmed(said));
+    const std::vector<Word> words = wordsOf(clause, 1);
+    if (!words.empty() && isOneOf(words[0].lower, {"the", "a", "an", "our", "my", "this", "next", "there", "it", "all",
+                                                   "your", "some", "no", "everyone", "practice", "rent"}))
+        clause[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(clause[0])));
+    return clause;
+}
+
+std::string questionSentence(const std::string& question) {
+    std::string asked = addressed(trimmed(question));
+    while (!asked.empty() && (asked.back() == '.' || asked.back() == '?')) asked.pop_back();
+    const std::vector<Word> words = wordsOf(asked, 1);
+    if (words.empty()) return {};
+    if (words[0].lower == "to") return "Could you " + trimmed(std::string_view(asked).substr(2)) + "?";
+    if (isOneOf(words[0].lower, {"when", "if", "whether", "what", "how", "who", "where", "which", "why"}))
+        return "Could you let me know " + asked + "?";
+    return "Could you let me know about " + asked + "?";
 }
 
 bool withoutDeterminer(const std::string& phrase) {

@@ -30,9 +30,15 @@ public:
 
     const DraftPlan& plan() const { return plan_; }
 
+    // The draft is an outline with bracketed places: too little is known of
+    // its subject to write it.
+    void markOutline() const { outline_ = true; }
+    bool outline() const { return outline_; }
+
 private:
     const DraftPlan& plan_;
     std::uint64_t base_;
+    mutable bool outline_ = false;
 };
 
 // "{x}" in `pattern` replaced by `value`.
@@ -67,6 +73,14 @@ struct LetterParts {
 };
 
 std::string letter(const Writer& writer, const LetterParts& parts);
+
+// A phrase from the prompt as a sentence of its own: capitalised, with a full stop.
+std::string asSentence(std::string phrase);
+// What the prompt said to tell, addressed to the recipient, to follow "that":
+// "The office is closed" as "the office is closed"; names keep their capital.
+std::string saidClause(const std::string& said);
+// "Could you let me know when a plumber can come?"
+std::string questionSentence(const std::string& question);
 
 // A phrase that takes "a" to be named: "birthday party", not "parties" or "our party".
 bool withoutDeterminer(const std::string& phrase);

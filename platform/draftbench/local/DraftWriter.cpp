@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/draftbench/local/DraftComposer.h"
+#include "platform/draftbench/local/DraftPhrasing.h"
 #include "platform/draftbench/local/DraftPlan.h"
 #include "platform/draftbench/local/ImageSketch.h"
 #include "platform/draftbench/local/PromptAnalysis.h"
@@ -150,7 +151,10 @@ struct Conversation {
             return;
         }
         if (instruction.change == Change::addDetail) {
-            std::string detail = capitalised(instruction.detail);
+            // "bring him coffee" in a note to him: "bring you coffee".
+            const Facts& facts = current.facts;
+            const bool toOnePerson = facts.recipientName || (facts.relation && !isGroup(*facts.relation));
+            std::string detail = capitalised(toOnePerson ? addressed(instruction.detail) : instruction.detail);
             if (!detail.empty() && detail.back() != '.' && detail.back() != '!' && detail.back() != '?') detail += '.';
             current.details.push_back(std::move(detail));
             return;
@@ -311,7 +315,9 @@ ModelStep writeStep(const ModelRequest& request) {
     }
 
     ModelAnswer answer;
-    std::string body = composeBody(plan);
+    bool outline = false;
+    std::string body = composeBody(plan, &outline);
+
     const bool imageThisTurn = conversation.lastReading.asksForImage ||
                                (conversation.regeneratedThisTurn && plan.wantsImage);
     if (imageThisTurn && request.imageGeneratorOffered) {
@@ -324,6 +330,11 @@ ModelStep writeStep(const ModelRequest& request) {
         }
     } else if (imageThisTurn) {
         conversation.notices.push_back("Images can't be made in this conversation.");
+    }
+    if (outline && !body.empty() && conversation.notices.empty()) {
+        conversation.notices.push_back(
+            "The local model knows too little about this to write it, so it wrote an outline: fill in the bracketed "
+            "parts, or set up a model server, which writes this better.");
     }
     answer.value = fillSchema(request.schema, body, suggestionsFor(plan), lastUserText);
     answer.notices = std::move(conversation.notices);

@@ -77,7 +77,8 @@ const std::initializer_list<std::string_view> kRelations = {
     "customer",  "customers", "doctor",    "professor", "aunt",       "uncle",    "cousin",    "grandma",  "grandpa",
     "grandmother", "grandfather", "coach", "roommate",  "roommates",  "students", "staff",     "employees", "mentor",
     "nurse",     "nurses",    "host",      "guests",    "everyone",   "team's",   "class",     "classmates", "boyfriend",
-    "girlfriend", "fiance",   "fiancee",   "babysitter", "vet",       "dentist",  "hr",        "principal", "members"};
+    "girlfriend", "fiance",   "fiancee",   "grandparents", "in-laws", "volunteers", "interviewer", "plumber",
+    "cleaner",   "accountant", "supplier", "organizer", "organiser", "registrar", "group", "hoa",   "babysitter", "vet",       "dentist",  "hr",        "principal", "members"};
 
 const std::initializer_list<std::string_view> kEvents = {
     "party",     "birthday",   "dinner",    "lunch",      "brunch",    "breakfast", "barbecue",  "bbq",
@@ -85,7 +86,8 @@ const std::initializer_list<std::string_view> kEvents = {
     "housewarming", "launch",  "concert",   "graduation", "farewell",  "retirement", "potluck",  "hike",
     "conference", "webinar",   "anniversary", "gathering", "get-together", "game",  "playdate",  "sleepover",
     "fundraiser", "ceremony",  "festival",  "tournament", "match",     "recital",   "screening", "tasting",
-    "drinks",    "coffee",     "tea",       "trip",       "interview", "presentation", "session", "class"};
+    "drinks",    "coffee",     "tea",       "trip",       "interview", "presentation", "session", "class",
+    "review",    "standup",    "stand-up",  "briefing",   "bowling"};
 
 const std::initializer_list<std::string_view> kNotNames = {
     "i",       "i'm",    "i'll",    "i've",     "i'd",     "the",      "a",       "an",      "my",     "our",
@@ -149,6 +151,9 @@ std::optional<std::string> phraseFrom(const Words& words, std::size_t first,
 // A name of one or two capitalised words at `at`.
 std::optional<std::string> nameAt(const Words& words, std::size_t at) {
     if (at >= words.size() || !isNameWord(words[at])) return std::nullopt;
+    // "Mr. Alvarez": the title and the name.
+    if (isOneOf(words[at].lower, {"mr", "mrs", "ms", "dr", "mx"}) && at + 1 < words.size() && startsUpper(words[at + 1].text))
+        return span(words, at, at + 1);
     std::size_t last = at;
     if (!words[at].clauseEnds && at + 1 < words.size() && isNameWord(words[at + 1])) last = at + 1;
     return span(words, at, last);
@@ -156,15 +161,34 @@ std::optional<std::string> nameAt(const Words& words, std::size_t at) {
 
 std::optional<Genre> genreOf(const Words& words) {
     if (anyWord(words, {"poem", "poems", "poetry", "verse", "haiku", "limerick", "rhyme", "sonnet", "ode"})) return Genre::poem;
+    if (anyWord(words, {"out-of-office", "autoreply", "auto-reply"}) || anyPair(words, "away", "message") ||
+        (anyPair(words, "out", "of") && anyWord(words, {"office"}) && anyWord(words, {"reply", "message", "email"})))
+        return Genre::outOfOffice;
     if (anyWord(words, {"table", "timetable", "spreadsheet", "grid"})) return Genre::table;
-    if (anyWord(words, {"review", "reviews", "rating"})) return Genre::review;
+    if (anyWord(words, {"instructions", "steps", "step-by-step", "how-to"}) ||
+        (anyPair(words, "how", "to") && anyWord(words, {"explain", "explaining", "give", "write", "show", "tell", "describe"})))
+        return Genre::instructions;
+    if (anyPrefix(words, {"condolence", "sympath"}) || anyPair(words, "passed", "away") || anyWord(words, {"died"}))
+        return Genre::condolence;
     const bool replying = anyWord(words, {"reply", "respond", "response", "answer"});
     if (!replying && (anyPrefix(words, {"declin"}) || anyPair(words, "turn", "down") || anyPair(words, "turning", "down")))
         return Genre::decline;
+    if (!replying && anyPrefix(words, {"complain"})) return Genre::complaint;
     if (anyPrefix(words, {"invit", "rsvp"}) || anyWord(words, {"invite", "invites"})) return Genre::invitation;
+    if (anyWord(words, {"review", "reviews", "rating"})) return Genre::review;
     if (anyPrefix(words, {"apolog"}) || anyWord(words, {"sorry"})) return Genre::apology;
+    if (anyPrefix(words, {"congrat"})) return Genre::occasion;
+    if (anyWord(words, {"speech", "toast"})) return Genre::speech;
     if (anyPrefix(words, {"thank", "grateful", "gratitude"}) || anyWord(words, {"thanks", "appreciation"}))
         return Genre::thankYou;
+    const bool card = anyWord(words, {"message", "card", "note", "wishes", "text", "email", "e-mail"});
+    if (card && !anyPrefix(words, {"announc"}) && !anyWord(words, {"party", "lunch", "dinner"}) &&
+        anyWord(words, {"birthday", "welcome", "welcoming", "farewell", "goodbye", "retiring", "retirement"}))
+        return Genre::occasion;
+    if (anyPrefix(words, {"remind"})) return Genre::reminder;
+    if ((anyWord(words, {"recommendation", "reference"}) && anyWord(words, {"letter", "email", "note"})) ||
+        anyPair(words, "recommendation", "for"))
+        return Genre::recommendation;
     if (anyPrefix(words, {"reschedul", "postpon"}) ||
         (anyWord(words, {"move", "moving", "push", "pushing", "shift", "shifting", "change", "changing"}) &&
          anyWord(words, {"meeting", "appointment", "call", "interview", "session", "lesson", "dinner", "lunch",
@@ -194,6 +218,10 @@ std::optional<Genre> genreOf(const Words& words) {
         return Genre::description;
     if (anyWord(words, {"email", "e-mail", "letter", "note", "message", "card", "text", "memo", "mail"}))
         return Genre::letter;
+    // A shop's or club's news ("our bakery's new sourdough"); one's own news stays a personal post.
+    if (anyWord(words, {"post", "tweet", "caption"}) && anyWord(words, {"our", "we", "we're"}) &&
+        !anyWord(words, {"blog", "article"}))
+        return Genre::socialPost;
     if (anyWord(words, {"paragraph", "essay", "description", "post", "article", "blog", "speech",
                         "toast", "introduction", "summary", "report", "intro", "caption"}))
         return Genre::prose;
@@ -205,16 +233,27 @@ const std::initializer_list<std::string_view> kAddressed = {
     "note", "email", "e-mail", "letter", "message", "invitation", "invite", "invites", "card", "reply", "apology",
     "text", "memo", "request", "response", "announcement", "thank-you", "thanks", "write", "send", "it", "poem",
     "invitations", "notes", "messages", "letters", "emails", "speech", "toast", "apologize", "apologise", "sorry",
-    "reach", "out", "goodbye", "farewell", "congratulations", "wishes", "update"};
+    "reach", "out", "goodbye", "farewell", "congratulations", "wishes", "update", "complain", "complaint",
+    "reminder", "announce", "explain", "say", "mention", "speak", "talk", "notice", "post"};
 
 void readRecipient(const Words& words, Facts& facts) {
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         const bool addressed = (words[i].lower == "to" || words[i].lower == "for") && i > 0 &&
                                isOneOf(words[i - 1].lower, kAddressed);
         if (!addressed && !isOneOf(words[i].lower, {"thank", "thanking", "invite", "inviting", "dear", "tell", "ask",
-                                                    "asking", "email", "remind", "congratulate", "welcome", "thanks"}))
+                                                    "asking", "email", "remind", "congratulate", "welcome", "thanks",
+                                                    "congratulating", "reminding", "telling", "remind", "wish"}))
             continue;
         std::size_t at = i + 1;
+        // "remind everyone", "thank the volunteers": a group named without a name.
+        if (isOneOf(words[at].lower, {"everyone", "all"}) || (isOneOf(words[at].lower, {"the"}) && at + 1 < words.size() &&
+                                                              isOneOf(words[at + 1].lower, kRelations) && !facts.relation &&
+                                                              isOneOf(words[at + 1].lower, {"team", "tenants", "parents",
+                                                                      "staff", "class", "volunteers", "group", "guests",
+                                                                      "members", "students", "neighbours", "neighbors"}))) {
+            facts.relation = std::string(words[at].lower == "the" ? words[at + 1].text : words[at].text);
+            return;
+        }
         if (isOneOf(words[at].lower, {"my", "our", "the", "a", "an"}) && at + 2 < words.size() &&
             isOneOf(words[at + 1].lower, {"new", "dear", "old", "lovely", "wonderful", "amazing", "former", "future"}) &&
             isOneOf(words[at + 2].lower, kRelations))
@@ -225,7 +264,7 @@ void readRecipient(const Words& words, Facts& facts) {
             if (!facts.recipientName) facts.recipientName = nameAt(words, at + 2);
             return;
         }
-        if (isOneOf(words[at].lower, {"mr", "mrs", "ms", "dr", "mx"}) && at + 1 < words.size() && isNameWord(words[at + 1])) {
+        if (isOneOf(words[at].lower, {"mr", "mrs", "ms", "dr", "mx"}) && at + 1 < words.size() && startsUpper(words[at + 1].text)) {
             facts.recipientName = span(words, at, at + 1);
             return;
         }
@@ -280,12 +319,23 @@ void readWhen(const Words& words, Facts& facts) {
                 facts.day = "on " + span(words, i, i + 1);
             }
         }
+        // "by Wednesday", "until noon": the prompt's own preposition.
+        if (facts.day && i > 0 && isOneOf(words[i - 1].lower, {"by", "until", "before", "after", "from", "till"}) &&
+            facts.day->starts_with("on ") && facts.day->substr(3, words[i].text.size()) == words[i].text) {
+            facts.day = words[i - 1].lower + facts.day->substr(2);
+        }
         if (!facts.time) {
+            const std::string before = i > 0 && isOneOf(words[i - 1].lower, {"by", "until", "before", "after", "from", "till"})
+                                           ? words[i - 1].lower + " "
+                                           : "at ";
             if ((isClockTime(w) && !isNumber(w)) || isOneOf(w, {"noon", "midnight"})) {
-                facts.time = "at " + std::string(words[i].text);
+                facts.time = before + std::string(words[i].text);
             } else if (isNumber(w) && w.size() <= 2 && i + 1 < words.size() &&
                        isOneOf(words[i + 1].lower, {"am", "pm", "o'clock"})) {
-                facts.time = "at " + span(words, i, i + 1);
+                facts.time = before + span(words, i, i + 1);
+            } else if (isNumber(w) && w.size() <= 2 && i > 0 && words[i - 1].lower == "at" && std::stoi(w) >= 1 &&
+                       std::stoi(w) <= 12) {
+                facts.time = "at " + std::string(words[i].text);
             } else if (isOneOf(w, {"morning", "afternoon", "evening"}) && i > 0 &&
                        isOneOf(words[i - 1].lower, {"the", "in", "this", "tomorrow"})) {
                 facts.time = span(words, i - 1, i);
@@ -309,7 +359,8 @@ void readPlace(const Words& words, Facts& facts) {
             const bool capitalised = isNameWord(next);
             const bool owned = isOneOf(next.lower, {"my", "our", "the", "his", "her", "their"}) &&
                                (w == "at" || next.lower != "the");
-            if (!capitalised && !owned && !(w == "at" && next.lower == "home")) continue;
+            const bool room = isOneOf(next.lower, {"room", "hall", "building", "suite", "floor", "gym", "library"});
+            if (!capitalised && !owned && !room && !(w == "at" && next.lower == "home")) continue;
             if (auto phrase = phraseFrom(words, i + 1)) {
                 facts.place = std::string(words[i].lower) + " " + *phrase;
                 return;
@@ -435,10 +486,12 @@ void readExplanation(const Words& words, Facts& facts) {
 // "asking my landlord to fix the broken heater": what the recipient is asked to do.
 void readAction(const Words& words, Facts& facts) {
     for (std::size_t i = 0; i + 2 < words.size(); ++i) {
-        if (!isOneOf(words[i].lower, {"ask", "asking", "asks", "request", "requesting", "remind", "reminding", "get"}))
+        if (!isOneOf(words[i].lower, {"ask", "asking", "asks", "request", "requesting", "remind", "reminding", "get",
+                                      "reminder"}))
             continue;
         std::size_t at = i + 1;
-        if (words[at].lower == "to" && !words[i].clauseEnds && !facts.reason &&
+        if (words[i].lower == "reminder" && words[at].lower == "for") ++at;
+        if (words[at].lower == "to" && !words[i].clauseEnds &&
             isOneOf(words[i].lower, {"ask", "asking", "asks"})) {
             if (auto own = phraseFrom(words, at + 1, {"please", "because", "since", "so", "but", "on", "next", "this",
                                                       "tomorrow", "today"})) {
@@ -611,6 +664,153 @@ void readCount(const Words& words, Facts& facts) {
     }
 }
 
+// Words after which "that" opens what is to be said: "a message to my team
+// that ...", "tell them that ...", "a reminder that ...".
+bool opensSaid(const Word& before) {
+    return isOneOf(before.lower, kRelations) || isNameWord(before) ||
+           isOneOf(before.lower, {"message", "email", "e-mail", "note", "text", "post", "notice", "announcement",
+                                  "reminder", "memo", "update", "know", "say", "tell", "mention", "announce",
+                                  "announcing", "saying", "telling", "reminding", "celebrating", "confirming",
+                                  "explaining", "noting", "them", "him", "her", "everyone", "all", "us", "club",
+                                  "group", "neighbourhood", "neighborhood", "office", "department", "committee",
+                                  "residents", "volunteers", "players", "chat", "complaining", "provider", "company", "city",
+                                  "council", "school", "shop", "store", "hotel", "airline", "bank", "restaurant", "gym",
+                                  "confirm", "confirming"});
+}
+
+// The text of the prompt from word `first` to its end, without the final stop.
+std::string restFrom(const Words& words, std::size_t first, std::string_view prompt) {
+    const auto offset = static_cast<std::size_t>(words[first].text.data() - prompt.data());
+    std::string rest = trimmed(prompt.substr(offset, std::min<std::size_t>(prompt.size() - offset, 600)));
+    while (!rest.empty() && (rest.back() == '.' || rest.back() == '!')) rest.pop_back();
+    return rest;
+}
+
+// "Tell my landlord the faucet leaks": the first word after the recipient.
+std::size_t afterRecipient(const Words& words, std::size_t at) {
+    if (at < words.size() && isOneOf(words[at].lower, {"my", "our", "the", "all", "his", "her"})) ++at;
+    while (at < words.size() && at + 1 < words.size() &&
+           (isOneOf(words[at].lower, kRelations) || isNameWord(words[at]) ||
+            isOneOf(words[at].lower, {"mr", "mrs", "ms", "dr", "new", "soccer", "book", "club", "group", "whole"}))) {
+        const bool last = words[at].clauseEnds;
+        ++at;
+        if (last) break;
+    }
+    return at;
+}
+
+// A second instruction that asks something of the recipient: "... and ask
+// when a plumber can come" leaves "when a plumber can come" as the question.
+void splitQuestion(Facts& facts) {
+    const std::string& said = *facts.said;
+    const std::vector<Word> words = wordsOf(said, 120);
+    for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+        if (words[i].lower != "and" || words[i + 1].lower != "ask") continue;
+        std::size_t at = i + 2;
+        if (at < words.size() && isOneOf(words[at].lower, {"him", "her", "them", "you"})) ++at;
+        if (at >= words.size()) return;
+        const auto cut = static_cast<std::size_t>(words[i].text.data() - said.data());
+        const auto asked = static_cast<std::size_t>(words[at].text.data() - said.data());
+        facts.question = trimmed(std::string_view(said).substr(asked));
+        facts.said = trimmed(std::string_view(said).substr(0, cut));
+        return;
+    }
+}
+
+void readSaid(const Words& words, std::string_view prompt, Facts& facts) {
+    std::optional<std::size_t> first;
+    for (std::size_t i = 0; i + 1 < words.size() && i < 16 && !first; ++i) {
+        const std::string& w = words[i].lower;
+        if (w == "that" && i > 0 && opensSaid(words[i - 1]) && !words[i].clauseEnds) first = i + 1;
+        else if (w == "saying" && i > 0) first = words[i + 1].lower == "that" ? i + 2 : i + 1;
+        else if (isOneOf(w, {"tell", "inform", "notify"}) && (i == 0 || words[i - 1].lower == "to")) {
+            std::size_t at = afterRecipient(words, i + 1);
+            if (at < words.size() && words[at].lower == "that") ++at;
+            if (at > i + 1 && at < words.size() && !isOneOf(words[at].lower, {"about", "to", "how", "why", "what"})) first = at;
+        } else if (isOneOf(w, {"cancel", "cancelling", "canceling", "report", "reporting", "confirm", "confirming"}) &&
+                   (i == 0 || w.ends_with("ing") || isOneOf(words[i - 1].lower, {"to", "message", "email", "text", "note"}) ||
+                    isOneOf(words[i - 1].lower, kRelations) || isNameWord(words[i - 1])) &&
+                   words[i + 1].lower != "that") {
+            static constexpr std::pair<std::string_view, std::string_view> kBase[] = {
+                {"cancelling", "cancel"}, {"canceling", "cancel"}, {"reporting", "report"}, {"confirming", "confirm"}};
+            std::string verb = w;
+            for (const auto& [form, base] : kBase) {
+                if (w == form) verb = base;
+            }
+            facts.said = "I'm writing to " + verb + " " + restFrom(words, i + 1, prompt);
+            splitQuestion(facts);
+            return;
+        } else if (w == "let" && i == 0) {
+            for (std::size_t k = i + 1; k < words.size() && k < i + 7; ++k) {
+                if (words[k].lower != "know") continue;
+                std::size_t at = k + 1;
+                if (at < words.size() && words[at].lower == "that") ++at;
+                if (at < words.size()) first = at;
+                break;
+            }
+        }
+    }
+    if (!first || *first >= words.size()) return;
+    facts.said = restFrom(words, *first, prompt);
+    if (facts.said->empty()) facts.said.reset();
+    else splitQuestion(facts);
+}
+
+// "A, B and C" as three items.
+std::vector<std::string> itemsOf(std::string_view text) {
+    std::string flat(text);
+    for (std::string_view joint : {", and ", ", or ", " and ", " or ", "; "}) {
+        for (std::size_t at = flat.find(joint); at != std::string::npos; at = flat.find(joint, at + 2)) {
+            flat.replace(at, joint.size(), ", ");
+        }
+    }
+    std::vector<std::string> items;
+    for (std::string& piece : piecesOf(flat, ", ")) {
+        while (!piece.empty() && (piece.back() == '.' || piece.back() == ',')) piece.pop_back();
+        if (!piece.empty()) items.push_back(piece);
+    }
+    return items;
+}
+
+// Items after a colon ("the monthly budget: rent 1200, food 400") or
+// compared ("comparing bike, bus and car by price and speed").
+void readItems(const Words& words, std::string_view prompt, Facts& facts) {
+    const std::size_t colon = prompt.find(": ");
+    if (colon != std::string_view::npos && colon < 200) {
+        facts.items = itemsOf(trimmed(prompt.substr(colon + 2, std::min<std::size_t>(prompt.size() - colon - 2, 600))));
+        return;
+    }
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (!isOneOf(words[i].lower, {"comparing", "compare", "compares", "between", "for", "of"})) continue;
+        std::size_t last = i + 1;
+        bool joined = false;
+        while (last + 1 < words.size() && !isOneOf(words[last + 1].lower, {"by", "on", "in", "for", "with", "to", "from", "when", "please", "at"})) {
+            if (isOneOf(words[last + 1].lower, {"and", "or"}) || words[last].clauseEnds) joined = true;
+            ++last;
+        }
+        if (!joined) continue;
+        const auto begin = static_cast<std::size_t>(words[i + 1].text.data() - prompt.data());
+        const auto end = static_cast<std::size_t>(words[last].text.data() + words[last].text.size() - prompt.data());
+        std::vector<std::string> items = itemsOf(prompt.substr(begin, end - begin));
+        if (items.size() < 2) continue;
+        facts.items = std::move(items);
+        if (last + 2 < words.size() && words[last + 1].lower == "by") {
+            const auto from = static_cast<std::size_t>(words[last + 2].text.data() - prompt.data());
+            std::string criteria = trimmed(prompt.substr(from, std::min<std::size_t>(prompt.size() - from, 200)));
+            while (!criteria.empty() && criteria.back() == '.') criteria.pop_back();
+            facts.criteria = itemsOf(criteria);
+        }
+        return;
+    }
+}
+
+// A prompt that only states the news ("The Friday meeting is moved to
+// Monday at 10"): a message that says it.
+bool isStatement(const Words& words) {
+    return words.size() >= 3 && anyWord(words, {"is", "are", "will", "was", "were", "has", "have", "moved", "cancelled",
+                                                "canceled", "closed", "due", "starts", "opens", "changed"});
+}
+
 Instruction instructionOf(const Words& words, std::string_view prompt) {
     const auto is = [&](std::initializer_list<std::string_view> set) { return anyWord(words, set); };
     if (words.empty() || anyPair(words, "same", "topic") || is({"regenerate", "another", "again", "retry"}) ||
@@ -673,6 +873,10 @@ void Facts::merge(const Facts& other) {
         if (*theirs) *mine = *theirs;
     }
     if (other.count) count = other.count;
+    if (other.said) said = other.said;
+    if (other.question) question = other.question;
+    if (!other.items.empty()) items = other.items;
+    if (!other.criteria.empty()) criteria = other.criteria;
 }
 
 PromptReading readPrompt(std::string_view prompt) {
@@ -692,6 +896,8 @@ PromptReading readPrompt(std::string_view prompt) {
     readCount(words, facts);
     readExplanation(words, facts);
     readAction(words, facts);
+    readSaid(words, prompt, facts);
+    readItems(words, prompt, facts);
     static const std::initializer_list<std::string_view> kObjectStops = {"because", "since", "please", "but", "so",
                                                                          "politely", "kindly", "make", "keep"};
     switch (reading.genre.value_or(Genre::prose)) {
@@ -712,6 +918,12 @@ PromptReading readPrompt(std::string_view prompt) {
             if (!facts.topic) readObject(words, facts, {"announcing", "announce", "announces"}, kObjectStops);
             break;
         case Genre::request:
+            for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+                if (!isOneOf(words[i].lower, {"request", "requesting"}) || isOneOf(words[i + 1].lower, {"for", "to", "that"}))
+                    continue;
+                if (auto what = phraseFrom(words, i + 1, {"please", "because", "since", "so", "but"}, 16)) facts.reason = *what;
+                break;
+            }
             if (!facts.reason && !facts.action) {
                 readObject(words, facts, {"requesting", "request"}, {"please", "because", "since", "so", "but", "and"});
                 if (facts.topic) facts.reason = facts.topic;
@@ -721,6 +933,38 @@ PromptReading readPrompt(std::string_view prompt) {
             // "tips for saving money on groceries": the whole phrase, not its last noun.
             readObject(words, facts, {"for", "about"}, {"please", "make", "keep", "that", "which"});
             break;
+        case Genre::complaint:
+            readObject(words, facts, {"about"}, {"please", "make", "keep"});
+            break;
+        case Genre::apology:
+        case Genre::thankYou:
+            // The whole reason, with its times: "being late this morning because of the train".
+            for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+                if (words[i].lower != "for" || !facts.reason || !facts.reason->starts_with(words[i + 1].text)) continue;
+                if (auto whole = phraseFrom(words, i + 1, {"please", "make", "keep", "and"}, 24)) facts.reason = *whole;
+                break;
+            }
+            break;
+        case Genre::instructions:
+            // "instructions for the new cashier on closing the register": the task after "on".
+            if (!facts.task) {
+                readObject(words, facts, {"instructions", "steps", "explain"}, {"please", "make", "keep"});
+                if (facts.topic) {
+                    const std::string& task = *facts.topic;
+                    const std::vector<Word> taskWords = wordsOf(task, 40);
+                    std::size_t from = !taskWords.empty() && isOneOf(taskWords[0].lower, {"for", "to"}) ? 1 : 0;
+                    if (from < taskWords.size() && !taskWords[from].lower.ends_with("ing")) {
+                        for (std::size_t k = from; k + 1 < taskWords.size(); ++k) {
+                            if (taskWords[k].lower != "on") continue;
+                            from = k + 1;
+                            break;
+                        }
+                    }
+                    if (from < taskWords.size())
+                        facts.task = task.substr(static_cast<std::size_t>(taskWords[from].text.data() - task.data()));
+                }
+            }
+            break;
         case Genre::description:
             if (!facts.topic) readObject(words, facts, {"for", "of", "describing"}, {"please", "make", "keep", "that", "which"});
             break;
@@ -729,6 +973,29 @@ PromptReading readPrompt(std::string_view prompt) {
     reading.asksForWriting = reading.genre.has_value() ||
                              anyWord(words, {"write", "draft", "compose", "create", "generate", "give", "make", "come",
                                              "brainstorm", "plan", "suggest", "help", "explain", "describe"});
+    // "Explain what a credit score is to a first-time renter": what follows the verb.
+    if ((!facts.topic || facts.reason == facts.topic) && !facts.task && reading.genre.value_or(Genre::prose) == Genre::prose) {
+        for (std::size_t i = 0; i + 1 < words.size() && i < 8; ++i) {
+            const bool describes = isOneOf(words[i].lower, {"description", "describe", "describing"});
+            if (!describes && !isOneOf(words[i].lower, {"explain", "explaining", "explanation"})) continue;
+            std::size_t at = i + 1;
+            if (isOneOf(words[at].lower, {"of", "about"})) ++at;
+            if (auto what = phraseFrom(words, at, describes ? std::initializer_list<std::string_view>{"please"}
+                                                            : std::initializer_list<std::string_view>{"please", "to", "for", "in"}, 16))
+                facts.topic = *what;
+            break;
+        }
+    }
+    if (facts.said && reading.genre.value_or(Genre::prose) == Genre::prose) {
+        reading.genre = Genre::letter;
+        reading.asksForWriting = true;
+    }
+    if (!reading.genre && !reading.asksForWriting && reading.instruction.change == Change::none && isStatement(words)) {
+        reading.genre = Genre::letter;
+        std::string said = trimmed(prompt.substr(0, std::min<std::size_t>(prompt.size(), 600)));
+        while (!said.empty() && said.back() == '.') said.pop_back();
+        facts.said = said;
+    }
     reading.asksForImage = anyWord(words, {"image", "picture", "illustration", "drawing", "draw", "sketch", "artwork",
                                            "icon", "logo", "painting", "photo"}) &&
                            !anyWord(words, {"attached", "my", "these", "this"});

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace penloom::platform::draftbench::local {
 
@@ -30,6 +31,14 @@ enum class Genre {
     story,
     speech,  // a speech or toast for an occasion
     bio,
+    reminder,
+    complaint,
+    condolence,
+    occasion,       // congratulations, birthday wishes, a welcome or a farewell
+    outOfOffice,    // an automatic reply while away
+    recommendation, // a letter recommending a person
+    instructions,   // numbered steps
+    socialPost,     // a post for a shop, club or group about its news
     letter,  // a message or e-mail of no more particular kind
     prose,   // paragraphs about a topic: why it matters, how to do it, or about it
 };
@@ -53,6 +62,15 @@ struct Facts {
     std::optional<std::string> newWhen;   // where a meeting moves to: "to next week"
     std::optional<std::string> introduced;  // who is introduced: "Maya", "myself"
     std::optional<std::string> role;        // "the new project manager"
+    // What the prompt says to tell, as written: "the Friday standup is moved
+    // to Thursday at 9:30" of "a message to my team that the Friday standup ...".
+    std::optional<std::string> said;
+    // A question to put to the recipient after it: "when a plumber can come".
+    std::optional<std::string> question;
+    // Items the prompt lists after a colon or in "comparing A, B and C".
+    std::vector<std::string> items;
+    // What the items are compared by: "price, weight and battery life".
+    std::vector<std::string> criteria;
 
     // Takes every fact `other` has.
     void merge(const Facts& other);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/OutlineDrafts.h"
 #include "platform/draftbench/local/TextScan.h"
 #include "platform/draftbench/local/TopicIdeas.h"
 
@@ -168,8 +169,9 @@ std::string howTo(const Writer& w, const std::string& task) {
     static constexpr std::string_view kClose[] = {
         "Above all, be patient: the first attempts rarely go perfectly, and that is part of learning.",
         "Give it a few weeks, and it will feel like second nature."};
-    std::vector<std::string> paragraphs{fill(w.pick(kOpen, 1), "task", doing)};
     const std::vector<Idea> ideas = topicalIdeas(task, 3, plan.variant);
+    if (ideas.empty()) return instructionsDraft(w);
+    std::vector<std::string> paragraphs{fill(w.pick(kOpen, 1), "task", doing)};
     if (plan.length != Length::brief) {
         std::string steps = w.pick(kSteps, 2) + " " + w.pick(kMore, 3);
         if (!ideas.empty()) steps += " " + placesToStart(ideas);
@@ -214,6 +216,12 @@ std::string explanation(const Writer& w, const std::string& topic) {
     };
     std::vector<std::string> body;
     const std::vector<std::string> notes = notesOn(topic);
+    if (notes.empty() && topicalIdeas(topic, 1, 0).empty()) {
+        // Nothing known to say about it: an outline, not an essay on why it matters.
+        std::string subject = capitalised(topic);
+        if (facts.claim) subject = "Why " + topic + " " + claim;
+        return explanationOutline(w, subject + forWhom);
+    }
     if (!notes.empty()) {
         body = notes;
     } else if (facts.claim) {
@@ -359,23 +367,68 @@ std::string storyOpening(const Writer& w) {
     return asText(plan, paragraphs);
 }
 
+// The people a prompt names: "her name is Clara and her husband is Tom".
+std::vector<std::string> namesIn(const std::string& prompt) {
+    std::vector<std::string> names;
+    for (const Word& word : wordsOf(prompt, 60)) {
+        if (!startsUpper(word.text) || word.startsSentence || isNumber(word.text) ||
+            isOneOf(word.lower, {"i", "i'm", "i'll", "i've", "monday", "tuesday", "wednesday", "thursday", "friday",
+                                 "saturday", "sunday"}))
+            continue;
+        names.emplace_back(word.text);
+    }
+    return names;
+}
+
 std::string speech(const Writer& w) {
     const DraftPlan& plan = w.plan();
-    const std::string occasion = topicOf(plan).empty() ? placeholder("Occasion") : topicOf(plan);
-    std::vector<std::string> paragraphs{
-        "Good evening, everyone. For those who don't know me, I'm " + plan.facts.sender.value_or(placeholder("Your Name")) +
-        ", and I'm so glad to be here tonight for " + occasion + "."};
+    const std::string occasion = topicOf(plan).empty() ? placeholder("Occasion") : addressed(topicOf(plan));
+    const std::string me = plan.facts.sender.value_or(placeholder("Your Name"));
+    const std::vector<Word> words = wordsOf(plan.prompt, 60);
+    const auto has = [&](std::initializer_list<std::string_view> set) {
+        return std::any_of(words.begin(), words.end(), [&](const Word& word) { return isOneOf(word.lower, set); });
+    };
+    std::vector<std::string> paragraphs;
+    if (has({"thank", "thanking", "thanks"})) {
+        // Thanks to the people in the room.
+        const std::string lower = lowerAscii(plan.prompt);
+        const std::size_t at = lower.find("thanking ");
+        std::string thanked = at == std::string::npos ? std::string("everyone here") : trimmed(std::string_view(plan.prompt).substr(at + 9));
+        while (!thanked.empty() && thanked.back() == '.') thanked.pop_back();
+        if (withoutDeterminer(thanked) || lowerAscii(thanked).ends_with("s") || isPlural(thanked.substr(0, thanked.find(' '))))
+            thanked = "all the " + thanked;
+        paragraphs.push_back("Good evening, everyone. I want to start with a simple thank you to " + thanked + ".");
+        if (plan.length != Length::brief) {
+            paragraphs.push_back("None of this would have happened without the time and energy you gave. " +
+                                 placeholder("One thing that stood out") + ".");
+        }
+        paragraphs.push_back("From all of us: thank you. We couldn't have done it without you.");
+        return asText(plan, paragraphs);
+    }
+    if (!has({"toast", "wedding", "birthday", "retirement", "anniversary", "engagement"})) {
+        // Opening an event: a welcome, a word on why we're here, and on with it.
+        paragraphs.push_back("Good evening, everyone, and welcome to " + occasion + ".");
+        if (plan.length != Length::brief) {
+            paragraphs.push_back("Thank you all for coming. " + placeholder("A few words on why this day matters") + ".");
+        }
+        paragraphs.push_back("So, without further ado, please enjoy " + occasion + "!");
+        return asText(plan, paragraphs);
+    }
+    const std::vector<std::string> names = namesIn(plan.prompt);
+    const std::string first = names.empty() ? placeholder("Name") : names.front();
+    const std::string toasted = names.size() >= 2 ? names[0] + " and " + names[1] : first;
+    paragraphs.push_back("Good evening, everyone. For those who don't know me, I'm " + me +
+                         ", and I'm so glad to be here tonight for " + occasion + ".");
     if (plan.length != Length::brief) {
-        paragraphs.push_back("I've known " + placeholder("Name") + " for " + placeholder("Number") +
-                             " years, and one memory always comes back to me: " + placeholder("A Short Story") +
-                             ". It says everything about the kind of person they are.");
+        paragraphs.push_back("I've known " + first + " for " + placeholder("Number") +
+                             " years, and one memory always comes back to me: " + placeholder("A Short Story") + ".");
         paragraphs.push_back("Looking around this room, it's clear how many people care about this moment, and how "
                              "much it means to share it together.");
     }
     if (plan.length == Length::full) {
         paragraphs.push_back("Thank you to everyone who made today possible, and to all of you for coming.");
     }
-    paragraphs.push_back("So please raise your glasses: to " + placeholder("Name") + ", and to many happy years ahead!");
+    paragraphs.push_back("So please raise your glasses: to " + toasted + ", and to many happy years ahead!");
     return asText(plan, paragraphs);
 }
 

@@ -19,7 +19,27 @@ struct Topic {
     std::initializer_list<IdeaSeed> ideas;
 };
 
+// Packing and moving come first: "a packing list for a camping weekend" is
+// about what to bring, not about the trip.
 const Topic kTopics[] = {
+    {{"packing", "pack"},
+     {{"Clothes", "One outfit per day plus a spare, and a warm layer for the evenings."},
+      {"Toiletries", "Toothbrush, toothpaste, sunscreen and any medicines you take."},
+      {"Phone and charger", "A power bank helps when there's nowhere to plug in."},
+      {"Tickets and ID", "Keep them together, with a photo of each on your phone."},
+      {"Water bottle and snacks", "Handy on the way and on day trips."},
+      {"Rain jacket", "Light enough to carry all day, just in case."},
+      {"Comfortable shoes", "Ones you have already worn in."},
+      {"A small first-aid kit", "Plasters, painkillers and anything you know you'll need."}}},
+    {{"moving", "movers", "relocating"},
+     {{"Set the moving date", "Book movers or a van early, and ask friends for help in good time."},
+      {"Sort and declutter", "Sell, donate or recycle what you won't take with you."},
+      {"Pack room by room", "Label each box with its room and what's inside."},
+      {"Change your address", "Tell your bank, employer, doctor and post office, and set up mail forwarding."},
+      {"Set up utilities", "Arrange electricity, water, gas and internet for moving day."},
+      {"Pack a first-night box", "Bedding, toiletries, chargers, snacks and basic tools."},
+      {"Check the new place", "Note any damage and read the meters when you arrive."},
+      {"Meet the neighbours", "A quick hello makes the new place feel like home sooner."}}},
     {{"party", "birthday", "celebration", "celebrate"},
      {{"Themed costume night", "Pick a theme everyone can join, from the 80s to favourite films, and give a small prize for the best outfit."},
       {"Backyard picnic", "Blankets, finger food and lawn games keep it relaxed and easy to host."},

@@ -229,6 +229,45 @@ TEST_F(ChatBackendTest, ACompositionStepCallsTheToolThenAnswersFromItsOutput) {
     EXPECT_EQ(messages[3]["content"], R"({"Recipient":"Ana"})");
 }
 
+// A draft written as prose instead of the JSON asked for is the draft's body,
+// the schema's other fields empty; an answer that starts as JSON and breaks
+// off stays a malformed answer. Without a tool the schema is asked for as
+// structured output.
+TEST_F(ChatBackendTest, AProseCompositionAnswerIsTheDraftsBody) {
+    struct Case {
+        std::vector<std::string> pieces;
+        std::optional<nlohmann::ordered_json> value;
+    };
+    const nlohmann::ordered_json bodyAndRefinements = {
+        {"type", "object"},
+        {"properties", {{"body", {{"type", "string"}}}, {"refinements", {{"type", "array"}, {"items", {{"type", "string"}}}}}}}};
+    const Case cases[] = {
+        {{"Dear Ana,\n\nThank you ", "for the flowers.\n"}, nlohmann::ordered_json{{"body", "Dear Ana,\n\nThank you for the flowers."}, {"refinements", nlohmann::ordered_json::array()}}},
+        {{"{\"body\": \"Dear Ana", ", thank"}, std::nullopt},
+        {{"```json\n{\"body\": ", "\n```"}, std::nullopt},
+        {{"  \n "}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        server.enqueue(FakeModelServer::streamed(c.pieces));
+        draftbench::ModelRequest request = draftRequest();
+        request.tools.clear();
+        request.schema = bodyAndRefinements;
+        auto [step, error] = respond(request);
+        const std::string what = c.pieces.front();
+        if (!c.value) {
+            EXPECT_EQ(codeOf<GenerativeError>(error), static_cast<int>(GenerativeError::ErrorType::decodingFailure)) << what;
+            continue;
+        }
+        ASSERT_FALSE(error) << what;
+        const auto* answer = std::get_if<draftbench::ModelAnswer>(&*step);
+        ASSERT_TRUE(answer) << what;
+        EXPECT_EQ(answer->value, *c.value) << what;
+    }
+    for (const auto& sent : server.requests()) {
+        EXPECT_EQ(sent.json()["response_format"]["json_schema"]["schema"], nlohmann::json::parse(bodyAndRefinements.dump()));
+    }
+}
+
 TEST_F(ChatBackendTest, EveryFailureReachesTheToolsAsTheirOwnError) {
     using Code = RephraserErrorCode;
     using Type = GenerativeError::ErrorType;

@@ -37,8 +37,10 @@ const Case kCases[] = {
      {"important for kids more than", "vegetables is", "vegetables does"}},
     {"Write a paragraph about the importance of drinking water", {"drinking water", "dehydration"},
      {"importance of drinking water a little", "["}},
-    {"Explain how to start composting at home", {"start composting at home"}, {"How is", "["}},
-    {"Write a paragraph on how to prepare for a job interview", {"prepare for a job interview"}, {"How is", "\n"}},
+    // How-tos the model knows nothing of are numbered outlines, not essays.
+    {"Explain how to start composting at home", {"How to start composting at home", "1. ["}, {"How is", "one step at a time"}},
+    {"Write a paragraph on how to prepare for a job interview", {"prepare for a job interview", "1. ["},
+     {"How is", "Start by finding out"}},
     {"Write a blog post about learning to cook at home", {"Learning to cook at home", "places to start"},
      {"Learning is", "Learning deserves"}},
     {"Write a LinkedIn post about finishing my first marathon", {"I finished my first marathon"},
@@ -121,6 +123,102 @@ TEST(DraftQualityTest, EachKindOfPromptGetsADraftThatFitsIt) {
             for (const std::string& part : kNeverFits) EXPECT_FALSE(contains(body, part)) << c.prompt << "\nhas: " << part << "\n" << body;
         }
     }
+}
+
+// Every fact the prompt gives appears in the draft exactly once, and the
+// draft is of the kind asked for (a reminder reminds, instructions are
+// numbered steps, a table has the named items as its rows).
+struct FactCase {
+    const char* prompt;
+    std::vector<std::string> facts;  // each once, in any case
+    std::vector<std::string> kind;   // each at least once, as written
+};
+
+const FactCase kFactCases[] = {
+    {"The Friday meeting is moved to Monday at 10", {"the Friday meeting is moved to Monday at 10"}, {"let you know"}},
+    {"Write a condolence note to my colleague Jenna whose mother died", {"Jenna", "your mother died"}, {"condolences"}},
+    {"Thank my neighbour Mr. Alvarez for watering the plants while we were away",
+     {"Mr. Alvarez", "watering the plants while we were away"}, {"thank you"}},
+    {"Write an out-of-office message: I'm away until January 5, contact Priya Shah for urgent questions",
+     {"January 5", "Priya Shah", "urgent questions"}, {"out of the office"}},
+    {"Write a recommendation letter for Maya, who worked with me for two years as a designer",
+     {"worked with me for two years as a designer"}, {"recommend Maya"}},
+    {"Complain to my landlord about the broken dishwasher", {"the broken dishwasher"}, {"complain", "[Landlord's Name]"}},
+    {"Ask for a refund for the broken blender I bought", {"the broken blender I bought"}, {"refund"}},
+    {"Write a packing list for a camping weekend", {"camping weekend"}, {"1. ", "Clothes"}},
+    {"Make a table comparing bike, bus and car for commuting", {"| Bike |", "| Bus |", "| Car |"}, {"| --- |"}},
+    {"Make a table comparing tea, coffee and juice by price and caffeine", {"| Tea |", "| Price |", "| Caffeine |"}, {}},
+    {"Make a table of the monthly budget: rent 1200, food 400, transport 150", {"Rent", "1200", "Food", "Transport"},
+     {"| **Total** | **1750** |"}},
+    {"Give instructions for resetting a router", {"reset a router"}, {"1. ", "2. "}},
+    {"Write instructions for watering my plants while I'm away: the fern every two days, the cactus once a week",
+     {"the fern every two days", "the cactus once a week"}, {"1. ", "2. "}},
+    {"Explain to a new employee how to request vacation", {"request vacation"}, {"1. "}},
+    {"Invite the team to the budget review with Marta in room B2 on Tuesday at 3",
+     {"budget review", "Marta", "in room B2", "on Tuesday", "at 3"}, {"invite"}},
+    {"Remind everyone that the reports are due by Wednesday", {"the reports are due by Wednesday"}, {"reminder", "Hi everyone,"}},
+    {"Write a message to my colleague asking for the sales figures by noon", {"the sales figures by noon"}, {"ask"}},
+    {"Apologise to my boss for being late this morning because of the train",
+     {"being late this morning because of the train"}, {"sorry"}},
+    {"Write an email to cancel my appointment with Dr. Green on Friday", {"my appointment with Dr. Green on Friday"},
+     {"cancel"}},
+    {"Write a reply to Tom saying I can't come to the party on Saturday", {"Tom", "the party on Saturday"}, {"can't come"}},
+    {"Tell the tenants that the water will be shut off on Thursday from 9 to 12",
+     {"the water will be shut off on Thursday from 9 to 12"}, {"Hi all,"}},
+    {"Ask my neighbour if I can borrow her ladder on Saturday", {"borrow your ladder on Saturday"}, {"?"}},
+    {"Write an email to request a day off on June 12 for my brother's graduation",
+     {"a day off", "June 12", "my brother's graduation"}, {"ask"}},
+    {"Write a text to my mum saying I arrived safely in Madrid", {"I arrived safely in Madrid"}, {"Hi "}},
+    {"Write a message to welcome Oscar to the team", {"Oscar"}, {"Welcome to the team"}},
+    {"Write a birthday message for my friend Sara", {"Sara"}, {"Happy birthday!"}},
+};
+
+int occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+TEST(DraftQualityTest, EveryFactThePromptGivesAppearsOnceInADraftOfTheAskedKind) {
+    for (const FactCase& c : kFactCases) {
+        Chat chat;
+        const std::string body = chat.send(firstTurn(c.prompt)).body;
+        for (const std::string& fact : c.facts) {
+            EXPECT_EQ(occurrences(lowerAscii(body), lowerAscii(fact)), 1) << c.prompt << "\nfact: " << fact << "\n" << body;
+        }
+        for (const std::string& mark : c.kind) EXPECT_TRUE(contains(body, mark)) << c.prompt << "\nkind: " << mark << "\n" << body;
+        for (const std::string& part : kNeverFits) EXPECT_FALSE(contains(body, part)) << c.prompt << "\nhas: " << part << "\n" << body;
+        EXPECT_FALSE(contains(body, "[Details]")) << c.prompt << "\n" << body;
+    }
+}
+
+// Where too little is known of the subject, the draft is an outline in the
+// prompt's words and the answer says that a model server writes it better;
+// never an essay on why the subject matters.
+TEST(DraftQualityTest, AnUnknownSubjectGetsAnHonestOutlineAndANotice) {
+    for (const char* prompt : {"Give instructions for resetting a router", "Explain how compound interest works",
+                               "Make a shopping list for a barbecue for ten people"}) {
+        Chat chat;
+        const Draft draft = chat.send(firstTurn(prompt));
+        EXPECT_TRUE(contains(draft.body, "[")) << prompt << "\n" << draft.body;
+        for (const char* essay : {"worth a closer look", "more of everyday life", "small, steady changes", "Set a clear goal"})
+            EXPECT_FALSE(contains(draft.body, essay)) << prompt << "\n" << draft.body;
+        ASSERT_EQ(draft.notices.size(), 1u) << prompt;
+        EXPECT_TRUE(contains(draft.notices[0], "model server")) << draft.notices[0];
+    }
+    Chat known;
+    EXPECT_TRUE(known.send(firstTurn("Write a thank-you note to Ana for helping me move")).notices.empty());
+}
+
+// A refinement adds what was asked in words addressed to the recipient, and
+// keeps the rest of the draft.
+TEST(DraftQualityTest, ARefinementAddsWhatWasAskedAndKeepsTheRest) {
+    Chat chat;
+    const std::string first = chat.send(firstTurn("Write a note to Ben asking him to meet me at the station at 6")).body;
+    const std::string refined = chat.send("mention that I will bring him coffee").body;
+    EXPECT_TRUE(contains(refined, "I will bring you coffee.")) << refined;
+    EXPECT_EQ(occurrences(refined, "meet me at the station at 6"), 1) << refined;
+    EXPECT_TRUE(contains(first, "meet me at the station at 6")) << first;
 }
 
 TEST(DraftQualityTest, ShorterDraftsKeepWhatThePromptAskedFor) {

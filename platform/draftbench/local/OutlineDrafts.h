@@ -1,0 +1,21 @@
+// Steps, tables and lists built from what the prompt names. Where the local
+// model knows too little of the subject (the steps to reset a router), the
+// draft is an outline in the prompt's own words with bracketed places, and
+// the writer is marked so that the answer says a model server writes it better.
+#pragma once
+
+#include <string>
+
+#include "platform/draftbench/local/DraftPhrasing.h"
+
+namespace penloom::platform::draftbench::local {
+
+std::string instructionsDraft(const Writer& w);
+// A table of the items the prompt names; empty when it names fewer than two.
+std::string itemTable(const Writer& w);
+// A numbered list of the prompt's items, or an outline of one.
+std::string itemList(const Writer& w, const std::string& heading);
+// An outline explaining `subject`.
+std::string explanationOutline(const Writer& w, const std::string& subject);
+
+}  // namespace penloom::platform::draftbench::local

@@ -1,0 +1,269 @@
+// Messages built around the prompt's own words.
+#include "platform/draftbench/local/PlainMessages.h"
+
+#include <vector>
+
+#include "platform/draftbench/local/TextScan.h"
+
+namespace penloom::platform::draftbench::local {
+namespace {
+
+// The prompt's text after the first of `markers` (" whose ", " until "), up
+// to the first of `stops`; empty when no marker is found.
+std::string after(const std::string& prompt, std::initializer_list<std::string_view> markers,
+                  std::initializer_list<std::string_view> stops) {
+    const std::string lower = lowerAscii(prompt);
+    for (std::string_view marker : markers) {
+        const std::size_t at = lower.find(lowerAscii(marker));
+        if (at == std::string::npos) continue;
+        const std::size_t from = at + marker.size();
+        std::size_t end = prompt.size();
+        for (std::string_view stop : stops) end = std::min(end, lower.find(lowerAscii(stop), from));
+        std::string text = trimmed(std::string_view(prompt).substr(from, end - from));
+        while (!text.empty() && (text.back() == '.' || text.back() == ',')) text.pop_back();
+        return text;
+    }
+    return {};
+}
+
+// "I'm bringing cookies" is said as it is; "the office is closed" is announced.
+bool speaksForItself(const std::string& said) {
+    const std::vector<Word> words = wordsOf(said, 2);
+    return !words.empty() && isOneOf(words[0].lower, {"i", "i'm", "i'll", "i've", "i'd", "we", "we're", "we'll",
+                                                      "we've", "yes", "no", "please", "thanks", "sorry"});
+}
+
+std::string told(const std::string& said) {
+    return speaksForItself(said) ? asSentence(addressed(said)) : "I wanted to let you know that " + saidClause(said) + ".";
+}
+
+// The question the prompt asks of the recipient, as a sentence, after a space.
+std::string questionOf(const Facts& facts) {
+    return facts.question ? " " + questionSentence(*facts.question) : "";
+}
+
+}  // namespace
+
+std::string itemLines(const Facts& facts) {
+    std::vector<std::string> lines;
+    for (const std::string& item : facts.items) lines.push_back("- " + asSentence(addressed(item)));
+    return joined(lines, "\n");
+}
+
+std::string saidLetter(const Writer& w) {
+    const Facts& facts = w.plan().facts;
+    if (!facts.said && facts.items.empty()) return {};
+    static constexpr std::string_view kMiddle[] = {"If you have any questions, just let me know.",
+                                                   "Let me know if anything is unclear.",
+                                                   "Feel free to get in touch if you need anything else."};
+    static constexpr std::string_view kClose[] = {"Thanks!", "Thank you.", "Many thanks."};
+    std::string opening = facts.said ? told(*facts.said) + questionOf(facts) : "A few things to note:";
+    if (facts.said && facts.items.size() >= 2 && facts.said->find(facts.items.front()) == std::string::npos)
+        opening += "\n\n" + itemLines(facts);
+    else if (!facts.said) opening += "\n\n" + itemLines(facts);
+    return letter(w, {opening, w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
+}
+
+std::string reminderMessage(const Writer& w) {
+    const Facts& facts = w.plan().facts;
+    std::string opening;
+    if (facts.said) {
+        opening = "Just a friendly reminder that " + saidClause(*facts.said) + "." + questionOf(facts);
+    } else if (facts.action) {
+        opening = "Just a quick reminder to " + addressed(*facts.action) + ".";
+    } else if (facts.topic || facts.event) {
+        const std::string what = facts.topic ? *facts.topic : *facts.event;
+        std::string time = when(facts);
+        if (!time.empty() && what.find(time) != std::string::npos) time.clear();
+        opening = "Just a friendly reminder about " + addressed(what) + (time.empty() ? "" : " " + time) + ".";
+    } else {
+        opening = "Just a friendly reminder about " + placeholder("What to Remember") + ".";
+    }
+    static constexpr std::string_view kMiddle[] = {"Let me know if anything has changed on your side.",
+                                                   "If you have any questions, just ask.",
+                                                   "Let me know if you need anything from me before then."};
+    static constexpr std::string_view kClose[] = {"Thanks!", "Thanks, and see you soon.", "Thank you."};
+    return letter(w, {opening, w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
+}
+
+std::string complaintMessage(const Writer& w) {
+    const Facts& facts = w.plan().facts;
+    std::string opening;
+    if (facts.said) opening = "I'm writing to complain that " + saidClause(*facts.said) + ".";
+    else if (facts.topic) opening = "I'm writing to complain about " + addressed(*facts.topic) + ".";
+    else opening = "I'm writing to complain about " + placeholder("Problem") + ".";
+    static constexpr std::string_view kMiddle[] = {
+        "This has caused real inconvenience, and I'd like it resolved as soon as possible.",
+        "It has been a real inconvenience, and I'd appreciate it being dealt with promptly.",
+        "This is not what I expected, and I'd like it put right."};
+    const std::string ask = facts.question ? questionSentence(*facts.question)
+                                           : "Could you please let me know what you will do to put this right, and when?";
+    static constexpr std::string_view kClose[] = {"Thank you for looking into this.", "I look forward to your reply.",
+                                                  "Thank you for your prompt attention to this."};
+    return letter(w, {opening, w.pick(kMiddle, 2), ask, w.pick(kClose, 4), "", ""});
+}
+
+std::string condolenceMessage(const Writer& w) {
+    const DraftPlan& plan = w.plan();
+    const std::string loss = after(plan.prompt, {" whose ", " who lost ", " on the loss of ", " about the loss of "}, {"\n"});
+    std::string opening;
+    if (!loss.empty() && lowerAscii(plan.prompt).find(" whose ") != std::string::npos)
+        opening = "I was so sorry to hear that your " + addressed(loss) + ".";
+    else if (!loss.empty())
+        opening = "I was so sorry to hear about the loss of " + addressed(loss) + ".";
+    else
+        opening = "I was so sorry to hear of your loss.";
+    opening += " Please accept my deepest condolences.";
+    static constexpr std::string_view kMiddle[] = {
+        "I'm thinking of you and your family, and I hope you're surrounded by people who care about you.",
+        "There are no right words at a time like this, but please know I'm thinking of you.",
+        "I know how much this loss means, and my thoughts are with you and those close to you."};
+    static constexpr std::string_view kHelp[] = {
+        "If there's anything I can do, whether it's a meal, an errand or just someone to talk to, please let me know.",
+        "Please don't hesitate to reach out if there's anything at all I can do.",
+        "Take all the time you need, and let me know if I can help in any way."};
+    return letter(w, {opening, w.pick(kMiddle, 2), w.pick(kHelp, 3), "With deepest sympathy.", "", ""});
+}
+
+namespace {
+
+bool promptHas(const DraftPlan& plan, std::initializer_list<std::string_view> set) {
+    for (const Word& word : wordsOf(plan.prompt, 60)) {
+        if (isOneOf(word.lower, set)) return true;
+    }
+    return false;
+}
+
+std::string birthdayMessage(const Writer& w) {
+    const DraftPlan& plan = w.plan();
+    // The greeting already names them.
+    std::string opening = "Happy birthday!";
+    const std::string turning = after(plan.prompt, {" turning "}, {",", " and ", "\n"});
+    if (!turning.empty()) opening += " " + asSentence(capitalised(turning) + " is a wonderful milestone");
+    static constexpr std::string_view kMiddle[] = {
+        "I hope your day is full of good food, good company and everything that makes you happy.",
+        "I hope today brings you lots of laughter and time with the people you love.",
+        "Wishing you a day as wonderful as you are."};
+    static constexpr std::string_view kMore[] = {"Here's to a great year ahead!", "Enjoy every minute of it!",
+                                                 "Have a wonderful celebration!"};
+    return letter(w, {opening, w.pick(kMiddle, 2), "", w.pick(kMore, 3), "", ""});
+}
+
+std::string welcomeMessage(const Writer& w) {
+    const DraftPlan& plan = w.plan();
+    const Facts& facts = plan.facts;
+    std::string what = after(plan.prompt, {" in the ", " to the ", " to our "}, {",", " and ", ".", "\n"});
+    std::string opening = "Welcome" + (what.empty() ? std::string() : " to the " + what) + "!";
+    opening += " We're so glad to have you with us";
+    const std::string time = when(facts);
+    opening += time.empty() ? "." : ", starting " + time + ".";
+    static constexpr std::string_view kMiddle[] = {
+        "If you need anything as you settle in, just ask; everyone is happy to help.",
+        "Don't hesitate to ask questions as you find your feet; we were all new once.",
+        "Take your time settling in, and reach out whenever you need a hand."};
+    return letter(w, {opening, w.pick(kMiddle, 2), "", "Looking forward to getting to know you!", "", ""});
+}
+
+std::string farewellMessage(const Writer& w) {
+    const DraftPlan& plan = w.plan();
+    const std::string who = after(plan.prompt, {" who is ", " who's "}, {",", "\n"});
+    if (!who.empty() || promptHas(plan, {"retiring", "retirement"})) {
+        const std::string leaving = who.empty() ? std::string("retiring") : addressed(who);
+        return letter(w, {"I can't believe you're " + leaving + "! Working with you has been a real pleasure.",
+                          "Thank you for everything you've shared along the way; you'll be missed more than you know.",
+                          "", "I wish you all the best for what comes next. Please stay in touch!", "", ""});
+    }
+    return letter(w, {"As our time together comes to an end, I wanted to say goodbye and thank you.",
+                      "It has been a privilege, and I'll take many good memories with me. " +
+                          placeholder("A memory or moment to mention"),
+                      "", "I wish you all the very best. Please stay in touch!", "", ""});
+}
+
+}  // namespace
+
+std::string occasionMessage(const Writer& w) {
+    const DraftPlan& plan = w.plan();
+    if (!promptHas(plan, {"congratulate", "congratulating", "congratulations", "congrats"})) {
+        if (promptHas(plan, {"birthday"})) return birthdayMessage(w);
+        if (promptHas(plan, {"welcome", "welcoming"})) return welcomeMessage(w);
+        if (promptHas(plan, {"farewell", "goodbye", "retiring", "retirement"})) return farewellMessage(w);
+    }
+    std::string what = after(plan.prompt, {" on ", " for "}, {" because ", "\n"});
+    std::string opening = what.empty() ? "Congratulations!" : "Congratulations on " + addressed(what) + "!";
+    const bool family = promptHas(plan, {"baby", "wedding", "engagement", "engaged", "married", "birth"});
+    static constexpr std::string_view kAchievement[] = {"It's so well deserved, and I'm really happy for you.",
+                                                        "You've worked hard for this, and it shows.",
+                                                        "What a wonderful achievement; you should be proud."};
+    static constexpr std::string_view kFamily[] = {"What wonderful news; I'm so happy for you.",
+                                                   "I'm thrilled for you and sending lots of love.",
+                                                   "This is such happy news, and I couldn't be more pleased for you."};
+    static constexpr std::string_view kMore[] = {"I can't wait to see what comes next.",
+                                                 "Enjoy every moment of it.",
+                                                 "Let's celebrate properly soon."};
+    return letter(w, {opening, w.pick(family ? Phrases(kFamily) : Phrases(kAchievement), 2), w.pick(kMore, 3),
+                      "Congratulations again!", "", ""});
+}
+
+std::string socialPost(const Writer& w) {
+    const DraftPlan& plan = w.plan();
+    const Facts& facts = plan.facts;
+    const std::string news = facts.said ? saidClause(*facts.said) : facts.topic ? *facts.topic : topicOf(plan);
+    std::vector<std::string> parts;
+    if (news.empty()) parts.push_back(placeholder("Your News"));
+    else parts.push_back(asSentence("News from us: " + addressed(news)));
+    if (!parts.back().empty() && parts.back().back() == '.') parts.back().back() = '!';
+    const std::string time = when(facts);
+    const std::string place = where(facts);
+    if ((!time.empty() && news.find(time) == std::string::npos) || (!place.empty() && news.find(place.substr(3)) == std::string::npos))
+        parts.push_back(asSentence(capitalised(trimmed(time + " " + place))));
+    parts.push_back(placeholder("A line or two on what makes it special"));
+    static constexpr std::string_view kClose[] = {"Spread the word!", "Tell your friends!"};
+    parts.push_back(time.empty() && place.empty() ? w.pick(kClose, 3) : "We hope to see you there!");
+    return joined(parts, "\n\n");
+}
+
+std::string outOfOfficeReply(const Writer& w) {
+    const DraftPlan& plan = w.plan();
+    const std::string until = after(plan.prompt, {" until ", " till ", " through "}, {",", " and ", ";", " contact", "\n"});
+    const std::string contact = after(plan.prompt, {"contact "}, {",", ";", " if ", " for ", " in ", "\n"});
+    const std::string forWhat = after(plan.prompt, {"contact " + contact + " for "}, {",", ";", "\n"});
+    std::vector<std::string> paragraphs{"Hello,"};
+    paragraphs.push_back("Thank you for your message. I'm out of the office until " +
+                         (until.empty() ? placeholder("Return Date") : until) +
+                         " and will reply as soon as I can after I'm back.");
+    if (!contact.empty()) {
+        paragraphs.push_back((forWhat.empty() ? std::string("If your message is urgent") : "For " + forWhat) +
+                             ", please contact " + contact + ".");
+    } else {
+        paragraphs.push_back("If your message is urgent, please contact " + placeholder("Colleague's Name and Email") + ".");
+    }
+    paragraphs.push_back(signOff(w));
+    return joined(paragraphs, "\n\n");
+}
+
+std::string recommendationLetter(const Writer& w) {
+    const DraftPlan& plan = w.plan();
+    const std::vector<Word> words = wordsOf(plan.prompt, 60);
+    std::string name;
+    for (std::size_t i = 0; i < words.size() && name.empty(); ++i) {
+        if (!startsUpper(words[i].text) || words[i].startsSentence) continue;
+        name = std::string(words[i].text);
+        if (!words[i].clauseEnds && i + 1 < words.size() && startsUpper(words[i + 1].text))
+            name += " " + std::string(words[i + 1].text);
+    }
+    const std::string role = after(plan.prompt, {" for my former ", " for my "}, {" " + name, ","});
+    const std::string who = after(plan.prompt, {" who "}, {"\n"});
+    if (name.empty()) name = placeholder("Name");
+    const std::string first = name.substr(0, name.find(' '));
+    std::vector<std::string> paragraphs{"To whom it may concern,"};
+    paragraphs.push_back("I'm writing to recommend " + name + (role.empty() || role.find('[') != std::string::npos ? "" : ", my former " + role) + ".");
+    paragraphs.push_back(who.empty() ? first + " worked with me as " + placeholder("Role") + " for " +
+                                           placeholder("Length of Time") + "."
+                                     : asSentence(first + " " + who));
+    paragraphs.back() += " In that time, " + first + " " + placeholder("Strength or Achievement") + ".";
+    paragraphs.push_back("I recommend " + first + " without reservation and would be glad to answer any questions.");
+    paragraphs.push_back("Sincerely,\n" + plan.facts.sender.value_or(placeholder("Your Name")));
+    return joined(paragraphs, "\n\n");
+}
+
+}  // namespace penloom::platform::draftbench::local
