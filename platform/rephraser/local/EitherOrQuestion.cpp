@@ -14,21 +14,20 @@ namespace penloom::platform::rephraser::local {
 
 namespace {
 
-using Words = std::vector<std::string>;
 
-// Words of a kind that line up the two alternatives: "*a* window seat or *an* aisle seat".
+// std::vector<std::string> of a kind that line up the two alternatives: "*a* window seat or *an* aisle seat".
 constexpr auto kArticles = std::to_array<std::string_view>({"a", "an", "the"});
 constexpr auto kPossessives = std::to_array<std::string_view>({"my", "your", "our", "his", "her", "their", "its"});
 constexpr auto kPrepositions = std::to_array<std::string_view>(
     {"in", "as", "on", "at", "by", "via", "with", "for", "to", "from", "over", "through", "before", "after"});
-// Words after which the second alternative has ended: "first or second *at* the review".
+// std::vector<std::string> after which the second alternative has ended: "first or second *at* the review".
 constexpr auto kTrailers = std::to_array<std::string_view>(
     {"at", "for", "on", "in", "to", "with", "during", "before", "after", "this", "next", "tonight", "tomorrow",
      "today", "better", "best", "more", "instead", "please", "then", "than"});
 // The longest alternative worth offering.
 constexpr std::size_t kMaxAlternativeWords = 8;
 
-std::string joined(const Words& words, std::size_t from, std::size_t to) {
+std::string joinedBetween(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
     std::string text;
     for (std::size_t i = from; i < to && i < words.size(); ++i) text += (text.empty() ? "" : " ") + words[i];
     return text;
@@ -51,36 +50,36 @@ bool sameClass(const std::string& a, const std::string& b) { return classOf(a) !
 
 // An alternative offered as a choice: "keep it small" offered for "should
 // we keep it small", else the statement of its own question, else as said.
-std::string offeredClause(const Words& clause) {
+std::string offeredClause(const std::vector<std::string>& clause) {
     const std::string auxiliary = bareWord(clause[0]);
     if ((auxiliary == "shall" || auxiliary == "should") && clause.size() > 2 && bareWord(clause[1]) == "we") {
-        return capitalized(withoutTrailingComma(spokenBack(joined(clause, 2, clause.size()), true)));
+        return capitalized(withoutTrailingComma(spokenBack(joinedBetween(clause, 2, clause.size()), true)));
     }
-    if (auto statement = statementsAnswering(joined(clause, 0, clause.size()) + "?")) {
+    if (auto statement = statementsAnswering(joinedBetween(clause, 0, clause.size()) + "?")) {
         return capitalized(statement->plain);
     }
-    return capitalized(joined(clause, 0, clause.size()));
+    return capitalized(joinedBetween(clause, 0, clause.size()));
 }
 
-std::optional<EitherOrQuestion> clauseChoice(const Words& left, const Words& right) {
-    Words second = right;
+std::optional<EitherOrQuestion> clauseChoice(const std::vector<std::string>& left, const std::vector<std::string>& right) {
+    std::vector<std::string> second = right;
     if (!isOneOf(bareWord(right[0]), kAuxiliaries)) {
         // "Shall we move it, or keep it?": the second clause shares the first one's opening.
         if (left.size() < 3 || right.size() < 2) return std::nullopt;
         second.insert(second.begin(), {left[0], left[1]});
     }
-    Words first = left;
+    std::vector<std::string> first = left;
     first.back() = withoutTrailingComma(first.back());
     if (first.size() < 3 || second.size() < 3) return std::nullopt;
     EitherOrQuestion choice;
-    for (const Words* clause : {&first, &second}) {
-        const std::string said = joined(*clause, 0, clause->size());
+    for (const std::vector<std::string>* clause : {&first, &second}) {
+        const std::string said = joinedBetween(*clause, 0, clause->size());
         choice.alternatives.push_back({offeredClause(*clause), said, said + "?"});
     }
     return choice;
 }
 
-std::optional<EitherOrQuestion> phraseChoice(const Words& left, const Words& right) {
+std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& left, const std::vector<std::string>& right) {
     // The second alternative ends where the question goes on about both.
     std::size_t end = 1;
     while (end < right.size() && !isOneOf(bareWord(right[end]), kTrailers) && !right[end - 1].ends_with(',')) ++end;
@@ -117,14 +116,14 @@ std::optional<EitherOrQuestion> phraseChoice(const Words& left, const Words& rig
     }
     if (start < 1 || start >= left.size()) return std::nullopt;
     if (left.size() - start > kMaxAlternativeWords || end > kMaxAlternativeWords) return std::nullopt;
-    const std::string prefix = joined(left, 0, start);
-    const std::string suffix = joined(right, end, right.size());
-    const std::string saidFirst = withoutTrailingComma(joined(left, start, left.size()));
-    const std::string saidSecond = withoutTrailingComma(joined(right, 0, end));
+    const std::string prefix = joinedBetween(left, 0, start);
+    const std::string suffix = joinedBetween(right, end, right.size());
+    const std::string saidFirst = withoutTrailingComma(joinedBetween(left, start, left.size()));
+    const std::string saidSecond = withoutTrailingComma(joinedBetween(right, 0, end));
     if (lowercase(saidFirst) == lowercase(saidSecond)) return std::nullopt;
     EitherOrQuestion choice;
     for (const std::string& said : {saidFirst, saidSecond}) {
-        std::string asked = wh ? withoutTrailingComma(joined(left, 0, opening)) : prefix + " " + said;
+        std::string asked = wh ? withoutTrailingComma(joinedBetween(left, 0, opening)) : prefix + " " + said;
         if (!wh && !suffix.empty()) asked += " " + suffix;
         choice.alternatives.push_back({capitalized(said), said, withoutTrailingComma(asked) + "?"});
     }
@@ -138,8 +137,8 @@ std::optional<EitherOrQuestion> eitherOrIn(const std::string& question) {
     while (!text.empty() && (text.back() == '?' || text.back() == ' ')) text.remove_suffix(1);
     const auto at = text.rfind(" or ");
     if (at == std::string_view::npos) return std::nullopt;
-    const Words left = splitOn(text.substr(0, at), ' ');
-    const Words right = splitOn(text.substr(at + 4), ' ');
+    const std::vector<std::string> left = splitOn(text.substr(0, at), ' ');
+    const std::vector<std::string> right = splitOn(text.substr(at + 4), ' ');
     // "..., or not?" asks for a yes or no.
     if (left.size() < 2 || right.empty() || (right.size() == 1 && bareWord(right[0]) == "not")) return std::nullopt;
     const std::string opening = bareWord(left[0]);

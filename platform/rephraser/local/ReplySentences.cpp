@@ -16,10 +16,9 @@ namespace penloom::platform::rephraser::local {
 
 namespace {
 
-using Words = std::vector<std::string>;
 
 constexpr auto kPronouns = std::to_array<std::string_view>({"you", "we", "i", "they", "he", "she", "it"});
-// Words that make an answer a clause of its own: "Tom is vegetarian".
+// std::vector<std::string> that make an answer a clause of its own: "Tom is vegetarian".
 constexpr auto kClauseWords = std::to_array<std::string_view>(
     {"i", "i'm", "i\u2019m", "i'd", "i\u2019d", "i'll", "i\u2019ll", "we", "we're", "we\u2019re", "is", "are",
      "was", "were", "will", "can", "can't", "can\u2019t", "won't", "won\u2019t", "would", "should", "has",
@@ -32,20 +31,20 @@ constexpr auto kLowerOpenings = std::to_array<std::string_view>(
      "all", "half", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "roughly",
      "approximately", "at least", "most", "sometime", "early", "late", "later", "tomorrow", "today", "tonight"});
 
-Words wordsOf(const std::string& question) {
+std::vector<std::string> questionWordsOf(const std::string& question) {
     std::string_view text = question;
     while (!text.empty() && (text.back() == '?' || text.back() == ' ')) text.remove_suffix(1);
     return splitOn(text, ' ');
 }
 
-std::string joined(const Words& words, std::size_t from) {
+std::string joinedFrom(const std::vector<std::string>& words, std::size_t from) {
     std::string text;
     for (std::size_t i = from; i < words.size(); ++i) text += (text.empty() ? "" : " ") + words[i];
     return text;
 }
 
 bool looksLikeClause(const std::string& answer) {
-    const Words words = splitOn(answer, ' ');
+    const std::vector<std::string> words = splitOn(answer, ' ');
     return words.size() >= 2 &&
            std::any_of(words.begin(), words.end(), [](const std::string& w) { return isOneOf(bareWord(w), kClauseWords); });
 }
@@ -96,7 +95,7 @@ std::string chosenAlternative(const EitherOrQuestion::Alternative& alternative) 
 
 std::string typedAnswer(const std::string& question, const std::string& typed) {
     const std::string answer = withoutFullStop(typed);
-    const Words words = wordsOf(question);
+    const std::vector<std::string> words = questionWordsOf(question);
     if (answer.empty() || looksLikeClause(answer) || words.size() < 2) return sentenceOf(answer);
     const std::string asking = bareWord(words[0]);
     if (!isOneOf(asking, kQuestionWords)) return sentenceOf(answer);
@@ -110,7 +109,7 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     }
     if (auxiliary && *auxiliary + 1 < words.size() && isOneOf(bareWord(words[*auxiliary + 1]), kPronouns)) {
         // "When do you need it?": "I need it" and then the answer.
-        const auto statement = statementsAnswering(joined(words, *auxiliary));
+        const auto statement = statementsAnswering(joinedFrom(words, *auxiliary));
         if (statement) {
             const std::string placed = asking == "when" ? withPreposition(inside(answer)) : inside(answer);
             return sentenceOf(statement->literal + " " + placed);
@@ -118,7 +117,7 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     }
     if (auxiliary == 1) {
         const std::string verb = bareWord(words[1]);
-        if (asking == "who") return sentenceOf(answer + " " + spokenBack(joined(words, 1)));
+        if (asking == "who") return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 1)));
         // "When will the notes be ready?": "The notes will be ready ...".
         const auto be = std::find_if(words.begin() + 2, words.end(), [](const std::string& w) { return bareWord(w) == "be"; });
         if (verb != "is" && verb != "are" && be != words.end() && be - words.begin() < 8) {
@@ -126,20 +125,20 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             std::string subject;
             for (std::size_t i = 2; i < at; ++i) subject += (subject.empty() ? "" : " ") + words[i];
             const std::string placed = asking == "when" ? withPreposition(inside(answer)) : inside(answer);
-            return sentenceOf(spokenBack(subject) + " " + verb + " " + spokenBack(joined(words, at)) + " " + placed);
+            return sentenceOf(spokenBack(subject) + " " + verb + " " + spokenBack(joinedFrom(words, at)) + " " + placed);
         }
         if ((verb == "is" || verb == "are") && words.size() > 2) {
             // "What is your address?": "My address is ...".
             const std::string placed = asking == "when" ? withPreposition(inside(answer)) : inside(answer);
-            return sentenceOf(spokenBack(joined(words, 2)) + " " + verb + " " + placed);
+            return sentenceOf(spokenBack(joinedFrom(words, 2)) + " " + verb + " " + placed);
         }
         return sentenceOf(answer);
     }
     if (!auxiliary) {
         // "Which room suits you?": "The small one suits me."
-        if (asking == "who" && words.size() > 1) return sentenceOf(answer + " " + spokenBack(joined(words, 1)));
+        if (asking == "who" && words.size() > 1) return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 1)));
         if ((asking == "what" || asking == "which" || asking == "whose") && words.size() > 2) {
-            return sentenceOf(answer + " " + spokenBack(joined(words, 2)));
+            return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 2)));
         }
     }
     return sentenceOf(answer);

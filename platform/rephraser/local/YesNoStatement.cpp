@@ -30,7 +30,7 @@ struct Subject {
 constexpr auto kModals =
     std::to_array<std::string_view>({"can", "could", "would", "will", "may", "might", "shall"});
 // Words after which "you" is the subject of a clause: "whether you can", "which laptop you want".
-constexpr auto kClauseOpeners = std::to_array<std::string_view>(
+constexpr auto kSubordinators = std::to_array<std::string_view>(
     {"which", "what", "whether", "if", "when", "where", "how", "why", "because", "before", "after", "once",
      "unless", "while", "whose"});
 // Words that open what is said of a subject named by a noun phrase: "Is the report *ready*?"
@@ -43,7 +43,7 @@ constexpr auto kPredicateOpeners = std::to_array<std::string_view>(
 // Being free, coming or able: a question about the reader's time.
 constexpr auto kTimeOfReader = std::to_array<std::string_view>(
     {"free", "available", "coming", "joining", "able", "around", "up"});
-constexpr auto kDeterminers =
+constexpr auto kSubjectDeterminers =
     std::to_array<std::string_view>({"the", "a", "an", "your", "my", "our", "this", "that", "these", "those"});
 
 // The question's subject as the reply says it: a pronoun, "you and Tom"
@@ -73,7 +73,7 @@ std::optional<Subject> answeringSubject(const std::vector<std::string>& words, s
     const bool be = auxiliary == "is" || auxiliary == "are" || auxiliary == "was" || auxiliary == "were";
     if (!be) return std::nullopt;
     // A noun phrase runs up to what is said of it; after a determiner it has a noun too.
-    for (std::size_t end = isOneOf(first, kDeterminers) ? 3 : 2; end < words.size(); ++end) {
+    for (std::size_t end = isOneOf(first, kSubjectDeterminers) ? 3 : 2; end < words.size(); ++end) {
         if (!isOneOf(bareWord(words[end]), kPredicateOpeners)) continue;
         return phraseTo(end, auxiliary == "is" || auxiliary == "was" ? Person::third : Person::plural);
     }
@@ -156,8 +156,8 @@ std::string spokenBack(const std::string& phrase, bool weShare) {
         if (const auto found = swaps.find(lower); found != swaps.end() && !shared) {
             std::string_view swap = found->second;
             const bool subjectYou = lower == "you" &&
-                                    ((i >= 1 && isOneOf(bareWord(words[i - 1]), kClauseOpeners)) ||
-                                     (i >= 2 && isOneOf(bareWord(words[i - 2]), kClauseOpeners))) &&
+                                    ((i >= 1 && isOneOf(bareWord(words[i - 1]), kSubordinators)) ||
+                                     (i >= 2 && isOneOf(bareWord(words[i - 2]), kSubordinators))) &&
                                     i + 1 < words.size() && end == word.size();
             if (subjectYou) swap = "I";
             replaced = std::string(swap) + word.substr(end);
