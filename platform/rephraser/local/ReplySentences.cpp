@@ -24,6 +24,9 @@ constexpr auto kClauseWords = std::to_array<std::string_view>(
      "was", "were", "will", "can", "can't", "can\u2019t", "won't", "won\u2019t", "would", "should", "has",
      "have", "need", "needs", "prefer", "prefers", "think", "works", "suits", "sounds", "want", "wants", "like",
      "likes", "don't", "don\u2019t", "doesn't", "doesn\u2019t"});
+// Words that open what a question adds after its verb: "order for the dinner".
+constexpr auto kTrailingPrepositions =
+    std::to_array<std::string_view>({"for", "at", "in", "on", "during", "before", "after", "with", "by"});
 // Opening words of an answer that stay in lower case inside a sentence.
 constexpr auto kLowerOpenings = std::to_array<std::string_view>(
     {"the", "a", "an", "about", "around", "by", "on", "at", "in", "next", "this", "some", "any", "maybe",
@@ -112,6 +115,15 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         const auto statement = statementsAnswering(joinedFrom(words, *auxiliary));
         if (statement) {
             const std::string placed = asking == "when" ? withPreposition(inside(answer)) : inside(answer);
+            if (asking == "what" || asking == "which" || asking == "who" || asking == "whom") {
+                // The thing asked for comes before what the question adds: "order *it* for the dinner".
+                const std::vector<std::string> said = splitOn(statement->literal, ' ');
+                for (std::size_t i = 2; i < said.size(); ++i) {
+                    if (!isOneOf(bareWord(said[i]), kTrailingPrepositions)) continue;
+                    return sentenceOf(joinedFrom(std::vector<std::string>(said.begin(), said.begin() + i), 0) + " " +
+                                      placed + " " + joinedFrom(said, i));
+                }
+            }
             return sentenceOf(statement->literal + " " + placed);
         }
     }

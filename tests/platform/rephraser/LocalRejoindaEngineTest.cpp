@@ -234,6 +234,7 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
     const std::vector<Case> cases = {
         {"What would you like to order?", "the vegetarian pad thai",
          "I would like to order the vegetarian pad thai."},
+        {"What would you like to order for lunch?", "the soup", "I would like to order the soup for lunch."},
         {"When do you need the final version?", "next Wednesday", "I need the final version next Wednesday."},
         {"When do you need the final version?", "Friday", "I need the final version on Friday."},
         {"How many hours can you spare?", "About five hours", "I can spare about five hours."},
