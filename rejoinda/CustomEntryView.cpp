@@ -76,6 +76,8 @@ Node CustomEntryView::body() const {
                       std::string cut = prefixOfCharacters(now, limit);
                       if (cut != now) content.set(std::move(cut));
                   })
+        // Return commits as the checkmark does.
+        .onSubmit([*this] { confirm(); })
         .onAppear([focused] { focused.set(true); });
     Node textArea = ZStack({field}, Alignment::center());
     textArea.onTapGesture([focused] { focused.set(true); });

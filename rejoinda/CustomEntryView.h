@@ -1,5 +1,6 @@
 // The fields for an answer of the user's own. The plain field (default
-// layout) is a strip with a text field and a confirm or cancel widget; the
+// layout) is a strip with a text field, committed with Return or its confirm
+// widget, and a cancel widget; the
 // rounded-border field (alternate layout) is a text field committed with
 // Return. Each writes only through its answer binding, which the row chooses.
 #pragma once
@@ -33,8 +34,8 @@ struct CustomEntryView {
 
     platform::viewdeck::Node body() const;
 
-    // Checkmark: commits the text (the field stays open), or clears the answer
-    // and closes when the text is empty.
+    // Checkmark or Return: commits the text (the field stays open), or clears
+    // the answer and closes when the text is empty.
     void confirm() const;
     // Cross: empties the text and closes; the answer stays in force.
     void cancel() const;

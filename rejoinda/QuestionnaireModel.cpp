@@ -23,6 +23,22 @@ using platform::typefeed::YFInputContextHistory;
 
 constexpr std::int64_t kRejoindaCompositionSessionType = 11;
 
+bool isLineBreak(char16_t c) { return c == u'\n' || c == u'\r' || c == u'\u2028' || c == u'\u2029'; }
+
+// A reply written next to the host's own text starts and ends on lines of its
+// own, a blank line apart, so it never runs on from "Dear Marta," or into
+// what follows.
+std::string onLinesOfItsOwn(const std::string& reply, const std::u16string& hostText,
+                            platform::basalis::TextRange range) {
+    if (reply.empty()) return reply;
+    std::string said = reply;
+    if (range.location > 0 && range.location <= hostText.size() && !isLineBreak(hostText[range.location - 1])) {
+        said = "\n\n" + said;
+    }
+    if (range.end() < hostText.size() && !isLineBreak(hostText[range.end()])) said += "\n\n";
+    return said;
+}
+
 }  // namespace
 
 QuestionnaireModel::QuestionnaireModel(std::weak_ptr<host::PLPenloomDelegate_Internal> delegate,
@@ -164,10 +180,11 @@ void QuestionnaireModel::deliverText(const std::string& text,
         rejoindaLogger().error("Unexpected missing session for didReceiveText");
         return;
     }
-    platform::basalis::AttributedString reply(text);
+    const std::string said = onLinesOfItsOwn(text, context->attributedText().string(), context->range());
+    platform::basalis::AttributedString reply(said);
     if (!context->attributedText().empty()) {
         // The reply takes on the look of the host's text where it starts.
-        reply = platform::basalis::AttributedString(text, context->attributedText().attributesAt(0));
+        reply = platform::basalis::AttributedString(said, context->attributedText().attributesAt(0));
     } else {
         // A reply into an empty document is the usual case: nothing to take the look from.
         rejoindaLogger().info("Unexpected empty string in penloom context");

@@ -9,25 +9,26 @@
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/RephraserError.h"
 #include "platform/rephraser/RephraserOptionKeys.h"
+#include "platform/rephraser/local/AnsweredQuestions.h"
 #include "platform/rephraser/local/AsciiText.h"
 #include "platform/rephraser/local/DenyList.h"
+#include "platform/rephraser/local/EitherOrQuestion.h"
 #include "platform/rephraser/local/IncomingMessage.h"
+#include "platform/rephraser/local/ReplySentences.h"
 #include "platform/rephraser/local/Segmenter.h"
-#include "platform/rephraser/local/YesNoStatement.h"
 
 namespace penloom::platform::rephraser {
 
 namespace {
 
-using local::capitalized;
 using local::lowercase;
 using local::trimmed;
 using typefeed::YFInputContextEntry;
 
 constexpr std::array<std::string_view, 3> kToneOptions = {"Friendly", "Formal", "Brief"};
-constexpr std::array<std::string_view, 3> kDirectOptions = {"Yes", "No", "Not sure"};
-constexpr std::array<std::string_view, 4> kAvailabilityOptions = {"Today", "Tomorrow", "Next week", "Not available"};
-constexpr std::string_view kNotAvailable = "Not available";
+constexpr std::array<std::string_view, 3> kDirectOptions = {local::kYes, local::kNo, local::kNotSure};
+constexpr std::array<std::string_view, 4> kAvailabilityOptions = {"Today", "Tomorrow", "Next week",
+                                                                  local::kNotAvailable};
 constexpr std::array<std::string_view, 5> kWorkdays = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday"};
 
 std::vector<std::string> wordsOf(const std::u16string& text, local::Segmenter& segmenter) {
@@ -63,14 +64,6 @@ basalis::PlainList optionList(const std::array<std::string_view, N>& options) {
     return basalis::PlainList(options.begin(), options.end());
 }
 
-// A typed answer as a sentence: a capital first letter and a closing full stop.
-std::string asSentence(std::string text) {
-    text = capitalized(trimmed(text));
-    if (text.empty()) return text;
-    if (text.back() != '.' && text.back() != '!' && text.back() != '?') text += '.';
-    return text;
-}
-
 // The proposed day first, then the two working days after it (or, for a
 // relative day or a bare time, two later choices), then a refusal.
 basalis::PlainList availabilityOptions(const std::optional<std::string>& proposed) {
@@ -94,7 +87,7 @@ basalis::PlainList availabilityOptions(const std::optional<std::string>& propose
         options.emplace_back("Later this week");
         options.emplace_back("Next week");
     }
-    options.emplace_back(std::string(kNotAvailable));
+    options.emplace_back(std::string(local::kNotAvailable));
     return options;
 }
 
@@ -114,79 +107,36 @@ bool asksWhen(const local::IncomingMessage& message) {
     });
 }
 
-std::string directAnswerSentence(const std::string& question, const std::string& answer) {
-    const auto statements = local::statementsAnswering(question);
-    if (answer == "Yes") return statements ? "Yes, " + statements->affirmative + "." : "Yes, that works for me.";
-    if (answer == "No") {
-        return statements ? "Unfortunately, " + statements->negative + "." : "Unfortunately, I can\u2019t.";
-    }
-    if (answer == "Not sure") {
-        return statements ? "I\u2019m not sure yet whether " + statements->affirmative + "; I\u2019ll let you know soon."
-                          : "I\u2019m not sure yet and will let you know soon.";
-    }
-    return asSentence(answer);
-}
-
-std::string availabilitySentence(const std::optional<std::string>& proposed, const std::string& answer) {
-    const std::string when = trimmed(answer);
-    if (proposed && when == *proposed) return capitalized(*proposed) + " works for me.";
-    if (when == kNotAvailable) {
-        return proposed ? "I\u2019m afraid I\u2019m not available " + local::withPreposition(*proposed) + "."
-                        : "I\u2019m afraid I\u2019m not available at the moment.";
-    }
-    return asSentence("I\u2019m available " + local::withPreposition(when));
-}
-
-// Whether a question of the message is about the proposed day or time.
-bool mentions(const std::string& question, const std::optional<std::string>& proposed) {
-    if (!proposed) return false;
-    const std::string day = lowercase(proposed->substr(0, proposed->find(" at ")));
-    return lowercase(question).find(day) != std::string::npos;
-}
-
 struct ReplyPlan {
     std::optional<std::string> tone;
     std::vector<std::string> sentences;
-    bool answersSomething = false;
 };
 
-// The reply's sentences in the order the message asked its questions; the
-// availability answer follows the question about the proposed day, and is
-// left out when that question's "Yes" already accepted the day.
+// The tone chosen and the sentences answering the other questions.
 ReplyPlan planFrom(const std::optional<RPRejoindaUserQuestionnaire>& filled, const local::IncomingMessage& message) {
     ReplyPlan plan;
     if (!filled || !filled->entries()) return plan;
-    std::optional<std::size_t> aboutProposedAt;
-    bool proposedAccepted = false;
+    std::vector<local::AnsweredQuestion> answers;
     for (const auto& entry : *filled->entries()) {
         if (!entry.question()) continue;
         const std::string& question = *entry.question();
-        const std::optional<std::string>& chosen = entry.selectedOption();
-        const bool answered = chosen && !trimmed(*chosen).empty();
+        std::optional<std::string> chosen = entry.selectedOption();
+        if (chosen && trimmed(*chosen).empty()) chosen.reset();
         if (question == LocalRejoindaEngine::kToneQuestion) {
-            if (answered) plan.tone = *chosen;
+            plan.tone = chosen;
             continue;
         }
+        using Kind = local::AnsweredQuestion::Kind;
         if (question.starts_with(LocalRejoindaEngine::kDirectQuestionPrefix)) {
-            const std::string asked = question.substr(LocalRejoindaEngine::kDirectQuestionPrefix.size());
-            if (!aboutProposedAt && mentions(asked, message.proposedTime)) {
-                aboutProposedAt = plan.sentences.size() + (answered ? 1 : 0);
-                proposedAccepted = answered && *chosen == "Yes";
-            }
-            if (answered) plan.sentences.push_back(directAnswerSentence(asked, *chosen));
+            answers.push_back({Kind::direct, question.substr(LocalRejoindaEngine::kDirectQuestionPrefix.size()),
+                               std::move(chosen)});
         } else if (question.starts_with(LocalRejoindaEngine::kAvailabilityQuestion)) {
-            if (!answered || (proposedAccepted && message.proposedTime && trimmed(*chosen) == *message.proposedTime)) {
-                continue;
-            }
-            const std::string sentence = availabilitySentence(message.proposedTime, *chosen);
-            const std::size_t at = aboutProposedAt.value_or(plan.sentences.size());
-            plan.sentences.insert(plan.sentences.begin() + static_cast<std::ptrdiff_t>(at), sentence);
-        } else if (answered) {
-            // A question this engine did not ask: the answer still goes in, as said.
-            plan.sentences.push_back(asSentence(*chosen));
+            answers.push_back({Kind::availability, question, std::move(chosen)});
+        } else {
+            answers.push_back({Kind::other, question, std::move(chosen)});
         }
-        plan.answersSomething = plan.answersSomething || answered;
     }
+    plan.sentences = local::answerSentences(message, answers);
     return plan;
 }
 
@@ -261,9 +211,14 @@ asio::awaitable<RejoindaQuestionnaireResult> LocalRejoindaEngine::questionnaire(
     std::vector<RPRejoindaUserQuestionnaireEntry> entries;
     entries.emplace_back(optionList(kToneOptions), std::string(kToneQuestion));
     for (const auto& question : message.questions) {
-        // An open question is answered in the user's own words.
-        entries.emplace_back(question.yesNo ? optionList(kDirectOptions) : basalis::PlainList(),
-                             std::string(kDirectQuestionPrefix) + question.text);
+        // A choice offers its alternatives; an open question is answered in the user's own words.
+        basalis::PlainList options;
+        if (const auto choice = local::eitherOrIn(question.text)) {
+            for (const auto& alternative : choice->alternatives) options.emplace_back(alternative.offered);
+        } else if (question.yesNo) {
+            options = optionList(kDirectOptions);
+        }
+        entries.emplace_back(std::move(options), std::string(kDirectQuestionPrefix) + question.text);
     }
     if (message.aboutScheduling && !asksWhen(message)) {
         entries.emplace_back(availabilityOptions(message.proposedTime), availabilityQuestion(message));

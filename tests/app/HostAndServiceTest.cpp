@@ -337,14 +337,48 @@ TEST(HostAndServiceTest, RejoindaReplyFollowsEveryAnswerGivenThroughTheHost) {
               std::string::npos);
     EXPECT_NE(replies[1].find("\"Dear Priya,"), std::string::npos);
     EXPECT_NE(replies[2].find("I’m available on Wednesday."), std::string::npos);
-    EXPECT_NE(replies[3].find("I’m available on Wednesday. The small room.\\n\\nKind regards\""), std::string::npos);
+    EXPECT_NE(replies[3].find("I’m available on Wednesday. The small room suits me.\\n\\nKind regards\""),
+              std::string::npos);
     for (const auto& reply : replies) EXPECT_NE(reply.find(" {21, 0} "), std::string::npos) << reply;
     EXPECT_TRUE(outcome.has("<- didEndPenloomSession:accepted: session#1(type 2, composition type 11) true"));
     EXPECT_EQ(documentSection(outcome),
               (std::vector<std::string>{"Re: quarterly report", "Dear Priya,", "",
                                         "Thank you for your message about the quarterly report. I’m available on "
-                                        "Wednesday. The small room.",
+                                        "Wednesday. The small room suits me.",
                                         "", "Kind regards"}));
+}
+
+// The answers a person gives change the reply and read as whole sentences:
+// an either/or question offers its alternatives, a menu picks the day, and a
+// typed answer is sent with Return. The document's own text keeps its line.
+TEST(HostAndServiceTest, RejoindaReplyWordsAChoiceAPickAndATypedAnswer) {
+    const std::string message =
+        "Hi Sam,\n\nShould we hold the team dinner on Friday or Saturday? Are you joining the planning call on "
+        "Thursday? What would you like to order for the dinner?\n\nThanks,\nPriya";
+    const Outcome outcome = runHost({"--tool", "101", "--text", "Re: dinner", "--conversation", message, "--do",
+                                     "wait done", "--do", "tap Saturday", "--do", "wait done", "--do",
+                                     "pick Friday", "--do", "wait done", "--do",
+                                     "type Other the mushroom risotto", "--do", "key Return", "--do", "wait done"});
+    EXPECT_EQ(outcome.status, 0);
+    std::vector<std::string> replies;
+    for (const auto& call : outcome.calls()) {
+        if (call.starts_with("<- compositionSession:didReceiveText:")) replies.push_back(call);
+    }
+    // The base reply, then one per answer.
+    ASSERT_EQ(replies.size(), 4u);
+    EXPECT_NE(replies[1].find("I think we should hold the team dinner on Saturday."), std::string::npos) << replies[1];
+    EXPECT_NE(replies[2].find("on Saturday. I’m available on Friday.\\n\\n"), std::string::npos) << replies[2];
+    EXPECT_NE(replies[3].find("I’m available on Friday. I would like to order the mushroom risotto for the "
+                              "dinner.\\n\\n"),
+              std::string::npos)
+        << replies[3];
+    // Every reply starts below the document's line.
+    for (const auto& reply : replies) EXPECT_NE(reply.find("\"\\n\\nHi Priya,"), std::string::npos) << reply;
+    const std::vector<std::string> document = documentSection(outcome);
+    ASSERT_GE(document.size(), 3u);
+    EXPECT_EQ(document[0], "Re: dinner");
+    EXPECT_EQ(document[1], "");
+    EXPECT_EQ(document[2], "Hi Priya,");
 }
 
 // Revert after an answer: the session ends rejected, nothing is written after

@@ -77,6 +77,36 @@ TEST_F(QuestionnaireModelTest, ReplyTakesTheLookOfTheHostTextWhereItStarts) {
     EXPECT_TRUE(logged("Unexpected empty string in penloom context"));
 }
 
+// A reply written next to text of the host's starts (and ends) on a line of
+// its own instead of running on from it.
+TEST_F(QuestionnaireModelTest, ReplyNextToHostTextStartsOnALineOfItsOwn) {
+    struct Case {
+        const char* text;
+        platform::basalis::TextRange range;
+        const char* delivered;
+    };
+    const std::vector<Case> cases = {
+        {"Dear Marta,", {11, 0}, "\n\nBase reply."},
+        {"Dear Marta,\n", {12, 0}, "Base reply."},
+        {"", {0, 0}, "Base reply."},
+        {"Draft", {0, 5}, "Base reply."},
+        {"Intro\n\nOutro", {5, 0}, "\n\nBase reply."},
+        {"Before after", {6, 0}, "\n\nBase reply.\n\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        host = std::make_shared<AttributedRecordingHost>();
+        SetUp();
+        const auto base = rejoindaContext();
+        start(std::make_shared<host::PLContext>(platform::basalis::AttributedString(c.text), c.range,
+                                                platform::basalis::Uuid::random(), base->rejoindaConfig()));
+        ASSERT_EQ(deliveredTexts().size(), 1u);
+        EXPECT_EQ(deliveredTexts()[0], c.delivered);
+        // The base reply kept is the reply itself.
+        EXPECT_EQ(model->rejoindaConfiguration.get()->baseResponse(), "Base reply.");
+    }
+}
+
 TEST_F(QuestionnaireModelTest, HostSuppliedBaseReplySkipsPlaceholderAndBaseRequest) {
     start(rejoindaContext("Host's own reply."));
 

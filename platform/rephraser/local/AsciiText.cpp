@@ -24,6 +24,12 @@ std::string capitalized(std::string text) {
     return text;
 }
 
+std::string bareWord(std::string_view word) {
+    std::size_t end = word.size();
+    while (end > 0 && !std::isalnum(static_cast<unsigned char>(word[end - 1]))) --end;
+    return lowercase(word.substr(0, end));
+}
+
 std::vector<std::string> splitOn(std::string_view text, char separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;

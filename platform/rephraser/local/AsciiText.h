@@ -14,6 +14,8 @@ std::string trimmed(std::string_view text);
 std::string lowercase(std::string_view text);
 // The first byte in upper case when it is an ASCII letter.
 std::string capitalized(std::string text);
+// A word in lower case without the punctuation after it: "Friday," gives "friday".
+std::string bareWord(std::string_view word);
 // The non-empty parts of `text` between separators.
 std::vector<std::string> splitOn(std::string_view text, char separator);
 

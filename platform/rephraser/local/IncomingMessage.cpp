@@ -13,24 +13,15 @@
 
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/local/AsciiText.h"
+#include "platform/rephraser/local/QuestionWords.h"
 #include "platform/rephraser/local/Segmenter.h"
 
 namespace penloom::platform::rephraser::local {
 
 namespace {
 
-template <std::size_t N>
-bool isOneOf(std::string_view word, const std::array<std::string_view, N>& words) {
-    return std::find(words.begin(), words.end(), word) != words.end();
-}
-
-// Words that open a question a yes or no answers.
-constexpr auto kAuxiliaries = std::to_array<std::string_view>({
-    "can",    "could",  "will",    "would",  "are",    "is",       "am",       "was",      "were",    "do",
-    "does",   "did",    "shall",   "should", "may",    "might",    "have",     "has",      "can't",   "won't",
-    "isn't",  "aren't", "don't",   "doesn't", "didn't", "wouldn't", "couldn't", "shouldn't", "haven't"});
-constexpr auto kQuestionWords = std::to_array<std::string_view>({"what", "when",  "where", "who", "whom",
-                                                            "which", "why", "how",   "whose"});
+// Words that open a yes/no question without its auxiliary: "Want to join?".
+constexpr auto kClippedOpenings = std::to_array<std::string_view>({"want", "wanna", "fancy"});
 // Words that may come before the question proper in its clause.
 constexpr auto kLeadIns = std::to_array<std::string_view>({"and",  "but",  "so",   "also", "or",   "then",  "plus",
                                                        "just", "btw",  "oh",   "ok",   "okay", "well",  "anyway"});
@@ -191,9 +182,8 @@ AskedQuestion questionIn(const std::string& sentence) {
     for (const std::size_t clauseStart : clauseStarts) {
         auto [start, word] = wordAt(sentence, clauseStart);
         while (isOneOf(word, kLeadIns)) std::tie(start, word) = wordAt(sentence, start + word.size());
-        if (isOneOf(word, kAuxiliaries) || isOneOf(word, kQuestionWords)) {
-            return {capitalized(sentence.substr(start)), isOneOf(word, kAuxiliaries)};
-        }
+        const bool yesNo = isOneOf(word, kAuxiliaries) || isOneOf(word, kClippedOpenings);
+        if (yesNo || isOneOf(word, kQuestionWords)) return {capitalized(sentence.substr(start)), yesNo};
     }
     return {capitalized(sentence), false};
 }

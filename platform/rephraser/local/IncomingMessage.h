@@ -14,7 +14,8 @@ struct AskedQuestion {
     // The question from its opening word on, without a greeting or lead-in
     // before it: "Hi Sam, can we meet on Tuesday?" asks "Can we meet on Tuesday?".
     std::string text;
-    // Answered by yes or no: it opens with an auxiliary verb.
+    // Answered by yes or no: it opens with an auxiliary verb, or leaves it
+    // out ("Want to join us?").
     bool yesNo = false;
 };
 

@@ -3,8 +3,10 @@
 #include "platform/rephraser/local/YesNoStatement.h"
 
 #include "platform/rephraser/local/AsciiText.h"
+#include "platform/rephraser/local/QuestionWords.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
 #include <string_view>
@@ -17,19 +19,65 @@ namespace {
 enum class Person { first, second, plural, third };
 
 struct Subject {
-    std::string_view word;
+    std::string said;
     Person person;
+    // How many words of the question the subject takes.
+    std::size_t length;
+    // Named by a noun phrase, not a pronoun.
+    bool nounPhrase = false;
 };
 
-// The question's subject as the reply says it.
-std::optional<Subject> answeringSubject(std::string_view asked) {
-    static const std::map<std::string_view, Subject, std::less<>> subjects = {
-        {"you", {"I", Person::first}},    {"i", {"you", Person::second}},  {"we", {"we", Person::plural}},
-        {"they", {"they", Person::plural}}, {"it", {"it", Person::third}}, {"he", {"he", Person::third}},
+constexpr auto kModals =
+    std::to_array<std::string_view>({"can", "could", "would", "will", "may", "might", "shall"});
+// Words after which "you" is the subject of a clause: "whether you can", "which laptop you want".
+constexpr auto kSubordinators = std::to_array<std::string_view>(
+    {"which", "what", "whether", "if", "when", "where", "how", "why", "because", "before", "after", "once",
+     "unless", "while", "whose"});
+// Words that open what is said of a subject named by a noun phrase: "Is the report *ready*?"
+constexpr auto kPredicateOpeners = std::to_array<std::string_view>(
+    {"still", "already", "ready", "done", "on", "in", "at", "ok", "okay", "fine", "available", "free",
+     "finished", "correct", "right", "possible", "open", "booked", "confirmed", "late", "going", "coming",
+     "working", "able", "happy", "sure", "good", "better", "best", "worse", "enough", "due", "set",
+     "included", "needed", "required", "missing", "over", "up", "true", "back", "there", "here", "planned",
+     "scheduled", "too", "also", "really", "very", "cancelled", "canceled", "approved", "signed", "paid"});
+// Being free, coming or able: a question about the reader's time.
+constexpr auto kTimeOfReader = std::to_array<std::string_view>(
+    {"free", "available", "coming", "joining", "able", "around", "up"});
+constexpr auto kSubjectDeterminers =
+    std::to_array<std::string_view>({"the", "a", "an", "your", "my", "our", "this", "that", "these", "those"});
+
+// The question's subject as the reply says it: a pronoun, "you and Tom"
+// (we), or, after a form of "be", a noun phrase ("the report").
+std::optional<Subject> answeringSubject(const std::vector<std::string>& words, std::string_view auxiliary) {
+    static const std::map<std::string_view, std::pair<std::string_view, Person>, std::less<>> pronouns = {
+        {"you", {"I", Person::first}},      {"i", {"you", Person::second}}, {"we", {"we", Person::plural}},
+        {"they", {"they", Person::plural}}, {"it", {"it", Person::third}},  {"he", {"he", Person::third}},
         {"she", {"she", Person::third}}};
-    const auto found = subjects.find(asked);
-    if (found == subjects.end()) return std::nullopt;
-    return found->second;
+    const std::string first = bareWord(words[1]);
+    if (first == "you" && words.size() > 4 && bareWord(words[2]) == "and") return Subject{"we", Person::plural, 3};
+    if (const auto found = pronouns.find(first); found != pronouns.end()) {
+        return Subject{std::string(found->second.first), found->second.second, 1};
+    }
+    const auto phraseTo = [&](std::size_t end, Person person) {
+        std::string phrase;
+        for (std::size_t i = 1; i < end; ++i) phrase += (i > 1 ? " " : "") + words[i];
+        return Subject{spokenBack(phrase), person, end - 1, true};
+    };
+    if (isOneOf(auxiliary, kModals) || auxiliary == "should") {
+        // "Should the review be held online?": the subject runs up to "be".
+        for (std::size_t end = 2; end < words.size() && end < 8; ++end) {
+            if (bareWord(words[end]) == "be") return phraseTo(end, Person::third);
+        }
+        return std::nullopt;
+    }
+    const bool be = auxiliary == "is" || auxiliary == "are" || auxiliary == "was" || auxiliary == "were";
+    if (!be) return std::nullopt;
+    // A noun phrase runs up to what is said of it; after a determiner it has a noun too.
+    for (std::size_t end = isOneOf(first, kSubjectDeterminers) ? 3 : 2; end < words.size(); ++end) {
+        if (!isOneOf(bareWord(words[end]), kPredicateOpeners)) continue;
+        return phraseTo(end, auxiliary == "is" || auxiliary == "was" ? Person::third : Person::plural);
+    }
+    return std::nullopt;
 }
 
 // The verb that answers the auxiliary, for the subject: affirmative and negative.
@@ -60,33 +108,151 @@ std::optional<std::pair<std::string, std::string>> answeringVerb(std::string_vie
     return std::nullopt;
 }
 
-// A word of the rest of the question with speaker and listener swapped.
-std::string swapped(const std::string& word) {
-    static const std::map<std::string_view, std::string_view, std::less<>> swaps = {
-        {"me", "you"},     {"you", "me"},    {"your", "my"},        {"my", "your"},         {"yours", "mine"},
-        {"mine", "yours"}, {"i", "you"},     {"yourself", "myself"}, {"myself", "yourself"}};
-    std::size_t end = word.size();
-    while (end > 0 && !std::isalpha(static_cast<unsigned char>(word[end - 1]))) --end;
-    const auto found = swaps.find(lowercase(std::string_view(word).substr(0, end)));
-    if (found == swaps.end()) return word;
-    return std::string(found->second) + word.substr(end);
+// A verb as it follows "he" or "it": "works", "goes", "has".
+std::string thirdPersonOf(const std::string& verb) {
+    if (verb == "have") return "has";
+    if (verb.empty()) return verb;
+    const char last = verb.back();
+    if (last == 's' || last == 'x' || last == 'z' || last == 'o' || verb.ends_with("sh") || verb.ends_with("ch")) {
+        return verb + "es";
+    }
+    if (last == 'y' && verb.size() > 1 && std::string_view("aeiou").find(verb[verb.size() - 2]) == std::string_view::npos) {
+        return verb.substr(0, verb.size() - 1) + "ies";
+    }
+    return verb + "s";
+}
+
+// The words from `first` on, joined and said back; "still" is dropped from
+// a denial ("isn’t on track", not "isn’t still on track").
+std::string restOf(const std::vector<std::string>& words, std::size_t first, bool weShare, bool denial = false) {
+    std::string rest;
+    for (std::size_t i = first; i < words.size(); ++i) {
+        if (denial && bareWord(words[i]) == "still") continue;
+        rest += (rest.empty() ? "" : " ") + words[i];
+    }
+    return spokenBack(rest, weShare);
+}
+
+std::string joined(const std::string& head, const std::string& rest) {
+    return rest.empty() ? head : head + " " + rest;
 }
 
 }  // namespace
 
+std::string spokenBack(const std::string& phrase, bool weShare) {
+    static const std::map<std::string_view, std::string_view, std::less<>> swaps = {
+        {"me", "you"},      {"you", "me"},         {"your", "my"},      {"my", "your"},   {"yours", "mine"},
+        {"mine", "yours"},  {"i", "you"},          {"yourself", "myself"}, {"myself", "yourself"},
+        {"us", "you"},      {"our", "your"},       {"ours", "yours"}};
+    const std::vector<std::string> words = splitOn(phrase, ' ');
+    std::string said;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        std::size_t end = word.size();
+        while (end > 0 && !std::isalpha(static_cast<unsigned char>(word[end - 1]))) --end;
+        const std::string lower = lowercase(std::string_view(word).substr(0, end));
+        std::string replaced = word;
+        const bool shared = weShare && (lower == "us" || lower == "our" || lower == "ours");
+        if (const auto found = swaps.find(lower); found != swaps.end() && !shared) {
+            std::string_view swap = found->second;
+            const bool subjectYou = lower == "you" &&
+                                    ((i >= 1 && isOneOf(bareWord(words[i - 1]), kSubordinators)) ||
+                                     (i >= 2 && isOneOf(bareWord(words[i - 2]), kSubordinators))) &&
+                                    i + 1 < words.size() && end == word.size();
+            if (subjectYou) swap = "I";
+            replaced = std::string(swap) + word.substr(end);
+        }
+        said += (said.empty() ? "" : " ") + replaced;
+    }
+    return said;
+}
+
 std::optional<YesNoStatement> statementsAnswering(const std::string& question) {
     std::string_view text = question;
     while (!text.empty() && (text.back() == '?' || text.back() == ' ')) text.remove_suffix(1);
-    const std::vector<std::string> words = splitOn(text, ' ');
+    // "Are you coming, or not?" asks whether you are coming.
+    for (std::string_view orNot : {", or not", " or not"}) {
+        if (text.ends_with(orNot)) text.remove_suffix(orNot.size());
+    }
+    std::vector<std::string> words = splitOn(text, ' ');
+    if (words.empty()) return std::nullopt;
+    // "Want to ...?" and "Fancy ...?" leave out "do you" and "would you".
+    const std::string opening = bareWord(words[0]);
+    if (opening == "want" || opening == "wanna") {
+        words.erase(words.begin());
+        words.insert(words.begin(), {"do", "you", "want"});
+        if (opening == "wanna") words.insert(words.begin() + 3, "to");
+    } else if (opening == "fancy") {
+        words.erase(words.begin());
+        words.insert(words.begin(), {"would", "you", "like"});
+    }
     if (words.size() < 3) return std::nullopt;
-    const auto subject = answeringSubject(lowercase(words[1]));
+    const std::string auxiliary = bareWord(words[0]);
+    const auto subject = answeringSubject(words, auxiliary);
     if (!subject) return std::nullopt;
-    const auto verb = answeringVerb(lowercase(words[0]), subject->person);
+    const auto verb = answeringVerb(auxiliary, subject->person);
     if (!verb) return std::nullopt;
-    std::string rest;
-    for (std::size_t i = 2; i < words.size(); ++i) rest += " " + swapped(words[i]);
-    const std::string who(subject->word);
-    return YesNoStatement{who + " " + verb->first + rest, who + " " + verb->second + rest};
+    const std::size_t restAt = 1 + subject->length;
+    const std::string who = subject->said;
+    const std::string next = restAt < words.size() ? bareWord(words[restAt]) : std::string();
+    const std::string afterNext = restAt + 1 < words.size() ? bareWord(words[restAt + 1]) : std::string();
+
+    YesNoStatement statement;
+    statement.asksOfReader = isOneOf(auxiliary, kModals) ||
+                             (subject->person == Person::first && isOneOf(next, kTimeOfReader));
+    statement.past = auxiliary == "did" || auxiliary == "have" || auxiliary == "has";
+    statement.affirmative = who + " " + verb->first;
+    statement.negative = who + " " + verb->second;
+    const bool isWe = subject->person == Person::plural && who == "we";
+    const std::string rest = restOf(words, restAt, isWe);
+    const std::string deniedRest = restOf(words, restAt, isWe, true);
+    statement.literal = joined(statement.affirmative, rest);
+    if (auxiliary == "do" || auxiliary == "does") statement.literal = joined(who, rest);
+    statement.asksOfReader = statement.asksOfReader ||
+                             (who == "it" && (next == "ok" || next == "okay" || next == "alright" || next == "fine"));
+
+    if (subject->person == Person::first && (auxiliary == "would" || auxiliary == "do") &&
+        (next == "like" || next == "love" || next == "want") && afterNext == "to") {
+        // An invitation: glad to, or regretfully not.
+        const std::string action = restOf(words, restAt + 2, false);
+        statement.affirmative = joined("I\u2019d love to", action);
+        statement.negative = joined("I can\u2019t", action);
+        statement.plain = joined("I can", action);
+        statement.asksOfReader = true;
+        return statement;
+    }
+    if (auxiliary == "shall" && isWe) {
+        statement.affirmative = joined("let\u2019s", rest);
+        statement.negative = joined("we shouldn\u2019t", deniedRest);
+        statement.plain = joined("we should", rest);
+        return statement;
+    }
+    if (auxiliary == "should" && (isWe || subject->nounPhrase)) {
+        statement.affirmative = joined("I think " + who + " should", rest);
+        statement.negative = joined("I don\u2019t think " + who + " should", deniedRest);
+        statement.plain = joined(who + " should", rest);
+        statement.asksOfReader = false;
+        return statement;
+    }
+    if (auxiliary == "do" || auxiliary == "does") {
+        // "Do you need it?" is answered "I need it", not "I do need it".
+        if (restAt < words.size()) {
+            std::vector<std::string> verbFirst(words.begin() + static_cast<std::ptrdiff_t>(restAt), words.end());
+            if (subject->person == Person::third) verbFirst[0] = thirdPersonOf(verbFirst[0]);
+            if (subject->person == Person::first && next == "want") verbFirst[0] = "would like";
+            std::string said;
+            for (const auto& word : verbFirst) said += (said.empty() ? "" : " ") + word;
+            statement.affirmative = joined(who, spokenBack(said, isWe));
+            if (subject->person == Person::third) statement.literal = statement.affirmative;
+        }
+        statement.negative = joined(statement.negative, deniedRest);
+        statement.plain = statement.affirmative;
+        return statement;
+    }
+    statement.affirmative = joined(statement.affirmative, rest);
+    statement.negative = joined(statement.negative, deniedRest);
+    statement.plain = statement.affirmative;
+    return statement;
 }
 
 }  // namespace penloom::platform::rephraser::local

@@ -150,26 +150,21 @@ TEST(LocalRejoindaEngineTest, ReplyAnswersEachQuestionInItsPlace) {
     };
     const std::vector<Case> cases = {
         {"Are you free to meet on Friday?",
-         {"Formal", "Yes", "after 3 pm"},
+         {"Formal", "Yes", "Monday"},
          "Dear Anna,\n\nThank you for your message about meeting on Friday. Yes, I am free to meet on Friday. "
-         "I\u2019m available after 3 pm.\n\nKind regards"},
+         "I\u2019m also free on Monday if that suits you better.\n\nKind regards"},
         // The declined day is followed at once by the day offered instead, before the next answer.
         {"Hi Sam, can we meet on Tuesday to go over the quarterly report? Also, which room suits you?",
          {"Friendly", "No", "The small one", "Wednesday"},
          "Hi Anna!\n\nThanks so much for reaching out about the quarterly report. Unfortunately, we can\u2019t meet "
-         "on Tuesday to go over the quarterly report. I\u2019m available on Wednesday. The small one.\n\nCheers"},
-        // A "Yes" to the proposed day already says the day suits.
-        {"Hi Sam, can we meet on Tuesday?",
-         {std::nullopt, "Yes", "Tuesday"},
-         "Hi Anna,\n\nThank you for your message about meeting on Tuesday. Yes, we can meet on Tuesday.\n\n"
-         "Best regards"},
+         "on Tuesday to go over the quarterly report. I\u2019m available on Wednesday instead. The small one suits "
+         "me.\n\nCheers"},
         {"Could you send me the slides?",
          {"Brief", "Not sure"},
          "Anna,\n\nThanks for the note about the slides. I\u2019m not sure yet whether I can send you the slides; "
          "I\u2019ll let you know soon.\n\nThanks"},
-        // A question whose subject is not a pronoun gets a plain answer.
         {"Is the report ready?", {std::nullopt, "Yes"},
-         "Hi Anna,\n\nThank you for your message about the report. Yes, that works for me.\n\nBest regards"},
+         "Hi Anna,\n\nThank you for your message about the report. Yes, the report is ready.\n\nBest regards"},
         {"Is it ok if I send it later?", {std::nullopt, "No"},
          "Hi Anna,\n\nThank you for your message. Unfortunately, it isn\u2019t ok if you send it later.\n\n"
          "Best regards"},
@@ -177,6 +172,126 @@ TEST(LocalRejoindaEngineTest, ReplyAnswersEachQuestionInItsPlace) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         EXPECT_EQ(replyWith(c.message, c.chosen), c.reply);
+    }
+}
+
+// A question offering a choice is offered its alternatives, and the one
+// chosen is answered in a whole sentence.
+TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
+    struct Case {
+        const char* message;
+        std::vector<std::string> options;
+        const char* chosen;
+        const char* sentence;
+    };
+    const std::vector<Case> cases = {
+        {"Should we invite H\u00e9l\u00e8ne Lef\u00e8vre from procurement, or should we keep it small?",
+         {"Invite H\u00e9l\u00e8ne Lef\u00e8vre from procurement", "Keep it small"}, "Keep it small",
+         "I think we should keep it small."},
+        {"Should we hold the dinner on Friday or Saturday?", {"Friday", "Saturday"}, "Saturday",
+         "I think we should hold the dinner on Saturday."},
+        {"Do you prefer a window seat or an aisle seat?", {"A window seat", "An aisle seat"}, "An aisle seat",
+         "I prefer an aisle seat."},
+        {"Would you rather present first or second at the review?", {"First", "Second"}, "Second",
+         "I would rather present second at the review."},
+        {"Do you want the report in Word or as a PDF?", {"In Word", "As a PDF"}, "As a PDF",
+         "I would like the report as a PDF."},
+        {"Do you need the projector, or are you bringing your own adapter?",
+         {"I need the projector", "I am bringing my own adapter"}, "I need the projector", "I need the projector."},
+        {"Shall we move our 1:1 to Thursday, or keep it on Wednesday?",
+         {"Move our 1:1 to Thursday", "Keep it on Wednesday"}, "Move our 1:1 to Thursday",
+         "Let\u2019s move our 1:1 to Thursday."},
+        {"Should we take the train or drive to the lake?", {"Take the train", "Drive to the lake"},
+         "Drive to the lake", "I think we should drive to the lake."},
+        {"Is Monday or Tuesday better for you?", {"Monday", "Tuesday"}, "Tuesday", "Tuesday is better for me."},
+        {"Should the review be held in person or online?", {"In person", "Online"}, "In person",
+         "I think the review should be held in person."},
+        {"Which do you prefer, tea or coffee?", {"Tea", "Coffee"}, "Coffee", "I prefer coffee."},
+    };
+    const RephraserClient client;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const auto result = run(client.requestUserQuestionnaire(conversation(c.message), DocumentFormat::mail, "", {}));
+        ASSERT_GE(result.questionnaire.entries()->size(), 2u);
+        EXPECT_EQ((*result.questionnaire.entries())[1].answerOptions(),
+                  basalis::PlainList(c.options.begin(), c.options.end()));
+        const std::string reply = replyWith(c.message, {std::nullopt, c.chosen});
+        EXPECT_NE(reply.find(c.sentence), std::string::npos) << reply;
+    }
+    // "..., or not?" is a plain yes or no.
+    const auto plain = run(client.requestUserQuestionnaire(conversation("Are you coming to the party or not?"),
+                                                           DocumentFormat::mail, "", {}));
+    EXPECT_EQ((*plain.questionnaire.entries())[1].answerOptions(), basalis::PlainList({"Yes", "No", "Not sure"}));
+}
+
+// An answer in the user's own words becomes a sentence built on the question.
+TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
+    struct Case {
+        const char* question;
+        const char* typed;
+        const char* sentence;
+    };
+    const std::vector<Case> cases = {
+        {"What would you like to order?", "the vegetarian pad thai",
+         "I would like to order the vegetarian pad thai."},
+        {"What would you like to order for lunch?", "the soup", "I would like to order the soup for lunch."},
+        {"When do you need the final version?", "next Wednesday", "I need the final version next Wednesday."},
+        {"When do you need the final version?", "Friday", "I need the final version on Friday."},
+        {"How many hours can you spare?", "About five hours", "I can spare about five hours."},
+        {"Who will present it?", "Both of us together", "Both of us together will present it."},
+        {"What time should we leave?", "around 8 am", "We should leave around 8 am."},
+        {"Which talk are you most looking forward to?", "the keynote",
+         "I am most looking forward to the keynote."},
+        {"When will the release notes be ready?", "on Thursday afternoon",
+         "The release notes will be ready on Thursday afternoon."},
+        {"What is your address?", "12 Elm Street", "My address is 12 Elm Street."},
+        // An answer that is a sentence already stays as it is.
+        {"Any dietary restrictions we should know about?", "Tom is vegetarian", "Tom is vegetarian."},
+        // A yes/no question answered in one's own words.
+        {"Can you help at the bake sale?", "only in the afternoon.", "Only in the afternoon."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const std::string reply = replyWith(std::string("Hi! ") + c.question, {std::nullopt, c.typed});
+        EXPECT_NE(reply.find(c.sentence), std::string::npos) << reply;
+    }
+}
+
+// The answer to a question about the proposed day and the availability
+// answer are said together and never contradict each other.
+TEST(LocalRejoindaEngineTest, DayAnswerAndAvailabilityAgree) {
+    const std::string message = "Are you joining the team lunch on Thursday? What would you like to order?";
+    struct Case {
+        const char* answer;
+        const char* available;
+        const char* sentence;
+    };
+    const std::vector<Case> cases = {
+        {"Yes", "Thursday", "Yes, I am joining the team lunch on Thursday, and the day suits me well."},
+        {"Yes", "Friday", "Yes, I am joining the team lunch on Thursday. I\u2019m also free on Friday if that suits "
+                          "you better."},
+        {"Yes", "Not available", "Yes, I am joining the team lunch on Thursday. I\u2019m not available at any other "
+                                 "time, though."},
+        {"No", "Friday", "Unfortunately, I am not joining the team lunch on Thursday. I\u2019m available on Friday "
+                         "instead."},
+        {"No", "Not available", "Unfortunately, I am not joining the team lunch on Thursday. I would like"},
+        {"Not sure", "Thursday", "I\u2019m free on Thursday, but I\u2019m not sure yet whether I am joining the team "
+                                 "lunch on Thursday; I\u2019ll let you know soon."},
+        {"Not sure", "Not available", "I\u2019m not sure yet whether I am joining the team lunch on Thursday: as "
+                                      "things stand, I\u2019m not available then, but I\u2019ll let you know if that "
+                                      "changes."},
+        // Without an answer about the day, the pick is said on its own.
+        {nullptr, "Thursday", "Thursday works for me."},
+        {nullptr, "Not available", "I\u2019m afraid I\u2019m not available on Thursday."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.answer ? c.answer : "-") + " / " + c.available);
+        const std::string reply =
+            replyWith(message, {std::nullopt, c.answer ? std::optional<std::string>(c.answer) : std::nullopt,
+                                "the soup", c.available});
+        EXPECT_NE(reply.find(c.sentence), std::string::npos) << reply;
+        // Each answer is said once.
+        EXPECT_EQ(reply.find("works for me", reply.find("works for me") + 1), std::string::npos) << reply;
     }
 }
 

@@ -1,0 +1,128 @@
+// Sentences for the answers, and how the answer about the proposed day and
+// the availability answer are said together.
+#include "platform/rephraser/local/AnsweredQuestions.h"
+
+#include <algorithm>
+
+#include "platform/rephraser/local/AsciiText.h"
+#include "platform/rephraser/local/EitherOrQuestion.h"
+#include "platform/rephraser/local/ReplySentences.h"
+#include "platform/rephraser/local/YesNoStatement.h"
+
+namespace penloom::platform::rephraser::local {
+
+namespace {
+
+bool sameText(const std::string& a, const std::string& b) { return lowercase(trimmed(a)) == lowercase(trimmed(b)); }
+
+std::string directSentence(const std::string& asked, const std::string& answer) {
+    if (const auto choice = eitherOrIn(asked)) {
+        for (const auto& alternative : choice->alternatives) {
+            if (sameText(answer, alternative.offered) || sameText(answer, alternative.said)) {
+                return chosenAlternative(alternative);
+            }
+        }
+        return typedAnswer(asked, answer);
+    }
+    if (answer == kYes || answer == kNo || answer == kNotSure) return yesNoAnswer(asked, answer);
+    return typedAnswer(asked, answer);
+}
+
+std::string availabilitySentence(const std::optional<std::string>& proposed, const std::string& answer) {
+    if (proposed && sameText(answer, *proposed)) return capitalized(*proposed) + " works for me.";
+    if (answer == kNotAvailable) {
+        return proposed ? "I\u2019m afraid I\u2019m not available " + withPreposition(*proposed) + "."
+                        : "I\u2019m afraid I\u2019m not available at the moment.";
+    }
+    return sentenceOf("I\u2019m available " + withPreposition(trimmed(answer)));
+}
+
+// Whether a question of the message is about the proposed day or time.
+bool mentions(const std::string& question, const std::optional<std::string>& proposed) {
+    if (!proposed) return false;
+    const std::string day = lowercase(proposed->substr(0, proposed->find(" at ")));
+    return lowercase(question).find(day) != std::string::npos;
+}
+
+// The answer to the question about the proposed day together with when the
+// user is available; none when the two need no joining.
+std::optional<std::string> jointSentence(const std::string& asked, const std::string& answer,
+                                         const std::string& proposed, const std::string& available) {
+    const auto statement = statementsAnswering(asked);
+    if (!statement || eitherOrIn(asked)) return std::nullopt;
+    const bool thatDay = sameText(available, proposed);
+    const bool notAvailable = available == kNotAvailable;
+    const std::string other = withPreposition(trimmed(available));
+    const std::string said = yesNoAnswer(asked, answer);
+    if (answer == kYes) {
+        if (thatDay) {
+            const std::string what = proposed.find(" at ") == std::string::npos ? "day" : "time";
+            return said.substr(0, said.size() - 1) + ", and the " + what + " suits me well.";
+        }
+        if (notAvailable) return said + " I\u2019m not available at any other time, though.";
+        return said + " I\u2019m also free " + other + " if that suits you better.";
+    }
+    if (answer == kNo) {
+        if (thatDay) return said + " That said, I\u2019m free " + withPreposition(proposed) + " if plans change.";
+        if (notAvailable) return said;
+        return said + " I\u2019m available " + other + " instead.";
+    }
+    if (answer == kNotSure) {
+        if (thatDay) {
+            return "I\u2019m free " + withPreposition(proposed) + ", but I\u2019m not sure yet whether " +
+                   statement->plain + "; I\u2019ll let you know soon.";
+        }
+        if (notAvailable) {
+            return "I\u2019m not sure yet whether " + statement->plain +
+                   ": as things stand, I\u2019m not available then, but I\u2019ll let you know if that changes.";
+        }
+        return said + " Otherwise, I\u2019m available " + other + ".";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> answerSentences(const IncomingMessage& message, const std::vector<AnsweredQuestion>& answers) {
+    const auto availability = std::find_if(answers.begin(), answers.end(), [](const AnsweredQuestion& answered) {
+        return answered.kind == AnsweredQuestion::Kind::availability && answered.answer;
+    });
+    const std::optional<std::string> available =
+        availability == answers.end() ? std::nullopt : availability->answer;
+    std::vector<std::string> sentences;
+    // Where the availability answer goes: after the answer about the proposed day.
+    std::optional<std::size_t> aboutProposedAt;
+    bool availabilitySaid = false;
+    for (const auto& answered : answers) {
+        switch (answered.kind) {
+        case AnsweredQuestion::Kind::direct: {
+            const bool aboutProposed = !aboutProposedAt && mentions(answered.asked, message.proposedTime);
+            if (!answered.answer) {
+                if (aboutProposed) aboutProposedAt = sentences.size();
+                continue;
+            }
+            std::optional<std::string> joint;
+            if (aboutProposed && available) {
+                joint = jointSentence(answered.asked, *answered.answer, *message.proposedTime, *available);
+            }
+            sentences.push_back(joint ? *joint : directSentence(answered.asked, *answered.answer));
+            availabilitySaid = availabilitySaid || joint.has_value();
+            if (aboutProposed) aboutProposedAt = sentences.size();
+            break;
+        }
+        case AnsweredQuestion::Kind::availability: {
+            if (availabilitySaid || !answered.answer || &answered != &*availability) continue;
+            const std::size_t at = std::min(aboutProposedAt.value_or(sentences.size()), sentences.size());
+            sentences.insert(sentences.begin() + static_cast<std::ptrdiff_t>(at),
+                             availabilitySentence(message.proposedTime, *answered.answer));
+            break;
+        }
+        case AnsweredQuestion::Kind::other:
+            if (answered.answer) sentences.push_back(sentenceOf(*answered.answer));
+            break;
+        }
+    }
+    return sentences;
+}
+
+}  // namespace penloom::platform::rephraser::local

@@ -1,0 +1,154 @@
+// Finding the alternatives of a question around its last "or".
+#include "platform/rephraser/local/EitherOrQuestion.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
+#include "platform/rephraser/local/AsciiText.h"
+#include "platform/rephraser/local/QuestionWords.h"
+#include "platform/rephraser/local/YesNoStatement.h"
+
+namespace penloom::platform::rephraser::local {
+
+namespace {
+
+
+// std::vector<std::string> of a kind that line up the two alternatives: "*a* window seat or *an* aisle seat".
+constexpr auto kArticles = std::to_array<std::string_view>({"a", "an", "the"});
+constexpr auto kPossessives = std::to_array<std::string_view>({"my", "your", "our", "his", "her", "their", "its"});
+constexpr auto kPrepositions = std::to_array<std::string_view>(
+    {"in", "as", "on", "at", "by", "via", "with", "for", "to", "from", "over", "through", "before", "after"});
+// std::vector<std::string> after which the second alternative has ended: "first or second *at* the review".
+constexpr auto kTrailers = std::to_array<std::string_view>(
+    {"at", "for", "on", "in", "to", "with", "during", "before", "after", "this", "next", "tonight", "tomorrow",
+     "today", "better", "best", "more", "instead", "please", "then", "than"});
+// The longest alternative worth offering.
+constexpr std::size_t kMaxAlternativeWords = 8;
+
+std::string joinedBetween(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
+    std::string text;
+    for (std::size_t i = from; i < to && i < words.size(); ++i) text += (text.empty() ? "" : " ") + words[i];
+    return text;
+}
+
+std::string withoutTrailingComma(std::string text) {
+    while (!text.empty() && (text.back() == ',' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
+// The class of words that lines the alternatives up, if `word` is of one.
+int classOf(const std::string& word) {
+    if (isOneOf(word, kArticles)) return 1;
+    if (isOneOf(word, kPossessives)) return 2;
+    if (isOneOf(word, kPrepositions)) return 3;
+    return 0;
+}
+
+bool sameClass(const std::string& a, const std::string& b) { return classOf(a) != 0 && classOf(a) == classOf(b); }
+
+// An alternative offered as a choice: "keep it small" offered for "should
+// we keep it small", else the statement of its own question, else as said.
+std::string offeredClause(const std::vector<std::string>& clause) {
+    const std::string auxiliary = bareWord(clause[0]);
+    if ((auxiliary == "shall" || auxiliary == "should") && clause.size() > 2 && bareWord(clause[1]) == "we") {
+        return capitalized(withoutTrailingComma(spokenBack(joinedBetween(clause, 2, clause.size()), true)));
+    }
+    if (auto statement = statementsAnswering(joinedBetween(clause, 0, clause.size()) + "?")) {
+        return capitalized(statement->plain);
+    }
+    return capitalized(joinedBetween(clause, 0, clause.size()));
+}
+
+std::optional<EitherOrQuestion> clauseChoice(const std::vector<std::string>& left, const std::vector<std::string>& right) {
+    std::vector<std::string> second = right;
+    if (!isOneOf(bareWord(right[0]), kAuxiliaries)) {
+        // "Shall we move it, or keep it?": the second clause shares the first one's opening.
+        if (left.size() < 3 || right.size() < 2) return std::nullopt;
+        second.insert(second.begin(), {left[0], left[1]});
+    }
+    std::vector<std::string> first = left;
+    first.back() = withoutTrailingComma(first.back());
+    if (first.size() < 3 || second.size() < 3) return std::nullopt;
+    EitherOrQuestion choice;
+    for (const std::vector<std::string>* clause : {&first, &second}) {
+        const std::string said = joinedBetween(*clause, 0, clause->size());
+        choice.alternatives.push_back({offeredClause(*clause), said, said + "?"});
+    }
+    return choice;
+}
+
+std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& left, const std::vector<std::string>& right) {
+    // The second alternative ends where the question goes on about both.
+    std::size_t end = 1;
+    while (end < right.size() && !isOneOf(bareWord(right[end]), kTrailers) && !right[end - 1].ends_with(',')) ++end;
+    const std::string first = bareWord(right[0]);
+    // The first alternative starts at the last word of the same kind, or is as long as the second.
+    std::size_t start = 0;
+    if (classOf(first) != 0) {
+        for (std::size_t i = left.size(); i-- > 0;) {
+            if (sameClass(bareWord(left[i]), first)) {
+                start = i;
+                break;
+            }
+        }
+    } else if (left.size() > end) {
+        start = left.size() - end;
+    }
+    // "in person or online": the idiom is one alternative.
+    if (start >= 1 && bareWord(left[start - 1]) == "in" && bareWord(left[start]) == "person" && start + 1 == left.size()) {
+        --start;
+    }
+    // "Should we take the train or drive?": the second alternative is an action of its own.
+    if (classOf(first) == 0 && start >= 2 && classOf(bareWord(left[start - 1])) != 0 &&
+        classOf(bareWord(left[start - 1])) != 3 && isOneOf(bareWord(left[0]), kAuxiliaries)) {
+        return clauseChoice(left, right);
+    }
+    const bool wh = isOneOf(bareWord(left[0]), kQuestionWords);
+    std::size_t opening = start;
+    if (wh) {
+        // "Which do you prefer, tea or coffee?": the alternatives follow the question.
+        const auto comma = std::find_if(left.begin(), left.end(), [](const std::string& w) { return w.ends_with(','); });
+        if (comma == left.end()) return std::nullopt;
+        opening = static_cast<std::size_t>(comma - left.begin()) + 1;
+        start = std::max(start, opening);
+    }
+    if (start < 1 || start >= left.size()) return std::nullopt;
+    if (left.size() - start > kMaxAlternativeWords || end > kMaxAlternativeWords) return std::nullopt;
+    const std::string prefix = joinedBetween(left, 0, start);
+    const std::string suffix = joinedBetween(right, end, right.size());
+    const std::string saidFirst = withoutTrailingComma(joinedBetween(left, start, left.size()));
+    const std::string saidSecond = withoutTrailingComma(joinedBetween(right, 0, end));
+    if (lowercase(saidFirst) == lowercase(saidSecond)) return std::nullopt;
+    EitherOrQuestion choice;
+    for (const std::string& said : {saidFirst, saidSecond}) {
+        std::string asked = wh ? withoutTrailingComma(joinedBetween(left, 0, opening)) : prefix + " " + said;
+        if (!wh && !suffix.empty()) asked += " " + suffix;
+        choice.alternatives.push_back({capitalized(said), said, withoutTrailingComma(asked) + "?"});
+    }
+    return choice;
+}
+
+}  // namespace
+
+std::optional<EitherOrQuestion> eitherOrIn(const std::string& question) {
+    std::string_view text = question;
+    while (!text.empty() && (text.back() == '?' || text.back() == ' ')) text.remove_suffix(1);
+    const auto at = text.rfind(" or ");
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::vector<std::string> left = splitOn(text.substr(0, at), ' ');
+    const std::vector<std::string> right = splitOn(text.substr(at + 4), ' ');
+    // "..., or not?" asks for a yes or no.
+    if (left.size() < 2 || right.empty() || (right.size() == 1 && bareWord(right[0]) == "not")) return std::nullopt;
+    const std::string opening = bareWord(left[0]);
+    if (!isOneOf(opening, kAuxiliaries) && !isOneOf(opening, kQuestionWords)) return std::nullopt;
+    const std::string next = bareWord(right[0]);
+    const bool clause = isOneOf(opening, kAuxiliaries) &&
+                        (isOneOf(next, kAuxiliaries) ||
+                         (left.back().ends_with(',') && classOf(next) == 0 &&
+                          !std::isupper(static_cast<unsigned char>(right[0][0])) && right.size() >= 2));
+    return clause ? clauseChoice(left, right) : phraseChoice(left, right);
+}
+
+}  // namespace penloom::platform::rephraser::local

@@ -1,0 +1,159 @@
+// Answers worded from the question they answer.
+#include "platform/rephraser/local/ReplySentences.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+#include <vector>
+
+#include "platform/rephraser/local/AsciiText.h"
+#include "platform/rephraser/local/QuestionWords.h"
+#include "platform/rephraser/local/IncomingMessage.h"
+#include "platform/rephraser/local/YesNoStatement.h"
+
+namespace penloom::platform::rephraser::local {
+
+namespace {
+
+
+constexpr auto kPronouns = std::to_array<std::string_view>({"you", "we", "i", "they", "he", "she", "it"});
+// std::vector<std::string> that make an answer a clause of its own: "Tom is vegetarian".
+constexpr auto kClauseWords = std::to_array<std::string_view>(
+    {"i", "i'm", "i\u2019m", "i'd", "i\u2019d", "i'll", "i\u2019ll", "we", "we're", "we\u2019re", "is", "are",
+     "was", "were", "will", "can", "can't", "can\u2019t", "won't", "won\u2019t", "would", "should", "has",
+     "have", "need", "needs", "prefer", "prefers", "think", "works", "suits", "sounds", "want", "wants", "like",
+     "likes", "don't", "don\u2019t", "doesn't", "doesn\u2019t"});
+// Words that open what a question adds after its verb: "order for the dinner".
+constexpr auto kTrailingPrepositions =
+    std::to_array<std::string_view>({"for", "at", "in", "on", "during", "before", "after", "with", "by"});
+// Opening words of an answer that stay in lower case inside a sentence.
+constexpr auto kLowerOpenings = std::to_array<std::string_view>(
+    {"the", "a", "an", "about", "around", "by", "on", "at", "in", "next", "this", "some", "any", "maybe",
+     "probably", "only", "both", "just", "after", "before", "until", "my", "our", "his", "her", "their", "every",
+     "all", "half", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "roughly",
+     "approximately", "at least", "most", "sometime", "early", "late", "later", "tomorrow", "today", "tonight"});
+
+std::vector<std::string> questionWordsOf(const std::string& question) {
+    std::string_view text = question;
+    while (!text.empty() && (text.back() == '?' || text.back() == ' ')) text.remove_suffix(1);
+    return splitOn(text, ' ');
+}
+
+std::string joinedFrom(const std::vector<std::string>& words, std::size_t from) {
+    std::string text;
+    for (std::size_t i = from; i < words.size(); ++i) text += (text.empty() ? "" : " ") + words[i];
+    return text;
+}
+
+bool looksLikeClause(const std::string& answer) {
+    const std::vector<std::string> words = splitOn(answer, ' ');
+    return words.size() >= 2 &&
+           std::any_of(words.begin(), words.end(), [](const std::string& w) { return isOneOf(bareWord(w), kClauseWords); });
+}
+
+// The answer as it reads inside a sentence: "The small one" stays at the
+// start, "About five hours" becomes "about five hours" after a verb.
+std::string inside(const std::string& answer) {
+    if (answer.empty() || !isOneOf(bareWord(splitOn(answer, ' ').front()), kLowerOpenings)) return answer;
+    std::string lowered = answer;
+    lowered[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lowered[0])));
+    return lowered;
+}
+
+std::string withoutFullStop(std::string text) {
+    text = trimmed(text);
+    while (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+std::string sentenceOf(std::string text) {
+    text = capitalized(trimmed(text));
+    if (text.empty()) return text;
+    if (text.back() != '.' && text.back() != '!' && text.back() != '?') text += '.';
+    return text;
+}
+
+std::string yesNoAnswer(const std::string& question, std::string_view answer) {
+    const auto statement = statementsAnswering(question);
+    if (answer == kYes) return statement ? "Yes, " + statement->affirmative + "." : "Yes, that works for me.";
+    if (answer == kNo) {
+        if (!statement) return "Unfortunately, I can\u2019t.";
+        return (statement->asksOfReader ? "Unfortunately, " : "No, ") + statement->negative + ".";
+    }
+    if (!statement) return "I\u2019m not sure yet and will let you know soon.";
+    if (statement->past) return "I\u2019ll need to check whether " + statement->plain + " and get back to you.";
+    return "I\u2019m not sure yet whether " + statement->plain + "; I\u2019ll let you know soon.";
+}
+
+std::string chosenAlternative(const EitherOrQuestion::Alternative& alternative) {
+    if (isOneOf(bareWord(alternative.asked.substr(0, alternative.asked.find(' '))), kQuestionWords)) {
+        return typedAnswer(alternative.asked, alternative.said);
+    }
+    if (const auto statement = statementsAnswering(alternative.asked)) return sentenceOf(statement->affirmative);
+    return sentenceOf(alternative.said + " works best for me");
+}
+
+std::string typedAnswer(const std::string& question, const std::string& typed) {
+    const std::string answer = withoutFullStop(typed);
+    const std::vector<std::string> words = questionWordsOf(question);
+    if (answer.empty() || looksLikeClause(answer) || words.size() < 2) return sentenceOf(answer);
+    const std::string asking = bareWord(words[0]);
+    if (!isOneOf(asking, kQuestionWords)) return sentenceOf(answer);
+    // The auxiliary, right after the question word or its noun ("How many hours can you ...").
+    std::optional<std::size_t> auxiliary;
+    for (std::size_t i = 1; i < words.size() && i < 4; ++i) {
+        if (isOneOf(bareWord(words[i]), kAuxiliaries)) {
+            auxiliary = i;
+            break;
+        }
+    }
+    if (auxiliary && *auxiliary + 1 < words.size() && isOneOf(bareWord(words[*auxiliary + 1]), kPronouns)) {
+        // "When do you need it?": "I need it" and then the answer.
+        const auto statement = statementsAnswering(joinedFrom(words, *auxiliary));
+        if (statement) {
+            const std::string placed = asking == "when" ? withPreposition(inside(answer)) : inside(answer);
+            if (asking == "what" || asking == "which" || asking == "who" || asking == "whom") {
+                // The thing asked for comes before what the question adds: "order *it* for the dinner".
+                const std::vector<std::string> said = splitOn(statement->literal, ' ');
+                for (std::size_t i = 2; i < said.size(); ++i) {
+                    if (!isOneOf(bareWord(said[i]), kTrailingPrepositions)) continue;
+                    return sentenceOf(joinedFrom(std::vector<std::string>(said.begin(), said.begin() + i), 0) + " " +
+                                      placed + " " + joinedFrom(said, i));
+                }
+            }
+            return sentenceOf(statement->literal + " " + placed);
+        }
+    }
+    if (auxiliary == 1) {
+        const std::string verb = bareWord(words[1]);
+        if (asking == "who") return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 1)));
+        // "When will the notes be ready?": "The notes will be ready ...".
+        const auto be = std::find_if(words.begin() + 2, words.end(), [](const std::string& w) { return bareWord(w) == "be"; });
+        if (verb != "is" && verb != "are" && be != words.end() && be - words.begin() < 8) {
+            const auto at = static_cast<std::size_t>(be - words.begin());
+            std::string subject;
+            for (std::size_t i = 2; i < at; ++i) subject += (subject.empty() ? "" : " ") + words[i];
+            const std::string placed = asking == "when" ? withPreposition(inside(answer)) : inside(answer);
+            return sentenceOf(spokenBack(subject) + " " + verb + " " + spokenBack(joinedFrom(words, at)) + " " + placed);
+        }
+        if ((verb == "is" || verb == "are") && words.size() > 2) {
+            // "What is your address?": "My address is ...".
+            const std::string placed = asking == "when" ? withPreposition(inside(answer)) : inside(answer);
+            return sentenceOf(spokenBack(joinedFrom(words, 2)) + " " + verb + " " + placed);
+        }
+        return sentenceOf(answer);
+    }
+    if (!auxiliary) {
+        // "Which room suits you?": "The small one suits me."
+        if (asking == "who" && words.size() > 1) return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 1)));
+        if ((asking == "what" || asking == "which" || asking == "whose") && words.size() > 2) {
+            return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 2)));
+        }
+    }
+    return sentenceOf(answer);
+}
+
+}  // namespace penloom::platform::rephraser::local

@@ -1,0 +1,30 @@
+// The sentences of a reply that answer one question of a message, each a
+// whole sentence whatever form the answer took: a yes or no, one of the
+// alternatives the question offered, or the user's own words.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/rephraser/local/EitherOrQuestion.h"
+
+namespace penloom::platform::rephraser::local {
+
+inline constexpr std::string_view kYes = "Yes";
+inline constexpr std::string_view kNo = "No";
+inline constexpr std::string_view kNotSure = "Not sure";
+
+// A capital first letter and a closing full stop.
+std::string sentenceOf(std::string text);
+
+// The answer "Yes", "No" or "Not sure" to a yes/no question.
+std::string yesNoAnswer(const std::string& question, std::string_view answer);
+
+// The answer that takes `alternative` of a question offering a choice.
+std::string chosenAlternative(const EitherOrQuestion::Alternative& alternative);
+
+// The user's own words as the answer to `question`: "What would you like
+// to order?" with "the pad thai" gives "I would like to order the pad thai.".
+std::string typedAnswer(const std::string& question, const std::string& typed);
+
+}  // namespace penloom::platform::rephraser::local
