@@ -98,7 +98,7 @@ TEST_F(ModelServerEndToEndTest, ADraftIsWrittenFromTheServersAnswer) {
         nlohmann::json({{"body", "Dear Sam, thank you for the flowers."}, {"refinements", nlohmann::json::array()}}).dump();
     server.enqueue(FakeModelServer::streamed({answer.substr(0, 15), answer.substr(15)}));
     const HostOutput output = runLogged("--tool 201 --text '' --prompt 'Write a thank-you note to Sam'"
-                                        " --do 'wait done'");
+                                        " --do 'wait panel CompositionConfirmView' --do 'wait done'");
     EXPECT_EQ(output.status, 0);
     EXPECT_LT(output.find("<- compositionSession:didReceiveText:"), output.lines.size());
     EXPECT_EQ(output.document, "Dear Sam, thank you for the flowers.") << serviceLog;
@@ -110,7 +110,7 @@ TEST_F(ModelServerEndToEndTest, ADraftIsWrittenFromTheServersAnswer) {
 TEST_F(ModelServerEndToEndTest, AProseAnswerIsTheDraft) {
     server.enqueue(FakeModelServer::streamed({"Dear Sam, thank you so much ", "for the flowers. Best, Ana"}));
     const HostOutput output = runLogged("--tool 201 --text '' --prompt 'Write a thank-you note to Sam'"
-                                        " --do 'wait done'");
+                                        " --do 'wait panel CompositionConfirmView' --do 'wait done'");
     EXPECT_EQ(output.status, 0);
     EXPECT_EQ(output.document, "Dear Sam, thank you so much for the flowers. Best, Ana");
     EXPECT_EQ(server.requests().size(), 1u);
