@@ -54,6 +54,11 @@ ErrorTitleAndMessage textCompositionTexts(const Error& error) {
     if (contains(kUnableCodes, code) || isHandoffError(error) || isSensitiveContentError(error)) {
         return texts("Penloom are unable to work with this type of request.", std::nullopt);
     }
+    if (code == 38 && error.localizedDescription() == platform::rephraser::kModelServerUnreachableDescription) {
+        return texts(kUnavailableTitle,
+                     "The model server cannot be reached. Check that it is running, or remove its settings to use the "
+                     "local models.");
+    }
     if (code == 38) return texts(kUnavailableTitle, "To use all Penloom capabilities, connect to the internet.");
     return texts(kUnavailableTitle, kGenericMessage);
 }

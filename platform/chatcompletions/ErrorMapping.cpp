@@ -65,6 +65,10 @@ std::exception_ptr asRephraserError(std::exception_ptr error) {
         case Kind::unauthorized:
         case Kind::serverFailed: code = Code::modelExecution; break;
         }
+        // The reason was logged above; the person is told which peer failed.
+        if (kind == Kind::unreachable) {
+            return std::make_exception_ptr(RephraserError(code, std::string(rephraser::kModelServerUnreachableDescription)));
+        }
         return std::make_exception_ptr(RephraserError(code, message));
     });
 }

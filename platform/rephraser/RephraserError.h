@@ -14,6 +14,10 @@ namespace penloom::platform::rephraser {
 
 inline constexpr std::string_view RPTextCompositionAssistantErrorDomain = "RPTextCompositionAssistantErrorDomain";
 
+// The description of a `networkUnavailable` failure whose cause is the
+// configured model server rather than the network: the person is told so.
+inline constexpr std::string_view kModelServerUnreachableDescription = "The model server cannot be reached.";
+
 enum class RephraserErrorCode : int {
     insufficientText = 1,                  // the text is too short to work on
     unsupportedLanguage = 2,

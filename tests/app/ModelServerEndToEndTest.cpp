@@ -138,6 +138,18 @@ TEST_F(ModelServerEndToEndTest, AReplyFollowsTheServersQuestionnaire) {
     EXPECT_EQ(serviceLog.find(kKey), std::string::npos);
 }
 
+// A configured server that is not there: the person is told it is the
+// model server, not the internet, that cannot be reached.
+TEST_F(ModelServerEndToEndTest, AServerThatCannotBeReachedIsNamedAsSuch) {
+    writeSettings({{"endpoint", "http://127.0.0.1:1/v1"}});
+    const HostOutput output = runLogged("--text 'hey sam thx for the flowers' --do 'tap Friendly' --do 'wait done'"
+                                        " --do panel");
+    bool named = false;
+    for (const std::string& panel : output.panels) named = named || contains(panel, "The model server cannot be reached.");
+    EXPECT_TRUE(named) << serviceLog;
+    for (const std::string& panel : output.panels) EXPECT_FALSE(contains(panel, "connect to the internet")) << panel;
+}
+
 // Something planted as the settings file, which would block the service's
 // start: it starts at once with the local engines and says why in one line.
 TEST_F(ModelServerEndToEndTest, APipeAsTheSettingsFileLeavesTheLocalEngines) {

@@ -122,6 +122,13 @@ std::vector<Row> rows() {
     table.push_back(rpRow(24, kUnavailable, "Try a shorter selection."));
     for (int code : {15, 20, 22, 23, 26, 27, 21, 25, 28, 33, 34, 35, 40}) table.push_back(rpRow(code, kUnable, std::nullopt));
     table.push_back(rpRow(38, kUnavailable, "To use all Penloom capabilities, connect to the internet."));
+    // The configured model server, not the network, is what cannot be reached.
+    table.push_back({"rp38ModelServer",
+                     thrown(RephraserError(RephraserErrorCode::networkUnavailable,
+                                           std::string(platform::rephraser::kModelServerUnreachableDescription))),
+                     "RPTextCompositionAssistantErrorDomain", 38, kUnavailable,
+                     "The model server cannot be reached. Check that it is running, or remove its settings to use the "
+                     "local models."});
     for (int code : {0, 3, 10, 13, 16, 17, 18, 19, 29, 41}) table.push_back(rpRow(code, kUnavailable, kGeneric));
     table.push_back(rpRow(39, kUnavailable, kGeneric, kUnsafe));
     return table;
