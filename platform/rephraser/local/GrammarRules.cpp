@@ -38,7 +38,12 @@ constexpr Words kOwnedNouns = {u"own",     u"car",     u"cars",     u"house",   
                                u"tests",    u"grades",  u"teacher", u"teachers", u"books",   u"bags",
                                u"money",    u"plans",   u"team",    u"boss",     u"wedding", u"trip",
                                u"vacation", u"project", u"projects", u"results", u"students", u"customers",
-                               u"clients",  u"neighbors", u"neighbours", u"eyes", u"hands",   u"baby"};
+                               u"clients",  u"neighbors", u"neighbours", u"eyes", u"hands",   u"baby",
+                               u"idea",     u"ideas",   u"style",    u"office",   u"offices", u"company",
+                               u"decision", u"choice",  u"opinion",  u"opinions", u"cat",     u"cats",
+                               u"garden",   u"computer", u"computers", u"website", u"product", u"products",
+                               u"mistake",  u"mistakes", u"name",    u"job",      u"life",    u"keys",
+                               u"tickets",  u"seats",   u"shoes",    u"luggage",  u"homes",   u"staff"};
 constexpr Words kYourNouns = {u"own",  u"name",   u"car",    u"house",   u"email",    u"account", u"order",
                               u"phone", u"mother", u"father", u"friend",  u"friends",  u"family",  u"team",
                               u"address", u"password", u"help", u"opinion", u"feedback"};
@@ -127,6 +132,18 @@ std::u16string thirdPersonOf(std::u16string_view verb) {
         result += u's';
     }
     return result;
+}
+
+// The plain verb of a form with "-s" ("goes" -> "go"), when it is one of kPlainVerbs.
+std::optional<std::u16string> plainVerbOf(std::u16string_view verb) {
+    if (verb.size() < 3 || verb.back() != u's') return std::nullopt;
+    std::u16string candidates[] = {std::u16string(verb.substr(0, verb.size() - 1)),
+                                   std::u16string(verb.substr(0, verb.size() - 2)),
+                                   std::u16string(verb.substr(0, verb.size() - 3)) + u"y"};
+    for (std::u16string& plain : candidates) {
+        if (isIn(plain, kPlainVerbs) && thirdPersonOf(plain) == verb) return std::move(plain);
+    }
+    return std::nullopt;
 }
 
 // Whether an everyday word of the lists, in its written form.
@@ -242,7 +259,8 @@ private:
         if ((w == u"their" || w == u"they're") && linkingVerb) {
             replace(k, u"there", use(u"there"));
         } else if ((w == u"their" || w == u"there") && opensClause(k) &&
-                   isIn(next, {u"going", u"trying", u"coming", u"doing", u"getting", u"not"})) {
+                   isIn(next, {u"going", u"trying", u"coming", u"doing", u"getting", u"not", u"ready", u"happy",
+                               u"busy", u"tired", u"excited"})) {
             replace(k, u"they're", use(u"they're"));
         } else if (w == u"they're" && k > 0 && words_[k].followsWordDirectly &&
                    isIn(word(k - 1), {u"of", u"with", u"to", u"from", u"about", u"into", u"onto", u"at", u"by",
@@ -347,6 +365,16 @@ private:
         std::span<const Fix> fixes;
         if (isPluralNoun(noun)) fixes = kToPlural;
         else if (isSingularNoun(noun)) fixes = kToSingular;
+        // "the results shows": a plain verb with an "-s" after a plural noun;
+        // before "is" or "are" it is a noun that lost its apostrophe
+        // ("the customers needs are"), which this rule does not mend.
+        if (fixes.data() == kToPlural && !(k + 3 < words_.size() && words_[k + 3].followsWordDirectly &&
+                                            isIn(word(k + 3), {u"is", u"are", u"was", u"were", u"has", u"have"}))) {
+            if (const auto plain = plainVerbOf(word(k + 2))) {
+                replace(k + 2, *plain, "The verb does not agree with \u201C" + basalis::toUtf8(text(k + 1)) + "\u201D.");
+                return;
+            }
+        }
         for (const Fix& fix : fixes) {
             if (word(k + 2) == fix.verb) {
                 replace(k + 2, fix.replacement,

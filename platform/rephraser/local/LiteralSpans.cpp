@@ -1,6 +1,7 @@
 // Finding addresses, handles, tags, paths and code spans in a paragraph.
 #include "platform/rephraser/local/LiteralSpans.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include <unicode/uchar.h>
@@ -44,6 +45,16 @@ bool isLiteral(std::u16string_view chunk) {
     // "name@example.com"
     const std::size_t at = chunk.find(u'@');
     if (at != std::u16string_view::npos && at > 0 && chunk.find(u'.', at) != std::u16string_view::npos) return true;
+    // "plan_v2", "Q3_Plan_v2.docx": identifiers and the file names made of them.
+    if (chunk.find(u'_') != std::u16string_view::npos) return true;
+    // "notes2.docx": a file name whose extension follows a digit, which word breaking splits off.
+    const std::size_t dot = chunk.rfind(u'.');
+    if (dot != std::u16string_view::npos && dot > 0 && chunk[dot - 1] >= u'0' && chunk[dot - 1] <= u'9' &&
+        dot + 1 < chunk.size() && chunk.size() - dot - 1 <= 5 &&
+        std::all_of(chunk.begin() + static_cast<std::ptrdiff_t>(dot) + 1, chunk.end(),
+                    [](char16_t c) { return (c | 0x20) >= u'a' && (c | 0x20) <= u'z'; })) {
+        return true;
+    }
     // "docs/notes.md", "~/runbooks", "C:\Users"; a lone slash between words ("and/or") is prose.
     if (chunk[0] == u'~' || chunk.find(u'\\') != std::u16string_view::npos) return true;
     const std::size_t slash = chunk.find(u'/');

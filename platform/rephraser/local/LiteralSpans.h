@@ -1,6 +1,6 @@
 // The stretches of a paragraph that are not prose and are never checked as
-// words: web and e-mail addresses, @handles and #tags, file paths, and code
-// spans between backticks.
+// words: web and e-mail addresses, @handles and #tags, file paths and names,
+// identifiers, and code spans between backticks.
 #pragma once
 
 #include <cstddef>

@@ -40,6 +40,9 @@ constexpr int kSentenceStartCommonness = 35;
 // Shorter names are too often one slip from another name to call either a misspelling.
 constexpr std::size_t kShortestNameVariant = 4;
 
+// The longest word after a number that is taken for its unit.
+constexpr std::size_t kLongestUnit = 4;
+
 // Doubled words that are often meant ("had had", "that that").
 constexpr std::array<std::u16string_view, 2> kMeantTwice = {u"had", u"that"};
 
@@ -138,8 +141,13 @@ std::optional<std::u16string> TextReviewer::confidentFix(std::u16string_view wor
 std::optional<std::u16string> TextReviewer::sentenceStartFix(std::u16string_view text, std::u16string_view word) {
     countNames(text);
     if (const auto found = names_.find(word); found != names_.end() && found->second.insideSentence) return std::nullopt;
-    const std::optional<std::string> fix = checker_.closeSuggestion(basalis::toUtf8(folded(word)));
-    // Only a common word: a name at a sentence's start is often one slip from a rare one.
+    const std::string lower = basalis::toUtf8(folded(word));
+    std::optional<std::string> fix = checker_.closeSuggestion(lower);
+    if (!fix && searchesLeft_ > 0) {
+        --searchesLeft_;
+        fix = checker_.searchedSuggestion(lower);
+    }
+    // Only a common word: a name at a sentence's start is often near a rare one.
     if (!fix || checker_.wordLists().commonness(*fix).value_or(100) > kSentenceStartCommonness) return std::nullopt;
     return basalis::toUtf16(*fix);
 }
@@ -274,7 +282,9 @@ void TextReviewer::collectWords(std::u16string_view para) {
                                                    isOneOf(para[tokens_[k].begin], u".,!?;:"));
         entry.hyphenFollows = i + 1 < tokens_.size() && isChar(tokens_[i + 1], u"-\u2010\u2011");
         words_.push_back(std::move(entry));
-        if (skipsSpelling(word)) spelling_.push_back(Spelling::notChecked);
+        // A short word right after a number is its unit ("15 mins", "5 kbps").
+        const bool unit = word.size() <= kLongestUnit && j > 0 && tokens_[j - 1].kind == TokenKind::number;
+        if (unit || skipsSpelling(word)) spelling_.push_back(Spelling::notChecked);
         else if (hasLettersOutsideEnglish(word)) spelling_.push_back(Spelling::outsideEnglish);
         else spelling_.push_back(isMisspelled(word) ? Spelling::notInDictionary : Spelling::inDictionary);
     }

@@ -5,8 +5,8 @@
 // with letters outside English, sentences mostly unknown to the English
 // dictionary (another language), and addresses, handles, tags, paths and code
 // spans are not checked for spelling. A capitalised word the dictionary lacks
-// is a name and is left as written, unless it starts a sentence as a plain
-// slip of a common word, or the text spells the same name more often another
+// is a name and is left as written, unless it starts a sentence as a
+// misspelling of a common word, or the text spells the same name more often another
 // way. A word is only flagged with a fix to offer. Not thread-safe: one
 // reviewer per request.
 #pragma once
@@ -55,7 +55,7 @@ class TextReviewer {
 public:
     // At most `searchLimit` words get Hunspell's own search (the slow part of
     // spelling, needed only for words more than one slip from a fix); words
-    // past that are flagged without a fix.
+    // past that are left unflagged, having no fix to offer.
     TextReviewer(SpellChecker& checker, std::size_t searchLimit, SpellingFixes fixes = SpellingFixes::suggest);
 
     // Reviews text[paragraph.begin, paragraph.end), a stretch without line breaks.
@@ -67,8 +67,8 @@ public:
 private:
     std::optional<std::u16string> suggestionFor(std::u16string_view word);
     std::optional<std::u16string> confidentFix(std::u16string_view word);
-    // The fix of a capitalised word at a sentence's start: a plain slip of a
-    // common word, unless the text uses the word as a name elsewhere.
+    // The fix of a capitalised word at a sentence's start: a common word,
+    // unless the text uses the word as a name elsewhere.
     std::optional<std::u16string> sentenceStartFix(std::u16string_view text, std::u16string_view word);
     // The spelling of the name `word` that `text` uses more often, one slip away.
     std::optional<std::u16string> nameVariantFix(std::u16string_view text, std::u16string_view word);

@@ -57,6 +57,8 @@ TEST(GrammarRules, TheirThereTheyRe) {
         {"They sold there car.", "They sold their car."},
         {"They study for there exams.", "They study for their exams."},
         {"They're house is big.", "Their house is big."},
+        {"I like there style.", "I like their style."},
+        {"I think there ready.", "I think they're ready."},
         {"We worked with they're team.", "We worked with their team."},
         {"They are on there way.", "They are on their way."},
         {"The team lost there way.", "The team lost their way."},
@@ -136,6 +138,7 @@ TEST(GrammarRules, AgreementWithOtherSubjects) {
         {"The customers was happy with the fix.", "The customers were happy with the fix."},
         {"My colleagues has left.", "My colleagues have left."},
         {"Sadly, our companies is shrinking.", "Sadly, our companies are shrinking."},
+        {"The results shows a gain.", "The results show a gain."},
         // Near-misses: a compound subject, nouns of either number, nouns in "s".
         {"He and I are ready.", "He and I are ready."},
         {"Tom and he are here.", "Tom and he are here."},
@@ -155,6 +158,8 @@ TEST(GrammarRules, AgreementWithOtherSubjects) {
         {"The United States is large.", "The United States is large."},
         {"Is the report ready?", "Is the report ready?"},
         {"The glasses are broken.", "The glasses are broken."},
+        {"The customers needs are met.", "The customers needs are met."},
+        {"The news shows it.", "The news shows it."},
     });
 }
 

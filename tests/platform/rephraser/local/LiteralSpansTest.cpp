@@ -32,6 +32,7 @@ TEST(LiteralSpans, FindsAddressesHandlesTagsPathsAndCode) {
         {"Thanks @mateus.c and #it-ops!", {"@mateus.c", "#it-ops"}},
         {"Read docs/releases/2.4.1.md or ~/notes and /etc/hosts.", {"docs/releases/2.4.1.md", "~/notes", "/etc/hosts"}},
         {"Open C:\\Users\\ann today", {"C:\\Users\\ann"}},
+        {"Edit Q3_Plan_v2.docx or notes2.txt, not plan_b.", {"Q3_Plan_v2.docx", "notes2.txt", "plan_b"}},
         {"Run `git push` and ``a ` b`` now", {"`git push`", "``a ` b``"}},
         {"Use `a b`` c` here", {"`a b`` c`"}},
         // Near-misses: prose.
@@ -39,6 +40,7 @@ TEST(LiteralSpans, FindsAddressesHandlesTagsPathsAndCode) {
         {"Ticket #3 is an @ sign at 5 @ 10.", {}},
         {"An unclosed ` backtick and ``two", {}},
         {"Email me at noon.", {}},
+        {"It rose 2.5 points in 2024.", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(literalsOf(c.text), c.literals) << c.text;
 }

@@ -63,7 +63,7 @@ TEST(ProofreadingPrecision, RealisticCleanDocumentRaisesAtMostAFlag) {
     for (const std::string& flag : raised) ADD_FAILURE() << "flagged " << flag;
 }
 
-TEST(ProofreadingPrecision, AddressesHandlesTagsPathsAndCodeAreNotWords) {
+TEST(ProofreadingPrecision, AddressesHandlesTagsPathsCodesUnitsAndCodeAreNotWords) {
     for (const char* text : {
              "Open https://intranet.example.com/onboardng/wiki today.",
              "Write to ops.teem@example.com today.",
@@ -73,6 +73,7 @@ TEST(ProofreadingPrecision, AddressesHandlesTagsPathsAndCodeAreNotWords) {
              "See www.exmaple.com for more.",
              "Run `git comit --amend` today.",
              "It needs version 2.4.1b and ticket OPS-4821 today.",
+             "The call took 15 mins at 5 kbps for \u20AC20/month; see Q3_Plan_v2.docx.",
          }) {
         EXPECT_TRUE(flags(text).empty()) << text << ": " << (flags(text).empty() ? "" : flags(text).front());
     }
@@ -81,6 +82,7 @@ TEST(ProofreadingPrecision, AddressesHandlesTagsPathsAndCodeAreNotWords) {
     EXPECT_EQ(corrected("Use `x` and `y` or recieve it."), "Use `x` and `y` or receive it.");
     EXPECT_EQ(corrected("Send the fiels and/or recieve them."), "Send the files and/or receive them.");
     EXPECT_EQ(corrected("An unclosed ` tick and a recieve."), "An unclosed ` tick and a receive.");
+    EXPECT_EQ(corrected("It took 15 mintues."), "It took 15 minutes.");
 }
 
 TEST(ProofreadingPrecision, NamesAreLeftAsWrittenUnlessTheTextSaysOtherwise) {
