@@ -140,9 +140,9 @@ void HunspellProcess(benchmark::State& state) {
     }
 }
 
-BENCHMARK(ProofreadFirstSuggestions)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)
+BENCHMARK(ProofreadFirstSuggestions)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)
     ->ReportAggregatesOnly(true);
-BENCHMARK(HunspellProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)
+BENCHMARK(HunspellProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 // Prints the runs as usual and keeps each benchmark's median time.
