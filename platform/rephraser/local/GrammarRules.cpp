@@ -9,6 +9,7 @@
 #include "platform/basalis/Utf16.h"
 
 #include "platform/rephraser/local/TextCase.h"
+#include "platform/rephraser/local/WordLists.h"
 
 namespace penloom::platform::rephraser::local {
 
@@ -37,10 +38,60 @@ constexpr Words kOwnedNouns = {u"own",     u"car",     u"cars",     u"house",   
                                u"tests",    u"grades",  u"teacher", u"teachers", u"books",   u"bags",
                                u"money",    u"plans",   u"team",    u"boss",     u"wedding", u"trip",
                                u"vacation", u"project", u"projects", u"results", u"students", u"customers",
-                               u"clients",  u"neighbors", u"neighbours", u"eyes", u"hands",   u"baby"};
+                               u"clients",  u"neighbors", u"neighbours", u"eyes", u"hands",   u"baby",
+                               u"idea",     u"ideas",   u"style",    u"office",   u"offices", u"company",
+                               u"decision", u"choice",  u"opinion",  u"opinions", u"cat",     u"cats",
+                               u"garden",   u"computer", u"computers", u"website", u"product", u"products",
+                               u"mistake",  u"mistakes", u"name",    u"job",      u"life",    u"keys",
+                               u"tickets",  u"seats",   u"shoes",    u"luggage",  u"homes",   u"staff"};
 constexpr Words kYourNouns = {u"own",  u"name",   u"car",    u"house",   u"email",    u"account", u"order",
                               u"phone", u"mother", u"father", u"friend",  u"friends",  u"family",  u"team",
                               u"address", u"password", u"help", u"opinion", u"feedback"};
+
+// Verbs whose plain form after "he", "she" or "it" wants its "-s" ("he go" for
+// "he goes"). Verbs whose past is their plain form ("read", "put", "cost") are
+// left out: "she read it" is right.
+constexpr Words kPlainVerbs = {
+    u"go",      u"need",     u"want",    u"like",     u"know",    u"think",   u"work",     u"make",
+    u"take",    u"get",      u"come",    u"say",      u"see",     u"look",    u"use",      u"find",
+    u"give",    u"tell",     u"feel",    u"try",      u"leave",   u"call",    u"ask",      u"seem",
+    u"help",    u"play",     u"live",    u"believe",  u"bring",   u"happen",  u"write",    u"sit",
+    u"lose",    u"pay",      u"meet",    u"include",  u"continue", u"learn",  u"understand", u"watch",
+    u"follow",  u"stop",     u"create",  u"speak",    u"spend",   u"grow",    u"walk",     u"win",
+    u"offer",   u"remember", u"love",    u"consider", u"appear",  u"buy",     u"wait",     u"send",
+    u"expect",  u"build",    u"stay",    u"remain",   u"suggest", u"sell",    u"require",  u"decide",
+    u"mean",    u"hope",     u"agree",   u"plan",     u"start",   u"keep",    u"show",     u"hear",
+    u"matter",  u"depend",   u"belong",  u"enjoy",    u"prefer",  u"hate",    u"miss",     u"wish",
+    u"contain", u"provide",  u"allow",   u"check",    u"fix",     u"answer",  u"reply",    u"owe",
+    u"sound",   u"drive",    u"eat",     u"sleep",    u"talk",    u"travel",  u"teach",    u"study",
+    u"explain", u"deserve",  u"mind",    u"care",     u"understand"};
+
+// Pronouns that take a verb in the singular: "everyone is".
+constexpr Words kSingularPronouns = {u"everyone", u"everybody", u"someone", u"somebody", u"nobody",
+                                     u"everything", u"something", u"nothing"};
+
+// Words before a noun that is the subject: "the reports are".
+constexpr Words kSubjectDeterminers = {u"the", u"my", u"our", u"your", u"his", u"her", u"their", u"its"};
+
+// Nouns that take a verb in the plural or the singular alike (British "the
+// team are"), adjectives that stand for people ("the rich are"), and nouns
+// that end in "s" in the singular ("the news is").
+constexpr Words kEitherNumber = {
+    u"team",     u"staff",    u"police",     u"people",    u"government", u"committee", u"family",   u"company",
+    u"board",    u"group",    u"management", u"crew",      u"audience",   u"class",     u"council",  u"jury",
+    u"public",   u"majority", u"minority",   u"band",      u"club",       u"firm",      u"department", u"cabinet",
+    u"press",    u"media",    u"data",       u"couple",    u"army",       u"party",     u"union",    u"faculty",
+    u"personnel", u"youth",   u"clergy",     u"cattle",    u"folk",       u"rest",      u"remainder", u"number",
+    u"lot",      u"half",     u"total",      u"variety",   u"range",      u"pair",      u"kind",     u"type",
+    u"sort",     u"bunch",    u"set",        u"panel",     u"crowd",      u"school",    u"office",   u"bank",
+    u"organisation", u"organization", u"ministry", u"agency", u"parliament", u"congress", u"senate", u"elite",
+    u"rich",     u"poor",     u"young",      u"old",       u"elderly",    u"sick",      u"dead",     u"living",
+    u"wealthy",  u"homeless", u"unemployed", u"injured",   u"wounded",    u"best",      u"worst",    u"first",
+    u"last",     u"latter",   u"former",     u"above",     u"following",  u"same",      u"next",     u"other",
+    u"news",     u"series",   u"species",    u"means",     u"whereabouts", u"headquarters", u"crossroads",
+    u"barracks", u"lens",     u"summons",    u"kudos",     u"premises",   u"works",     u"savings",  u"thanks",
+    u"contents", u"proceeds", u"goods",      u"clothes",   u"earnings",   u"minutes",   u"odds",     u"arms",
+    u"customs",  u"manners",  u"belongings", u"surroundings", u"outskirts", u"remains",  u"riches",   u"funds"};
 
 constexpr Words kComparatives = {u"more",    u"less",    u"better",  u"worse",   u"rather",  u"other",
                                  u"bigger",  u"smaller", u"larger",  u"greater", u"higher",  u"lower",
@@ -67,6 +118,64 @@ std::optional<bool> startsWithVowelSound(std::u16string_view word) {
     return std::nullopt;
 }
 
+// The form of a plain verb after "he", "she" or "it": "goes", "tries", "fixes".
+std::u16string thirdPersonOf(std::u16string_view verb) {
+    std::u16string result(verb);
+    const auto endsWith = [&](std::u16string_view end) { return verb.ends_with(end); };
+    if (verb.size() > 1 && verb.back() == u'y' && !isIn(verb.substr(verb.size() - 2, 1), {u"a", u"e", u"o", u"u"})) {
+        result.back() = u'i';
+        result += u"es";
+    } else if (endsWith(u"s") || endsWith(u"sh") || endsWith(u"ch") || endsWith(u"x") || endsWith(u"z") ||
+               endsWith(u"o")) {
+        result += u"es";
+    } else {
+        result += u's';
+    }
+    return result;
+}
+
+// The plain verb of a form with "-s" ("goes" -> "go"), when it is one of kPlainVerbs.
+std::optional<std::u16string> plainVerbOf(std::u16string_view verb) {
+    if (verb.size() < 3 || verb.back() != u's') return std::nullopt;
+    std::u16string candidates[] = {std::u16string(verb.substr(0, verb.size() - 1)),
+                                   std::u16string(verb.substr(0, verb.size() - 2)),
+                                   std::u16string(verb.substr(0, verb.size() - 3)) + u"y"};
+    for (std::u16string& plain : candidates) {
+        if (isIn(plain, kPlainVerbs) && thirdPersonOf(plain) == verb) return std::move(plain);
+    }
+    return std::nullopt;
+}
+
+// Whether an everyday word of the lists, in its written form.
+bool isListedWord(std::u16string_view word) {
+    if (word.empty() || std::any_of(word.begin(), word.end(), [](char16_t c) { return c >= 0x80; })) return false;
+    return WordLists::shared().commonness(basalis::toUtf8(word)).value_or(100) <= 50;
+}
+
+// A plural noun: the "-s" form of an everyday word ("reports", "boxes",
+// "companies"), but not a noun that ends in "s" in the singular.
+bool isPluralNoun(std::u16string_view word) {
+    if (word.size() < 4 || word.back() != u's' || isIn(word, kEitherNumber)) return false;
+    if (word.ends_with(u"ss") || word.ends_with(u"us") || word.ends_with(u"is") || word.ends_with(u"os") ||
+        word.ends_with(u"ics")) {
+        return false;
+    }
+    if (!isListedWord(word)) return false;
+    const std::u16string_view stem = word.substr(0, word.size() - 1);
+    if (isListedWord(stem)) return true;
+    if (word.ends_with(u"ies")) return isListedWord(std::u16string(word.substr(0, word.size() - 3)) + u"y");
+    return word.ends_with(u"es") && isListedWord(word.substr(0, word.size() - 2));
+}
+
+// A singular noun that has a plural ("report", "company"): its "-s" form is an everyday word.
+bool isSingularNoun(std::u16string_view word) {
+    if (word.size() < 3 || word.back() == u's' || word.ends_with(u"ing") || word.ends_with(u"ed") ||
+        isIn(word, kEitherNumber) || !isListedWord(word)) {
+        return false;
+    }
+    return isPluralNoun(thirdPersonOf(word));
+}
+
 class Rules {
 public:
     Rules(std::u16string_view paragraph, const std::vector<ReviewWord>& words)
@@ -81,6 +190,7 @@ public:
             itsItS(k);
             yourYouRe(k);
             agreement(k);
+            nounAgreement(k);
             thenThan(k);
         }
         for (std::size_t k = 0; k < words_.size(); ++k) {
@@ -149,8 +259,19 @@ private:
         if ((w == u"their" || w == u"they're") && linkingVerb) {
             replace(k, u"there", use(u"there"));
         } else if ((w == u"their" || w == u"there") && opensClause(k) &&
-                   isIn(next, {u"going", u"trying", u"coming", u"doing", u"getting", u"not"})) {
+                   isIn(next, {u"going", u"trying", u"coming", u"doing", u"getting", u"not", u"ready", u"happy",
+                               u"busy", u"tired", u"excited"})) {
             replace(k, u"they're", use(u"they're"));
+        } else if (w == u"they're" && k > 0 && words_[k].followsWordDirectly &&
+                   isIn(word(k - 1), {u"of", u"with", u"to", u"from", u"about", u"into", u"onto", u"at", u"by",
+                                      u"without", u"through", u"during", u"among", u"between"})) {
+            // Only a noun follows a preposition: "with they're team".
+            replace(k, u"their", use(u"their"));
+        } else if (w == u"there" && next == u"way" && k > 0 && words_[k].followsWordDirectly &&
+                   isIn(word(k - 1), {u"on", u"lost", u"lose", u"losing", u"find", u"found", u"finding", u"make",
+                                      u"made", u"making", u"paid", u"pay", u"pave", u"paved"})) {
+            // "on there way"; "got there way too early" keeps its adverb.
+            replace(k, u"their", use(u"their"));
         } else if ((w == u"there" || w == u"they're") && isIn(next, kOwnedNouns) &&
                    !(k > 0 && isIn(word(k - 1), {u"is", u"are", u"was", u"were", u"be", u"been", u"isn't", u"aren't",
                                                   u"wasn't", u"weren't", u"over", u"out", u"in", u"from", u"up", u"down"}))) {
@@ -192,16 +313,72 @@ private:
         static constexpr Fix kPlural[] = {{u"is", u"are"},     {u"isn't", u"aren't"},  {u"was", u"were"},
                                           {u"wasn't", u"weren't"}, {u"has", u"have"},  {u"hasn't", u"haven't"},
                                           {u"does", u"do"},    {u"doesn't", u"don't"}};
+        static constexpr Fix kSingular[] = {{u"are", u"is"},   {u"aren't", u"isn't"}, {u"were", u"was"},
+                                            {u"weren't", u"wasn't"}, {u"have", u"has"}, {u"haven't", u"hasn't"},
+                                            {u"do", u"does"},  {u"don't", u"doesn't"}};
         const std::u16string& subject = word(k);
         std::span<const Fix> fixes;
         if (isIn(subject, {u"he", u"she", u"it"})) fixes = kThirdPerson;
         else if (subject == u"i") fixes = kFirstPerson;
         else if (isIn(subject, {u"you", u"we", u"they"})) fixes = kPlural;
-        if (fixes.empty() || !opensClause(k)) return;
+        else if (isIn(subject, kSingularPronouns)) fixes = kSingular;
+        if (fixes.empty() || !opensClause(k) || inCompoundSubject(k)) return;
+        const std::string description = "The verb does not agree with \u201C" + basalis::toUtf8(text(k)) + "\u201D.";
         for (const Fix& fix : fixes) {
             if (word(k + 1) == fix.verb) {
-                replace(k + 1, fix.replacement,
-                        "The verb does not agree with \u201C" + basalis::toUtf8(text(k)) + "\u201D.");
+                replace(k + 1, fix.replacement, description);
+                return;
+            }
+        }
+        // "he go": the plain verb wants its "-s". Not after "that", where it
+        // may be meant ("we ask that he go"), nor before "not" ("she need not").
+        if (fixes.data() == kThirdPerson && isIn(word(k + 1), kPlainVerbs) && !words_[k + 1].hyphenFollows &&
+            !(k > 0 && words_[k].followsWordDirectly && isIn(word(k - 1), {u"that", u"lest"})) &&
+            !(k + 2 < words_.size() && words_[k + 2].followsWordDirectly && word(k + 2) == u"not")) {
+            replace(k + 1, thirdPersonOf(word(k + 1)), description);
+        }
+    }
+
+    // A subject joined to another by "and", "or" or "nor" ("he and I are",
+    // "the book and its cover are").
+    bool inCompoundSubject(std::size_t k) const {
+        return k > 0 && words_[k].followsWordDirectly && words_[k - 1].followsWordDirectly &&
+               isIn(word(k - 1), {u"and", u"or", u"nor"});
+    }
+
+    // "the reports is", "the report are": a noun after a determiner at the
+    // start of a clause, and the verb right after it.
+    void nounAgreement(std::size_t k) {
+        struct Fix {
+            std::u16string_view verb, replacement;
+        };
+        static constexpr Fix kToPlural[] = {{u"is", u"are"},   {u"isn't", u"aren't"}, {u"was", u"were"},
+                                            {u"wasn't", u"weren't"}, {u"has", u"have"}, {u"hasn't", u"haven't"},
+                                            {u"does", u"do"},  {u"doesn't", u"don't"}};
+        static constexpr Fix kToSingular[] = {{u"are", u"is"}, {u"aren't", u"isn't"}, {u"were", u"was"},
+                                              {u"weren't", u"wasn't"}};
+        if (k + 2 >= words_.size() || !isIn(word(k), kSubjectDeterminers) || !opensClause(k) || inCompoundSubject(k) ||
+            !words_[k + 2].followsWordDirectly || words_[k + 1].hyphenFollows || !startsLowercaseOnly(text(k + 1))) {
+            return;
+        }
+        const std::u16string& noun = word(k + 1);
+        std::span<const Fix> fixes;
+        if (isPluralNoun(noun)) fixes = kToPlural;
+        else if (isSingularNoun(noun)) fixes = kToSingular;
+        // "the results shows": a plain verb with an "-s" after a plural noun;
+        // before "is" or "are" it is a noun that lost its apostrophe
+        // ("the customers needs are"), which this rule does not mend.
+        if (fixes.data() == kToPlural && !(k + 3 < words_.size() && words_[k + 3].followsWordDirectly &&
+                                            isIn(word(k + 3), {u"is", u"are", u"was", u"were", u"has", u"have"}))) {
+            if (const auto plain = plainVerbOf(word(k + 2))) {
+                replace(k + 2, *plain, "The verb does not agree with \u201C" + basalis::toUtf8(text(k + 1)) + "\u201D.");
+                return;
+            }
+        }
+        for (const Fix& fix : fixes) {
+            if (word(k + 2) == fix.verb) {
+                replace(k + 2, fix.replacement,
+                        "The verb does not agree with \u201C" + basalis::toUtf8(text(k + 1)) + "\u201D.");
                 return;
             }
         }

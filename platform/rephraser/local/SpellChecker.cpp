@@ -11,6 +11,7 @@
 #include <unicode/unistr.h>
 
 #include "platform/rephraser/local/CommonWords.h"
+#include "platform/rephraser/local/OneSlip.h"
 
 namespace penloom::platform::rephraser::local {
 
@@ -126,37 +127,6 @@ bool isPlainLowercase(const std::string& word) {
            std::all_of(word.begin(), word.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '\''; });
 }
 
-// Calls `visit` with every string one slip from `word`: a letter left out,
-// added, changed or swapped with the next, or an apostrophe added. A string
-// may come more than once; `word` itself and the empty string never do.
-void forEachOneSlipAway(const std::string& word, const auto& visit) {
-    static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz'";
-    std::string edited;
-    edited.reserve(word.size() + 1);
-    for (std::size_t i = 0; i <= word.size(); ++i) {
-        if (i < word.size()) {
-            if (word.size() > 1) {
-                edited.assign(word, 0, i).append(word, i + 1);
-                visit(edited);
-            }
-            if (i + 1 < word.size() && word[i] != word[i + 1]) {
-                edited = word;
-                std::swap(edited[i], edited[i + 1]);
-                visit(edited);
-            }
-        }
-        for (const char letter : kLetters) {
-            edited.assign(word, 0, i).append(1, letter).append(word, i);
-            visit(edited);
-            if (i < word.size() && letter != word[i] && letter != '\'') {
-                edited = word;
-                edited[i] = letter;
-                visit(edited);
-            }
-        }
-    }
-}
-
 }  // namespace
 
 SpellChecker::SpellChecker(const std::string& affixPath, const std::string& dictionaryPath, const WordLists& lists)
@@ -171,7 +141,15 @@ SpellChecker::SpellChecker(const std::string& affixPath, const std::string& dict
 SpellChecker::~SpellChecker() = default;
 
 bool SpellChecker::isCorrect(const std::string& word) {
-    return hunspell_->spell(word);
+    if (hunspell_->spell(word)) return true;
+    // British spellings and the office words, in lower case or with a capital.
+    if (word.empty() || word.size() > kLongestCloseSearch ||
+        std::any_of(word.begin() + 1, word.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+        return false;
+    }
+    std::string lower = word;
+    if (lower[0] >= 'A' && lower[0] <= 'Z') lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+    return lists_.isBritish(lower) || lists_.isOfficeWord(lower);
 }
 
 bool SpellChecker::isOffensive(const std::string& lowercaseWord) {
@@ -211,7 +189,7 @@ std::vector<SpellChecker::Scored> SpellChecker::closeCandidates(const std::strin
         // The word lists rule out most strings before the dictionary is asked.
         if (!lists_.commonness(candidate)) return;
         if (std::any_of(result.begin(), result.end(), [&](const Scored& seen) { return seen.word == candidate; })) return;
-        if (!hunspell_->spell(candidate)) return;
+        if (!hunspell_->spell(candidate) && !lists_.isOfficeWord(candidate)) return;
         result.push_back({candidate, typingDistance(typed, foldedCodePoints(candidate)) + rarity(candidate)});
     });
     std::sort(result.begin(), result.end(),

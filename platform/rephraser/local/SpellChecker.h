@@ -26,7 +26,8 @@ public:
     SpellChecker(const SpellChecker&) = delete;
     SpellChecker& operator=(const SpellChecker&) = delete;
 
-    // `word` in UTF-8.
+    // `word` in UTF-8: a word of the dictionary, a British spelling, or a
+    // word of office and web life the dictionary lacks.
     bool isCorrect(const std::string& word);
 
     // Candidates are ranked by a typing-error distance (a dropped or swapped

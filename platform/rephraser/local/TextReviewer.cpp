@@ -9,6 +9,7 @@
 
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/local/DenyList.h"
+#include "platform/rephraser/local/OneSlip.h"
 #include "platform/rephraser/local/TextCase.h"
 
 namespace penloom::platform::rephraser::local {
@@ -32,6 +33,15 @@ constexpr std::array<std::u16string_view, 26> kEnglishFunctionWords = {
 
 // Sentence end marks of scripts written without spaces after them.
 constexpr std::u16string_view kFullWidthEndMarks = u"\u3002\uFF01\uFF1F";
+
+// The rarest class of word a capitalised slip at a sentence's start is taken for.
+constexpr int kSentenceStartCommonness = 35;
+
+// Shorter names are too often one slip from another name to call either a misspelling.
+constexpr std::size_t kShortestNameVariant = 4;
+
+// The longest word after a number that is taken for its unit.
+constexpr std::size_t kLongestUnit = 4;
 
 // Doubled words that are often meant ("had had", "that that").
 constexpr std::array<std::u16string_view, 2> kMeantTwice = {u"had", u"that"};
@@ -128,6 +138,81 @@ std::optional<std::u16string> TextReviewer::confidentFix(std::u16string_view wor
     return fix;
 }
 
+std::optional<std::u16string> TextReviewer::sentenceStartFix(std::u16string_view text, std::u16string_view word) {
+    countNames(text);
+    if (const auto found = names_.find(word); found != names_.end() && found->second.insideSentence) return std::nullopt;
+    const std::string lower = basalis::toUtf8(folded(word));
+    std::optional<std::string> fix = checker_.closeSuggestion(lower);
+    if (!fix && searchesLeft_ > 0) {
+        --searchesLeft_;
+        fix = checker_.searchedSuggestion(lower);
+    }
+    // Only a common word: a name at a sentence's start is often near a rare one.
+    if (!fix || checker_.wordLists().commonness(*fix).value_or(100) > kSentenceStartCommonness) return std::nullopt;
+    return basalis::toUtf16(*fix);
+}
+
+std::optional<std::u16string> TextReviewer::nameVariantFix(std::u16string_view text, std::u16string_view word) {
+    if (word.size() < kShortestNameVariant || !startsUppercase(word) || !startsLowercaseOnly(word.substr(1))) {
+        return std::nullopt;
+    }
+    countNames(text);
+    const auto self = names_.find(word);
+    const std::size_t count = self == names_.end() ? 0 : self->second.count;
+    std::optional<std::u16string> best;
+    std::size_t bestCount = 0;
+    std::u16string candidate;
+    forEachOneSlipAway(basalis::toUtf8(folded(word)), [&](const std::string& variant) {
+        if (variant[0] == '\'') return;
+        candidate = capitalizedFirst(basalis::toUtf16(variant));
+        const auto found = names_.find(candidate);
+        if (found == names_.end() || found->second.count < 2 || found->second.count <= std::max(count, bestCount)) return;
+        // A word of the dictionary is another name or word, not this name misspelled.
+        if (!isMisspelled(candidate)) return;
+        best = candidate;
+        bestCount = found->second.count;
+    });
+    return best;
+}
+
+void TextReviewer::countNames(std::u16string_view text) {
+    if (namesCountedIn_ == text.data() && namesCountedSize_ == text.size()) return;
+    namesCountedIn_ = text.data();
+    namesCountedSize_ = text.size();
+    names_.clear();
+    const auto isLetter = [](char16_t c) { return c < 0x80 ? (c | 0x20) >= u'a' && (c | 0x20) <= u'z' : u_isalpha(c); };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!isLetter(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && isLetter(text[end])) ++end;
+        if (text[i] >= u'A' && text[i] <= u'Z' && end - i >= 2) {
+            // Inside a sentence when a word, number or comma comes before it on its line.
+            std::size_t p = i;
+            while (p > 0 && isSpaceOrTab(text[p - 1])) --p;
+            const char16_t before = p > 0 ? text[p - 1] : u'\n';
+            NameUse& use = names_[std::u16string(text.substr(i, end - i))];
+            ++use.count;
+            use.insideSentence = use.insideSentence || isLetter(before) || (before >= u'0' && before <= u'9') ||
+                                 before == u',' || before == u';';
+        }
+        i = end;
+    }
+}
+
+void TextReviewer::markLiterals(std::u16string_view paragraph) {
+    literals_ = literalSpans(paragraph);
+    std::size_t span = 0;
+    for (Token& token : tokens_) {
+        while (span < literals_.size() && literals_[span].end <= token.begin) ++span;
+        if (span == literals_.size()) break;
+        if (literals_[span].begin < token.end) token.kind = TokenKind::other;
+    }
+}
+
 void TextReviewer::collectWords(std::u16string_view para) {
     const auto isChar = [&](const Token& token, std::u16string_view set) {
         return token.kind == TokenKind::other && token.end - token.begin == 1 && isOneOf(para[token.begin], set);
@@ -162,7 +247,14 @@ void TextReviewer::collectWords(std::u16string_view para) {
         if (mark != u'.') return false;
         if (j == 0) return true;
         const Token& before = tokens_[j - 1];
-        if (isChar(before, u".") || before.kind == TokenKind::number) return false;
+        if (isChar(before, u".")) return false;
+        if (before.kind == TokenKind::number) {
+            // A number's period ends a sentence ("It costs 5 euros. Then..."),
+            // but not the marker of a list item ("1. buy milk").
+            std::ptrdiff_t m = j - 2;
+            while (m >= 0 && tokens_[m].kind == TokenKind::space) --m;
+            return m >= 0;
+        }
         if (before.kind == TokenKind::word) {
             const std::u16string_view word = tokenText(before);
             if (word.size() == 1 || word.find(u'.') != std::u16string_view::npos ||
@@ -190,7 +282,9 @@ void TextReviewer::collectWords(std::u16string_view para) {
                                                    isOneOf(para[tokens_[k].begin], u".,!?;:"));
         entry.hyphenFollows = i + 1 < tokens_.size() && isChar(tokens_[i + 1], u"-\u2010\u2011");
         words_.push_back(std::move(entry));
-        if (skipsSpelling(word)) spelling_.push_back(Spelling::notChecked);
+        // A short word right after a number is its unit ("15 mins", "5 kbps").
+        const bool unit = word.size() <= kLongestUnit && j > 0 && tokens_[j - 1].kind == TokenKind::number;
+        if (unit || skipsSpelling(word)) spelling_.push_back(Spelling::notChecked);
         else if (hasLettersOutsideEnglish(word)) spelling_.push_back(Spelling::outsideEnglish);
         else spelling_.push_back(isMisspelled(word) ? Spelling::notInDictionary : Spelling::inDictionary);
     }
@@ -243,6 +337,7 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
         return basalis::TextRange{paragraph.begin + begin, end - begin};
     };
     segmenter_.tokenize(para, tokens_);
+    markLiterals(para);
     collectWords(para);
 
     ParagraphReview review;
@@ -258,22 +353,26 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
             continue;
         }
         if (spelling_[w] == Spelling::notInDictionary) {
-            const bool name = looksLikeName(word, entry.startsSentence);
             if (checker_.wordLists().isAbbreviationOrSlang(basalis::toUtf8(entry.folded))) continue;
+            const bool name = looksLikeName(word, entry.startsSentence);
             std::optional<std::u16string> fix;
             if (fixes_ == SpellingFixes::confidentOnly) {
-                if (name || !(fix = confidentFix(word))) continue;
-            } else if (!name) {
+                if (!name) fix = confidentFix(word);
+            } else if (name) {
+                fix = nameVariantFix(text, word);
+            } else if (startsUppercase(word)) {
+                // A first name before a family name ("Mateus Carvalho") is a name too.
+                const bool beforeCapital = w + 1 < words_.size() && words_[w + 1].followsWordDirectly &&
+                                           startsUppercase(para.substr(words_[w + 1].begin));
+                if (!beforeCapital) fix = sentenceStartFix(text, word);
+            } else {
                 fix = suggestionFor(word);
             }
-            if (fix) {
-                if (entry.startsSentence) *fix = capitalizedFirst(*fix);
-                found.push_back({at(entry.begin, entry.end), std::move(*fix), "Spelling", quoted(word) + " may be misspelled."});
-            } else {
-                found.push_back({at(entry.begin, entry.end), std::u16string(word), "Spelling",
-                                 quoted(word) + (name ? " is not in the dictionary; it may be a name."
-                                                      : " is not in the dictionary.")});
-            }
+            // With no fix, or none but the word itself, there is nothing to offer.
+            if (!fix) continue;
+            if (entry.startsSentence) *fix = capitalizedFirst(*fix);
+            if (*fix == word) continue;
+            found.push_back({at(entry.begin, entry.end), std::move(*fix), "Spelling", quoted(word) + " may be misspelled."});
             continue;
         }
         if (entry.startsSentence && spelling_[w] != Spelling::notChecked && spelling_[w] != Spelling::outsideEnglish &&
@@ -286,7 +385,13 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
         found.push_back({at(slip.begin, slip.end), std::move(slip.replacement), "Grammar", std::move(slip.description)});
     }
 
+    std::size_t literal = 0;
     for (std::size_t k = 0; k < para.size(); ++k) {
+        while (literal < literals_.size() && literals_[literal].end <= k) ++literal;
+        if (literal < literals_.size() && literals_[literal].begin <= k) {
+            k = literals_[literal].end - 1;
+            continue;
+        }
         if (para[k] == u' ' && k > 0 && !isSpaceOrTab(para[k - 1])) {
             std::size_t end = k;
             while (end < para.size() && para[end] == u' ') ++end;

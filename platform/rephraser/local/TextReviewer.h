@@ -2,9 +2,13 @@
 // plain rules (a repeated word, a sentence that starts in lower case, a
 // doubled space, a missing space after a comma). It reviews one paragraph at
 // a time and groups its corrections by sentence. Words of other scripts or
-// with letters outside English, and sentences mostly unknown to the English
-// dictionary (another language), are not checked for spelling. Not
-// thread-safe: one reviewer per request.
+// with letters outside English, sentences mostly unknown to the English
+// dictionary (another language), and addresses, handles, tags, paths and code
+// spans are not checked for spelling. A capitalised word the dictionary lacks
+// is a name and is left as written, unless it starts a sentence as a
+// misspelling of a common word, or the text spells the same name more often another
+// way. A word is only flagged with a fix to offer. Not thread-safe: one
+// reviewer per request.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +20,7 @@
 
 #include "platform/basalis/TextRange.h"
 #include "platform/rephraser/local/GrammarRules.h"
+#include "platform/rephraser/local/LiteralSpans.h"
 #include "platform/rephraser/local/Segmenter.h"
 #include "platform/rephraser/local/SpellChecker.h"
 
@@ -23,7 +28,7 @@ namespace penloom::platform::rephraser::local {
 
 struct Correction {
     basalis::TextRange range;   // in the whole text
-    std::u16string replacement; // the flagged text itself when there is no fix to offer
+    std::u16string replacement; // never the flagged text itself
     std::string category;
     std::string description;
 };
@@ -40,8 +45,7 @@ struct ParagraphReview {
 
 // What the review does with a word the dictionary does not know.
 enum class SpellingFixes {
-    // Flag every one: with the likely fix, or without one for a name or when
-    // no fix is close enough (proofreading).
+    // Flag every one that has a likely fix (proofreading).
     suggest,
     // Fix only a confident typo of a common word; leave the rest as written (rewrites).
     confidentOnly,
@@ -51,7 +55,7 @@ class TextReviewer {
 public:
     // At most `searchLimit` words get Hunspell's own search (the slow part of
     // spelling, needed only for words more than one slip from a fix); words
-    // past that are flagged without a fix.
+    // past that are left unflagged, having no fix to offer.
     TextReviewer(SpellChecker& checker, std::size_t searchLimit, SpellingFixes fixes = SpellingFixes::suggest);
 
     // Reviews text[paragraph.begin, paragraph.end), a stretch without line breaks.
@@ -63,6 +67,15 @@ public:
 private:
     std::optional<std::u16string> suggestionFor(std::u16string_view word);
     std::optional<std::u16string> confidentFix(std::u16string_view word);
+    // The fix of a capitalised word at a sentence's start: a common word,
+    // unless the text uses the word as a name elsewhere.
+    std::optional<std::u16string> sentenceStartFix(std::u16string_view text, std::u16string_view word);
+    // The spelling of the name `word` that `text` uses more often, one slip away.
+    std::optional<std::u16string> nameVariantFix(std::u16string_view text, std::u16string_view word);
+    // Counts the capitalised words of `text`, once per text.
+    void countNames(std::u16string_view text);
+    // Turns the tokens inside literal spans into punctuation, which no rule reads as words.
+    void markLiterals(std::u16string_view paragraph);
     // Whether the dictionary lacks `word`; each distinct word is asked once per reviewer.
     bool isMisspelled(std::u16string_view word);
     // Fills words_ and unknown_ from tokens_.
@@ -73,6 +86,7 @@ private:
     const SpellingFixes fixes_;
     Segmenter segmenter_;
     std::vector<Token> tokens_;
+    std::vector<LiteralSpan> literals_;
     std::vector<ReviewWord> words_;
     enum class Spelling : unsigned char {
         notChecked,          // an acronym, or a word with digits or the marks of an address
@@ -93,6 +107,14 @@ private:
     // Text repeats its words: the dictionary's verdict on each is kept for the request.
     WordMap<bool> misspelled_;
     WordMap<std::optional<std::u16string>> suggestions_;
+    struct NameUse {
+        std::size_t count = 0;
+        bool insideSentence = false;   // seen after a word or comma, not only at a sentence's start
+    };
+    // The capitalised words of the text under review, counted on first need.
+    const char16_t* namesCountedIn_ = nullptr;
+    std::size_t namesCountedSize_ = 0;
+    WordMap<NameUse> names_;
 };
 
 // `text` with `corrections` (ranges relative to `offset`, sorted, not

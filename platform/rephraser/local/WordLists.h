@@ -1,26 +1,26 @@
 // English word lists by commonness (Debian's scowl lists), for ranking
 // spelling candidates and for telling a typo from a word the dictionary lacks:
-// British spellings, abbreviations and everyday slang. Loaded once, on first
-// use; immutable afterwards and safe to read from any thread. Without the
-// lists installed every look-up answers "unknown" and spelling falls back to
-// the dictionary's own order.
+// British spellings, the words of office and web life, abbreviations and
+// everyday slang. The shared lists are packed at build time and built into
+// the library: nothing is read at run time. Immutable and safe to read from
+// any thread. Where the lists were not installed when the library was built,
+// every look-up answers "unknown" but for the words written here, and
+// spelling falls back to the dictionary's own order.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
 namespace penloom::platform::rephraser::local {
 
 class WordLists {
 public:
-    // The lists under /usr/share/dict/scowl.
+    // The lists packed at build time.
     static const WordLists& shared();
 
-    // Reads the lists in `directory`; missing files are skipped.
+    // Reads and packs the lists in `directory`; missing files are skipped.
     explicit WordLists(const std::string& directory);
 
     // How common a lower-case word is: scowl's size class, 10 (the most
@@ -33,23 +33,25 @@ public:
     bool isBritish(std::string_view lowercaseWord) const;
     // An abbreviation, contraction or piece of everyday slang ("tbh", "asap").
     bool isAbbreviationOrSlang(std::string_view lowercaseWord) const;
+    // A word of office and web life the dictionary lacks ("onboarding").
+    bool isOfficeWord(std::string_view lowercaseWord) const;
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    struct Entry {
+        std::uint8_t commonness = 0;
+        std::uint8_t capitalized = 0;
+        std::uint8_t marks = 0;
     };
-    using Table = std::unordered_map<std::string, int, Hash, std::equal_to<>>;
-    static std::optional<int> find(const Table& table, std::string_view word);
+    // Views a pack that outlives the lists.
+    struct View {};
+    WordLists(View, std::string_view packed);
+    void attach(std::string_view packed);
+    std::optional<Entry> find(std::string_view lowercaseWord) const;
 
-    Table commonness_;
-    // Two bits for each word of commonness_ (a Bloom filter): most strings
-    // looked up are spelling candidates that are no word, and a clear bit rules
-    // one out without a miss in the large table.
-    std::vector<std::uint64_t> commonBits_;
-    Table capitalized_;
-    Table british_;
-    Table abbreviations_;
+    std::string owned_;
+    const char* slots_ = nullptr;
+    const char* pool_ = nullptr;
+    std::uint32_t slotCount_ = 0;
 };
 
 }  // namespace penloom::platform::rephraser::local

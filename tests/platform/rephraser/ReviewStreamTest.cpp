@@ -169,16 +169,16 @@ TEST(ReviewStream, AWordOfTheDenyListSetsTheInputContentWarning) {
     EXPECT_EQ(warning("They found a cat in the car."), 0);
 }
 
-TEST(ReviewStream, EveryUnknownWordIsFlaggedPastTheSearchLimitWithoutAFix) {
+TEST(ReviewStream, PastTheSearchLimitAWordWithNoCloseFixIsNotFlagged) {
     // "Tommorow" and "acomodate" are two slips from their words and need the
-    // slow search; "goverment" is one slip away and needs none.
+    // slow search; "goverment" is one slip away and needs none. Past the
+    // limit there is no fix to offer, and a flag offers one or is not raised.
     LocalRephraserEngine::Settings settings;
     settings.suggestionLookupLimit = 1;
     const auto drained =
         review("Tommorow we will acomodate the goverment team.", std::make_shared<LocalRephraserEngine>(settings));
-    EXPECT_EQ(corrections(drained.elements), (std::vector<Found>{{{0, 8}, "Tomorrow", "Spelling"},
-                                                                 {{17, 9}, "acomodate", "Spelling"},
-                                                                 {{31, 9}, "government", "Spelling"}}));
+    EXPECT_EQ(corrections(drained.elements),
+              (std::vector<Found>{{{0, 8}, "Tomorrow", "Spelling"}, {{31, 9}, "government", "Spelling"}}));
 }
 
 TEST(ReviewStream, KeepsOtherLanguagesAndNamesAndNeverSuggestsAnOffensiveWord) {
@@ -193,8 +193,8 @@ TEST(ReviewStream, KeepsOtherLanguagesAndNamesAndNeverSuggestsAnOffensiveWord) {
          {{{2, 7}, "receive", "Spelling"}, {{10, 3}, "the", "Spelling"}, {{22, 7}, "tomorrow", "Spelling"}}},
         // A full-width full stop ends a sentence: a capital after it is no name.
         {"日本語です。 Thier dog is happy.", {{{7, 5}, "Their", "Spelling"}}},
-        // A name is flagged at most, without a replacement.
-        {"We met Kowalczyk today.", {{{7, 9}, "Kowalczyk", "Spelling"}}},
+        // A name is left as written.
+        {"We met Kowalczyk today.", {}},
         // No fix that is a slur or vulgar word: "sult" is not offered "slut".
         {"That was a sult.", {{{11, 4}, "salt", "Spelling"}}},
         {"Abbreviations like tbh and asap are fine.", {}},

@@ -57,7 +57,14 @@ TEST(GrammarRules, TheirThereTheyRe) {
         {"They sold there car.", "They sold their car."},
         {"They study for there exams.", "They study for their exams."},
         {"They're house is big.", "Their house is big."},
+        {"I like there style.", "I like their style."},
+        {"I think there ready.", "I think they're ready."},
+        {"We worked with they're team.", "We worked with their team."},
+        {"They are on there way.", "They are on their way."},
+        {"The team lost there way.", "The team lost their way."},
         // Near-misses.
+        {"We got there way too early.", "We got there way too early."},
+        {"I noticed they're late.", "I noticed they're late."},
         {"Is there money left?", "Is there money left?"},
         {"Are there exams on Friday?", "Are there exams on Friday?"},
         {"Their house is over there.", "Their house is over there."},
@@ -100,6 +107,59 @@ TEST(GrammarRules, AgreementWithAPronounSubject) {
         {"Would she have known?", "Would she have known?"},
         {"We saw that they were late.", "We saw that they were late."},
         {"Let it have its way.", "Let it have its way."},
+    });
+}
+
+TEST(GrammarRules, PlainVerbAfterHeSheOrIt) {
+    expectAll({
+        {"He go to the office every day.", "He goes to the office every day."},
+        {"She need more time.", "She needs more time."},
+        {"It work on my machine.", "It works on my machine."},
+        {"I think she like it.", "I think she likes it."},
+        {"He try hard, and it fix nothing.", "He tries hard, and it fixes nothing."},
+        // Near-misses.
+        {"Did she go there?", "Did she go there?"},
+        {"Let it go.", "Let it go."},
+        {"Make it work.", "Make it work."},
+        {"We ask that he go first.", "We ask that he go first."},
+        {"She need not worry.", "She need not worry."},
+        {"She read the book yesterday.", "She read the book yesterday."},
+        {"He must go now.", "He must go now."},
+        {"He goes to work.", "He goes to work."},
+    });
+}
+
+TEST(GrammarRules, AgreementWithOtherSubjects) {
+    expectAll({
+        {"Everyone are invited.", "Everyone is invited."},
+        {"Nobody have the keys.", "Nobody has the keys."},
+        {"The reports is ready.", "The reports are ready."},
+        {"The report are ready.", "The report is ready."},
+        {"The customers was happy with the fix.", "The customers were happy with the fix."},
+        {"My colleagues has left.", "My colleagues have left."},
+        {"Sadly, our companies is shrinking.", "Sadly, our companies are shrinking."},
+        {"The results shows a gain.", "The results show a gain."},
+        // Near-misses: a compound subject, nouns of either number, nouns in "s".
+        {"He and I are ready.", "He and I are ready."},
+        {"Tom and he are here.", "Tom and he are here."},
+        {"The library and its use are covered.", "The library and its use are covered."},
+        {"Anyone have a pen?", "Anyone have a pen?"},
+        {"The team are delighted.", "The team are delighted."},
+        {"The staff were kind.", "The staff were kind."},
+        {"The news is good.", "The news is good."},
+        {"The data is ready.", "The data is ready."},
+        {"The series is long.", "The series is long."},
+        {"The analysis is done.", "The analysis is done."},
+        {"The business is fine.", "The business is fine."},
+        {"The physics is hard.", "The physics is hard."},
+        {"The rich are different.", "The rich are different."},
+        {"The following are required.", "The following are required."},
+        {"The sales team is small.", "The sales team is small."},
+        {"The United States is large.", "The United States is large."},
+        {"Is the report ready?", "Is the report ready?"},
+        {"The glasses are broken.", "The glasses are broken."},
+        {"The customers needs are met.", "The customers needs are met."},
+        {"The news shows it.", "The news shows it."},
     });
 }
 

@@ -1,6 +1,9 @@
-// The word lists answer for every word they were read from: the filter that
-// rules out non-words before the table must never rule out a listed word.
+// The word lists answer for every word they were read from, at its most
+// common class, once packed; and the pack built into the library is the
+// lists installed.
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -40,6 +43,42 @@ TEST(WordLists, KnowsNothingOfStringsThatAreNoWords) {
         EXPECT_FALSE(lists.commonness(text).has_value()) << text;
     }
     EXPECT_EQ(lists.commonness("the"), 10);
+}
+
+TEST(WordLists, PacksADirectoryOfListsWithTheirMarks) {
+    char pattern[] = "/tmp/penloom-word-lists-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path directory(pattern);
+    const auto write = [&](const char* name, const char* lines) { std::ofstream(directory / name) << lines; };
+    write("english-words.10", "the\nCat\ncat's\nthat's\n");
+    write("american-words.35", "the\ncolor\n");
+    write("british-words.20", "colour\n");
+    write("english-abbreviations.50", "etc\n");
+    write("english-upper.10", "Monday\n");
+    const WordLists lists(directory.string());
+    std::filesystem::remove_all(directory);
+
+    EXPECT_EQ(lists.commonness("the"), 10);
+    EXPECT_EQ(lists.commonness("cat"), 10);
+    EXPECT_EQ(lists.commonness("color"), 35);
+    // A possessive is left out, a contraction is a word.
+    EXPECT_FALSE(lists.commonness("cat's").has_value());
+    EXPECT_EQ(lists.commonness("that's"), 10);
+    EXPECT_TRUE(lists.isBritish("colour"));
+    EXPECT_FALSE(lists.commonness("colour").has_value());
+    EXPECT_FALSE(lists.isBritish("color"));
+    EXPECT_TRUE(lists.isAbbreviationOrSlang("etc"));
+    EXPECT_EQ(lists.capitalizedCommonness("monday"), 10);
+    EXPECT_FALSE(lists.commonness("monday").has_value());
+    // The words written here come whatever the directory holds.
+    EXPECT_TRUE(lists.isAbbreviationOrSlang("tbh"));
+    EXPECT_TRUE(lists.isOfficeWord("onboarding"));
+    EXPECT_TRUE(lists.commonness("onboarding").has_value());
+    EXPECT_FALSE(lists.isOfficeWord("the"));
+
+    const WordLists none("/nonexistent/penloom-word-lists");
+    EXPECT_FALSE(none.commonness("the").has_value());
+    EXPECT_TRUE(none.isOfficeWord("livestream"));
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+// Proofreading a real document: names, addresses, codes and the words of
+// office life raise no flag, while the misspellings among them are still
+// found and fixed with the word that makes the sentence right.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/basalis/Utf16.h"
+#include "platform/rephraser/local/SpellCheckerPool.h"
+#include "platform/rephraser/local/TextReviewer.h"
+
+namespace penloom::platform::rephraser::local {
+namespace {
+
+std::vector<Correction> review(const std::string& text, SpellingFixes fixes = SpellingFixes::suggest) {
+    auto checker = SpellCheckerPool::shared().borrow();
+    TextReviewer reviewer(*checker, 32, fixes);
+    const std::u16string utf16 = basalis::toUtf16(text);
+    return reviewer.corrections(utf16, 0, utf16.size());
+}
+
+std::string corrected(const std::string& text) {
+    const std::u16string utf16 = basalis::toUtf16(text);
+    return basalis::toUtf8(applyCorrections(utf16, 0, review(text)));
+}
+
+// What each flag of `text` would change, as "flagged -> replacement".
+std::vector<std::string> flags(const std::string& text) {
+    const std::u16string utf16 = basalis::toUtf16(text);
+    std::vector<std::string> result;
+    for (const Correction& c : review(text)) {
+        result.push_back(basalis::toUtf8(utf16.substr(c.range.location, c.range.length)) + " -> " +
+                         basalis::toUtf8(c.replacement));
+    }
+    return result;
+}
+
+const char* const kCleanDocument =
+    "Subject: Onboarding plan for the Lisbon office\n"
+    "\n"
+    "Hi all,\n"
+    "\n"
+    "Welcome to Oluwaseun Adeyemi, Xiaoling Zhou and Wojciech Nowak, who join the backend team on Monday. "
+    "Priya Raghunathan will run their onboarding, and Aiko Tanaka will pair with them on the frontend. "
+    "Sorana Ionescu has shared the roadmap at https://intranet.example.com/eng/roadmap?team=core&q=1,2 and "
+    "the checklist lives in docs/onboarding/checklist.md on the build server (~/runbooks/day-one.md has the rest).\n"
+    "\n"
+    "Please book the livestream of the all-hands through @events or #office-lisbon, and send questions to "
+    "people-ops@example.com. Laptops are tracked in IT-2291; the VPN client must be version 4.2.17 or later, "
+    "and the config key is `vpn.split_tunnel=true`. Each new starter gets a budget of \u20AC1,500 for equipment "
+    "and 12 GB of storage.\n"
+    "\n"
+    "Chidi Okafor leads offboarding, so ping Chidi if a contract ends early. Thank you, Kowalska team, for the "
+    "catalogue of training videos: the colour-coded licence summary and the optimisation guide were a "
+    "big help. We have cancelled the old webinar series; the new programme starts in the centre of town.\n"
+    "\n"
+    "Best,\n"
+    "Olimpia\n";
+
+TEST(ProofreadingPrecision, RealisticCleanDocumentRaisesAtMostAFlag) {
+    const std::vector<std::string> raised = flags(kCleanDocument);
+    for (const std::string& flag : raised) ADD_FAILURE() << "flagged " << flag;
+}
+
+TEST(ProofreadingPrecision, AddressesHandlesTagsPathsCodesUnitsAndCodeAreNotWords) {
+    for (const char* text : {
+             "Open https://intranet.example.com/onboardng/wiki today.",
+             "Write to ops.teem@example.com today.",
+             "Ask @prya or look under #onbording today.",
+             "The file is /etc/penlom/users.yaml today.",
+             "It is in C:\\Users\\recieve\\notes.txt today.",
+             "See www.exmaple.com for more.",
+             "Run `git comit --amend` today.",
+             "It needs version 2.4.1b and ticket OPS-4821 today.",
+             "The call took 15 mins at 5 kbps for \u20AC20/month; see Q3_Plan_v2.docx.",
+         }) {
+        EXPECT_TRUE(flags(text).empty()) << text << ": " << (flags(text).empty() ? "" : flags(text).front());
+    }
+    // Near-misses: prose around them is still checked, and so is a slash between words.
+    EXPECT_EQ(corrected("See https://example.com and recieve it."), "See https://example.com and receive it.");
+    EXPECT_EQ(corrected("Use `x` and `y` or recieve it."), "Use `x` and `y` or receive it.");
+    EXPECT_EQ(corrected("Send the fiels and/or recieve them."), "Send the files and/or receive them.");
+    EXPECT_EQ(corrected("An unclosed ` tick and a recieve."), "An unclosed ` tick and a receive.");
+    EXPECT_EQ(corrected("It took 15 mintues."), "It took 15 minutes.");
+}
+
+TEST(ProofreadingPrecision, NamesAreLeftAsWrittenUnlessTheTextSaysOtherwise) {
+    struct Case {
+        std::string text, expected;
+    };
+    const std::vector<Case> cases = {
+        {"We met Priya and Aiko at Zentrix.", "We met Priya and Aiko at Zentrix."},
+        {"Priya will send it. Okafor agrees.", "Priya will send it. Okafor agrees."},
+        {"Mateus Carvalho wrote the script.", "Mateus Carvalho wrote the script."},
+        // A name used inside a sentence elsewhere is a name at a sentence's start too.
+        {"Thanks to Kwame for this. Kwame wrote it.", "Thanks to Kwame for this. Kwame wrote it."},
+        // A slip of a common word at a sentence's start is still fixed...
+        {"Recieve the report before noon.", "Receive the report before noon."},
+        {"It costs \u20AC5. Recieve the report.", "It costs \u20AC5. Receive the report."},
+        {"Beleive me, it works.", "Believe me, it works."},
+        // ...but a list item's marker starts no sentence.
+        {"1. buy milk", "1. buy milk"},
+        // The rarer of two spellings of one name gets the other as its fix.
+        {"Ask Okafor. Okafor knows, and Okafur agrees.", "Ask Okafor. Okafor knows, and Okafor agrees."},
+        {"We met Okafor and Okafur.", "We met Okafor and Okafur."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(corrected(c.text), c.expected) << c.text;
+}
+
+TEST(ProofreadingPrecision, OfficeWordsAndBritishSpellingsAreKnownAndTheirSlipsFixed) {
+    EXPECT_TRUE(flags("Our onboarding, offboarding and livestream tools share one backend and a roadmap.").empty());
+    EXPECT_TRUE(flags("The organisation cancelled the programme; the colour of the licence is favourite.").empty());
+    EXPECT_TRUE(flags("Onboarding starts today.").empty());
+    EXPECT_EQ(corrected("The onbaording starts today."), "The onboarding starts today.");
+    EXPECT_EQ(corrected("The colour is nicce."), "The colour is nice.");
+}
+
+TEST(ProofreadingPrecision, AFixMakesTheSentenceRightAndIsNeverTheFlaggedText) {
+    EXPECT_EQ(corrected("Let me know if thats easier."), "Let me know if that's easier.");
+    EXPECT_EQ(corrected("I dont think it doesnt work."), "I don't think it doesn't work.");
+    // A word with no likely fix is left alone rather than flagged with itself.
+    for (const char* text : {"The zqxjkv module is new.", "Okafor Okafor", "We met Sorana."}) {
+        const std::u16string utf16 = basalis::toUtf16(text);
+        for (const Correction& c : review(text)) {
+            EXPECT_NE(c.replacement, utf16.substr(c.range.location, c.range.length)) << text;
+        }
+    }
+}
+
+TEST(ProofreadingPrecision, RewritesLeaveNamesAndOfficeWordsAlone) {
+    EXPECT_TRUE(review("Priya and the onboarding team met Okafur.", SpellingFixes::confidentOnly).empty());
+}
+
+}  // namespace
+}  // namespace penloom::platform::rephraser::local
