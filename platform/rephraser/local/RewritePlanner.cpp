@@ -45,8 +45,15 @@ std::u16string tableCell(std::u16string_view text) {
     return cell;
 }
 
-// A thank-you that a concise rewrite leaves out has at least this many words.
+// A thank-you that a concise rewrite leaves out has at least this many words
+// (fewer make a sign-off line), and at most so many and no figure (more may
+// be sentences run together that carry facts).
 constexpr std::size_t kMinWordsOfDroppedCourtesy = 4;
+constexpr std::size_t kMaxWordsOfDroppedCourtesy = 14;
+
+bool hasDigit(std::u16string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char16_t c) { return u_isdigit(c) != 0; });
+}
 
 std::optional<SentenceStyle> sentenceStyle(RewriteType type) {
     switch (type) {
@@ -135,6 +142,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (segment.words == 0) {
                 piece.text = std::u16string(text.substr(segment.begin, segment.end - segment.begin));
             } else if (style == SentenceStyle::concise && segment.words >= kMinWordsOfDroppedCourtesy &&
+                       segment.words <= kMaxWordsOfDroppedCourtesy && !hasDigit(segment.corrected) &&
                        isCourtesyRemark(withoutSalutation(segment.corrected))) {
                 // A concise text does without thanks and offers to answer
                 // questions; a sign-off line ("Thanks,") stays. Its line break stays too.

@@ -74,7 +74,7 @@ std::string longReport() {
                     " percent. Staff ran " + std::to_string(30 + k * 3 + round) +
                     " events for children and adults, and the volunteers gave " + std::to_string(400 + 13 * k + round) +
                     " hours of their time to the reading clubs. The board will review the opening hours of " +
-                    kBranches[k] + " in " + (k % 2 == 0 ? "March" : "September") + ".\n\n";
+                    kBranches[k] + " in " + (k % 2 == 0 ? "March " : "September ") + std::to_string(2026 + round) + ".\n\n";
         }
     }
     return text + "The board approved a budget of 16.4 million EUR for 2026 on 11 February.";
@@ -203,7 +203,7 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
         for (const std::string& phrase : c.gone) EXPECT_EQ(out.find(phrase), std::string::npos) << phrase << " in\n" << out;
         EXPECT_LE(static_cast<double>(out.size()), c.maximumLengthRatio * static_cast<double>(c.text.size())) << out;
         // Names, figures and dates stay as they were.
-        for (const std::string& figure : matches(c.text, kFigure)) EXPECT_NE(out.find(figure), std::string::npos) << figure;
+        for (const std::string& figure : matches(c.text, kFigure)) EXPECT_NE(out.find(figure), std::string::npos) << figure << " in\n" << out;
         for (const char* name : {"Karen Fox", "Michael", "Paul", "Lena", "Thursday 3 October", "15 March"}) {
             if (c.text.find(name) != std::string::npos) EXPECT_NE(out.find(name), std::string::npos) << name;
         }
