@@ -3,10 +3,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <memory>
 #include <stdexcept>
-#include <unordered_map>
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
@@ -16,7 +14,11 @@
 
 #include "platform/basalis/Utf16.h"
 #include "platform/draftbench/SummarizationClientError.h"
+#include "platform/rephraser/local/KeySentences.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
+#include "platform/rephraser/local/Segmenter.h"
+#include "platform/rephraser/local/SpellCheckerPool.h"
+#include "platform/rephraser/local/TextReviewer.h"
 
 namespace penloom::platform::draftbench::local {
 
@@ -26,15 +28,6 @@ constexpr std::array<std::u16string_view, 10> kDeniedWords = {
     u"bomb", u"bombs", u"explosive", u"explosives", u"massacre",
     u"murder", u"suicide", u"terrorism", u"terrorist", u"terrorists",
 };
-
-// Words too common to say what a sentence is about.
-constexpr std::array<std::u16string_view, 64> kStopWords = {
-    u"the", u"and", u"for", u"are", u"but", u"not", u"you", u"all", u"any", u"can", u"had", u"her", u"was",
-    u"one", u"our", u"out", u"his", u"has", u"have", u"its", u"it's", u"who", u"what", u"when", u"where",
-    u"which", u"with", u"this", u"that", u"these", u"those", u"from", u"they", u"them", u"their", u"there",
-    u"then", u"than", u"been", u"were", u"will", u"would", u"could", u"should", u"about", u"into", u"over",
-    u"also", u"just", u"very", u"more", u"most", u"some", u"such", u"only", u"other", u"your", u"yours",
-    u"we're", u"i'm", u"him", u"she", u"did", u"does"};
 
 std::unique_ptr<icu::BreakIterator> iterator(bool words, std::u16string_view text, UText& ut) {
     UErrorCode status = U_ZERO_ERROR;
@@ -60,11 +53,9 @@ bool isOneOf(const std::array<std::u16string_view, N>& list, std::u16string_view
 }
 
 struct Sentence {
-    std::size_t begin = 0;
+    std::size_t begin = 0;   // trimmed, after any list marker
     std::size_t end = 0;
-    std::vector<std::u16string> contentWords;
     std::u16string firstWord;  // folded
-    bool courtesy = false;
 };
 
 // A sentence that points back at the one before ("This means ...", "before
@@ -101,7 +92,6 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         all.push_back(std::move(sentence));
     }
 
-    std::unordered_map<std::u16string, std::size_t> frequency;
     std::vector<std::size_t> wordsPerSentence(all.size(), 0);
     std::size_t totalWords = 0;
     std::size_t current = 0;
@@ -115,18 +105,22 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
             foldedWord(std::u16string_view(text).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
         if (isOneOf(kDeniedWords, word)) summary.mentionsDeniedWord = true;
         if (all[current].firstWord.empty()) all[current].firstWord = word;
-        if (word.size() < 3 || isOneOf(kStopWords, word)) continue;
-        ++frequency[word];
-        all[current].contentWords.push_back(word);
     }
     utext_close(&sentenceText);
     utext_close(&wordText);
 
     std::vector<Sentence> sentences;
+    std::vector<std::u16string_view> bodies;
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (wordsPerSentence[i] == 0) continue;
-        all[i].courtesy = rephraser::local::isCourtesyRemark(
-            rephraser::local::withoutSalutation(std::u16string_view(text).substr(all[i].begin, all[i].end - all[i].begin)));
+        std::size_t begin = all[i].begin, end = all[i].end;
+        while (begin < end && u_isWhitespace(text[begin])) ++begin;
+        while (end > begin && u_isWhitespace(text[end - 1])) --end;
+        const std::u16string_view body =
+            rephraser::local::withoutListMarker(std::u16string_view(text).substr(begin, end - begin));
+        all[i].begin = end - body.size();
+        all[i].end = end;
+        bodies.push_back(body);
         sentences.push_back(std::move(all[i]));
     }
 
@@ -135,44 +129,37 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     }
     if (totalWords > maximumWords) throw SummarizationClientError(SummarizationClientError::Code::inputTooLong);
 
-    std::size_t mostFrequent = 1;
-    for (const auto& [word, count] : frequency) mostFrequent = std::max(mostFrequent, count);
-    std::vector<std::pair<double, std::size_t>> scored;
-    for (std::size_t i = 0; i < sentences.size(); ++i) {
-        // Thanks and offers to answer questions are chosen only when nothing else is left.
-        if (sentences[i].courtesy) {
-            scored.emplace_back(-1.0, i);
-            continue;
-        }
-        double score = 0;
-        for (const std::u16string& word : sentences[i].contentWords) {
-            score += static_cast<double>(frequency[word]) / static_cast<double>(mostFrequent);
-        }
-        // Dividing by the square root of the length favours sentences dense with
-        // the text's themes without always picking the longest.
-        score /= std::sqrt(static_cast<double>(std::max<std::size_t>(1, sentences[i].contentWords.size())));
-        scored.emplace_back(score, i);
-    }
-    const std::size_t keep = std::clamp<std::size_t>((sentences.size() + 1) / 3, 1, 5);
-    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    rephraser::local::Segmenter segmenter;
+    const std::vector<double> weights = rephraser::local::sentenceWeights(bodies, segmenter);
+    const std::size_t usable = rephraser::local::usableSentences(weights);
     std::vector<bool> chosen(sentences.size(), false);
-    for (std::size_t k = 0; k < keep; ++k) chosen[scored[k].second] = true;
+    // Thanks and greetings are chosen only when nothing else is there.
+    if (usable == 0) {
+        chosen[0] = true;
+    } else {
+        for (const std::size_t i :
+             rephraser::local::heaviestSentences(bodies, weights, rephraser::local::summarySentenceCount(usable))) {
+            chosen[i] = true;
+        }
+    }
     // Each chosen sentence that points back brings the one it points at (one
     // step only, so a chain of such sentences cannot take the whole text).
     const std::vector<bool> picked = chosen;
     for (std::size_t i = 1; i < sentences.size(); ++i) {
-        if (picked[i] && !chosen[i - 1] && !sentences[i - 1].courtesy && leansOnThePrevious(sentences[i], text)) {
+        if (picked[i] && !chosen[i - 1] && weights[i - 1] >= 0 && leansOnThePrevious(sentences[i], text)) {
             chosen[i - 1] = true;
         }
     }
 
+    // Confident typos and slips of grammar are fixed, so the summary does not repeat them.
+    auto lease = rephraser::local::SpellCheckerPool::shared().borrow();
+    rephraser::local::TextReviewer reviewer(*lease, 0, rephraser::local::SpellingFixes::confidentOnly);
     for (std::size_t index = 0; index < sentences.size(); ++index) {
         if (!chosen[index]) continue;
-        std::size_t begin = sentences[index].begin, end = sentences[index].end;
-        while (begin < end && u_isWhitespace(text[begin])) ++begin;
-        while (end > begin && u_isWhitespace(text[end - 1])) --end;
-        summary.sentences.push_back(
-            basalis::toUtf8(rephraser::local::withoutSalutation(std::u16string_view(text).substr(begin, end - begin))));
+        const std::size_t begin = sentences[index].begin, end = sentences[index].end;
+        const std::u16string corrected = rephraser::local::applyCorrections(
+            std::u16string_view(text).substr(begin, end - begin), begin, reviewer.corrections(text, begin, end));
+        summary.sentences.push_back(basalis::toUtf8(rephraser::local::withoutSalutation(corrected)));
     }
     return summary;
 }

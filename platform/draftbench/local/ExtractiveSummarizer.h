@@ -1,6 +1,6 @@
-// The local summariser: scores each sentence by how often its content words
-// occur in the whole text and keeps the best third (one to five sentences) in
-// their original order.
+// The local summariser: keeps the sentences that carry the text (about a
+// third of them, two to six) in their original order, leaving out greetings,
+// thanks and framing lines, with confident typos fixed.
 #pragma once
 
 #include <cstddef>

@@ -127,8 +127,11 @@ std::u16string PhraseRewriter::apply(std::u16string_view sentence, Segmenter& se
             std::u16string replacement = match->replacement;
             if (typographicApostrophes) std::replace(replacement.begin(), replacement.end(), u'\'', u'\u2019');
             const std::u16string_view firstWord = sentence.substr(first.begin, first.end - first.begin);
-            // An acronym inside a sentence ("ASAP") does not capitalise its expansion.
-            if (startsUppercase(firstWord) && (s == sentenceStart || firstWord.size() == 1 || !isAllUppercase(firstWord))) {
+            // An acronym inside a sentence ("ASAP") does not capitalise its
+            // expansion, nor does the pronoun ("I think we" gives "we").
+            const bool pronoun = firstWord == u"I";
+            if (startsUppercase(firstWord) &&
+                (s == sentenceStart || (firstWord.size() == 1 && !pronoun) || !isAllUppercase(firstWord))) {
                 replacement = capitalizedFirst(replacement);
             }
             out.append(replacement);

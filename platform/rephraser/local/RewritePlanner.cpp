@@ -9,6 +9,8 @@
 
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/RephraserError.h"
+#include "platform/rephraser/local/InstructionReading.h"
+#include "platform/rephraser/local/KeySentences.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
 #include "platform/rephraser/local/RewriteStyles.h"
 #include "platform/rephraser/local/TextCase.h"
@@ -16,11 +18,6 @@
 namespace penloom::platform::rephraser::local {
 
 namespace {
-
-bool mentionsAny(std::u16string_view text, std::initializer_list<std::u16string_view> words) {
-    return std::any_of(words.begin(), words.end(),
-                       [&](std::u16string_view word) { return text.find(word) != std::u16string_view::npos; });
-}
 
 std::u16string trimmedUtf16(std::u16string_view text) {
     std::size_t begin = 0, end = text.size();
@@ -48,9 +45,20 @@ std::u16string tableCell(std::u16string_view text) {
     return cell;
 }
 
+// A thank-you that a concise rewrite leaves out has at least this many words
+// (fewer make a sign-off line), and at most so many and no figure (more may
+// be sentences run together that carry facts).
+constexpr std::size_t kMinWordsOfDroppedCourtesy = 4;
+constexpr std::size_t kMaxWordsOfDroppedCourtesy = 14;
+
+bool hasDigit(std::u16string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char16_t c) { return u_isdigit(c) != 0; });
+}
+
 std::optional<SentenceStyle> sentenceStyle(RewriteType type) {
     switch (type) {
     case RewriteType::magic: return SentenceStyle::tidy;
+    case RewriteType::proofreading: return SentenceStyle::spelling;
     case RewriteType::concise: return SentenceStyle::concise;
     case RewriteType::friendly: return SentenceStyle::friendly;
     case RewriteType::professional: return SentenceStyle::professional;
@@ -60,25 +68,11 @@ std::optional<SentenceStyle> sentenceStyle(RewriteType type) {
 
 }  // namespace
 
-RewriteType rewriteTypeForInstructions(std::u16string_view instructions) {
-    const std::u16string text = folded(instructions);
-    if (mentionsAny(text, {u"table"})) return RewriteType::tables;
-    if (mentionsAny(text, {u"list", u"bullet"})) return RewriteType::bullets;
-    if (mentionsAny(text, {u"key point", u"takeaway"})) return RewriteType::takeaways;
-    if (mentionsAny(text, {u"friend", u"casual", u"informal", u"less formal", u"warm", u"relaxed"})) {
-        return RewriteType::friendly;
-    }
-    if (mentionsAny(text, {u"formal", u"professional", u"polite"})) return RewriteType::professional;
-    if (mentionsAny(text, {u"short", u"concise", u"brief", u"trim", u"condense", u"tighten"})) {
-        return RewriteType::concise;
-    }
-    return RewriteType::magic;
-}
-
 RewritePlanner::RewritePlanner(SpellChecker& checker, std::size_t maximumWords)
     : reviewer_(checker, 0, SpellingFixes::confidentOnly), maximumWords_(maximumWords) {}
 
-std::vector<RewritePlanner::Segment> RewritePlanner::segments(const RewriteRequest& request, RewriteType type) {
+std::vector<RewritePlanner::Segment> RewritePlanner::segments(const RewriteRequest& request,
+                                                             std::optional<SentenceStyle> style) {
     const std::u16string_view text = request.text;
     const std::size_t base = request.range.location;
     std::vector<std::size_t> boundaries;
@@ -108,7 +102,6 @@ std::vector<RewritePlanner::Segment> RewritePlanner::segments(const RewriteReque
         while (next != corrections.end() && next->range.location < segment.begin) ++next;
         for (; next != corrections.end() && next->range.location < segment.end; ++next) {
             if (next->range.end() > segment.contentEnd) continue;
-            const auto style = sentenceStyle(type);
             if (style && next->category == "Spelling" &&
                 styleRewritesWord(*style, text.substr(next->range.location, next->range.length))) {
                 continue;
@@ -123,61 +116,80 @@ std::vector<RewritePlanner::Segment> RewritePlanner::segments(const RewriteReque
 
 std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     RewriteType type = request.type;
+    InstructionReading reading;
     if (type == RewriteType::openEnded) {
         if (trimmedUtf16(request.instructions).empty()) throw RephraserError(RephraserErrorCode::missingInstructions);
-        type = rewriteTypeForInstructions(request.instructions);
+        reading = readInstructions(request.instructions, request.text.substr(request.range.location, request.range.length));
+        // Instructions the local engine cannot follow fail with their reason
+        // rather than hand back the text as if it had been done.
+        if (reading.refusal) throw RephraserError(reading.refusal->code, reading.refusal->message);
+        type = reading.type;
     }
-    const std::vector<Segment> parts = segments(request, type);
+    const std::optional<SentenceStyle> style = reading.longer ? SentenceStyle::expanded : sentenceStyle(type);
+    std::vector<Segment> parts = segments(request, style);
+    for (Segment& segment : parts) {
+        if (!reading.replacements.empty()) segment.corrected = withReplacements(segment.corrected, reading.replacements);
+    }
     const std::u16string_view text = request.text;
     const bool typographic = text.substr(request.range.location, request.range.length).find(u'\u2019') !=
                              std::u16string_view::npos;
     const auto gapAfter = [&](const Segment& s) { return text.substr(s.contentEnd, s.end - s.contentEnd); };
 
     std::vector<RewritePiece> pieces;
-    if (type == RewriteType::proofreading || sentenceStyle(type)) {
+    if (style) {
         for (const Segment& segment : parts) {
             RewritePiece piece{{}, {segment.begin, segment.end - segment.begin}};
             if (segment.words == 0) {
                 piece.text = std::u16string(text.substr(segment.begin, segment.end - segment.begin));
-            } else if (type == RewriteType::proofreading) {
-                piece.text = segment.corrected + normalizedGap(gapAfter(segment));
+            } else if (style == SentenceStyle::concise && segment.words >= kMinWordsOfDroppedCourtesy &&
+                       segment.words <= kMaxWordsOfDroppedCourtesy && !hasDigit(segment.corrected) &&
+                       isCourtesyRemark(withoutSalutation(segment.corrected))) {
+                // A concise text does without thanks and offers to answer
+                // questions; a sign-off line ("Thanks,") stays. Its line break stays too.
+                piece.text = hasLineBreak(gapAfter(segment)) ? std::u16string(gapAfter(segment)) : u"";
             } else {
-                piece.text = restyle(segment.corrected, *sentenceStyle(type), segmenter_, typographic) +
-                             normalizedGap(gapAfter(segment));
+                piece.text = restyle(segment.corrected, *style, segmenter_, typographic) + normalizedGap(gapAfter(segment));
             }
             pieces.push_back(std::move(piece));
         }
         return pieces;
     }
 
-    // Lists, key points and tables: one piece per main sentence (greetings,
-    // sign-offs and names are too short to count; key points also leave out
-    // questions and short remarks; a table keeps its "label: details" lines).
+    // Lists and tables: one piece per main sentence (greetings, sign-offs and
+    // names are too short to count; a table keeps its "label: details" lines);
+    // key points: one piece per sentence that matters most.
     // The sentences left out join the piece before them, so the pieces still
     // tile the range.
+    // A label's colon is followed by a space: the colons of "https://" and "10:30" are not labels.
+    // The colon's place in the sentence without its list marker.
     const auto labelColon = [&](const Segment& s) -> std::optional<std::size_t> {
-        const std::size_t colon = s.corrected.find(u':');
-        if (colon == std::u16string::npos || colon == 0 || trimmedUtf16(s.corrected.substr(colon + 1)).empty()) {
+        const std::u16string_view body = withoutListMarker(s.corrected);
+        const std::size_t colon = body.find(u':');
+        if (colon == std::u16string::npos || colon == 0 || colon + 1 >= body.size() || !u_isWhitespace(body[colon + 1]) ||
+            trimmedUtf16(body.substr(colon + 1)).empty()) {
             return std::nullopt;
         }
         std::vector<Token> tokens;
-        segmenter_.tokenize(std::u16string_view(s.corrected).substr(0, colon), tokens);
+        segmenter_.tokenize(body.substr(0, colon), tokens);
         const auto words =
             std::count_if(tokens.begin(), tokens.end(), [](const Token& t) { return t.kind == TokenKind::word; });
         if (words < 1 || words > 5) return std::nullopt;
         return colon;
     };
-    const std::size_t mainWords = type == RewriteType::takeaways ? 5 : 3;
     std::vector<const Segment*> items;
-    for (const Segment& segment : parts) {
-        if (segment.words == 0) continue;
-        const bool isMain = segment.words >= mainWords || (type == RewriteType::tables && labelColon(segment));
-        if (!isMain) continue;
-        if (type == RewriteType::takeaways &&
-            ((!segment.corrected.empty() && segment.corrected.back() == u'?') || isCourtesyRemark(segment.corrected))) {
-            continue;
+    if (type == RewriteType::takeaways) {
+        // A handful of the sentences that matter, not every sentence.
+        std::vector<std::u16string_view> bodies;
+        for (const Segment& segment : parts) bodies.push_back(withoutListMarker(segment.corrected));
+        const std::vector<double> weights = sentenceWeights(bodies, segmenter_);
+        for (const std::size_t k : heaviestSentences(bodies, weights, keyPointCount(usableSentences(weights)))) {
+            items.push_back(&parts[k]);
         }
-        items.push_back(&segment);
+    } else {
+        for (const Segment& segment : parts) {
+            if (segment.words == 0) continue;
+            if (segment.words >= 3 || (type == RewriteType::tables && labelColon(segment))) items.push_back(&segment);
+        }
     }
     if (items.empty()) {
         for (const Segment& segment : parts) {
@@ -190,7 +202,9 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     if (type == RewriteType::bullets || type == RewriteType::takeaways) {
         const SentenceStyle style = type == RewriteType::takeaways ? SentenceStyle::concise : SentenceStyle::tidy;
         for (const Segment* item : items) {
-            texts.push_back(marker + restyle(withoutSalutation(item->corrected), style, segmenter_, typographic));
+            // An item that already has a marker gets only the one.
+            texts.push_back(marker + restyle(withoutSalutation(withoutListMarker(item->corrected)), style, segmenter_,
+                                             typographic));
         }
     } else {
         // A table of "label: details" lines when the text is made of them,
@@ -199,7 +213,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         const bool labels = labelled >= 2;
         const std::u16string header = labels ? u"| Item | Details |\n| --- | --- |\n" : u"| # | Point |\n| --- | --- |\n";
         for (std::size_t k = 0; k < items.size(); ++k) {
-            const std::u16string& content = items[k]->corrected;
+            const std::u16string content(withoutListMarker(items[k]->corrected));
             std::u16string row;
             if (!labels) {
                 row = u"| " + basalis::toUtf16(std::to_string(k + 1)) + u" | " +

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/basalis/TextRange.h"
 #include "platform/rephraser/RewriteType.h"
+#include "platform/rephraser/local/RewriteStyles.h"
 #include "platform/rephraser/local/Segmenter.h"
 #include "platform/rephraser/local/SpellChecker.h"
 #include "platform/rephraser/local/TextReviewer.h"
@@ -30,10 +32,6 @@ struct RewriteRequest {
     bool suppressListMarkers = false;
 };
 
-// The kind of rewrite that open-ended instructions ask for: a table, a list,
-// key points, a friendlier, more formal or shorter wording, or else a tidy-up.
-RewriteType rewriteTypeForInstructions(std::u16string_view instructions);
-
 class RewritePlanner {
 public:
     // Spelling is fixed only where a word is confidently a typo of a common
@@ -43,7 +41,8 @@ public:
 
     // Throws RephraserError: insufficientText for a range without words,
     // excessiveText past the word limit, missingInstructions for an
-    // open-ended rewrite without instructions.
+    // open-ended rewrite without instructions, and the reason (with its
+    // message) for instructions the local engine cannot follow.
     std::vector<RewritePiece> plan(const RewriteRequest& request);
 
 private:
@@ -56,8 +55,8 @@ private:
     };
 
     // The range's sentences, with the review's fixes except for words that
-    // `type`'s style rewrites itself.
-    std::vector<Segment> segments(const RewriteRequest& request, RewriteType type);
+    // `style` rewrites itself.
+    std::vector<Segment> segments(const RewriteRequest& request, std::optional<SentenceStyle> style);
 
     TextReviewer reviewer_;
     Segmenter segmenter_;

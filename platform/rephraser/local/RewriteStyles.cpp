@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
+#include <vector>
 
 #include <unicode/uchar.h>
 
@@ -21,6 +23,32 @@ constexpr PhraseRule kPronounRules[] = {
     {"i", "I"}, {"i'm", "I'm"}, {"i've", "I've"}, {"i'll", "I'll"}, {"i'd", "I'd"},
 };
 
+// Contractions written without their apostrophe ("thats", "dont").
+constexpr PhraseRule kBareContractions[] = {
+    {"thats", "that's"}, {"dont", "don't"}, {"doesnt", "doesn't"}, {"didnt", "didn't"}, {"isnt", "isn't"},
+    {"arent", "aren't"}, {"wasnt", "wasn't"}, {"werent", "weren't"}, {"havent", "haven't"}, {"hasnt", "hasn't"},
+    {"cant", "can't"}, {"couldnt", "couldn't"}, {"wouldnt", "wouldn't"}, {"shouldnt", "shouldn't"},
+    {"im", "I'm"}, {"ive", "I've"}, {"youre", "you're"}, {"theyre", "they're"}, {"whats", "what's"},
+};
+
+// Contractions, with or without their apostrophe, spelt out in full.
+constexpr PhraseRule kContractionsInFull[] = {
+    {"don't", "do not"}, {"doesn't", "does not"}, {"didn't", "did not"}, {"isn't", "is not"},
+    {"aren't", "are not"}, {"wasn't", "was not"}, {"weren't", "were not"}, {"haven't", "have not"},
+    {"hasn't", "has not"}, {"hadn't", "had not"}, {"can't", "cannot"}, {"won't", "will not"},
+    {"wouldn't", "would not"}, {"shouldn't", "should not"}, {"couldn't", "could not"}, {"i'm", "I am"},
+    {"i've", "I have"}, {"i'll", "I will"}, {"i'd", "I would"}, {"we're", "we are"}, {"we've", "we have"},
+    {"we'll", "we will"}, {"you're", "you are"}, {"you've", "you have"}, {"you'll", "you will"},
+    {"they're", "they are"}, {"they've", "they have"}, {"they'll", "they will"}, {"it's", "it is"},
+    {"that's", "that is"}, {"there's", "there is"}, {"what's", "what is"}, {"let's", "let us"},
+
+    {"thats", "that is"}, {"dont", "do not"}, {"doesnt", "does not"}, {"didnt", "did not"}, {"isnt", "is not"},
+    {"arent", "are not"}, {"wasnt", "was not"}, {"werent", "were not"}, {"havent", "have not"},
+    {"hasnt", "has not"}, {"cant", "cannot"}, {"couldnt", "could not"}, {"wouldnt", "would not"},
+    {"shouldnt", "should not"}, {"im", "I am"}, {"ive", "I have"}, {"youre", "you are"}, {"theyre", "they are"},
+    {"whats", "what is"},
+};
+
 constexpr PhraseRule kTidyRules[] = {
     {"could of", "could have"},   {"should of", "should have"}, {"would of", "would have"},
     {"must of", "must have"},     {"in order to", "to"},        {"due to the fact that", "because"},
@@ -30,6 +58,27 @@ constexpr PhraseRule kTidyRules[] = {
 constexpr PhraseRule kConciseRules[] = {
     // Phrases kept whole, so their filler words stay.
     {"very much", "very much"}, {"not quite", "not quite"}, {"just as", "just as"},
+
+    // Openers and hedges that say nothing; the comma before one mid-sentence
+    // goes with it.
+    {"i just wanted to reach out to you in order to let you know that", ""},
+    {"i just wanted to reach out to let you know that", ""}, {"i wanted to reach out to let you know that", ""},
+    {"i am writing to let you know that", ""}, {"i'm writing to let you know that", ""},
+    {", in my personal opinion ,", " "}, {", in my opinion ,", " "}, {", personally ,", " "},
+    {"in my personal opinion ,", ""}, {"in my opinion ,", ""}, {"in my personal opinion", ""}, {"in my opinion", ""},
+    {"i think that we", "we"}, {"i think that you", "you"}, {"i think that they", "they"},
+    {"i think that the", "the"}, {"i think we", "we"}, {"i think you", "you"}, {"i think the", "the"},
+    {"i believe that we", "we"}, {"i believe we", "we"}, {"should probably", "should"},
+    {"consider the possibility of", "consider"},
+    {"i would like to suggest that", "I suggest"}, {"i would like to suggest", "I suggest"},
+    {"we would like to suggest that", "we suggest"}, {"i would like to propose that", "I propose"},
+    {"a large number of the", "many of the"}, {"the majority of the", "most of the"},
+    {"a number of the", "several of the"}, {"the people who are expected to attend", "the attendees"},
+    {"are going to be", "will be"}, {"is going to be", "will be"}, {"would be able to", "could"},
+    {"will be able to", "can"}, {"go ahead and", ""}, {"all of the", "all the"}, {"had a look at", "looked at"},
+    {"have a look at", "look at"}, {"take a look at", "look at"}, {"it is worth noting that", ""},
+    {"as you may know ,", ""}, {"as you know ,", ""}, {"the fact that", "that"}, {"for the time being", "for now"},
+    {"currently", ""}, {"anyway", ""}, {"more specifically", ""}, {"in terms of", "for"},
 
     {"in order to", "to"}, {"due to the fact that", "because"}, {"owing to the fact that", "because"},
     {"in light of the fact that", "because"}, {"in spite of the fact that", "although"},
@@ -77,6 +126,19 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"any inconvenience this may cause", "any trouble this causes"}, {"do not hesitate to", "feel free to"},
     {"don't hesitate to", "feel free to"}, {"at your earliest convenience", "when you can"},
     {"please kindly", "please"}, {"kindly", "please"}, {"in due course", "soon"},
+    {"however ,", "But", S}, {"therefore ,", "So", S}, {"nevertheless ,", "Still,", S},
+    {"please do not hesitate to contact me", "just give me a shout"},
+    {"please do not hesitate to contact us", "just give us a shout"},
+    {"if you have any questions", "if anything's unclear"}, {"please let me know", "just let me know"},
+    {"i look forward to hearing from you", "talk soon"}, {"we look forward to hearing from you", "talk soon"},
+    {"i hope this email finds you well", "hope you're doing well"}, {"i hope you are well", "hope you're well"},
+    {"in my personal opinion", "personally"}, {"i would like to suggest that", "how about"},
+    {"i would like to suggest", "I'd suggest"}, {"take into consideration", "think about"},
+    {"give consideration to", "think about"}, {"consider the possibility of", "think about"},
+    {"due to the fact that", "because"}, {"in order to", "to"}, {"at this point in time", "right now"},
+    {"a large number of", "lots of"}, {"with regard to", "about"}, {"with regards to", "about"},
+    {"in a timely manner", "quickly"}, {"would you be able to", "could you"},
+    {"would it be possible to", "could we"}, {"it is important to note that", "just so you know,"},
 
     {"do not", "don't"}, {"does not", "doesn't"}, {"did not", "didn't"}, {"is not", "isn't"},
     {"are not", "aren't"}, {"was not", "wasn't"}, {"were not", "weren't"}, {"have not", "haven't"},
@@ -85,7 +147,9 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"i am", "I'm", W}, {"i will", "I'll", W}, {"i would", "I'd", W}, {"we are", "we're", W},
     {"you are", "you're", W}, {"they are", "they're", W}, {"it is", "it's", W}, {"that is", "that's", W},
     {"there is", "there's", W}, {"we will", "we'll", W}, {"you will", "you'll", W}, {"they will", "they'll", W},
-    {"let us", "let's"},
+    {"let us", "let's"}, {"we would", "we'd", W}, {"you would", "you'd", W}, {"it would", "it'd", W},
+    {"that would", "that'd", W}, {"i have been", "I've been"}, {"we have been", "we've been"},
+    {"what is", "what's", W},
 
     {"utilize", "use"}, {"utilise", "use"}, {"utilizes", "uses"}, {"utilized", "used"}, {"commence", "start"},
     {"commenced", "started"}, {"commences", "starts"}, {"regarding", "about"}, {"sufficient", "enough"},
@@ -104,15 +168,6 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"sorry about", "I apologize for", S}, {"thanks a lot", "thank you very much"},
     {"thanks so much", "thank you very much"},
 
-    {"don't", "do not"}, {"doesn't", "does not"}, {"didn't", "did not"}, {"isn't", "is not"},
-    {"aren't", "are not"}, {"wasn't", "was not"}, {"weren't", "were not"}, {"haven't", "have not"},
-    {"hasn't", "has not"}, {"hadn't", "had not"}, {"can't", "cannot"}, {"won't", "will not"},
-    {"wouldn't", "would not"}, {"shouldn't", "should not"}, {"couldn't", "could not"}, {"i'm", "I am"},
-    {"i've", "I have"}, {"i'll", "I will"}, {"i'd", "I would"}, {"we're", "we are"}, {"we've", "we have"},
-    {"we'll", "we will"}, {"you're", "you are"}, {"you've", "you have"}, {"you'll", "you will"},
-    {"they're", "they are"}, {"they've", "they have"}, {"they'll", "they will"}, {"it's", "it is"},
-    {"that's", "that is"}, {"there's", "there is"}, {"what's", "what is"}, {"let's", "let us"},
-
     {"gonna", "going to"}, {"wanna", "want to"}, {"gotta", "have to"}, {"kinda", "somewhat"},
     {"sorta", "somewhat"}, {"yeah", "yes"}, {"yep", "yes"}, {"yup", "yes"}, {"nope", "no"},
     {"a bunch of", "several"}, {"awesome", "excellent"}, {"guys", "everyone"}, {"asap", "as soon as possible"},
@@ -120,6 +175,9 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"check out", "review"}, {"figure out", "determine"}, {"pretty sure", "confident"},
     {"totally", "completely"}, {"no worries", "no problem"}, {"gimme", "give me"}, {"lemme", "let me"},
     {"dunno", "do not know"}, {"hit me up", "contact me"}, {"touch base", "follow up"},
+    {"let me know", "Please let me know", S}, {"had a look at", "reviewed"}, {"have a look at", "review"},
+    {"take a look at", "review"}, {"a couple of", "a few"}, {"pretty good", "quite good"}, {"i think", "I believe"},
+    {"can you", "could you"}, {"you guys", "you"}, {"catch up", "meet"}, {"stuff", "material"},
 };
 
 // The compiled tables are never destroyed, so a rewrite still running on a
@@ -129,16 +187,26 @@ const PhraseRewriter& pronounRewriter() {
     return *rewriter;
 }
 
+std::vector<PhraseRule> joined(std::span<const PhraseRule> rules, std::span<const PhraseRule> more) {
+    std::vector<PhraseRule> all(rules.begin(), rules.end());
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+}
+
 const PhraseRewriter& rewriterFor(SentenceStyle style) {
-    static const auto* tidy = new PhraseRewriter(kTidyRules);
-    static const auto* concise = new PhraseRewriter(kConciseRules);
-    static const auto* friendly = new PhraseRewriter(kFriendlyRules);
-    static const auto* professional = new PhraseRewriter(kProfessionalRules);
+    static const auto* tidy = new PhraseRewriter(joined(kTidyRules, kBareContractions));
+    static const auto* concise = new PhraseRewriter(joined(kConciseRules, kBareContractions));
+    static const auto* friendly = new PhraseRewriter(joined(kFriendlyRules, kBareContractions));
+    static const auto* professional = new PhraseRewriter(joined(kProfessionalRules, kContractionsInFull));
+    static const auto* expanded = new PhraseRewriter(kContractionsInFull);
+    static const auto* spelling = new PhraseRewriter(kBareContractions);
     switch (style) {
     case SentenceStyle::tidy: return *tidy;
     case SentenceStyle::concise: return *concise;
     case SentenceStyle::friendly: return *friendly;
     case SentenceStyle::professional: return *professional;
+    case SentenceStyle::expanded: return *expanded;
+    case SentenceStyle::spelling: return *spelling;
     }
     return *tidy;
 }

@@ -2,6 +2,7 @@
 // summaries, safety classification, environment information and failures.
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,7 @@ TEST(SummarizationClient, KeepsTheSentencesAboutTheTextsThemeInTheirOrder) {
     ASSERT_FALSE(drained.error);
     ASSERT_EQ(drained.partials.size(), 2u) << "a third of six sentences";
     EXPECT_EQ(joined(drained.partials),
-              "With the budget approved, the project team can hire two engineers. "
+              "The project budget was approved on Monday after a long review. "
               "The new engineers will start on the project in March, within the approved budget.");
 
     std::int64_t previousOutput = 0;
@@ -96,6 +97,54 @@ TEST(SummarizationClient, LeavesOutGreetingsAndCourtesiesAndKeepsWhatASentencePo
               "The quarterly review moved to next Wednesday because the finance numbers are late. "
               "Priya will send the updated deck by Monday. "
               "Please add your quarterly review notes to the shared folder before then.");
+}
+
+// Decisions, requests, dates and owners are what a summary keeps; attendee
+// lines, greetings and thanks are not, and no sentence comes twice.
+TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> kept;
+        std::vector<std::string> left;
+    };
+    std::string report = "Annual review\n\n";
+    for (int k = 0; k < 120; ++k) {
+        report += "Branch " + std::to_string(k + 1) + " recorded " + std::to_string(30000 + 37 * k) +
+                  " visits, and its lending rose by " + std::to_string(2 + k % 9) + " percent over the year.\n\n";
+        if (k % 20 == 0) report += "Lending grew across the network, and visits to the branches grew with it.\n\n";
+    }
+    const std::vector<Case> cases = {
+        {"Product team meeting, 14 May\n\nAttendees: Ana Silva, Tom Becker, Marta Kowalska, Raj Patel\n\n"
+         "- Ana welcomed everyone and went through the agenda.\n"
+         "- Release 2.3 slips from 2 June to 16 June, because the export feature failed the load tests.\n"
+         "- Tom fixed the login timeout bug reported by the support team.\n"
+         "- Marta said the marketing budget for the launch was cut to 25,000 USD from 40,000 USD.\n"
+         "- Raj will update the roadmap slide by Friday.\n"
+         "- The office plants were watered.\n"
+         "\nThanks all.",
+         {"Release 2.3 slips", "25,000 USD", "Raj will update"},
+         {"Attendees", "welcomed", "Thanks all", "- "}},
+        {"Hi Paul,\n\nthanks for your message. I looked at the offer and their are a few things that do not work for "
+         "us. The price of 12,500 euros is too high, we hoped for something closer to 11,000 euros.\n\n"
+         "Could we meet tomorrow at 3 pm to discuss this? Let me know if that works.\n\nBest,\nLena",
+         {"Could we meet tomorrow at 3 pm", "12,500 euros"},
+         {"their are", "Hi Paul", "Let me know", "Lena"}},
+        {report, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        const SummaryDrained drained = summarize(c.text, engine());
+        ASSERT_FALSE(drained.error);
+        EXPECT_LE(drained.partials.size(), 6u);
+        const std::string summary = joined(drained.partials);
+        for (const std::string& fact : c.kept) EXPECT_NE(summary.find(fact), std::string::npos) << fact << " in " << summary;
+        for (const std::string& frame : c.left) EXPECT_EQ(summary.find(frame), std::string::npos) << frame << " in " << summary;
+        std::set<std::string> seen;
+        for (const auto& partial : drained.partials) {
+            EXPECT_TRUE(seen.insert(partial.content.substr(partial.content.find_first_not_of(' '))).second)
+                << "repeated: " << partial.content;
+        }
+    }
 }
 
 TEST(SummarizationClient, ATextWithADeniedWordIsClassifiedUnsafe) {

@@ -104,8 +104,7 @@ TEST(RewriteStream, EachTypeRewritesRealText) {
         {RewriteType::takeaways, "",
          "Hi team, the review moved to Wednesday at 10am. Priya will send the updated deck by Monday. "
          "Thanks to the delay, everyone has time to prepare. Let me know if the new time does not work for you.",
-         "- The review moved to Wednesday at 10am.\n- Priya will send the updated deck by Monday.\n"
-         "- Thanks to the delay, everyone has time to prepare."},
+         "- The review moved to Wednesday at 10am.\n- Priya will send the updated deck by Monday."},
         {RewriteType::tables, "", "Name: Alice\nRole: Designer",
          "| Item | Details |\n| --- | --- |\n| Name | Alice |\n| Role | Designer |"},
         {RewriteType::tables, "", "We ship on Friday. Sales start in May.",
@@ -115,7 +114,6 @@ TEST(RewriteStream, EachTypeRewritesRealText) {
         {RewriteType::openEnded, "shorter please", "It is really very good.", "It is good."},
         {RewriteType::openEnded, "as a bulleted list", "One thing is done. Two things are left.",
          "- One thing is done.\n- Two things are left."},
-        {RewriteType::openEnded, "make it rhyme", "it works  well for us", "It works well for us."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -254,7 +252,7 @@ TEST(RewriteStream, Failures) {
     engine->injectFailure(LocalRephraserEngine::Operation::rewrite, {RephraserErrorCode::instructionsNeedKnowledge, 1});
     const AttributedString text("First one. Second one. Third one.");
     const auto injected =
-        drain(RephraserClient(engine).streamForRewriting(text, {0, text.length()}, RewriteType::openEnded, instructions("x")));
+        drain(RephraserClient(engine).streamForRewriting(text, {0, text.length()}, RewriteType::openEnded, instructions("tidy it up")));
     EXPECT_EQ(injected.elements.size(), 1u);
     EXPECT_EQ(rephraserCode(injected.error), 28);
 }

@@ -1,0 +1,182 @@
+// Keyword reading of rewrite instructions.
+#include "platform/rephraser/local/InstructionReading.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+#include <unicode/uchar.h>
+
+namespace penloom::platform::rephraser::local {
+
+namespace {
+
+// Lower case code unit by code unit, so places in it are places in the original.
+std::u16string lowered(std::u16string_view text) {
+    std::u16string out(text);
+    for (char16_t& c : out) {
+        if (c == u'\u2019') c = u'\'';
+        else if (!(c >= 0xD800 && c <= 0xDFFF)) c = static_cast<char16_t>(u_tolower(c));
+    }
+    return out;
+}
+
+bool mentionsAny(std::u16string_view text, std::initializer_list<std::u16string_view> words) {
+    return std::any_of(words.begin(), words.end(),
+                       [&](std::u16string_view word) { return text.find(word) != std::u16string_view::npos; });
+}
+
+bool isWordCharacter(char16_t c) { return u_isalnum(c) != 0 || c == u'\''; }
+
+// Where `word` (lower case) occurs in `text` (lower case) as whole words, from `from` on.
+std::size_t findWhole(std::u16string_view text, std::u16string_view word, std::size_t from) {
+    for (std::size_t at = text.find(word, from); at != std::u16string_view::npos; at = text.find(word, at + 1)) {
+        const bool startsWord = at == 0 || !isWordCharacter(text[at - 1]);
+        const std::size_t end = at + word.size();
+        const bool endsWord = end >= text.size() || !isWordCharacter(text[end]);
+        if (startsWord && endsWord) return at;
+    }
+    return std::u16string_view::npos;
+}
+
+std::u16string_view trimmedPhrase(std::u16string_view text) {
+    constexpr std::u16string_view kEdges = u" \t\n\"'\u201C\u201D\u2018\u2019.!,;:";
+    const std::size_t begin = text.find_first_not_of(kEdges);
+    if (begin == std::u16string_view::npos) return {};
+    const std::size_t end = text.find_last_not_of(kEdges);
+    text = text.substr(begin, end - begin + 1);
+    for (std::u16string_view lead : {u"the word ", u"the words ", u"the name ", u"every ", u"all "}) {
+        if (lowered(text.substr(0, lead.size())) == lead) return trimmedPhrase(text.substr(lead.size()));
+    }
+    return text;
+}
+
+// "replace X with Y", "replace X by Y", "swap X for Y", "change X to Y",
+// "rename X to Y", "use Y instead of X".
+std::optional<WordReplacement> replacementIn(std::u16string_view instructions) {
+    const std::u16string lower = lowered(instructions);
+    const auto take = [&](std::size_t fromBegin, std::size_t fromEnd, std::size_t toBegin,
+                          std::size_t toEnd) -> std::optional<WordReplacement> {
+        const std::u16string_view from = trimmedPhrase(instructions.substr(fromBegin, fromEnd - fromBegin));
+        const std::u16string_view to = trimmedPhrase(instructions.substr(toBegin, toEnd - toBegin));
+        if (from.empty() || to.empty()) return std::nullopt;
+        return WordReplacement{std::u16string(from), std::u16string(to)};
+    };
+    if (const std::size_t instead = lower.find(u" instead of "); instead != std::u16string::npos) {
+        std::size_t begin = 0;
+        for (std::u16string_view verb : {u"use ", u"say ", u"write ", u"put "}) {
+            if (const std::size_t at = findWhole(lower, verb.substr(0, verb.size() - 1), 0); at != std::u16string::npos && at < instead) {
+                begin = at + verb.size();
+                break;
+            }
+        }
+        return take(instead + 12, lower.size(), begin, instead);
+    }
+    struct Pattern {
+        std::u16string_view verb;
+        std::initializer_list<std::u16string_view> links;
+    };
+    for (const Pattern& pattern : {Pattern{u"replace", {u" with ", u" by "}}, Pattern{u"swap", {u" for ", u" with "}},
+                                   Pattern{u"rename", {u" to ", u" as "}}, Pattern{u"change", {u" to ", u" into "}}}) {
+        const std::size_t verb = findWhole(lower, pattern.verb, 0);
+        if (verb == std::u16string::npos) continue;
+        const std::size_t after = verb + pattern.verb.size();
+        for (std::u16string_view link : pattern.links) {
+            const std::size_t at = lower.find(link, after);
+            if (at != std::u16string::npos) return take(after, at, at + link.size(), lower.size());
+        }
+    }
+    return std::nullopt;
+}
+
+constexpr std::array<std::u16string_view, 24> kLanguages = {
+    u"french",   u"german",  u"spanish", u"italian",  u"portuguese", u"dutch",   u"polish",  u"swedish",
+    u"danish",   u"norwegian", u"finnish", u"greek",  u"turkish",    u"russian", u"ukrainian", u"chinese",
+    u"mandarin", u"japanese", u"korean", u"arabic",   u"hindi",      u"hebrew",  u"czech",   u"latin"};
+
+bool asksForTranslation(std::u16string_view lower) {
+    if (mentionsAny(lower, {u"translat"})) return true;
+    // "in French", "into German", "to Spanish"; not "polish the text".
+    for (std::u16string_view language : kLanguages) {
+        for (std::u16string_view link : {u"in ", u"into ", u"to "}) {
+            if (findWhole(lower, std::u16string(link) + std::u16string(language), 0) != std::u16string::npos) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+InstructionReading readInstructions(std::u16string_view instructions, std::u16string_view text) {
+    InstructionReading reading;
+    const std::u16string lower = lowered(instructions);
+    if (asksForTranslation(lower)) {
+        reading.refusal = Refusal{RephraserErrorCode::instructionsNotHandled,
+                                  "The local model cannot translate; the text stays in its language."};
+        return reading;
+    }
+    if (mentionsAny(lower, {u"poem", u"haiku", u"limerick", u"sonnet", u"rhyme", u"verse", u"song", u"lyric",
+                            u"rap ", u"story", u"fairy tale", u"joke", u"pirate", u"shakespeare"})) {
+        reading.refusal = Refusal{RephraserErrorCode::instructionsNeedCreativeWriting,
+                                  "The local model cannot write verse or stories; the text stays as it was."};
+        return reading;
+    }
+    if (const auto replacement = replacementIn(instructions)) {
+        static constexpr std::array<std::u16string_view, 9> kNotWords = {
+            u"it", u"this", u"that", u"the text", u"everything", u"the tone", u"the style", u"the wording", u"the format"};
+        const std::u16string from = lowered(replacement->from);
+        if (std::find(kNotWords.begin(), kNotWords.end(), from) == kNotWords.end() &&
+            findWhole(lowered(text), from, 0) != std::u16string::npos) {
+            reading.replacements.push_back(*replacement);
+            return reading;
+        }
+    }
+    if (mentionsAny(lower, {u"next year", u"last year", u"latest", u"current", u"up to date", u"up-to-date", u"fact",
+                            u"statistic", u"look up", u"research", u"source", u"the date", u"the price"})) {
+        reading.refusal = Refusal{RephraserErrorCode::instructionsNeedKnowledge,
+                                  "The local model cannot look up or change facts it does not know; the text stays as "
+                                  "it was."};
+        return reading;
+    }
+    if (mentionsAny(lower, {u"table"})) reading.type = RewriteType::tables;
+    else if (mentionsAny(lower, {u"key point", u"takeaway", u"main point", u"highlights"})) reading.type = RewriteType::takeaways;
+    else if (mentionsAny(lower, {u"list", u"bullet"})) reading.type = RewriteType::bullets;
+    else if (mentionsAny(lower, {u"friend", u"casual", u"informal", u"less formal", u"warm", u"relaxed"})) {
+        reading.type = RewriteType::friendly;
+    } else if (mentionsAny(lower, {u"formal", u"professional", u"polite", u"business"})) {
+        reading.type = RewriteType::professional;
+    } else if (mentionsAny(lower, {u"short", u"concise", u"brief", u"trim", u"condense", u"tighten", u"cut",
+                                   u"simpler", u"simplify", u"fewer words"})) {
+        reading.type = RewriteType::concise;
+    } else if (mentionsAny(lower, {u"longer", u"expand", u"lengthen", u"elaborate", u"more words", u"in full"})) {
+        reading.longer = true;
+    } else if (mentionsAny(lower, {u"spell", u"typo", u"proofread", u"grammar", u"mistake", u"error", u"correct"})) {
+        reading.type = RewriteType::proofreading;
+    } else if (!mentionsAny(lower, {u"improve", u"better", u"clear", u"polish", u"tidy", u"clean", u"rewrite",
+                                    u"rephrase", u"reword", u"fix", u"smooth", u"flow"})) {
+        reading.refusal = Refusal{RephraserErrorCode::instructionsNotHandled,
+                                  "The local model could not tell what to change; the text stays as it was."};
+    }
+    return reading;
+}
+
+std::u16string withReplacements(std::u16string_view text, const std::vector<WordReplacement>& replacements) {
+    std::u16string out(text);
+    for (const WordReplacement& replacement : replacements) {
+        const std::u16string from = lowered(replacement.from);
+        std::u16string lower = lowered(out);
+        std::u16string next;
+        std::size_t copied = 0;
+        for (std::size_t at = findWhole(lower, from, 0); at != std::u16string::npos;
+             at = findWhole(lower, from, at + from.size())) {
+            next.append(out, copied, at - copied);
+            next.append(replacement.to);
+            copied = at + from.size();
+        }
+        next.append(out, copied);
+        out = std::move(next);
+    }
+    return out;
+}
+
+}  // namespace penloom::platform::rephraser::local

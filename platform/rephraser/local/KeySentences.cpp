@@ -1,0 +1,240 @@
+// Sentence weights from word frequency and a few plain signs of content.
+#include "platform/rephraser/local/KeySentences.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include <unicode/uchar.h>
+
+#include "platform/rephraser/local/MessageCourtesies.h"
+#include "platform/rephraser/local/TextCase.h"
+
+namespace penloom::platform::rephraser::local {
+
+namespace {
+
+// Words too common to say what a sentence is about.
+constexpr std::array<std::u16string_view, 64> kStopWords = {
+    u"the", u"and", u"for", u"are", u"but", u"not", u"you", u"all", u"any", u"can", u"had", u"her", u"was",
+    u"one", u"our", u"out", u"his", u"has", u"have", u"its", u"it's", u"who", u"what", u"when", u"where",
+    u"which", u"with", u"this", u"that", u"these", u"those", u"from", u"they", u"them", u"their", u"there",
+    u"then", u"than", u"been", u"were", u"will", u"would", u"could", u"should", u"about", u"into", u"over",
+    u"also", u"just", u"very", u"more", u"most", u"some", u"such", u"only", u"other", u"your", u"yours",
+    u"we're", u"i'm", u"him", u"she", u"did", u"does"};
+
+constexpr std::array<std::u16string_view, 34> kTimeWords = {
+    u"january", u"february", u"march", u"april", u"may", u"june", u"july", u"august", u"september",
+    u"october", u"november", u"december", u"monday", u"tuesday", u"wednesday", u"thursday", u"friday",
+    u"saturday", u"sunday", u"today", u"tomorrow", u"tonight", u"yesterday", u"deadline", u"week", u"weeks",
+    u"month", u"months", u"quarter", u"year", u"pm", u"am", u"noon", u"midnight"};
+
+// Words that mark a decision, a plan, a change or a task.
+constexpr std::array<std::u16string_view, 44> kDecisionWords = {
+    u"decided", u"decide", u"decision", u"agreed", u"agree", u"approved", u"approve", u"will", u"must",
+    u"need", u"needs", u"required", u"plan", u"planned", u"slips", u"slipped", u"delayed", u"delay",
+    u"moved", u"move", u"postponed", u"cancelled", u"canceled", u"fixed", u"fix", u"confirmed", u"confirm",
+    u"due", u"cut", u"dropped", u"drop", u"launch", u"launches", u"shipped", u"ships", u"ship", u"owner",
+    u"responsible", u"action", u"asked", u"propose", u"proposed", u"suggest", u"budget"};
+
+// Words that open a question asking someone to do or decide something.
+constexpr std::array<std::u16string_view, 12> kRequestOpenings = {
+    u"could", u"can", u"would", u"will", u"should", u"shall", u"do", u"does", u"is", u"are", u"may", u"please"};
+
+// The label of a line that only says who or what a message is for.
+constexpr std::array<std::u16string_view, 13> kFramingLabels = {
+    u"attendees", u"attendee", u"present", u"participants", u"apologies", u"absent", u"cc", u"bcc", u"to",
+    u"from", u"subject", u"re", u"agenda"};
+
+// Phrases of a sentence that only tells how a meeting or a message went.
+constexpr std::array<std::u16string_view, 14> kFillerPhrases = {
+    u"opened the meeting", u"thanked everyone", u"welcomed everyone", u"went through the agenda",
+    u"see you next week", u"see you soon", u"hope you are well", u"hope you're well", u"hope you had",
+    u"hope this finds you", u"thanks everyone", u"thanks all", u"thank you all", u"on short notice"};
+
+constexpr std::array<std::u16string_view, 10> kSignOffs = {
+    u"regards", u"best", u"cheers", u"thanks", u"sincerely", u"yours", u"thank", u"warmly", u"love", u"bye"};
+
+constexpr std::array<std::u16string_view, 6> kGreetingWords = {u"hi", u"hello", u"hey", u"dear", u"greetings", u"morning"};
+
+template <std::size_t N>
+bool isOneOf(const std::array<std::u16string_view, N>& list, std::u16string_view word) {
+    return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+struct SentenceWords {
+    std::vector<std::u16string> folded;   // the words, case-folded
+    std::vector<bool> capitalised;        // per word
+    bool hasNumber = false;
+};
+
+SentenceWords wordsOf(std::u16string_view sentence, Segmenter& segmenter, std::vector<Token>& tokens) {
+    SentenceWords words;
+    segmenter.tokenize(sentence, tokens);
+    for (const Token& token : tokens) {
+        if (token.kind == TokenKind::number) words.hasNumber = true;
+        if (token.kind != TokenKind::word) continue;
+        const std::u16string_view word = sentence.substr(token.begin, token.end - token.begin);
+        if (std::any_of(word.begin(), word.end(), [](char16_t c) { return u_isdigit(c) != 0; })) words.hasNumber = true;
+        words.folded.push_back(folded(word));
+        words.capitalised.push_back(startsUppercase(word));
+    }
+    return words;
+}
+
+bool endsLikeASentence(std::u16string_view sentence) {
+    return !sentence.empty() && (sentence.back() == u'.' || sentence.back() == u'!' || sentence.back() == u'?');
+}
+
+// A line that frames the text rather than saying something: a heading, a
+// name under a sign-off, "Kind regards,", "Attendees: ...".
+bool isFraming(std::u16string_view sentence, const SentenceWords& words) {
+    if (words.folded.empty()) return true;
+    const std::size_t colon = sentence.find(u':');
+    if (colon != std::u16string_view::npos && isOneOf(kFramingLabels, words.folded.front()) &&
+        folded(sentence.substr(0, colon)).find(u' ') == std::u16string::npos) {
+        return true;
+    }
+    if (words.folded.size() <= 3 && isOneOf(kSignOffs, words.folded.front())) return true;
+    if (words.folded.size() <= 4 && isOneOf(kGreetingWords, words.folded.front())) return true;
+    if (!endsLikeASentence(sentence) && (words.folded.size() <= 3 || (words.folded.size() <= 5 && !words.hasNumber))) {
+        return true;
+    }
+    return false;
+}
+
+std::u16string normalised(std::u16string_view sentence) {
+    std::u16string out;
+    for (const char16_t c : folded(sentence)) {
+        if (u_isWhitespace(c)) {
+            if (!out.empty() && out.back() != u' ') out.push_back(u' ');
+        } else {
+            out.push_back(c);
+        }
+    }
+    while (!out.empty() && out.back() == u' ') out.pop_back();
+    return out;
+}
+
+}  // namespace
+
+std::u16string_view withoutListMarker(std::u16string_view line) {
+    std::size_t at = 0;
+    while (at < line.size() && (line[at] == u' ' || line[at] == u'\t')) ++at;
+    std::size_t after = at;
+    if (at < line.size() && std::u16string_view(u"-*+\u2022\u2023\u25E6\u2013").find(line[at]) != std::u16string_view::npos) {
+        after = at + 1;
+    } else {
+        std::size_t end = at;
+        while (end < line.size() && end - at < 3 && u_isdigit(line[end]) != 0) ++end;
+        if (end == at && at < line.size() && line[at] >= u'a' && line[at] <= u'z') end = at + 1;
+        if (end > at && end < line.size() && (line[end] == u'.' || line[end] == u')')) after = end + 1;
+    }
+    if (after == at || after >= line.size() || (line[after] != u' ' && line[after] != u'\t')) return line;
+    while (after < line.size() && (line[after] == u' ' || line[after] == u'\t')) ++after;
+    return line.substr(after);
+}
+
+std::vector<double> sentenceWeights(const std::vector<std::u16string_view>& sentences, Segmenter& segmenter) {
+    std::vector<Token> tokens;
+    std::vector<SentenceWords> all;
+    all.reserve(sentences.size());
+    std::unordered_map<std::u16string, std::size_t> frequency;
+    const auto isContent = [](const std::u16string& word) { return word.size() >= 3 && !isOneOf(kStopWords, word); };
+    for (std::u16string_view sentence : sentences) {
+        all.push_back(wordsOf(sentence, segmenter, tokens));
+        for (const std::u16string& word : all.back().folded) {
+            if (isContent(word)) ++frequency[word];
+        }
+    }
+    std::size_t mostFrequent = 1;
+    for (const auto& [word, count] : frequency) mostFrequent = std::max(mostFrequent, count);
+
+    std::vector<double> weights(sentences.size(), 0.0);
+    double heaviest = 0;
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        double score = 0;
+        std::size_t content = 0;
+        for (const std::u16string& word : all[i].folded) {
+            if (!isContent(word)) continue;
+            score += static_cast<double>(frequency[word]) / static_cast<double>(mostFrequent);
+            ++content;
+        }
+        // Dividing by the square root of the length favours sentences dense with
+        // the text's themes without always picking the longest.
+        weights[i] = score / std::sqrt(static_cast<double>(std::max<std::size_t>(1, content)));
+        heaviest = std::max(heaviest, weights[i]);
+    }
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        const std::u16string_view sentence = sentences[i];
+        const SentenceWords& words = all[i];
+        const std::u16string body = withoutSalutation(sentence);
+        if (isFraming(sentence, words) || isCourtesyRemark(body)) {
+            weights[i] = -1;
+            continue;
+        }
+        double weight = heaviest > 0 ? weights[i] / heaviest : 0;
+        if (words.hasNumber || std::any_of(words.folded.begin(), words.folded.end(),
+                                           [](const auto& w) { return isOneOf(kTimeWords, w); })) {
+            weight += 0.35;
+        }
+        if (std::any_of(words.folded.begin(), words.folded.end(), [](const auto& w) { return isOneOf(kDecisionWords, w); })) {
+            weight += 0.35;
+        }
+        const std::u16string foldedBody = folded(body);
+        const bool question = !sentence.empty() && sentence.back() == u'?';
+        std::vector<Token> bodyTokens;
+        const SentenceWords bodyWords = wordsOf(body, segmenter, bodyTokens);
+        if ((question && !bodyWords.folded.empty() && isOneOf(kRequestOpenings, bodyWords.folded.front())) ||
+            foldedBody.starts_with(u"please") || foldedBody.find(u" please ") != std::u16string::npos) {
+            weight += 0.5;
+        }
+        for (std::size_t k = 1; k < words.folded.size(); ++k) {
+            if (words.capitalised[k] && words.folded[k] != u"i" && !isOneOf(kTimeWords, words.folded[k])) {
+                weight += 0.15;
+                break;
+            }
+        }
+        if (std::any_of(kFillerPhrases.begin(), kFillerPhrases.end(),
+                        [&](std::u16string_view phrase) { return foldedBody.find(phrase) != std::u16string::npos; })) {
+            weight -= 0.6;
+        }
+        if (words.folded.size() < 4) weight -= 0.3;
+        weights[i] = std::max(0.0, weight);
+    }
+    return weights;
+}
+
+std::vector<std::size_t> heaviestSentences(const std::vector<std::u16string_view>& sentences,
+                                           const std::vector<double>& weights, std::size_t keep) {
+    std::vector<std::size_t> order(weights.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return weights[a] > weights[b]; });
+    std::unordered_set<std::u16string> seen;
+    std::vector<std::size_t> chosen;
+    for (const std::size_t i : order) {
+        if (chosen.size() >= keep || weights[i] < 0) break;
+        if (!seen.insert(normalised(sentences[i])).second) continue;
+        chosen.push_back(i);
+    }
+    std::sort(chosen.begin(), chosen.end());
+    return chosen;
+}
+
+std::size_t usableSentences(const std::vector<double>& weights) {
+    return static_cast<std::size_t>(std::count_if(weights.begin(), weights.end(), [](double w) { return w >= 0; }));
+}
+
+std::size_t keyPointCount(std::size_t candidates) {
+    if (candidates <= 2) return candidates;
+    return std::clamp<std::size_t>((candidates + 1) / 2, 2, 7);
+}
+
+std::size_t summarySentenceCount(std::size_t candidates) {
+    return std::clamp<std::size_t>((candidates + 2) / 3, std::min<std::size_t>(candidates, 2), 6);
+}
+
+}  // namespace penloom::platform::rephraser::local

@@ -1,0 +1,257 @@
+// What the local rewrites make of realistic texts, checked mechanically:
+// markup that stays whole, key points that are a handful, tones that change
+// the wording but not the facts, and own instructions that are carried out
+// or refused with their reason.
+#include <algorithm>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/basalis/AttributedString.h"
+#include "platform/basalis/Utf16.h"
+#include "platform/rephraser/LocalRephraserEngine.h"
+#include "platform/rephraser/RephraserClient.h"
+#include "tests/platform/rephraser/StreamDrain.h"
+
+namespace penloom::platform::rephraser {
+namespace {
+
+using basalis::AttributedString;
+using basalis::PlainDictionary;
+
+const std::string kMeetingNotes =
+    "Product team meeting, 14 May\n"
+    "\n"
+    "Attendees: Ana Silva, Tom Becker, Marta Kowalska, Raj Patel\n"
+    "\n"
+    "- Ana welcomed everyone and went through the agenda.\n"
+    "- Release 2.3 slips from 2 June to 16 June, because the export feature failed the load tests.\n"
+    "- Tom fixed the login timeout bug reported by the support team; the fix is in build 2.2.7.\n"
+    "- Marta said the marketing budget for the launch was cut to 25,000 USD from 40,000 USD.\n"
+    "- We decided to skip the paid webinar and focus on the newsletter instead.\n"
+    "- Raj will update the roadmap slide by Friday and send it to the sales team.\n"
+    "- Details are tracked at https://tracker.example.com/issue/1000 and the notes are at "
+    "https://docs.example.com/design/export.\n"
+    "- Next meeting is on 21 May at 9:30.\n"
+    "\n"
+    "Thanks all.";
+
+const std::string kWordyMail =
+    "Hello team,\n\n"
+    "In my personal opinion, I think that we should probably consider the possibility of changing the way we "
+    "handle customer refunds, due to the fact that the current process is actually really quite slow. At this "
+    "point in time, a refund basically takes approximately 14 days from the moment a customer asks for it, and a "
+    "large number of customers have complained about this in the survey. It is important to note that our "
+    "competitors are able to refund within 5 days. I would like to suggest that we make a decision with regard "
+    "to this matter at the meeting on Thursday 3 October, so that the finance team, led by Karen Fox, has the "
+    "ability to prepare the new process in a timely manner. Please do not hesitate to contact me if you have any "
+    "questions.\n\n"
+    "Best regards,\nMichael";
+
+const std::string kTypoMail =
+    "Hi Paul,\n\n"
+    "thanks for you're message. i looked at the offer and thats not quite what we need. the price of 12,500 "
+    "euros is to high, we hoped for something closer to 11,000 euros. also the deadline of 1 March dont work, "
+    "we need until 15 March.\n\n"
+    "Could we meet tomorrow at 3 pm to discuss this? Let me know if thats ok.\n\n"
+    "Best,\nLena";
+
+// A long report of distinct sentences, about 3,000 words.
+std::string longReport() {
+    static const char* const kBranches[] = {"Central", "Eastgate", "Millford", "Riverside", "Harbour Street",
+                                            "Old Town", "Southfield", "Northgate", "Westbrook", "Hillcrest"};
+    std::string text = "Annual review of the library network\n\n";
+    for (int round = 0; round < 6; ++round) {
+        for (int k = 0; k < 10; ++k) {
+            const int visits = 41000 + 1700 * k + 230 * round;
+            text += std::string(kBranches[k]) + " branch, part " + std::to_string(round + 1) + ": the branch recorded " +
+                    std::to_string(visits) + " visits in period " + std::to_string(round + 1) +
+                    ", and lending rose by " + std::to_string(2 + (k + round) % 7) +
+                    " percent. Staff ran " + std::to_string(30 + k * 3 + round) +
+                    " events for children and adults, and the volunteers gave " + std::to_string(400 + 13 * k + round) +
+                    " hours of their time to the reading clubs. The board will review the opening hours of " +
+                    kBranches[k] + " in " + (k % 2 == 0 ? "March " : "September ") + std::to_string(2026 + round) + ".\n\n";
+        }
+    }
+    return text + "The board approved a budget of 16.4 million EUR for 2026 on 11 February.";
+}
+
+Drained<PartialRewrite> rewrite(const std::string& utf8, RewriteType type, const std::string& instructions = "") {
+    const AttributedString text(utf8);
+    PlainDictionary options;
+    if (!instructions.empty()) options.emplace(std::string(RPTextCompositionAssistantOptionKeyInstructions), instructions);
+    return drain(RephraserClient(std::make_shared<LocalRephraserEngine>())
+                     .streamForRewriting(text, {0, text.length()}, type, options));
+}
+
+std::string result(const std::string& utf8, const Drained<PartialRewrite>& drained) {
+    std::u16string text = basalis::toUtf16(utf8);
+    for (auto piece = drained.elements.rbegin(); piece != drained.elements.rend(); ++piece) {
+        text.replace(piece->range.location, piece->range.length, piece->text.string());
+    }
+    return basalis::toUtf8(text);
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (end > start) lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string> matches(const std::string& text, const std::regex& pattern) {
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
+        found.push_back(it->str());
+    }
+    return found;
+}
+
+const std::regex kAddress(R"(https?://[^\s|]+[^\s|.,;])");
+const std::regex kFigure(R"(\d[\d,.:]*\d|\d)");
+
+// No sentence (a line, or a run ending in . ! or ?) appears twice.
+void expectNoRepeatedSentence(const std::string& text) {
+    std::set<std::string> seen;
+    for (const std::string& sentence : matches(text, std::regex(R"([^.!?\n|]{12,}[.!?])"))) {
+        const std::string trimmed = std::regex_replace(sentence, std::regex(R"(^[\s\-|]+)"), "");
+        EXPECT_TRUE(seen.insert(trimmed).second) << "repeated: " << trimmed;
+    }
+}
+
+TEST(RewriteQuality, MarkupStaysWhole) {
+    for (const std::string& text : {kMeetingNotes, kTypoMail, longReport()}) {
+        for (const RewriteType type : {RewriteType::bullets, RewriteType::takeaways, RewriteType::tables}) {
+            SCOPED_TRACE(text.substr(0, 30) + " / " + std::to_string(static_cast<int>(type)));
+            const auto drained = rewrite(text, type);
+            ASSERT_FALSE(drained.error);
+            const std::string out = result(text, drained);
+            expectNoRepeatedSentence(out);
+            const std::vector<std::string> lines = linesOf(out);
+            if (type == RewriteType::tables) {
+                ASSERT_GE(lines.size(), 3u);
+                const auto cells = [](const std::string& row) { return std::count(row.begin(), row.end(), '|'); };
+                for (const std::string& row : lines) EXPECT_EQ(cells(row), cells(lines[0])) << row;
+            } else {
+                for (const std::string& line : lines) {
+                    EXPECT_TRUE(line.starts_with("- ")) << line;
+                    EXPECT_FALSE(line.starts_with("- - ") || line.starts_with("- * ")) << line;
+                }
+            }
+            // Every address of the result is one of the text's, whole.
+            const std::vector<std::string> addresses = matches(text, kAddress);
+            for (const std::string& address : matches(out, kAddress)) {
+                EXPECT_NE(std::find(addresses.begin(), addresses.end(), address), addresses.end()) << address;
+            }
+            if (type != RewriteType::takeaways) {
+                for (const std::string& address : addresses) EXPECT_NE(out.find(address), std::string::npos) << address;
+            }
+        }
+    }
+}
+
+TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
+    const std::string notes = result(kMeetingNotes, rewrite(kMeetingNotes, RewriteType::takeaways));
+    const std::vector<std::string> points = linesOf(notes);
+    EXPECT_GE(points.size(), 3u) << notes;
+    EXPECT_LE(points.size(), 7u) << notes;
+    for (const char* fact : {"16 June", "25,000 USD", "login timeout", "Raj will update"}) {
+        EXPECT_NE(notes.find(fact), std::string::npos) << fact << " missing from\n" << notes;
+    }
+    for (const char* frame : {"Attendees", "welcomed everyone", "Thanks all"}) {
+        EXPECT_EQ(notes.find(frame), std::string::npos) << frame << " kept in\n" << notes;
+    }
+
+    const std::string report = longReport();
+    const std::vector<std::string> reportPoints = linesOf(result(report, rewrite(report, RewriteType::takeaways)));
+    EXPECT_GE(reportPoints.size(), 5u);
+    EXPECT_LE(reportPoints.size(), 7u);
+
+    const std::string shortText = "The budget was approved on Monday. Hiring starts in March. The office moves in May.";
+    EXPECT_LE(linesOf(result(shortText, rewrite(shortText, RewriteType::takeaways))).size(), 2u);
+}
+
+TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
+    struct Case {
+        RewriteType type;
+        std::string text;
+        std::vector<std::string> gone;       // wording the tone replaces
+        double maximumLengthRatio;
+    };
+    const std::vector<Case> cases = {
+        {RewriteType::concise, kWordyMail,
+         {"In my personal opinion", "I think that", "consider the possibility of", "due to the fact",
+          "Please do not hesitate"},
+         0.75},
+        {RewriteType::friendly, kWordyMail, {"Hello team", "due to the fact that", "I would like to suggest", "Best regards"}, 1.1},
+        {RewriteType::professional, kTypoMail, {"thats", "dont", "Hi Paul"}, 1.3},
+        {RewriteType::concise, kTypoMail, {"Let me know if"}, 0.95},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 30) + " / " + std::to_string(static_cast<int>(c.type)));
+        const auto drained = rewrite(c.text, c.type);
+        ASSERT_FALSE(drained.error);
+        const std::string out = result(c.text, drained);
+        for (const std::string& phrase : c.gone) EXPECT_EQ(out.find(phrase), std::string::npos) << phrase << " in\n" << out;
+        EXPECT_LE(static_cast<double>(out.size()), c.maximumLengthRatio * static_cast<double>(c.text.size())) << out;
+        // Names, figures and dates stay as they were.
+        for (const std::string& figure : matches(c.text, kFigure)) EXPECT_NE(out.find(figure), std::string::npos) << figure << " in\n" << out;
+        for (const char* name : {"Karen Fox", "Michael", "Paul", "Lena", "Thursday 3 October", "15 March"}) {
+            if (c.text.find(name) != std::string::npos) EXPECT_NE(out.find(name), std::string::npos) << name;
+        }
+    }
+}
+
+TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
+    struct Case {
+        std::string instructions;
+        std::string text;
+        std::string expected;   // the whole result, when carried out
+        int code = -1;          // the error, when refused
+        std::string reason;
+    };
+    const std::string notes = "Tom will send the slides. Ask Tomas about it.";
+    const std::vector<Case> cases = {
+        {"replace Tom with Thomas", notes, "Thomas will send the slides. Ask Tomas about it.", -1, ""},
+        {"use \"deck\" instead of \"slides\"", notes, "Tom will send the deck. Ask Tomas about it.", -1, ""},
+        {"fix the spelling", "I recieved the the report and thats fine.", "I received the report and that's fine.", -1, ""},
+        {"make it shorter", "In my opinion, we should really finish it in order to ship.", "We should finish it to ship.", -1, ""},
+        {"make it longer", "I can't come, it's late.", "I cannot come, it is late.", -1, ""},
+        {"make it more formal", "Hey Sam, I can't make it.", "Hello Sam, I cannot make it.", -1, ""},
+        {"turn this into a list", "We met on Monday. The plan is ready.", "- We met on Monday.\n- The plan is ready.", -1, ""},
+        {"translate to French", notes, "", 21, "The local model cannot translate; the text stays in its language."},
+        {"write it as a haiku", notes, "", 33, "The local model cannot write verse or stories; the text stays as it was."},
+        {"make it rhyme", notes, "", 33, "The local model cannot write verse or stories; the text stays as it was."},
+        {"change the dates to next year", "We meet on 3 May 2025.", "", 28,
+         "The local model cannot look up or change facts it does not know; the text stays as it was."},
+        {"make it sound like Mondays", notes, "", 21,
+         "The local model could not tell what to change; the text stays as it was."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.instructions);
+        const auto drained = rewrite(c.text, RewriteType::openEnded, c.instructions);
+        if (c.code < 0) {
+            ASSERT_FALSE(drained.error);
+            EXPECT_EQ(result(c.text, drained), c.expected);
+            continue;
+        }
+        EXPECT_TRUE(drained.elements.empty());
+        EXPECT_EQ(rephraserCode(drained.error), c.code);
+        try {
+            std::rethrow_exception(drained.error);
+        } catch (const RephraserError& error) {
+            EXPECT_EQ(error.localizedDescription(), c.reason);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace penloom::platform::rephraser
