@@ -86,7 +86,7 @@ Node ModelResponseView::resultContent() const {
     };
     // The result is offered to app actions as the model's own entity.
     richText.padding(Edges::vertical(), 16)
-        .record("appEntity", std::string(ResponseEntity::kTypeDisplayName) + " " + model->entity.get().id().string());
+        .record("appEntity", model->entity.get().viewAttribute());
     Node scroll = ScrollView(VStack(HorizontalAlignment::center, std::nullopt, {richText}), Axis::vertical, false);
     // Giving way to the input warning ends nothing; the warning is already showing then.
     scroll.onDisappear([model] {

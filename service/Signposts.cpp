@@ -20,9 +20,10 @@ void beginSignpost(std::string_view name) {
     signpostLog().signpostIntervalBegin(name, SignpostID::exclusive());
 }
 
-void endSignpost(std::string_view name, std::string_view result) {
+void endSignpost(std::string_view name, std::string_view result, bool resultIsUserText) {
     textAssistantLogger().debug("End signpost for %s, result = %s", name, result);
-    signpostLog().signpostIntervalEnd(name, SignpostID::exclusive(), "%{public,name=Result}@", result);
+    signpostLog().signpostIntervalEnd(name, SignpostID::exclusive(),
+                                      resultIsUserText ? "%{private,name=Result}@" : "%{public,name=Result}@", result);
 }
 
 }  // namespace penloom

@@ -13,7 +13,8 @@ namespace penloom {
 const platform::oslog::Logger& signpostLog();
 
 void beginSignpost(std::string_view name);
-// The result is public in the interval's end so that traces can read it.
-void endSignpost(std::string_view name, std::string_view result);
+// The result is public in the interval's end so that traces can read it,
+// unless it is the person's own text (a draft), which stays private.
+void endSignpost(std::string_view name, std::string_view result, bool resultIsUserText = false);
 
 }  // namespace penloom

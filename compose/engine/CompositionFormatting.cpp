@@ -6,6 +6,7 @@
 #include "compose/engine/MarkdownRenderer.h"
 #include "compose/engine/ResultFormatting.h"
 #include "platform/basalis/Utf16.h"
+#include "platform/dispatch/ThreadPool.h"
 #include "platform/flagbook/Flagbook.h"
 #include "platform/rephraser/RPAttributedStringFormatter.h"
 #include "service/FeatureFlags.h"
@@ -24,18 +25,25 @@ bool formatsWithHostStyles() { return platform::flagbook::isFeatureEnabled(Penlo
 }  // namespace
 
 basalis::AttributedString CompositionModel::formattedBody(const std::string& body) const {
-    if (formatsWithHostStyles() && session.get()) {
-        viewServiceLogger().debug("response.body = %s", body);
-        const RPAttributedStringFormatter formatter(session.get()->plContext->attributedText(), resultFormatOptions());
-        basalis::AttributedString result = formatter.digestedAttributedStringFromFormattedString(body);
-        viewServiceLogger().debug("assistantResponse = %@", result);
-        return result;
-    }
-    return attributedStringFromMarkdown(body);
+    viewServiceLogger().debug("response.body = %s", body);
+    const RPAttributedStringFormatter formatter(session.get()->plContext->attributedText(), resultFormatOptions());
+    basalis::AttributedString result = formatter.digestedAttributedStringFromFormattedString(body);
+    viewServiceLogger().debug("assistantResponse = %@", result);
+    return result;
 }
 
-basalis::AttributedString CompositionModel::attributedResult(std::string_view text) const {
-    if (!formatsWithHostStyles() || !session.get()) return markdownResult(text, allowedResultOptions.get());
+asio::awaitable<basalis::AttributedString> CompositionModel::renderedBody(std::string body) const {
+    if (formatsWithHostStyles() && session.get()) co_return formattedBody(body);
+    // A long answer (a model can write a table of many thousand cells) takes
+    // a while: the main loop goes on meanwhile.
+    auto render = [body = std::move(body)] { return attributedStringFromMarkdown(body); };
+    basalis::AttributedString rendered = co_await platform::dispatch::runOnPool(std::move(render));
+    co_return rendered;
+}
+
+basalis::AttributedString CompositionModel::attributedResult(std::string_view text,
+                                                            StreamedResult& streamed) const {
+    if (!formatsWithHostStyles() || !session.get()) return markdownResult(text, allowedResultOptions.get(), streamed);
     basalis::AttributedString result = formattedBody(decodeStreamedBody(text).body);
     if (allowedResultOptions.get().rawValue == host::NSPenloomResultOptions::kPlainText) {
         result = basalis::AttributedString(result.string());

@@ -10,6 +10,7 @@
 #include "compose/engine/CharacterCount.h"
 #include "compose/engine/ComposeSanitizers.h"
 #include "compose/engine/CompositionModel.h"
+#include "compose/engine/ResultFormatting.h"
 #include "compose/engine/SlotParser.h"
 #include "compose/engine/WordCount.h"
 #include "platform/basalis/PlainValue.h"
@@ -127,6 +128,7 @@ asio::awaitable<streamweave::PromptCompletion> CompositionModel::streamResponse(
         auto chunksMade = std::make_shared<std::atomic<std::size_t>>(0);
         auto chunks = makeBodyChunkStream(std::move(fields.front()), std::make_shared<std::atomic<bool>>(false),
                                           kMinimumChunkLength, kLineEndMarker, kTableRowPattern, chunksMade);
+        StreamedResult streamed;
         bool first = true;
         std::size_t received = 0;
         for (;;) {
@@ -146,7 +148,7 @@ asio::awaitable<streamweave::PromptCompletion> CompositionModel::streamResponse(
                     host->endTextPlaceholderAndWillInsertText(true, [] {});
                 }
             }
-            const basalis::AttributedString text = attributedResult(*chunk);
+            const basalis::AttributedString text = attributedResult(*chunk, streamed);
             if (editsInline) {
                 if (auto host = delegate.get().lock()) {
                     host->compositionSession(kept.plSession, text, kept.plContext->range(), kept.plContext, false);
@@ -163,14 +165,23 @@ asio::awaitable<void> CompositionModel::handleResponse(ResponseContent response,
                                                        std::optional<std::string> noticeText, bool isUndo,
                                                        std::optional<basalis::AttributedString> originalText) {
     if (!session.get()) throw CompositionError::generic("no session");
-    const Session kept = *session.get();
+    const std::shared_ptr<host::PLSession> plSession = session.get()->plSession;
     auto self = shared_from_this();
+    std::optional<basalis::AttributedString> rendered = std::move(originalText);
+    const bool showsOriginal = rendered.has_value();
+    if (!showsOriginal) {
+        basalis::AttributedString made = co_await renderedBody(response.body);
+        rendered = std::move(made);
+        // Ended or replaced while the text was rendered: the run is over.
+        if (!session.get() || session.get()->plSession != plSession) throw CompositionError::reverted();
+    }
+    const Session kept = *session.get();
     compositionModelLogger().notice("Query successful. Response length %ld.",
                                     static_cast<long>(characterCount(response.body)));
     compositionModelLogger().notice("Model generated %ld images.", static_cast<long>(images.size()));
     notice.set(std::move(noticeText));
 
-    basalis::AttributedString result = originalText ? *originalText : formattedBody(response.body);
+    basalis::AttributedString result = std::move(*rendered);
     for (const ImageData& image : images) {
         result.append(basalis::AttributedString(std::string_view("\n")));
         result.append(imageAttachment(image));
@@ -212,7 +223,7 @@ asio::awaitable<void> CompositionModel::handleResponse(ResponseContent response,
         host->endTextPlaceholderAndWillInsertText(true, finalTextSender(weak_from_this(), kept, result));
     }
 
-    showingOriginal.set(originalText.has_value());
+    showingOriginal.set(showsOriginal);
 
     if (isEnabled(Penloom::Velloran_SlotFill)) {
         const std::string plain = result.plainString();

@@ -49,6 +49,7 @@
 namespace penloom {
 
 class SlotParser;
+struct StreamedResult;
 
 class CompositionModel : public ToolModel, public std::enable_shared_from_this<CompositionModel> {
 public:
@@ -206,8 +207,10 @@ public:
     asio::awaitable<void> handleResponse(ResponseContent response, std::vector<ImageData> images,
                                          std::optional<std::string> notice, bool isUndo,
                                          std::optional<platform::basalis::AttributedString> originalText);
-    // The body received so far (still JSON-escaped) formatted as a result.
-    platform::basalis::AttributedString attributedResult(std::string_view text) const;
+    // The body received so far (still JSON-escaped) formatted as a result;
+    // `streamed` keeps what the bodies before it rendered.
+    platform::basalis::AttributedString attributedResult(std::string_view text,
+                                                         StreamedResult& streamed) const;
 
     // Slot filling.
     //
@@ -245,8 +248,13 @@ private:
     asio::awaitable<void> runSearchTask(platform::basalis::Uuid queryID);
     asio::awaitable<void> runSlotQueryTask(std::vector<std::string> names, std::string text,
                                            platform::basalis::Uuid requestID);
-    // The answer as the host's formatter or the Markdown renderer makes it.
+    // The answer as the host's formatter makes it in the document's styles;
+    // needs a session.
     platform::basalis::AttributedString formattedBody(const std::string& body) const;
+    // The answer as the host's formatter makes it when that formatting is on
+    // and a session exists, else as the Markdown renderer makes it on the
+    // thread pool.
+    asio::awaitable<platform::basalis::AttributedString> renderedBody(std::string body) const;
     // The selected and the whole text of a context as the model reads them.
     std::string inputFormattedSelection(const platform::penloom_host::PLContext& context) const;
     std::string inputFormattedWholeText(const platform::penloom_host::PLContext& context) const;

@@ -196,6 +196,8 @@ asio::awaitable<void> CompositionModel::runCompose(std::string prompt) {
     promptStringsForFeedback.modify([&](std::vector<std::string>& strings) { strings.push_back(prompt); });
 
     co_await attachmentManager->registerAttachments(current.dbsSession);
+    // Ended or replaced during the registration: the run is over, quietly.
+    if (!session.get() || session.get()->plSession != current.plSession) throw CompositionError::reverted();
     attachments.set(attachmentManager->attachments.get());
 
     CompletionContents contents = co_await generateWithTools(current.dbsSession, std::move(userTurn));

@@ -177,7 +177,7 @@ asio::awaitable<void> CompositionModel::compose(std::string prompt) {
             analytics->reportResultsGenerated(modelInfoString.get(), composeConfirmMode(), Warnings{}, resultText,
                                               std::nullopt, std::nullopt, std::nullopt);
         }
-        endSignpost("Composition", resultText);
+        endSignpost("Composition", resultText, true);
     } else if (!isReverted(failure)) {
         viewServiceLogger().error("composition failed: %@", bridgedError(failure));
         if (auto analytics = analyticsInstance.get()) analytics->reportResultsFailed(failure, composeConfirmMode());

@@ -112,16 +112,20 @@ asio::awaitable<void> CompositionModel::sendSlotFillingInfo(bool ignored) {
         co_return;
     }
     if (!hasGenerativeSession()) co_return;
-    const Session current = *session.get();
-    const auto fail = [this](std::exception_ptr error) {
+    const std::shared_ptr<DraftbenchSession> dbsSession = session.get()->dbsSession;
+    const std::shared_ptr<platform::penloom_host::PLSession> plSession = session.get()->plSession;
+    // An end (or a new session) during an await is a clean close: the answer
+    // belongs to nobody any more and nothing is reported.
+    const auto sessionEnded = [this, plSession] { return !session.get() || session.get()->plSession != plSession; };
+    const auto fail = [this, &sessionEnded](std::exception_ptr error) {
         requestedInfoResponse.set({});
         slots.set({});
-        setError(std::move(error));
+        if (!sessionEnded()) setError(std::move(error));
     };
 
     std::exception_ptr failure;
     try {
-        co_await collectRequestedInfo(current.dbsSession, false);
+        co_await collectRequestedInfo(dbsSession, false);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -129,9 +133,15 @@ asio::awaitable<void> CompositionModel::sendSlotFillingInfo(bool ignored) {
         fail(failure);
         co_return;
     }
+    if (sessionEnded()) {
+        viewServiceLogger().notice("session ended while the slot answers were prepared; nothing is sent");
+        requestedInfoResponse.set({});
+        slots.set({});
+        co_return;
+    }
     if (state.get() != State::inflight) state.set(State::inflight);
     if (auto host = inlineEditingDelegate()) {
-        host->penloomSession(current.plSession, platform::penloom_host::PLAction::runStarted);
+        host->penloomSession(plSession, platform::penloom_host::PLAction::runStarted);
     }
     const std::string answer = nlohmann::json(requestedInfoResponse.get())
                                    .dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -140,7 +150,7 @@ asio::awaitable<void> CompositionModel::sendSlotFillingInfo(bool ignored) {
     slots.set({});
 
     try {
-        CompletionContents contents = co_await generate(current.dbsSession, answer);
+        CompletionContents contents = co_await generate(dbsSession, answer);
         co_await handleResponse(std::move(contents.response), std::move(contents.images), std::move(contents.notice),
                                 false, std::nullopt);
     } catch (...) {

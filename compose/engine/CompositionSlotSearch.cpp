@@ -61,8 +61,10 @@ asio::awaitable<void> CompositionModel::runSearchTask(basalis::Uuid queryID) {
         } catch (...) {
             failure = std::current_exception();
         }
+        // A newer search (or Send, Ignore) took over: this one, failed or not,
+        // touches neither the slots nor the newer search's identifier.
         const std::optional<basalis::Uuid>& current = currentSearchToolQueryID.get();
-        if (!failure && current != std::optional(queryID)) {
+        if (current != std::optional(queryID)) {
             viewServiceLogger().notice(
                 "user canceled search tool invocation; returning (query ID is %s, current ID is %s)",
                 queryID.string(), idText(current));
@@ -72,23 +74,16 @@ asio::awaitable<void> CompositionModel::runSearchTask(basalis::Uuid queryID) {
         // the slot the search started for, or to nobody.
         if (i >= slots.get().size() || slots.get()[i].name != name) {
             viewServiceLogger().notice("slots changed during search tool invocation; returning");
-            if (currentSearchToolQueryID.get() == std::optional(queryID)) currentSearchToolQueryID.set(std::nullopt);
+            currentSearchToolQueryID.set(std::nullopt);
             co_return;
         }
         if (failure) {
             viewServiceLogger().error("failed to get user info: %@", bridgedError(failure));
             continue;
         }
-        slots.modify([&](std::vector<Slot>& list) {
-            Slot& slot = list[i];
-            slot.synthesizedAnswerResults = answers;
-            for (const auto& answer : answers) {
-                if (sharesSource(answer, selectedSlotSourceIds.get())) {
-                    slot.response = answer.shortAnswer;
-                    break;
-                }
-            }
-        });
+        // Only stored: picking an answer fills slots, and only empty ones, so
+        // what the person typed meanwhile stays.
+        slots.modify([&](std::vector<Slot>& list) { list[i].synthesizedAnswerResults = answers; });
     }
     viewServiceLogger().debug("search tool finished; setting current search tool query ID to nil");
     currentSearchToolQueryID.set(std::nullopt);

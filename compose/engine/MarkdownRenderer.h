@@ -4,10 +4,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "compose/engine/ListTracker.h"
 #include "platform/basalis/AttributedString.h"
+#include "platform/basalis/Font.h"
+#include "platform/basalis/Markdown.h"
 #include "platform/basalis/ParagraphStyle.h"
 
 namespace penloom {
@@ -25,5 +29,46 @@ platform::basalis::AttributedString attributedStringFromMarkdown(std::string_vie
 
 // The default paragraph style with `lists` as its text lists, outermost first.
 platform::basalis::ParagraphStyle paragraphStyleWithTextLists(std::vector<platform::basalis::TextList> lists);
+
+// Renders parsed Markdown piece by piece in one pass: each piece is styled
+// and appended as it arrives, so memory follows the rendered text and not
+// the parser's output. A copy goes on from where the original stands, which
+// is how a streamed answer renders its unfinished end again and again
+// without rendering the finished blocks again.
+class MarkdownRenderer : public platform::basalis::MarkdownSink {
+public:
+    MarkdownRenderer();
+
+    void blockStarted(int firstLine, int lastLine) override;
+    void rowStarted(int line) override;
+    void text(std::string_view utf8, int inlineIntent, const platform::basalis::PresentationIntent& blockIntent) override;
+
+    const platform::basalis::AttributedString& rendered() const { return rendered_; }
+    platform::basalis::AttributedString takeRendered() && { return std::move(rendered_); }
+
+private:
+    struct Fonts {
+        platform::basalis::Font body;
+        platform::basalis::Font bold;
+        platform::basalis::Font italic;
+        std::array<platform::basalis::Font, 6> headers;
+    };
+
+    // A new run of one block intent: the break before it and what its text gets.
+    void startBlockRun(const platform::basalis::PresentationIntent& intent);
+
+    Fonts fonts_;
+    platform::basalis::AttributedString rendered_;
+    // The inline intent of the piece before, to merge a run of line breaks into one.
+    std::optional<std::optional<int>> previousInlineIntent_;
+    // The block intent of the run being rendered, and what it adds to its text.
+    std::optional<platform::basalis::PresentationIntent> runIntent_;
+    platform::basalis::Attributes runAdded_;
+    // The attributes of the last character, which the break after it takes.
+    platform::basalis::Attributes lastAttributes_;
+    bool afterParagraph_ = false;
+    std::optional<int> lastParagraphIdentity_;
+    ListTracker tracker_;
+};
 
 }  // namespace penloom

@@ -14,4 +14,6 @@ platform::actionset::DisplayRepresentation ResponseEntity::displayRepresentation
     return {std::string(kDisplayTitle), std::nullopt, std::nullopt};
 }
 
+std::string ResponseEntity::viewAttribute() const { return std::string(kTypeDisplayName) + " " + id().string(); }
+
 }  // namespace penloom

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/actionset/DisplayRepresentation.h"
@@ -25,6 +26,8 @@ public:
 
     static const platform::actionset::TypeDisplayRepresentation& typeDisplayRepresentation();
     platform::actionset::DisplayRepresentation displayRepresentation() const;
+    // How a view that shows the response declares this entity: type and identifier.
+    std::string viewAttribute() const;
 
     const std::optional<platform::basalis::AttributedString>& responseString() const {
         return responseString_.value();

@@ -22,6 +22,15 @@ bool isUtf8(std::string_view text) {
     return status == U_BUFFER_OVERFLOW_ERROR || U_SUCCESS(status);
 }
 
+// Hosts that take nothing but plain text get the characters alone.
+platform::basalis::AttributedString withResultOptions(platform::basalis::AttributedString result,
+                                                      platform::penloom_host::NSPenloomResultOptions allowed) {
+    if (allowed.rawValue == platform::penloom_host::NSPenloomResultOptions::kPlainText) {
+        return platform::basalis::AttributedString(result.string());
+    }
+    return result;
+}
+
 }  // namespace
 
 ResponseContent decodeStreamedBody(std::string_view escapedBody) {
@@ -34,11 +43,21 @@ ResponseContent decodeStreamedBody(std::string_view escapedBody) {
 
 platform::basalis::AttributedString markdownResult(
     std::string_view escapedBody, platform::penloom_host::NSPenloomResultOptions allowedResultOptions) {
-    platform::basalis::AttributedString result = attributedStringFromMarkdown(decodeStreamedBody(escapedBody).body);
-    if (allowedResultOptions.rawValue == platform::penloom_host::NSPenloomResultOptions::kPlainText) {
-        result = platform::basalis::AttributedString(result.string());
+    return withResultOptions(attributedStringFromMarkdown(decodeStreamedBody(escapedBody).body), allowedResultOptions);
+}
+
+platform::basalis::AttributedString markdownResult(std::string_view escapedBody,
+                                                   platform::penloom_host::NSPenloomResultOptions allowedResultOptions,
+                                                   StreamedResult& streamed) {
+    // A body that decoded ends between two escapes, so what follows it
+    // decodes on its own.
+    if (!streamed.escaped.empty() && escapedBody.starts_with(streamed.escaped)) {
+        streamed.body += decodeStreamedBody(escapedBody.substr(streamed.escaped.size())).body;
+    } else {
+        streamed.body = decodeStreamedBody(escapedBody).body;
     }
-    return result;
+    streamed.escaped.assign(escapedBody);
+    return withResultOptions(streamed.renderer.render(streamed.body), allowedResultOptions);
 }
 
 }  // namespace penloom

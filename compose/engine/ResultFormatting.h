@@ -5,9 +5,11 @@
 // composition model itself when that formatting is on and a session exists.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "compose/engine/ResponseContent.h"
+#include "compose/engine/StreamedMarkdownRenderer.h"
 #include "platform/basalis/AttributedString.h"
 #include "platform/penloom_host/NSPenloomResultOptions.h"
 
@@ -25,5 +27,20 @@ ResponseContent decodeStreamedBody(std::string_view escapedBody);
 // exactly plain text, the same characters without attributes.
 platform::basalis::AttributedString markdownResult(std::string_view escapedBody,
                                                    platform::penloom_host::NSPenloomResultOptions allowedResultOptions);
+// What the growing bodies of one streamed answer came to so far: the
+// escaped text and its decoding, and the Markdown renderer that goes on from
+// what it rendered.
+struct StreamedResult {
+    std::string escaped;
+    std::string body;
+    StreamedMarkdownRenderer renderer;
+};
+
+// The same for one of the growing bodies of a streamed answer: only what
+// came after the body before it is decoded, and only the blocks that can
+// still change are rendered again.
+platform::basalis::AttributedString markdownResult(std::string_view escapedBody,
+                                                   platform::penloom_host::NSPenloomResultOptions allowedResultOptions,
+                                                   StreamedResult& streamed);
 
 }  // namespace penloom

@@ -96,12 +96,7 @@ Node CompositionFooterView::body() const {
     const State<bool> hovered = hoveredOver;
     Node footer = VStack(HorizontalAlignment::center, 0, {ifThen(!isLumawaveEnabled() || rateLimited, divider), row})
                       .modifier(platform::reportdesk::InlineFeedbackModifier{feedbackController.get()});
-    footer.onHover([hovered](bool inside) { hovered.set(inside); })
-        .onChange(policy, [composition](const InclusionPolicy&, const InclusionPolicy& changed) {
-            if (const auto analytics = composition->analyticsInstance.get()) {
-                analytics->reportInclusionPolicyChanged(changed);
-            }
-        });
+    footer.onHover([hovered](bool inside) { hovered.set(inside); });
     return footer;
 }
 

@@ -53,6 +53,8 @@ void CompositionIndexView::submit() const {
     // Not tied to the page: its first step replaces the page.
     platform::dispatch::spawn([composition, navigate, text, focusNext]() -> asio::awaitable<void> {
         const Mode confirm = Mode::compose(CompositionMode::confirm());
+        // Before the switch: the refine field reads the flag when it appears.
+        focusNext.set(true);
         navigate(confirm);
         if (const auto analytics = composition->analyticsInstance.get()) {
             analytics->reportResultsRequested(confirm, text.get(), std::nullopt, composition->inclusionPolicy.get());
@@ -60,7 +62,6 @@ void CompositionIndexView::submit() const {
         beginSignpost("Composition");
         co_await composition->compose(text.get());
         text.set("");
-        focusNext.set(true);
     });
 }
 

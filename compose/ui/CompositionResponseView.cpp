@@ -28,8 +28,8 @@ Node CompositionResponseView::body() const {
     heading.font(Font::body().bold()).padding(Edges::vertical(), 10);
 
     Node text = RichTextView{.attributedText = response, .isTable = false, .width = 332};
-    text.padding(Edges::vertical(), 16)
-        .record("appEntity", std::string(ResponseEntity::kTypeDisplayName));
+    // The text is offered to app actions as the model's own entity.
+    text.padding(Edges::vertical(), 16).record("appEntity", composition->entity.get().viewAttribute());
 
     Node content = VStack(HorizontalAlignment::center, 0,
                           {VStack(HorizontalAlignment::leading, 0,

@@ -59,6 +59,9 @@ asio::awaitable<void> startRequest(std::shared_ptr<CompositionModel> model, std:
     beginSignpost("Composition");
     // A hand-off without a prompt composes from the empty text.
     co_await model->compose(prompt.value_or(""));
+    // A page that went away, a failed run or an ended session has no draft to move on to.
+    co_await platform::dispatch::checkCancellation();
+    if (model->error() || !model->session.get()) co_return;
     // Now on the draft, as after a submit on the prompt page: the footer offers
     // Show previous and Rewrite, and a host that is not inline gets Copy and
     // Insert or Replace. The page stays the same, so nothing ends on the way.

@@ -25,7 +25,16 @@ std::string InclusionPolicyPicker::itemTitle(InclusionPolicy policy, int wordCou
 Node InclusionPolicyPicker::body() const {
     const std::shared_ptr<CompositionModel> composition = model.get();
     const InclusionPolicy policy = composition->inclusionPolicy.get();
-    const Coordinator coordinator{Binding<InclusionPolicy>::to(composition, &CompositionModel::inclusionPolicy)};
+    // Only a pick reports a change: the default a session starts with is not the person's.
+    const Coordinator coordinator{Binding<InclusionPolicy>(
+        [composition] { return composition->inclusionPolicy.get(); },
+        [composition](InclusionPolicy picked) {
+            if (picked == composition->inclusionPolicy.get()) return;
+            composition->inclusionPolicy.set(picked);
+            if (const auto analytics = composition->analyticsInstance.get()) {
+                analytics->reportInclusionPolicyChanged(picked);
+            }
+        })};
 
     auto item = [](std::string title, std::size_t index) {
         Node made = Text(std::move(title));

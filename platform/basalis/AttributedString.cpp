@@ -64,8 +64,22 @@ AttributedString AttributedString::attributedSubstring(TextRange range) const {
     return result;
 }
 
+// Costs the length of what is appended, not of the text: texts are built by
+// appending piece after piece.
 void AttributedString::append(const AttributedString& other) {
-    replaceCharacters(TextRange{text_.size(), 0}, other);
+    if (&other == this) {
+        const AttributedString copy = other;
+        append(copy);
+        return;
+    }
+    if (other.runs_.empty()) return;
+    text_ += other.text_;
+    auto run = other.runs_.begin();
+    if (!runs_.empty() && runs_.back().attributes == run->attributes) {
+        runs_.back().length += run->length;
+        ++run;
+    }
+    runs_.insert(runs_.end(), run, other.runs_.end());
 }
 
 void AttributedString::replaceCharacters(TextRange range, const AttributedString& replacement) {

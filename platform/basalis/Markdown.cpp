@@ -53,11 +53,14 @@ std::string_view withoutFinalLineFeed(std::string_view text) {
 // further level (their blocks and text stay, in the deepest one kept).
 class Builder {
 public:
-    explicit Builder(cmark_node* document) : iterator_(cmark_iter_new(document), &cmark_iter_free) {
+    Builder(cmark_node* document, MarkdownSink& sink, int firstIdentity)
+        : iterator_(cmark_iter_new(document), &cmark_iter_free), document_(document), sink_(sink),
+          nextIdentity_(firstIdentity) {
         if (!iterator_) throw std::runtime_error("Markdown tree could not be walked");
     }
 
-    AttributedString build() {
+    // Returns the first identity left unused.
+    int build() {
         open(nullptr, std::nullopt, 0);
         for (;;) {
             const cmark_event_type event = cmark_iter_next(iterator_.get());
@@ -67,9 +70,14 @@ public:
                 if (node == levels_.back().node) close();
                 continue;
             }
-            if (event == CMARK_EVENT_ENTER) enter(node);
+            if (event == CMARK_EVENT_ENTER) {
+                if (cmark_node_parent(node) == document_) {
+                    sink_.blockStarted(cmark_node_get_start_line(node), cmark_node_get_end_line(node));
+                }
+                enter(node);
+            }
         }
-        return concatenate(std::move(pieces_));
+        return nextIdentity_;
     }
 
 private:
@@ -131,6 +139,7 @@ private:
                 } else if (hasType(node, "table_header")) {
                     open(node, Component{Kind::tableHeaderRow}, 0);
                 } else if (hasType(node, "table_row")) {
+                    if (cmark_node_parent(parent.node) == document_) sink_.rowStarted(cmark_node_get_start_line(node));
                     const int row = ++parent.rowIndex;
                     open(node, Component{Kind::tableRow, 0, row}, 0);
                 } else if (hasType(node, "table_cell")) {
@@ -178,10 +187,7 @@ private:
             current_.components.assign(chain_.rbegin(), chain_.rend());
             chainChanged_ = false;
         }
-        Attributes attributes;
-        if (intent != 0) attributes.inlinePresentationIntent = intent;
-        attributes.presentationIntent = current_;
-        pieces_.emplace_back(utf8, attributes);
+        sink_.text(utf8, intent, current_);
     }
 
     std::unique_ptr<cmark_iter, decltype(&cmark_iter_free)> iterator_;
@@ -189,13 +195,34 @@ private:
     std::vector<Component> chain_;  // outermost block first
     PresentationIntent current_;
     bool chainChanged_ = true;
-    std::vector<AttributedString> pieces_;
-    int nextIdentity_ = 1;
+    cmark_node* document_;
+    MarkdownSink& sink_;
+    int nextIdentity_;
+};
+
+// Collects the pieces as attributed text.
+class PieceCollector : public MarkdownSink {
+public:
+    void blockStarted(int, int) override {}
+    void rowStarted(int) override {}
+    void text(std::string_view utf8, int inlineIntent, const PresentationIntent& blockIntent) override {
+        Attributes attributes;
+        if (inlineIntent != 0) attributes.inlinePresentationIntent = inlineIntent;
+        attributes.presentationIntent = blockIntent;
+        pieces.emplace_back(utf8, attributes);
+    }
+    std::vector<AttributedString> pieces;
 };
 
 }  // namespace
 
 AttributedString parseMarkdown(std::string_view markdown) {
+    PieceCollector collector;
+    parseMarkdown(markdown, collector);
+    return concatenate(std::move(collector.pieces));
+}
+
+int parseMarkdown(std::string_view markdown, MarkdownSink& sink, int firstIdentity) {
     registerExtensionsOnce();
     std::unique_ptr<cmark_parser, decltype(&cmark_parser_free)> parser(cmark_parser_new(CMARK_OPT_DEFAULT),
                                                                         &cmark_parser_free);
@@ -209,7 +236,7 @@ AttributedString parseMarkdown(std::string_view markdown) {
     std::unique_ptr<cmark_node, decltype(&cmark_node_free)> document(cmark_parser_finish(parser.get()),
                                                                       &cmark_node_free);
     if (!document) throw std::runtime_error("Markdown text could not be parsed");
-    return Builder(document.get()).build();
+    return Builder(document.get(), sink, firstIdentity).build();
 }
 
 }  // namespace penloom::platform::basalis

@@ -115,5 +115,31 @@ TEST_F(ModelServerCompositionTest, ARequestForDetailsIsAnsweredThroughTheSlotFor
     EXPECT_THAT(receivedTexts().back(), HasSubstr("Dear Ana"));
 }
 
+// A chunk of the draft that is no valid JSON text fails the run; what the
+// host already shows of the draft stays as it is.
+TEST_F(ModelServerCompositionTest, AMalformedChunkFailsTheRunAndTheTextSoFarStays) {
+    Flag streaming(Penloom(Penloom::Velloran_Streaming), true);
+    std::string good;
+    for (int line = 0; line < 12; ++line) {
+        good += "Line " + std::to_string(line) + " of the draft, long enough to fill the host's view a little more.\\n\\n";
+    }
+    std::string bad = "A broken \\q escape here.\\n\\n";
+    for (int line = 12; line < 24; ++line) bad += "Line " + std::to_string(line) + " after the broken escape goes on.\\n\\n";
+    const std::string answer = "{\"body\": \"" + good + bad + "\", \"refinements\": []}";
+    std::vector<std::string> pieces;
+    for (std::size_t at = 0; at < answer.size(); at += 7) pieces.push_back(answer.substr(at, 7));
+    server.enqueue(FakeModelServer::streamed(pieces));
+    start("Some text to replace", {0, 9});
+    compose("Write a long draft");
+    releaseCompletions();
+    ASSERT_TRUE(model->error());
+    EXPECT_EQ(callsOf(host::kEndPenloomWithError).size(), 1U);
+    const auto texts = receivedTexts();
+    ASSERT_FALSE(texts.empty());
+    const std::string shown = nlohmann::json::parse("\"" + good + "\"").get<std::string>();
+    EXPECT_EQ(shown.rfind(texts.back(), 0), 0u) << texts.back();
+    EXPECT_EQ(texts.back().find("broken"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace penloom::testing

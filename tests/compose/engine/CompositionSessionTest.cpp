@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "compose/engine/CompositionPrompts.h"
+#include "compose/engine/ResultFormatting.h"
 #include "service/DocumentLengthLimit.h"
 #include "service/ErrorPresentation.h"
 #include "service/ServiceErrorCode.h"
+#include "tests/compose/engine/AnalyticsRecorder.h"
 #include "tests/compose/engine/CompositionEngineFixture.h"
 
 namespace penloom::testing {
@@ -297,6 +299,68 @@ TEST_F(CompositionEngineTest, AFailedRunEndsTheSessionWithTheErrorAndLeavesTheRe
     EXPECT_EQ(model->state.get(), CompositionModel::State::inflight);
     EXPECT_TRUE(model->session.get());
     EXPECT_TRUE(logged("composition failed"));
+}
+
+// With the host-style formatting on, a draft takes the document's own body
+// style; without a session that formatting has no document and the Markdown
+// route renders.
+TEST_F(CompositionEngineTest, HostStyleFormattingFollowsTheDocumentAndNeedsASession) {
+    const Flag hostStyles(Penloom(Penloom::Formatting_v2), true);
+    const char* body = R"(Hello **there**)";
+    StreamedResult streamed;
+    EXPECT_EQ(model->attributedResult(body, streamed), markdownResult(body, model->allowedResultOptions.get()));
+    EXPECT_EQ(model->attributedResult(body, streamed).attributesAt(0).font->family, "");
+
+    platform::basalis::Attributes georgia;
+    georgia.font = platform::basalis::Font{"Georgia", 15};
+    contexts = {std::make_shared<PLContext>(AttributedString(std::string_view("Dear Sam, see you"), georgia),
+                                            TextRange{0, 8})};
+    run([m = model]() { return m->startSession(); });
+    EXPECT_EQ(model->attributedResult(body, streamed).attributesAt(0).font->family, "Georgia");
+    answers(body);
+    compose("Write");
+    ASSERT_TRUE(model->resultAttributedString.get());
+    EXPECT_EQ(model->resultAttributedString.get()->plainString(), "Hello there");
+    EXPECT_EQ(model->resultAttributedString.get()->attributesAt(0).font->family, "Georgia");
+}
+
+// Each run reports its request and its result or failure, a regeneration
+// with its fixed prompt as the system prompt; the signpost a run ends keeps
+// the draft private (a person's text) but not a failure's description.
+TEST_F(CompositionEngineTest, RunsReportRequestsResultsAndFailuresAndEndTheirSignpost) {
+    using ::testing::_;
+    using ::testing::Eq;
+    using ::testing::Optional;
+    auto analytics = std::make_shared<::testing::NiceMock<AnalyticsRecorder>>();
+    model->analyticsInstance.set(analytics);
+    const Mode confirm = Mode::compose(CompositionMode::confirm());
+    start("", {0, 0});
+    {
+        ::testing::InSequence order;
+        EXPECT_CALL(*analytics, reportResultsRequested(confirm, Optional(std::string("Write to Sam")),
+                                                       Eq(std::nullopt), Optional(InclusionPolicy::allText)));
+        EXPECT_CALL(*analytics, reportResultsGenerated(_, confirm, _, Optional(std::string("Dear Sam, thanks.")), _, _, _));
+        EXPECT_CALL(*analytics, reportResultsRequested(confirm, Eq(std::nullopt),
+                                                       Optional(std::string("Write same topic as before")), _));
+        EXPECT_CALL(*analytics, reportResultsFailed(_, confirm));
+    }
+    answers("Dear Sam, thanks.");
+    run([m = model]() { return m->submit("Write to Sam"); });
+    engine->script(std::make_exception_ptr(std::runtime_error("model failed")));
+    run([m = model]() { return m->submit(""); });
+
+    std::vector<std::string> ends;
+    for (const auto& entry : capture.entries()) {
+        if (entry.signpost && entry.signpost->kind == platform::oslog::SignpostKind::IntervalEnd &&
+            entry.signpost->name == "Composition") {
+            ends.push_back(entry.message);
+        }
+        EXPECT_EQ(entry.message.find("Dear Sam"), std::string::npos) << entry.message;
+    }
+    ASSERT_EQ(ends.size(), 2U);
+    EXPECT_EQ(ends[0], "<private>");
+    EXPECT_NE(ends[1], "<private>");
+    EXPECT_FALSE(ends[1].empty());
 }
 
 // Mend: a failure of one session neither poisons the next run's availability

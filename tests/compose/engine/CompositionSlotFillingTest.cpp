@@ -28,6 +28,15 @@ draftbench::ModelToolCall requestFor(std::vector<std::string> names) {
     return {"RequestUserInfoTool", {{"requestedInfo", items}}};
 }
 
+// Types `response` into the slots named `name`, as the rows do.
+void answer(CompositionModel& model, const std::string& name, const std::string& response) {
+    model.slots.modify([&](std::vector<Slot>& slots) {
+        for (auto& slot : slots) {
+            if (slot.name == name) slot.response = response;
+        }
+    });
+}
+
 class SlotFillingTest : public CompositionEngineTest {
 protected:
     // Starts a run whose model asks for `names` and waits until the slots show.
@@ -39,13 +48,6 @@ protected:
         runUntil([&] { return model->slots.get().size() == names.size(); });
         return run;
     }
-    void answer(const std::string& name, const std::string& response) {
-        model->slots.modify([&](std::vector<Slot>& slots) {
-            for (auto& slot : slots) {
-                if (slot.name == name) slot.response = response;
-            }
-        });
-    }
     // What the tool answered the model, as the model read it.
     std::optional<std::string> toolOutput() const {
         for (const auto& request : composeRequests()) {
@@ -55,7 +57,7 @@ protected:
         }
         return std::nullopt;
     }
-    std::filesystem::path attachFile(const std::string& slotID) {
+    std::filesystem::path attachFile(const std::optional<std::string>& slotID) {
         const auto file = writeFile(testRuntimeDirectory() / "notes.txt", std::string("hi"));
         run([m = model, file, slotID]() -> asio::awaitable<void> {
             std::vector<std::filesystem::path> files{file};
@@ -71,7 +73,7 @@ TEST_F(SlotFillingTest, ARequestWaitsForSendAndTheAnswersBecomeTheToolsOutput) {
     EXPECT_THAT(model->slots.get()[0].query, "What is your Recipient?");
     EXPECT_FALSE(running.isFinished());
 
-    answer("Recipient", "Ana");
+    answer(*model, "Recipient", "Ana");
     run([m = model]() { return m->provideRequestedInfo(false); });
     runUntil([&] { return running.isFinished(); });
     ASSERT_TRUE(toolOutput());
@@ -183,7 +185,7 @@ TEST_F(SlotFillingTest, PlaceholderSlotsAreAnsweredWithAFollowUpTurn) {
     compose("Thank my landlord");
     runUntil([&] { return !model->currentSlotQueryRequestID.get(); });
     ASSERT_EQ(model->slots.get().size(), 1U);
-    answer("Name", "Mr Lee");
+    answer(*model, "Name", "Mr Lee");
     host->clear();
     answers("Dear Mr Lee, thank you.");
     run([m = model]() { return m->sendSlotFillingInfo(false); });
@@ -209,15 +211,64 @@ TEST_F(SlotFillingTest, IgnoringPlaceholderSlotsSendsNothing) {
     EXPECT_EQ(model->state.get(), CompositionModel::State::ready);
 }
 
-// The system search tool answers each slot's question after the test lets it.
+// Mend: a session ended while the slot answers' attachments register gets
+// no action and no error after its clean close.
+TEST_F(SlotFillingTest, AnEndWhilePlaceholderAnswersRegisterSendsNothing) {
+    Flag slotFill(Penloom(Penloom::Velloran_SlotFill), true);
+    start("", {0, 0});
+    answers("Dear [Name], thank you.");
+    compose("Thank my landlord");
+    runUntil([&] { return !model->currentSlotQueryRequestID.get(); });
+    ASSERT_EQ(model->slots.get().size(), 1U);
+    attachFile("Name");
+    answer(*model, "Name", "Mr Lee");
+    host->clear();
+    const auto requests = composeRequests().size();
+    auto sending = spawn([m = model]() { return m->sendSlotFillingInfo(false); });
+    auto ending = spawn([m = model]() -> asio::awaitable<void> {
+        m->end(true, std::nullopt, nullptr);
+        co_return;
+    });
+    runUntil([&] { return sending.isFinished() && ending.isFinished(); });
+    EXPECT_THAT(callsOf(host::kPenloomSessionDidReceiveAction), IsEmpty());
+    EXPECT_THAT(callsOf(host::kEndPenloomWithError), IsEmpty());
+    EXPECT_EQ(composeRequests().size(), requests);
+    EXPECT_FALSE(model->error());
+}
+
+// Mend: the same for a run whose prompt attachments register when the session ends.
+TEST_F(SlotFillingTest, AnEndWhileAPromptsAttachmentsRegisterEndsTheRunQuietly) {
+    start("", {0, 0});
+    attachFile(std::nullopt);
+    answers("Hello.");
+    host->clear();
+    auto composing = spawn([m = model]() { return m->compose("Write"); });
+    auto ending = spawn([m = model]() -> asio::awaitable<void> {
+        m->end(true, std::nullopt, nullptr);
+        co_return;
+    });
+    runUntil([&] { return composing.isFinished() && ending.isFinished(); });
+    EXPECT_THAT(composeRequests(), IsEmpty());
+    EXPECT_THAT(callsOf(host::kEndPenloomWithError), IsEmpty());
+    EXPECT_FALSE(logged("composition failed"));
+    EXPECT_FALSE(model->error());
+}
+
+// The system search tool answers each slot's question after the test lets
+// it: the first search waits for its own release, later ones for another.
 class SlotSearchTest : public CompositionEngineTest {
 protected:
     SlotSearchTest() {
         platform::actionset::installAction(
             searchToolExtensionIdentifier, "SearchTool",
-            [this, released = released_.get_future().share()](const platform::actionset::ActionRequest&) {
-                ++searches_;
-                released.wait();
+            [this, first = firstGate_.get_future().share(),
+             later = laterGate_.get_future().share()](const platform::actionset::ActionRequest&) -> nlohmann::json {
+                if (++searches_ == 1) {
+                    first.wait();
+                    if (firstFails) throw std::runtime_error("search failed");
+                } else {
+                    later.wait();
+                }
                 return nlohmann::json::array({answerFrom("Ana Lima", "contact-1")});
             });
         start("", {0, 0});
@@ -226,9 +277,14 @@ protected:
         release();
         platform::actionset::resetInstalledActions();
     }
+    void releaseFirst() {
+        if (!firstReleased) firstGate_.set_value();
+        firstReleased = true;
+    }
     void release() {
-        if (!released) released_.set_value();
-        released = true;
+        releaseFirst();
+        if (!laterReleased) laterGate_.set_value();
+        laterReleased = true;
     }
     static nlohmann::json answerFrom(const std::string& text, const std::string& sourceID) {
         const auto entity = [](const char* type, const std::string& id, nlohmann::json properties) {
@@ -244,8 +300,11 @@ protected:
     }
 
     Flag search{Penloom(Penloom::Velloran_PersonalInfoSearch), true};
-    std::promise<void> released_;
-    bool released = false;
+    std::promise<void> firstGate_;
+    std::promise<void> laterGate_;
+    bool firstReleased = false;
+    bool laterReleased = false;
+    std::atomic<bool> firstFails = false;
     std::atomic<int> searches_ = 0;
 };
 
@@ -287,6 +346,38 @@ TEST_F(SlotSearchTest, APickedSourceFillsOtherEmptySlots) {
     EXPECT_EQ(model->slots.get()[0].response, "Ana Lima");
     EXPECT_EQ(model->slots.get()[1].response, "Ana Lima");
     EXPECT_EQ(model->slots.get()[2].response, "Mine");
+}
+
+// Mend: what the person typed stays when answers sharing a picked source arrive.
+TEST_F(SlotSearchTest, ArrivingAnswersAreOnlyStored) {
+    model->slots.set({Slot{"Name", "q", SlotDataType::shortText, "", {}},
+                      Slot{"Full name", "q", SlotDataType::shortText, "", {}}});
+    model->startSearchToolInvocation();
+    runUntil([&] { return searches_ == 1; });
+    model->applySelectedSources({"contact-1"});
+    answer(*model, "Name", "Typed by me");
+    release();
+    runUntil([&] { return !model->currentSearchToolQueryID.get(); });
+    ASSERT_EQ(model->slots.get()[1].synthesizedAnswerResults.size(), 1U);
+    EXPECT_EQ(model->slots.get()[0].response, "Typed by me");
+    EXPECT_EQ(model->slots.get()[1].response, "");
+}
+
+// Mend: an older search that fails leaves the newer one's identifier and answers alone.
+TEST_F(SlotSearchTest, AnOlderFailureKeepsTheNewerSearch) {
+    firstFails = true;
+    model->slots.set({Slot{"Name", "q", SlotDataType::shortText, "", {}}});
+    model->startSearchToolInvocation();
+    runUntil([&] { return searches_ == 1; });
+    model->startSearchToolInvocation();
+    const auto newer = model->currentSearchToolQueryID.get();
+    runUntil([&] { return searches_ == 2; });
+    releaseFirst();
+    runUntil([&] { return logged("user canceled search tool invocation"); });
+    EXPECT_EQ(model->currentSearchToolQueryID.get(), newer);
+    release();
+    runUntil([&] { return !model->currentSearchToolQueryID.get(); });
+    EXPECT_EQ(model->slots.get().at(0).synthesizedAnswerResults.size(), 1U);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The prompt entry page and its field: what shows under the field, when the
 // field takes text, the placeholder, the submit that switches to the result
 // page first, and the field's sizing.
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 
 #include "compose/ui/CompositionIndexView.h"
 #include "compose/ui/CompositionTextField.h"
+#include "platform/dispatch/ManualClock.h"
 #include "platform/panelo/PromptEntryView.h"
 #include "platform/viewdeck/HostingView.h"
 #include "platform/viewdeck/Views.h"
@@ -92,6 +94,21 @@ TEST_F(CompositionIndexViewTest, SubmitSwitchesToTheResultPageBeforeTheRequestAn
     EXPECT_EQ(model->requestedMode.get(), Mode::compose(CompositionMode::confirm()));
     EXPECT_TRUE(showsView("CompositionConfirmView"));
     EXPECT_FALSE(showsView("CompositionIndexView"));
+}
+
+// Mend: the refine field takes focus after the first request, as after every later one.
+TEST_F(CompositionIndexViewTest, TheRefineFieldIsFocusedAfterTheFirstRequest) {
+    auto clock = std::make_shared<platform::dispatch::ManualClock>();
+    const platform::dispatch::ClockOverride useClock(clock);
+    showComposition(CompositionMode::index());
+    ASSERT_TRUE(driver->type(*field(), "A thank-you note to my landlord"));
+    ASSERT_TRUE(driver->submit(*field()));
+    driver->settle();
+    ASSERT_TRUE(showsView("CompositionConfirmView"));
+    clock->advance(std::chrono::milliseconds(250));
+    driver->settle();
+    ASSERT_TRUE(field());
+    EXPECT_TRUE(driver->isFocused(*field()));
 }
 
 TEST_F(CompositionIndexViewTest, TheStripIsTheFieldsAccessoryWhileAttachmentsWithoutASlotExist) {

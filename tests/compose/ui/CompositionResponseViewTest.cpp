@@ -2,6 +2,7 @@
 // and notice, the hand-over buttons with their host calls, and the end of the
 // session when the page goes away.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,18 @@ TEST_F(CompositionResponseViewTest, ImagesOfTheResponseShowInTextOrderAndANotice
     composition->notice.set(std::string("Prices may have changed."));
     driver->settle();
     EXPECT_TRUE(driver->findText("Prices may have changed."));
+}
+
+// Mend: the text is marked as the model's own entity, not by the type's name alone.
+TEST_F(CompositionResponseViewTest, TheTextIsMarkedAsTheModelsEntity) {
+    showResponse(true, 0);
+    std::optional<std::string> marked;
+    for (NodeId id : driver->findAllKind(NodeKind::platformView)) {
+        for (const auto& other : driver->node(id).modifiersOf<platform::viewdeck::mod::Other>()) {
+            if (other.name == "appEntity") marked = other.value;
+        }
+    }
+    EXPECT_EQ(marked, "Penloom Response " + composition->entity.get().id().string());
 }
 
 TEST_F(CompositionResponseViewTest, ClosingThePageResetsTheTextAnimationAndEndsTheSession) {

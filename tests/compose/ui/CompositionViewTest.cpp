@@ -220,6 +220,30 @@ TEST_F(CompositionViewTest, APickedPolicySurvivesTypingAndOnlyTheUsersChangeIsRe
     EXPECT_EQ(policyReports(), std::vector<std::string>{"SelectedText"});
 }
 
+// Mend: a first request that fails leaves the panel on the mode it opened with.
+TEST_F(CompositionViewTest, AFailedFirstRequestDoesNotMoveOnToTheResultMode) {
+    host->answerContextsWith({});
+    host->callCompletionsAtOnce(true);
+    const CompositionMode opening = CompositionMode::index(std::string("A note to Sam"));
+    open({"prompt", opening, std::nullopt, true});
+    ASSERT_TRUE(platform::dispatch::runUntil([this] { return composition->error().has_value(); }));
+    platform::dispatch::runUntilIdle();
+    EXPECT_EQ(model->requestedMode.get(), Mode::compose(opening));
+}
+
+// Mend: the default policy a session starts with is no change of the person's.
+TEST_F(CompositionViewTest, TheDefaultPolicyOfANewSessionIsNotReported) {
+    platform::signalry::SGSignalAnalytics::clearRecordedSignals();
+    host->answerContextsWith({std::make_shared<platform::penloom_host::PLContext>(
+        platform::basalis::AttributedString(std::string_view("Dear Sam, see you soon")),
+        platform::basalis::TextRange{0, 9})});
+    showComposition(CompositionMode::index());
+    ASSERT_TRUE(platform::dispatch::runUntil([this] { return composition->session.get().has_value(); }));
+    driver->settle();
+    EXPECT_EQ(composition->inclusionPolicy.get(), InclusionPolicy::selectedText);
+    EXPECT_EQ(policyReports(), std::vector<std::string>{});
+}
+
 TEST_F(CompositionViewTest, DetachOnFocusLossFollowsPromptAndAttachmentsEachOnItsOwn) {
     showComposition(CompositionMode::index());
     EXPECT_TRUE(detachFlags().empty());

@@ -1,0 +1,44 @@
+// Renders a Markdown answer that arrives a piece at a time, giving after each
+// piece exactly what rendering the whole text so far gives, in time that
+// follows the new text rather than the whole: the blocks of the document
+// (and the rows of a table) that can no longer change as text is appended
+// are rendered once and kept, and only the text after them is parsed and
+// rendered again. Parsing a long text in windows this way also keeps the
+// parser's tree, which takes many times the size of its text, small.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "compose/engine/MarkdownRenderer.h"
+#include "platform/basalis/AttributedString.h"
+
+namespace penloom {
+
+class StreamedMarkdownRenderer {
+public:
+    // `markdown` is the whole text so far. A text that does not go on from
+    // the finished part of the one before starts the rendering over.
+    platform::basalis::AttributedString render(std::string_view markdown);
+
+    // The whole of a long text rendered window by window.
+    static platform::basalis::AttributedString renderWhole(std::string_view markdown);
+
+private:
+    enum class Mode { show, advance, finish };
+    platform::basalis::AttributedString parse(std::string_view markdown, Mode mode);
+
+    MarkdownRenderer finished_;
+    // The source of what is finished; the text after it is parsed anew each time.
+    std::string finishedSource_;
+    // When the finished part ends inside a table: its header and delimiter
+    // lines, put before the rest so that the rest parses as rows of it.
+    std::string tablePrefix_;
+    int nextIdentity_ = 1;
+    // A link reference definition can change a link anywhere in the text,
+    // so from then on every text is rendered whole.
+    bool rendersWhole_ = false;
+};
+
+}  // namespace penloom
