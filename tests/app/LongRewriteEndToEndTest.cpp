@@ -31,7 +31,11 @@ TEST(LongRewriteEndToEndTest, FourThousandNineHundredOneWordLinesAreRewrittenWho
     const HostOutput output = runHost("--tool 2 --file '" + pattern + "' --do 'wait done 900'");
     std::filesystem::remove(pattern);
 
-    EXPECT_EQ(output.status, 0);
+    std::string complaints;
+    for (const std::string& line : output.lines) {
+        if (line.rfind("!! ", 0) == 0 || line.rfind("penloom-host: ", 0) == 0) complaints += line + "\n";
+    }
+    EXPECT_EQ(output.status, 0) << complaints;
     std::string document;
     std::size_t partials = 0;
     bool inDocument = false;
