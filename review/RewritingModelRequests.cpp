@@ -114,6 +114,12 @@ basalis::PlainDictionary RewritingModel::textCompositionOptions(bool isFirstDraf
     return options;
 }
 
+// GCC 12 pairs asio's inlined frame allocation with the frame's own operator
+// delete and warns of a mismatch that is not one; only this coroutine is exempt.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 asio::awaitable<void> RewritingModel::runTextCompositionRequest(std::shared_ptr<PLContext> context, bool isFirstDraft,
                                                                 bool refine) {
     const Mode::Rewrite rewrite = *currentMode().asRewrite();
@@ -177,6 +183,9 @@ asio::awaitable<void> RewritingModel::runTextCompositionRequest(std::shared_ptr<
     co_await sendResultToClient(finished, context->range(), context, true);
     finishedResultForContextUUID.modify([&](auto& results) { results.insert_or_assign(context->uuid(), finished); });
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 void RewritingModel::storeResult(AccumulatedRewrite& element) {
     resultAttributedString.set(std::move(element.text));
