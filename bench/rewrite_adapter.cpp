@@ -1,6 +1,9 @@
 // The rewriting stream adapter over a 20 KB text rewritten in 1,000 partial
 // results, beside one copy of the accumulated text per element (the snapshot
-// every element must carry). Reports the time per element of each.
+// every element must carry). Reports the time per element of each. Then what
+// a rewrite of many one-word lines sends the host, at growing sizes: every
+// partial result (the baseline) beside the paced partial results the
+// rewriting model sends, each followed by the finished result.
 #include <cctype>
 #include <string>
 #include <vector>
@@ -9,8 +12,12 @@
 
 #include "platform/dispatch/Task.h"
 #include "platform/oslog/LogStore.h"
+#include "platform/panespan/HostTypeCoding.h"
+#include "platform/panespan/Message.h"
 #include "platform/penloom_host/PLContext.h"
+#include "platform/penloom_host/PLSelectors.h"
 #include "review/AccumulatedRewritingStream.h"
+#include "review/PartialResultPacing.h"
 #include "review/RewriteAccumulator.h"
 
 namespace {
@@ -103,8 +110,57 @@ void CopyOfAccumulatedText(benchmark::State& state) {
     perElement(state);
 }
 
+// The bytes of one result as the service frames it for the host.
+std::size_t messageBytes(const basalis::AttributedString& text, basalis::TextRange range,
+                         const penloom::platform::penloom_host::PLContext& context, bool finished) {
+    namespace panespan = penloom::platform::panespan;
+    const nlohmann::json arguments = nlohmann::json::array(
+        {nullptr, panespan::encodeAttributedString(text), panespan::encodeRange(range),
+         panespan::encodeContext(context), finished});
+    return panespan::encodeMessage(panespan::Message(panespan::CallMessage{
+                                       std::string(penloom::platform::penloom_host::kCompositionSessionDidReceiveText),
+                                       arguments}))
+        .size();
+}
+
+// A rewrite of state.range(0) one-word lines, one partial result per line.
+// Counters: the bytes sent to the host and that per byte of the text.
+void sentToHost(benchmark::State& state, bool paced) {
+    const auto lines = static_cast<std::size_t>(state.range(0));
+    std::string text;
+    std::vector<PartialRewrite> partials;
+    for (std::size_t line = 0; line < lines; ++line) {
+        partials.push_back(PartialRewrite{basalis::AttributedString("Word\n"), {text.size(), 5}, {}});
+        text += "word\n";
+    }
+    const penloom::platform::penloom_host::PLContext context(basalis::AttributedString(text), {0, text.size()});
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        penloom::RewriteAccumulator accumulator(context.attributedText(), context.range());
+        penloom::PartialResultPacing pacing(text.size());
+        basalis::AttributedString last;
+        for (const auto& partial : partials) {
+            penloom::AccumulatedRewrite element = accumulator.add(partial);
+            if (!paced || pacing.admits(element.range.length)) {
+                bytes += messageBytes(element.text, element.range, context, false);
+            }
+            last = std::move(element.text);
+        }
+        bytes += messageBytes(last, context.range(), context, true);
+    }
+    state.counters["text_bytes"] = static_cast<double>(text.size());
+    state.counters["sent_bytes"] = static_cast<double>(bytes);
+    state.counters["sent_per_text_byte"] = static_cast<double>(bytes) / static_cast<double>(text.size());
+}
+
+void EveryPartialSentToHost(benchmark::State& state) { sentToHost(state, false); }
+void PacedPartialsSentToHost(benchmark::State& state) { sentToHost(state, true); }
+
 }  // namespace
 
+BENCHMARK(EveryPartialSentToHost)->Unit(benchmark::kMillisecond)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
+BENCHMARK(PacedPartialsSentToHost)->Unit(benchmark::kMillisecond)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
 BENCHMARK(AdapterThroughStreams)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(AccumulatorAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(CopyOfAccumulatedText)->Unit(benchmark::kMillisecond);

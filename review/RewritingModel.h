@@ -122,6 +122,8 @@ private:
     asio::awaitable<void> runTextCompositionRequest(std::shared_ptr<PLContext> context, bool isFirstDraft,
                                                     bool refine);
     asio::awaitable<void> runKeyPointsRequest(std::shared_ptr<PLContext> context);
+    // Makes a streamed result the current one (its text is moved out), with its details.
+    void storeResult(AccumulatedRewrite& element);
     // Stores what a streamed result says about itself: model, feedback input, language and token counts.
     void storeResultDetails(AccumulatedRewrite& element);
     asio::awaitable<void> runSummaryRequest(std::shared_ptr<PLContext> context);

@@ -12,6 +12,7 @@
 #include "platform/rephraser/RephraserClient.h"
 #include "platform/rephraser/RephraserOptionKeys.h"
 #include "review/AccumulatedRewritingStream.h"
+#include "review/PartialResultPacing.h"
 #include "service/FatalError.h"
 #include "service/Loggers.h"
 #include "service/ResultOptions.h"
@@ -113,6 +114,12 @@ basalis::PlainDictionary RewritingModel::textCompositionOptions(bool isFirstDraf
     return options;
 }
 
+// GCC 12 pairs asio's inlined frame allocation with the frame's own operator
+// delete and warns of a mismatch that is not one; only this coroutine is exempt.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 asio::awaitable<void> RewritingModel::runTextCompositionRequest(std::shared_ptr<PLContext> context, bool isFirstDraft,
                                                                 bool refine) {
     const Mode::Rewrite rewrite = *currentMode().asRewrite();
@@ -143,27 +150,46 @@ asio::awaitable<void> RewritingModel::runTextCompositionRequest(std::shared_ptr<
     // Whether this request got a result: a context without one gets its own
     // text back, never the result of an earlier context or draft.
     bool receivedElement = false;
+    // Every partial result carries the whole text so far: only paced ones go to
+    // the host and into the result, and the latest of those passed over is
+    // kept until the end, so that the work grows with the text, not its square.
+    PartialResultPacing pacing(source->range().length);
+    std::optional<AccumulatedRewrite> passedOver;
     try {
         while (std::optional<AccumulatedRewrite> element = co_await stream.next()) {
             if (co_await dispatch::isTaskCancelled()) co_return;
             receivedElement = true;
             setWarnings(warnings() | element->warnings);
+            if (!pacing.admits(element->range.length)) {
+                passedOver = std::move(element);
+                continue;
+            }
+            passedOver.reset();
             co_await sendResultToClient(element->text, element->range, context, false);
-            resultAttributedString.set(std::move(element->text));
-            storeResultDetails(*element);
+            storeResult(*element);
         }
     } catch (const dispatch::CancellationError&) {
         throw;
     } catch (...) {
+        if (passedOver) storeResult(*passedOver);
         requestFailed(std::current_exception());
         co_return;
     }
+    if (passedOver) storeResult(*passedOver);
 
     if (!receivedElement) resultAttributedString.set(textInRange(*context));
     reportResultsGenerated();
     const AttributedString finished = *resultAttributedString.get();
     co_await sendResultToClient(finished, context->range(), context, true);
     finishedResultForContextUUID.modify([&](auto& results) { results.insert_or_assign(context->uuid(), finished); });
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+void RewritingModel::storeResult(AccumulatedRewrite& element) {
+    resultAttributedString.set(std::move(element.text));
+    storeResultDetails(element);
 }
 
 void RewritingModel::storeResultDetails(AccumulatedRewrite& element) {

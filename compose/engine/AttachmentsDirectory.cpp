@@ -83,15 +83,26 @@ std::error_code removeEntry(int parent, const std::string& name, const fs::path&
     return {};
 }
 
-fs::path standardLocation() {
+fs::path temporaryDirectory() {
+    std::error_code ignored;
+    fs::path temporary = fs::temp_directory_path(ignored);
+    return temporary.empty() ? fs::path("/tmp") : temporary;
+}
+
+fs::path standardBase() {
     const std::string product(productIdentifier);
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && fs::path(runtime).is_absolute()) {
         return fs::path(runtime) / product;
     }
-    std::error_code ignored;
-    fs::path temporary = fs::temp_directory_path(ignored);
-    if (temporary.empty()) temporary = "/tmp";
-    return temporary / (product + "-" + std::to_string(::geteuid()));
+    return temporaryDirectory() / (product + "-" + std::to_string(::geteuid()));
+}
+
+// A new private directory with a unique name inside `parent` (mkdtemp makes it
+// 0700 and never reuses a name that exists).
+fs::path makeUniqueFolder(const fs::path& parent, const std::string& prefix) {
+    std::string pattern = (parent / (prefix + "XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) fail("cannot create the attachment directory", parent, lastError());
+    return pattern;
 }
 
 // The checked, open directory.
@@ -118,11 +129,36 @@ Descriptor openChecked(const fs::path& location) {
     return directory;
 }
 
+// The process's session folder, emptied and removed when the process ends normally.
+struct SessionFolder {
+    AttachmentsDirectory directory;
+    ~SessionFolder() {
+        try {
+            directory.removeAllEntries({});
+            ::rmdir(directory.location().c_str());
+        } catch (const fs::filesystem_error&) {
+            // Already gone or taken over: nothing of ours is left to remove.
+        }
+    }
+};
+
 }  // namespace
 
 const AttachmentsDirectory& AttachmentsDirectory::standard() {
-    static const AttachmentsDirectory directory(standardLocation());
-    return directory;
+    static const SessionFolder folder{makeSessionFolder(standardBase(), temporaryDirectory())};
+    return folder.directory;
+}
+
+AttachmentsDirectory AttachmentsDirectory::makeSessionFolder(const fs::path& base, const fs::path& fallbackParent) {
+    try {
+        openChecked(base);
+        return AttachmentsDirectory(makeUniqueFolder(base, "session-"));
+    } catch (const fs::filesystem_error& error) {
+        defaultLogger().error("Not keeping attachments in %{public}s: %{public}s", base.string(),
+                              error.code().message());
+    }
+    const std::string product(productIdentifier);
+    return AttachmentsDirectory(makeUniqueFolder(fallbackParent, product + "-" + std::to_string(::geteuid()) + "-"));
 }
 
 void AttachmentsDirectory::prepare() const { openChecked(location_); }

@@ -49,14 +49,16 @@ std::optional<std::string> makePrivate(int fd, const struct stat& status, mode_t
     return std::nullopt;
 }
 
-// Opens the journal for appending: a regular file of ours, never a link, a
-// pipe or a device (opening does not wait for a pipe's reader).
+// Opens the journal for appending: a regular file of ours with no other name,
+// never a link, a pipe or a device (opening does not wait for a pipe's reader).
 std::optional<std::string> openJournal(int directory, const std::string& fileName, int& fd, struct stat& status) {
     fd = ::openat(directory, fileName.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
                   0600);
     if (fd < 0) return lastError();
     if (::fstat(fd, &status) != 0) return lastError();
     if (!S_ISREG(status.st_mode)) return "the journal is not a regular file";
+    // A second name would let lines land in a file that is not the journal.
+    if (status.st_nlink > 1) return "the journal has other links";
     return makePrivate(fd, status, 0600, "the journal");
 }
 

@@ -14,11 +14,12 @@ namespace penloom::platform::basalis {
 // (replacing the one before) and a new one starts.
 inline constexpr std::size_t kMaxStateJournalSize = std::size_t{8} * 1024 * 1024;
 
-// Appends `line` to penloom/`fileName` in the state directory. Journals hold
-// user text: the directory and the file must be the user's own and are made
-// the owner's only, even when they existed with wider rights; a symbolic link
-// in the place of either, or anything but a regular file in the journal's,
-// is refused. Returns a description of the failure, or nothing on success.
+// Appends `line` to penloom/`fileName` in the state directory. Journals may
+// hold user text: the directory and the file must be the user's own and are
+// made the owner's only, even when they existed with wider rights; a symbolic
+// link in the place of either, anything but a regular file in the journal's,
+// or a journal with another hard link is refused. Returns a description of
+// the failure, or nothing on success.
 std::optional<std::string> appendToStateJournal(std::string_view fileName, std::string_view line);
 
 }  // namespace penloom::platform::basalis

@@ -15,6 +15,8 @@
 #include <jerror.h>
 #include <png.h>
 
+#include "platform/pictread/DecodeBudget.h"
+
 namespace penloom::platform::pictread {
 namespace {
 
@@ -52,6 +54,7 @@ std::optional<MXImage> decodePNG(std::span<const std::uint8_t> data) {
         return std::nullopt;
     }
     image.format = PNG_FORMAT_RGBA;
+    const DecodeBudget::Reservation reserved = DecodeBudget::shared().reserve(PNG_IMAGE_SIZE(image));
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
         png_image_free(&image);
@@ -89,10 +92,40 @@ unsigned scaleDenominator(std::size_t width, std::size_t height, const std::opti
     return 1;
 }
 
+// Huffman-coded data holds at least a bit for each block of the first scan
+// (no DC code is shorter): data that ends sooner, a header alone or an image
+// claiming far more than it holds, is refused before anything is allocated
+// for the image. Arithmetic coding can spend less than a bit a block, so it
+// only needs some data past the header.
+bool plausibleJPEGData(const jpeg_decompress_struct& info) {
+    const std::size_t remaining = info.src->bytes_in_buffer;
+    if (info.arith_code) return remaining > 2;
+    std::size_t blocks = 0;
+    for (int index = 0; index < info.comps_in_scan; ++index) {
+        const jpeg_component_info* component = info.cur_comp_info[index];
+        blocks += std::size_t{component->width_in_blocks} * component->height_in_blocks;
+    }
+    return remaining >= blocks / 8;
+}
+
+// What a decode allocates: the output bitmap and, for an image in several
+// scans, libjpeg's coefficients of the whole image.
+std::size_t jpegDecodeBytes(jpeg_decompress_struct& info) {
+    std::size_t bytes = std::size_t{info.output_width} * info.output_height * 4;
+    if (jpeg_has_multiple_scans(&info)) {
+        for (int index = 0; index < info.num_components; ++index) {
+            const jpeg_component_info& component = info.comp_info[index];
+            bytes += std::size_t{component.width_in_blocks} * component.height_in_blocks * DCTSIZE2 * sizeof(JCOEF);
+        }
+    }
+    return bytes;
+}
+
 struct JPEGDecoding {
     jpeg_decompress_struct info{};
     JPEGFailure failure{};
     std::vector<std::uint8_t> pixels;
+    std::optional<DecodeBudget::Reservation> reservation;
     bool created = false;
 };
 
@@ -112,11 +145,13 @@ bool runJPEGDecoding(JPEGDecoding* state, const std::uint8_t* data, std::size_t 
     info->mem->max_memory_to_use = static_cast<long>(kMaxDecodedPixels * 4);
     jpeg_mem_src(info, data, static_cast<unsigned long>(size));
     if (jpeg_read_header(info, TRUE) != JPEG_HEADER_OK) return false;
+    if (!plausibleJPEGData(*info)) return false;
     info->scale_num = 1;
     info->scale_denom = scaleDenominator(info->image_width, info->image_height, *bound);
     jpeg_calc_output_dimensions(info);
     if (info->image_width > kMaxImageSide || info->image_height > kMaxImageSide) return false;
     if (!withinLimits(info->output_width, info->output_height)) return false;
+    state->reservation.emplace(DecodeBudget::shared().reserve(jpegDecodeBytes(*info)));
     info->out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(info);
     const std::size_t rowBytes = std::size_t{info->output_width} * 4;

@@ -1,8 +1,10 @@
 // Reading PNG and JPEG data into bitmaps. The data is untrusted (the user's
 // files): the header is read and the decoded size checked against a budget
 // before anything is allocated, truncated, corrupt or unsupported data yields
-// nothing, never a crash, and a few bytes cannot buy a long decode. Decoding
-// takes time in proportion to the image: callers run it off the main loop.
+// nothing, never a crash, and a few bytes cannot buy a long decode or a large
+// allocation. Decodes in flight share DecodeBudget::shared(): a decode waits
+// until its memory fits. Decoding takes time in proportion to the image:
+// callers run it off the main loop.
 #pragma once
 
 #include <cstddef>

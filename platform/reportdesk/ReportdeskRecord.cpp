@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/basalis/JournalText.h"
 #include "platform/basalis/StateJournal.h"
 #include "platform/oslog/Logger.h"
 #include "platform/reportdesk/detail/ReportdeskState.h"
@@ -67,12 +68,13 @@ nlohmann::json optionalJson(const std::optional<T>& value) {
 
 nlohmann::json contentJson(const RDKSInteraction::AnnotatedContent& content) {
     nlohmann::json payload;
-    if (const std::string* text = content.payload.asText()) payload["text"] = *text;
+    if (const std::string* text = content.payload.asText()) payload["text"] = basalis::journalText(*text);
     if (const auto* bytes = content.payload.asImage()) payload["image"] = {{"byteCount", bytes->size()}};
     return {
         {"payload", payload},
         {"displayName", content.displayName},
-        {"description", content.description},
+        // The description repeats the text, or names the person's file.
+        {"description", basalis::journalText(content.description)},
         {"fileName", content.fileName},
         {"iconType", content.iconType ? nlohmann::json(nameOf(*content.iconType)) : nlohmann::json(nullptr)},
     };

@@ -3,8 +3,9 @@
 // in memory (which tests read) and appended as one JSON line to feedback.jsonl
 // in the user's state directory ($XDG_STATE_HOME, else ~/.local/state) under
 // penloom/; the directory is the owner's only (0700) and so is the file
-// (0600), since reports carry user text. Text contents are written whole;
-// byte contents (images and attached files) by their size only. A failure to
+// (0600). Text contents are written as their length and digest unless the
+// person has text journaled (basalis::journalText); byte contents (images
+// and attached files) by their size only. A failure to
 // write is logged, never thrown. Tests can make either operation fail.
 #pragma once
 

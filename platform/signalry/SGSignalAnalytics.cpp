@@ -1,8 +1,11 @@
 // In-memory record and JSON-lines journal of the signal sender stand-in.
 #include "platform/signalry/SGSignalAnalytics.h"
 
+#include <algorithm>
+#include <array>
 #include <mutex>
 
+#include "platform/basalis/JournalText.h"
 #include "platform/basalis/StateJournal.h"
 #include "platform/oslog/Logger.h"
 
@@ -24,10 +27,38 @@ const oslog::Logger& journalLogger() {
     return logger;
 }
 
+// Payload keys whose text is the service's own (names of features, models,
+// languages, slots and failures), never what a person wrote or was shown.
+constexpr std::array<std::string_view, 11> kLabelKeys{
+    "InteractionType", "FeatureDetails", "FeatureModel", "InputLanguage", "InclusionPolicy", "Warnings",
+    "Slot",            "SlotID",         "SlotType",     "FailureReason", "ReasonForFailure"};
+
+bool isLabelKey(std::string_view key) {
+    return std::find(kLabelKeys.begin(), kLabelKeys.end(), key) != kLabelKeys.end();
+}
+
+// The payload as the journal keeps it: every text but a label's becomes its
+// length and digest (unless the person has text journaled). Payloads are the
+// service's own few levels deep.
+nlohmann::json journalPayload(const nlohmann::json& value, bool label = false) {
+    if (value.is_string()) return label ? value : basalis::journalText(value.get_ref<const std::string&>());
+    if (value.is_array()) {
+        nlohmann::json kept = nlohmann::json::array();
+        for (const auto& element : value) kept.push_back(journalPayload(element));
+        return kept;
+    }
+    if (value.is_object()) {
+        nlohmann::json kept = nlohmann::json::object();
+        for (const auto& [key, member] : value.items()) kept[key] = journalPayload(member, isLabelKey(key));
+        return kept;
+    }
+    return value;
+}
+
 std::string journalLine(const Signal& signal) {
     nlohmann::json line = {{"signal", signal.name}, {"channel", signal.channel}};
     line["uniqueStringID"] = signal.uniqueStringID ? nlohmann::json(*signal.uniqueStringID) : nlohmann::json(nullptr);
-    if (signal.payload) line["payload"] = *signal.payload;
+    if (signal.payload) line["payload"] = journalPayload(*signal.payload);
     // Replace invalid UTF-8 instead of throwing: user text may be cut anywhere.
     return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }

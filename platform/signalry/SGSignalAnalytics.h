@@ -1,7 +1,10 @@
 // The analytics signal sender. Nothing leaves the machine: every signal is
 // kept in an in-memory record (which tests read) and appended as one JSON line
 // to signals.jsonl in the user's state directory ($XDG_STATE_HOME, else
-// ~/.local/state) under penloom/. A failure to write is logged, never thrown.
+// ~/.local/state) under penloom/. The journal keeps a person's text (results,
+// prompts, answers) only as its length and digest unless they have it kept
+// (basalis::journalText); the names of features, models and slots stay as
+// they are. A failure to write is logged, never thrown.
 #pragma once
 
 #include <optional>

@@ -360,6 +360,40 @@ TEST_F(RewritingModelTest, AContextWithoutResultGetsItsOwnTextNotThePreviousCont
     EXPECT_EQ(model->finishedResultForContextUUID.get().at(first->uuid()).plainString(), "ALPHA BETA.");
 }
 
+TEST_F(RewritingModelTest, ARewriteInManySmallPiecesSendsTheHostTextInProportionToItsLength) {
+    // One piece per line: each partial result carries the whole text so far.
+    std::string text;
+    std::vector<PartialRewrite> pieces;
+    for (std::size_t line = 0; line < 2000; ++line) {
+        pieces.push_back(partial("W\n", {text.size(), 2}));
+        text += "w\n";
+    }
+    auto ctx = context(text, {0, text.size()});
+    host->answerContextsWith({ctx});
+    widensTo(TextRange{0, text.size()});
+    rewritesTo(std::move(pieces));
+
+    start();
+
+    const auto sent = callsOf(host::kCompositionSessionDidReceiveText);
+    ASSERT_GE(sent.size(), 2u);
+    std::size_t partialUnits = 0;
+    std::size_t previousEnd = 0;
+    for (std::size_t i = 0; i + 1 < sent.size(); ++i) {
+        EXPECT_EQ(sent[i].flag, false);
+        EXPECT_GT(sent[i].range->end(), previousEnd) << "each partial result the host gets covers more";
+        previousEnd = sent[i].range->end();
+        partialUnits += sent[i].text->size() + sent[i].contexts.at(0)->attributedText().length();
+    }
+    EXPECT_LE(partialUnits, 32 * text.size());
+    EXPECT_EQ(sent.back().flag, true);
+    EXPECT_EQ(sent.back().range, (TextRange{0, text.size()}));
+    std::string rewritten;
+    for (std::size_t line = 0; line < 2000; ++line) rewritten += "W\n";
+    EXPECT_EQ(*sent.back().text, rewritten);
+    EXPECT_EQ(model->resultAttributedString.get()->plainString(), rewritten);
+}
+
 TEST_F(RewritingModelTest, ARunWithTheLocalClientWritesItsWholeRewriteIntoTheHost) {
     rephraser::LocalRephraserEngine::Settings settings;
     settings.pauseBetweenPieces = {};

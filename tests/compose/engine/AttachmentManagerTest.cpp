@@ -86,8 +86,8 @@ protected:
     AttachmentManager manager;
 };
 
-TEST_F(AttachmentManagerTest, DirectoryIsPrivateAndUnderTheRuntimeDirectory) {
-    EXPECT_EQ(directory, runtimeDirectory / "org.penloom.service");
+TEST_F(AttachmentManagerTest, DirectoryIsPrivateAndThisSessionsOwnUnderTheRuntimeDirectory) {
+    EXPECT_EQ(directory.parent_path(), runtimeDirectory / "org.penloom.service");
     EXPECT_EQ(fs::status(directory).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 

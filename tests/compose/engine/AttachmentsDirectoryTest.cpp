@@ -1,5 +1,6 @@
 // The private attachment directory: made private, refused when it is not the
-// user's own real directory, and emptied without following links.
+// user's own real directory, emptied without following links, and one folder
+// per session, elsewhere when its usual place is squatted.
 #include "compose/engine/AttachmentsDirectory.h"
 
 #include <fstream>
@@ -88,6 +89,47 @@ TEST_F(AttachmentsDirectoryTest, EmptiedCompletelyWithoutFollowingLinks) {
     EXPECT_TRUE(fs::is_empty(inside));
     EXPECT_TRUE(fs::exists(root / "outside" / "precious"));
     EXPECT_TRUE(fs::exists(root / "outside-file"));
+}
+
+TEST_F(AttachmentsDirectoryTest, EachSessionEmptiesOnlyItsOwnFolder) {
+    const AttachmentsDirectory first = AttachmentsDirectory::makeSessionFolder(root / "base", root / "fallback");
+    const AttachmentsDirectory second = AttachmentsDirectory::makeSessionFolder(root / "base", root / "fallback");
+    ASSERT_NE(first.location(), second.location());
+    for (const AttachmentsDirectory* session : {&first, &second}) {
+        EXPECT_EQ(session->location().parent_path(), root / "base");
+        EXPECT_EQ(mode(session->location()), 0700u);
+    }
+    write(first.location() / "first.jpeg");
+    write(second.location() / "second.jpeg");
+
+    first.removeAllEntries({});
+    EXPECT_TRUE(fs::is_empty(first.location()));
+    EXPECT_TRUE(fs::exists(second.location() / "second.jpeg")) << "another session's photo stays";
+}
+
+TEST_F(AttachmentsDirectoryTest, ASquattedPlaceIsDetectedAndAnotherUsed) {
+    fs::create_directory(root / "fallback");
+    fs::create_directory(root / "elsewhere");
+    fs::create_directory_symlink(root / "elsewhere", root / "link");
+    write(root / "file");
+    std::vector<fs::path> squatted{root / "link", root / "file"};
+    if (geteuid() == 0) {
+        fs::create_directory(root / "foreign");
+        ASSERT_EQ(chown((root / "foreign").c_str(), 65534, 65534), 0);
+        squatted.push_back(root / "foreign");
+    }
+    for (const fs::path& base : squatted) {
+        const AttachmentsDirectory session = AttachmentsDirectory::makeSessionFolder(base, root / "fallback");
+        EXPECT_EQ(session.location().parent_path(), root / "fallback") << base;
+        EXPECT_NO_THROW(session.prepare()) << base;
+        struct stat status {};
+        ASSERT_EQ(lstat(session.location().c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, geteuid());
+        EXPECT_EQ(mode(session.location()), 0700u);
+    }
+    EXPECT_TRUE(fs::is_empty(root / "elsewhere")) << "nothing is made through the link";
+    EXPECT_THROW(AttachmentsDirectory::makeSessionFolder(root / "link", root / "missing" / "fallback"),
+                 fs::filesystem_error);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Journals in the state directory: appended, kept private, bounded, and
-// never written through a link, to a pipe or into someone else's directory.
+// never written through a link (symbolic or hard), to a pipe or into someone
+// else's directory.
 #include "platform/basalis/StateJournal.h"
 
 #include <sys/stat.h>
@@ -83,6 +84,15 @@ TEST_F(StateJournalTests, APipeOrALinkInPlaceOfTheJournalIsRefusedAtOnce) {
     EXPECT_TRUE(appendToStateJournal("feedback.jsonl", "line\n"));
     EXPECT_FALSE(fs::exists(root / "target"));
     EXPECT_TRUE(appendToStateJournal("../escape.jsonl", "line\n"));
+}
+
+TEST_F(StateJournalTests, AJournalWithAnotherHardLinkIsRefused) {
+    fs::create_directories(journals());
+    const fs::path other = root / "other-file";
+    std::ofstream(other) << "kept\n";
+    fs::create_hard_link(other, journals() / "signals.jsonl");
+    EXPECT_TRUE(appendToStateJournal("signals.jsonl", "line\n"));
+    EXPECT_EQ(read(other), "kept\n");
 }
 
 TEST_F(StateJournalTests, ADirectoryOfAnotherUserIsRefused) {

@@ -17,6 +17,7 @@
 #include "platform/dispatch/Task.h"
 #include "platform/flagbook/Flagbook.h"
 #include "platform/reportdesk/FeedbackFlagbook.h"
+#include "platform/basalis/UserDefaults.h"
 #include "platform/reportdesk/RDKEvaluationController.h"
 #include "platform/reportdesk/RDKSEvaluation.h"
 #include "platform/reportdesk/ReportdeskRecord.h"
@@ -35,6 +36,7 @@ protected:
         stateHome_ = ::mkdtemp(pattern.data());
         if (const char* previous = std::getenv("XDG_STATE_HOME")) previousState_ = previous;
         ::setenv("XDG_STATE_HOME", stateHome_.c_str(), 1);
+        basalis::UserDefaults::standard().setFilePath(stateHome_ / "defaults.json");
         ReportdeskRecord::clearRecordedEvents();
     }
     void TearDown() override {
@@ -43,6 +45,7 @@ protected:
         ReportdeskRecord::setEvaluationFailure(std::nullopt);
         if (previousState_) ::setenv("XDG_STATE_HOME", previousState_->c_str(), 1);
         else ::unsetenv("XDG_STATE_HOME");
+        basalis::UserDefaults::standard().setFilePath(std::nullopt);
         fs::remove_all(stateHome_);
     }
 
@@ -143,7 +146,7 @@ TEST_F(ReportdeskTest, AnEvaluationAwaitedAfterItsSubjectWentStillCarriesIt) {
     EXPECT_FALSE(events[0].showFeedbackForm);
 }
 
-TEST_F(ReportdeskTest, JournalIsOwnerOnlyAndCarriesTextWholeAndBytesBySize) {
+TEST_F(ReportdeskTest, JournalIsOwnerOnlyAndCarriesTextByDigestAndBytesBySize) {
     sampleInteraction().presented({});
     dispatch::runUntilIdle();
     EXPECT_EQ(evaluate(RDKSEvaluation::Subject::interaction(sampleInteraction()), Action::reportConcern), std::nullopt);
@@ -163,7 +166,13 @@ TEST_F(ReportdeskTest, JournalIsOwnerOnlyAndCarriesTextWholeAndBytesBySize) {
     EXPECT_EQ(interaction["featureDomain"], "penloomCompose");
     EXPECT_EQ(interaction["bundleId"], "mail");
     EXPECT_EQ(interaction["prefillQuestions"], (nlohmann::json{{":sub_feature", {"Compose"}}}));
-    EXPECT_EQ(interaction["originalContent"]["payload"]["text"], "Dear team");
+    EXPECT_EQ(interaction["originalContent"]["payload"]["text"],
+              (nlohmann::json{{"length", 9},
+                              {"sha256", "2ae656bb4179214ee470a971156f4cf2306cf4dcb1f55cf8771be57df63842a3"}}));
+    EXPECT_EQ(interaction["originalContent"]["description"]["length"], 9);
+    std::ifstream file(journal());
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("Dear team"), std::string::npos);
     EXPECT_EQ(interaction["originalContent"]["iconType"], "mailMessage");
     EXPECT_EQ(interaction["generatedContent"], nullptr);
     EXPECT_EQ(interaction["extraContent"][0]["payload"]["image"]["byteCount"], 4);

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/basalis/JournalText.h"
+#include "platform/basalis/UserDefaults.h"
 #include "platform/oslog/LogCapture.h"
 
 namespace penloom::platform::signalry {
@@ -29,10 +31,12 @@ protected:
                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(stateHome_);
         ::setenv("XDG_STATE_HOME", stateHome_.c_str(), 1);
+        basalis::UserDefaults::standard().setFilePath(stateHome_ / "defaults.json");
     }
     void TearDown() override {
         if (previousState_) ::setenv("XDG_STATE_HOME", previousState_->c_str(), 1);
         else ::unsetenv("XDG_STATE_HOME");
+        basalis::UserDefaults::standard().setFilePath(std::nullopt);
         fs::remove_all(stateHome_);
         SGSignalAnalytics::clearRecordedSignals();
     }
@@ -60,7 +64,7 @@ TEST_F(SGSignalAnalyticsTest, RecordsAndJournalsEverySignalInOrder) {
     const auto lines = journal();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], (nlohmann::json{{"signal", "One"}, {"channel", "Chan"}, {"uniqueStringID", "ID-1"},
-                                        {"payload", {{"Key", "value"}}}}));
+                                        {"payload", {{"Key", basalis::journalText("value")}}}}));
     EXPECT_EQ(lines[1], (nlohmann::json{{"signal", "Two"}, {"channel", "Chan"}, {"uniqueStringID", nullptr}}));
 }
 
@@ -90,6 +94,39 @@ TEST_F(SGSignalAnalyticsTest, AFailedWriteIsLoggedAndTheSignalStillRecorded) {
 TEST_F(SGSignalAnalyticsTest, TextThatIsNotUtf8DoesNotStopTheJournal) {
     SGSignalAnalytics::sendSignal("One", "Chan", std::nullopt, nlohmann::json{{"Text", std::string("a\xff")}});
     EXPECT_EQ(journal().size(), 1u);
+}
+
+TEST_F(SGSignalAnalyticsTest, TheJournalKeepsLabelsButOnlyLengthsAndDigestsOfAPersonsText) {
+    const nlohmann::json payload = {
+        {"FeatureDetails", "MagicRewrite"},
+        {"FeatureModel", "local|1"},
+        {"ResultText", "Dear Ann, see you at noon."},
+        {"InputTextTokenCount", 12},
+        {"SlotsAndResponses", {{{"Slot", "name"}, {"SlotType", "text"}, {"Response", "Ann"}}}},
+        {"QuestionsAndOptions", {{{"Question", "When?"}, {"Options", {"noon", "later"}}}}},
+    };
+    SGSignalAnalytics::sendSignal("ResultsGenerated", "Penloom", std::nullopt, payload);
+    EXPECT_EQ(SGSignalAnalytics::recordedSignals().at(0).payload, payload) << "the in-memory record is whole";
+
+    const nlohmann::json journaled = journal().at(0)["payload"];
+    EXPECT_EQ(journaled["FeatureDetails"], "MagicRewrite");
+    EXPECT_EQ(journaled["FeatureModel"], "local|1");
+    EXPECT_EQ(journaled["InputTextTokenCount"], 12);
+    EXPECT_EQ(journaled["ResultText"],
+              (nlohmann::json{{"length", 26},
+                              {"sha256", "87c27f8bbe3efc137f1ece9cd325ff95cbec91f40895576489cac1ebdc7b38e9"}}));
+    EXPECT_EQ(journaled["SlotsAndResponses"][0]["Slot"], "name");
+    EXPECT_EQ(journaled["SlotsAndResponses"][0]["Response"]["length"], 3);
+    EXPECT_EQ(journaled["QuestionsAndOptions"][0]["Options"][1]["length"], 5);
+    std::ifstream file(stateHome_ / "penloom" / "signals.jsonl");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (const char* written : {"Dear Ann", "\"Ann\"", "When?", "noon"}) {
+        EXPECT_EQ(text.find(written), std::string::npos) << written;
+    }
+
+    basalis::UserDefaults::standard().setValue(basalis::PlainValue(true), basalis::kJournalTextDefaultsKey);
+    SGSignalAnalytics::sendSignal("ResultsGenerated", "Penloom", std::nullopt, payload);
+    EXPECT_EQ(journal().at(1)["payload"], payload) << "turned on, the text is journaled as it is";
 }
 
 }  // namespace
