@@ -52,6 +52,14 @@ ErrorTitleAndMessage textCompositionTexts(const Error& error) {
     if (code == 8) return texts(kUnavailableTitle, "Cancelled");
     if (code == 24) return texts(kUnavailableTitle, "Try a shorter selection.");
     if (contains(kUnableCodes, code) || isHandoffError(error) || isSensitiveContentError(error)) {
+        // Instructions the local engine declined carry its reason ("cannot
+        // translate"): the person is told why the text stays as it was.
+        const bool declinedInstructions = code == 21 || code == 28 || code == 33;
+        const std::string reason = error.localizedDescription();
+        if (declinedInstructions &&
+            reason != platform::rephraser::defaultDescription(static_cast<platform::rephraser::RephraserErrorCode>(code))) {
+            return {localized("Penloom are unable to work with this type of request."), reason};
+        }
         return texts("Penloom are unable to work with this type of request.", std::nullopt);
     }
     if (code == 38 && error.localizedDescription() == platform::rephraser::kModelServerUnreachableDescription) {

@@ -142,12 +142,12 @@ TEST_F(ModelServerEndToEndTest, AReplyFollowsTheServersQuestionnaire) {
 // model server, not the internet, that cannot be reached.
 TEST_F(ModelServerEndToEndTest, AServerThatCannotBeReachedIsNamedAsSuch) {
     writeSettings({{"endpoint", "http://127.0.0.1:1/v1"}});
-    const HostOutput output = runLogged("--text 'hey sam thx for the flowers' --do 'tap Friendly' --do 'wait done'"
-                                        " --do panel");
-    bool named = false;
-    for (const std::string& panel : output.panels) named = named || contains(panel, "The model server cannot be reached.");
-    EXPECT_TRUE(named) << serviceLog;
-    for (const std::string& panel : output.panels) EXPECT_FALSE(contains(panel, "connect to the internet")) << panel;
+    const HostOutput output = runLogged("--text 'hey sam thx for the flowers' --do 'tap Friendly' --do 'wait done'");
+    const std::size_t ended = output.find("<- endPenloomWithError:");
+    ASSERT_LT(ended, output.lines.size()) << serviceLog;
+    EXPECT_TRUE(contains(output.lines[ended], "The model server cannot be reached.")) << output.lines[ended];
+    EXPECT_FALSE(contains(output.lines[ended], "connect to the internet")) << output.lines[ended];
+    EXPECT_EQ(output.document, "hey sam thx for the flowers");
 }
 
 // Something planted as the settings file, which would block the service's

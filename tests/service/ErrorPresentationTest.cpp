@@ -122,6 +122,12 @@ std::vector<Row> rows() {
     table.push_back(rpRow(24, kUnavailable, "Try a shorter selection."));
     for (int code : {15, 20, 22, 23, 26, 27, 21, 25, 28, 33, 34, 35, 40}) table.push_back(rpRow(code, kUnable, std::nullopt));
     table.push_back(rpRow(38, kUnavailable, "To use all Penloom capabilities, connect to the internet."));
+    // Instructions the local engine declines keep its reason as the message.
+    table.push_back({"rp21Reason",
+                     thrown(RephraserError(RephraserErrorCode::instructionsNotHandled,
+                                           "The local model cannot translate; the text stays in its language.")),
+                     "RPTextCompositionAssistantErrorDomain", 21, kUnable,
+                     "The local model cannot translate; the text stays in its language."});
     // The configured model server, not the network, is what cannot be reached.
     table.push_back({"rp38ModelServer",
                      thrown(RephraserError(RephraserErrorCode::networkUnavailable,

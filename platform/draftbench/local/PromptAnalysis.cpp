@@ -757,7 +757,7 @@ void readSaid(const Words& words, std::string_view prompt, Facts& facts) {
 }
 
 // "A, B and C" as three items.
-std::vector<std::string> itemsOf(std::string_view text) {
+std::vector<std::string> listedItemsOf(std::string_view text) {
     std::string flat(text);
     for (std::string_view joint : {", and ", ", or ", " and ", " or ", "; "}) {
         for (std::size_t at = flat.find(joint); at != std::string::npos; at = flat.find(joint, at + 2)) {
@@ -777,7 +777,7 @@ std::vector<std::string> itemsOf(std::string_view text) {
 void readItems(const Words& words, std::string_view prompt, Facts& facts) {
     const std::size_t colon = prompt.find(": ");
     if (colon != std::string_view::npos && colon < 200) {
-        facts.items = itemsOf(trimmed(prompt.substr(colon + 2, std::min<std::size_t>(prompt.size() - colon - 2, 600))));
+        facts.items = listedItemsOf(trimmed(prompt.substr(colon + 2, std::min<std::size_t>(prompt.size() - colon - 2, 600))));
         return;
     }
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
@@ -791,14 +791,14 @@ void readItems(const Words& words, std::string_view prompt, Facts& facts) {
         if (!joined) continue;
         const auto begin = static_cast<std::size_t>(words[i + 1].text.data() - prompt.data());
         const auto end = static_cast<std::size_t>(words[last].text.data() + words[last].text.size() - prompt.data());
-        std::vector<std::string> items = itemsOf(prompt.substr(begin, end - begin));
+        std::vector<std::string> items = listedItemsOf(prompt.substr(begin, end - begin));
         if (items.size() < 2) continue;
         facts.items = std::move(items);
         if (last + 2 < words.size() && words[last + 1].lower == "by") {
             const auto from = static_cast<std::size_t>(words[last + 2].text.data() - prompt.data());
             std::string criteria = trimmed(prompt.substr(from, std::min<std::size_t>(prompt.size() - from, 200)));
             while (!criteria.empty() && criteria.back() == '.') criteria.pop_back();
-            facts.criteria = itemsOf(criteria);
+            facts.criteria = listedItemsOf(criteria);
         }
         return;
     }

@@ -9,10 +9,10 @@
 namespace penloom::platform::chatcompletions {
 namespace {
 
-constexpr const char* kKey = "sk-live-7Qx2Lm9Pz4Rt8Vw1";
+constexpr const char* kServerKey = "sk-live-7Qx2Lm9Pz4Rt8Vw1";
 
 TEST(ServerText, NoPartOfTheKeyIsForwarded) {
-    const std::string key = kKey;
+    const std::string key = kServerKey;
     const struct {
         const char* name;
         std::string said;
@@ -41,12 +41,12 @@ TEST(ServerText, LongWordsAreCutOnACharacterBoundary) {
     // "é" is two bytes: a cut at an odd byte would split one.
     std::string said;
     for (int k = 0; k < 1000; ++k) said += "\xC3\xA9";
-    const std::string forwarded = forwardableServerText("x" + said, kKey);
+    const std::string forwarded = forwardableServerText("x" + said, kServerKey);
     EXPECT_LE(forwarded.size(), kLongestForwardedText);
     EXPECT_GE(forwarded.size(), kLongestForwardedText - 1);
     EXPECT_EQ(forwarded.substr(forwarded.size() - 2), "\xC3\xA9");
     // A key that starts past the cut is not forwarded either.
-    const std::string forwarded2 = forwardableServerText(std::string(kLongestForwardedText - 5, 'a') + " " + kKey, kKey);
+    const std::string forwarded2 = forwardableServerText(std::string(kLongestForwardedText - 5, 'a') + " " + kServerKey, kServerKey);
     EXPECT_EQ(forwarded2.find("sk-l"), std::string::npos);
 }
 

@@ -20,7 +20,7 @@ std::vector<Correction> review(const std::string& text, SpellingFixes fixes = Sp
     return reviewer.corrections(utf16, 0, utf16.size());
 }
 
-std::string corrected(const std::string& text) {
+std::string proofreadDocument(const std::string& text) {
     const std::u16string utf16 = basalis::toUtf16(text);
     return basalis::toUtf8(applyCorrections(utf16, 0, review(text)));
 }
@@ -78,11 +78,11 @@ TEST(ProofreadingPrecision, AddressesHandlesTagsPathsCodesUnitsAndCodeAreNotWord
         EXPECT_TRUE(flags(text).empty()) << text << ": " << (flags(text).empty() ? "" : flags(text).front());
     }
     // Near-misses: prose around them is still checked, and so is a slash between words.
-    EXPECT_EQ(corrected("See https://example.com and recieve it."), "See https://example.com and receive it.");
-    EXPECT_EQ(corrected("Use `x` and `y` or recieve it."), "Use `x` and `y` or receive it.");
-    EXPECT_EQ(corrected("Send the fiels and/or recieve them."), "Send the files and/or receive them.");
-    EXPECT_EQ(corrected("An unclosed ` tick and a recieve."), "An unclosed ` tick and a receive.");
-    EXPECT_EQ(corrected("It took 15 mintues."), "It took 15 minutes.");
+    EXPECT_EQ(proofreadDocument("See https://example.com and recieve it."), "See https://example.com and receive it.");
+    EXPECT_EQ(proofreadDocument("Use `x` and `y` or recieve it."), "Use `x` and `y` or receive it.");
+    EXPECT_EQ(proofreadDocument("Send the fiels and/or recieve them."), "Send the files and/or receive them.");
+    EXPECT_EQ(proofreadDocument("An unclosed ` tick and a recieve."), "An unclosed ` tick and a receive.");
+    EXPECT_EQ(proofreadDocument("It took 15 mintues."), "It took 15 minutes.");
 }
 
 TEST(ProofreadingPrecision, NamesAreLeftAsWrittenUnlessTheTextSaysOtherwise) {
@@ -105,20 +105,20 @@ TEST(ProofreadingPrecision, NamesAreLeftAsWrittenUnlessTheTextSaysOtherwise) {
         {"Ask Okafor. Okafor knows, and Okafur agrees.", "Ask Okafor. Okafor knows, and Okafor agrees."},
         {"We met Okafor and Okafur.", "We met Okafor and Okafur."},
     };
-    for (const Case& c : cases) EXPECT_EQ(corrected(c.text), c.expected) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(proofreadDocument(c.text), c.expected) << c.text;
 }
 
 TEST(ProofreadingPrecision, OfficeWordsAndBritishSpellingsAreKnownAndTheirSlipsFixed) {
     EXPECT_TRUE(flags("Our onboarding, offboarding and livestream tools share one backend and a roadmap.").empty());
     EXPECT_TRUE(flags("The organisation cancelled the programme; the colour of the licence is favourite.").empty());
     EXPECT_TRUE(flags("Onboarding starts today.").empty());
-    EXPECT_EQ(corrected("The onbaording starts today."), "The onboarding starts today.");
-    EXPECT_EQ(corrected("The colour is nicce."), "The colour is nice.");
+    EXPECT_EQ(proofreadDocument("The onbaording starts today."), "The onboarding starts today.");
+    EXPECT_EQ(proofreadDocument("The colour is nicce."), "The colour is nice.");
 }
 
 TEST(ProofreadingPrecision, AFixMakesTheSentenceRightAndIsNeverTheFlaggedText) {
-    EXPECT_EQ(corrected("Let me know if thats easier."), "Let me know if that's easier.");
-    EXPECT_EQ(corrected("I dont think it doesnt work."), "I don't think it doesn't work.");
+    EXPECT_EQ(proofreadDocument("Let me know if thats easier."), "Let me know if that's easier.");
+    EXPECT_EQ(proofreadDocument("I dont think it doesnt work."), "I don't think it doesn't work.");
     // A word with no likely fix is left alone rather than flagged with itself.
     for (const char* text : {"The zqxjkv module is new.", "Okafor Okafor", "We met Sorana."}) {
         const std::u16string utf16 = basalis::toUtf16(text);
