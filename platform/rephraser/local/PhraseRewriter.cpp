@@ -105,6 +105,8 @@ std::u16string PhraseRewriter::apply(std::u16string_view sentence, Segmenter& se
             continue;
         }
         const std::size_t count = match->tokens.size();
+        std::size_t advance = count;
+        bool opensSentence = false;
         const Token& first = tokens[significant[s]];
         const std::size_t begin = first.begin;
         const std::size_t end = tokens[significant[s + count - 1]].end;
@@ -114,6 +116,8 @@ std::u16string PhraseRewriter::apply(std::u16string_view sentence, Segmenter& se
             out.append(original);
             consumed = end;
         } else if (match->replacement.empty()) {
+            // With its opening phrase gone, the sentence starts at what follows.
+            opensSentence = s == sentenceStart;
             consumed = end;
             std::size_t next = significant[s + count - 1] + 1;
             while (next < tokens.size() && tokens[next].kind == TokenKind::space) consumed = tokens[next++].end;
@@ -121,6 +125,8 @@ std::u16string PhraseRewriter::apply(std::u16string_view sentence, Segmenter& se
             if (s == sentenceStart && s + count < significant.size() && foldedTokens[s + count] == u",") {
                 consumed = tokens[significant[s + count]].end;
                 next = significant[s + count] + 1;
+                // The comma is taken: no later rule may start on it.
+                advance = count + 1;
                 while (next < tokens.size() && tokens[next].kind == TokenKind::space) consumed = tokens[next++].end;
             }
         } else {
@@ -137,7 +143,8 @@ std::u16string PhraseRewriter::apply(std::u16string_view sentence, Segmenter& se
             out.append(replacement);
             consumed = end;
         }
-        s += count;
+        s += advance;
+        if (opensSentence) sentenceStart = s;
     }
     out.append(sentence.substr(consumed));
     return out;
