@@ -119,6 +119,14 @@ asio::awaitable<CompletionContents> CompositionModel::generate(std::shared_ptr<D
     co_return contents;
 }
 
+// GCC 12 inlines asio's frame allocator into these coroutines' ramps and then
+// takes the frame's own operator delete, which hands the block back to the
+// same allocator, for a mismatched pair. The pair does match; only these
+// definitions are exempt from the check.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 asio::awaitable<streamweave::PromptCompletion> CompositionModel::streamResponse(
     platform::draftbench::TokenStreamHandler<ResponseContent> handler) {
     auto self = shared_from_this();
@@ -245,5 +253,9 @@ asio::awaitable<void> CompositionModel::handleResponse(ResponseContent response,
     resultAttributedString.set(result);
     co_return;
 }
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace penloom
