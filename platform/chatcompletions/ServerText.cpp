@@ -55,6 +55,9 @@ void cutAtCharacter(std::string& text, std::size_t limit) {
 }  // namespace
 
 std::string forwardableServerText(std::string_view text, std::string_view key) {
+    // Only the head can reach the result; a long body is not searched whole.
+    // Bytes past this cut are never forwarded, so a key there cannot leak.
+    text = text.substr(0, std::min(text.size(), 4 * kLongestForwardedText + key.size()));
     const std::vector<bool> secret = keyBytes(text, key);
     std::string result;
     result.reserve(std::min(text.size(), kLongestForwardedText + 16));

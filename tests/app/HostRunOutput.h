@@ -66,6 +66,15 @@ inline HostOutput runHost(const std::string& arguments, bool withErrors = false,
     return output;
 }
 
+// The whole document the host printed at the end, each line ended.
+inline std::string finalDocument(const HostOutput& output) {
+    std::string text;
+    for (std::size_t i = output.find("--- document ---") + 1; i < output.find("--- edits ---"); ++i) {
+        text += output.lines[i] + "\n";
+    }
+    return text;
+}
+
 inline bool contains(const std::string& text, std::string_view part) {
     return text.find(part) != std::string::npos;
 }

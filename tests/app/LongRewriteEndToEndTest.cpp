@@ -36,17 +36,10 @@ TEST(LongRewriteEndToEndTest, FourThousandNineHundredOneWordLinesAreRewrittenWho
         if (line.rfind("!! ", 0) == 0 || line.rfind("penloom-host: ", 0) == 0) complaints += line + "\n";
     }
     EXPECT_EQ(output.status, 0) << complaints;
-    std::string document;
+    const std::string document = finalDocument(output);
     std::size_t partials = 0;
-    bool inDocument = false;
     for (const std::string& line : output.lines) {
-        if (line == "--- document ---" || line == "--- edits ---") {
-            inDocument = line == "--- document ---";
-        } else if (inDocument) {
-            document += line + "\n";
-        } else if (line.rfind("<- compositionSession:didReceiveText:", 0) == 0 && line.ends_with(" false")) {
-            ++partials;
-        }
+        if (line.rfind("<- compositionSession:didReceiveText:", 0) == 0 && line.ends_with(" false")) ++partials;
     }
     // The host ends the document with a line break of its own.
     EXPECT_TRUE(document == rewritten + "\n") << "the document has " << document.size() << " bytes";

@@ -19,15 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 
-// The whole document the host printed at the end, all its lines.
-std::string finalDocument(const HostOutput& output) {
-    std::string text;
-    for (std::size_t i = output.find("--- document ---") + 1; i < output.find("--- edits ---"); ++i) {
-        text += output.lines[i] + "\n";
-    }
-    return text;
-}
-
 TEST(SlotFormEndToEndTest, TheFormAsksForTheMissingFactAndTheNextDraftUsesTheAnswer) {
     // The service keeps its copies of photos under the runtime directory.
     const fs::path runtime = testing::testRuntimeDirectory();

@@ -41,12 +41,22 @@ std::size_t findWhole(std::u16string_view text, std::u16string_view word, std::s
 
 std::u16string_view trimmedPhrase(std::u16string_view text) {
     constexpr std::u16string_view kEdges = u" \t\n\"'\u201C\u201D\u2018\u2019.!,;:";
-    const std::size_t begin = text.find_first_not_of(kEdges);
-    if (begin == std::u16string_view::npos) return {};
-    const std::size_t end = text.find_last_not_of(kEdges);
-    text = text.substr(begin, end - begin + 1);
-    for (std::u16string_view lead : {u"the word ", u"the words ", u"the name ", u"every ", u"all "}) {
-        if (lowered(text.substr(0, lead.size())) == lead) return trimmedPhrase(text.substr(lead.size()));
+    constexpr std::u16string_view kLeads[] = {u"the word ", u"the words ", u"the name ", u"every ", u"all "};
+    // Leads may repeat ("all the words"): stripped one after another, in a loop
+    // rather than by recursion, as the instructions are the person's text.
+    for (bool stripped = true; stripped;) {
+        const std::size_t begin = text.find_first_not_of(kEdges);
+        if (begin == std::u16string_view::npos) return {};
+        const std::size_t end = text.find_last_not_of(kEdges);
+        text = text.substr(begin, end - begin + 1);
+        stripped = false;
+        for (std::u16string_view lead : kLeads) {
+            if (lowered(text.substr(0, lead.size())) == lead) {
+                text = text.substr(lead.size());
+                stripped = true;
+                break;
+            }
+        }
     }
     return text;
 }

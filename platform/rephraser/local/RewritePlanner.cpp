@@ -55,6 +55,18 @@ bool hasDigit(std::u16string_view text) {
     return std::any_of(text.begin(), text.end(), [](char16_t c) { return u_isdigit(c) != 0; });
 }
 
+// Whether a word after the first is capitalised ("thanks for the session on
+// Tuesday", "… with Priya"): a day, a name or a product is a fact to keep.
+// "I" and its contractions are no such word.
+bool namesSomething(std::u16string_view sentence) {
+    for (std::size_t i = 1; i < sentence.size(); ++i) {
+        if (!u_isWhitespace(sentence[i - 1]) || u_isupper(sentence[i]) == 0) continue;
+        const bool pronoun = sentence[i] == u'I' && (i + 1 == sentence.size() || u_isalpha(sentence[i + 1]) == 0);
+        if (!pronoun) return true;
+    }
+    return false;
+}
+
 std::optional<SentenceStyle> sentenceStyle(RewriteType type) {
     switch (type) {
     case RewriteType::magic: return SentenceStyle::tidy;
@@ -143,9 +155,11 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 piece.text = std::u16string(text.substr(segment.begin, segment.end - segment.begin));
             } else if (style == SentenceStyle::concise && segment.words >= kMinWordsOfDroppedCourtesy &&
                        segment.words <= kMaxWordsOfDroppedCourtesy && !hasDigit(segment.corrected) &&
-                       isCourtesyRemark(withoutSalutation(segment.corrected))) {
+                       salutationLength(segment.corrected) == 0 && !namesSomething(segment.corrected) &&
+                       isCourtesyRemark(segment.corrected)) {
                 // A concise text does without thanks and offers to answer
-                // questions; a sign-off line ("Thanks,") stays. Its line break stays too.
+                // questions; a sign-off line ("Thanks,") stays, and so does a
+                // thank-you that greets someone or names what it is for. Its line break stays too.
                 piece.text = hasLineBreak(gapAfter(segment)) ? std::u16string(gapAfter(segment)) : u"";
             } else {
                 piece.text = restyle(segment.corrected, *style, segmenter_, typographic) + normalizedGap(gapAfter(segment));

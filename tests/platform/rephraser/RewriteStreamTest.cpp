@@ -86,6 +86,10 @@ TEST(RewriteStream, EachTypeRewritesRealText) {
          "We regret to inform you that the meeting has been postponed due to unforeseen circumstances. Please "
          "do not hesitate to contact us. We apologize for any inconvenience this may cause.",
          "The meeting has been postponed unexpectedly. Please contact us. We apologize for the inconvenience."},
+        // A thank-you that greets someone or names its occasion is kept; a bare one goes.
+        {RewriteType::concise, "",
+         "Hi Aiko, thanks for the session on Tuesday. Thanks so much for your help with this. We meet at noon.",
+         "Hi Aiko, thanks for the session on Tuesday. We meet at noon."},
         // An opening phrase that takes its comma leaves the rest of the sentence once, not twice.
         {RewriteType::concise, "", "I just wanted to let you know that, in my opinion, we should move the meeting to Friday.",
          "We should move the meeting to Friday."},
