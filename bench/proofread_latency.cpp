@@ -4,6 +4,9 @@
 // side with a whole `hunspell -a -d en_US` process answering for the same text
 // (HunspellProcess). The target is at most 1.5 times the Hunspell process;
 // the ratio of the medians is printed after the benchmarks.
+// With PENLOOM_BASELINE_SERVICE set to another build's penloom-service, that
+// build is launched in the same run as ProofreadFirstSuggestionsBaseline, so
+// that a change is measured before and after under the same load.
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -12,6 +15,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,7 +64,7 @@ platform::basalis::PlainDictionary proofreadingParameters() {
             {"PLHostAppClientParametersKeyAllowedResultOptions", std::int64_t{0}}};
 }
 
-void ProofreadFirstSuggestions(benchmark::State& state) {
+void firstSuggestions(benchmark::State& state, const char* servicePath) {
     std::FILE* quiet = std::fopen("/dev/null", "w");
     for (auto _ : state) {
         const platform::basalis::AttributedString text(kText);
@@ -69,7 +73,7 @@ void ProofreadFirstSuggestions(benchmark::State& state) {
         auto waiting = std::make_shared<WaitingHost>(document, log, std::set<std::string, std::less<>>{});
         const auto start = Clock::now();
         auto service = platform::panespan::HostedService::launch(
-            PENLOOM_SERVICE_PATH, platform::dispatch::mainContext(), {proofreadingParameters(), waiting, {}, {}, {}});
+            servicePath, platform::dispatch::mainContext(), {proofreadingParameters(), waiting, {}, {}, {}});
         waiting->setService(service->proxy());
         service->proxy()->notifyHostIsReady();
         service->proxy()->hostDidAddRemoteView();
@@ -85,6 +89,8 @@ void ProofreadFirstSuggestions(benchmark::State& state) {
     }
     std::fclose(quiet);
 }
+
+void ProofreadFirstSuggestions(benchmark::State& state) { firstSuggestions(state, PENLOOM_SERVICE_PATH); }
 
 // Reads from `descriptor` until `done(all read so far)`; false on end or timeout.
 bool readUntil(int descriptor, std::string& read, bool (*done)(const std::string&)) {
@@ -161,14 +167,21 @@ public:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    if (const char* baseline = std::getenv("PENLOOM_BASELINE_SERVICE"); baseline && *baseline) {
+        benchmark::RegisterBenchmark("ProofreadFirstSuggestionsBaseline",
+                                     [baseline](benchmark::State& state) { firstSuggestions(state, baseline); })
+            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+    }
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto service = reporter.medians.find("ProofreadFirstSuggestions");
     const auto hunspell = reporter.medians.find("HunspellProcess");
-    if (service != reporter.medians.end() && hunspell != reporter.medians.end() && hunspell->second > 0) {
+    if (hunspell == reporter.medians.end() || hunspell->second <= 0) return 0;
+    for (const char* name : {"ProofreadFirstSuggestions", "ProofreadFirstSuggestionsBaseline"}) {
+        const auto service = reporter.medians.find(name);
+        if (service == reporter.medians.end()) continue;
         const double ratio = service->second / hunspell->second;
-        std::printf("first suggestions %.1f ms, hunspell -a %.1f ms, ratio %.2f (target <= 1.50): %s\n",
+        std::printf("%s: first suggestions %.1f ms, hunspell -a %.1f ms, ratio %.2f (target <= 1.50): %s\n", name,
                     service->second, hunspell->second, ratio, ratio <= 1.5 ? "met" : "missed");
     }
     return 0;

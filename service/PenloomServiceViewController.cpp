@@ -82,14 +82,13 @@ void PenloomServiceViewController::loadView() {
     const Mode mode = parameters.requestedMode();
     if (const auto signpost = mode.signpostName()) beginSignpost(*signpost);
     // The user is about to choose a tool, or proofreading or a rewrite is about
-    // to ask for text: warm the client up (its spell checker loads while the
-    // panel comes up, and the first request waits for that load), waiting for
-    // nothing, once this turn (and the host's launch notice) is done.
+    // to ask for text: warm the client up, waiting for nothing. The launch
+    // notice has gone; the spell checker's load is the longest step before the
+    // first suggestions, so it starts now, before the panel is built, and the
+    // first request waits for it.
     if (mode.kind() == Mode::Case::index || mode.kind() == Mode::Case::proofread || mode.kind() == Mode::Case::rewrite) {
-        platform::dispatch::async([] {
-            platform::dispatch::runInBackground(
-                [] { platform::rephraser::RephraserClient().requestPrewarming({}); }, [] {});
-        });
+        platform::dispatch::runInBackground([] { platform::rephraser::RephraserClient().requestPrewarming({}); },
+                                            [] {});
     }
 
     const auto reporter = [&] { return std::make_shared<PenloomAnalytics>(parameters.analyticsUUID); };

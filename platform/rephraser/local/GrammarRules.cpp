@@ -44,6 +44,19 @@ constexpr Words kOwnedNouns = {u"own",     u"car",     u"cars",     u"house",   
                                u"garden",   u"computer", u"computers", u"website", u"product", u"products",
                                u"mistake",  u"mistakes", u"name",    u"job",      u"life",    u"keys",
                                u"tickets",  u"seats",   u"shoes",    u"luggage",  u"homes",   u"staff"};
+// Singular nouns that need an article or an owner, and adjectives that come
+// between: "they're new office" at a clause's end can only be "their new office".
+constexpr Words kOwnedThings = {u"car",    u"house",   u"dog",     u"cat",    u"phone",   u"mother",  u"father",
+                                u"son",    u"daughter", u"teacher", u"boss",   u"wedding", u"trip",    u"project",
+                                u"baby",   u"idea",    u"office",  u"company", u"decision", u"garden", u"computer",
+                                u"website", u"product", u"mistake", u"name",   u"job",     u"home"};
+constexpr Words kOwnersAdjectives = {u"new",    u"old",     u"big",       u"small",     u"little", u"first",
+                                     u"latest", u"current", u"favorite",  u"favourite", u"whole",  u"entire",
+                                     u"main",   u"lovely",  u"beautiful", u"huge",      u"tiny"};
+// Words after which "there" is the place or "there is": "is there new office space".
+constexpr Words kBeforePlaceThere = {u"is",     u"are",    u"was",     u"were",    u"be", u"been", u"isn't",
+                                     u"aren't", u"wasn't", u"weren't", u"over",    u"out", u"in",  u"from",
+                                     u"up",     u"down"};
 constexpr Words kYourNouns = {u"own",  u"name",   u"car",    u"house",   u"email",    u"account", u"order",
                               u"phone", u"mother", u"father", u"friend",  u"friends",  u"family",  u"team",
                               u"address", u"password", u"help", u"opinion", u"feedback"};
@@ -64,7 +77,7 @@ constexpr Words kPlainVerbs = {
     u"matter",  u"depend",   u"belong",  u"enjoy",    u"prefer",  u"hate",    u"miss",     u"wish",
     u"contain", u"provide",  u"allow",   u"check",    u"fix",     u"answer",  u"reply",    u"owe",
     u"sound",   u"drive",    u"eat",     u"sleep",    u"talk",    u"travel",  u"teach",    u"study",
-    u"explain", u"deserve",  u"mind",    u"care",     u"understand"};
+    u"explain", u"deserve",  u"mind",    u"care",     u"understand", u"run"};
 
 // Pronouns that take a verb in the singular: "everyone is".
 constexpr Words kSingularPronouns = {u"everyone", u"everybody", u"someone", u"somebody", u"nobody",
@@ -153,8 +166,10 @@ bool isListedWord(std::u16string_view word) {
 }
 
 // A plural noun: the "-s" form of an everyday word ("reports", "boxes",
-// "companies"), but not a noun that ends in "s" in the singular.
+// "companies"), but not a noun that ends in "s" in the singular; or one of
+// the plurals without an "s" ("children").
 bool isPluralNoun(std::u16string_view word) {
+    if (isIn(word, {u"children", u"men", u"women", u"feet", u"teeth", u"mice", u"geese"})) return true;
     if (word.size() < 4 || word.back() != u's' || isIn(word, kEitherNumber)) return false;
     if (word.ends_with(u"ss") || word.ends_with(u"us") || word.ends_with(u"is") || word.ends_with(u"os") ||
         word.ends_with(u"ics")) {
@@ -192,6 +207,7 @@ public:
             agreement(k);
             nounAgreement(k);
             thenThan(k);
+            plainAfterAuxiliary(k);
         }
         for (std::size_t k = 0; k < words_.size(); ++k) {
             if (words_[k].startsSentence && words_[k].folded == u"than") replace(k, u"then", "Did you mean \u201Cthen\u201D?");
@@ -272,11 +288,18 @@ private:
                                       u"made", u"making", u"paid", u"pay", u"pave", u"paved"})) {
             // "on there way"; "got there way too early" keeps its adverb.
             replace(k, u"their", use(u"their"));
-        } else if ((w == u"there" || w == u"they're") && isIn(next, kOwnedNouns) &&
-                   !(k > 0 && isIn(word(k - 1), {u"is", u"are", u"was", u"were", u"be", u"been", u"isn't", u"aren't",
-                                                  u"wasn't", u"weren't", u"over", u"out", u"in", u"from", u"up", u"down"}))) {
+        } else if ((w == u"there" || w == u"they're") && !(k > 0 && isIn(word(k - 1), kBeforePlaceThere)) &&
+                   (isIn(next, kOwnedNouns) || ownedThingEndsClause(k + 1))) {
             replace(k, u"their", use(u"their"));
         }
+    }
+
+    // An adjective at `k` and a singular noun that ends the clause after it
+    // ("new office."), which no "they are" or "there" can stand before; "they're
+    // new office workers" and "they're new here" are right.
+    bool ownedThingEndsClause(std::size_t k) const {
+        return k + 1 < words_.size() && isIn(word(k), kOwnersAdjectives) && words_[k + 1].followsWordDirectly &&
+               !words_[k].hyphenFollows && isIn(word(k + 1), kOwnedThings) && words_[k + 1].endsClause;
     }
 
     void itsItS(std::size_t k) {
@@ -307,9 +330,11 @@ private:
             std::u16string_view verb, replacement;
         };
         static constexpr Fix kThirdPerson[] = {{u"are", u"is"},         {u"aren't", u"isn't"}, {u"have", u"has"},
-                                               {u"haven't", u"hasn't"}, {u"don't", u"doesn't"}, {u"do", u"does"}};
+                                               {u"haven't", u"hasn't"}, {u"don't", u"doesn't"}, {u"do", u"does"},
+                                               {u"were", u"was"},       {u"weren't", u"wasn't"}};
         static constexpr Fix kFirstPerson[] = {
-            {u"is", u"am"}, {u"are", u"am"}, {u"has", u"have"}, {u"does", u"do"}, {u"doesn't", u"don't"}};
+            {u"is", u"am"}, {u"are", u"am"}, {u"has", u"have"}, {u"does", u"do"}, {u"doesn't", u"don't"},
+            {u"were", u"was"}, {u"weren't", u"wasn't"}};
         static constexpr Fix kPlural[] = {{u"is", u"are"},     {u"isn't", u"aren't"},  {u"was", u"were"},
                                           {u"wasn't", u"weren't"}, {u"has", u"have"},  {u"hasn't", u"haven't"},
                                           {u"does", u"do"},    {u"doesn't", u"don't"}};
@@ -324,8 +349,11 @@ private:
         else if (isIn(subject, kSingularPronouns)) fixes = kSingular;
         if (fixes.empty() || !opensClause(k) || inCompoundSubject(k)) return;
         const std::string description = "The verb does not agree with \u201C" + basalis::toUtf8(text(k)) + "\u201D.";
+        // "if he were", "he were to leave": the subjunctive keeps "were".
+        const bool subjunctive = (k > 0 && isIn(word(k - 1), {u"if", u"that", u"lest", u"whether"})) ||
+                                 (k + 2 < words_.size() && words_[k + 2].followsWordDirectly && word(k + 2) == u"to");
         for (const Fix& fix : fixes) {
-            if (word(k + 1) == fix.verb) {
+            if (word(k + 1) == fix.verb && !(subjunctive && fix.verb.starts_with(u"were"))) {
                 replace(k + 1, fix.replacement, description);
                 return;
             }
@@ -336,6 +364,26 @@ private:
             !(k > 0 && words_[k].followsWordDirectly && isIn(word(k - 1), {u"that", u"lest"})) &&
             !(k + 2 < words_.size() && words_[k + 2].followsWordDirectly && word(k + 2) == u"not")) {
             replace(k + 1, thirdPersonOf(word(k + 1)), description);
+        }
+    }
+
+    // "he can goes", "she doesn't knows", "does she likes": after a modal or
+    // a form of "do" with its pronoun, the verb takes its plain form.
+    void plainAfterAuxiliary(std::size_t k) {
+        static constexpr Words kAuxiliaries = {
+            u"can",       u"could",    u"will",     u"would",     u"shall",  u"should",   u"must",
+            u"may",       u"might",    u"do",       u"does",      u"did",    u"don't",    u"doesn't",
+            u"didn't",    u"can't",    u"cannot",   u"couldn't",  u"won't",  u"wouldn't", u"shouldn't"};
+        static constexpr Words kPronouns = {u"i", u"you", u"he", u"she", u"it", u"we", u"they"};
+        std::size_t verb = 0;
+        if (isIn(word(k), kPronouns) && isIn(word(k + 1), kAuxiliaries) && opensClause(k)) {
+            verb = k + 2;   // "he can goes"
+        } else if (isIn(word(k), {u"do", u"does", u"did"}) && isIn(word(k + 1), kPronouns) && words_[k].startsSentence) {
+            verb = k + 2;   // "does she likes"
+        }
+        if (verb == 0 || verb >= words_.size() || !words_[verb].followsWordDirectly) return;
+        if (const auto plain = plainVerbOf(word(verb))) {
+            replace(verb, *plain, "Use the plain form of the verb here.");
         }
     }
 

@@ -19,6 +19,10 @@ public:
     bool contains(std::string_view lowercaseStem) const;
 
 private:
+    // Marks the stems of the complete lines in `lines` that carry the flag.
+    void markFlaggedLines(std::string_view lines);
+
+    std::string flag_;
     std::unordered_set<std::string> marked_;
 };
 

@@ -188,9 +188,11 @@ std::vector<SpellChecker::Scored> SpellChecker::closeCandidates(const std::strin
     forEachOneSlipAway(lowercaseWord, [&](const std::string& candidate) {
         // The word lists rule out most strings before the dictionary is asked.
         if (!lists_.commonness(candidate)) return;
-        if (std::any_of(result.begin(), result.end(), [&](const Scored& seen) { return seen.word == candidate; })) return;
-        if (!hunspell_->spell(candidate) && !lists_.isOfficeWord(candidate)) return;
-        result.push_back({candidate, typingDistance(typed, foldedCodePoints(candidate)) + rarity(candidate)});
+        // The pronoun's contractions are written with a capital only: "ive" is "I've".
+        const std::string word = candidate.starts_with("i'") ? "I" + candidate.substr(1) : candidate;
+        if (std::any_of(result.begin(), result.end(), [&](const Scored& seen) { return seen.word == word; })) return;
+        if (!hunspell_->spell(word) && !lists_.isOfficeWord(candidate)) return;
+        result.push_back({word, typingDistance(typed, foldedCodePoints(word)) + rarity(candidate)});
     });
     std::sort(result.begin(), result.end(),
               [](const Scored& a, const Scored& b) { return a.cost != b.cost ? a.cost < b.cost : a.word < b.word; });
@@ -198,7 +200,7 @@ std::vector<SpellChecker::Scored> SpellChecker::closeCandidates(const std::strin
     // could take the first two places are checked.
     std::size_t kept = 0;
     for (std::size_t k = 0; k < result.size() && kept < 2; ++k) {
-        if (isOffensive(result[k].word)) continue;
+        if (isOffensive(lowercased(result[k].word))) continue;
         if (k != kept) result[kept] = std::move(result[k]);
         ++kept;
     }
@@ -255,7 +257,7 @@ std::optional<std::string> SpellChecker::confidentCorrection(const std::string& 
     const std::vector<Scored> candidates = closeCandidates(word);
     if (candidates.empty()) return std::nullopt;
     const Scored& best = candidates.front();
-    if (lists_.commonness(best.word).value_or(100) > kConfidentCommonness) return std::nullopt;
+    if (lists_.commonness(lowercased(best.word)).value_or(100) > kConfidentCommonness) return std::nullopt;
     if (candidates.size() > 1 && candidates[1].cost - best.cost < kConfidentMargin) return std::nullopt;
     return best.word;
 }

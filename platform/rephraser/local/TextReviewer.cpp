@@ -147,8 +147,16 @@ std::optional<std::u16string> TextReviewer::sentenceStartFix(std::u16string_view
         --searchesLeft_;
         fix = checker_.searchedSuggestion(lower);
     }
-    // Only a common word: a name at a sentence's start is often near a rare one.
-    if (!fix || checker_.wordLists().commonness(*fix).value_or(100) > kSentenceStartCommonness) return std::nullopt;
+    if (!fix) return std::nullopt;
+    // A contraction typed without its apostrophe ("Ive", "Youve") is no name,
+    // however the lists rank it; else only a common word: a name at a
+    // sentence's start is often near a rare one.
+    std::string unapostrophed = *fix;
+    std::erase(unapostrophed, '\'');
+    if (!equalsIgnoringCase(basalis::toUtf16(unapostrophed), folded(word)) &&
+        checker_.wordLists().commonness(*fix).value_or(100) > kSentenceStartCommonness) {
+        return std::nullopt;
+    }
     return basalis::toUtf16(*fix);
 }
 

@@ -62,7 +62,17 @@ TEST(GrammarRules, TheirThereTheyRe) {
         {"We worked with they're team.", "We worked with their team."},
         {"They are on there way.", "They are on their way."},
         {"The team lost there way.", "The team lost their way."},
+        // An adjective and a singular noun that ends the clause: only an owner fits.
+        {"We visited they're new office.", "We visited their new office."},
+        {"I love there new house.", "I love their new house."},
+        {"They showed us they're old car, and left.", "They showed us their old car, and left."},
         // Near-misses.
+        {"They're new here.", "They're new here."},
+        {"They're good friends.", "They're good friends."},
+        {"They're new office workers.", "They're new office workers."},
+        {"Is there new office space?", "Is there new office space?"},
+        {"They're old school.", "They're old school."},
+        {"They moved there last year.", "They moved there last year."},
         {"We got there way too early.", "We got there way too early."},
         {"I noticed they're late.", "I noticed they're late."},
         {"Is there money left?", "Is there money left?"},
@@ -101,9 +111,14 @@ TEST(GrammarRules, AgreementWithAPronounSubject) {
         {"We was there.", "We were there."},
         {"I is ready.", "I am ready."},
         {"I hope they has time.", "I hope they have time."},
+        {"He were late again.", "He was late again."},
+        {"I were there, and she weren't.", "I was there, and she wasn't."},
         // Near-misses.
         {"Does he have a car?", "Does he have a car?"},
         {"If it were up to me, we would stay.", "If it were up to me, we would stay."},
+        {"If I were you, I would wait.", "If I were you, I would wait."},
+        {"He were to leave, we would know.", "He were to leave, we would know."},
+        {"I wish it were Friday.", "I wish it were Friday."},
         {"Would she have known?", "Would she have known?"},
         {"We saw that they were late.", "We saw that they were late."},
         {"Let it have its way.", "Let it have its way."},
@@ -129,6 +144,20 @@ TEST(GrammarRules, PlainVerbAfterHeSheOrIt) {
     });
 }
 
+TEST(GrammarRules, PlainVerbAfterAModalOrDo) {
+    expectAll({
+        {"He can goes now.", "He can go now."},
+        {"She doesn't knows.", "She doesn't know."},
+        {"Does she likes it?", "Does she like it?"},
+        {"I think it will works.", "I think it will work."},
+        // Near-misses: a noun "can", an "-s" word that is no verb, the verb after its object.
+        {"The can goes in the bin.", "The can goes in the bin."},
+        {"He can access the files.", "He can access the files."},
+        {"Does she know what it means?", "Does she know what it means?"},
+        {"Will it rain, she asks.", "Will it rain, she asks."},
+    });
+}
+
 TEST(GrammarRules, AgreementWithOtherSubjects) {
     expectAll({
         {"Everyone are invited.", "Everyone is invited."},
@@ -139,6 +168,8 @@ TEST(GrammarRules, AgreementWithOtherSubjects) {
         {"My colleagues has left.", "My colleagues have left."},
         {"Sadly, our companies is shrinking.", "Sadly, our companies are shrinking."},
         {"The results shows a gain.", "The results show a gain."},
+        {"The children was playing.", "The children were playing."},
+        {"The meetings runs long.", "The meetings run long."},
         // Near-misses: a compound subject, nouns of either number, nouns in "s".
         {"He and I are ready.", "He and I are ready."},
         {"Tom and he are here.", "Tom and he are here."},

@@ -25,6 +25,11 @@ std::string proofreadDocument(const std::string& text) {
     return basalis::toUtf8(applyCorrections(utf16, 0, review(text)));
 }
 
+// A text and what proofreading makes of it.
+struct ProofreadCase {
+    std::string text, expected;
+};
+
 // What each flag of `text` would change, as "flagged -> replacement".
 std::vector<std::string> flags(const std::string& text) {
     const std::u16string utf16 = basalis::toUtf16(text);
@@ -86,10 +91,7 @@ TEST(ProofreadingPrecision, AddressesHandlesTagsPathsCodesUnitsAndCodeAreNotWord
 }
 
 TEST(ProofreadingPrecision, NamesAreLeftAsWrittenUnlessTheTextSaysOtherwise) {
-    struct Case {
-        std::string text, expected;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<ProofreadCase> cases = {
         {"We met Priya and Aiko at Zentrix.", "We met Priya and Aiko at Zentrix."},
         {"Priya will send it. Okafor agrees.", "Priya will send it. Okafor agrees."},
         {"Mateus Carvalho wrote the script.", "Mateus Carvalho wrote the script."},
@@ -105,7 +107,7 @@ TEST(ProofreadingPrecision, NamesAreLeftAsWrittenUnlessTheTextSaysOtherwise) {
         {"Ask Okafor. Okafor knows, and Okafur agrees.", "Ask Okafor. Okafor knows, and Okafor agrees."},
         {"We met Okafor and Okafur.", "We met Okafor and Okafur."},
     };
-    for (const Case& c : cases) EXPECT_EQ(proofreadDocument(c.text), c.expected) << c.text;
+    for (const ProofreadCase& c : cases) EXPECT_EQ(proofreadDocument(c.text), c.expected) << c.text;
 }
 
 TEST(ProofreadingPrecision, OfficeWordsAndBritishSpellingsAreKnownAndTheirSlipsFixed) {
@@ -119,6 +121,19 @@ TEST(ProofreadingPrecision, OfficeWordsAndBritishSpellingsAreKnownAndTheirSlipsF
 TEST(ProofreadingPrecision, AFixMakesTheSentenceRightAndIsNeverTheFlaggedText) {
     EXPECT_EQ(proofreadDocument("Let me know if thats easier."), "Let me know if that's easier.");
     EXPECT_EQ(proofreadDocument("I dont think it doesnt work."), "I don't think it doesn't work.");
+    // A contraction of "I" missing its apostrophe takes its capital, wherever it stands;
+    // one that opens a sentence is no name ("Ive" was "Live").
+    const std::vector<ProofreadCase> contractions = {
+        {"Ive been there twice.", "I've been there twice."},
+        {"I think ive seen it.", "I think I've seen it."},
+        {"Im not sure.", "I'm not sure."},
+        {"Youve been great.", "You've been great."},
+        {"Theyll come later.", "They'll come later."},
+        // Near-misses: the name inside a sentence, and before a family name.
+        {"We asked Jony Ive about it.", "We asked Jony Ive about it."},
+        {"Ive Smith came.", "Ive Smith came."},
+    };
+    for (const ProofreadCase& c : contractions) EXPECT_EQ(proofreadDocument(c.text), c.expected) << c.text;
     // A word with no likely fix is left alone rather than flagged with itself.
     for (const char* text : {"The zqxjkv module is new.", "Okafor Okafor", "We met Sorana."}) {
         const std::u16string utf16 = basalis::toUtf16(text);
