@@ -189,7 +189,9 @@ std::vector<SpellChecker::Scored> SpellChecker::closeCandidates(const std::strin
         // The word lists rule out most strings before the dictionary is asked.
         if (!lists_.commonness(candidate)) return;
         // The pronoun's contractions are written with a capital only: "ive" is "I've".
-        const std::string word = candidate.starts_with("i'") ? "I" + candidate.substr(1) : candidate;
+        const bool pronoun = candidate.starts_with("i'");
+        const std::string capitalized = pronoun ? "I" + candidate.substr(1) : std::string();
+        const std::string& word = pronoun ? capitalized : candidate;
         if (std::any_of(result.begin(), result.end(), [&](const Scored& seen) { return seen.word == word; })) return;
         if (!hunspell_->spell(word) && !lists_.isOfficeWord(candidate)) return;
         result.push_back({word, typingDistance(typed, foldedCodePoints(word)) + rarity(candidate)});
