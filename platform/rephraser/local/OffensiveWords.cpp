@@ -53,10 +53,11 @@ OffensiveWords::OffensiveWords(const std::string& affixPath, const std::string& 
     const File dictionary(std::fopen(dictionaryPath.c_str(), "r"));
     if (!dictionary) return;
     // A few dozen of the dictionary's fifty thousand lines carry the flag.
-    // The file is read in blocks into one reused buffer and searched for the
-    // flag: reading it line by line, or whole into fresh memory, was a
-    // noticeable part of the wait for the first suggestions.
-    constexpr std::size_t kBlock = 64 * 1024;
+    // The file is read in blocks into one small reused buffer and searched for
+    // the flag: reading it line by line, or into a large buffer whose fresh
+    // pages each cost a fault, was a noticeable part of the wait for the first
+    // suggestions.
+    constexpr std::size_t kBlock = 16 * 1024;
     std::string pending;  // an unfinished line, then the block just read
     for (;;) {
         const std::size_t kept = pending.size();

@@ -46,7 +46,8 @@ TEST_F(OffensiveWordsTest, MarkedStemsOnEveryKindOfLine) {
 }
 
 TEST_F(OffensiveWordsTest, AMarkedLineAcrossTheEdgeOfAReadBlock) {
-    // Filler lines up to just before 64 KiB, so that the marked line straddles it.
+    // Filler lines up to just before 64 KiB, a multiple of any block size
+    // the reader might use, so that the marked line straddles a block's end.
     std::string dictionary = "1000\n";
     while (dictionary.size() < 64 * 1024 - 4) dictionary += "word/S\n";
     dictionary += "straddle/MS!\nafter/!\n";
