@@ -66,7 +66,8 @@ struct Sentence {
 // then") reads wrongly without it.
 bool leansOnThePrevious(const Sentence& sentence, std::u16string_view text) {
     // Not "there": "There are three options" points nowhere.
-    static constexpr std::array<std::u16string_view, 5> kPointers = {u"this", u"that", u"these", u"those", u"then"};
+    static constexpr std::array<std::u16string_view, 11> kPointers = {
+        u"this", u"that", u"these", u"those", u"then", u"it", u"its", u"they", u"their", u"he", u"she"};
     if (isOneOf(kPointers, sentence.firstWord)) return true;
     const std::u16string body =
         foldedWord(text.substr(sentence.begin, sentence.end - sentence.begin));

@@ -28,9 +28,11 @@ constexpr std::array<std::u16string_view, 6> kDayWords = {u"today", u"tomorrow",
 // Words that may sit inside a date ("the 18th of July", "Monday 16 March at 10:00").
 constexpr std::array<std::u16string_view, 4> kDateBridges = {u"of", u"the", u"at", u","};
 // Words that cannot start an attribute of a compared item.
-constexpr std::array<std::u16string_view, 24> kNotAttributes = {
+constexpr std::array<std::u16string_view, 38> kNotAttributes = {
     u"which", u"who", u"that", u"but", u"so", u"and", u"or", u"the", u"a", u"an", u"with", u"for", u"while",
-    u"whereas", u"because", u"although", u"though", u"if", u"when", u"as", u"since", u"then", u"to", u"in"};
+    u"whereas", u"because", u"although", u"though", u"if", u"when", u"as", u"since", u"then", u"to", u"in",
+    u"of", u"at", u"on", u"by", u"from", u"into", u"after", u"before", u"over", u"under", u"during", u"without",
+    u"within", u"its"};
 constexpr std::array<std::u16string_view, 5> kArticles = {u"the", u"a", u"an", u"our", u"their"};
 
 template <std::size_t N>
@@ -91,9 +93,12 @@ std::u16string whenOf(const Words& words) {
         const std::u16string& word = words.folded[k];
         const bool numeric = words.isNumber(k) || isOrdinal(word);
         if (isOneOf(kWeekdays, word) || isOneOf(kDayWords, word)) dated[k] = true;
-        // "may" and "march" are words too: a month only next to a day's number.
+        // "may" and "march" are words too: a month only with a capital or next to a day's number.
         if (isMonth(k) && ((word != u"may" && word != u"march") || startsUppercase(words.at(k)))) dated[k] = true;
-        if (numeric && (near(k, 1, isMonth) || near(k, -1, isMonth))) dated[k] = true;
+        if (numeric && (near(k, 1, isMonth) || near(k, -1, isMonth))) {
+            dated[k] = true;
+            if (isMonth(k + 1)) dated[k + 1] = true;
+        }
         if (isOrdinal(word) && near(k, -1, [&](std::size_t j) { return isOneOf(kWeekdays, words.folded[j]); })) {
             dated[k] = true;
         }
@@ -130,9 +135,20 @@ bool isTimeWord(std::u16string_view folded) {
     return isOneOf(kWeekdays, folded) || isOneOf(kMonths, folded) || isOneOf(kDayWords, folded);
 }
 
+// Whether the word at `k` opens a sentence (a point may hold two).
+bool opensSentence(const Words& words, std::size_t k) {
+    if (k == 0) return true;
+    const std::u16string& before = words.folded[k - 1];
+    return before == u"." || before == u"!" || before == u"?" || before == u":";
+}
+
+// The most common words ("The", "It") are never names, whatever their capital.
+constexpr std::size_t kCommonestWords = 100;
+
 // The names a sentence mentions (runs of capitalised words, "Wi-Fi" one of
-// them), joined by commas. Its first word counts when the text names it
-// inside a sentence too, or when a capitalised word follows it ("Rachel Moore").
+// them), joined by commas. A word that opens a sentence counts when the text
+// names it inside a sentence too, or when a capitalised word follows it
+// ("Rachel Moore").
 std::u16string namesOf(const Words& words, const std::unordered_set<std::u16string>& namedInside) {
     std::u16string names;
     const std::size_t n = words.tokens.size();
@@ -140,9 +156,10 @@ std::u16string namesOf(const Words& words, const std::unordered_set<std::u16stri
         const auto isName = [&](std::size_t j) {
             if (!words.isWord(j) || !startsUppercase(words.at(j)) || isAllUppercase(words.at(j))) return false;
             if (words.folded[j] == u"i" || words.folded[j].starts_with(u"i'") || isTimeWord(words.folded[j])) return false;
-            if (j > 0 || namedInside.contains(words.folded[j])) return true;
-            return j + 1 < n && words.isWord(j + 1) && startsUppercase(words.at(j + 1)) &&
-                   !commonWordRank(basalis::toUtf8(words.folded[j])).has_value();
+            const std::optional<std::size_t> rank = commonWordRank(basalis::toUtf8(words.folded[j]));
+            if (rank && *rank < kCommonestWords) return false;
+            if (!opensSentence(words, j) || namedInside.contains(words.folded[j])) return true;
+            return j + 1 < n && words.isWord(j + 1) && startsUppercase(words.at(j + 1)) && !rank.has_value();
         };
         if (!isName(k)) {
             ++k;
@@ -195,12 +212,21 @@ std::optional<Item> itemOf(std::u16string_view sentence, Segmenter& segmenter) {
     std::size_t k = 0;
     if (k < n && isOneOf(kArticles, words.folded[k]) && startsUppercase(words.at(k))) ++k;
     const std::size_t nameBegin = k;
-    bool named = false;
+    // A name of its own ("Northwind", "Aero 14") or of two capitalised words
+    // ("Central Library"); not a capitalised first word such as "It" or "Most".
+    std::size_t capitals = 0;
+    bool uncommon = false;
     while (k < n && (words.isNumber(k) || (words.isWord(k) && startsUppercase(words.at(k))) || words.folded[k] == u"-")) {
-        named = named || words.isWord(k);
+        if (words.isWord(k)) {
+            ++capitals;
+            uncommon = uncommon || !commonWordRank(basalis::toUtf8(words.folded[k])).has_value();
+        }
         ++k;
     }
-    if (!named || k >= n || !words.isWord(k) || !startsLowercaseOnly(words.at(k))) return std::nullopt;
+    const auto startsClause = [&](std::size_t j) {
+        return j < n && words.isWord(j) && startsLowercaseOnly(words.at(j)) && !isOneOf(kNotAttributes, words.folded[j]);
+    };
+    if ((capitals < 2 && !uncommon) || !startsClause(k)) return std::nullopt;
     Item item;
     item.name = std::u16string(words.span(nameBegin, k - 1));
     std::size_t end = n;
@@ -215,14 +241,11 @@ std::optional<Item> itemOf(std::u16string_view sentence, Segmenter& segmenter) {
         item.attributes.push_back(std::move(attribute));
     };
     // A new clause starts after a comma or "and" at a lower-case word that can be a verb.
-    const auto startsClause = [&](std::size_t j) {
-        return j < end && words.isWord(j) && startsLowercaseOnly(words.at(j)) && !isOneOf(kNotAttributes, words.folded[j]);
-    };
     for (std::size_t j = k + 1; j < end; ++j) {
         if (words.folded[j] != u"," && words.folded[j] != u"and") continue;
         std::size_t next = j + 1;
         if (words.folded[j] == u"," && next < end && words.folded[next] == u"and") ++next;
-        if (!startsClause(next)) continue;
+        if (next >= end || !startsClause(next)) continue;
         close(j - 1);
         clauseBegin = next;
         j = next;
@@ -274,7 +297,8 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
     }
     const auto isColumn = [&](const Attribute& attribute) { return column.contains(attribute.key); };
     std::erase_if(items, [&](const Item& item) { return std::none_of(item.attributes.begin(), item.attributes.end(), isColumn); });
-    if (items.size() < 2) return std::nullopt;
+    // Two items that share two attributes at least: one shared word is a coincidence.
+    if (items.size() < 2 || keys.size() < 2) return std::nullopt;
 
     const bool others = std::any_of(items.begin(), items.end(), [&](const Item& item) {
         return !std::all_of(item.attributes.begin(), item.attributes.end(), isColumn);
@@ -307,7 +331,7 @@ std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& se
     for (const std::u16string_view sentence : sentences) {
         const Words words(sentence, segmenter);
         for (std::size_t k = 1; k < words.tokens.size(); ++k) {
-            if (words.isWord(k) && startsUppercase(words.at(k))) namedInside.insert(words.folded[k]);
+            if (words.isWord(k) && !opensSentence(words, k) && startsUppercase(words.at(k))) namedInside.insert(words.folded[k]);
         }
     }
     std::vector<std::array<std::u16string, 3>> cells;

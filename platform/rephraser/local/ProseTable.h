@@ -21,13 +21,13 @@ struct ProseTable {
 };
 
 // The comparison `sentences` (trimmed, without list markers) make: at least
-// two sentences that each name an item and give two or more attributes, one
+// two sentences that each name an item and give two or more attributes, two
 // of them shared. Nothing when there is none.
 std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>& sentences, Segmenter& segmenter);
 
 // The sentences `chosen` (indices into `sentences`, in text order), worded as
 // `points` (one each), with the names and dates each mentions: nothing unless
-// at least two of them name someone or a date.
+// at least two of them name something or a date.
 std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& sentences,
                                       const std::vector<std::size_t>& chosen, const std::vector<std::u16string>& points,
                                       Segmenter& segmenter);

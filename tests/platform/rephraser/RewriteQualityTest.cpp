@@ -201,6 +201,10 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
     const std::string shortText = "The budget was approved on Monday. Hiring starts in March. The office moves in May.";
     EXPECT_LE(linesOf(result(shortText, rewrite(shortText, RewriteType::takeaways))).size(), 2u);
 
+    // Sentences that run on into a lower-case word are sentences of their own:
+    // the deadline is not lost with the thank-you it follows.
+    EXPECT_NE(result(kTypoMail, rewrite(kTypoMail, RewriteType::takeaways)).find("15 March"), std::string::npos);
+
     // A point taken out of its text does not open with a word that leans on the one before.
     const std::string terms = "Thanks for the draft. First, the delivery date on page 3 is wrong. Second, the payment "
                               "terms are 30 days but we need 45 days. Also the price rose to 4,200 dollars.";
@@ -230,6 +234,12 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
     EXPECT_NE(std::find_if(rows.begin(), rows.end(),
                            [](const std::string& row) { return row.ends_with("| 21 May at 9:30 |"); }),
               rows.end());
+
+    // Sentences that only look alike ("It ..., costs ... and has ...") compare no items.
+    const std::string alike = "It covers the north wing, costs 3 EUR and has two parts. It covers the south wing, "
+                              "costs 5 EUR and has one part.";
+    const auto notCompared = rewrite(alike, RewriteType::tables);
+    EXPECT_FALSE(!notCompared.error && result(alike, notCompared).starts_with("| Item"));
 
     // Prose that compares nothing and names no one and no date says so.
     const std::string prose = "The garden looks lovely this year. The roses are doing well and the grass is green "
