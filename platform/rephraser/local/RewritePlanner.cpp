@@ -285,16 +285,12 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
 
     const std::u16string marker = request.suppressListMarkers ? u"" : u"- ";
     if (type == RewriteType::bullets || type == RewriteType::takeaways) {
+        // Items and points are worded concisely; an item that already has a
+        // marker gets only the one, and a line without a full stop gets none.
         for (const Segment* item : items) {
-            // An item that already has a marker gets only the one.
-            if (type == RewriteType::takeaways) {
-                texts.push_back(marker + standalone(static_cast<std::size_t>(item - parts.data())));
-                continue;
-            }
-            const std::u16string body = withoutSalutation(withoutListMarker(item->corrected));
-            std::u16string line = restyle(body, SentenceStyle::tidy, segmenter_, typographic);
-            // A line without a full stop (a heading, a short list line) gets none as an item.
-            if (!body.ends_with(u'.') && line.ends_with(u'.')) line.pop_back();
+            const std::size_t k = static_cast<std::size_t>(item - parts.data());
+            std::u16string line = standalone(k);
+            if (!bodies[k].ends_with(u'.') && line.ends_with(u'.')) line.pop_back();
             texts.push_back(marker + line);
         }
     } else if (texts.empty()) {

@@ -339,6 +339,9 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "a list or a table. The text stays as it was."},
         {"make it more formal", "Hey Sam, I can't make it.", "Hello Sam, I cannot make it.", -1, ""},
         {"turn this into a list", "We met on Monday. The plan is ready.", "- We met on Monday.\n- The plan is ready.", -1, ""},
+        // Items are worded concisely, and thanks make none.
+        {"turn it into a list", "In my opinion, we should really finish it in order to ship. It is basically done. "
+         "Thanks so much for your help!", "- We should finish it to ship.\n- It is done.", -1, ""},
         {"translate to French", notes, "", 21, "The local model cannot translate; the text stays in its language."},
         {"write it as a haiku", notes, "", 33, "The local model cannot write verse or stories; the text stays as it was."},
         {"make it rhyme", notes, "", 33, "The local model cannot write verse or stories; the text stays as it was."},
