@@ -37,7 +37,6 @@ std::u16string normalizedGap(std::u16string_view gap) {
     return u" ";
 }
 
-
 // A thank-you that a concise rewrite leaves out has at least this many words
 // (fewer make a sign-off line), and at most so many and no figure (more may
 // be sentences run together that carry facts).
@@ -64,8 +63,9 @@ bool namesSomething(std::u16string_view sentence) {
     return false;
 }
 
-// A sentence a concise rewrite leaves out: a courtesy of a few words with no
-// figure that neither greets nor names anyone, or a remark on how a meeting went.
+// A sentence a concise rewrite leaves out: thanks or an offer to answer
+// questions that neither greets nor names anyone, or a remark on how a
+// meeting went; a few words long, without a figure.
 bool isDroppedByConcise(std::u16string_view sentence, std::size_t words) {
     // A line ending in a comma is a sign-off ("Thanks so much,").
     if (hasDigit(sentence) || salutationLength(sentence) > 0 || sentence.ends_with(u',')) return false;
@@ -176,10 +176,6 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (segment.words == 0) {
                 piece.text = std::u16string(text.substr(segment.begin, segment.end - segment.begin));
             } else if (style == SentenceStyle::concise && isDroppedByConcise(segment.corrected, segment.words)) {
-                // A concise text does without thanks, offers to answer
-                // questions and remarks on how a meeting went; a sign-off line
-                // ("Thanks,") stays, and so does a thank-you that greets someone
-                // or names what it is for. Its line break stays too.
                 // A sentence on a line of its own goes with its line; one that
                 // ends a line leaves the line break, and takes the space before it.
                 const bool startsLine = &segment == &parts.front() || hasLineBreak(gapAfter(*(&segment - 1)));
@@ -194,7 +190,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             }
             pieces.push_back(std::move(piece));
         }
-        if (const std::optional<std::string> why = unchangedReason(*style); why && reading.replacements.empty()) {
+        if (const std::optional<std::string> why = unchangedReason(*style)) {
             std::u16string rewritten;
             for (const RewritePiece& piece : pieces) rewritten += piece.text;
             // A tone that finds nothing to change says so rather than hand back the text as if rewritten.
