@@ -200,10 +200,15 @@ std::u16string_view withoutOpeningConnective(std::u16string_view sentence) {
     static constexpr std::u16string_view kConnectives[] = {
         u"first", u"firstly", u"second", u"secondly", u"third", u"thirdly", u"also", u"and", u"but", u"so",
         u"however", u"finally", u"in addition", u"additionally", u"furthermore", u"moreover", u"then", u"lastly"};
+    // Without their comma these open sentences of their own ("So far ...", "Then we ...").
+    static constexpr std::u16string_view kOnlyWithComma[] = {u"so", u"then"};
     for (std::u16string_view connective : kConnectives) {
         if (sentence.size() <= connective.size() || folded(sentence.substr(0, connective.size())) != connective) continue;
         std::size_t at = connective.size();
-        if (sentence[at] != u',' && sentence[at] != u' ') continue;
+        const bool comma = sentence[at] == u',';
+        if (!comma && (sentence[at] != u' ' || std::ranges::find(kOnlyWithComma, connective) != std::end(kOnlyWithComma))) {
+            continue;
+        }
         while (at < sentence.size() && (sentence[at] == u',' || sentence[at] == u' ')) ++at;
         return sentence.substr(at);
     }

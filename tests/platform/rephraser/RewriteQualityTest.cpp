@@ -211,6 +211,9 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
     for (const std::string& point : linesOf(result(terms, rewrite(terms, RewriteType::takeaways)))) {
         for (const char* opener : {"- First", "- Second", "- Also"}) EXPECT_FALSE(point.starts_with(opener)) << point;
     }
+    // "So far" is no connective: the point keeps it.
+    const std::string signups = "So far 40 people have signed up for the workshop on 3 June. The room holds 60.";
+    EXPECT_NE(result(signups, rewrite(signups, RewriteType::takeaways)).find("- So far 40 people"), std::string::npos);
 }
 
 TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
