@@ -50,7 +50,7 @@ TEST(ServiceControllerEndToEndTest, ServiceAnnouncesItselfOnceAndAnswersTheHost)
     // The friendly rewrite runs once the panel shows; the host then switches
     // tools and reports its undo steps.
     const std::vector<std::string> lines = hostLines(
-        "--tool 11 --text 'Thanks for the update, see you soon.' --do 'wait done' "
+        "--tool 11 --text 'Thank you for the update, I will see you soon.' --do 'wait done' "
         "--do 'host popoverDidCloseTransiently' --do 'host setRemainingUndoCount: 2' "
         "--do 'host setRemainingRedoCount: 1' --do 'wait idle'",
         status);

@@ -16,6 +16,7 @@
 #include "platform/draftbench/SummarizationClientError.h"
 #include "platform/rephraser/local/KeySentences.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
+#include "platform/rephraser/local/RewriteStyles.h"
 #include "platform/rephraser/local/Segmenter.h"
 #include "platform/rephraser/local/SpellCheckerPool.h"
 #include "platform/rephraser/local/TextReviewer.h"
@@ -23,6 +24,9 @@
 namespace penloom::platform::draftbench::local {
 
 namespace {
+
+// A summary's most sentences, requests included.
+constexpr std::size_t kMostSentences = 6;
 
 constexpr std::array<std::u16string_view, 10> kDeniedWords = {
     u"bomb", u"bombs", u"explosive", u"explosives", u"massacre",
@@ -62,7 +66,8 @@ struct Sentence {
 // then") reads wrongly without it.
 bool leansOnThePrevious(const Sentence& sentence, std::u16string_view text) {
     // Not "there": "There are three options" points nowhere.
-    static constexpr std::array<std::u16string_view, 5> kPointers = {u"this", u"that", u"these", u"those", u"then"};
+    static constexpr std::array<std::u16string_view, 11> kPointers = {
+        u"this", u"that", u"these", u"those", u"then", u"it", u"its", u"they", u"their", u"he", u"she"};
     if (isOneOf(kPointers, sentence.firstWord)) return true;
     const std::u16string body =
         foldedWord(text.substr(sentence.begin, sentence.end - sentence.begin));
@@ -83,19 +88,23 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     UText wordText = UTEXT_INITIALIZER;
     auto wordBreaks = iterator(true, text, wordText);
 
+    std::vector<std::size_t> breaks;
+    for (std::int32_t at = sentenceBreaks->first(); at != icu::BreakIterator::DONE; at = sentenceBreaks->next()) {
+        breaks.push_back(static_cast<std::size_t>(at));
+    }
+    rephraser::local::splitRunOnSentences(text, breaks);
     std::vector<Sentence> all;
-    std::int32_t start = sentenceBreaks->first();
-    for (std::int32_t end = sentenceBreaks->next(); end != icu::BreakIterator::DONE; start = end, end = sentenceBreaks->next()) {
+    for (std::size_t k = 0; k + 1 < breaks.size(); ++k) {
         Sentence sentence;
-        sentence.begin = static_cast<std::size_t>(start);
-        sentence.end = static_cast<std::size_t>(end);
+        sentence.begin = breaks[k];
+        sentence.end = breaks[k + 1];
         all.push_back(std::move(sentence));
     }
 
     std::vector<std::size_t> wordsPerSentence(all.size(), 0);
     std::size_t totalWords = 0;
     std::size_t current = 0;
-    start = wordBreaks->first();
+    std::int32_t start = wordBreaks->first();
     for (std::int32_t end = wordBreaks->next(); end != icu::BreakIterator::DONE; start = end, end = wordBreaks->next()) {
         if (wordBreaks->getRuleStatus() < UBRK_WORD_LETTER) continue;
         while (current + 1 < all.size() && all[current].end <= static_cast<std::size_t>(start)) ++current;
@@ -137,9 +146,16 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     if (usable == 0) {
         chosen[0] = true;
     } else {
-        for (const std::size_t i :
-             rephraser::local::heaviestSentences(bodies, weights, rephraser::local::summarySentenceCount(usable))) {
-            chosen[i] = true;
+        const std::vector<std::size_t> heaviest =
+            rephraser::local::heaviestSentences(bodies, weights, rephraser::local::summarySentenceCount(usable));
+        for (const std::size_t i : heaviest) chosen[i] = true;
+        // Every question or request to the reader is kept too, up to the summary's longest.
+        std::size_t count = heaviest.size();
+        for (std::size_t i = 0; i < bodies.size() && count < kMostSentences; ++i) {
+            if (!chosen[i] && weights[i] >= 0 && rephraser::local::asksTheReader(bodies[i], segmenter)) {
+                chosen[i] = true;
+                ++count;
+            }
         }
     }
     // Each chosen sentence that points back brings the one it points at (one
@@ -151,15 +167,35 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         }
     }
 
-    // Confident typos and slips of grammar are fixed, so the summary does not repeat them.
+    // Decisions, requests and tasks lead; the rest follow in text order. A
+    // sentence that points back stays right after the one it points at.
+    std::vector<std::vector<std::size_t>> groups;
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        if (!chosen[i]) continue;
+        if (groups.empty() || !(i > 0 && chosen[i - 1] && leansOnThePrevious(sentences[i], text))) groups.emplace_back();
+        groups.back().push_back(i);
+    }
+    std::stable_partition(groups.begin(), groups.end(), [&](const std::vector<std::size_t>& group) {
+        return std::any_of(group.begin(), group.end(),
+                           [&](std::size_t i) { return rephraser::local::asksOrDecides(bodies[i], segmenter); });
+    });
+    std::vector<std::size_t> order;
+    for (const auto& group : groups) order.insert(order.end(), group.begin(), group.end());
+
+    // Confident typos and slips of grammar are fixed, so the summary does not
+    // repeat them, and each sentence is made concise.
     auto lease = rephraser::local::SpellCheckerPool::shared().borrow();
     rephraser::local::TextReviewer reviewer(*lease, 0, rephraser::local::SpellingFixes::confidentOnly);
-    for (std::size_t index = 0; index < sentences.size(); ++index) {
-        if (!chosen[index]) continue;
+    const bool typographic = text.find(u'\u2019') != std::u16string::npos;
+    for (const std::size_t index : order) {
         const std::size_t begin = sentences[index].begin, end = sentences[index].end;
         const std::u16string corrected = rephraser::local::applyCorrections(
             std::u16string_view(text).substr(begin, end - begin), begin, reviewer.corrections(text, begin, end));
-        summary.sentences.push_back(basalis::toUtf8(rephraser::local::withoutSalutation(corrected)));
+        const std::u16string body = rephraser::local::withoutSalutation(corrected);
+        const std::u16string concise =
+            rephraser::local::restyle(rephraser::local::withoutOpeningConnective(body),
+                                      rephraser::local::SentenceStyle::concise, segmenter, typographic);
+        if (!concise.empty()) summary.sentences.push_back(basalis::toUtf8(concise));
     }
     return summary;
 }

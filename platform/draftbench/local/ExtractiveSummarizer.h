@@ -1,6 +1,7 @@
-// The local summariser: keeps the sentences that carry the text (about a
-// third of them, two to six) in their original order, leaving out greetings,
-// thanks and framing lines, with confident typos fixed.
+// The local summariser: keeps the sentences that carry the text (about half
+// of them, two to six), decisions, requests and tasks first and the rest in
+// their original order, leaving out greetings, thanks and framing lines, each
+// made concise with confident typos fixed.
 #pragma once
 
 #include <cstddef>

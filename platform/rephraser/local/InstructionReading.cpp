@@ -21,11 +21,6 @@ std::u16string lowered(std::u16string_view text) {
     return out;
 }
 
-bool mentionsAny(std::u16string_view text, std::initializer_list<std::u16string_view> words) {
-    return std::any_of(words.begin(), words.end(),
-                       [&](std::u16string_view word) { return text.find(word) != std::u16string_view::npos; });
-}
-
 bool isWordCharacter(char16_t c) { return u_isalnum(c) != 0 || c == u'\''; }
 
 // Where `word` (lower case) occurs in `text` (lower case) as whole words, from `from` on.
@@ -37,6 +32,19 @@ std::size_t findWhole(std::u16string_view text, std::u16string_view word, std::s
         if (startsWord && endsWord) return at;
     }
     return std::u16string_view::npos;
+}
+
+// Whether `text` (lower case) has one of `words` as whole words; a word
+// ending in '*' is a stem that matches any word it begins ("translat*").
+bool mentionsAny(std::u16string_view text, std::initializer_list<std::u16string_view> words) {
+    return std::any_of(words.begin(), words.end(), [&](std::u16string_view word) {
+        if (!word.ends_with(u'*')) return findWhole(text, word, 0) != std::u16string_view::npos;
+        const std::u16string_view stem = word.substr(0, word.size() - 1);
+        for (std::size_t at = text.find(stem); at != std::u16string_view::npos; at = text.find(stem, at + 1)) {
+            if (at == 0 || !isWordCharacter(text[at - 1])) return true;
+        }
+        return false;
+    });
 }
 
 std::u16string_view trimmedPhrase(std::u16string_view text) {
@@ -105,7 +113,7 @@ constexpr std::array<std::u16string_view, 24> kLanguages = {
     u"mandarin", u"japanese", u"korean", u"arabic",   u"hindi",      u"hebrew",  u"czech",   u"latin"};
 
 bool asksForTranslation(std::u16string_view lower) {
-    if (mentionsAny(lower, {u"translat"})) return true;
+    if (mentionsAny(lower, {u"translat*"})) return true;
     // "in French", "into German", "to Spanish"; not "polish the text".
     for (std::u16string_view language : kLanguages) {
         for (std::u16string_view link : {u"in ", u"into ", u"to "}) {
@@ -125,8 +133,9 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
                                   "The local model cannot translate; the text stays in its language."};
         return reading;
     }
-    if (mentionsAny(lower, {u"poem", u"haiku", u"limerick", u"sonnet", u"rhyme", u"verse", u"song", u"lyric",
-                            u"rap ", u"story", u"fairy tale", u"joke", u"pirate", u"shakespeare"})) {
+    if (mentionsAny(lower, {u"poem*", u"poetry", u"poetic", u"haiku*", u"limerick*", u"sonnet*", u"rhym*", u"verse*",
+                            u"song*", u"lyric*", u"rap", u"story", u"stories", u"fairy tale", u"joke*", u"pirate",
+                            u"shakespeare*"})) {
         reading.refusal = Refusal{RephraserErrorCode::instructionsNeedCreativeWriting,
                                   "The local model cannot write verse or stories; the text stays as it was."};
         return reading;
@@ -141,29 +150,36 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
             return reading;
         }
     }
-    if (mentionsAny(lower, {u"next year", u"last year", u"latest", u"current", u"up to date", u"up-to-date", u"fact",
-                            u"statistic", u"look up", u"research", u"source", u"the date", u"the price"})) {
+    if (mentionsAny(lower, {u"next year", u"last year", u"latest", u"current", u"up to date", u"up-to-date", u"fact*",
+                            u"statistic*", u"look up", u"research", u"source*", u"the date", u"the dates",
+                            u"the price", u"the prices"})) {
         reading.refusal = Refusal{RephraserErrorCode::instructionsNeedKnowledge,
                                   "The local model cannot look up or change facts it does not know; the text stays as "
                                   "it was."};
         return reading;
     }
-    if (mentionsAny(lower, {u"table"})) reading.type = RewriteType::tables;
-    else if (mentionsAny(lower, {u"key point", u"takeaway", u"main point", u"highlights"})) reading.type = RewriteType::takeaways;
-    else if (mentionsAny(lower, {u"list", u"bullet"})) reading.type = RewriteType::bullets;
-    else if (mentionsAny(lower, {u"friend", u"casual", u"informal", u"less formal", u"warm", u"relaxed"})) {
+    if (mentionsAny(lower, {u"table*", u"tabular", u"tabulate"})) reading.type = RewriteType::tables;
+    else if (mentionsAny(lower, {u"key point*", u"takeaway*", u"main point*", u"highlights"})) reading.type = RewriteType::takeaways;
+    else if (mentionsAny(lower, {u"list", u"lists", u"bullet*", u"itemize", u"itemise"})) reading.type = RewriteType::bullets;
+    else if (mentionsAny(lower, {u"friend*", u"casual*", u"informal*", u"less formal", u"warm*", u"relaxed"})) {
         reading.type = RewriteType::friendly;
-    } else if (mentionsAny(lower, {u"formal", u"professional", u"polite", u"business"})) {
+    } else if (mentionsAny(lower, {u"formal*", u"professional*", u"polite*", u"business*"})) {
         reading.type = RewriteType::professional;
-    } else if (mentionsAny(lower, {u"short", u"concise", u"brief", u"trim", u"condense", u"tighten", u"cut",
-                                   u"simpler", u"simplify", u"fewer words"})) {
+    } else if (mentionsAny(lower, {u"short", u"shorter", u"shorten", u"concise*", u"brief*", u"trim", u"condense*",
+                                   u"tighten", u"cut", u"simpler", u"simplify", u"fewer words", u"less wordy",
+                                   u"wordy", u"succinct*"})) {
         reading.type = RewriteType::concise;
-    } else if (mentionsAny(lower, {u"longer", u"expand", u"lengthen", u"elaborate", u"more words", u"in full"})) {
-        reading.longer = true;
-    } else if (mentionsAny(lower, {u"spell", u"typo", u"proofread", u"grammar", u"mistake", u"error", u"correct"})) {
+    } else if (mentionsAny(lower, {u"longer", u"expand*", u"lengthen", u"elaborat*", u"more words",
+                                   u"more detail*", u"add more", u"add detail*"})) {
+        // Spelling out a few contractions is not a longer text: say so.
+        reading.refusal = Refusal{RephraserErrorCode::instructionsNotHandled,
+                                  "The local model cannot add new content to a text; it can make it shorter, change "
+                                  "its tone or lay it out as a list or a table. The text stays as it was."};
+    } else if (mentionsAny(lower, {u"spell*", u"typo*", u"proofread*", u"grammar*", u"mistake*", u"error*",
+                                   u"correct*"})) {
         reading.type = RewriteType::proofreading;
-    } else if (!mentionsAny(lower, {u"improve", u"better", u"clear", u"polish", u"tidy", u"clean", u"rewrite",
-                                    u"rephrase", u"reword", u"fix", u"smooth", u"flow"})) {
+    } else if (!mentionsAny(lower, {u"improve*", u"better", u"clear*", u"polish*", u"tidy", u"clean*", u"rewrite*",
+                                    u"rephrase*", u"reword*", u"fix*", u"smooth*", u"flow*"})) {
         reading.refusal = Refusal{RephraserErrorCode::instructionsNotHandled,
                                   "The local model could not tell what to change; the text stays as it was."};
     }

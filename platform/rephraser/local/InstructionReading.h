@@ -1,6 +1,6 @@
 // What the free-form instructions of a rewrite ask the local engine to do: a
-// layout, a tone, a shorter or longer wording, fixed spelling, or words
-// replaced; or something it cannot do (translate, write verse or stories,
+// layout, a tone, a shorter wording, fixed spelling, or words replaced; or
+// something it cannot do (translate, write verse or stories, add content,
 // know facts beyond the text), which it says instead of changing the text.
 #pragma once
 
@@ -26,7 +26,6 @@ struct Refusal {
 
 struct InstructionReading {
     RewriteType type = RewriteType::magic;   // proofreading when only the spelling is to be fixed
-    bool longer = false;                     // spell out every shortened form
     std::vector<WordReplacement> replacements;
     std::optional<Refusal> refusal;
 };

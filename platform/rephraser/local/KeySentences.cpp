@@ -44,16 +44,31 @@ constexpr std::array<std::u16string_view, 44> kDecisionWords = {
 constexpr std::array<std::u16string_view, 12> kRequestOpenings = {
     u"could", u"can", u"would", u"will", u"should", u"shall", u"do", u"does", u"is", u"are", u"may", u"please"};
 
+// Words that record a decision taken or proposed.
+constexpr std::array<std::u16string_view, 18> kDecidedWords = {
+    u"decided", u"agreed", u"approved", u"confirmed", u"dropped", u"drop", u"postponed", u"cancelled", u"canceled",
+    u"rejected", u"chose", u"chosen", u"signed", u"next", u"suggest", u"propose", u"recommend", u"recommendation"};
+
+constexpr std::array<std::u16string_view, 9> kPronouns = {u"i", u"we", u"you", u"he", u"she", u"it", u"they",
+                                                          u"this", u"that"};
+
+// Phrases that ask the reader for something inside a sentence.
+constexpr std::array<std::u16string_view, 8> kRequestPhrases = {
+    u" please ", u" is asked to ", u" are asked to ", u" is requested to ", u" are requested to ", u"we ask ",
+    u"i ask ", u" let me know"};
+
 // The label of a line that only says who or what a message is for.
 constexpr std::array<std::u16string_view, 13> kFramingLabels = {
     u"attendees", u"attendee", u"present", u"participants", u"apologies", u"absent", u"cc", u"bcc", u"to",
     u"from", u"subject", u"re", u"agenda"};
 
 // Phrases of a sentence that only tells how a meeting or a message went.
-constexpr std::array<std::u16string_view, 14> kFillerPhrases = {
+constexpr std::array<std::u16string_view, 20> kFillerPhrases = {
     u"opened the meeting", u"thanked everyone", u"welcomed everyone", u"went through the agenda",
     u"see you next week", u"see you soon", u"hope you are well", u"hope you're well", u"hope you had",
-    u"hope this finds you", u"thanks everyone", u"thanks all", u"thank you all", u"on short notice"};
+    u"hope this finds you", u"thanks everyone", u"thanks all", u"thank you all", u"on short notice",
+    u"closed the meeting", u"welcomed the group", u"talk soon", u"have a great week", u"have a nice weekend",
+    u"have a great weekend"};
 
 constexpr std::array<std::u16string_view, 10> kSignOffs = {
     u"regards", u"best", u"cheers", u"thanks", u"sincerely", u"yours", u"thank", u"warmly", u"love", u"bye"};
@@ -106,6 +121,37 @@ bool isFraming(std::u16string_view sentence, const SentenceWords& words) {
     return false;
 }
 
+struct Signals {
+    bool dated = false;     // a date, a time or a figure
+    bool decides = false;   // a decision, a plan, a change or a task
+    bool decided = false;   // a decision taken, or the next meeting
+    bool asks = false;      // a request to the reader
+};
+
+Signals signalsOf(std::u16string_view sentence, const SentenceWords& words, Segmenter& segmenter) {
+    Signals signals;
+    const auto any = [&](const auto& list) {
+        return std::any_of(words.folded.begin(), words.folded.end(), [&](const auto& w) { return isOneOf(list, w); });
+    };
+    signals.dated = words.hasNumber || any(kTimeWords);
+    signals.decides = any(kDecisionWords);
+    // "Ben will draft the write-up": a task with its owner.
+    const bool ownedTask = words.folded.size() > 2 && words.folded[1] == u"will" && words.capitalised[0] &&
+                           !isOneOf(kPronouns, words.folded[0]);
+    signals.decided = ownedTask || (any(kDecidedWords) && (signals.dated || any(kDecisionWords)));
+    const std::u16string body(withoutOpeningConnective(withoutSalutation(sentence)));
+    const std::u16string foldedBody = folded(body);
+    const bool question = !sentence.empty() && sentence.back() == u'?';
+    std::vector<Token> bodyTokens;
+    const SentenceWords bodyWords = wordsOf(body, segmenter, bodyTokens);
+    signals.asks = (question && !bodyWords.folded.empty() && isOneOf(kRequestOpenings, bodyWords.folded.front())) ||
+                   foldedBody.starts_with(u"please") ||
+                   std::any_of(kRequestPhrases.begin(), kRequestPhrases.end(), [&](std::u16string_view phrase) {
+                       return foldedBody.find(phrase) != std::u16string::npos;
+                   });
+    return signals;
+}
+
 std::u16string normalised(std::u16string_view sentence) {
     std::u16string out;
     for (const char16_t c : folded(sentence)) {
@@ -136,6 +182,68 @@ std::u16string_view withoutListMarker(std::u16string_view line) {
     if (after == at || after >= line.size() || (line[after] != u' ' && line[after] != u'\t')) return line;
     while (after < line.size() && (line[after] == u' ' || line[after] == u'\t')) ++after;
     return line.substr(after);
+}
+
+bool asksOrDecides(std::u16string_view sentence, Segmenter& segmenter) {
+    std::vector<Token> tokens;
+    const SentenceWords words = wordsOf(sentence, segmenter, tokens);
+    const Signals signals = signalsOf(sentence, words, segmenter);
+    return signals.asks || signals.decided;
+}
+
+bool asksTheReader(std::u16string_view sentence, Segmenter& segmenter) {
+    std::vector<Token> tokens;
+    return signalsOf(sentence, wordsOf(sentence, segmenter, tokens), segmenter).asks;
+}
+
+std::u16string_view withoutOpeningConnective(std::u16string_view sentence) {
+    static constexpr std::u16string_view kConnectives[] = {
+        u"first", u"firstly", u"second", u"secondly", u"third", u"thirdly", u"also", u"and", u"but", u"so",
+        u"however", u"finally", u"in addition", u"additionally", u"furthermore", u"moreover", u"then", u"lastly"};
+    // Without their comma these open sentences of their own ("So far ...", "Then we ...").
+    static constexpr std::u16string_view kOnlyWithComma[] = {u"so", u"then"};
+    for (std::u16string_view connective : kConnectives) {
+        if (sentence.size() <= connective.size() || folded(sentence.substr(0, connective.size())) != connective) continue;
+        std::size_t at = connective.size();
+        const bool comma = sentence[at] == u',';
+        if (!comma && (sentence[at] != u' ' || std::ranges::find(kOnlyWithComma, connective) != std::end(kOnlyWithComma))) {
+            continue;
+        }
+        while (at < sentence.size() && (sentence[at] == u',' || sentence[at] == u' ')) ++at;
+        return sentence.substr(at);
+    }
+    return sentence;
+}
+
+bool isFillerRemark(std::u16string_view sentence) {
+    const std::u16string lower = folded(sentence);
+    return std::any_of(kFillerPhrases.begin(), kFillerPhrases.end(),
+                       [&](std::u16string_view phrase) { return lower.find(phrase) != std::u16string::npos; });
+}
+
+void splitRunOnSentences(std::u16string_view text, std::vector<std::size_t>& boundaries) {
+    static constexpr std::u16string_view kAbbreviations[] = {u"etc", u"approx", u"incl", u"excl", u"vs", u"resp"};
+    std::vector<std::size_t> split;
+    split.reserve(boundaries.size());
+    for (std::size_t b = 0; b + 1 < boundaries.size(); ++b) {
+        split.push_back(boundaries[b]);
+        for (std::size_t i = boundaries[b]; i + 1 < boundaries[b + 1]; ++i) {
+            if (text[i] != u'.' && text[i] != u'!' && text[i] != u'?') continue;
+            std::size_t next = i + 1;
+            while (next < boundaries[b + 1] && (text[next] == u' ' || text[next] == u'\t')) ++next;
+            if (next == i + 1 || next >= boundaries[b + 1] || u_islower(text[next]) == 0) continue;
+            std::size_t word = i;
+            while (word > boundaries[b] && u_isalpha(text[word - 1]) != 0) --word;
+            const std::u16string before = folded(text.substr(word, i - word));
+            // A word of one or two letters before a full stop is an initial or an abbreviation ("e.g.").
+            if (text[i] == u'.' && (before.size() < 3 || std::ranges::find(kAbbreviations, before) != std::end(kAbbreviations))) {
+                continue;
+            }
+            split.push_back(next);
+        }
+    }
+    if (!boundaries.empty()) split.push_back(boundaries.back());
+    boundaries = std::move(split);
 }
 
 std::vector<double> sentenceWeights(const std::vector<std::u16string_view>& sentences, Segmenter& segmenter) {
@@ -177,31 +285,18 @@ std::vector<double> sentenceWeights(const std::vector<std::u16string_view>& sent
             continue;
         }
         double weight = heaviest > 0 ? weights[i] / heaviest : 0;
-        if (words.hasNumber || std::any_of(words.folded.begin(), words.folded.end(),
-                                           [](const auto& w) { return isOneOf(kTimeWords, w); })) {
-            weight += 0.35;
-        }
-        if (std::any_of(words.folded.begin(), words.folded.end(), [](const auto& w) { return isOneOf(kDecisionWords, w); })) {
-            weight += 0.35;
-        }
-        const std::u16string foldedBody = folded(body);
-        const bool question = !sentence.empty() && sentence.back() == u'?';
-        std::vector<Token> bodyTokens;
-        const SentenceWords bodyWords = wordsOf(body, segmenter, bodyTokens);
-        if ((question && !bodyWords.folded.empty() && isOneOf(kRequestOpenings, bodyWords.folded.front())) ||
-            foldedBody.starts_with(u"please") || foldedBody.find(u" please ") != std::u16string::npos) {
-            weight += 0.5;
-        }
+        const Signals signals = signalsOf(sentence, words, segmenter);
+        if (signals.dated) weight += 0.35;
+        if (signals.decides) weight += 0.35;
+        if (signals.decided) weight += 0.5;
+        if (signals.asks) weight += 0.5;
         for (std::size_t k = 1; k < words.folded.size(); ++k) {
             if (words.capitalised[k] && words.folded[k] != u"i" && !isOneOf(kTimeWords, words.folded[k])) {
                 weight += 0.15;
                 break;
             }
         }
-        if (std::any_of(kFillerPhrases.begin(), kFillerPhrases.end(),
-                        [&](std::u16string_view phrase) { return foldedBody.find(phrase) != std::u16string::npos; })) {
-            weight -= 0.6;
-        }
+        if (isFillerRemark(body)) weight -= 0.6;
         if (words.folded.size() < 4) weight -= 0.3;
         weights[i] = std::max(0.0, weight);
     }
@@ -230,11 +325,12 @@ std::size_t usableSentences(const std::vector<double>& weights) {
 
 std::size_t keyPointCount(std::size_t candidates) {
     if (candidates <= 2) return candidates;
-    return std::clamp<std::size_t>((candidates + 1) / 2, 2, 7);
+    if (candidates <= 5) return candidates - 1;
+    return std::clamp<std::size_t>((candidates * 2 + 2) / 3, 4, 7);
 }
 
 std::size_t summarySentenceCount(std::size_t candidates) {
-    return std::clamp<std::size_t>((candidates + 2) / 3, std::min<std::size_t>(candidates, 2), 6);
+    return std::clamp<std::size_t>((candidates + 1) / 2, std::min<std::size_t>(candidates, 2), 6);
 }
 
 }  // namespace penloom::platform::rephraser::local

@@ -24,15 +24,37 @@ std::vector<std::size_t> heaviestSentences(const std::vector<std::u16string_view
                                            const std::vector<double>& weights, std::size_t keep);
 
 // How many key points a text of `candidates` usable sentences gets: both of
-// two, else about half of them, at most seven.
+// two, all but one of up to five, else about two in three, at most seven.
 std::size_t keyPointCount(std::size_t candidates);
 
-// How many sentences its summary gets: about a third, at least two when
-// there are that many, at most six.
+// How many sentences its summary gets: about half, at least two when there
+// are that many, at most six.
 std::size_t summarySentenceCount(std::size_t candidates);
 
 // The number of weights of zero or more.
 std::size_t usableSentences(const std::vector<double>& weights);
+
+// Whether a sentence asks the reader for something or records a decision
+// taken (or when the next meeting is).
+bool asksOrDecides(std::u16string_view sentence, Segmenter& segmenter);
+
+// Whether a sentence asks the reader something or asks them to do something.
+bool asksTheReader(std::u16string_view sentence, Segmenter& segmenter);
+
+// `sentence` without an opening word that leans on the sentence before it
+// ("Second, the terms ..." gives "the terms ..."), for a sentence taken out of its text.
+std::u16string_view withoutOpeningConnective(std::u16string_view sentence);
+
+// A sentence that only tells how a meeting or a message went ("Priya opened
+// the meeting", "see you next week").
+bool isFillerRemark(std::u16string_view sentence);
+
+// `boundaries` (of sentences of `text`: 0, each break, text.size()) with a
+// break added where a sentence runs on past its full stop, question or
+// exclamation mark into a word in lower case ("... this morning. theres a
+// couple ..."), which the sentence rules of the break iterator leave joined.
+// Abbreviations ("e.g. the", "etc. and") are not sentence ends.
+void splitRunOnSentences(std::u16string_view text, std::vector<std::size_t>& boundaries);
 
 // `line` without a leading list marker ("- ", "* ", "• ", "3. ", "b) ").
 std::u16string_view withoutListMarker(std::u16string_view line);

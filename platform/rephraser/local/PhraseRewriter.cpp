@@ -78,10 +78,17 @@ std::u16string PhraseRewriter::apply(std::u16string_view sentence, Segmenter& se
             std::ranges::find(kClauseEndingAdverbs, foldedTokens[s]) != std::end(kClauseEndingAdverbs);
         return !(endsClause && adverb);
     };
+    // A sentence the segmenter did not split off ("... this morning. theres a
+    // couple ...", where a lower-case word follows the full stop) starts there too.
+    const auto followsSentenceEnd = [&](std::size_t s) {
+        if (s == 0) return false;
+        const std::u16string& before = foldedTokens[s - 1];
+        return before == u"." || before == u"?" || before == u"!";
+    };
     const auto matches = [&](const Rule& rule, std::size_t s) {
         const std::size_t count = rule.tokens.size();
         if (s + count > significant.size()) return false;
-        if ((rule.flags & kSentenceStart) && s != sentenceStart) return false;
+        if ((rule.flags & kSentenceStart) && s != sentenceStart && !followsSentenceEnd(s)) return false;
         if ((rule.flags & kWordFollows) && !complementFollows(s + count)) return false;
         for (std::size_t k = 0; k < count; ++k) {
             if (foldedTokens[s + k] != rule.tokens[k]) return false;

@@ -17,7 +17,8 @@
 namespace penloom::platform::rephraser::local {
 
 enum PhraseFlag : std::uint8_t {
-    // Only as the first words of the sentence.
+    // Only as the first words of the sentence, or after a full stop, question
+    // or exclamation mark inside it.
     kSentenceStart = 1,
     // Not when the phrase ends the clause ("that is what it is." keeps "it is"),
     // nor when only an adverb such as "now" follows it ("where it is now.").

@@ -12,6 +12,7 @@
 #include "platform/rephraser/local/InstructionReading.h"
 #include "platform/rephraser/local/KeySentences.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
+#include "platform/rephraser/local/ProseTable.h"
 #include "platform/rephraser/local/RewriteStyles.h"
 #include "platform/rephraser/local/TextCase.h"
 
@@ -36,20 +37,15 @@ std::u16string normalizedGap(std::u16string_view gap) {
     return u" ";
 }
 
-std::u16string tableCell(std::u16string_view text) {
-    std::u16string cell;
-    for (const char16_t c : trimmedUtf16(text)) {
-        if (c == u'|') cell.push_back(u'\\');
-        cell.push_back(c);
-    }
-    return cell;
-}
-
 // A thank-you that a concise rewrite leaves out has at least this many words
 // (fewer make a sign-off line), and at most so many and no figure (more may
 // be sentences run together that carry facts).
 constexpr std::size_t kMinWordsOfDroppedCourtesy = 4;
 constexpr std::size_t kMaxWordsOfDroppedCourtesy = 14;
+
+constexpr std::string_view kNothingToTabulate =
+    "The text has nothing to lay out as a table: it compares no items, and too few of its points name people or "
+    "dates.";
 
 bool hasDigit(std::u16string_view text) {
     return std::any_of(text.begin(), text.end(), [](char16_t c) { return u_isdigit(c) != 0; });
@@ -65,6 +61,27 @@ bool namesSomething(std::u16string_view sentence) {
         if (!pronoun) return true;
     }
     return false;
+}
+
+// A sentence a concise rewrite leaves out: thanks or an offer to answer
+// questions that neither greets nor names anyone, or a remark on how a
+// meeting went; a few words long, without a figure.
+bool isDroppedByConcise(std::u16string_view sentence, std::size_t words) {
+    // A line ending in a comma is a sign-off ("Thanks so much,").
+    if (hasDigit(sentence) || salutationLength(sentence) > 0 || sentence.ends_with(u',')) return false;
+    if (words < kMinWordsOfDroppedCourtesy || words > kMaxWordsOfDroppedCourtesy) return false;
+    return isFillerRemark(sentence) || (!namesSomething(sentence) && isCourtesyRemark(sentence));
+}
+
+// What a tone says when it finds nothing to change in a text.
+std::optional<std::string> unchangedReason(SentenceStyle style) {
+    switch (style) {
+    case SentenceStyle::concise: return "The text is already concise: the local model found nothing to leave out.";
+    case SentenceStyle::friendly: return "The text already reads as friendly: the local model found nothing to change.";
+    case SentenceStyle::professional:
+        return "The text already reads as professional: the local model found nothing to change.";
+    default: return std::nullopt;
+    }
 }
 
 std::optional<SentenceStyle> sentenceStyle(RewriteType type) {
@@ -89,6 +106,7 @@ std::vector<RewritePlanner::Segment> RewritePlanner::segments(const RewriteReque
     const std::size_t base = request.range.location;
     std::vector<std::size_t> boundaries;
     segmenter_.sentenceBoundaries(text.substr(base, request.range.length), boundaries);
+    splitRunOnSentences(text.substr(base, request.range.length), boundaries);
     std::vector<Token> tokens;
     std::vector<Segment> result;
     std::size_t total = 0;
@@ -114,8 +132,12 @@ std::vector<RewritePlanner::Segment> RewritePlanner::segments(const RewriteReque
         while (next != corrections.end() && next->range.location < segment.begin) ++next;
         for (; next != corrections.end() && next->range.location < segment.end; ++next) {
             if (next->range.end() > segment.contentEnd) continue;
-            if (style && next->category == "Spelling" &&
-                styleRewritesWord(*style, text.substr(next->range.location, next->range.length))) {
+            const std::u16string_view word = text.substr(next->range.location, next->range.length);
+            if (style && next->category == "Spelling" && styleRewritesWord(*style, word)) {
+                // The style has its own way with the word, but a sentence still starts with a capital.
+                if (startsLowercaseOnly(word) && startsUppercase(next->replacement)) {
+                    inside.push_back({next->range, capitalizedFirst(word), "Capitalization", {}});
+                }
                 continue;
             }
             inside.push_back(*next);
@@ -137,7 +159,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         if (reading.refusal) throw RephraserError(reading.refusal->code, reading.refusal->message);
         type = reading.type;
     }
-    const std::optional<SentenceStyle> style = reading.longer ? SentenceStyle::expanded : sentenceStyle(type);
+    const std::optional<SentenceStyle> style = sentenceStyle(type);
     std::vector<Segment> parts = segments(request, style);
     for (Segment& segment : parts) {
         if (!reading.replacements.empty()) segment.corrected = withReplacements(segment.corrected, reading.replacements);
@@ -153,18 +175,28 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             RewritePiece piece{{}, {segment.begin, segment.end - segment.begin}};
             if (segment.words == 0) {
                 piece.text = std::u16string(text.substr(segment.begin, segment.end - segment.begin));
-            } else if (style == SentenceStyle::concise && segment.words >= kMinWordsOfDroppedCourtesy &&
-                       segment.words <= kMaxWordsOfDroppedCourtesy && !hasDigit(segment.corrected) &&
-                       salutationLength(segment.corrected) == 0 && !namesSomething(segment.corrected) &&
-                       isCourtesyRemark(segment.corrected)) {
-                // A concise text does without thanks and offers to answer
-                // questions; a sign-off line ("Thanks,") stays, and so does a
-                // thank-you that greets someone or names what it is for. Its line break stays too.
-                piece.text = hasLineBreak(gapAfter(segment)) ? std::u16string(gapAfter(segment)) : u"";
+            } else if (style == SentenceStyle::concise && isDroppedByConcise(segment.corrected, segment.words)) {
+                // A sentence on a line of its own goes with its line; one that
+                // ends a line leaves the line break, and takes the space before it.
+                const bool startsLine = &segment == &parts.front() || hasLineBreak(gapAfter(*(&segment - 1)));
+                const bool endsLine = hasLineBreak(gapAfter(segment)) || &segment == &parts.back();
+                piece.text = !startsLine && hasLineBreak(gapAfter(segment)) ? std::u16string(gapAfter(segment)) : u"";
+                if (endsLine && !pieces.empty()) {
+                    std::u16string& before = pieces.back().text;
+                    while (!before.empty() && before.back() == u' ') before.pop_back();
+                }
             } else {
                 piece.text = restyle(segment.corrected, *style, segmenter_, typographic) + normalizedGap(gapAfter(segment));
             }
             pieces.push_back(std::move(piece));
+        }
+        if (const std::optional<std::string> why = unchangedReason(*style)) {
+            std::u16string rewritten;
+            for (const RewritePiece& piece : pieces) rewritten += piece.text;
+            // A tone that finds nothing to change says so rather than hand back the text as if rewritten.
+            if (rewritten == text.substr(request.range.location, request.range.length)) {
+                throw RephraserError(RephraserErrorCode::instructionsNotHandled, *why);
+            }
         }
         return pieces;
     }
@@ -190,19 +222,55 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         if (words < 1 || words > 5) return std::nullopt;
         return colon;
     };
-    std::vector<const Segment*> items;
-    if (type == RewriteType::takeaways) {
-        // A handful of the sentences that matter, not every sentence.
-        std::vector<std::u16string_view> bodies;
-        for (const Segment& segment : parts) bodies.push_back(withoutListMarker(segment.corrected));
+    std::vector<std::u16string_view> bodies;
+    for (const Segment& segment : parts) bodies.push_back(withoutListMarker(segment.corrected));
+    // A handful of the sentences that matter, not every sentence.
+    const auto keySentences = [&] {
         const std::vector<double> weights = sentenceWeights(bodies, segmenter_);
-        for (const std::size_t k : heaviestSentences(bodies, weights, keyPointCount(usableSentences(weights)))) {
-            items.push_back(&parts[k]);
+        return heaviestSentences(bodies, weights, keyPointCount(usableSentences(weights)));
+    };
+    // A key point stands alone: no "Second," that leans on a point left out.
+    const auto standalone = [&](std::size_t k) {
+        return restyle(withoutOpeningConnective(withoutSalutation(bodies[k])), SentenceStyle::concise, segmenter_,
+                       typographic);
+    };
+    std::vector<const Segment*> items;
+    std::vector<std::u16string> texts;
+    if (type == RewriteType::takeaways) {
+        for (const std::size_t k : keySentences()) items.push_back(&parts[k]);
+    } else if (type == RewriteType::tables) {
+        const auto labelled = std::count_if(parts.begin(), parts.end(), [&](const Segment& s) { return labelColon(s).has_value(); });
+        std::optional<ProseTable> table;
+        if (labelled < 2) table = comparisonTable(bodies, segmenter_);
+        if (labelled < 2 && !table) {
+            // Web addresses are what a reader keeps of a text: their sentences join the points.
+            std::vector<std::size_t> chosen = keySentences();
+            for (std::size_t k = 0; k < bodies.size(); ++k) {
+                if (bodies[k].find(u"://") != std::u16string_view::npos) chosen.push_back(k);
+            }
+            std::sort(chosen.begin(), chosen.end());
+            chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+            std::vector<std::u16string> points;
+            for (const std::size_t k : chosen) points.push_back(standalone(k));
+            table = pointsTable(bodies, chosen, points, segmenter_);
+            // Plain prose with nothing to compare and no one or no date named makes no table worth keeping.
+            if (!table) throw RephraserError(RephraserErrorCode::instructionsNotHandled, std::string(kNothingToTabulate));
+        }
+        if (table) {
+            for (std::size_t k = 0; k < table->rows.size(); ++k) {
+                items.push_back(&parts[table->rows[k]]);
+                texts.push_back(k == 0 ? table->header + table->lines[k] : table->lines[k]);
+            }
+        } else {
+            for (const Segment& segment : parts) {
+                if (segment.words >= 3 || (segment.words > 0 && labelColon(segment))) items.push_back(&segment);
+            }
         }
     } else {
-        for (const Segment& segment : parts) {
-            if (segment.words == 0) continue;
-            if (segment.words >= 3 || (type == RewriteType::tables && labelColon(segment))) items.push_back(&segment);
+        // Greetings, sign-offs, headings, attendee lines and thanks make no items of a list.
+        const std::vector<double> weights = sentenceWeights(bodies, segmenter_);
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            if (parts[k].words >= 3 && weights[k] >= 0 && !isFillerRemark(bodies[k])) items.push_back(&parts[k]);
         }
     }
     if (items.empty()) {
@@ -212,28 +280,22 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     }
 
     const std::u16string marker = request.suppressListMarkers ? u"" : u"- ";
-    std::vector<std::u16string> texts;
     if (type == RewriteType::bullets || type == RewriteType::takeaways) {
-        const SentenceStyle style = type == RewriteType::takeaways ? SentenceStyle::concise : SentenceStyle::tidy;
+        // Items and points are worded concisely; an item that already has a
+        // marker gets only the one, and a line without a full stop gets none.
         for (const Segment* item : items) {
-            // An item that already has a marker gets only the one.
-            texts.push_back(marker + restyle(withoutSalutation(withoutListMarker(item->corrected)), style, segmenter_,
-                                             typographic));
+            const std::size_t k = static_cast<std::size_t>(item - parts.data());
+            std::u16string line = standalone(k);
+            if (!bodies[k].ends_with(u'.') && line.ends_with(u'.')) line.pop_back();
+            texts.push_back(marker + line);
         }
-    } else {
-        // A table of "label: details" lines when the text is made of them,
-        // else one numbered row per sentence.
-        const auto labelled = std::count_if(items.begin(), items.end(), [&](const Segment* s) { return labelColon(*s).has_value(); });
-        const bool labels = labelled >= 2;
-        const std::u16string header = labels ? u"| Item | Details |\n| --- | --- |\n" : u"| # | Point |\n| --- | --- |\n";
+    } else if (texts.empty()) {
+        // A table of "label: details" lines.
+        const std::u16string header = u"| Item | Details |\n| --- | --- |\n";
         for (std::size_t k = 0; k < items.size(); ++k) {
             const std::u16string content(withoutListMarker(items[k]->corrected));
             std::u16string row;
-            if (!labels) {
-                row = u"| " + basalis::toUtf16(std::to_string(k + 1)) + u" | " +
-                      tableCell(restyle(withoutSalutation(content), SentenceStyle::tidy, segmenter_, typographic)) +
-                      u" |";
-            } else if (const auto colon = labelColon(*items[k])) {
+            if (const auto colon = labelColon(*items[k])) {
                 row = u"| " + tableCell(std::u16string_view(content).substr(0, *colon)) + u" | " +
                       tableCell(std::u16string_view(content).substr(*colon + 1)) + u" |";
             } else {

@@ -21,6 +21,17 @@ constexpr std::uint8_t W = kWordFollows;
 // The pronoun "I" is written with a capital in every style.
 constexpr PhraseRule kPronounRules[] = {
     {"i", "I"}, {"i'm", "I'm"}, {"i've", "I've"}, {"i'll", "I'll"}, {"i'd", "I'd"},
+    // After a preposition "you're" can only be "your", a slip the expanded form
+    // ("with you are team") would make worse.
+    {"with you're", "with your"}, {"for you're", "for your"}, {"of you're", "of your"},
+    {"from you're", "from your"}, {"by you're", "by your"}, {"on you're", "on your"}, {"in you're", "in your"},
+    {"at you're", "at your"}, {"about you're", "about your"}, {"to you're", "to your"},
+    {"into you're", "into your"}, {"through you're", "through your"},
+    // Days and months are names ("may" and "march" are words too).
+    {"monday", "Monday"}, {"tuesday", "Tuesday"}, {"wednesday", "Wednesday"}, {"thursday", "Thursday"},
+    {"friday", "Friday"}, {"saturday", "Saturday"}, {"sunday", "Sunday"}, {"january", "January"},
+    {"february", "February"}, {"april", "April"}, {"june", "June"}, {"july", "July"}, {"august", "August"},
+    {"september", "September"}, {"october", "October"}, {"november", "November"}, {"december", "December"},
 };
 
 // Contractions written without their apostrophe ("thats", "dont").
@@ -28,7 +39,7 @@ constexpr PhraseRule kBareContractions[] = {
     {"thats", "that's"}, {"dont", "don't"}, {"doesnt", "doesn't"}, {"didnt", "didn't"}, {"isnt", "isn't"},
     {"arent", "aren't"}, {"wasnt", "wasn't"}, {"werent", "weren't"}, {"havent", "haven't"}, {"hasnt", "hasn't"},
     {"cant", "can't"}, {"couldnt", "couldn't"}, {"wouldnt", "wouldn't"}, {"shouldnt", "shouldn't"},
-    {"im", "I'm"}, {"ive", "I've"}, {"youre", "you're"}, {"theyre", "they're"}, {"whats", "what's"},
+    {"dosnt", "doesn't"}, {"theres", "there's"}, {"im", "I'm"}, {"ive", "I've"}, {"youre", "you're"}, {"theyre", "they're"}, {"whats", "what's"},
 };
 
 // Contractions, with or without their apostrophe, spelt out in full.
@@ -45,7 +56,7 @@ constexpr PhraseRule kContractionsInFull[] = {
     {"thats", "that is"}, {"dont", "do not"}, {"doesnt", "does not"}, {"didnt", "did not"}, {"isnt", "is not"},
     {"arent", "are not"}, {"wasnt", "was not"}, {"werent", "were not"}, {"havent", "have not"},
     {"hasnt", "has not"}, {"cant", "cannot"}, {"couldnt", "could not"}, {"wouldnt", "would not"},
-    {"shouldnt", "should not"}, {"im", "I am"}, {"ive", "I have"}, {"youre", "you are"}, {"theyre", "they are"},
+    {"shouldnt", "should not"}, {"dosnt", "does not"}, {"theres", "there is"}, {"im", "I am"}, {"ive", "I have"}, {"youre", "you are"}, {"theyre", "they are"},
     {"whats", "what is"},
 };
 
@@ -55,90 +66,158 @@ constexpr PhraseRule kTidyRules[] = {
     {"each and every", "every"},  {"at this point in time", "now"},
 };
 
-constexpr PhraseRule kConciseRules[] = {
-    // Phrases kept whole, so their filler words stay.
-    {"very much", "very much"}, {"not quite", "not quite"}, {"just as", "just as"},
+// Hedges and intensifiers a concise text does without; removed before the
+// phrase rules, so "would really be very helpful" meets the rule for "would be
+// helpful". Phrases written as themselves keep their words.
+constexpr PhraseRule kConciseHedges[] = {
+    {"very much", "very much"}, {"not quite", "not quite"}, {"just as", "just as"}, {"just now", "just now"},
+    {"very same", "very same"}, {"quite a few", "quite a few"}, {"at the very earliest", "at the earliest"},
+    {"at the very latest", "at the latest"},
+    {"in order to", "to"}, {"really", ""}, {"very", ""}, {"basically", ""}, {"actually", ""}, {"just", ""},
+    {"quite", ""}, {"literally", ""}, {"totally", ""}, {"definitely", ""}, {"honestly", ""}, {"extremely", ""},
+    {"simply", ""}, {"truly", ""}, {"kind of", ""}, {"sort of", ""},
+    {"whatsoever", ""}, {"should probably", "should"}, {"would probably", "would"},
+    {"completely finished", "finished"}, {"fully complete", "complete"}, {"quickly touch base", "touch base"},
+    {"aware of the fact that", "aware that"}, {"each and every one of you", "all of you"}, {"each and every", "every"},
+};
 
-    // Openers and hedges that say nothing; the comma before one mid-sentence
-    // goes with it.
-    {"i just wanted to reach out to you in order to let you know that", ""},
-    {"i just wanted to reach out to let you know that", ""}, {"i wanted to reach out to let you know that", ""},
-    {"i am writing to let you know that", ""}, {"i'm writing to let you know that", ""},
-    {", in my personal opinion ,", " "}, {", in my opinion ,", " "}, {", personally ,", " "},
-    {"in my personal opinion ,", ""}, {"in my opinion ,", ""}, {"in my personal opinion", ""}, {"in my opinion", ""},
-    {"i think that we", "we"}, {"i think that you", "you"}, {"i think that they", "they"},
-    {"i think that the", "the"}, {"i think we", "we"}, {"i think you", "you"}, {"i think the", "the"},
-    {"i believe that we", "we"}, {"i believe we", "we"}, {"should probably", "should"},
-    {"consider the possibility of", "consider"},
-    {"i would like to suggest that", "I suggest"}, {"i would like to suggest", "I suggest"},
-    {"we would like to suggest that", "we suggest"}, {"i would like to propose that", "I propose"},
-    {"a large number of the", "many of the"}, {"the majority of the", "most of the"},
-    {"a number of the", "several of the"}, {"the people who are expected to attend", "the attendees"},
-    {"are going to be", "will be"}, {"is going to be", "will be"}, {"would be able to", "could"},
-    {"will be able to", "can"}, {"go ahead and", ""}, {"all of the", "all the"}, {"had a look at", "looked at"},
-    {"have a look at", "look at"}, {"take a look at", "look at"}, {"it is worth noting that", ""},
-    {"as you may know ,", ""}, {"as you know ,", ""}, {"the fact that", "that"}, {"for the time being", "for now"},
-    {"currently", ""}, {"anyway", ""}, {"more specifically", ""}, {"in terms of", "for"},
+// Casual hedges a professional or friendly text does without.
+constexpr PhraseRule kToneHedges[] = {
+    {"in order to", "to"}, {"basically", ""}, {"actually", ""}, {"literally", ""}, {"really quite", "very"},
+    {"honestly", ""}, {"kind of", ""}, {"sort of", ""}, {"whatsoever", ""}, {"quickly touch base", "touch base"},
+    {"should probably", "should"},
+    {"aware of the fact that", "aware that"}, {"each and every one of you", "all of you"}, {"each and every", "every"},
+};
 
-    {"in order to", "to"}, {"due to the fact that", "because"}, {"owing to the fact that", "because"},
+// Wordy phrases with a plain equivalent, in every tone.
+constexpr PhraseRule kPlainRules[] = {
+    {"first of all ,", "first,"}, {"first of all", "first"}, {"first", "First,", S}, {"second", "Second,", S},
+    {"third", "Third,", S}, {"secondly", "Second,", S}, {"thirdly", "Third,", S}, {"firstly", "First,", S},
+    {"due to the fact that", "because"}, {"owing to the fact that", "because"},
     {"in light of the fact that", "because"}, {"in spite of the fact that", "although"},
     {"despite the fact that", "although"}, {"at this point in time", "now"}, {"at this moment in time", "now"},
     {"at the present time", "now"}, {"in the near future", "soon"}, {"in the event that", "if"},
     {"for the purpose of", "for"}, {"with regard to", "about"}, {"with regards to", "about"},
     {"in regard to", "about"}, {"in regards to", "about"}, {"with respect to", "about"},
+    {"a large number of the", "many of the"}, {"the majority of the", "most of the"},
     {"a large number of", "many"}, {"a great deal of", "much"}, {"the majority of", "most"},
     {"a majority of", "most"}, {"has the ability to", "can"}, {"have the ability to", "can"},
-    {"is able to", "can"}, {"are able to", "can"}, {"make a decision", "decide"}, {"made a decision", "decided"},
+    {"make a decision", "decide"}, {"made a decision", "decided"},
     {"come to a conclusion", "conclude"}, {"give consideration to", "consider"},
-    {"take into consideration", "consider"}, {"each and every", "every"}, {"first and foremost", "first"},
+    {"take into consideration", "consider"}, {"each and every one of you", "all of you"},
+    {"each and every", "every"}, {"first and foremost", "first"},
     {"end result", "result"}, {"past history", "history"}, {"future plans", "plans"},
-    {"basic fundamentals", "fundamentals"}, {"completely finished", "finished"},
-    {"absolutely essential", "essential"}, {"as a matter of fact", "in fact"}, {"at all times", "always"},
+    {"basic fundamentals", "fundamentals"}, {"absolutely essential", "essential"},
+    {"as a matter of fact", "in fact"}, {"at all times", "always"},
     {"until such time as", "until"}, {"in close proximity to", "near"}, {"whether or not", "whether"},
     {"on a daily basis", "daily"}, {"on a regular basis", "regularly"}, {"for the most part", "mostly"},
-    {"in the process of", ""}, {"it is important to note that", ""}, {"it should be noted that", ""},
-    {"please note that", ""}, {"needless to say", ""}, {"i wanted to let you know that", ""},
-    {"i just wanted to let you know that", ""}, {"we regret to inform you that", ""},
-    {"i regret to inform you that", ""}, {"please be advised that", ""}, {"please be aware that", ""},
+    {"a number of", "several"}, {"prior to", "before"}, {"subsequent to", "after"},
+    {"with the exception of", "except"}, {"for the reason that", "because"},
+    {"in a timely manner", "promptly"}, {"by means of", "by"}, {"is in need of", "needs"},
+    {"are in need of", "need"}, {"during the course of", "during"}, {"in the course of", "during"},
+    {"for the entire duration of the", "for the whole"}, {"for the entire duration of", "throughout"}, {"at any point in time", "at any time"},
+    {"consider the possibility of", "consider"}, {"think about the possibility of", "consider"},
+    {"there's a couple of", "there are a few"}, {"theres a couple of", "there are a few"},
+    {"there is a couple of", "there are a few"}, {"me or with", "me or"},
+    {"is something that you would be able to go along with", "works for you"},
+    {"is something that you could go along with", "works for you"},
+    {"is something that you can go along with", "works for you"},
+    {"is something that would work for you", "works for you"}, {"is something that works for you", "works for you"},
+    {"if that is something that would work for you", "if that works for you"},
+};
+
+// Openers and opinions that say nothing, in every tone; the comma before one
+// mid-sentence goes with it.
+constexpr PhraseRule kOpenerRules[] = {
+    {"i wanted to reach out to you to let you know that", ""}, {"i wanted to reach out to let you know that", ""},
+    {"i wanted to touch base with you to let you know that", ""}, {"i am writing to you today to let you know that", ""},
+    {"i am writing to you to let you know that", ""}, {"i am writing to let you know that", ""},
+    {"i'm writing to let you know that", ""}, {"i am writing to inform you that", ""},
+    {"i wanted to let you know that", ""}, {"i would like to let you know that", ""},
+    {"i wanted to touch base with all of you to make sure that everyone is aware that", ""},
+    {"to make sure that everyone is aware that", ""}, {"everyone is aware of the fact that", ""},
+    {", in my personal opinion ,", " "}, {", in my opinion ,", " "}, {", personally ,", " "},
+    {", as far as i am concerned ,", " "}, {"as far as i am concerned ,", ""}, {"it is my opinion that", ""},
+    {"it is my personal opinion that", ""}, {"it is my honest opinion that", ""}, {"in my honest opinion ,", ""},
+    {"in my personal opinion ,", ""}, {"in my opinion ,", ""}, {"in my personal opinion", ""}, {"in my opinion", ""},
+    {"it is important to note that", ""}, {"it should be noted that", ""}, {"it goes without saying that", ""},
+    {"needless to say ,", ""}, {"needless to say", ""}, {"please be advised that", ""}, {"please be aware that", ""},
+    {"please also be aware that", "also,"}, {"please note that", ""}, {"please also note that", "also,"},
+    {"go ahead and", ""}, {"i just wanted to reach out to you to let you know that", ""},
+    {"i just wanted to reach out to let you know that", ""}, {"i just wanted to let you know that", ""},
+    {"i just wanted to touch base with all of you to make sure that everyone is aware that", ""},
+    {"i would like to follow up with all of you to make sure that everyone is aware that", ""},
+    {"i would like to touch base with all of you to make sure that everyone is aware that", ""},
+};
+
+constexpr PhraseRule kConciseRules[] = {
+    {"i think that we", "we"}, {"i think that you", "you"}, {"i think that they", "they"},
+    {"i think that the", "the"}, {"i think we", "we"}, {"i think you", "you"}, {"i think the", "the"},
+    {"i believe that we", "we"}, {"i believe we", "we"}, {"i feel that we", "we"},
+    {"it would be a good idea for us to", "we should"}, {"it would be a good idea to", "we should"},
+    {"we should think about", "we should consider"},
+    {"i would like to suggest that", "I suggest"}, {"i would like to suggest", "I suggest"},
+    {"we would like to suggest that", "we suggest"}, {"i would like to propose that", "I propose"},
+    {"i would like to propose", "I propose"},
+    {"a number of the", "several of the"}, {"the people who are expected to attend", "the attendees"},
+    {"people who are expected to attend", "attendees"},
+    {"are going to be", "will be"}, {"is going to be", "will be"}, {"would be able to", "could"},
+    {"will be able to", "can"}, {"are able to", "can"}, {"is able to", "can"},
+    {"all of the", "all the"}, {"had a look at", "looked at"},
+    {"have a look at", "look at"}, {"take a look at", "look at"}, {"it is worth noting that", ""},
+    {"as you may know ,", ""}, {"as you know ,", ""}, {"the fact that", "that"}, {"for the time being", "for now"},
+    {"currently", ""}, {"anyway", ""}, {"more specifically", ""}, {"in terms of", "for"},
+    {"it would be helpful if you could", "please"}, {"it would be helpful if all of you could", "please"},
+    {"it would be helpful if everyone could", "please"}, {"i would be grateful if you could", "please"},
+    {"i would appreciate it if you could", "please"}, {"we would appreciate it if you could", "please"},
+    {"make sure to", ""}, {"make sure that", "ensure that"}, {"get in touch with", "contact"},
+    {"questions or concerns", "questions"}, {"without any problems", ""}, {"send out", "send"},
+    {"at the earliest possible convenience", "soon"},
+    {"i just wanted to let you know that", ""},
+    {"we regret to inform you that", ""}, {"i regret to inform you that", ""},
     {"do not hesitate to", ""}, {"don't hesitate to", ""}, {"feel free to", ""}, {"please kindly", "please"},
     {"kindly", "please"}, {"in due course", "soon"}, {"in the meantime", "meanwhile"},
     {"at your earliest convenience", "soon"}, {"due to unforeseen circumstances", "unexpectedly"},
     {"any inconvenience this may cause", "the inconvenience"}, {"any inconvenience this may have caused", "the inconvenience"},
-    {"a number of", "several"}, {"prior to", "before"}, {"subsequent to", "after"},
-    {"with the exception of", "except"}, {"for the reason that", "because"}, {"in spite of", "despite"},
-    {"in a timely manner", "promptly"}, {"at this time", "now"}, {"by means of", "by"},
-    {"along the lines of", "like"}, {"is in need of", "needs"}, {"are in need of", "need"},
-    {"on account of", "because of"}, {"during the course of", "during"}, {"in the course of", "during"},
-
-    {"really", ""}, {"very", ""}, {"basically", ""}, {"actually", ""}, {"just", ""}, {"quite", ""},
-    {"literally", ""}, {"totally", ""}, {"definitely", ""}, {"honestly", ""},
+    {"in spite of", "despite"}, {"at this time", "now"}, {"along the lines of", "like"},
+    {"on account of", "because of"}, {"in the process of", ""}, {"as well as", "as well as"}, {"as well", ""},
 };
 
 constexpr PhraseRule kFriendlyRules[] = {
-    {"dear", "Hi", S}, {"hello", "Hi", S}, {"greetings", "Hi", S}, {"thank you", "Thanks", S},
+    {"dear", "Hi", S}, {"hello", "Hi", S}, {"greetings", "Hi", S}, {"good morning", "Hi", S},
+    {"good afternoon", "Hi", S}, {"thank you", "Thanks", S},
     {"best regards", "Cheers", S}, {"kind regards", "Cheers", S}, {"warm regards", "Cheers", S},
     {"regards", "Cheers", S}, {"sincerely", "Cheers", S}, {"yours sincerely", "Cheers", S},
     {"yours faithfully", "Cheers", S}, {"yours truly", "Cheers", S}, {"respectfully", "Cheers", S},
     {"additionally ,", "Also,", S}, {"furthermore ,", "Also,", S}, {"moreover ,", "Also,", S},
-    {"in addition ,", "Also,", S}, {"please be advised that", ""}, {"please be aware that", ""},
+    {"in addition ,", "Also,", S},
     {"we regret to inform you that", "unfortunately,"}, {"i regret to inform you that", "unfortunately,"},
+    {"we are pleased to announce that", "good news:"}, {"we are pleased to inform you that", "good news:"},
+    {"i am pleased to inform you that", "good news:"}, {"i am pleased to", "I'm happy to"},
+    {"we are pleased to", "we're happy to"}, {"please find attached", "I've attached"},
+    {"please find below", "here's"}, {"thank you very much", "thanks a lot"}, {"thank you for", "thanks for"},
     {"we apologize for", "we're sorry for"}, {"i apologize for", "I'm sorry for"},
+    {"we apologise for", "we're sorry for"}, {"i apologise for", "I'm sorry for"},
     {"any inconvenience this may cause", "any trouble this causes"}, {"do not hesitate to", "feel free to"},
     {"don't hesitate to", "feel free to"}, {"at your earliest convenience", "when you can"},
     {"please kindly", "please"}, {"kindly", "please"}, {"in due course", "soon"},
     {"however ,", "But", S}, {"therefore ,", "So", S}, {"nevertheless ,", "Still,", S},
     {"please do not hesitate to contact me", "just give me a shout"},
     {"please do not hesitate to contact us", "just give us a shout"},
-    {"if you have any questions", "if anything's unclear"}, {"please let me know", "just let me know"},
+    {"if you have any questions or concerns", "if anything's unclear"}, {"if you have any questions", "if anything's unclear"}, {"should you have any questions", "if anything's unclear"},
+    {"please let me know", "just let me know"},
     {"i look forward to hearing from you", "talk soon"}, {"we look forward to hearing from you", "talk soon"},
     {"i hope this email finds you well", "hope you're doing well"}, {"i hope you are well", "hope you're well"},
-    {"in my personal opinion", "personally"}, {"i would like to suggest that", "how about"},
-    {"i would like to suggest", "I'd suggest"}, {"take into consideration", "think about"},
-    {"give consideration to", "think about"}, {"consider the possibility of", "think about"},
-    {"due to the fact that", "because"}, {"in order to", "to"}, {"at this point in time", "right now"},
-    {"a large number of", "lots of"}, {"with regard to", "about"}, {"with regards to", "about"},
-    {"in a timely manner", "quickly"}, {"would you be able to", "could you"},
-    {"would it be possible to", "could we"}, {"it is important to note that", "just so you know,"},
+    {"i would like to suggest that", "how about"},
+    {"i would like to suggest", "I'd suggest"}, {"i would like to propose that", "how about"},
+    {"i would like to propose", "I'd suggest"}, {"give consideration to", "think about"},
+    {"i think that we should probably", "maybe we should"}, {"we should probably", "maybe we should"},
+    {"it would be a good idea for us to", "let's"},
+    {"a large number of", "lots of"}, {"in a timely manner", "quickly"}, {"would you be able to", "could you"},
+    {"we would appreciate it if you could", "could you"}, {"i would appreciate it if you could", "could you"},
+    {"i would be grateful if you could", "could you"}, {"it would be helpful if you could", "could you"},
+    {"would it be possible to", "could we"},
+    {"the board is asked to", "we'd like the board to"}, {"is requested to", "please"},
 
     {"do not", "don't"}, {"does not", "doesn't"}, {"did not", "didn't"}, {"is not", "isn't"},
     {"are not", "aren't"}, {"was not", "wasn't"}, {"were not", "weren't"}, {"have not", "haven't"},
@@ -149,35 +228,54 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"there is", "there's", W}, {"we will", "we'll", W}, {"you will", "you'll", W}, {"they will", "they'll", W},
     {"let us", "let's"}, {"we would", "we'd", W}, {"you would", "you'd", W}, {"it would", "it'd", W},
     {"that would", "that'd", W}, {"i have been", "I've been"}, {"we have been", "we've been"},
-    {"what is", "what's", W},
+    {"what is", "what's", W}, {"we have", "we've", W}, {"i have", "I've", W},
 
     {"utilize", "use"}, {"utilise", "use"}, {"utilizes", "uses"}, {"utilized", "used"}, {"commence", "start"},
     {"commenced", "started"}, {"commences", "starts"}, {"regarding", "about"}, {"sufficient", "enough"},
-    {"obtain", "get"}, {"approximately", "about"}, {"prior to", "before"}, {"subsequently", "later"},
+    {"obtain", "get"}, {"approximately", "about"}, {"subsequently", "later"},
     {"numerous", "lots of"}, {"require", "need"}, {"requires", "needs"}, {"assist", "help"},
     {"assistance", "help"}, {"inform you", "let you know"}, {"communicated", "shared"}, {"purchase", "buy"},
     {"inquire", "ask"}, {"endeavor", "try"}, {"endeavour", "try"}, {"terminate", "end"},
-    {"demonstrate", "show"}, {"ascertain", "find out"},
+    {"demonstrate", "show"}, {"ascertain", "find out"}, {"additional", "extra"}, {"receive", "get"},
+    {"received", "got"}, {"therefore", "so"}, {"participants", "people"}, {"individuals", "people"},
 };
 
 constexpr PhraseRule kProfessionalRules[] = {
-    {"many thanks", "many thanks"},
+    {"many thanks", "many thanks"}, {"so far", "so far"}, {"so that", "so that"}, {"so much", "so much"},
+    {"so many", "so many"},
 
     {"hi", "Hello", S}, {"hey", "Hello", S}, {"hiya", "Hello", S}, {"cheers", "Kind regards", S},
+    {"best ,", "Best regards,", S}, {"talk soon", "I look forward to hearing from you", S},
     {"thanks", "Thank you", S}, {"thx", "Thank you", S}, {"sorry for", "I apologize for", S},
     {"sorry about", "I apologize for", S}, {"thanks a lot", "thank you very much"},
-    {"thanks so much", "thank you very much"},
+    {"thanks so much", "thank you very much"}, {"thanks everyone", "thank you all"},
+    {"thanks all", "thank you all"}, {"thanks for", "thank you for"}, {"thanks again", "thank you again"},
+    {"see you next week", "I look forward to seeing you next week"}, {"see you soon", "I look forward to seeing you soon"},
+    {"see you then", "I look forward to seeing you then"},
+    {"hope you're well", "I hope you are well", S}, {"hope you are well", "I hope you are well", S},
+    {"hope you're doing well", "I hope you are well", S}, {"quick questions", "I have a few questions", S},
+    {"quick question", "I have a question", S}, {"quick update", "A brief update", S},
+    {"also ,", "In addition,", S}, {"also", "In addition,", S}, {"but", "However,", S}, {"so ,", "Therefore,", S},
+    {"so", "Therefore,", S}, {"and", "In addition,", S}, {"plus", "In addition,", S},
+    {"anyway ,", "", S}, {"oh ,", "", S}, {"well ,", "", S}, {"ok ,", "", S}, {"okay ,", "", S},
 
     {"gonna", "going to"}, {"wanna", "want to"}, {"gotta", "have to"}, {"kinda", "somewhat"},
     {"sorta", "somewhat"}, {"yeah", "yes"}, {"yep", "yes"}, {"yup", "yes"}, {"nope", "no"},
     {"a bunch of", "several"}, {"awesome", "excellent"}, {"guys", "everyone"}, {"asap", "as soon as possible"},
     {"fyi", "for your information"}, {"btw", "by the way"}, {"get back to you", "respond to you"},
-    {"check out", "review"}, {"figure out", "determine"}, {"pretty sure", "confident"},
+    {"get back to me", "reply"}, {"check out", "review"}, {"figure out", "determine"}, {"pretty sure", "confident"},
     {"totally", "completely"}, {"no worries", "no problem"}, {"gimme", "give me"}, {"lemme", "let me"},
     {"dunno", "do not know"}, {"hit me up", "contact me"}, {"touch base", "follow up"},
     {"let me know", "Please let me know", S}, {"had a look at", "reviewed"}, {"have a look at", "review"},
-    {"take a look at", "review"}, {"a couple of", "a few"}, {"pretty good", "quite good"}, {"i think", "I believe"},
-    {"can you", "could you"}, {"you guys", "you"}, {"catch up", "meet"}, {"stuff", "material"},
+    {"take a look at", "review"}, {"a couple of things", "a few points"}, {"a couple of", "a few"},
+    {"pretty good", "quite good"}, {"i think", "I believe"}, {"can you", "could you"}, {"you guys", "you"},
+    {"catch up", "meet"}, {"stuff", "material"}, {"loads of", "many"}, {"tons of", "many"},
+    {"a little bit", "slightly"}, {"a bit", "slightly"}, {"info", "information"},
+    {"pls", "please"}, {"plz", "please"}, {"get in touch with", "contact"}, {"right now", "at present"},
+    {"really", ""}, {"just wanted to", "would like to"}, {"go over", "review"},
+    {"go through", "review"}, {"go trough", "review"}, {"sort out", "resolve"},
+    {"kick off", "begin"}, {"kicked off", "began"}, {"tricky", "difficult"},
+    {"drop me a line", "write to me"}, {"keep me posted", "keep me informed"},
 };
 
 // The compiled tables are never destroyed, so a rewrite still running on a
@@ -195,20 +293,34 @@ std::vector<PhraseRule> joined(std::span<const PhraseRule> rules, std::span<cons
 
 const PhraseRewriter& rewriterFor(SentenceStyle style) {
     static const auto* tidy = new PhraseRewriter(joined(kTidyRules, kBareContractions));
-    static const auto* concise = new PhraseRewriter(joined(kConciseRules, kBareContractions));
-    static const auto* friendly = new PhraseRewriter(joined(kFriendlyRules, kBareContractions));
-    static const auto* professional = new PhraseRewriter(joined(kProfessionalRules, kContractionsInFull));
-    static const auto* expanded = new PhraseRewriter(kContractionsInFull);
+    static const auto* concise =
+        new PhraseRewriter(joined(joined(joined(kConciseRules, kOpenerRules), kPlainRules), kBareContractions));
+    static const auto* friendly =
+        new PhraseRewriter(joined(joined(joined(kFriendlyRules, kOpenerRules), kPlainRules), kBareContractions));
+    static const auto* professional =
+        new PhraseRewriter(
+            joined(joined(joined(kProfessionalRules, kOpenerRules), kPlainRules), kContractionsInFull));
     static const auto* spelling = new PhraseRewriter(kBareContractions);
     switch (style) {
     case SentenceStyle::tidy: return *tidy;
     case SentenceStyle::concise: return *concise;
     case SentenceStyle::friendly: return *friendly;
     case SentenceStyle::professional: return *professional;
-    case SentenceStyle::expanded: return *expanded;
     case SentenceStyle::spelling: return *spelling;
     }
     return *tidy;
+}
+
+// The hedges a style drops before its phrase rules run, if any.
+const PhraseRewriter* hedgeRewriterFor(SentenceStyle style) {
+    static const auto* concise = new PhraseRewriter(kConciseHedges);
+    static const auto* tone = new PhraseRewriter(kToneHedges);
+    switch (style) {
+    case SentenceStyle::concise: return concise;
+    case SentenceStyle::friendly:
+    case SentenceStyle::professional: return tone;
+    default: return nullptr;
+    }
 }
 
 bool isClosingPunctuation(char16_t c) {
@@ -244,7 +356,8 @@ std::size_t wordCount(std::u16string_view text, Segmenter& segmenter) {
 }  // namespace
 
 bool styleRewritesWord(SentenceStyle style, std::u16string_view word) {
-    return rewriterFor(style).mentions(word);
+    const PhraseRewriter* hedges = hedgeRewriterFor(style);
+    return rewriterFor(style).mentions(word) || (hedges && hedges->mentions(word));
 }
 
 std::u16string tidySpacing(std::u16string_view text) {
@@ -268,8 +381,11 @@ std::u16string tidySpacing(std::u16string_view text) {
 
 std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmenter& segmenter,
                        bool typographicApostrophes) {
-    const std::u16string capitalI = pronounRewriter().apply(sentence, segmenter, typographicApostrophes);
-    std::u16string text = tidySpacing(rewriterFor(style).apply(capitalI, segmenter, typographicApostrophes));
+    std::u16string plain = pronounRewriter().apply(sentence, segmenter, typographicApostrophes);
+    if (const PhraseRewriter* hedges = hedgeRewriterFor(style)) {
+        plain = tidySpacing(hedges->apply(plain, segmenter, typographicApostrophes));
+    }
+    std::u16string text = tidySpacing(rewriterFor(style).apply(plain, segmenter, typographicApostrophes));
     if (style == SentenceStyle::professional) {
         // One calm full stop for any run of exclamation marks.
         std::u16string calm;

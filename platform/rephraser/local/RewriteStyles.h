@@ -1,7 +1,7 @@
 // The sentence styles of the local rewrites: a tidy-up, concise, friendly and
-// professional wording, every shortened form spelt out, and spelling only
-// (contractions missing their apostrophe), each a table of phrase rules plus
-// spacing and punctuation clean-up.
+// professional wording, and spelling only (contractions missing their
+// apostrophe), each a table of phrase rules plus spacing and punctuation
+// clean-up.
 #pragma once
 
 #include <string>
@@ -11,7 +11,7 @@
 
 namespace penloom::platform::rephraser::local {
 
-enum class SentenceStyle { tidy, concise, friendly, professional, expanded, spelling };
+enum class SentenceStyle { tidy, concise, friendly, professional, spelling };
 
 // One sentence (without its trailing white space, spelling already
 // corrected) in `style`.

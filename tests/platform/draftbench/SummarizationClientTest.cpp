@@ -62,9 +62,10 @@ std::string joined(const std::vector<TextAssistantPartialSummary>& partials) {
 TEST(SummarizationClient, KeepsTheSentencesAboutTheTextsThemeInTheirOrder) {
     const SummaryDrained drained = summarize(kReport, engine());
     ASSERT_FALSE(drained.error);
-    ASSERT_EQ(drained.partials.size(), 2u) << "a third of six sentences";
+    ASSERT_EQ(drained.partials.size(), 3u) << "about half of six sentences";
     EXPECT_EQ(joined(drained.partials),
               "The project budget was approved on Monday after a long review. "
+              "With the budget approved, the project team can hire two engineers. "
               "The new engineers will start on the project in March, within the approved budget.");
 
     std::int64_t previousOutput = 0;
@@ -99,13 +100,15 @@ TEST(SummarizationClient, LeavesOutGreetingsAndCourtesiesAndKeepsWhatASentencePo
               "Please add your quarterly review notes to the shared folder before then.");
 }
 
-// Decisions, requests, dates and owners are what a summary keeps; attendee
-// lines, greetings and thanks are not, and no sentence comes twice.
+// Decisions, requests, dates and owners are what a summary keeps, and what
+// it opens with; attendee lines, greetings, thanks and filler are not, and no
+// sentence comes twice.
 TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
     struct Case {
         std::string text;
         std::vector<std::string> kept;
         std::vector<std::string> left;
+        std::string opening = {};
     };
     std::string report = "Annual review\n\n";
     for (int k = 0; k < 120; ++k) {
@@ -120,10 +123,32 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
          "- Tom fixed the login timeout bug reported by the support team.\n"
          "- Marta said the marketing budget for the launch was cut to 25,000 USD from 40,000 USD.\n"
          "- Raj will update the roadmap slide by Friday.\n"
+         "- We decided to skip the paid webinar.\n"
          "- The office plants were watered.\n"
          "\nThanks all.",
-         {"Release 2.3 slips", "25,000 USD", "Raj will update"},
-         {"Attendees", "welcomed", "Thanks all", "- "}},
+         {"Release 2.3 slips", "25,000 USD", "Raj will update", "We decided to skip"},
+         {"Attendees", "welcomed", "Thanks all", "- ", "plants"},
+         "Raj will update"},
+        {"Hi Sam,\n\nI just wanted to reach out to you in order to let you know that, in my personal opinion, I think "
+         "that we should probably consider the possibility of moving the quarterly review to a later date, due to the "
+         "fact that many attendees are actually going to be away during the week of 14 July. It is important to note "
+         "that the finance numbers will not be completely finished until 18 July anyway. I would like to suggest "
+         "Tuesday 22 July instead. Please do not hesitate to let me know at your earliest convenience whether this "
+         "works for you, so that I can send out the invitation.\n\nKind regards,\nOlivia",
+         {"14 July", "Tuesday 22 July", "let me know"},
+         {"I just wanted", "personal opinion", "I think that", "possibility", "due to the fact", "actually",
+          "It is important to note", "Kind regards"},
+         "I suggest Tuesday 22 July"},
+        {"Hi Tom,\n\nQuick questions before I book the trip to the Lisbon office. Should I fly in on Sunday evening or "
+         "is Monday morning early enough for the kickoff? Is the hotel already booked for the whole team? And do you "
+         "know whether we need to bring our own laptops?\n\nThanks a lot,\nGreta",
+         {"Sunday evening", "hotel", "laptops"},
+         {"Thanks a lot", "And do you"}},
+        {"Hi Marcus,\n\nThanks for the contract draft. First, the delivery date on page 3 says 12 June but we agreed "
+         "on 19 June. Second, the payment terms are 30 days but our finance team needs 45 days. Could we meet on "
+         "Wednesday at 2 pm to go through the changes?\n\nCheers,\nAnja",
+         {"12 June", "45 days", "Could we meet on Wednesday at 2 pm"},
+         {"First,", "Second,", "Thanks for"}},
         {"Hi Paul,\n\nthanks for your message. I looked at the offer and their are a few things that do not work for "
          "us. The price of 12,500 euros is too high, we hoped for something closer to 11,000 euros.\n\n"
          "Could we meet tomorrow at 3 pm to discuss this? Let me know if that works.\n\nBest,\nLena",
@@ -139,6 +164,7 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
         const std::string summary = joined(drained.partials);
         for (const std::string& fact : c.kept) EXPECT_NE(summary.find(fact), std::string::npos) << fact << " in " << summary;
         for (const std::string& frame : c.left) EXPECT_EQ(summary.find(frame), std::string::npos) << frame << " in " << summary;
+        EXPECT_TRUE(summary.starts_with(c.opening)) << summary;
         std::set<std::string> seen;
         for (const auto& partial : drained.partials) {
             EXPECT_TRUE(seen.insert(partial.content.substr(partial.content.find_first_not_of(' '))).second)

@@ -1,7 +1,8 @@
 // What the local rewrites make of realistic texts, checked mechanically:
-// markup that stays whole, key points that are a handful, tones that change
-// the wording but not the facts, and own instructions that are carried out
-// or refused with their reason.
+// markup that stays whole, key points that are a handful, tables of what a
+// text compares or of its points with names and dates, tones that change the
+// wording but not the facts, and own instructions that are carried out or
+// refused with their reason.
 #include <algorithm>
 #include <memory>
 #include <regex>
@@ -59,6 +60,28 @@ const std::string kTypoMail =
     "we need until 15 March.\n\n"
     "Could we meet tomorrow at 3 pm to discuss this? Let me know if thats ok.\n\n"
     "Best,\nLena";
+
+const std::string kCasualMail =
+    "hey Marcus,\n\n"
+    "thanks for the draft. theres a couple of things we need to change, can you check that with you're legal team? "
+    "also the support package is gonna cost 4,200 dollars, which is a bit more than we hoped.\n\n"
+    "cheers\nAnja";
+
+const std::string kOfficeClosure =
+    "Hi everyone,\n\n"
+    "I just wanted to quickly touch base with all of you in order to make sure that everyone is aware of the fact "
+    "that the office will basically be closed on Friday 19 December due to the fact that the heating system is going "
+    "to be replaced. It goes without saying that it would be really very helpful if each and every one of you could "
+    "make sure to take your laptops home with you on Thursday evening. Please also be aware that the parking garage "
+    "will actually be closed for the entire duration of the day. If you have any questions or concerns about this, "
+    "please don't hesitate to get in touch with me or with Rafael at any point in time.\n\n"
+    "Thanks so much,\nInes";
+
+const std::string kFormalNotice =
+    "Dear Ms Okoro,\n\n"
+    "We are pleased to inform you that your application has been approved. Please find attached the contract, which "
+    "we would appreciate it if you could sign by 30 June. Do not hesitate to contact us if you require assistance.\n\n"
+    "Kind regards,\nHenrik Dahl";
 
 // A long report of distinct sentences, about 3,000 words.
 std::string longReport() {
@@ -177,6 +200,56 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
 
     const std::string shortText = "The budget was approved on Monday. Hiring starts in March. The office moves in May.";
     EXPECT_LE(linesOf(result(shortText, rewrite(shortText, RewriteType::takeaways))).size(), 2u);
+
+    // Sentences that run on into a lower-case word are sentences of their own:
+    // the deadline is not lost with the thank-you it follows.
+    EXPECT_NE(result(kTypoMail, rewrite(kTypoMail, RewriteType::takeaways)).find("15 March"), std::string::npos);
+
+    // A point taken out of its text does not open with a word that leans on the one before.
+    const std::string terms = "Thanks for the draft. First, the delivery date on page 3 is wrong. Second, the payment "
+                              "terms are 30 days but we need 45 days. Also the price rose to 4,200 dollars.";
+    for (const std::string& point : linesOf(result(terms, rewrite(terms, RewriteType::takeaways)))) {
+        for (const char* opener : {"- First", "- Second", "- Also"}) EXPECT_FALSE(point.starts_with(opener)) << point;
+    }
+    // "So far" is no connective: the point keeps it.
+    const std::string signups = "So far 40 people have signed up for the workshop on 3 June. The room holds 60.";
+    EXPECT_NE(result(signups, rewrite(signups, RewriteType::takeaways)).find("- So far 40 people"), std::string::npos);
+}
+
+TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
+    const std::string offers =
+        "Hello Frank,\n\nHere is what I found. The Aero 14 costs 1,180 EUR, weighs 1.3 kg and has 16 GB of memory. "
+        "The Tessera Pro costs 1,420 EUR, weighs 1.6 kg and has 32 GB of memory. The Kestrel Air costs 990 EUR, weighs "
+        "1.1 kg and runs on Linux and Windows. I would go with the Aero 14.\n\nThanks,\nGreta";
+    EXPECT_EQ(result(offers, rewrite(offers, RewriteType::tables)),
+              "| Item | Costs | Weighs | Has | Other details |\n| --- | --- | --- | --- | --- |\n"
+              "| Aero 14 | 1,180 EUR | 1.3 kg | 16 GB of memory | \u2013 |\n"
+              "| Tessera Pro | 1,420 EUR | 1.6 kg | 32 GB of memory | \u2013 |\n"
+              "| Kestrel Air | 990 EUR | 1.1 kg | \u2013 | runs on Linux and Windows |");
+
+    // Notes: their points, with who and when in columns of their own.
+    const std::vector<std::string> rows = linesOf(result(kMeetingNotes, rewrite(kMeetingNotes, RewriteType::tables)));
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_EQ(rows[0], "| Point | Names | When |");
+    EXPECT_NE(std::find_if(rows.begin(), rows.end(),
+                           [](const std::string& row) { return row.ends_with("| Raj | Friday |"); }),
+              rows.end());
+    EXPECT_NE(std::find_if(rows.begin(), rows.end(),
+                           [](const std::string& row) { return row.ends_with("| 21 May at 9:30 |"); }),
+              rows.end());
+
+    // Sentences that only look alike ("It ..., costs ... and has ...") compare no items.
+    const std::string alike = "It covers the north wing, costs 3 EUR and has two parts. It covers the south wing, "
+                              "costs 5 EUR and has one part.";
+    const auto notCompared = rewrite(alike, RewriteType::tables);
+    EXPECT_FALSE(!notCompared.error && result(alike, notCompared).starts_with("| Item"));
+
+    // Prose that compares nothing and names no one and no date says so.
+    const std::string prose = "The garden looks lovely this year. The roses are doing well and the grass is green "
+                              "again after the rain.";
+    const auto refused = rewrite(prose, RewriteType::tables);
+    EXPECT_TRUE(refused.elements.empty());
+    EXPECT_EQ(rephraserCode(refused.error), 21);
 }
 
 TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
@@ -185,14 +258,31 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
         std::string text;
         std::vector<std::string> gone;       // wording the tone replaces
         double maximumLengthRatio;
+        std::vector<std::string> present = {};   // wording it writes
     };
     const std::vector<Case> cases = {
         {RewriteType::concise, kWordyMail,
          {"In my personal opinion", "I think that", "consider the possibility of", "due to the fact",
-          "Please do not hesitate"},
+          "Please do not hesitate", "basically", "really quite"},
          0.75},
-        {RewriteType::friendly, kWordyMail, {"Hello team", "due to the fact that", "I would like to suggest", "Best regards"}, 1.1},
+        {RewriteType::concise, kOfficeClosure,
+         {"touch base", "aware of the fact", "It goes without saying", "each and every", "hesitate", "basically",
+          "entire duration", "point in time"},
+         0.6, {"Friday 19 December", "Rafael", "Thursday evening", "Thanks so much,\nInes"}},
+        {RewriteType::concise, kMeetingNotes, {"welcomed everyone", "\n\n\n"}, 0.95},
+        {RewriteType::friendly, kWordyMail,
+         {"Hello team", "due to the fact that", "I would like to suggest", "Best regards", "In my personal opinion",
+          "basically"},
+         1.1},
+        {RewriteType::friendly, kFormalNotice,
+         {"Dear", "We are pleased to inform you", "Please find attached", "we would appreciate it if you could",
+          "Kind regards"},
+         1.0, {"Hi Ms Okoro", "Cheers"}},
         {RewriteType::professional, kTypoMail, {"thats", "dont", "Hi Paul"}, 1.3},
+        {RewriteType::professional, kCasualMail,
+         {"hey", "Hey", "thanks", "theres", "There is a couple", "you're", "you are legal", "gonna", "cheers", "a bit"},
+         1.3, {"Hello Marcus", "There are a few things", "your legal team", "could you check", "Kind regards"}},
+        {RewriteType::professional, kWordyMail, {"In my personal opinion", "basically", "really quite"}, 1.0},
         {RewriteType::concise, kTypoMail, {"Let me know if"}, 0.95},
     };
     for (const Case& c : cases) {
@@ -201,11 +291,31 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
         ASSERT_FALSE(drained.error);
         const std::string out = result(c.text, drained);
         for (const std::string& phrase : c.gone) EXPECT_EQ(out.find(phrase), std::string::npos) << phrase << " in\n" << out;
+        for (const std::string& phrase : c.present) EXPECT_NE(out.find(phrase), std::string::npos) << phrase << " not in\n" << out;
         EXPECT_LE(static_cast<double>(out.size()), c.maximumLengthRatio * static_cast<double>(c.text.size())) << out;
         // Names, figures and dates stay as they were.
         for (const std::string& figure : matches(c.text, kFigure)) EXPECT_NE(out.find(figure), std::string::npos) << figure << " in\n" << out;
-        for (const char* name : {"Karen Fox", "Michael", "Paul", "Lena", "Thursday 3 October", "15 March"}) {
+        for (const char* name : {"Karen Fox", "Michael", "Paul", "Lena", "Thursday 3 October", "15 March", "Marcus"}) {
             if (c.text.find(name) != std::string::npos) EXPECT_NE(out.find(name), std::string::npos) << name;
+        }
+    }
+}
+
+TEST(RewriteQuality, ATextThatAlreadyHasTheToneSaysSoInsteadOfComingBackUnchanged) {
+    const std::vector<std::pair<RewriteType, std::string>> cases = {
+        {RewriteType::friendly, "Hi Sam,\n\nThe report is ready for Friday.\n\nCheers,\nAna"},
+        {RewriteType::professional, "Hello Sam,\n\nThe report is ready for Friday.\n\nKind regards,\nAna"},
+        {RewriteType::concise, "The report is ready for Friday."},
+    };
+    for (const auto& [type, text] : cases) {
+        SCOPED_TRACE(text);
+        const auto drained = rewrite(text, type);
+        EXPECT_TRUE(drained.elements.empty());
+        EXPECT_EQ(rephraserCode(drained.error), 21);
+        try {
+            std::rethrow_exception(drained.error);
+        } catch (const RephraserError& error) {
+            EXPECT_NE(error.localizedDescription().find("found nothing to"), std::string::npos) << error.what();
         }
     }
 }
@@ -224,9 +334,17 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         {"use \"deck\" instead of \"slides\"", notes, "Tom will send the deck. Ask Tomas about it.", -1, ""},
         {"fix the spelling", "I recieved the the report and thats fine.", "I received the report and that's fine.", -1, ""},
         {"make it shorter", "In my opinion, we should really finish it in order to ship.", "We should finish it to ship.", -1, ""},
-        {"make it longer", "I can't come, it's late.", "I cannot come, it is late.", -1, ""},
+        // Words are read whole: "listen" asks for no list.
+        {"make it shorter, it is for people who listen", "In my opinion, we should really finish it in order to ship.",
+         "We should finish it to ship.", -1, ""},
+        {"make it longer", "I can't come, it's late.", "", 21,
+         "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as "
+         "a list or a table. The text stays as it was."},
         {"make it more formal", "Hey Sam, I can't make it.", "Hello Sam, I cannot make it.", -1, ""},
         {"turn this into a list", "We met on Monday. The plan is ready.", "- We met on Monday.\n- The plan is ready.", -1, ""},
+        // Items are worded concisely, and thanks make none.
+        {"turn it into a list", "In my opinion, we should really finish it in order to ship. It is basically done. "
+         "Thanks so much for your help!", "- We should finish it to ship.\n- It is done.", -1, ""},
         {"translate to French", notes, "", 21, "The local model cannot translate; the text stays in its language."},
         {"write it as a haiku", notes, "", 33, "The local model cannot write verse or stories; the text stays as it was."},
         {"make it rhyme", notes, "", 33, "The local model cannot write verse or stories; the text stays as it was."},

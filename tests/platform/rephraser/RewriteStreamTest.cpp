@@ -46,7 +46,7 @@ Drained<PartialRewrite> rewrite(const AttributedString& text, TextRange range, R
 }
 
 TEST(RewriteStream, PiecesTileTheRangeInOrderInTheSourceTextsCoordinates) {
-    const std::u16string middle = u"Dear Sam, I do not think so. It is ready! We will see.";
+    const std::u16string middle = u"Dear Sam, I do not think so. It is ready on Monday! We will see on Friday.";
     const AttributedString text(u"Intro line.\n" + middle + u"\nOutro.");
     const TextRange range{12, middle.size()};
     for (const RewriteType type : {RewriteType::friendly, RewriteType::bullets, RewriteType::tables}) {
@@ -115,7 +115,7 @@ TEST(RewriteStream, EachTypeRewritesRealText) {
         {RewriteType::tables, "", "Name: Alice\nRole: Designer",
          "| Item | Details |\n| --- | --- |\n| Name | Alice |\n| Role | Designer |"},
         {RewriteType::tables, "", "We ship on Friday. Sales start in May.",
-         "| # | Point |\n| --- | --- |\n| 1 | We ship on Friday. |\n| 2 | Sales start in May. |"},
+         "| Point | When |\n| --- | --- |\n| We ship on Friday. | Friday |\n| Sales start in May. | May |"},
         {RewriteType::openEnded, "Make it more formal", "I can't come, sorry!", "I cannot come, sorry."},
         {RewriteType::openEnded, "make it friendlier", "I am sure we will manage.", "I'm sure we'll manage."},
         {RewriteType::openEnded, "shorter please", "It is really very good.", "It is good."},
@@ -198,7 +198,7 @@ TEST(RewriteStream, PiecesArriveAPauseApartOnTheClock) {
 }
 
 TEST(RewriteStream, ResultOptionsDescribeEachPiece) {
-    const AttributedString text("The bomb squad arrived. Everyone left the building.");
+    const AttributedString text("The bomb squad actually arrived. Everyone basically left the building.");
     const auto drained = rewrite(text, {0, text.length()}, RewriteType::concise);
     ASSERT_EQ(drained.elements.size(), 2u);
     const auto option = [](const PartialRewrite& piece, std::string_view key) {
@@ -218,7 +218,7 @@ TEST(RewriteStream, ResultOptionsDescribeEachPiece) {
     EXPECT_LT(*option(drained.elements[0], RPTextCompositionAssistantOptionKeyModelOutputTokenCount)->integerValue(),
               *option(drained.elements[1], RPTextCompositionAssistantOptionKeyModelOutputTokenCount)->integerValue());
 
-    const AttributedString calm("Everyone left the building.");
+    const AttributedString calm("Everyone basically left the building.");
     EXPECT_EQ(option(rewrite(calm, {0, calm.length()}, RewriteType::concise).elements.at(0),
                      RPTextCompositionAssistantOptionKeyContentWarning)
                   ->integerValue(),

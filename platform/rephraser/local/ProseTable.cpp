@@ -1,0 +1,364 @@
+// Comparison and points tables over ICU word tokens; each sentence is scanned once.
+#include "platform/rephraser/local/ProseTable.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+#include <unordered_set>
+
+#include <unicode/uchar.h>
+
+#include "platform/basalis/Utf16.h"
+#include "platform/rephraser/local/CommonWords.h"
+#include "platform/rephraser/local/TextCase.h"
+
+namespace penloom::platform::rephraser::local {
+
+// Named rather than anonymous: unity builds put this file next to others with
+// helpers of the same names.
+namespace prose {
+
+constexpr std::array<std::u16string_view, 7> kWeekdays = {u"monday", u"tuesday", u"wednesday", u"thursday",
+                                                          u"friday", u"saturday", u"sunday"};
+constexpr std::array<std::u16string_view, 12> kMonths = {u"january", u"february", u"march",     u"april",
+                                                         u"may",     u"june",     u"july",      u"august",
+                                                         u"september", u"october", u"november", u"december"};
+constexpr std::array<std::u16string_view, 6> kDayWords = {u"today", u"tomorrow", u"tonight", u"yesterday", u"noon",
+                                                          u"midnight"};
+// Words that may sit inside a date ("the 18th of July", "Monday 16 March at 10:00").
+constexpr std::array<std::u16string_view, 4> kDateBridges = {u"of", u"the", u"at", u","};
+// Words that cannot start an attribute of a compared item.
+constexpr std::array<std::u16string_view, 38> kNotAttributes = {
+    u"which", u"who", u"that", u"but", u"so", u"and", u"or", u"the", u"a", u"an", u"with", u"for", u"while",
+    u"whereas", u"because", u"although", u"though", u"if", u"when", u"as", u"since", u"then", u"to", u"in",
+    u"of", u"at", u"on", u"by", u"from", u"into", u"after", u"before", u"over", u"under", u"during", u"without",
+    u"within", u"its"};
+constexpr std::array<std::u16string_view, 5> kArticles = {u"the", u"a", u"an", u"our", u"their"};
+
+template <std::size_t N>
+bool isOneOf(const std::array<std::u16string_view, N>& list, std::u16string_view word) {
+    return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+// The words, numbers and punctuation of a sentence, without spaces.
+struct Words {
+    std::u16string_view text;
+    std::vector<Token> tokens;
+    std::vector<std::u16string> folded;
+
+    Words(std::u16string_view sentence, Segmenter& segmenter) : text(sentence) {
+        std::vector<Token> all;
+        segmenter.tokenize(sentence, all);
+        for (const Token& token : all) {
+            if (token.kind == TokenKind::space || token.kind == TokenKind::lineBreak) continue;
+            tokens.push_back(token);
+            folded.push_back(local::folded(at(tokens.size() - 1)));
+        }
+    }
+    std::u16string_view at(std::size_t k) const { return text.substr(tokens[k].begin, tokens[k].end - tokens[k].begin); }
+    bool isWord(std::size_t k) const { return tokens[k].kind == TokenKind::word; }
+    bool isNumber(std::size_t k) const { return tokens[k].kind == TokenKind::number; }
+    std::u16string_view span(std::size_t first, std::size_t last) const {
+        return text.substr(tokens[first].begin, tokens[last].end - tokens[first].begin);
+    }
+};
+
+bool hasDigit(std::u16string_view word) {
+    return std::any_of(word.begin(), word.end(), [](char16_t c) { return u_isdigit(c) != 0; });
+}
+
+// "22nd", "18th".
+bool isOrdinal(std::u16string_view folded) {
+    if (folded.size() < 3 || !hasDigit(folded)) return false;
+    const std::u16string_view suffix = folded.substr(folded.size() - 2);
+    return suffix == u"st" || suffix == u"nd" || suffix == u"rd" || suffix == u"th";
+}
+
+// The dates and times a sentence names, each as written, joined by commas.
+std::u16string whenOf(const Words& words) {
+    const std::size_t n = words.tokens.size();
+    std::vector<bool> dated(n, false);
+    const auto isMonth = [&](std::size_t k) { return k < n && isOneOf(kMonths, words.folded[k]); };
+    // The token next to `k` on that side, across one bridge word.
+    const auto near = [&](std::size_t k, int step, auto&& test) {
+        for (int hop = 1; hop <= 2; ++hop) {
+            const std::ptrdiff_t j = static_cast<std::ptrdiff_t>(k) + step * hop;
+            if (j < 0 || j >= static_cast<std::ptrdiff_t>(n)) return false;
+            if (test(static_cast<std::size_t>(j))) return true;
+            if (!isOneOf(kDateBridges, words.folded[static_cast<std::size_t>(j)])) return false;
+        }
+        return false;
+    };
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::u16string& word = words.folded[k];
+        const bool numeric = words.isNumber(k) || isOrdinal(word);
+        if (isOneOf(kWeekdays, word) || isOneOf(kDayWords, word)) dated[k] = true;
+        // "may" and "march" are words too: a month only with a capital or next to a day's number.
+        if (isMonth(k) && ((word != u"may" && word != u"march") || startsUppercase(words.at(k)))) dated[k] = true;
+        if (numeric && (near(k, 1, isMonth) || near(k, -1, isMonth))) {
+            dated[k] = true;
+            if (isMonth(k + 1)) dated[k + 1] = true;
+        }
+        if (isOrdinal(word) && near(k, -1, [&](std::size_t j) { return isOneOf(kWeekdays, words.folded[j]); })) {
+            dated[k] = true;
+        }
+        if (words.isNumber(k) && k + 2 < n && words.folded[k + 1] == u":" && words.isNumber(k + 2)) {
+            dated[k] = dated[k + 1] = dated[k + 2] = true;
+        }
+        if (words.isNumber(k) && k + 1 < n && (words.folded[k + 1] == u"pm" || words.folded[k + 1] == u"am")) {
+            dated[k] = dated[k + 1] = true;
+        }
+        if (words.isNumber(k) && word.size() == 4 && (word.starts_with(u"19") || word.starts_with(u"20"))) dated[k] = true;
+    }
+    std::u16string when;
+    for (std::size_t k = 0; k < n;) {
+        if (!dated[k]) {
+            ++k;
+            continue;
+        }
+        std::size_t last = k;
+        for (std::size_t j = k + 1; j < n; ++j) {
+            if (dated[j]) last = j;
+            else if (!isOneOf(kDateBridges, words.folded[j]) || words.folded[j] == u",") break;
+        }
+        const std::u16string_view phrase = words.span(k, last);
+        if (when.find(phrase) == std::u16string::npos) {
+            if (!when.empty()) when += u", ";
+            when += phrase;
+        }
+        k = last + 1;
+    }
+    return when;
+}
+
+bool isTimeWord(std::u16string_view folded) {
+    return isOneOf(kWeekdays, folded) || isOneOf(kMonths, folded) || isOneOf(kDayWords, folded);
+}
+
+// Whether the word at `k` opens a sentence (a point may hold two).
+bool opensSentence(const Words& words, std::size_t k) {
+    if (k == 0) return true;
+    const std::u16string& before = words.folded[k - 1];
+    return before == u"." || before == u"!" || before == u"?" || before == u":";
+}
+
+// The most common words ("The", "It") are never names, whatever their capital.
+constexpr std::size_t kCommonestWords = 100;
+
+// The names a sentence mentions (runs of capitalised words, "Wi-Fi" one of
+// them), joined by commas. A word that opens a sentence counts when the text
+// names it inside a sentence too, or when a capitalised word follows it
+// ("Rachel Moore").
+std::u16string namesOf(const Words& words, const std::unordered_set<std::u16string>& namedInside) {
+    std::u16string names;
+    const std::size_t n = words.tokens.size();
+    for (std::size_t k = 0; k < n;) {
+        const auto isName = [&](std::size_t j) {
+            if (!words.isWord(j) || !startsUppercase(words.at(j)) || isAllUppercase(words.at(j))) return false;
+            if (words.folded[j] == u"i" || words.folded[j].starts_with(u"i'") || isTimeWord(words.folded[j])) return false;
+            const std::optional<std::size_t> rank = commonWordRank(basalis::toUtf8(words.folded[j]));
+            if (rank && *rank < kCommonestWords) return false;
+            if (!opensSentence(words, j) || namedInside.contains(words.folded[j])) return true;
+            return j + 1 < n && words.isWord(j + 1) && startsUppercase(words.at(j + 1)) && !rank.has_value();
+        };
+        if (!isName(k)) {
+            ++k;
+            continue;
+        }
+        std::size_t last = k;
+        while (last + 1 < n && (isName(last + 1) || (words.folded[last + 1] == u"-" && last + 2 < n && isName(last + 2)))) {
+            last += words.folded[last + 1] == u"-" ? 2 : 1;
+        }
+        const std::u16string_view name = words.span(k, last);
+        if (names.find(name) == std::u16string::npos) {
+            if (!names.empty()) names += u", ";
+            names += name;
+        }
+        k = last + 1;
+    }
+    return names;
+}
+
+std::u16string row(const std::vector<std::u16string>& cells) {
+    std::u16string line = u"|";
+    for (const std::u16string& cell : cells) line += u" " + (cell.empty() ? std::u16string(u"\u2013") : tableCell(cell)) + u" |";
+    return line;
+}
+
+std::u16string headerOf(const std::vector<std::u16string>& names) {
+    std::u16string header = row(names) + u"\n|";
+    for (std::size_t k = 0; k < names.size(); ++k) header += u" --- |";
+    return header + u"\n";
+}
+
+struct Attribute {
+    std::u16string key;     // the verb, folded
+    std::u16string clause;  // the verb and what follows it
+    std::u16string value;   // what follows the verb
+};
+
+struct Item {
+    std::size_t sentence = 0;
+    std::u16string name;
+    std::vector<Attribute> attributes;
+};
+
+// "Northwind Cloud costs 420 EUR a month, includes daily backups and has a
+// data centre in Frankfurt": the item's name, then clauses that each start
+// with a lower-case verb.
+std::optional<Item> itemOf(std::u16string_view sentence, Segmenter& segmenter) {
+    const Words words(sentence, segmenter);
+    const std::size_t n = words.tokens.size();
+    std::size_t k = 0;
+    if (k < n && isOneOf(kArticles, words.folded[k]) && startsUppercase(words.at(k))) ++k;
+    const std::size_t nameBegin = k;
+    // A name of its own ("Northwind", "Aero 14") or of two capitalised words
+    // ("Central Library"); not a capitalised first word such as "It" or "Most".
+    std::size_t capitals = 0;
+    bool uncommon = false;
+    while (k < n && (words.isNumber(k) || (words.isWord(k) && startsUppercase(words.at(k))) || words.folded[k] == u"-")) {
+        if (words.isWord(k)) {
+            ++capitals;
+            uncommon = uncommon || !commonWordRank(basalis::toUtf8(words.folded[k])).has_value();
+        }
+        ++k;
+    }
+    const auto startsClause = [&](std::size_t j) {
+        return j < n && words.isWord(j) && startsLowercaseOnly(words.at(j)) && !isOneOf(kNotAttributes, words.folded[j]);
+    };
+    if ((capitals < 2 && !uncommon) || !startsClause(k)) return std::nullopt;
+    Item item;
+    item.name = std::u16string(words.span(nameBegin, k - 1));
+    std::size_t end = n;
+    while (end > k && (words.folded[end - 1] == u"." || words.folded[end - 1] == u"!")) --end;
+    std::size_t clauseBegin = k;
+    const auto close = [&](std::size_t last) {
+        if (last < clauseBegin) return;
+        Attribute attribute;
+        attribute.key = words.folded[clauseBegin];
+        attribute.clause = std::u16string(words.span(clauseBegin, last));
+        if (clauseBegin + 1 <= last) attribute.value = std::u16string(words.span(clauseBegin + 1, last));
+        item.attributes.push_back(std::move(attribute));
+    };
+    // A new clause starts after a comma or "and" at a lower-case word that can be a verb.
+    for (std::size_t j = k + 1; j < end; ++j) {
+        if (words.folded[j] != u"," && words.folded[j] != u"and") continue;
+        std::size_t next = j + 1;
+        if (words.folded[j] == u"," && next < end && words.folded[next] == u"and") ++next;
+        if (next >= end || !startsClause(next)) continue;
+        close(j - 1);
+        clauseBegin = next;
+        j = next;
+    }
+    close(end - 1);
+    if (item.attributes.size() < 2) return std::nullopt;
+    return item;
+}
+
+}  // namespace prose
+
+std::u16string tableCell(std::u16string_view text) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && u_isWhitespace(text[begin])) ++begin;
+    while (end > begin && u_isWhitespace(text[end - 1])) --end;
+    std::u16string cell;
+    for (const char16_t c : text.substr(begin, end - begin)) {
+        if (c == u'|') cell.push_back(u'\\');
+        cell.push_back(c == u'\n' ? u' ' : c);
+    }
+    return cell;
+}
+
+std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>& sentences, Segmenter& segmenter) {
+    using namespace prose;
+    std::vector<Item> items;
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        if (auto item = itemOf(sentences[i], segmenter)) {
+            item->sentence = i;
+            items.push_back(std::move(*item));
+        }
+    }
+    // The columns: attributes that at least two items give, in order of first use.
+    std::unordered_map<std::u16string, std::size_t> itemsGiving;
+    for (const Item& item : items) {
+        std::unordered_set<std::u16string> given;
+        for (const Attribute& attribute : item.attributes) {
+            if (given.insert(attribute.key).second) ++itemsGiving[attribute.key];
+        }
+    }
+    std::vector<std::u16string> keys;
+    std::unordered_map<std::u16string, std::size_t> column;
+    for (const Item& item : items) {
+        for (const Attribute& attribute : item.attributes) {
+            if (itemsGiving[attribute.key] >= 2 && column.emplace(attribute.key, keys.size() + 1).second) {
+                keys.push_back(attribute.key);
+            }
+        }
+    }
+    const auto isColumn = [&](const Attribute& attribute) { return column.contains(attribute.key); };
+    std::erase_if(items, [&](const Item& item) { return std::none_of(item.attributes.begin(), item.attributes.end(), isColumn); });
+    // Two items that share two attributes at least: one shared word is a coincidence.
+    if (items.size() < 2 || keys.size() < 2) return std::nullopt;
+
+    const bool others = std::any_of(items.begin(), items.end(), [&](const Item& item) {
+        return !std::all_of(item.attributes.begin(), item.attributes.end(), isColumn);
+    });
+    std::vector<std::u16string> names{u"Item"};
+    for (const std::u16string& key : keys) names.push_back(capitalizedFirst(key));
+    if (others) names.emplace_back(u"Other details");
+    ProseTable table;
+    table.header = headerOf(names);
+    for (const Item& item : items) {
+        std::vector<std::u16string> cells(names.size());
+        cells[0] = item.name;
+        for (const Attribute& attribute : item.attributes) {
+            const auto found = column.find(attribute.key);
+            std::u16string& cell = found == column.end() ? cells.back() : cells[found->second];
+            if (!cell.empty()) cell += u"; ";
+            cell += found == column.end() ? attribute.clause : attribute.value;
+        }
+        table.rows.push_back(item.sentence);
+        table.lines.push_back(row(cells));
+    }
+    return table;
+}
+
+std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& sentences,
+                                      const std::vector<std::size_t>& chosen, const std::vector<std::u16string>& points,
+                                      Segmenter& segmenter) {
+    using namespace prose;
+    std::unordered_set<std::u16string> namedInside;
+    for (const std::u16string_view sentence : sentences) {
+        const Words words(sentence, segmenter);
+        for (std::size_t k = 1; k < words.tokens.size(); ++k) {
+            if (words.isWord(k) && !opensSentence(words, k) && startsUppercase(words.at(k))) namedInside.insert(words.folded[k]);
+        }
+    }
+    std::vector<std::array<std::u16string, 3>> cells;
+    bool anyName = false, anyDate = false;
+    std::size_t placed = 0;
+    for (std::size_t k = 0; k < chosen.size(); ++k) {
+        const Words words(points[k], segmenter);
+        std::array<std::u16string, 3> point{points[k], namesOf(words, namedInside), whenOf(words)};
+        anyName = anyName || !point[1].empty();
+        anyDate = anyDate || !point[2].empty();
+        placed += !point[1].empty() || !point[2].empty() ? 1 : 0;
+        cells.push_back(std::move(point));
+    }
+    if (placed < 2) return std::nullopt;
+    std::vector<std::u16string> names{u"Point"};
+    if (anyName) names.emplace_back(u"Names");
+    if (anyDate) names.emplace_back(u"When");
+    ProseTable table;
+    table.header = headerOf(names);
+    for (std::size_t k = 0; k < chosen.size(); ++k) {
+        std::vector<std::u16string> line{cells[k][0]};
+        if (anyName) line.push_back(cells[k][1]);
+        if (anyDate) line.push_back(cells[k][2]);
+        table.rows.push_back(chosen[k]);
+        table.lines.push_back(row(line));
+    }
+    return table;
+}
+
+}  // namespace penloom::platform::rephraser::local

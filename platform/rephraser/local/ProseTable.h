@@ -1,0 +1,38 @@
+// Tables made from prose: the items a text compares, one row each with a
+// column per attribute they share ("The Aero 14 costs 1,180 EUR, weighs 1.3 kg
+// and has 16 GB"), or the points that name people or dates, with who and
+// when in columns of their own.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/rephraser/local/Segmenter.h"
+
+namespace penloom::platform::rephraser::local {
+
+struct ProseTable {
+    std::u16string header;               // the header line and the rule line, each ending in "\n"
+    std::vector<std::size_t> rows;       // the sentences that make rows, in text order
+    std::vector<std::u16string> lines;   // the row of each, "| ... |" with cells escaped
+};
+
+// The comparison `sentences` (trimmed, without list markers) make: at least
+// two sentences that each name an item and give two or more attributes, two
+// of them shared. Nothing when there is none.
+std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>& sentences, Segmenter& segmenter);
+
+// The sentences `chosen` (indices into `sentences`, in text order), worded as
+// `points` (one each), with the names and dates each mentions: nothing unless
+// at least two of them name something or a date.
+std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& sentences,
+                                      const std::vector<std::size_t>& chosen, const std::vector<std::u16string>& points,
+                                      Segmenter& segmenter);
+
+// A table cell: trimmed, with its vertical bars escaped.
+std::u16string tableCell(std::u16string_view text);
+
+}  // namespace penloom::platform::rephraser::local
