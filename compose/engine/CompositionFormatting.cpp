@@ -33,6 +33,14 @@ basalis::AttributedString CompositionModel::formattedBody(const std::string& bod
     return result;
 }
 
+// GCC 12 inlines asio's frame allocator into this coroutine's ramp and then
+// takes the frame's own operator delete, which hands the block back to the
+// same allocator, for a mismatched pair. The pair does match; only this
+// definition is exempt from the check.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 asio::awaitable<basalis::AttributedString> CompositionModel::renderedBody(std::string body) {
     std::shared_ptr<StreamedResult> streamed = std::move(streamedRendering_);
     if (formatsWithHostStyles() && session.get()) co_return formattedBody(body);
@@ -44,6 +52,9 @@ asio::awaitable<basalis::AttributedString> CompositionModel::renderedBody(std::s
     basalis::AttributedString rendered = co_await platform::dispatch::runOnPool(std::move(render));
     co_return rendered;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 bool CompositionModel::isSession(const std::shared_ptr<host::PLSession>& plSession) const {
     return session.get() && session.get()->plSession == plSession;

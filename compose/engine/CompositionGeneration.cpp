@@ -255,7 +255,7 @@ asio::awaitable<void> CompositionModel::handleResponse(ResponseContent response,
     }
 
     education->setDidShowEducation(true);
-    resultAttributedString.set(result);
+    resultAttributedString.set(std::move(result));
     co_return;
 }
 
