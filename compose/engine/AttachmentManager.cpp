@@ -77,8 +77,27 @@ fs::path AttachmentManager::attachmentsDirectory() {
     return directory.location();
 }
 
+class AttachmentManager::ImportUnderWay {
+public:
+    explicit ImportUnderWay(AttachmentManager& manager) : manager_(manager) { ++manager_.importsUnderWay_; }
+    ImportUnderWay(const ImportUnderWay&) = delete;
+    ImportUnderWay& operator=(const ImportUnderWay&) = delete;
+    ~ImportUnderWay() { manager_.importEnded(); }
+
+private:
+    AttachmentManager& manager_;
+};
+
+void AttachmentManager::importEnded() {
+    if (--importsUnderWay_ > 0) return;
+    std::vector<platform::dispatch::Reply<void>> waiters = std::move(importWaiters_);
+    importWaiters_.clear();
+    for (const auto& waiter : waiters) waiter.resume();
+}
+
 asio::awaitable<std::vector<Attachment>> AttachmentManager::addFiles(std::vector<fs::path> urls,
                                                                     std::optional<std::string> slotID) {
+    const ImportUnderWay underWay(*this);
     defaultLogger().notice("adding files: %{sensitive}s", listDescription(urls));
     std::vector<Attachment> added;
     for (const fs::path& url : urls) {
@@ -106,6 +125,7 @@ asio::awaitable<std::vector<Attachment>> AttachmentManager::addFiles(std::vector
 
 asio::awaitable<void> AttachmentManager::addPhotos(std::vector<PhotoAttachment> items,
                                                    std::optional<std::string> slotID) {
+    const ImportUnderWay underWay(*this);
     defaultLogger().notice("adding photos: %ld", static_cast<long>(items.size()));
     std::vector<PhotoAttachment> kept;
     for (PhotoAttachment& item : items) {

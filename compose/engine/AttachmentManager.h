@@ -18,6 +18,7 @@
 #include "compose/engine/Attachment.h"
 #include "compose/engine/PhotoAttachment.h"
 #include "platform/cognigate/DocumentResource.h"
+#include "platform/dispatch/Reply.h"
 #include "platform/draftbench/DraftbenchSession.h"
 #include "platform/changewatch/Observed.h"
 #include "platform/pictread/MXImage.h"
@@ -83,19 +84,29 @@ public:
     // Failures are logged, never thrown.
     void removeAllAttachments();
 
-    // Before a request: unregisters the uploaded attachments removed since the
-    // last registration, then registers every attachment not yet uploaded,
+    // Before a request: waits for the imports under way, unregisters the
+    // uploaded attachments removed since the last registration, then
+    // registers every attachment not yet uploaded,
     // one after the other. An attachment whose file cannot be granted stays
     // not uploaded. Throws the session's errors; states set before stay.
     asio::awaitable<void> registerAttachments(std::shared_ptr<platform::draftbench::DraftbenchSession> session);
 
 private:
+    // Counts an import of photos or documents for as long as it runs.
+    class ImportUnderWay;
+
     // The document resource of the attachment at `position`; none (logged)
     // when its file cannot be granted to the generative session.
     std::optional<platform::cognigate::DocumentResource> makeDocumentResource(std::size_t position) const;
     // Grants the generative session read access to the file; throws
     // AttachmentError when it cannot be granted.
     static void issueSandboxReadExtension(const std::filesystem::path& url);
+    void importEnded();
+
+    // Imports under way: a registration waits for them, so that what was
+    // picked before a request was sent goes with that request.
+    std::size_t importsUnderWay_ = 0;
+    std::vector<platform::dispatch::Reply<void>> importWaiters_;
 };
 
 }  // namespace penloom

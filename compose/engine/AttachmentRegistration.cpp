@@ -3,6 +3,7 @@
 #include "compose/engine/AttachmentManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -50,6 +51,13 @@ std::optional<DocumentResource> AttachmentManager::makeDocumentResource(std::siz
 
 asio::awaitable<void> AttachmentManager::registerAttachments(
     std::shared_ptr<platform::draftbench::DraftbenchSession> session) {
+    while (importsUnderWay_ > 0) {
+        // Named, not a temporary inside the co_await (g++ 12 destroys such a capture twice).
+        std::function<void(platform::dispatch::Reply<void>)> wait = [this](platform::dispatch::Reply<void> reply) {
+            importWaiters_.push_back(std::move(reply));
+        };
+        co_await platform::dispatch::withReply<void>(std::move(wait));
+    }
     // Attachments removed while the session unregisters wait for the next
     // pass: only those handled here leave the list.
     const std::vector<Attachment> removed = attachmentsToUnregister.get();

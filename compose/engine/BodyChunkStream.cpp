@@ -7,6 +7,9 @@
 #include <stdexcept>
 #include <utility>
 #include <variant>
+#include <vector>
+
+#include <asio/post.hpp>
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
@@ -15,6 +18,8 @@
 #include <unicode/utypes.h>
 
 #include "compose/engine/CharacterCount.h"
+#include "platform/dispatch/CancellationError.h"
+#include "platform/dispatch/MainLoop.h"
 #include "platform/dispatch/Task.h"
 #include "service/Loggers.h"
 
@@ -58,8 +63,18 @@ bool containsMatch(const icu::RegexPattern& pattern, const icu::UnicodeString& t
     return found;
 }
 
-asio::awaitable<void> produceChunks(dispatch::AsyncThrowingStream<Field> fieldStream,
+// What the two tasks of a chunk stream share: where the last chunk ended, in
+// bytes of the body text, and whether the reader of the chunks has gone.
+struct Progress {
+    std::atomic<std::size_t> chunkEnd{0};
+    std::atomic<bool> stopped{false};
+};
+
+// The background task: the chunking rules, fragment by fragment, on the
+// groups of fragments that the relay hands over.
+asio::awaitable<void> produceChunks(dispatch::AsyncThrowingStream<std::vector<std::string>> groups,
                                     dispatch::AsyncThrowingStream<std::string>::Continuation chunks,
+                                    std::shared_ptr<Progress> progress,
                                     std::shared_ptr<std::atomic<bool>> tableRowSeen, std::size_t minimumChunkLength,
                                     std::string lineEndMarker, std::string tableRowPattern,
                                     std::shared_ptr<std::atomic<std::size_t>> chunksMade) {
@@ -74,28 +89,27 @@ asio::awaitable<void> produceChunks(dispatch::AsyncThrowingStream<Field> fieldSt
     try {
         if (U_FAILURE(status)) throw PatternSearchError(status);
         for (;;) {
-            std::optional<Field> field = co_await fieldStream.next();
-            if (!field) break;
-            const auto* fragment = std::get_if<std::string>(&field->data);
-            if (!fragment) {
-                viewServiceLogger().debug("Streaming: Unsupported field type.");
-                continue;
+            std::optional<std::vector<std::string>> group = co_await groups.next();
+            if (!group || progress->stopped.load()) break;
+            for (const std::string& fragment : *group) {
+                pending += fragment;
+                if (tableRowSeen->load()) continue;
+                // The byte tests first: they rule out nearly every fragment
+                // cheaply (a character takes at least one byte).
+                if (!pending.ends_with(lineEndMarker) || pending.size() <= minimumChunkLength) continue;
+                const icu::UnicodeString text = icu::UnicodeString::fromUTF8(pending);
+                if (characterCount(text) <= minimumChunkLength) continue;
+                if (!endsWithCharacters(text, marker)) continue;
+                if (containsMatch(*pattern, text)) {
+                    tableRowSeen->store(true);
+                    continue;
+                }
+                accumulated += pending;
+                pending.clear();
+                progress->chunkEnd.store(accumulated.size());
+                if (chunksMade) ++*chunksMade;
+                chunks.yield(accumulated);
             }
-            pending += *fragment;
-            if (tableRowSeen->load()) continue;
-            // The byte test first: it rules out nearly every fragment cheaply.
-            if (!pending.ends_with(lineEndMarker)) continue;
-            const icu::UnicodeString text = icu::UnicodeString::fromUTF8(pending);
-            if (characterCount(text) <= minimumChunkLength) continue;
-            if (!endsWithCharacters(text, marker)) continue;
-            if (containsMatch(*pattern, text)) {
-                tableRowSeen->store(true);
-                continue;
-            }
-            accumulated += pending;
-            pending.clear();
-            if (chunksMade) ++*chunksMade;
-            chunks.yield(accumulated);
         }
     } catch (...) {
         failure = std::current_exception();
@@ -107,6 +121,49 @@ asio::awaitable<void> produceChunks(dispatch::AsyncThrowingStream<Field> fieldSt
     }
 }
 
+// The main-thread side: reads the fragments as they come and hands them over
+// in groups, each ending where a chunk may be made, that is, at a line end
+// more than the minimum length in bytes past the last chunk. Handing every
+// fragment of a fast model over on its own would cost a wake of the
+// background task per token. Stops reading once the chunks' reader is gone.
+asio::awaitable<void> relayFragments(dispatch::AsyncThrowingStream<Field> fieldStream,
+                                     dispatch::AsyncThrowingStream<std::vector<std::string>>::Continuation groups,
+                                     std::shared_ptr<Progress> progress,
+                                     std::shared_ptr<std::atomic<bool>> tableRowSeen, std::size_t minimumChunkLength,
+                                     std::string lineEndMarker) {
+    std::vector<std::string> group;
+    std::size_t received = 0;
+    // The last bytes of the text, enough to tell whether it ends with the marker.
+    std::string tail;
+    try {
+        for (;;) {
+            std::optional<Field> field = co_await fieldStream.next();
+            if (!field || progress->stopped.load()) break;
+            auto* fragment = std::get_if<std::string>(&field->data);
+            if (!fragment) {
+                viewServiceLogger().debug("Streaming: Unsupported field type.");
+                continue;
+            }
+            received += fragment->size();
+            tail += *fragment;
+            if (tail.size() > lineEndMarker.size()) tail.erase(0, tail.size() - lineEndMarker.size());
+            group.push_back(std::move(*fragment));
+            if (tail != lineEndMarker || tableRowSeen->load()) continue;
+            if (received - progress->chunkEnd.load() <= minimumChunkLength) continue;
+            groups.yield(std::move(group));
+            group.clear();
+        }
+    } catch (const dispatch::CancellationError&) {
+        // The chunks' reader went away while the next fragment was awaited.
+        co_return;
+    } catch (...) {
+        groups.fail(std::current_exception());
+        co_return;
+    }
+    // The fragments after the last group cannot make a chunk: without them
+    // the background task ends as soon as the field stream has.
+    groups.finish();
+}
 }  // namespace
 
 dispatch::AsyncThrowingStream<std::string> makeBodyChunkStream(dispatch::AsyncThrowingStream<Field> fieldStream,
@@ -115,9 +172,19 @@ dispatch::AsyncThrowingStream<std::string> makeBodyChunkStream(dispatch::AsyncTh
                                                               std::string lineEndMarker, std::string tableRowPattern,
                                                               std::shared_ptr<std::atomic<std::size_t>> chunksMade) {
     auto [chunks, continuation] = dispatch::AsyncThrowingStream<std::string>::makeStream();
-    dispatch::spawnBackground(produceChunks(std::move(fieldStream), std::move(continuation), std::move(tableRowSeen),
-                                            minimumChunkLength, std::move(lineEndMarker), std::move(tableRowPattern),
-                                            std::move(chunksMade)));
+    auto [groups, groupsContinuation] = dispatch::AsyncThrowingStream<std::vector<std::string>>::makeStream();
+    auto progress = std::make_shared<Progress>();
+    const dispatch::Task<void> relay = dispatch::spawn(relayFragments(
+        std::move(fieldStream), groupsContinuation, progress, tableRowSeen, minimumChunkLength, lineEndMarker));
+    // When the reader of the chunks lets go (the session it streamed for has
+    // ended), the model's further text is no longer read.
+    continuation.setOnTermination([progress, relay] {
+        if (progress->stopped.exchange(true)) return;
+        asio::post(dispatch::mainExecutor(), [relay] { relay.cancel(); });
+    });
+    dispatch::spawnBackground(produceChunks(std::move(groups), std::move(continuation), progress,
+                                            std::move(tableRowSeen), minimumChunkLength, std::move(lineEndMarker),
+                                            std::move(tableRowPattern), std::move(chunksMade)));
     return chunks;
 }
 

@@ -15,8 +15,10 @@
 
 namespace penloom {
 
-// Reads `fieldStream` on a background task of its own to its end, whether or
-// not the chunks are read. Lengths count user-perceived characters. Sets
+// Chunks on a background task of its own, which gets the fragments from the
+// main thread in groups that end where a chunk may be made. Reads
+// `fieldStream` to its end, or until the reader of the chunks lets go of
+// them. Lengths count user-perceived characters. Sets
 // `tableRowSeen` when `tableRowPattern` (an ICU regular expression) matches
 // a candidate chunk. Ends normally when the field stream ends, without the
 // text that came after the last chunk, and with the error of the field

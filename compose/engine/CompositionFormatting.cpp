@@ -5,6 +5,7 @@
 #include "compose/engine/CompositionModel.h"
 #include "compose/engine/MarkdownRenderer.h"
 #include "compose/engine/ResultFormatting.h"
+#include "compose/engine/StreamedMarkdownRenderer.h"
 #include "platform/basalis/Utf16.h"
 #include "platform/dispatch/ThreadPool.h"
 #include "platform/flagbook/Flagbook.h"
@@ -32,13 +33,31 @@ basalis::AttributedString CompositionModel::formattedBody(const std::string& bod
     return result;
 }
 
-asio::awaitable<basalis::AttributedString> CompositionModel::renderedBody(std::string body) const {
+// GCC 12 inlines asio's frame allocator into this coroutine's ramp and then
+// takes the frame's own operator delete, which hands the block back to the
+// same allocator, for a mismatched pair. The pair does match; only this
+// definition is exempt from the check.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+asio::awaitable<basalis::AttributedString> CompositionModel::renderedBody(std::string body) {
+    std::shared_ptr<StreamedResult> streamed = std::move(streamedRendering_);
     if (formatsWithHostStyles() && session.get()) co_return formattedBody(body);
     // A long answer (a model can write a table of many thousand cells) takes
-    // a while: the main loop goes on meanwhile.
-    auto render = [body = std::move(body)] { return attributedStringFromMarkdown(body); };
+    // a while: the main loop goes on meanwhile. What the streamed body
+    // rendered is kept; a body that does not go on from it is rendered anew.
+    StreamedMarkdownRenderer renderer = streamed ? std::move(streamed->renderer) : StreamedMarkdownRenderer();
+    auto render = [renderer = std::move(renderer), body = std::move(body)]() mutable { return renderer.finish(body); };
     basalis::AttributedString rendered = co_await platform::dispatch::runOnPool(std::move(render));
     co_return rendered;
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+bool CompositionModel::isSession(const std::shared_ptr<host::PLSession>& plSession) const {
+    return session.get() && session.get()->plSession == plSession;
 }
 
 basalis::AttributedString CompositionModel::attributedResult(std::string_view text,

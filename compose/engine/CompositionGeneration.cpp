@@ -141,6 +141,9 @@ asio::awaitable<streamweave::PromptCompletion> CompositionModel::streamResponse(
         std::size_t received = 0;
         for (;;) {
             std::optional<std::string> chunk = co_await chunks.next();
+            // Ended or replaced meanwhile: the host is not sent text for an
+            // ended session, and the rest of the answer is not read.
+            if (!isSession(kept.plSession)) throw CompositionError::reverted();
             if (!chunk) break;
             ++received;
             if (chunk->empty()) continue;
@@ -156,14 +159,16 @@ asio::awaitable<streamweave::PromptCompletion> CompositionModel::streamResponse(
                     host->endTextPlaceholderAndWillInsertText(true, [] {});
                 }
             }
-            const basalis::AttributedString text = attributedResult(*chunk, streamed);
+            basalis::AttributedString text = attributedResult(*chunk, streamed);
             if (editsInline) {
                 if (auto host = delegate.get().lock()) {
-                    host->compositionSession(kept.plSession, text, kept.plContext->range(), kept.plContext, false);
+                    host->compositionSession(kept.plSession, std::move(text), kept.plContext->range(), kept.plContext,
+                                             false);
                 }
             }
             first = false;
         }
+        streamedRendering_ = std::make_shared<StreamedResult>(std::move(streamed));
     }
     auto generated = co_await handler.finalize();
     co_return std::move(generated.completion);
@@ -181,7 +186,7 @@ asio::awaitable<void> CompositionModel::handleResponse(ResponseContent response,
         basalis::AttributedString made = co_await renderedBody(response.body);
         rendered = std::move(made);
         // Ended or replaced while the text was rendered: the run is over.
-        if (!session.get() || session.get()->plSession != plSession) throw CompositionError::reverted();
+        if (!isSession(plSession)) throw CompositionError::reverted();
     }
     const Session kept = *session.get();
     compositionModelLogger().notice("Query successful. Response length %ld.",
@@ -250,7 +255,7 @@ asio::awaitable<void> CompositionModel::handleResponse(ResponseContent response,
     }
 
     education->setDidShowEducation(true);
-    resultAttributedString.set(result);
+    resultAttributedString.set(std::move(result));
     co_return;
 }
 

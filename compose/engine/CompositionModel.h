@@ -253,8 +253,14 @@ private:
     platform::basalis::AttributedString formattedBody(const std::string& body) const;
     // The answer as the host's formatter makes it when that formatting is on
     // and a session exists, else as the Markdown renderer makes it on the
-    // thread pool.
-    asio::awaitable<platform::basalis::AttributedString> renderedBody(std::string body) const;
+    // thread pool, going on from the rendering of the streamed body when the
+    // answer goes on from that body.
+    asio::awaitable<platform::basalis::AttributedString> renderedBody(std::string body);
+    // True while `plSession` is the current session's.
+    bool isSession(const std::shared_ptr<platform::penloom_host::PLSession>& plSession) const;
+
+    // What the last streamed body rendered, until the final answer takes it.
+    std::shared_ptr<StreamedResult> streamedRendering_;
     // The selected and the whole text of a context as the model reads them.
     std::string inputFormattedSelection(const platform::penloom_host::PLContext& context) const;
     std::string inputFormattedWholeText(const platform::penloom_host::PLContext& context) const;

@@ -232,6 +232,7 @@ void CompositionModel::resetAfterEnd(Session record, std::function<void()> compl
         revertContinuation(record);
     }
     session.set(std::nullopt);
+    streamedRendering_.reset();
     notice.set(std::nullopt);
     refinements.set({});
     inputStringsForFeedback.set({});

@@ -172,21 +172,25 @@ basalis::AttributedString StreamedMarkdownRenderer::render(std::string_view mark
 
 basalis::AttributedString StreamedMarkdownRenderer::renderWhole(std::string_view markdown) {
     if (markdown.size() <= kParseWindow) return renderAtOnce(markdown);
-    StreamedMarkdownRenderer streamed;
+    return StreamedMarkdownRenderer().finish(markdown);
+}
+
+basalis::AttributedString StreamedMarkdownRenderer::finish(std::string_view markdown) {
+    if (!markdown.starts_with(finishedSource_)) *this = StreamedMarkdownRenderer();
     std::size_t window = kParseWindow;
-    std::size_t end = 0;
+    std::size_t end = finishedSource_.size();
     while (markdown.size() - end > window) {
         const std::size_t lineEnd = markdown.find('\n', end + window);
         if (lineEnd == std::string_view::npos) break;
-        const std::size_t finishedBefore = streamed.finishedSource_.size();
+        const std::size_t finishedBefore = finishedSource_.size();
         end = lineEnd + 1;
-        streamed.parse(markdown.substr(0, end), Mode::advance);
-        if (streamed.rendersWhole_) return renderAtOnce(markdown);
+        parse(markdown.substr(0, end), Mode::advance);
+        if (rendersWhole_) return renderAtOnce(markdown);
         // A block longer than the window: the next window is larger, so
         // that the long block is parsed again only a few times.
-        window = streamed.finishedSource_.size() > finishedBefore ? kParseWindow : 2 * window;
+        window = finishedSource_.size() > finishedBefore ? kParseWindow : 2 * window;
     }
-    return streamed.parse(markdown, Mode::finish);
+    return parse(markdown, Mode::finish);
 }
 
 basalis::AttributedString StreamedMarkdownRenderer::parse(std::string_view markdown, Mode mode) {

@@ -22,6 +22,11 @@ public:
     // the finished part of the one before starts the rendering over.
     platform::basalis::AttributedString render(std::string_view markdown);
 
+    // The whole of `markdown`, going on from what was rendered so far when it
+    // goes on from that text, a window at a time when it is long. The
+    // renderer is spent.
+    platform::basalis::AttributedString finish(std::string_view markdown);
+
     // The whole of a long text rendered window by window.
     static platform::basalis::AttributedString renderWhole(std::string_view markdown);
 

@@ -85,6 +85,18 @@ public:
         asio::cancellation_state cancellation = co_await asio::this_coro::cancellation_state;
         for (;;) {
             co_await checkCancellation();
+            // An element already waiting is taken at once: a wait would cost a
+            // trip through the executor per element, which for a producer that
+            // yields thousands of small pieces (a model's tokens) is most of the
+            // reading. Every so often the wait is taken anyway, so that a long
+            // backlog does not keep the consumer's executor from its other work.
+            if (++takenAtOnce_ < kTakenAtOnceBeforeWait) {
+                std::optional<Event> ready;
+                channel_.try_receive([&ready](std::error_code, Event event) { ready.emplace(std::move(event)); });
+                if (ready && !std::holds_alternative<StreamWake>(*ready)) co_return std::move(*ready);
+                if (ready) continue;
+            }
+            takenAtOnce_ = 0;
             auto slot = cancellation.slot();
             if (slot.is_connected()) {
                 slot.assign([this](asio::cancellation_type) { channel_.try_send(std::error_code{}, StreamWake{}); });
@@ -119,7 +131,11 @@ private:
         if (handler) handler();
     }
 
+    static constexpr unsigned kTakenAtOnceBeforeWait = 256;
+
     asio::experimental::concurrent_channel<void(std::error_code, Event)> channel_;
+    // Consumer side only: elements taken in a row without waiting.
+    unsigned takenAtOnce_ = 0;
     mutable std::mutex producerMutex_;
     bool ended_ = false;
     bool consumerGone_ = false;

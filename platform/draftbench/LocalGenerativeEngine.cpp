@@ -1,14 +1,39 @@
 // The local generative model's steps, documents and failures.
 #include "platform/draftbench/LocalGenerativeEngine.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "platform/dispatch/ThreadPool.h"
 #include "platform/draftbench/local/DraftWriter.h"
+#include "platform/pictread/MXImageSource.h"
 
 namespace penloom::platform::draftbench {
 
 using toolcraft::GenerativeError;
+
+namespace {
+
+// The local model reads the text of documents only: a draft asked about an
+// attached picture says so rather than pretend to describe it.
+constexpr const char* kPhotoNotice = "The local model cannot see photos; the draft does not describe the attached photo.";
+// Enough of a file for the header of an image, comments and all.
+constexpr std::size_t kImageHeadBytes = 256 * 1024;
+
+bool isImage(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::uint8_t> head(kImageHeadBytes);
+    file.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(file.gcount()));
+    return pictread::MXImageSourceCreateWithData(head) != nullptr;
+}
+
+}  // namespace
 
 LocalGenerativeEngine::LocalGenerativeEngine() : LocalGenerativeEngine(Settings{}) {}
 
@@ -30,7 +55,18 @@ bool LocalGenerativeEngine::makeSession(const SessionConfiguration& configuratio
 
 asio::awaitable<ModelStep> LocalGenerativeEngine::respond(ModelRequest request) {
     if (const auto failure = failures().turnFailure) throw GenerativeError(*failure);
-    auto work = [request = std::move(request)] { return local::writeStep(request); };
+    auto work = [request = std::move(request)] {
+        ModelStep step = local::writeStep(request);
+        auto* answer = std::get_if<ModelAnswer>(&step);
+        if (answer && std::any_of(request.documents.begin(), request.documents.end(), isImage)) {
+            // First, as what the person asked about; the notices are shown
+            // joined as they are, so a space parts it from any that follow.
+            std::string notice = kPhotoNotice;
+            if (!answer->notices.empty()) notice += ' ';
+            answer->notices.insert(answer->notices.begin(), std::move(notice));
+        }
+        return step;
+    };
     ModelStep step = co_await dispatch::runOnPool(std::move(work));
     co_return step;
 }

@@ -1,7 +1,9 @@
 // The local generative model: deterministic writing (local/DraftWriter) run
 // on the thread pool, answers streamed without pauses unless a test sets
-// one, documents registered when the file can be read. Tests can make it refuse sessions,
-// fail turns with a generative error, or refuse termination.
+// one, documents registered when the file can be read; an answer written
+// while a picture is registered carries a notice that the picture was not
+// seen. Tests can make it refuse sessions, fail turns with a generative
+// error, or refuse termination.
 #pragma once
 
 #include <mutex>

@@ -122,5 +122,20 @@ TEST(BodyChunkStreamTest, FailureOfTheFieldStreamEndsTheChunksWithIt) {
     }
 }
 
+// A reader that lets go of the chunks (its session ended) ends the reading
+// of the model's text too, while the model is still writing.
+TEST(BodyChunkStreamTest, TheFieldsAreNoLongerReadOnceTheChunksReaderIsGone) {
+    auto [fields, producer] = dispatch::AsyncThrowingStream<Field>::makeStream();
+    auto chunks = std::make_optional(makeBodyChunkStream(std::move(fields), std::make_shared<std::atomic<bool>>(false),
+                                                         kMinimumChunkLength, kLineEnd, kTableRowPattern));
+    producer.yield(text(letters(601) + kLineEnd));
+    std::optional<std::string> first;
+    dispatch::spawn([&]() -> asio::awaitable<void> { first = co_await chunks->next(); });
+    ASSERT_TRUE(dispatch::runUntil([&] { return first.has_value(); }));
+    chunks.reset();
+    producer.yield(text("more of the answer"));
+    EXPECT_TRUE(dispatch::runUntil([&, &producer = producer] { return producer.isTerminated(); }));
+}
+
 }  // namespace
 }  // namespace penloom

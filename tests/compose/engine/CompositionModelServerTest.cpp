@@ -33,6 +33,15 @@ protected:
         for (std::size_t at = 0; at < answer.size(); at += 7) chunks.push_back(answer.substr(at, 7));
         return FakeModelServer::streamed(chunks);
     }
+    // A draft of `count` paragraphs of a line each.
+    static std::string paragraphs(int count) {
+        std::string body;
+        for (int line = 0; line < count; ++line) {
+            if (line > 0) body += "\n\n";
+            body += "Line " + std::to_string(line) + " of the draft, long enough to fill the host's view a little more.";
+        }
+        return body;
+    }
     std::vector<std::string> receivedTexts() const {
         std::vector<std::string> texts;
         for (const auto& call : callsOf(host::kCompositionSessionDidReceiveText)) texts.push_back(*call.text);
@@ -60,11 +69,7 @@ TEST_F(ModelServerCompositionTest, AStreamedDraftReachesTheHost) {
 
 TEST_F(ModelServerCompositionTest, ADraftReachesTheHostWhileTheModelIsStillWritingIt) {
     Flag streaming(Penloom(Penloom::Velloran_Streaming), true);
-    std::string body;
-    for (int line = 0; line < 12; ++line) {
-        if (line > 0) body += "\n\n";
-        body += "Line " + std::to_string(line) + " of the draft, long enough to fill the host's view a little more.";
-    }
+    const std::string body = paragraphs(12);
     FakeModelServer::Reply reply = draft(body);
     // The server holds the end of the answer until the host has had a first chunk.
     reply.release = std::make_shared<std::atomic<bool>>(false);
@@ -88,6 +93,27 @@ TEST_F(ModelServerCompositionTest, ADraftReachesTheHostWhileTheModelIsStillWriti
     // Each chunk holds the text so far: every one is a prefix of the next.
     for (std::size_t k = 1; k < texts.size(); ++k) EXPECT_EQ(texts[k].rfind(texts[k - 1], 0), 0u);
     EXPECT_EQ(texts.back(), body);
+}
+
+// The panel closes while a slow server is still writing: the host gets no
+// text for the ended session, and the run ends quietly.
+TEST_F(ModelServerCompositionTest, ADraftStopsStreamingWhenTheSessionEnds) {
+    Flag streaming(Penloom(Penloom::Velloran_Streaming), true);
+    FakeModelServer::Reply reply = draft(paragraphs(24));
+    reply.release = std::make_shared<std::atomic<bool>>(false);
+    reply.holdFrom = reply.pieces.size() / 2;
+    server.enqueue(reply);
+    start("Some text to replace", {0, 9});
+    auto running = spawn([m = model]() { return m->compose("Write a long draft"); });
+    runUntil([&] { return !receivedTexts().empty(); });
+    ASSERT_FALSE(receivedTexts().empty());
+    const std::size_t sent = receivedTexts().size();
+    model->end(true, std::nullopt, nullptr);
+    reply.release->store(true);
+    runUntil([&] { return running.isFinished(); });
+    releaseCompletions();
+    EXPECT_EQ(receivedTexts().size(), sent);
+    EXPECT_FALSE(model->error());
 }
 
 TEST_F(ModelServerCompositionTest, ARequestForDetailsIsAnsweredThroughTheSlotForm) {

@@ -114,6 +114,32 @@ TEST(StreamedMarkdownRendererTest, ALongTextRendersAsOneParseOfItWould) {
     EXPECT_EQ(comparable(windowed), comparable(whole));
 }
 
+// The final answer goes on from what its stream rendered, and renders as
+// the whole answer does: after part of a document streamed by lines, after
+// a long text of which the rest is parsed window by window, and after text
+// the final answer does not go on from.
+TEST(StreamedMarkdownRendererTest, TheFinalTextGoesOnFromTheStreamedOnes) {
+    std::string longText;
+    while (longText.size() < 60'000) {
+        for (const std::size_t k : {0, 1, 2, 4, 5}) longText += documents()[k] + "\n";
+    }
+    std::vector<std::pair<std::string, std::string>> cases;  // streamed text, final text
+    for (const std::string& document : documents()) {
+        cases.emplace_back(document.substr(0, document.size() / 2), document);
+        cases.emplace_back(document, document);
+    }
+    cases.emplace_back(longText.substr(0, 5'000), longText);
+    cases.emplace_back("# Another answer\n\nwith its own text\n", documents()[0]);
+    for (const auto& [streamedText, finalText] : cases) {
+        StreamedMarkdownRenderer streamed;
+        for (std::size_t end = streamedText.find('\n'); end != std::string::npos;
+             end = streamedText.find('\n', end + 1)) {
+            streamed.render(streamedText.substr(0, end + 1));
+        }
+        expectSameAsWhole(streamed.finish(finalText), finalText);
+    }
+}
+
 TEST(StreamedMarkdownRendererTest, ATextThatDoesNotGoOnStartsOver) {
     StreamedMarkdownRenderer streamed;
     const std::string first = "# One\n\nfirst paragraph\n\n- a\n- b\n\nlast\n";

@@ -66,6 +66,26 @@ TEST(AsyncStream, ElementsFromAPoolThreadArriveInOrderOnTheMainThread) {
     EXPECT_TRUE(allOnMain);
 }
 
+// Elements already waiting are taken without a trip through the loop, but a
+// long backlog still lets the loop's other work run before it is read.
+TEST(AsyncStream, ALongBacklogLetsOtherWorkOfTheLoopRun) {
+    auto made = AsyncStream<int>::makeStream();
+    auto& stream = made.first;
+    constexpr int kCount = 10000;
+    for (int i = 0; i < kCount; ++i) made.second.yield(i);
+    made.second.finish();
+    int read = 0;
+    int readWhenOtherWorkRan = -1;
+    auto task = spawn([&]() -> asio::awaitable<void> {
+        asio::post(mainExecutor(), [&] { readWhenOtherWorkRan = read; });
+        while (co_await stream.next()) ++read;
+    });
+    finish(task);
+    EXPECT_EQ(read, kCount);
+    EXPECT_GE(readWhenOtherWorkRan, 0);
+    EXPECT_LT(readWhenOtherWorkRan, kCount);
+}
+
 TEST(AsyncThrowingStream, FailureAfterTwoElementsDeliversBothThenTheError) {
     auto made = AsyncThrowingStream<std::string>::makeStream();
     auto& stream = made.first;
