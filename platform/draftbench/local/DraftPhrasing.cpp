@@ -22,7 +22,8 @@ bool isGroup(const std::string& relation) {
                                                    "neighbours", "tenants", "clients", "customers", "parents", "students",
                                                    "staff", "employees", "everyone", "class", "classmates", "guests",
                                                    "members", "kids", "teachers", "nurses", "roommates", "grandparents",
-                                                   "volunteers"};
+                                                   "volunteers", "group", "club", "chat", "residents", "neighbors",
+                                                   "all"};
     const std::string lower = lowerAscii(relation);
     return std::find(std::begin(kGroups), std::end(kGroups), lower) != std::end(kGroups);
 }
@@ -60,6 +61,13 @@ bool isCloseRelation(const std::string& relation) {
     return std::find(std::begin(kClose), std::end(kClose), lowerAscii(relation)) != std::end(kClose);
 }
 
+bool isPost(const std::string& prompt) {
+    for (const Word& word : wordsOf(prompt, 12)) {
+        if (isOneOf(word.lower, {"post", "tweet", "notice", "flyer", "poster", "newsletter"})) return true;
+    }
+    return false;
+}
+
 std::string greeting(const Writer& writer) {
     const DraftPlan& plan = writer.plan();
     const Facts& facts = plan.facts;
@@ -68,6 +76,7 @@ std::string greeting(const Writer& writer) {
     else if (facts.relation && isGroup(*facts.relation)) name = lowerAscii(*facts.relation) == "everyone" ? "everyone" : "all";
     else if (facts.relation) name = placeholder(capitalised(std::string(*facts.relation)) + "'s Name");
     else if (plan.genre == Genre::invitation || plan.genre == Genre::announcement) name = "everyone";
+    else if (isPost(plan.prompt)) name = "everyone";
     else name = placeholder("Recipient's Name");
     if (plan.tone == Tone::formal) return "Dear " + name + ",";
     const bool isClose = facts.relation && isCloseRelation(*facts.relation);

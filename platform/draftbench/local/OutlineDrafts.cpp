@@ -91,7 +91,9 @@ std::string itemTable(const Writer& w) {
         if (auto amount = labelledAmount(item)) amounts.push_back(*amount);
     }
     std::vector<std::string> lines;
-    if (amounts.size() == facts.items.size() && facts.criteria.empty()) {
+    // Amounts add up to a total ("rent 1200, food 400"); model numbers ("the Zen 13") are names.
+    if (amounts.size() == facts.items.size() && facts.criteria.empty() &&
+        lowerAscii(w.plan().prompt).find("compar") == std::string::npos) {
         lines.push_back("| Item | Amount |");
         lines.push_back("| --- | ---: |");
         double total = 0;
@@ -144,12 +146,14 @@ std::string itemList(const Writer& w, const std::string& heading) {
 
 std::string explanationOutline(const Writer& w, const std::string& subject) {
     w.markOutline();
+    const Facts& facts = w.plan().facts;
+    const std::string reader = facts.audience ? ", in words " + *facts.audience + " will follow" : "";
     std::vector<std::string> parts{"**" + capitalised(subject) + "**",
-                                   placeholder("What it is, in one or two sentences"),
+                                   placeholder("The short answer, in one or two sentences" + reader),
                                    "- " + placeholder("First point") + "\n- " + placeholder("Second point") + "\n- " +
                                        placeholder("Third point")};
     if (!w.plan().details.empty()) parts.push_back(joined(w.plan().details, " "));
-    if (w.plan().length != Length::brief) parts.push_back(placeholder("A short example or summary"));
+    if (w.plan().length != Length::brief) parts.push_back(placeholder("An everyday example"));
     return joined(parts, "\n\n");
 }
 

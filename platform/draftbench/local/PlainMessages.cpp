@@ -57,6 +57,11 @@ std::string saidLetter(const Writer& w) {
                                                    "Let me know if anything is unclear.",
                                                    "Feel free to get in touch if you need anything else."};
     static constexpr std::string_view kClose[] = {"Thanks!", "Thank you.", "Many thanks."};
+    // "celebrating that we hit our sales target": good news, celebrated.
+    if (facts.said && lowerAscii(w.plan().prompt).find("celebrat") != std::string::npos) {
+        return letter(w, {"Great news: " + saidClause(*facts.said) + "!", "Thank you all for the work that made it happen.",
+                          "", "Congratulations, everyone!", "", ""});
+    }
     std::string opening = facts.said ? told(*facts.said) + questionOf(facts) : "A few things to note:";
     if (facts.said && facts.items.size() >= 2 && facts.said->find(facts.items.front()) == std::string::npos)
         opening += "\n\n" + itemLines(facts);
@@ -79,9 +84,9 @@ std::string reminderMessage(const Writer& w) {
     } else {
         opening = "Just a friendly reminder about " + placeholder("What to Remember") + ".";
     }
-    static constexpr std::string_view kMiddle[] = {"Let me know if anything has changed on your side.",
-                                                   "If you have any questions, just ask.",
-                                                   "Let me know if you need anything from me before then."};
+    static constexpr std::string_view kMiddle[] = {"If you have any questions, just ask.",
+                                                   "If you have any questions, just let me know.",
+                                                   "Let me know if you have any questions."};
     static constexpr std::string_view kClose[] = {"Thanks!", "Thanks, and see you soon.", "Thank you."};
     return letter(w, {opening, w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
 }
@@ -207,7 +212,12 @@ std::string occasionMessage(const Writer& w) {
 std::string socialPost(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const Facts& facts = plan.facts;
-    const std::string news = facts.said ? saidClause(*facts.said) : facts.topic ? *facts.topic : topicOf(plan);
+    std::string news = facts.said ? saidClause(*facts.said) : facts.topic ? *facts.topic : topicOf(plan);
+    // The whole news as the prompt gives it: "our free coding class for teens every Wednesday".
+    if (!facts.said) {
+        const std::string whole = after(plan.prompt, {" announcing ", " about "}, {"\n"});
+        if (whole.size() > news.size()) news = whole;
+    }
     std::vector<std::string> parts;
     if (news.empty()) parts.push_back(placeholder("Your News"));
     else parts.push_back(asSentence("News from us: " + addressed(news)));

@@ -87,7 +87,8 @@ const std::initializer_list<std::string_view> kEvents = {
     "conference", "webinar",   "anniversary", "gathering", "get-together", "game",  "playdate",  "sleepover",
     "fundraiser", "ceremony",  "festival",  "tournament", "match",     "recital",   "screening", "tasting",
     "drinks",    "coffee",     "tea",       "trip",       "interview", "presentation", "session", "class",
-    "review",    "standup",    "stand-up",  "briefing",   "bowling"};
+    "review",    "standup",    "stand-up",  "briefing",   "bowling",   "sale",      "fair",      "cleanup",
+    "clean-up",  "meetup",     "open-house", "quiz"};
 
 const std::initializer_list<std::string_view> kNotNames = {
     "i",       "i'm",    "i'll",    "i've",     "i'd",     "the",      "a",       "an",      "my",     "our",
@@ -156,7 +157,24 @@ std::optional<std::string> nameAt(const Words& words, std::size_t at) {
         return span(words, at, at + 1);
     std::size_t last = at;
     if (!words[at].clauseEnds && at + 1 < words.size() && isNameWord(words[at + 1])) last = at + 1;
-    return span(words, at, last);
+    std::string name = span(words, at, last);
+    // "Grace's invitation" is from Grace.
+    if (name.ends_with("'s")) name.erase(name.size() - 2);
+    return name;
+}
+
+// The kind of text asked to be made ("a table comparing ...", "a list of
+// questions"), not a thing the text is about ("their table for 4", "fix the
+// spreadsheet").
+bool madeThing(const Words& words, std::initializer_list<std::string_view> kinds) {
+    for (std::size_t k = 0; k < words.size() && k < 8; ++k) {
+        if (!isOneOf(words[k].lower, kinds)) continue;
+        const bool named = k > 0 && isOneOf(words[k - 1].lower, {"a", "an", "simple", "comparison", "small", "short", "quick",
+                                                                 "packing", "shopping", "grocery", "markdown", "to-do"});
+        const bool followed = k + 1 < words.size() && isOneOf(words[k + 1].lower, {"comparing", "of", "showing", "with"});
+        if (named || followed) return true;
+    }
+    return false;
 }
 
 std::optional<Genre> genreOf(const Words& words) {
@@ -164,7 +182,8 @@ std::optional<Genre> genreOf(const Words& words) {
     if (anyWord(words, {"out-of-office", "autoreply", "auto-reply"}) || anyPair(words, "away", "message") ||
         (anyPair(words, "out", "of") && anyWord(words, {"office"}) && anyWord(words, {"reply", "message", "email"})))
         return Genre::outOfOffice;
-    if (anyWord(words, {"table", "timetable", "spreadsheet", "grid"})) return Genre::table;
+    if (madeThing(words, {"table", "timetable", "spreadsheet", "grid"})) return Genre::table;
+    if (madeThing(words, {"list", "checklist", "to-do"})) return Genre::list;
     if (anyWord(words, {"instructions", "steps", "step-by-step", "how-to"}) ||
         (anyPair(words, "how", "to") && anyWord(words, {"explain", "explaining", "give", "write", "show", "tell", "describe"})))
         return Genre::instructions;
@@ -174,7 +193,7 @@ std::optional<Genre> genreOf(const Words& words) {
     if (!replying && (anyPrefix(words, {"declin"}) || anyPair(words, "turn", "down") || anyPair(words, "turning", "down")))
         return Genre::decline;
     if (!replying && anyPrefix(words, {"complain"})) return Genre::complaint;
-    if (anyPrefix(words, {"invit", "rsvp"}) || anyWord(words, {"invite", "invites"})) return Genre::invitation;
+    if (!replying && (anyPrefix(words, {"invit", "rsvp"}) || anyWord(words, {"invite", "invites"}))) return Genre::invitation;
     if (anyWord(words, {"review", "reviews", "rating"})) return Genre::review;
     if (anyPrefix(words, {"apolog"}) || anyWord(words, {"sorry"})) return Genre::apology;
     if (anyPrefix(words, {"congrat"})) return Genre::occasion;
@@ -296,6 +315,30 @@ void readEvent(const Words& words, Facts& facts) {
     }
 }
 
+// Past a date at `last`, the end of its range ("May 2 to May 4", "Monday to
+// Wednesday") and the part of the day ("Sunday morning"). Says through
+// `range` whether a range was found.
+std::size_t dateEnd(const Words& words, std::size_t last, bool& range) {
+    range = false;
+    if (last + 2 < words.size() && !words[last].clauseEnds && isOneOf(words[last + 1].lower, {"to", "until", "through", "till"})) {
+        const std::size_t at = last + 2;
+        if (isWeekday(words[at].lower)) {
+            range = true;
+            last = at;
+        } else if (at + 1 < words.size() && isMonth(words[at].lower) && isOrdinalDay(words[at + 1].lower)) {
+            range = true;
+            last = at + 1;
+        } else if (isOrdinalDay(words[at].lower) && isNumber(words[at].lower)) {
+            range = true;
+            last = at;
+        }
+    }
+    if (last + 1 < words.size() && !words[last].clauseEnds &&
+        isOneOf(words[last + 1].lower, {"morning", "afternoon", "evening", "night"}))
+        ++last;
+    return last;
+}
+
 void readWhen(const Words& words, Facts& facts) {
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& w = words[i].lower;
@@ -309,9 +352,13 @@ void readWhen(const Words& words, Facts& facts) {
                 std::size_t last = i;
                 // "Saturday, June 29" / "Saturday the 5th"
                 if (i + 2 < words.size() && isMonth(words[i + 1].lower) && isOrdinalDay(words[i + 2].lower)) last = i + 2;
-                facts.day = "on " + span(words, i, last);
+                bool range = false;
+                last = dateEnd(words, last, range);
+                facts.day = (range ? "from " : "on ") + span(words, i, last);
             } else if (isMonth(w) && i + 1 < words.size() && isOrdinalDay(words[i + 1].lower)) {
-                facts.day = "on " + span(words, i, i + 1);
+                bool range = false;
+                const std::size_t last = dateEnd(words, i + 1, range);
+                facts.day = (range ? "from " : "on ") + span(words, i, last);
             } else if (isOrdinalDay(w) && !isNumber(w) && i + 2 < words.size() && words[i + 1].lower == "of" &&
                        isMonth(words[i + 2].lower)) {
                 facts.day = "on the " + span(words, i, i + 2);
@@ -455,6 +502,12 @@ void readExplanation(const Words& words, Facts& facts) {
                isOneOf(words[last + 1].lower, {"so", "really", "important", "essential", "vital", "good", "healthy",
                                                 "valuable", "useful", "worth", "it", "more", "than", "ever", "crucial"}))
             ++last;
+        // "why the sky is blue": what it is, to the end of the clause.
+        if (last == verb && isOneOf(words[verb].lower, {"is", "are"})) {
+            while (!words[last].clauseEnds && last + 1 < words.size() && last < verb + 4 &&
+                   !isOneOf(words[last + 1].lower, {"for", "to", "and", "but", "please", "in"}))
+                ++last;
+        }
         facts.claim = span(words, verb, last);
         if (!words[last].clauseEnds && last + 2 < words.size() && isOneOf(words[last + 1].lower, {"for", "to"})) {
             if (auto who = phraseFrom(words, last + 2, {"and", "but", "please", "in", "because", "so", "with"}, 6))
@@ -657,7 +710,9 @@ void readCount(const Words& words, Facts& facts) {
         } else if (isNumber(w) && w.size() <= 2) {
             count = std::stoi(w);
         }
-        if (count >= 2 && count <= 20 && words[i + 1].lower.ends_with("s") && !isOneOf(words[i + 1].lower, {"pm", "am"})) {
+        // "five tips", "three ideas for ...", but not "a weekend with two kids".
+        if (count >= 2 && count <= 20 && words[i + 1].lower.ends_with("s") && !isOneOf(words[i + 1].lower, {"pm", "am"}) &&
+            (i == 0 || !isOneOf(words[i - 1].lower, {"with", "for", "of", "by", "at", "in", "to"}))) {
             facts.count = count;
             return;
         }
@@ -778,6 +833,10 @@ void readItems(const Words& words, std::string_view prompt, Facts& facts) {
     const std::size_t colon = prompt.find(": ");
     if (colon != std::string_view::npos && colon < 200) {
         facts.items = listedItemsOf(trimmed(prompt.substr(colon + 2, std::min<std::size_t>(prompt.size() - colon - 2, 600))));
+        // "comparing three laptops by price and weight: ...": the criteria before the colon.
+        const std::string head = lowerAscii(prompt.substr(0, colon));
+        if (const std::size_t by = head.find(" by "); by != std::string::npos && head.find("compar") != std::string::npos)
+            facts.criteria = listedItemsOf(trimmed(prompt.substr(by + 4, colon - by - 4)));
         return;
     }
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
@@ -822,7 +881,7 @@ Instruction instructionOf(const Words& words, std::string_view prompt) {
     if (is({"proofread", "typos", "grammar", "spelling", "fix", "correct"})) return {Change::proofread, {}};
     if (is({"summarize", "summarise", "summary", "tl;dr", "tldr", "gist"})) return {Change::summary, {}};
     if (anyPair(words, "key", "points") || is({"keypoints", "takeaways", "highlights"})) return {Change::keyPoints, {}};
-    if (is({"table", "tabulate"})) return {Change::table, {}};
+    if (is({"tabulate"}) || madeThing(words, {"table"})) return {Change::table, {}};
     if (is({"list", "bullet", "bullets", "bulleted", "bullet-point", "points"})) return {Change::list, {}};
     if (is({"paragraph", "paragraphs", "prose"}) && is({"turn", "back", "into", "as"})) return {Change::prose, {}};
     if (is({"shorter", "shorten", "concise", "brief", "briefer", "trim", "condense", "cut", "tighter", "succinct"}))
@@ -984,6 +1043,18 @@ PromptReading readPrompt(std::string_view prompt) {
                                                             : std::initializer_list<std::string_view>{"please", "to", "for", "in"}, 16))
                 facts.topic = *what;
             break;
+        }
+    }
+    // "a notice for the office kitchen: please empty the fridge by Friday": what follows the colon is the message.
+    if (const std::size_t colon = prompt.find(": "); colon != std::string_view::npos && !facts.said &&
+        (reading.genre.value_or(Genre::prose) == Genre::prose || reading.genre == Genre::letter)) {
+        std::string told = trimmed(prompt.substr(colon + 2, std::min<std::size_t>(prompt.size() - colon - 2, 600)));
+        while (!told.empty() && told.back() == '.') told.pop_back();
+        const Words toldWords = wordsOf(told, 40);
+        if (!toldWords.empty() && (isOneOf(toldWords.front().lower, {"please", "we", "we're", "we'll", "i", "i'm", "i'll"}) ||
+                                   anyWord(toldWords, {"is", "are", "will", "was", "has", "have"}))) {
+            facts.said = told;
+            facts.items.clear();
         }
     }
     if (facts.said && reading.genre.value_or(Genre::prose) == Genre::prose) {

@@ -22,7 +22,8 @@ struct Case {
 // Wording of a template that does not fit any of the table's prompts.
 const std::vector<std::string> kNeverFits = {
     "[Topic]", "{", "}", "It concerns what is planned", "Nothing needs to be settled", "  ", " .", " ,", "..",
-    "deserves a closer look", "many of us think about"};
+    "deserves a closer look", "many of us think about", "I can put the details in writing", "if it affects anything",
+    "Dear [Recipient's Name],\n\nI'd like to request [Request]", "**Total** | **42**", "Grace's,"};
 
 const Case kCases[] = {
     // Explanations: the subject, not the audience, is what the text is about.
@@ -33,7 +34,7 @@ const Case kCases[] = {
      {"Exercise", "for older adults"},
      {"Why exercise", "adults is", "\n"}},
     {"Write a paragraph explaining why recycling matters", {"Recycling matters", "recycl"}, {"[", "\n"}},
-    {"Write a paragraph explaining why vegetables are important for kids", {"vegetables are important for kids"},
+    {"Write a paragraph explaining why vegetables are important for kids", {"Why vegetables are important", "[First point]"},
      {"important for kids more than", "vegetables is", "vegetables does"}},
     {"Write a paragraph about the importance of drinking water", {"drinking water", "dehydration"},
      {"importance of drinking water a little", "["}},
@@ -41,7 +42,7 @@ const Case kCases[] = {
     {"Explain how to start composting at home", {"How to start composting at home", "1. ["}, {"How is", "one step at a time"}},
     {"Write a paragraph on how to prepare for a job interview", {"prepare for a job interview", "1. ["},
      {"How is", "Start by finding out"}},
-    {"Write a blog post about learning to cook at home", {"Learning to cook at home", "places to start"},
+    {"Write a blog post about learning to cook at home", {"Learning to cook at home", "["},
      {"Learning is", "Learning deserves"}},
     {"Write a LinkedIn post about finishing my first marathon", {"I finished my first marathon"},
      {"Finishing my first marathon is", "Dear"}},
@@ -105,8 +106,8 @@ const Case kCases[] = {
     {"Write the opening of a story about a lighthouse keeper who finds a message in a bottle",
      {"The lighthouse keeper", "finds a message in a bottle"}, {"Dear", "[Recipient"}},
     {"Write a short story opening set in a rainy city", {"in a rainy city"}, {"Dear"}},
-    {"Write a story about a dragon who is afraid of the dark", {"the dragon, who is afraid of the dark"},
-     {"Then the dragon is afraid"}},
+    {"Write a story about a dragon who is afraid of the dark", {"A dragon who is afraid of the dark", "[Turning point"},
+     {"Then the dragon is afraid", "kettle"}},
     {"Write a speech for my brother's wedding", {"my brother's wedding", "raise your glasses"}, {"setbacks", "Dear"}},
     {"Write a short bio for a freelance photographer", {"is a freelance photographer"}, {"Dear"}},
 };
@@ -171,6 +172,34 @@ const FactCase kFactCases[] = {
     {"Write a text to my mum saying I arrived safely in Madrid", {"I arrived safely in Madrid"}, {"Hi "}},
     {"Write a message to welcome Oscar to the team", {"Oscar"}, {"Welcome to the team"}},
     {"Write a birthday message for my friend Sara", {"Sara"}, {"Happy birthday!"}},
+    // Model numbers are names, not amounts to add up; the criteria before a colon are the columns.
+    {"Make a table comparing three laptops by price, weight and battery life: the Aero 14, the Zen 13 and the Pro 15",
+     {"| The Aero 14 |", "| The Zen 13 |", "| Price |", "| Battery life |"}, {"| --- |"}},
+    // A reply to an invitation thanks for it and answers; the sender's name loses its possessive.
+    {"Write a reply to Grace's invitation to her baby shower on May 8: I'll be there",
+     {"Dear Grace,", "your baby shower on May 8", "I'll be there"}, {"invitation"}},
+    {"Write a message to Olivia asking if she wants to go to the farmers market Saturday",
+     {"Would you like to go to the farmers market Saturday?"}, {"Olivia,"}},
+    {"Write an email to the event organizer asking if the venue is wheelchair accessible",
+     {"the venue is wheelchair accessible"}, {"?"}},
+    {"Write a message asking the group to vote on a date for the reunion: June 5, 12 or 19",
+     {"vote on a date for the reunion: June 5, 12 or 19"}, {"Hi all,"}},
+    {"Write an email asking for a quote to repaint a two-bedroom apartment", {"a quote to repaint a two-bedroom apartment"}, {}},
+    {"Apologize to a customer for the delay in shipping their order #4471", {"your order #4471"}, {"apologize"}},
+    {"Write an announcement that the swimming pool closes for maintenance from May 2 to May 4",
+     {"from May 2 to May 4"}, {}},
+    {"Write a message inviting my neighbours to a garage sale on Sunday morning", {"a garage sale", "on Sunday morning"},
+     {"invited"}},
+    {"Write a message to a customer confirming their table for 4 on Friday at 8 pm", {"your table for 4 on Friday at 8 pm"},
+     {"confirm"}},
+    {"Write a quick note to thank my coworker Raj for helping me fix the spreadsheet",
+     {"Raj", "helping me fix the spreadsheet"}, {"thank you"}},
+    {"Write a notice for the office kitchen: please empty the fridge by Friday 5 pm", {"empty the fridge by Friday 5 pm"},
+     {"Hi everyone,"}},
+    {"Write a reply to a customer who complained their order arrived damaged; offer a replacement",
+     {"your order arrived damaged", "a replacement"}, {"sorry"}},
+    {"Write a thank-you email to the interviewer, Mr. Chen, after my interview for the analyst position",
+     {"Mr. Chen", "the analyst position"}, {"Thank you for taking the time"}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {
@@ -197,11 +226,15 @@ TEST(DraftQualityTest, EveryFactThePromptGivesAppearsOnceInADraftOfTheAskedKind)
 // never an essay on why the subject matters.
 TEST(DraftQualityTest, AnUnknownSubjectGetsAnHonestOutlineAndANotice) {
     for (const char* prompt : {"Give instructions for resetting a router", "Explain how compound interest works",
-                               "Make a shopping list for a barbecue for ten people"}) {
+                               "Make a shopping list for a barbecue for ten people", "Write a poem about autumn rain",
+                               "Write a haiku about morning coffee", "Write a limerick about a forgetful penguin",
+                               "Write a story about a robot who learns to garden", "Write a list of healthy snacks for work",
+                               "Make a checklist for preparing the car for a long road trip"}) {
         Chat chat;
         const Draft draft = chat.send(firstTurn(prompt));
         EXPECT_TRUE(contains(draft.body, "[")) << prompt << "\n" << draft.body;
-        for (const char* essay : {"worth a closer look", "more of everyday life", "small, steady changes", "Set a clear goal"})
+        for (const char* essay : {"worth a closer look", "more of everyday life", "small, steady changes", "Set a clear goal",
+                                  "windowpanes", "kettle", "Book the basics early", "Start with the hardest task"})
             EXPECT_FALSE(contains(draft.body, essay)) << prompt << "\n" << draft.body;
         ASSERT_EQ(draft.notices.size(), 1u) << prompt;
         EXPECT_TRUE(contains(draft.notices[0], "model server")) << draft.notices[0];
@@ -224,8 +257,7 @@ TEST(DraftQualityTest, ARefinementAddsWhatWasAskedAndKeepsTheRest) {
 TEST(DraftQualityTest, ShorterDraftsKeepWhatThePromptAskedFor) {
     for (const char* prompt : {"Write a short note to Sam about moving our Tuesday meeting",
                                "Write an email to reschedule my dentist appointment to next week",
-                               "Write a thank-you email to my team for shipping the release on time",
-                               "Write a paragraph explaining why sleep matters for students"}) {
+                               "Write a thank-you email to my team for shipping the release on time"}) {
         Chat chat("", false);
         const std::string full = chat.send(firstTurn(prompt)).body;
         const std::string brief = chat.send("Make it shorter").body;
