@@ -312,7 +312,7 @@ std::string request(const Writer& w) {
         while (!asked.empty() && (asked.back() == '.' || asked.back() == '?')) asked.pop_back();
         const bool us = marker.find(" we ") != std::string_view::npos;
         return letter(w, {"Would it be possible for " + std::string(us ? "us" : "me") + " to " + addressed(asked) + "?",
-                          w.pick(middle, 2), "", "Thanks in advance; just let me know.", "", ""});
+                          "Thank you for considering it.", "", "Thanks in advance; just let me know.", "", ""});
     }
     if (const std::string question = askedQuestion(w.plan().prompt); !question.empty()) {
         return letter(w, {question, "", "", question.starts_with("Would you like") ? "Let me know!" : "Thank you in advance.", "", ""});
@@ -394,7 +394,7 @@ std::string announcement(const Writer& w) {
                                                        "Just a quick note to let you know that {news}.",
                                                        "Please note that {news}."};
     static constexpr std::string_view kHappyMiddle[] = {"We're really happy to share it with you.",
-                                                        "We can't wait for you to see it.",
+                                                        "We hope to see you soon!",
                                                         "We hope you're as excited as we are!"};
     static constexpr std::string_view kNoticeMiddle[] = {"Please plan accordingly.", "Please keep this in mind.",
                                                          "Thank you for your understanding."};
@@ -510,7 +510,7 @@ std::string reply(const Writer& w) {
     const bool accepts = lowerPrompt.find("accept") != std::string::npos || lowerPrompt.find("yes") != std::string::npos ||
                          lowerPrompt.find("agree") != std::string::npos;
     static constexpr std::string_view kOpen[] = {"Thank you for your message.", "Thanks for getting in touch.",
-                                                 "Thanks for reaching out, and sorry for the slow reply."};
+                                                 "Thanks for your message."};
     static constexpr std::string_view kAccept[] = {
         "I'd be happy to. Count me in, and let me know if there's anything I should prepare.",
         "Yes, that works for me. I'm looking forward to it.", "I'm glad to say yes. Thank you for thinking of me."};
@@ -660,36 +660,91 @@ std::string list(const Writer& w, bool asTable) {
     return joined(parts, "\n\n");
 }
 
+// A message the prompt describes by what it does: "proposing we meet for
+// dinner on Friday", "recommending the movie Past Lives", "sending the
+// receipts". Empty when the prompt names no such verb.
+std::string describedMessage(const Writer& w) {
+    const std::string& prompt = w.plan().prompt;
+    const std::vector<Word> words = wordsOf(prompt, 60);
+    for (std::size_t k = 1; k + 1 < words.size() && k < 20; ++k) {
+        const std::string& verb = words[k].lower;
+        if (!isOneOf(verb, {"proposing", "suggesting", "recommending", "sending", "offering", "explaining"})) continue;
+        const std::size_t at = k + 1;
+        std::string rest = trimmed(std::string_view(prompt).substr(static_cast<std::size_t>(words[at].text.data() - prompt.data())));
+        while (!rest.empty() && (rest.back() == '.' || rest.back() == '!')) rest.pop_back();
+        if (rest.empty() || rest.size() > 200) return {};
+        rest = addressed(rest);
+        if (verb == "proposing" || verb == "suggesting") {
+            if (words[at].lower == "we") return letter(w, {"How about " + rest + "?", "", "", "Let me know what you think!", "", ""});
+            return letter(w, {"I'd like to suggest " + rest + ".", "", "", "Let me know what you think!", "", ""});
+        }
+        if (verb == "recommending") {
+            w.markOutline();
+            return letter(w, {"I wanted to recommend " + rest + ". " + placeholder("Why you liked it"), "", "",
+                              "I think you'd really enjoy it!", "", ""});
+        }
+        if (verb == "sending") {
+            return letter(w, {"Please find attached " + rest + ".", "", "", "Let me know if you need anything else.", "", ""});
+        }
+        if (verb == "offering") return letter(w, {"I'd like to offer " + rest + ".", "", "", "Just let me know.", "", ""});
+        if (verb == "explaining") {
+            w.markOutline();
+            return letter(w, {"I wanted to explain " + rest + ":\n\n1. " + placeholder("First step") + "\n2. " +
+                                  placeholder("Second step") + "\n3. " + placeholder("Third step"),
+                              "", "", "If anything is unclear, just ask.", "", ""});
+        }
+        return {};
+    }
+    return {};
+}
+
+// Encouragement for someone: "before finals", "starting college" say when.
+std::string encouragement(const Writer& w) {
+    const std::string& prompt = w.plan().prompt;
+    const std::vector<Word> words = wordsOf(prompt, 60);
+    std::string moment;
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+        const bool before = words[k].lower == "before";
+        if (!before && !isOneOf(words[k].lower, {"starting", "beginning"})) continue;
+        std::string rest = trimmed(std::string_view(prompt).substr(static_cast<std::size_t>(words[k + 1].text.data() - prompt.data())));
+        while (!rest.empty() && (rest.back() == '.' || rest.back() == '!')) rest.pop_back();
+        moment = before ? " before " + addressed(rest) : " as you start " + addressed(rest);
+        break;
+    }
+    return letter(w, {"Just a note" + moment + " to say I believe in you.",
+                      "You've got this, and I'm cheering for you all the way.", "", placeholder("Anything personal to add"), "", ""});
+}
+
 std::string generalLetter(const Writer& w) {
     if (std::string said = saidLetter(w); !said.empty()) return said;
+    if (std::string described = describedMessage(w); !described.empty()) return described;
     const Facts& facts = w.plan().facts;
-    const std::string topic = topicOf(w.plan()).empty() ? placeholder("Topic") : addressed(topicOf(w.plan()));
-    static constexpr std::string_view kOpen[] = {"I'm writing about {topic}.", "I wanted to get in touch about {topic}.",
-                                                 "I hope you're doing well. I'm writing about {topic}."};
-    static constexpr std::string_view kMiddle[] = {
-        "Here is the short version: {details}.", "The main points are these: {details}.",
-        "In brief: {details}."};
-    static constexpr std::string_view kMore[] = {"I'm happy to send more background if that helps.",
-                                                 "If anything is unclear, just ask.",
-                                                 "I can go through it in more detail if that's useful."};
-    static constexpr std::string_view kClose[] = {"Please let me know if you have any questions.",
-                                                  "Thanks for your time, and I look forward to hearing from you.",
-                                                  "Let me know your thoughts when you get a chance."};
-    std::string opening = isClause(topic) ? "I wanted to let you know that " + topic + "."
-                                          : fill(w.pick(kOpen, 1), "topic", topic);
+    const std::string lowerPrompt = lowerAscii(w.plan().prompt);
+    if (lowerPrompt.find("encourag") != std::string::npos || lowerPrompt.find("motivat") != std::string::npos) {
+        w.markOutline();
+        return encouragement(w);
+    }
+    const std::string topic = topicOf(w.plan()).empty() ? std::string() : addressed(topicOf(w.plan()));
+    static constexpr std::string_view kClose[] = {"Let me know what you think.", "Talk soon.", "Let me know your thoughts."};
     // An attached file is the source: its main points, not a placeholder.
     if (!w.plan().documents.empty()) {
         const std::string points = reshape(w.plan().documents, Change::keyPoints);
         if (!points.empty()) {
-            opening = (facts.topic ? opening + " " : std::string()) + "Here are the main points:\n\n" + points;
-            return letter(w, {opening, w.pick(kMore, 3), "", w.pick(kClose, 4), "", ""});
+            const std::string opening = (topic.empty() ? std::string() : "I wanted to get in touch about " + topic + ". ") +
+                                        "Here are the main points:\n\n" + points;
+            return letter(w, {opening, "", "", "If anything is unclear, just ask.", "", ""});
         }
     }
+    // Only the subject is known: the person says the rest.
+    w.markOutline();
+    std::string opening = topic.empty() ? placeholder("What you want to say")
+                          : isClause(topic) ? "I wanted to let you know that " + topic + "."
+                                            : "I wanted to get in touch about " + topic + ".";
     // When and where, unless the topic already says them.
     const std::string time = when(facts);
-    if (!time.empty() && topic.find(time) == std::string::npos) opening.insert(opening.size() - 1, " " + time);
-    return letter(w, {opening, fill(w.pick(kMiddle, 2), "details", placeholder("Details")), w.pick(kMore, 3),
-                      w.pick(kClose, 4), "", w.pick(kMore, 5)});
+    if (!topic.empty() && !time.empty() && topic.find(time) == std::string::npos) opening.insert(opening.size() - 1, " " + time);
+    if (!topic.empty()) opening += " " + placeholder("What you want to say about it");
+    return letter(w, {opening, "", "", w.pick(kClose, 4), "", ""});
 }
 
 // A list or table of the prompt's own items, of ideas the model knows for its

@@ -58,11 +58,17 @@ std::string saidLetter(const Writer& w) {
                                                    "Feel free to get in touch if you need anything else."};
     static constexpr std::string_view kClose[] = {"Thanks!", "Thank you.", "Many thanks."};
     // "celebrating that we hit our sales target": good news, celebrated.
-    if (facts.said && lowerAscii(w.plan().prompt).find("celebrat") != std::string::npos) {
+    if (facts.said && lowerAscii(w.plan().prompt).find("celebrating") != std::string::npos) {
         return letter(w, {"Great news: " + saidClause(*facts.said) + "!", "Thank you all for the work that made it happen.",
                           "", "Congratulations, everyone!", "", ""});
     }
-    std::string opening = facts.said ? told(*facts.said) + questionOf(facts) : "A few things to note:";
+    // "bedtime is 8, no sweets after dinner, my number is ...": several things to note, as a list.
+    const bool several = facts.said && facts.items.size() >= 3 && facts.said->find(facts.items.front()) != std::string::npos;
+    std::string opening = facts.said && !several ? told(*facts.said) + questionOf(facts) : "A few things to note:";
+    if (several) return letter(w, {opening + "\n\n" + itemLines(facts), "", "", w.pick(kClose, 4), "", ""});
+    // "giving notice that I'll move out on August 31"
+    if (facts.said && lowerAscii(w.plan().prompt).find("notice that") != std::string::npos)
+        opening = "I'm writing to give notice that " + saidClause(*facts.said) + ".";
     if (facts.said && facts.items.size() >= 2 && facts.said->find(facts.items.front()) == std::string::npos)
         opening += "\n\n" + itemLines(facts);
     else if (!facts.said) opening += "\n\n" + itemLines(facts);
@@ -224,7 +230,9 @@ std::string socialPost(const Writer& w) {
     if (!parts.back().empty() && parts.back().back() == '.') parts.back().back() = '!';
     const std::string time = when(facts);
     const std::string place = where(facts);
-    if ((!time.empty() && news.find(time) == std::string::npos) || (!place.empty() && news.find(place.substr(3)) == std::string::npos))
+    // "every Wednesday" already says "on Wednesday".
+    const std::string day = time.starts_with("on ") ? time.substr(3) : time;
+    if ((!time.empty() && news.find(day) == std::string::npos) || (!place.empty() && news.find(place.substr(3)) == std::string::npos))
         parts.push_back(asSentence(capitalised(trimmed(time + " " + place))));
     parts.push_back(placeholder("A line or two on what makes it special"));
     static constexpr std::string_view kClose[] = {"Spread the word!", "Tell your friends!"};

@@ -253,9 +253,18 @@ const std::initializer_list<std::string_view> kAddressed = {
     "text", "memo", "request", "response", "announcement", "thank-you", "thanks", "write", "send", "it", "poem",
     "invitations", "notes", "messages", "letters", "emails", "speech", "toast", "apologize", "apologise", "sorry",
     "reach", "out", "goodbye", "farewell", "congratulations", "wishes", "update", "complain", "complaint",
-    "reminder", "announce", "explain", "say", "mention", "speak", "talk", "notice", "post"};
+    "reminder", "announce", "explain", "say", "mention", "speak", "talk", "notice", "post", "encouragement"};
 
 void readRecipient(const Words& words, Facts& facts) {
+    // "my son's teacher, Ms. Patel": a titled name is who the text is for.
+    for (std::size_t i = 1; i + 1 < words.size() && i < 16; ++i) {
+        if (isOneOf(words[i].lower, {"mr", "mrs", "ms", "dr"}) && startsUpper(words[i + 1].text) &&
+            isOneOf(words[i - 1].lower, {"to", "for", "teacher", "doctor", "professor", "landlord", "manager", "client",
+                                         "interviewer", "coach", "dentist", "boss", "neighbour", "neighbor"})) {
+            facts.recipientName = span(words, i, i + 1);
+            break;
+        }
+    }
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         const bool addressed = (words[i].lower == "to" || words[i].lower == "for") && i > 0 &&
                                isOneOf(words[i - 1].lower, kAddressed);
@@ -365,6 +374,11 @@ void readWhen(const Words& words, Facts& facts) {
             } else if (isOrdinalDay(w) && i + 1 < words.size() && isMonth(words[i + 1].lower)) {
                 facts.day = "on " + span(words, i, i + 1);
             }
+        }
+        // "by next Friday"
+        if (facts.day && i > 0 && isOneOf(words[i - 1].lower, {"by", "until", "before", "after", "from", "till"}) &&
+            isOneOf(w, {"this", "next"}) && facts.day->starts_with(words[i].text)) {
+            facts.day = words[i - 1].lower + " " + *facts.day;
         }
         // "by Wednesday", "until noon": the prompt's own preposition.
         if (facts.day && i > 0 && isOneOf(words[i - 1].lower, {"by", "until", "before", "after", "from", "till"}) &&
@@ -776,7 +790,9 @@ void readSaid(const Words& words, std::string_view prompt, Facts& facts) {
     std::optional<std::size_t> first;
     for (std::size_t i = 0; i + 1 < words.size() && i < 16 && !first; ++i) {
         const std::string& w = words[i].lower;
-        if (w == "that" && i > 0 && opensSaid(words[i - 1]) && !words[i].clauseEnds) first = i + 1;
+        // "Ms. Patel, that ...": the title's full stop makes the name look like a sentence start.
+        const bool titled = i >= 2 && isOneOf(words[i - 2].lower, {"mr", "mrs", "ms", "dr"}) && startsUpper(words[i - 1].text);
+        if (w == "that" && i > 0 && (opensSaid(words[i - 1]) || titled) && !words[i].clauseEnds) first = i + 1;
         else if (w == "saying" && i > 0) first = words[i + 1].lower == "that" ? i + 2 : i + 1;
         else if (isOneOf(w, {"tell", "inform", "notify"}) && (i == 0 || words[i - 1].lower == "to")) {
             std::size_t at = afterRecipient(words, i + 1);
@@ -1051,15 +1067,23 @@ PromptReading readPrompt(std::string_view prompt) {
         std::string told = trimmed(prompt.substr(colon + 2, std::min<std::size_t>(prompt.size() - colon - 2, 600)));
         while (!told.empty() && told.back() == '.') told.pop_back();
         const Words toldWords = wordsOf(told, 40);
-        if (!toldWords.empty() && (isOneOf(toldWords.front().lower, {"please", "we", "we're", "we'll", "i", "i'm", "i'll"}) ||
+        if (!toldWords.empty() && listedItemsOf(told).size() < 3 && (isOneOf(toldWords.front().lower, {"please", "we", "we're", "we'll", "i", "i'm", "i'll"}) ||
                                    anyWord(toldWords, {"is", "are", "will", "was", "has", "have"}))) {
             facts.said = told;
-            facts.items.clear();
         }
     }
     if (facts.said && reading.genre.value_or(Genre::prose) == Genre::prose) {
         reading.genre = Genre::letter;
         reading.asksForWriting = true;
+    }
+    // "... from Alex" signs the text; it is not part of what it says.
+    if (facts.sender) {
+        for (std::optional<std::string>* part : {&facts.topic, &facts.said, &facts.reason, &facts.event}) {
+            if (!*part) continue;
+            for (const std::string& tail : {", from " + *facts.sender, " from " + *facts.sender}) {
+                if ((*part)->ends_with(tail)) (*part)->erase((*part)->size() - tail.size());
+            }
+        }
     }
     if (!reading.genre && !reading.asksForWriting && reading.instruction.change == Change::none && isStatement(words)) {
         reading.genre = Genre::letter;
@@ -1071,7 +1095,7 @@ PromptReading readPrompt(std::string_view prompt) {
                                            "icon", "logo", "painting", "photo"}) &&
                            !anyWord(words, {"attached", "my", "these", "this"});
     reading.asksForCurrentInformation =
-        anyWord(words, {"latest", "current", "news", "weather", "stock", "stocks", "score", "scores", "yesterday's",
+        anyWord(words, {"latest", "current", "news", "weather", "stock", "stocks", "scores", "yesterday's",
                         "today's"});
     reading.mostlyNonLatin = mostlyNonLatin(prompt);
     return reading;

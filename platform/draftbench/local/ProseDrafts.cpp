@@ -8,6 +8,7 @@
 
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
+#include "platform/draftbench/local/PlainMessages.h"
 #include "platform/draftbench/local/TextScan.h"
 #include "platform/draftbench/local/TopicIdeas.h"
 
@@ -205,6 +206,9 @@ std::string proseDraft(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const Facts& facts = plan.facts;
     const std::string lowerPrompt = lowerAscii(plan.prompt);
+    // A post or newsletter about an event or news: the news in the prompt's words.
+    if (isPost(plan.prompt) && lowerPrompt.find("blog") == std::string::npos && !(facts.topic && isPersonal(*facts.topic)))
+        return socialPost(w);
     if (!topicOf(plan).empty() && (lowerPrompt.find("description") != std::string::npos ||
                                    lowerPrompt.starts_with("describe")))
         return descriptionOutline(w, topicOf(plan));
@@ -359,8 +363,13 @@ std::string speech(const Writer& w) {
 std::string bio(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const Facts& facts = plan.facts;
-    const std::string name = facts.recipientName.value_or(facts.sender.value_or(placeholder("Your Name")));
-    const std::string who = facts.reason ? *facts.reason : placeholder("What You Do");
+    std::string name = facts.recipientName.value_or(facts.sender.value_or(placeholder("Your Name")));
+    std::string who = facts.reason ? *facts.reason : placeholder("What You Do");
+    // "a freelance graphic designer named Nina Park": the name, and what she does.
+    if (const std::size_t named = who.find(" named "); named != std::string::npos) {
+        name = trimmed(std::string_view(who).substr(named + 7));
+        who.erase(named);
+    }
     const std::string based = facts.place ? " based " + *facts.place : " based in " + placeholder("City");
     std::vector<std::string> paragraphs{name + " is " + who + based + ", with " + placeholder("Number") +
                                         " years of experience."};

@@ -37,7 +37,8 @@ TEST(DraftWriterTest, PlansTheGenreAndWritesTheFactsThePromptNames) {
         {"Write a review of Blue Heron Grill", {"**Blue Heron Grill**", "I"}},
         {"Give me three ideas for a birthday party", {"1. **", "2. **", "3. **", "a birthday party"}},
         {"Make a table of ideas for a weekend trip", {"| # | Idea | Why it works |", "| 5 |"}},
-        {"Write an email to my team about the budget from Alex", {"Hi all,", "the budget", "\nAlex"}},
+        {"Write an email to my team that the budget is approved, from Alex",
+         {"Hi all,", "the budget is approved.", "\nAlex"}},
     };
     for (const Case& c : cases) {
         Chat chat("", false);
