@@ -280,6 +280,11 @@ std::string request(const Writer& w) {
                                                          "It would really help."};
     static constexpr std::string_view kClose[] = {"Thank you for considering my request.", "Thank you in advance.",
                                                   "Thanks in advance."};
+    static constexpr std::string_view kIdeas[] = {"Any suggestions are welcome!", "Just reply with whatever comes to mind.",
+                                                  "All ideas are welcome, big or small."};
+    static constexpr std::string_view kPossible[] = {"Could you let me know if that's possible?",
+                                                     "Please let me know if that's possible.",
+                                                     "Could you let me know if that can be arranged?"};
     static constexpr std::string_view kVolunteers[] = {"If you can help, please let me know.",
                                                        "If you'd like to join, just let me know.",
                                                        "Every pair of hands helps; please let me know if you can come."};
@@ -312,7 +317,7 @@ std::string request(const Writer& w) {
         while (!asked.empty() && (asked.back() == '.' || asked.back() == '?')) asked.pop_back();
         const bool us = marker.find(" we ") != std::string_view::npos;
         return letter(w, {"Would it be possible for " + std::string(us ? "us" : "me") + " to " + addressed(asked) + "?",
-                          "Thank you for considering it.", "", "Thanks in advance; just let me know.", "", ""});
+                          "", "", "Thank you for considering it.", "", ""});
     }
     if (const std::string question = askedQuestion(w.plan().prompt); !question.empty()) {
         return letter(w, {question, "", "", question.starts_with("Would you like") ? "Let me know!" : "Thank you in advance.", "", ""});
@@ -351,6 +356,14 @@ std::string request(const Writer& w) {
         if (action.size() > facts.action->size()) time.clear();
         const bool repair = asksForRepair(*facts.action);
         middle = repair ? Phrases(kRepairMiddle) : Phrases(kFavourMiddle);
+    } else if (reason && isOneOf(lowerAscii(reason->substr(0, reason->find(' '))), {"ideas", "suggestions", "feedback", "input", "thoughts"})) {
+        opening = "I'd love your " + addressed(*reason) + "{when}.";
+        middle = kIdeas;
+    } else if (reason && reason->starts_with("permission to ") && !timeOff &&
+               !(facts.relation && isOneOf(lowerAscii(*facts.relation), {"landlord", "landlady", "teacher", "parents", "mom", "dad"}))) {
+        // "asking the gym to freeze my membership": what I'd like, not a permission.
+        opening = "I'd like to " + addressed(reason->substr(14)) + "{when}.";
+        middle = kPossible;
     } else if (reason && lowerAscii(*reason).starts_with("volunteers")) {
         opening = "We're looking for " + addressed(*reason) + "{when}.";
         middle = kVolunteers;
@@ -365,7 +378,9 @@ std::string request(const Writer& w) {
 bool isClause(const std::string& news) {
     for (const Word& word : wordsOf(news, 16)) {
         if (isOneOf(word.lower, {"is", "are", "will", "we're", "we've", "we'll", "i'm", "i've", "i'll", "has", "have",
-                                 "was", "were", "won't", "can't", "had", "it's", "they're", "gets", "starts", "opens"}))
+                                 "was", "were", "won't", "can't", "had", "it's", "they're", "gets", "starts", "opens",
+                                 "closes", "closed", "moves", "moved", "changes", "changed", "reopens", "ends", "begins",
+                                 "runs", "needs", "meets", "returns", "stays", "remains", "takes", "goes", "comes"}))
             return true;
     }
     return false;
@@ -397,12 +412,12 @@ std::string announcement(const Writer& w) {
                                                         "We hope to see you soon!",
                                                         "We hope you're as excited as we are!"};
     static constexpr std::string_view kNoticeMiddle[] = {"Please plan accordingly.", "Please keep this in mind.",
-                                                         "Thank you for your understanding."};
+                                                         "Please plan around it."};
     static constexpr std::string_view kClose[] = {"If you have any questions, feel free to reach out.",
                                                   "Thanks, and let me know if anything is unclear.",
                                                   "If you have any questions, just let me know."};
     static constexpr std::string_view kHappyClose[] = {"Thank you for being part of this.", "Thanks for your support!",
-                                                       "We'd love to hear what you think."};
+                                                       "Spread the word!"};
     const Facts& facts = w.plan().facts;
     const std::string news = facts.said    ? saidClause(*facts.said)
                              : facts.topic ? *facts.topic
@@ -440,7 +455,7 @@ std::optional<std::string> signatureOf(const std::string& message) {
 // A reply the prompt describes without the message itself: to an invitation
 // ("I'll be there"), declining or accepting an offer, or to a complaint.
 // Empty when the prompt says too little to answer.
-std::string describedReply(const Writer& w, bool declines, bool accepts) {
+std::string describedReply(const Writer& w, bool declines) {
     const DraftPlan& plan = w.plan();
     const Facts& facts = plan.facts;
     const std::string lowerPrompt = lowerAscii(plan.prompt);
@@ -537,7 +552,7 @@ std::string reply(const Writer& w) {
         paragraphs.push_back("> " + sentence + "\n\n" + placeholder("Your Answer " + std::to_string(++answered)));
     }
     const Facts& facts = plan.facts;
-    if (const std::string described = message.empty() ? describedReply(w, declines, accepts) : std::string(); !described.empty())
+    if (const std::string described = message.empty() ? describedReply(w, declines) : std::string(); !described.empty())
         paragraphs.back() = described;
     else if (message.empty() && facts.said) paragraphs.back() = w.pick(kOpen, 1) + " " + asSentence(addressed(*facts.said));
     else if (message.empty() && !facts.items.empty())
@@ -551,38 +566,28 @@ std::string reply(const Writer& w) {
                                                       "Let me know if you have any questions."};
         paragraphs.push_back(w.pick(kClose, 3));
     }
-    paragraphs.push_back(signOff(w));
+    if (std::string end = signOff(w); !end.empty()) paragraphs.push_back(end);
     return joined(paragraphs, "\n\n");
 }
 
+// A review says what the prompt says of the place; what only the reviewer
+// knows stays a bracketed place to fill.
 std::string review(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const Facts& facts = plan.facts;
     const std::string subject = facts.subject ? *facts.subject : placeholder("Place or Event");
-    static constexpr std::string_view kOpen[] = {
-        "I visited {subject}{when} and came away impressed.",
-        "{Subject} had been on my list for a while, and{when} I finally went.",
-        "I spent some time at {subject}{when}, and here's how it went."};
-    static constexpr std::string_view kMiddle[] = {
-        "The atmosphere was welcoming, the staff were attentive, and everything arrived just as described.",
-        "From the first minute it felt well run: friendly people, no long waits and real attention to detail.",
-        "What stood out most was the care that went into it; small things were done right, and it showed."};
-    static constexpr std::string_view kMore[] = {
-        "Prices felt fair for what you get.", "It can get busy at peak times, so plan ahead.",
-        "There's room for small improvements, but nothing that spoiled the experience."};
-    static constexpr std::string_view kClose[] = {
-        "Overall, I'd recommend it to anyone looking for a good experience, and I'll be back.",
-        "All in all, a great choice; I'd happily go again and bring friends along next time.",
-        "I'd recommend it without hesitation, and I'm already planning a return visit."};
     const std::string time = when(facts);
-    std::string opening = fill(fill(w.pick(kOpen, 1), "subject", subject), "Subject", capitalised(subject));
-    opening = fill(opening, "when", time.empty() ? "" : " " + time);
-    std::vector<std::string> paragraphs{"**" + capitalised(subject) + "**", opening};
-    if (plan.length != Length::brief) paragraphs.push_back(w.pick(kMiddle, 2) + " " + w.pick(kMore, 5));
-    if (plan.length != Length::brief) paragraphs.push_back(w.pick(kMore, 3));
-    if (plan.length == Length::full) paragraphs.push_back(w.pick(kMiddle, 6));
+    std::vector<std::string> paragraphs{"**" + capitalised(subject) + "**"};
+    if (plan.length != Length::brief) paragraphs.push_back("I went to " + subject + (time.empty() ? "" : " " + time) + ".");
+    if (!facts.items.empty()) {
+        paragraphs.push_back(asSentence("What stood out: " + joined(facts.items, ", ")));
+    } else {
+        w.markOutline();
+        paragraphs.push_back(plan.length == Length::brief ? placeholder("What you liked")
+                                                          : placeholder("What you liked") + "\n\n" + placeholder("What could be better"));
+    }
     if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
-    paragraphs.push_back(w.pick(kClose, 4));
+    paragraphs.push_back(placeholder("Your verdict: would you go again, and who would you recommend it to?"));
     return joined(paragraphs, "\n\n");
 }
 
@@ -849,8 +854,7 @@ std::string toned(const std::string& text, const DraftPlan& plan) {
     switch (plan.task == DraftPlan::Task::write ? plan.genre : Genre::letter) {
         case Genre::list:
         case Genre::table: friendly += "\n\nHave fun with it!"; break;
-        case Genre::review: friendly += "\n\nI can't wait to go back!"; break;
-        case Genre::poem: friendly += "\n\nAnd if you smile while reading this,\\\nthen nothing here has gone amiss."; break;
+        case Genre::review: friendly += "\n\nHighly recommended!"; break;
         case Genre::prose: friendly += "\n\nHope this helps!"; break;
         default: break;
     }

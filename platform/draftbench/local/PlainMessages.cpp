@@ -72,6 +72,10 @@ std::string saidLetter(const Writer& w) {
     if (facts.said && facts.items.size() >= 2 && facts.said->find(facts.items.front()) == std::string::npos)
         opening += "\n\n" + itemLines(facts);
     else if (!facts.said) opening += "\n\n" + itemLines(facts);
+    if (facts.said && facts.said->starts_with("I'm sorry, but I have to cancel"))
+        return letter(w, {opening, "Could we find another time?", "", "Sorry again!", "", ""});
+    // A text message says its news and stops.
+    if (isText(w.plan().prompt)) return letter(w, {opening, "", "", "Thanks!", "", ""});
     return letter(w, {opening, w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
 }
 
@@ -255,7 +259,7 @@ std::string outOfOfficeReply(const Writer& w) {
     } else {
         paragraphs.push_back("If your message is urgent, please contact " + placeholder("Colleague's Name and Email") + ".");
     }
-    paragraphs.push_back(signOff(w));
+    if (std::string end = signOff(w); !end.empty()) paragraphs.push_back(end);
     return joined(paragraphs, "\n\n");
 }
 

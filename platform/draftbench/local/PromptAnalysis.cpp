@@ -258,7 +258,14 @@ const std::initializer_list<std::string_view> kAddressed = {
 void readRecipient(const Words& words, Facts& facts) {
     // "my son's teacher, Ms. Patel": a titled name is who the text is for.
     for (std::size_t i = 1; i + 1 < words.size() && i < 16; ++i) {
-        if (isOneOf(words[i].lower, {"mr", "mrs", "ms", "dr"}) && startsUpper(words[i + 1].text) &&
+        // "a new employee, Fatima, starting ...": the name after the relation.
+        const bool titled = isOneOf(words[i].lower, {"mr", "mrs", "ms", "dr"});
+        if (!titled && words[i - 1].clauseEnds && isNameWord(words[i]) &&
+            (isOneOf(words[i - 1].lower, kRelations) || words[i].clauseEnds) && !isOneOf(words[i - 1].lower, {"and", "or"})) {
+            facts.recipientName = std::string(words[i].text);
+            break;
+        }
+        if (titled && startsUpper(words[i + 1].text) &&
             isOneOf(words[i - 1].lower, {"to", "for", "teacher", "doctor", "professor", "landlord", "manager", "client",
                                          "interviewer", "coach", "dentist", "boss", "neighbour", "neighbor"})) {
             facts.recipientName = span(words, i, i + 1);
@@ -808,7 +815,21 @@ void readSaid(const Words& words, std::string_view prompt, Facts& facts) {
             for (const auto& [form, base] : kBase) {
                 if (w == form) verb = base;
             }
-            facts.said = "I'm writing to " + verb + " " + restFrom(words, i + 1, prompt);
+            std::string rest = restFrom(words, i + 1, prompt);
+            if (verb == "cancel") {
+                // "cancel tonight's dinner with Maria": Maria is who the message is for.
+                const std::size_t with = rest.find(" with ");
+                const std::string named = with == std::string::npos ? std::string() : lowerAscii(rest.substr(with + 6, 3));
+                if (with != std::string::npos && !facts.recipientName && with + 6 < rest.size() && startsUpper(rest.substr(with + 6)) &&
+                    !isOneOf(named.substr(0, 2), {"mr", "ms", "dr"}) && named != "mrs") {
+                    const std::size_t end = rest.find_first_of(" ,.", with + 6);
+                    facts.recipientName = rest.substr(with + 6, end == std::string::npos ? std::string::npos : end - with - 6);
+                    rest.erase(with, end == std::string::npos ? std::string::npos : end - with);
+                }
+                facts.said = "I'm sorry, but I have to cancel " + rest;
+            } else {
+                facts.said = "I'm writing to " + verb + " " + rest;
+            }
             splitQuestion(facts);
             return;
         } else if (w == "let" && i == 0) {
@@ -904,9 +925,17 @@ Instruction instructionOf(const Words& words, std::string_view prompt) {
         return {Change::shorter, {}};
     if (is({"longer", "expand", "elaborate", "lengthen", "detailed"}) || anyPair(words, "more", "detail"))
         return {Change::longer, {}};
-    if (is({"formal", "professional", "polite", "businesslike", "official", "serious"})) return {Change::formal, {}};
-    if (is({"friendly", "friendlier", "casual", "warmer", "warm", "relaxed", "informal", "fun", "playful", "cheerful",
-            "enthusiastic", "festive", "upbeat", "excited", "lighter"}))
+    // A tone asked for, not one the text is about: "friendly staff" after a colon describes the hotel.
+    const std::size_t colon = prompt.find(": ");
+    const auto toneIs = [&](std::initializer_list<std::string_view> set) {
+        return std::any_of(words.begin(), words.end(), [&](const Word& word) {
+            return isOneOf(word.lower, set) && (colon == std::string_view::npos ||
+                                                static_cast<std::size_t>(word.text.data() - prompt.data()) < colon);
+        });
+    };
+    if (toneIs({"formal", "professional", "polite", "businesslike", "official", "serious"})) return {Change::formal, {}};
+    if (toneIs({"friendly", "friendlier", "casual", "warmer", "warm", "relaxed", "informal", "fun", "playful", "cheerful",
+                "enthusiastic", "festive", "upbeat", "excited", "lighter"}))
         return {Change::friendly, {}};
     if (is({"continue", "continuation", "conclusion", "conclude", "finish"}) ||
         (isOneOf(words.front().lower, {"add", "write"}) &&

@@ -49,7 +49,7 @@ const TopicNotes kNotes[] = {
       "nutrients where they are needed.",
       "Even mild dehydration can bring headaches, tiredness and poor concentration.",
       "Keeping a glass or bottle within reach is one of the simplest healthy habits there is."}},
-    {{"saving", "savings", "budget", "budgeting", "money"},
+    {{"saving", "savings"},
      {"Saving even a small amount regularly builds a cushion for unexpected costs, so a broken boiler or a lost job "
       "does not become a crisis.",
       "It also gives you choices: to change jobs, to learn something new or to help someone else.",
@@ -202,10 +202,42 @@ std::string descriptionOutline(const Writer& w, std::string subject) {
     return joined(parts, "\n\n");
 }
 
+// A job posting: the role and the employer as the prompt names them, the
+// rest a bracketed outline.
+std::string jobPosting(const Writer& w) {
+    w.markOutline();
+    const std::string& prompt = w.plan().prompt;
+    const std::string lower = lowerAscii(prompt);
+    std::string role = placeholder("Role");
+    std::string employer = "We";
+    const std::size_t an = lower.find(" for an ");
+    const std::size_t at = an != std::string::npos ? an : lower.find(" for a ");
+    if (at != std::string::npos) {
+        std::string rest = trimmed(std::string_view(prompt).substr(at + (an != std::string::npos ? 8 : 7)));
+        while (!rest.empty() && (rest.back() == '.' || rest.back() == '!')) rest.pop_back();
+        if (const std::size_t where = rest.find(" at "); where != std::string::npos) {
+            employer = capitalised(rest.substr(where + 4));
+            rest.erase(where);
+        }
+        if (!rest.empty()) role = rest;
+    }
+    const std::string article = isOneOf(lowerAscii(role.substr(0, 1)), {"a", "e", "i", "o", "u"}) ? "an " : "a ";
+    return joined(std::vector<std::string>{"**" + capitalised(role) + "**",
+                                           employer + (employer == "We" ? " are" : " is") + " looking for " + article + role + ".",
+                                           "**What you'll do**\n\n- " + placeholder("Main duties"),
+                                           "**What we're looking for**\n\n- " + placeholder("Skills and experience"),
+                                           "**Hours and pay:** " + placeholder("Hours and pay"),
+                                           "**How to apply:** " + placeholder("How to apply")},
+                  "\n\n");
+}
+
 std::string proseDraft(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const Facts& facts = plan.facts;
     const std::string lowerPrompt = lowerAscii(plan.prompt);
+    for (std::string_view kind : {"job posting", "job ad", "job listing", "job advert", "vacancy"}) {
+        if (lowerPrompt.find(kind) != std::string::npos) return jobPosting(w);
+    }
     // A post or newsletter about an event or news: the news in the prompt's words.
     if (isPost(plan.prompt) && lowerPrompt.find("blog") == std::string::npos && !(facts.topic && isPersonal(*facts.topic)))
         return socialPost(w);

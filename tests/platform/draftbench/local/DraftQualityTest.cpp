@@ -23,7 +23,8 @@ struct Case {
 const std::vector<std::string> kNeverFits = {
     "[Topic]", "{", "}", "It concerns what is planned", "Nothing needs to be settled", "  ", " .", " ,", "..",
     "deserves a closer look", "many of us think about", "I can put the details in writing", "if it affects anything",
-    "Dear [Recipient's Name],\n\nI'd like to request [Request]", "**Total** | **42**", "Grace's,"};
+    "Dear [Recipient's Name],\n\nI'd like to request [Request]", "**Total** | **42**", "Grace's,",
+    "The atmosphere was welcoming", "sorry for the slow reply", "[Details]", "request [Request]"};
 
 const Case kCases[] = {
     // Explanations: the subject, not the audience, is what the text is about.
@@ -200,6 +201,26 @@ const FactCase kFactCases[] = {
      {"your order arrived damaged", "a replacement"}, {"sorry"}},
     {"Write a thank-you email to the interviewer, Mr. Chen, after my interview for the analyst position",
      {"Mr. Chen", "the analyst position"}, {"Thank you for taking the time"}},
+    {"Write a message to my son's teacher, Ms. Patel, that he will miss school on Monday for a dentist appointment",
+     {"Ms. Patel", "miss school on Monday for a dentist appointment"}, {"Dear Ms. Patel,"}},
+    {"Write a note for the babysitter: bedtime is 8, no sweets after dinner, my number is 555-0142",
+     {"Bedtime is 8.", "No sweets after dinner.", "My number is 555-0142."}, {"- "}},
+    {"Write a text to cancel tonight's dinner with Maria because I'm sick", {"Maria", "tonight's dinner because I'm sick"},
+     {"Hi Maria,", "cancel"}},
+    {"Write an email to the gym asking to freeze my membership for two months", {"freeze my membership for two months"},
+     {"Hello,", "I'd like to"}},
+    {"Write a message asking the team for ideas for the holiday party", {"ideas for the holiday party"}, {"Hi all,"}},
+    {"Write a review of the hotel we stayed at: clean rooms, friendly staff, but noisy at night",
+     {"clean rooms, friendly staff, but noisy at night"}, {"**The hotel**"}},
+    {"Write a short bio for a freelance graphic designer named Nina Park", {"a freelance graphic designer based"},
+     {"Nina Park is"}},
+    {"Write a job posting for a part-time cashier at our grocery store", {"Our grocery store is looking for a part-time cashier."},
+     {"**How to apply:**"}},
+    {"Write a message to the group chat proposing we meet for dinner on Friday at 7 at Luigi's",
+     {"meet for dinner on Friday at 7 at Luigi's"}, {"How about we"}},
+    {"Write an email to my landlord giving notice that I'll move out on August 31", {"I'll move out on August 31"},
+     {"give notice"}},
+    {"Write a tweet about our library's free coding class for teens every Wednesday", {"every Wednesday"}, {}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {

@@ -34,7 +34,7 @@ TEST(DraftWriterTest, PlansTheGenreAndWritesTheFactsThePromptNames) {
         {"Ask my boss for a day off on Friday", {"[Boss's Name]", "a day off", "Friday"}},
         {"Announce that we're moving to Denver next month", {"Hi everyone,", "we're moving to Denver", "next month"}},
         {"Write a reply to Sam saying I can't come", {"Sam"}},
-        {"Write a review of Blue Heron Grill", {"**Blue Heron Grill**", "I"}},
+        {"Write a review of Blue Heron Grill: fresh fish, friendly service", {"**Blue Heron Grill**", "fresh fish"}},
         {"Give me three ideas for a birthday party", {"1. **", "2. **", "3. **", "a birthday party"}},
         {"Make a table of ideas for a weekend trip", {"| # | Idea | Why it works |", "| 5 |"}},
         {"Write an email to my team that the budget is approved, from Alex",
@@ -104,7 +104,7 @@ TEST(DraftWriterTest, RefinementsChangeThePreviousDraft) {
 
 TEST(DraftWriterTest, EverySuggestionItOffersChangesTheDraft) {
     for (const char* prompt : {"Write a thank-you note to Ana for the flowers", "Give me ideas for a weekend trip",
-                               "Write an apology to Maria for missing her call", "Write a review of Blue Heron Grill",
+                               "Write an apology to Maria for missing her call", "Write a review of Blue Heron Grill: fresh fish, friendly service",
                                "Write an invitation to our barbecue on Sunday at noon at my place"}) {
         Chat probe("", false);
         const Draft first = probe.send(prompt);
