@@ -143,8 +143,7 @@ std::string thankYou(const Writer& w) {
         "I'm writing to say thank you for {reason}; I'm truly grateful."};
     static constexpr std::string_view kMiddle[] = {"It meant a lot to me.", "It was really kind of you.",
                                                    "I really appreciate it."};
-    static constexpr std::string_view kClose[] = {"Thank you again!", "Thanks again; I'm lucky to know you.",
-                                                  "Thank you so much."};
+    static constexpr std::string_view kClose[] = {"Thank you again!", "Thanks again!", "Thank you so much."};
     return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
 }
 
@@ -235,9 +234,18 @@ std::string askedQuestion(const std::string& prompt) {
     }
     if (at == words.size()) return {};
     // Past the one asked: "the group", "my landlord", "neighbours", "Olivia".
+    static const std::initializer_list<std::string_view> kAsking = {"if", "whether", "when", "how", "what", "where",
+                                                                     "which", "who", "why"};
     std::size_t k = at + 1;
-    while (k < words.size() && k < at + 5 && !isOneOf(words[k].lower, {"if", "whether"})) ++k;
-    if (k + 2 >= words.size() || !isOneOf(words[k].lower, {"if", "whether"})) return {};
+    while (k < words.size() && k < at + 5 && !isOneOf(words[k].lower, kAsking)) ++k;
+    if (k + 2 >= words.size() || !isOneOf(words[k].lower, kAsking)) return {};
+    // "asking when the washing machine will be repaired": the question as it stands.
+    if (!isOneOf(words[k].lower, {"if", "whether"})) {
+        const auto from = static_cast<std::size_t>(words[k].text.data() - prompt.data());
+        std::string asked = trimmed(std::string_view(prompt).substr(from));
+        while (!asked.empty() && (asked.back() == '.' || asked.back() == '?' || asked.back() == '!')) asked.pop_back();
+        return "Could you let me know " + addressed(asked) + "?";
+    }
     const auto from = static_cast<std::size_t>(words[k + 1].text.data() - prompt.data());
     std::string clause = trimmed(std::string_view(prompt).substr(from));
     while (!clause.empty() && (clause.back() == '.' || clause.back() == '?' || clause.back() == '!')) clause.pop_back();
@@ -295,7 +303,12 @@ std::string request(const Writer& w) {
     std::string time = when(facts);
     std::string opening;
     // Arranging work around an absence fits time off, not a refund or a favour.
-    const bool timeOff = facts.relation && isOneOf(lowerAscii(*facts.relation), {"manager", "boss", "hr"});
+    const std::vector<Word> reasonWords = wordsOf(facts.reason.value_or(""), 24);
+    const bool timeOff = facts.relation && isOneOf(lowerAscii(*facts.relation), {"manager", "boss", "hr"}) &&
+                         std::any_of(reasonWords.begin(), reasonWords.end(), [](const Word& word) {
+                             return isOneOf(word.lower, {"off", "leave", "vacation", "holiday", "holidays", "early", "absence",
+                                                         "appointment", "home"});
+                         });
     Phrases middle = timeOff ? Phrases(kWorkMiddle) : Phrases(kNeutralMiddle);
     const std::string lowerPrompt = lowerAscii(w.plan().prompt);
     if (const std::size_t refund = lowerPrompt.find("refund for "); refund != std::string::npos) {
@@ -644,6 +657,12 @@ std::string list(const Writer& w, bool asTable) {
     if (!topic.empty() && !plan.facts.topic && withoutDeterminer(topic)) what = "a " + topic;
     std::string intro = fill(fill(fill(w.pick(kIntro, 1), "ideas", noun), "topic", what), "n", std::to_string(ideas.size()));
     intro = fill(intro, "N", std::to_string(ideas.size()));
+    // A packing list or to-do list is a list to use, not ideas to pick from.
+    std::string kind;
+    for (std::string_view named : {"packing list", "to-do list", "checklist"}) {
+        if (lowerAscii(plan.prompt).find(named) != std::string::npos) kind = std::string(named);
+    }
+    if (!kind.empty()) intro = capitalised(kind) + (topic.empty() ? "" : " for " + what) + ":";
     std::vector<std::string> lines;
     if (asTable) {
         lines.push_back("| # | Idea | Why it works |");
@@ -661,7 +680,7 @@ std::string list(const Writer& w, bool asTable) {
     static constexpr std::string_view kClose[] = {"Pick the ones that suit you and adapt them as you go.",
                                                   "Mix and match; even two or three of these go a long way.",
                                                   "Start with whichever feels easiest and build from there."};
-    if (plan.length != Length::brief) parts.push_back(w.pick(kClose, 2));
+    if (plan.length != Length::brief && kind.empty()) parts.push_back(w.pick(kClose, 2));
     return joined(parts, "\n\n");
 }
 
@@ -773,10 +792,13 @@ std::string listOrTable(const Writer& w, bool asTable) {
     if (!topicalIdeas(plan.prompt, 1, 0).empty()) return list(w, asTable);
     // The outline's heading is what the list is of: "healthy snacks for work".
     const std::string lower = lowerAscii(plan.prompt);
-    for (std::string_view marker : {"list of ", "list for ", "checklist for ", "ideas for ", "tips for "}) {
+    for (std::string_view marker : {"grocery list", "shopping list", "packing list", "to-do list", "list of ", "list for ",
+                                    "checklist for ", "ideas for ", "tips for "}) {
         const std::size_t at = lower.find(marker);
         if (at == std::string::npos) continue;
-        std::string heading = trimmed(std::string_view(plan.prompt).substr(at + marker.size()));
+        // "a grocery list for ..." keeps its kind in the heading.
+        const std::size_t from = marker.ends_with(" ") ? at + marker.size() : at;
+        std::string heading = trimmed(std::string_view(plan.prompt).substr(from));
         while (!heading.empty() && (heading.back() == '.' || heading.back() == '!')) heading.pop_back();
         if (!heading.empty() && heading.size() < 120) return itemList(w, heading);
     }

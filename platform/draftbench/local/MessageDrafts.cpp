@@ -174,9 +174,16 @@ std::string declineMessage(const Writer& w) {
     static constexpr std::string_view kOther[] = {"I'm afraid I'll have to say no this time.",
                                                   "Unfortunately, I won't be able to accept.",
                                                   "I'm sorry to say that I'll have to decline."};
-    static constexpr std::string_view kMiddle[] = {"I'm grateful that you thought of me, and I hope we'll have the chance to work together in the future.",
-                                                   "It means a lot that you thought of me, and I hope our paths cross again soon.",
-                                                   "Thank you again for thinking of me; I hope there will be another opportunity."};
+    static constexpr std::string_view kOfferMiddle[] = {"I'm grateful that you thought of me, and I hope our paths cross again.",
+                                                        "Thank you again for your time and for thinking of me.",
+                                                        "I appreciate the time you took, and I wish you the best in finding the right person."};
+    static constexpr std::string_view kInvitationMiddle[] = {"I hope it goes wonderfully.", "Thank you again for thinking of me.",
+                                                             "I hope you all have a great time."};
+    static constexpr std::string_view kMeetingMiddle[] = {"I'm happy to catch up afterwards if that helps.",
+                                                          "Please let me know if I should send anything beforehand.",
+                                                          "I'm happy to catch up afterwards if that helps."};
+    const bool meeting = mentions(what, {"meeting", "call", "session", "workshop", "training"});
+    const Phrases kMiddle = offer ? Phrases(kOfferMiddle) : meeting ? Phrases(kMeetingMiddle) : Phrases(kInvitationMiddle);
     static constexpr std::string_view kClose[] = {"Thank you for your understanding.", "With thanks and best wishes.",
                                                   "Thank you again, and I wish you all the best with it."};
     const std::string reason = facts.reason && !mentions(*facts.reason, {"invitation", "offer"}) ? " " + capitalised(addressed(*facts.reason)) + "." : "";

@@ -108,6 +108,15 @@ std::string itemTable(const Writer& w) {
     if (columns.empty()) {
         const bool compares = lowerAscii(w.plan().prompt).find("compar") != std::string::npos;
         columns = compares ? std::vector<std::string>{"Cost", "Time", "Pros", "Cons"} : std::vector<std::string>{"Details"};
+        // "a table of the weekly chores for Ana, Ben and Carla": the chores are the column.
+        const std::string lower = lowerAscii(w.plan().prompt);
+        const std::size_t of = lower.find("table of ");
+        const std::size_t forWhom = of == std::string::npos ? std::string::npos : lower.find(" for ", of);
+        if (!compares && forWhom != std::string::npos) {
+            std::string column = trimmed(std::string_view(w.plan().prompt).substr(of + 9, forWhom - of - 9));
+            if (lowerAscii(column).starts_with("the ")) column.erase(0, 4);
+            if (!column.empty() && column.size() < 40) columns = {column};
+        }
     }
     std::string header = "| |";
     std::string rule = "| --- |";

@@ -450,10 +450,15 @@ void readReason(const Words& words, Facts& facts) {
             if (isNameWord(next) || (isOneOf(next.lower, {"the", "a", "an"}) && at + 1 < words.size() &&
                                      isOneOf(words[at + 1].lower, {"team", "class", "company"})))
                 continue;
+            // "an invitation for Friday": a day, not a reason.
+            if (isWeekday(next.lower) || isOneOf(next.lower, {"today", "tomorrow", "tonight", "next", "this"})) continue;
         } else if (!(w == "because" || w == "since" || w == "about" || w == "regarding")) {
             continue;
         }
-        if (auto phrase = phraseFrom(words, at, {"on", "at", "by", "to", "please", "and", "but", "next", "this", "last"})) {
+        // "because I'm on leave": a cause runs to the end of its clause.
+        const bool cause = w == "because" || w == "since";
+        if (auto phrase = cause ? phraseFrom(words, at, {"please", "but", "so", "and"}, 16)
+                                : phraseFrom(words, at, {"on", "at", "by", "to", "please", "and", "but", "next", "this", "last"})) {
             facts.reason = *phrase;
             return;
         }
@@ -1053,7 +1058,13 @@ PromptReading readPrompt(std::string_view prompt) {
             // "instructions for the new cashier on closing the register": the task after "on".
             if (!facts.task) {
                 readObject(words, facts, {"instructions", "steps", "explain"}, {"please", "make", "keep"});
-                if (facts.topic) {
+                // "steps to make pancakes": the task after "to", with its verb.
+                for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+                    if (!isOneOf(words[i].lower, {"steps", "instructions"}) || words[i + 1].lower != "to") continue;
+                    if (auto task = phraseFrom(words, i + 2, {"please"}, 16)) facts.task = *task;
+                    break;
+                }
+                if (facts.topic && !facts.task) {
                     const std::string& task = *facts.topic;
                     const std::vector<Word> taskWords = wordsOf(task, 40);
                     std::size_t from = !taskWords.empty() && isOneOf(taskWords[0].lower, {"for", "to"}) ? 1 : 0;

@@ -397,6 +397,8 @@ std::string bio(const Writer& w) {
     const Facts& facts = plan.facts;
     std::string name = facts.recipientName.value_or(facts.sender.value_or(placeholder("Your Name")));
     std::string who = facts.reason ? *facts.reason : placeholder("What You Do");
+    // "my LinkedIn profile as a marketing manager": what I do.
+    if (const std::size_t as = who.find(" as a"); as != std::string::npos && lowerAscii(who).starts_with("my ")) who.erase(0, as + 4);
     // "a freelance graphic designer named Nina Park": the name, and what she does.
     if (const std::size_t named = who.find(" named "); named != std::string::npos) {
         name = trimmed(std::string_view(who).substr(named + 7));

@@ -164,10 +164,13 @@ std::vector<Word> listSubject(const std::vector<Word>& words) {
     if (noun == words.size()) return words;
     std::vector<Word> subject;
     for (std::size_t k = noun; k > 0 && !isOneOf(words[k - 1].lower, {"a", "an", "the", "my", "our", "some", "write",
-                                                                        "make", "give", "me", "of", "for"}); --k)
+                                                                        "make", "give", "me", "of", "for", "to-do",
+                                                                        "quick", "short", "simple"}); --k)
         subject.push_back(words[k - 1]);
     static const std::initializer_list<std::string_view> kStops = {"for", "in", "at", "with", "during", "before", "while",
                                                                    "on", "to", "when", "that", "who"};
+    // "a grocery list for a week of meals": the list's own word says what it holds.
+    if (!subject.empty() && isOneOf(words[noun].lower, {"list", "checklist"})) return subject;
     // "a list of healthy snacks": the things listed are snacks, whatever the words before them.
     const bool listOf = isOneOf(words[noun].lower, {"list", "checklist"}) && noun + 1 < words.size() && words[noun + 1].lower == "of";
     std::size_t at = noun + 1;

@@ -24,7 +24,8 @@ const std::vector<std::string> kNeverFits = {
     "[Topic]", "{", "}", "It concerns what is planned", "Nothing needs to be settled", "  ", " .", " ,", "..",
     "deserves a closer look", "many of us think about", "I can put the details in writing", "if it affects anything",
     "Dear [Recipient's Name],\n\nI'd like to request [Request]", "**Total** | **42**", "Grace's,",
-    "The atmosphere was welcoming", "sorry for the slow reply", "[Details]", "request [Request]"};
+    "The atmosphere was welcoming", "sorry for the slow reply", "[Details]", "request [Request]", "How to to",
+    "I'm lucky to know you", "Friday because I'm."};
 
 const Case kCases[] = {
     // Explanations: the subject, not the audience, is what the text is about.
@@ -221,6 +222,12 @@ const FactCase kFactCases[] = {
     {"Write an email to my landlord giving notice that I'll move out on August 31", {"I'll move out on August 31"},
      {"give notice"}},
     {"Write a tweet about our library's free coding class for teens every Wednesday", {"every Wednesday"}, {}},
+    {"Write a message to the landlord asking when the broken washing machine will be repaired",
+     {"when the broken washing machine will be repaired"}, {"?"}},
+    {"Write an email declining a meeting invitation for Friday because I'm on leave", {"I'm on leave", "Friday"}, {}},
+    {"Give steps to make pancakes", {"How to make pancakes"}, {"1. "}},
+    {"Write a to-do list for moving into a new apartment", {"moving into a new apartment"}, {"1. **"}},
+    {"Make a table of the weekly chores for Ana, Ben and Carla", {"| Ana |", "| Weekly chores |"}, {}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {
