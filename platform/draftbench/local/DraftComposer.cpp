@@ -82,8 +82,15 @@ std::string thankYouCustomers(const Writer& w, const std::string& reason) {
 std::string thankYouAtWork(const Writer& w, const std::string& reason) {
     static constexpr std::string_view kOpen[] = {"Thank you for {reason}.", "I wanted to say thank you for {reason}.",
                                                  "I'm writing to say thank you for {reason}."};
-    static constexpr std::string_view kMiddle[] = {"I really appreciate your help.", "It made a real difference, and I appreciate it.",
-                                                   "I really appreciate the time you took."};
+    static constexpr std::string_view kHelp[] = {"I really appreciate your help.", "It made a real difference, and I appreciate it.",
+                                                 "I really appreciate the time you took."};
+    static constexpr std::string_view kGift[] = {"It was really kind of you.", "It was a lovely surprise.",
+                                                 "It was very thoughtful of you."};
+    // Thanked for a thing ("the birthday cake"), not for help ("fixing the heater").
+    const std::vector<Word> words = wordsOf(reason, 4);
+    const bool gift = !words.empty() && (isOneOf(words.front().lower, {"the", "a", "an", "your", "my", "our"}) &&
+                                         !(words.size() > 1 && isOneOf(words[1].lower, {"help", "support", "advice", "guidance", "time", "work", "feedback"})));
+    const Phrases kMiddle = gift ? Phrases(kGift) : Phrases(kHelp);
     static constexpr std::string_view kClose[] = {"Thank you again.", "Thanks again for your support.", "Many thanks again."};
     return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
 }
@@ -124,6 +131,14 @@ std::string thankYou(const Writer& w) {
         if (lowerPrompt.find(interview) != std::string::npos) return thankYouForInterview(w);
     }
     std::string reason = reasonOr(facts, "Reason");
+    // "the organizers of the book fair" are thanked for organizing it.
+    for (std::string_view marker : {"organizers of ", "organisers of ", "organizer of ", "organiser of "}) {
+        const std::size_t at = lowerPrompt.find(marker);
+        if (facts.reason || at == std::string::npos) continue;
+        std::string what = trimmed(std::string_view(w.plan().prompt).substr(at + marker.size()));
+        while (!what.empty() && (what.back() == '.' || what.back() == '!')) what.pop_back();
+        reason = "organizing " + what;
+    }
     if (!facts.reason) {
         if (const auto occasion = guestsOccasion(w.plan())) reason = "celebrating " + *occasion + " with us";
     }
@@ -358,8 +373,13 @@ std::string request(const Writer& w) {
         return letter(w, {opening, "I'd be grateful for any information you can share.", "",
                           "Thank you in advance.", "", ""});
     }
-    if (facts.action && (!facts.reason || facts.action->find(*facts.reason) != std::string::npos)) {
+    // "asking them to keep the gate closed because of the dog": the cause follows the ask.
+    const std::string lowerReason = lowerAscii(facts.reason.value_or(""));
+    const bool cause = facts.reason && (lowerPrompt.find("because " + lowerReason) != std::string::npos ||
+                                        lowerPrompt.find("since " + lowerReason) != std::string::npos);
+    if (facts.action && (!facts.reason || cause || facts.action->find(*facts.reason) != std::string::npos)) {
         std::string action = *facts.action;
+        if (cause && action.find(*facts.reason) == std::string::npos) action += " because " + *facts.reason;
         // "vote on a date for the reunion: June 5, 12 or 19": the choices too.
         if (const std::size_t at = w.plan().prompt.find(action + ": "); at != std::string::npos) {
             action = trimmed(std::string_view(w.plan().prompt).substr(at));
@@ -374,9 +394,10 @@ std::string request(const Writer& w) {
         middle = kIdeas;
     } else if (reason && reason->starts_with("permission to ") && !timeOff &&
                !(facts.relation && isOneOf(lowerAscii(*facts.relation), {"landlord", "landlady", "teacher", "parents", "mom", "dad"}))) {
-        // "asking the gym to freeze my membership": what I'd like, not a permission.
-        opening = "I'd like to " + addressed(reason->substr(14)) + "{when}.";
-        middle = kPossible;
+        // "asking the gym to freeze my membership": what I'd like, not a permission; a friend is simply asked.
+        const bool close = facts.relation && isCloseRelation(*facts.relation);
+        opening = close ? "Could I " + addressed(reason->substr(14)) + "{when}?" : "I'd like to " + addressed(reason->substr(14)) + "{when}.";
+        middle = close ? Phrases(kFavourMiddle) : Phrases(kPossible);
     } else if (reason && lowerAscii(*reason).starts_with("volunteers")) {
         opening = "We're looking for " + addressed(*reason) + "{when}.";
         middle = kVolunteers;

@@ -74,13 +74,16 @@ bool toOrganization(const std::string& prompt) {
     for (std::size_t k = 1; k < words.size(); ++k) {
         if (!isOneOf(words[k].lower, {"airline", "city", "council", "school", "hotel", "bank", "gym", "it", "shop", "store",
                                       "restaurant", "company", "provider", "registrar", "dealership", "organizer",
-                                      "organiser", "support", "hr", "insurer", "library", "university", "museum", "clinic"}))
+                                      "organiser", "support", "hr", "insurer", "library", "university", "museum", "clinic",
+                                      "service", "office", "department", "airport", "landlord's"}))
             continue;
         const std::string& before = words[k - 1].lower;
         const auto addresses = [](const std::string& word) { return isOneOf(word, {"to", "asking", "ask", "tell", "telling"}); };
         if (addresses(before) || (before == "the" && k >= 2 && addresses(words[k - 2].lower))) return true;
         // "the university registrar", "the internet provider"
         if (k >= 3 && words[k - 2].lower == "the" && addresses(words[k - 3].lower)) return true;
+        // "to customer service"
+        if (k >= 2 && addresses(words[k - 2].lower)) return true;
     }
     return false;
 }

@@ -1,6 +1,7 @@
 // Messages with a particular job. Each says what the prompt asked for in its
 // opening, so that a brief version still does the job.
 #include "platform/draftbench/local/MessageDrafts.h"
+#include "platform/draftbench/local/PlainMessages.h"
 
 #include <vector>
 
@@ -37,6 +38,8 @@ std::string company(const Facts& facts) {
 
 std::string rescheduleMessage(const Writer& w) {
     const Facts& facts = w.plan().facts;
+    // "that the trip is postponed to next weekend": news already decided, told as it is.
+    if (facts.said) return saidLetter(w);
     static constexpr std::string_view kOpen[] = {"I need to move {what}.", "I'm afraid I need to reschedule {what}.",
                                                  "I'm writing because I need to move {what}."};
     static constexpr std::string_view kProposed[] = {"Could we move it {to}?", "Would {bare} work for you instead?",

@@ -72,6 +72,8 @@ std::string saidLetter(const Writer& w) {
     if (facts.said && facts.items.size() >= 2 && facts.said->find(facts.items.front()) == std::string::npos)
         opening += "\n\n" + itemLines(facts);
     else if (!facts.said) opening += "\n\n" + itemLines(facts);
+    if (facts.said && facts.said->starts_with("I'd like to cancel"))
+        return letter(w, {opening, "Could you please confirm the cancellation?", "", "Thank you.", "", ""});
     if (facts.said && facts.said->starts_with("I'm sorry, but I have to cancel"))
         return letter(w, {opening, "Could we find another time?", "", "Sorry again!", "", ""});
     // A text message says its news and stops.
@@ -205,7 +207,7 @@ std::string occasionMessage(const Writer& w) {
     }
     std::string what = after(plan.prompt, {" on ", " for "}, {" because ", "\n"});
     std::string opening = what.empty() ? "Congratulations!" : "Congratulations on " + addressed(what) + "!";
-    const bool family = promptHas(plan, {"baby", "wedding", "engagement", "engaged", "married", "birth"});
+    const bool family = promptHas(plan, {"baby", "wedding", "engagement", "engaged", "married", "birth", "parents"});
     static constexpr std::string_view kAchievement[] = {"It's so well deserved, and I'm really happy for you.",
                                                         "You've worked hard for this, and it shows.",
                                                         "What a wonderful achievement; you should be proud."};
@@ -215,8 +217,8 @@ std::string occasionMessage(const Writer& w) {
     static constexpr std::string_view kMore[] = {"I can't wait to see what comes next.",
                                                  "Enjoy every moment of it.",
                                                  "Let's celebrate properly soon."};
-    return letter(w, {opening, w.pick(family ? Phrases(kFamily) : Phrases(kAchievement), 2), w.pick(kMore, 3),
-                      "Congratulations again!", "", ""});
+    return letter(w, {opening, w.pick(family ? Phrases(kFamily) : Phrases(kAchievement), 2),
+                      family ? std::string("Enjoy every moment of it.") : w.pick(kMore, 3), "Congratulations again!", "", ""});
 }
 
 std::string socialPost(const Writer& w) {
@@ -246,7 +248,8 @@ std::string socialPost(const Writer& w) {
 
 std::string outOfOfficeReply(const Writer& w) {
     const DraftPlan& plan = w.plan();
-    const std::string until = after(plan.prompt, {" until ", " till ", " through "}, {",", " and ", ";", " contact", "\n"});
+    const std::string until = after(plan.prompt, {" until ", " till ", " through ", " back on ", " returning on "},
+                                    {",", " and ", ";", " contact", "\n"});
     const std::string contact = after(plan.prompt, {"contact "}, {",", ";", " if ", " for ", " in ", "\n"});
     const std::string forWhat = after(plan.prompt, {"contact " + contact + " for "}, {",", ";", "\n"});
     std::vector<std::string> paragraphs{"Hello,"};

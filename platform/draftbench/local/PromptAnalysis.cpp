@@ -263,6 +263,9 @@ void readRecipient(const Words& words, Facts& facts) {
         if (!titled && words[i - 1].clauseEnds && isNameWord(words[i]) &&
             (isOneOf(words[i - 1].lower, kRelations) || words[i].clauseEnds) && !isOneOf(words[i - 1].lower, {"and", "or"})) {
             facts.recipientName = std::string(words[i].text);
+            // "the new parents, Ana and Luis"
+            if (i + 2 < words.size() && words[i + 1].lower == "and" && isNameWord(words[i + 2]))
+                facts.recipientName = span(words, i, i + 2);
             break;
         }
         if (titled && startsUpper(words[i + 1].text) &&
@@ -275,7 +278,7 @@ void readRecipient(const Words& words, Facts& facts) {
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         const bool addressed = (words[i].lower == "to" || words[i].lower == "for") && i > 0 &&
                                isOneOf(words[i - 1].lower, kAddressed);
-        if (!addressed && !isOneOf(words[i].lower, {"thank", "thanking", "invite", "inviting", "dear", "tell", "ask",
+        if (!addressed && !isOneOf(words[i].lower, {"thank", "thanking", "invite", "inviting", "dear", "tell", "ask", "let",
                                                     "asking", "email", "remind", "congratulate", "welcome", "thanks",
                                                     "congratulating", "reminding", "telling", "remind", "wish"}))
             continue;
@@ -293,6 +296,19 @@ void readRecipient(const Words& words, Facts& facts) {
             isOneOf(words[at + 1].lower, {"new", "dear", "old", "lovely", "wonderful", "amazing", "former", "future"}) &&
             isOneOf(words[at + 2].lower, kRelations))
             ++at;  // "my new neighbours"
+        // "to parents", "to neighbours": a group named bare.
+        if (isOneOf(words[at].lower, {"parents", "neighbours", "neighbors", "students", "customers", "tenants", "residents",
+                                      "members", "volunteers", "staff", "employees", "colleagues", "coworkers", "friends",
+                                      "guests", "players", "teachers"}) && !facts.relation) {
+            facts.relation = std::string(words[at].text);
+            return;
+        }
+        // "my daughter's coach"
+        if (isOneOf(words[at].lower, {"my", "our"}) && at + 2 < words.size() && words[at + 1].lower.ends_with("'s") &&
+            isOneOf(words[at + 2].lower, kRelations) && !facts.relation) {
+            facts.relation = std::string(words[at + 2].text);
+            return;
+        }
         if (isOneOf(words[at].lower, {"my", "our", "the", "a", "an"}) && at + 1 < words.size() &&
             isOneOf(words[at + 1].lower, kRelations)) {
             if (!facts.relation) facts.relation = std::string(words[at + 1].text);
@@ -821,7 +837,14 @@ void readSaid(const Words& words, std::string_view prompt, Facts& facts) {
                 if (w == form) verb = base;
             }
             std::string rest = restFrom(words, i + 1, prompt);
-            if (verb == "cancel") {
+            const Words object = wordsOf(rest, 12);
+            const bool service = std::any_of(object.begin(), object.end(), [](const Word& word) {
+                return isOneOf(word.lower, {"subscription", "membership", "order", "account", "booking", "reservation",
+                                            "contract", "plan", "policy", "card", "delivery"});
+            });
+            if (verb == "cancel" && service) {
+                facts.said = "I'd like to cancel " + rest;
+            } else if (verb == "cancel") {
                 // "cancel tonight's dinner with Maria": Maria is who the message is for.
                 const std::size_t with = rest.find(" with ");
                 const std::string named = with == std::string::npos ? std::string() : lowerAscii(rest.substr(with + 6, 3));

@@ -25,7 +25,8 @@ const std::vector<std::string> kNeverFits = {
     "deserves a closer look", "many of us think about", "I can put the details in writing", "if it affects anything",
     "Dear [Recipient's Name],\n\nI'd like to request [Request]", "**Total** | **42**", "Grace's,",
     "The atmosphere was welcoming", "sorry for the slow reply", "[Details]", "request [Request]", "How to to",
-    "I'm lucky to know you", "Friday because I'm."};
+    "I'm lucky to know you", "Friday because I'm.", "reschedule the trip",
+    "request of the"};
 
 const Case kCases[] = {
     // Explanations: the subject, not the audience, is what the text is about.
@@ -228,6 +229,17 @@ const FactCase kFactCases[] = {
     {"Give steps to make pancakes", {"How to make pancakes"}, {"1. "}},
     {"Write a to-do list for moving into a new apartment", {"moving into a new apartment"}, {"1. **"}},
     {"Make a table of the weekly chores for Ana, Ben and Carla", {"| Ana |", "| Weekly chores |"}, {}},
+    {"Write a message to the group that the trip to the lake is postponed to next weekend",
+     {"the trip to the lake is postponed to next weekend"}, {"Hi all,"}},
+    {"Write an email to customer service asking to cancel my subscription", {"cancel my subscription"},
+     {"Hello,", "confirm the cancellation"}},
+    {"Write a note to the neighbors asking them to keep the gate closed because of the dog",
+     {"keep the gate closed because of the dog"}, {"?"}},
+    {"Write a short message to congratulate the new parents, Ana and Luis", {"Ana and Luis"}, {"Congratulations"}},
+    {"Write an out-of-office message for the holidays, back on January 3", {"January 3"}, {"out of the office"}},
+    {"Send a thank-you to the organizers of the book fair", {"organizing the book fair"}, {"thank you"}},
+    {"Write a message to my daughter's coach that she has a sprained ankle and can't play this week",
+     {"a sprained ankle and can't play this week"}, {"[Coach's Name]"}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {
