@@ -89,7 +89,8 @@ std::string thankYouAtWork(const Writer& w, const std::string& reason) {
     // Thanked for a thing ("the birthday cake"), not for help ("fixing the heater").
     const std::vector<Word> words = wordsOf(reason, 4);
     const bool gift = !words.empty() && (isOneOf(words.front().lower, {"the", "a", "an", "your", "my", "our"}) &&
-                                         !(words.size() > 1 && isOneOf(words[1].lower, {"help", "support", "advice", "guidance", "time", "work", "feedback"})));
+                                         !(words.size() > 1 && isOneOf(words[1].lower, {"help", "support", "advice", "guidance", "time", "work",
+                                                                                        "feedback", "care", "patience", "hard"})));
     const Phrases kMiddle = gift ? Phrases(kGift) : Phrases(kHelp);
     static constexpr std::string_view kClose[] = {"Thank you again.", "Thanks again for your support.", "Many thanks again."};
     return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
@@ -106,11 +107,12 @@ std::string thankYouForInterview(const Writer& w) {
         while (!role.empty() && (role.back() == '.' || role.back() == '!')) role.pop_back();
         break;
     }
-    if (role.empty()) role = "the " + placeholder("Position");
-    else role = addressed(role);
-    return letter(w, {"Thank you for taking the time to meet with me about " + role + ".",
+    // "... and asking about next steps"
+    const bool nextSteps = lowerAscii(w.plan().prompt).find("next steps") != std::string::npos;
+    return letter(w, {role.empty() ? "Thank you for taking the time to interview me."
+                                   : "Thank you for taking the time to meet with me about " + addressed(role) + ".",
                       "I enjoyed our conversation and learning more about the role, and I remain very interested in it.",
-                      "", "I look forward to hearing from you.", "", ""});
+                      "", nextSteps ? "Could you let me know what the next steps are?" : "I look forward to hearing from you.", "", ""});
 }
 
 // "our wedding guests": thanked for coming to the occasion that names them.
@@ -127,7 +129,8 @@ std::optional<std::string> guestsOccasion(const DraftPlan& plan) {
 std::string thankYou(const Writer& w) {
     const Facts& facts = w.plan().facts;
     const std::string lowerPrompt = lowerAscii(w.plan().prompt);
-    for (std::string_view interview : {"interviewer", "after my interview", "after the interview", "for the interview"}) {
+    for (std::string_view interview : {"interviewer", "after my interview", "after the interview", "for the interview",
+                                       "for my interview"}) {
         if (lowerPrompt.find(interview) != std::string::npos) return thankYouForInterview(w);
     }
     std::string reason = reasonOr(facts, "Reason");
@@ -497,7 +500,8 @@ std::string describedReply(const Writer& w, bool declines) {
     std::string answer;
     if (!facts.items.empty()) answer = asSentence(addressed(joined(facts.items, ", ")));
     if (lowerPrompt.find("invitation") != std::string::npos) {
-        std::string event = facts.event ? " to " + addressed(*facts.event) : std::string();
+        std::string event = facts.event ? " to " + std::string(withoutDeterminer(*facts.event) ? "the " : "") + addressed(*facts.event)
+                                        : std::string();
         const std::string time = when(facts);
         if (!time.empty() && event.find(time) == std::string::npos) event += " " + time;
         if (answer.empty()) answer = declines ? "Unfortunately, I won't be able to make it." : "I'd love to come.";
@@ -612,7 +616,7 @@ std::string review(const Writer& w) {
     const std::string subject = facts.subject ? *facts.subject : placeholder("Place or Event");
     const std::string time = when(facts);
     std::vector<std::string> paragraphs{"**" + capitalised(subject) + "**"};
-    if (plan.length != Length::brief) paragraphs.push_back("I went to " + subject + (time.empty() ? "" : " " + time) + ".");
+    if (!time.empty()) paragraphs.push_back(asSentence(capitalised(time)));
     if (!facts.items.empty()) {
         paragraphs.push_back(asSentence("What stood out: " + joined(facts.items, ", ")));
     } else {
@@ -621,7 +625,7 @@ std::string review(const Writer& w) {
                                                           : placeholder("What you liked") + "\n\n" + placeholder("What could be better"));
     }
     if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
-    paragraphs.push_back(placeholder("Your verdict: would you go again, and who would you recommend it to?"));
+    if (plan.length != Length::brief) paragraphs.push_back(placeholder("Your verdict, and who you would recommend it to"));
     return joined(paragraphs, "\n\n");
 }
 

@@ -30,7 +30,8 @@ std::string after(const std::string& prompt, std::initializer_list<std::string_v
 bool speaksForItself(const std::string& said) {
     const std::vector<Word> words = wordsOf(said, 2);
     return !words.empty() && isOneOf(words[0].lower, {"i", "i'm", "i'll", "i've", "i'd", "we", "we're", "we'll",
-                                                      "we've", "yes", "no", "please", "thanks", "sorry"});
+                                                      "we've", "yes", "no", "please", "thanks", "sorry", "great", "well",
+                                                      "congratulations", "congrats", "happy", "welcome", "good", "thank"});
 }
 
 std::string told(const std::string& said) {
@@ -76,8 +77,15 @@ std::string saidLetter(const Writer& w) {
         return letter(w, {opening, "Could you please confirm the cancellation?", "", "Thank you.", "", ""});
     if (facts.said && facts.said->starts_with("I'm sorry, but I have to cancel"))
         return letter(w, {opening, "Could we find another time?", "", "Sorry again!", "", ""});
-    // A text message says its news and stops.
+    // A text message, or news for family and friends, says its news and stops.
     if (isText(w.plan().prompt)) return letter(w, {opening, "", "", "Thanks!", "", ""});
+    if (facts.relation && isCloseRelation(*facts.relation)) return letter(w, {opening, "", "", "Talk soon!", "", ""});
+    // "great job on the launch": praise, not a notice.
+    if (facts.said && isOneOf(lowerAscii(facts.said->substr(0, facts.said->find(' '))), {"great", "well", "congratulations", "congrats"})) {
+        std::string praise = asSentence(*facts.said);
+        praise.back() = '!';
+        return letter(w, {praise, "", "", "Thank you all!", "", ""});
+    }
     return letter(w, {opening, w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
 }
 

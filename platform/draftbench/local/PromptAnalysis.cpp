@@ -184,13 +184,17 @@ std::optional<Genre> genreOf(const Words& words) {
         return Genre::outOfOffice;
     if (madeThing(words, {"table", "timetable", "spreadsheet", "grid"})) return Genre::table;
     if (madeThing(words, {"list", "checklist", "to-do"})) return Genre::list;
-    if (anyWord(words, {"instructions", "steps", "step-by-step", "how-to"}) ||
+    // "asking about next steps" is not a set of steps.
+    if (anyWord(words, {"instructions", "step-by-step", "how-to"}) || (anyWord(words, {"steps"}) && !anyPair(words, "next", "steps")) ||
         (anyPair(words, "how", "to") && anyWord(words, {"explain", "explaining", "give", "write", "show", "tell", "describe"})))
         return Genre::instructions;
     if (anyPrefix(words, {"condolence", "sympath"}) || anyPair(words, "passed", "away") || anyWord(words, {"died"}))
         return Genre::condolence;
     const bool replying = anyWord(words, {"reply", "respond", "response", "answer"});
-    if (!replying && (anyPrefix(words, {"declin"}) || anyPair(words, "turn", "down") || anyPair(words, "turning", "down")))
+    // "turn down the offer" declines; "turn down the music" is a request.
+    const bool turnsDown = (anyPair(words, "turn", "down") || anyPair(words, "turning", "down")) &&
+                           anyWord(words, {"offer", "invitation", "invite", "job", "proposal", "position", "role", "opportunity"});
+    if (!replying && (anyPrefix(words, {"declin"}) || turnsDown))
         return Genre::decline;
     if (!replying && anyPrefix(words, {"complain"})) return Genre::complaint;
     if (!replying && (anyPrefix(words, {"invit", "rsvp"}) || anyWord(words, {"invite", "invites"}))) return Genre::invitation;
@@ -278,7 +282,7 @@ void readRecipient(const Words& words, Facts& facts) {
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         const bool addressed = (words[i].lower == "to" || words[i].lower == "for") && i > 0 &&
                                isOneOf(words[i - 1].lower, kAddressed);
-        if (!addressed && !isOneOf(words[i].lower, {"thank", "thanking", "invite", "inviting", "dear", "tell", "ask", "let",
+        if (!addressed && !isOneOf(words[i].lower, {"thank", "thanking", "invite", "inviting", "dear", "tell", "ask", "let", "welcoming",
                                                     "asking", "email", "remind", "congratulate", "welcome", "thanks",
                                                     "congratulating", "reminding", "telling", "remind", "wish"}))
             continue;
@@ -788,7 +792,7 @@ std::size_t afterRecipient(const Words& words, std::size_t at) {
     if (at < words.size() && isOneOf(words[at].lower, {"my", "our", "the", "all", "his", "her"})) ++at;
     while (at < words.size() && at + 1 < words.size() &&
            (isOneOf(words[at].lower, kRelations) || isNameWord(words[at]) ||
-            isOneOf(words[at].lower, {"mr", "mrs", "ms", "dr", "new", "soccer", "book", "club", "group", "whole"}))) {
+            isOneOf(words[at].lower, {"mr", "mrs", "ms", "dr", "new", "soccer", "book", "club", "group", "whole", "chat"}))) {
         const bool last = words[at].clauseEnds;
         ++at;
         if (last) break;
@@ -822,7 +826,8 @@ void readSaid(const Words& words, std::string_view prompt, Facts& facts) {
         const bool titled = i >= 2 && isOneOf(words[i - 2].lower, {"mr", "mrs", "ms", "dr"}) && startsUpper(words[i - 1].text);
         if (w == "that" && i > 0 && (opensSaid(words[i - 1]) || titled) && !words[i].clauseEnds) first = i + 1;
         else if (w == "saying" && i > 0) first = words[i + 1].lower == "that" ? i + 2 : i + 1;
-        else if (isOneOf(w, {"tell", "inform", "notify"}) && (i == 0 || words[i - 1].lower == "to")) {
+        else if (isOneOf(w, {"tell", "inform", "notify", "telling", "informing"}) &&
+                 (i == 0 || words[i - 1].lower == "to" || w.ends_with("ing"))) {
             std::size_t at = afterRecipient(words, i + 1);
             if (at < words.size() && words[at].lower == "that") ++at;
             if (at > i + 1 && at < words.size() && !isOneOf(words[at].lower, {"about", "to", "how", "why", "what"})) first = at;
@@ -1130,14 +1135,24 @@ PromptReading readPrompt(std::string_view prompt) {
         std::string told = trimmed(prompt.substr(colon + 2, std::min<std::size_t>(prompt.size() - colon - 2, 600)));
         while (!told.empty() && told.back() == '.') told.pop_back();
         const Words toldWords = wordsOf(told, 40);
-        if (!toldWords.empty() && listedItemsOf(told).size() < 3 && (isOneOf(toldWords.front().lower, {"please", "we", "we're", "we'll", "i", "i'm", "i'll"}) ||
-                                   anyWord(toldWords, {"is", "are", "will", "was", "has", "have"}))) {
+        if (!toldWords.empty() && listedItemsOf(told).size() < 3 &&
+            (isOneOf(toldWords.front().lower, {"please", "we", "we're", "we'll", "i", "i'm", "i'll", "great", "well",
+                                               "congratulations", "congrats", "thanks", "thank", "welcome"}) ||
+             anyWord(toldWords, {"is", "are", "will", "was", "has", "have"}))) {
             facts.said = told;
         }
     }
     if (facts.said && reading.genre.value_or(Genre::prose) == Genre::prose) {
         reading.genre = Genre::letter;
         reading.asksForWriting = true;
+    }
+    // "feedback on my presentation from my manager": who is asked, not part of what is asked for.
+    if (facts.reason) {
+        const std::size_t from = facts.reason->rfind(" from my ");
+        if (from != std::string::npos && isOneOf(lowerAscii(facts.reason->substr(from + 9)), kRelations)) {
+            if (!facts.relation) facts.relation = facts.reason->substr(from + 9);
+            facts.reason->erase(from);
+        }
     }
     // "... from Alex" signs the text; it is not part of what it says.
     if (facts.sender) {
@@ -1158,8 +1173,9 @@ PromptReading readPrompt(std::string_view prompt) {
                                            "icon", "logo", "painting", "photo"}) &&
                            !anyWord(words, {"attached", "my", "these", "this"});
     reading.asksForCurrentInformation =
-        anyWord(words, {"latest", "current", "news", "weather", "stock", "stocks", "scores", "yesterday's",
-                        "today's"});
+        anyWord(words, {"latest", "weather", "stocks", "scores"}) || anyPair(words, "current", "events") ||
+        anyPair(words, "today's", "news") || anyPair(words, "the", "news") || anyPair(words, "stock", "price") ||
+        anyPair(words, "yesterday's", "game") || anyPair(words, "yesterday's", "match");
     reading.mostlyNonLatin = mostlyNonLatin(prompt);
     return reading;
 }

@@ -26,7 +26,7 @@ const std::vector<std::string> kNeverFits = {
     "Dear [Recipient's Name],\n\nI'd like to request [Request]", "**Total** | **42**", "Grace's,",
     "The atmosphere was welcoming", "sorry for the slow reply", "[Details]", "request [Request]", "How to to",
     "I'm lucky to know you", "Friday because I'm.", "reschedule the trip",
-    "request of the"};
+    "request of the", "Unfortunately, I won't be able to accept", "chat I'm", "from my manager."};
 
 const Case kCases[] = {
     // Explanations: the subject, not the audience, is what the text is about.
@@ -240,6 +240,14 @@ const FactCase kFactCases[] = {
     {"Send a thank-you to the organizers of the book fair", {"organizing the book fair"}, {"thank you"}},
     {"Write a message to my daughter's coach that she has a sprained ankle and can't play this week",
      {"a sprained ankle and can't play this week"}, {"[Coach's Name]"}},
+    {"Ask my neighbour to turn down the music after 11 pm", {"turn down the music after 11 pm"}, {"ask"}},
+    {"Write an email to a recruiter thanking her for the interview and asking about next steps", {"next steps"},
+     {"Thank you for taking the time"}},
+    {"Write a message to my mom telling her I got the job", {"I got the job"}, {"Hi [Mom's Name],"}},
+    {"Tell the group chat I'm running 15 minutes late", {"I'm running 15 minutes late"}, {"Hi all,"}},
+    {"Write a quick message to my team: great job on the launch yesterday", {"Great job on the launch yesterday!"}, {}},
+    {"Write a request for feedback on my presentation from my manager", {"feedback on my presentation"},
+     {"[Manager's Name]"}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {
