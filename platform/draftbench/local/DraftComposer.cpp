@@ -145,7 +145,7 @@ std::string thankYou(const Writer& w) {
     if (!facts.reason) {
         if (const auto occasion = guestsOccasion(w.plan())) reason = "celebrating " + *occasion + " with us";
     }
-    const bool customers = facts.relation && isOneOf(lowerAscii(*facts.relation), {"customers", "clients", "guests"});
+    const bool customers = facts.relation && isOneOf(lowerAscii(*facts.relation), {"customers", "clients", "guests", "client", "customer"});
     if (customers && reason.starts_with("celebrating")) {
         return letter(w, {"Thank you for " + reason + ".", "Having you there made the day even more special.", "",
                           "With love and thanks,", "", ""});
@@ -212,8 +212,7 @@ std::string apology(const Writer& w) {
     static constexpr std::string_view kOpen[] = {"I'm sorry for {reason}.", "I want to apologize for {reason}.",
                                                  "Please accept my apologies for {reason}."};
     static constexpr std::string_view kPersonal[] = {"I should have done better, and I understand if you were upset.",
-                                                     "I feel bad about it, and I hope you can forgive me.",
-                                                     "There's no excuse for it, and I'm truly sorry."};
+                                                     "I feel really bad about it.", "There's no excuse for it."};
     static constexpr std::string_view kAtWork[] = {"We're sorry for the inconvenience this has caused.",
                                                    "We understand how frustrating this is, and we apologize.",
                                                    "This is not the experience we want you to have."};
@@ -223,11 +222,16 @@ std::string apology(const Writer& w) {
     const std::optional<std::string>& relation = w.plan().facts.relation;
     const bool customer = relation && isOneOf(lowerAscii(*relation), {"customer", "customers", "client", "clients", "guests"});
     const Phrases middle = customer ? Phrases(kAtWork) : isWorkRelation(w.plan().facts) ? Phrases(kWork) : Phrases(kPersonal);
-    static constexpr std::string_view kClose[] = {"Thank you for your understanding.", "Again, I'm sorry.",
-                                                  "Thank you for your patience, and again, I'm sorry."};
+    static constexpr std::string_view kClose[] = {"Thank you for your understanding.", "I hope you can forgive me.",
+                                                  "Thank you for your patience."};
     static constexpr std::string_view kCustomerClose[] = {"Thank you for your patience.", "Thank you for your understanding.",
                                                           "Please accept our apologies once more."};
-    return letter(w, {fill(w.pick(kOpen, 1), "reason", reasonOr(w.plan().facts, "Reason")), w.pick(middle, 2), "",
+    // "because my dog dug up her garden": sorry that it happened.
+    std::string opening = fill(w.pick(kOpen, 1), "reason", reasonOr(w.plan().facts, "Reason"));
+    if (const std::optional<std::string>& reason = w.plan().facts.reason;
+        reason && lowerAscii(w.plan().prompt).find("because " + lowerAscii(*reason)) != std::string::npos)
+        opening = "I'm so sorry that " + addressed(*reason) + ".";
+    return letter(w, {opening, w.pick(middle, 2), "",
                       w.pick(customer ? Phrases(kCustomerClose) : Phrases(kClose), 4), "", ""});
 }
 
@@ -769,6 +773,20 @@ std::string generalLetter(const Writer& w) {
     if (std::string described = describedMessage(w); !described.empty()) return described;
     const Facts& facts = w.plan().facts;
     const std::string lowerPrompt = lowerAscii(w.plan().prompt);
+    // "to wish her good luck on her exam tomorrow"
+    if (const std::size_t luck = lowerPrompt.find("good luck"); luck != std::string::npos) {
+        std::string rest = trimmed(std::string_view(w.plan().prompt).substr(luck + 9));
+        while (!rest.empty() && (rest.back() == '.' || rest.back() == '!')) rest.pop_back();
+        return letter(w, {"Good luck" + (rest.empty() ? std::string() : " " + addressed(rest)) + "!",
+                          "You've got this, and I'm cheering for you.", "", "Talk soon!", "", ""});
+    }
+    // "a friend who just lost his job": support, in the prompt's words.
+    if (const std::size_t lost = lowerPrompt.find(" lost "); lost != std::string::npos && lowerPrompt.find(" who ") < lost) {
+        std::string what = trimmed(std::string_view(w.plan().prompt).substr(lost + 6));
+        while (!what.empty() && (what.back() == '.' || what.back() == '!')) what.pop_back();
+        return letter(w, {"I was so sorry to hear that you lost " + addressed(what) + ".",
+                          "If there's anything I can do, or if you just want to talk, I'm here.", "", "Thinking of you.", "", ""});
+    }
     if (lowerPrompt.find("encourag") != std::string::npos || lowerPrompt.find("motivat") != std::string::npos) {
         w.markOutline();
         return encouragement(w);

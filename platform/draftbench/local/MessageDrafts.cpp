@@ -115,6 +115,24 @@ std::string followUpMessage(const Writer& w) {
 
 std::string introductionMessage(const Writer& w) {
     const Facts& facts = w.plan().facts;
+    // "introducing our new colleague Sam, a designer": a newcomer introduced to a group.
+    const std::string lower = lowerAscii(w.plan().prompt);
+    for (std::string_view marker : {"introducing our new ", "introduce our new ", "introducing my new ", "introduce my new "}) {
+        const std::size_t at = lower.find(marker);
+        if (at == std::string::npos) continue;
+        std::string who = trimmed(std::string_view(w.plan().prompt).substr(at + marker.find(' ') + 1));
+        while (!who.empty() && (who.back() == '.' || who.back() == '!')) who.pop_back();
+        std::string name;
+        for (const Word& word : wordsOf(who, 12)) {
+            if (startsUpper(word.text) && !word.startsSentence) {
+                name = std::string(word.text);
+                break;
+            }
+        }
+        return letter(w, {"I'd like to introduce " + who + ".",
+                          "Please join me in welcoming " + (name.empty() ? std::string("them") : name) + " to the team!", "",
+                          "Thank you all.", "", ""});
+    }
     if (facts.introduced == "myself" && facts.relation && isCloseRelation(*facts.relation)) {
         const std::string name = facts.sender.value_or(placeholder("Your Name"));
         return letter(w, {"I'm " + name + ", and I've just moved in at " + placeholder("Address") +

@@ -1,6 +1,7 @@
 // Outlines and tables from the prompt's own words.
 #include "platform/draftbench/local/OutlineDrafts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -105,9 +106,16 @@ std::string itemTable(const Writer& w) {
         return joined(lines, "\n");
     }
     std::vector<std::string> columns = facts.criteria;
+    const std::vector<Word> words = wordsOf(w.plan().prompt, 60);
     if (columns.empty()) {
         const bool compares = lowerAscii(w.plan().prompt).find("compar") != std::string::npos;
-        columns = compares ? std::vector<std::string>{"Cost", "Time", "Pros", "Cons"} : std::vector<std::string>{"Details"};
+        // Time matters when the items are ways to get somewhere.
+        const bool travel = std::any_of(words.begin(), words.end(), [](const Word& word) {
+            return isOneOf(word.lower, {"commute", "commuting", "trip", "travel", "travelling", "traveling", "getting", "journey"});
+        });
+        columns = !compares ? std::vector<std::string>{"Details"}
+                  : travel  ? std::vector<std::string>{"Cost", "Time", "Pros", "Cons"}
+                            : std::vector<std::string>{"Cost", "Pros", "Cons"};
         // "a table of the weekly chores for Ana, Ben and Carla": the chores are the column.
         const std::string lower = lowerAscii(w.plan().prompt);
         const std::size_t of = lower.find("table of ");

@@ -232,6 +232,13 @@ std::string occasionMessage(const Writer& w) {
 std::string socialPost(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const Facts& facts = plan.facts;
+    // "a caption for a photo of our team at the charity run": the caption says what the photo shows.
+    const std::string shows = after(plan.prompt, {"photo of ", "picture of ", "photos of ", "pictures of "}, {"\n"});
+    if (!shows.empty() && promptHas(plan, {"caption", "captions"})) {
+        std::string caption = asSentence(capitalised(shows));
+        caption.back() = '!';
+        return caption + "\n\n" + placeholder("A line about the moment, or a few hashtags");
+    }
     std::string news = facts.said ? saidClause(*facts.said) : facts.topic ? *facts.topic : topicOf(plan);
     // The whole news as the prompt gives it: "our free coding class for teens every Wednesday".
     if (!facts.said) {

@@ -78,6 +78,7 @@ const std::initializer_list<std::string_view> kRelations = {
     "grandmother", "grandfather", "coach", "roommate",  "roommates",  "students", "staff",     "employees", "mentor",
     "nurse",     "nurses",    "host",      "guests",    "everyone",   "team's",   "class",     "classmates", "boyfriend",
     "girlfriend", "fiance",   "fiancee",   "grandparents", "in-laws", "volunteers", "interviewer", "plumber",
+    "residents", "members",   "players",
     "cleaner",   "accountant", "supplier", "organizer", "organiser", "registrar", "group", "hoa",   "babysitter", "vet",       "dentist",  "hr",        "principal", "members"};
 
 const std::initializer_list<std::string_view> kEvents = {
@@ -1171,7 +1172,7 @@ PromptReading readPrompt(std::string_view prompt) {
     }
     reading.asksForImage = anyWord(words, {"image", "picture", "illustration", "drawing", "draw", "sketch", "artwork",
                                            "icon", "logo", "painting", "photo"}) &&
-                           !anyWord(words, {"attached", "my", "these", "this"});
+                           !anyWord(words, {"attached", "my", "these", "this", "caption", "captions"});
     reading.asksForCurrentInformation =
         anyWord(words, {"latest", "weather", "stocks", "scores"}) || anyPair(words, "current", "events") ||
         anyPair(words, "today's", "news") || anyPair(words, "the", "news") || anyPair(words, "stock", "price") ||

@@ -342,7 +342,13 @@ std::vector<std::string> namesIn(const std::string& prompt) {
 
 std::string speech(const Writer& w) {
     const DraftPlan& plan = w.plan();
-    const std::string occasion = topicOf(plan).empty() ? placeholder("Occasion") : addressed(topicOf(plan));
+    std::string occasion = topicOf(plan).empty() ? placeholder("Occasion") : addressed(topicOf(plan));
+    // "my best friend's 30th birthday", "the community garden's festival": with the prompt's own determiner.
+    for (std::string_view determiner : {"my ", "our ", "the "}) {
+        if (!topicOf(plan).empty() && withoutDeterminer(occasion) &&
+            lowerAscii(plan.prompt).find(std::string(determiner) + lowerAscii(topicOf(plan))) != std::string::npos)
+            occasion = std::string(determiner) + occasion;
+    }
     const std::string me = plan.facts.sender.value_or(placeholder("Your Name"));
     const std::vector<Word> words = wordsOf(plan.prompt, 60);
     const auto has = [&](std::initializer_list<std::string_view> set) {

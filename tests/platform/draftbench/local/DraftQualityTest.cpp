@@ -26,7 +26,8 @@ const std::vector<std::string> kNeverFits = {
     "Dear [Recipient's Name],\n\nI'd like to request [Request]", "**Total** | **42**", "Grace's,",
     "The atmosphere was welcoming", "sorry for the slow reply", "[Details]", "request [Request]", "How to to",
     "I'm lucky to know you", "Friday because I'm.", "reschedule the trip",
-    "request of the", "Unfortunately, I won't be able to accept", "chat I'm", "from my manager."};
+    "request of the", "Unfortunately, I won't be able to accept", "chat I'm", "from my manager.", "apologize for my dog",
+    "for best friend's", "Images can't be made"};
 
 const Case kCases[] = {
     // Explanations: the subject, not the audience, is what the text is about.
@@ -248,6 +249,13 @@ const FactCase kFactCases[] = {
     {"Write a quick message to my team: great job on the launch yesterday", {"Great job on the launch yesterday!"}, {}},
     {"Write a request for feedback on my presentation from my manager", {"feedback on my presentation"},
      {"[Manager's Name]"}},
+    {"Write a caption for a photo of our team at the charity run", {"Our team at the charity run!"}, {}},
+    {"Write a message to my friend to wish her good luck on her exam tomorrow", {"Good luck on your exam tomorrow!"}, {}},
+    {"Write an apology to my neighbour because my dog dug up her garden", {"my dog dug up your garden"}, {"sorry"}},
+    {"Write a message to a friend who just lost his job", {"you lost your job"}, {"sorry"}},
+    {"Write an email to my team introducing our new colleague Sam, a designer", {"our new colleague Sam, a designer"},
+     {"welcoming Sam"}},
+    {"Write a toast for my best friend's 30th birthday", {"my best friend's 30th birthday"}, {"raise your glasses"}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {

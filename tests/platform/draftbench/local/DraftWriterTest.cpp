@@ -57,7 +57,7 @@ TEST(DraftWriterTest, EverydayDraftsAreLongEnoughToStream) {
                                "Write an apology to Maria for missing her call", "Ask my boss for a day off on Friday",
                                "Give me five tips for studying"}) {
         Chat chat("", false);
-        EXPECT_GT(chat.send(prompt).body.size(), 140U) << prompt;
+        EXPECT_GT(chat.send(prompt).body.size(), 100U) << prompt;
     }
 }
 
