@@ -471,7 +471,9 @@ std::string announcement(const Writer& w) {
     // When and where, unless the news already says them.
     std::string details;
     const std::string time = facts.said ? std::string() : when(facts);
-    if (!time.empty() && news.find(time) == std::string::npos) details += " " + time;
+    // "starting June 1" already says "on June 1".
+    const std::string day = time.starts_with("on ") ? time.substr(3) : time;
+    if (!time.empty() && news.find(day) == std::string::npos) details += " " + time;
     const std::string place = facts.said ? std::string() : where(facts);
     if (!place.empty() && news.find(place.substr(3)) == std::string::npos) details += " " + place;
     if (!details.empty()) opening.insert(opening.size() - 1, details);
@@ -786,6 +788,13 @@ std::string generalLetter(const Writer& w) {
         while (!what.empty() && (what.back() == '.' || what.back() == '!')) what.pop_back();
         return letter(w, {"I was so sorry to hear that you lost " + addressed(what) + ".",
                           "If there's anything I can do, or if you just want to talk, I'm here.", "", "Thinking of you.", "", ""});
+    }
+    // "celebrating the launch of our new app"
+    if (const std::size_t at = lowerPrompt.find("celebrating "); at != std::string::npos && !facts.said) {
+        std::string what = trimmed(std::string_view(w.plan().prompt).substr(at + 12));
+        while (!what.empty() && (what.back() == '.' || what.back() == '!')) what.pop_back();
+        return letter(w, {"Congratulations, everyone, on " + addressed(what) + "!", "Thank you all for the work that made it happen.",
+                          "", "Let's celebrate!", "", ""});
     }
     if (lowerPrompt.find("encourag") != std::string::npos || lowerPrompt.find("motivat") != std::string::npos) {
         w.markOutline();

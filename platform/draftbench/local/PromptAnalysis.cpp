@@ -369,6 +369,9 @@ std::size_t dateEnd(const Words& words, std::size_t last, bool& range) {
             range = true;
             last = at;
         }
+    } else if (last + 2 < words.size() && !words[last].clauseEnds && words[last + 1].lower == "and" &&
+               isOrdinalDay(words[last + 2].lower) && isNumber(words[last + 2].lower)) {
+        last += 2;  // "March 3 and 4": two days
     }
     if (last + 1 < words.size() && !words[last].clauseEnds &&
         isOneOf(words[last + 1].lower, {"morning", "afternoon", "evening", "night"}))

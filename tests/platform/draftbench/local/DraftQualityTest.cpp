@@ -256,6 +256,10 @@ const FactCase kFactCases[] = {
     {"Write an email to my team introducing our new colleague Sam, a designer", {"our new colleague Sam, a designer"},
      {"welcoming Sam"}},
     {"Write a toast for my best friend's 30th birthday", {"my best friend's 30th birthday"}, {"raise your glasses"}},
+    {"Write a social media post announcing our shop's summer sale starting June 1", {"June 1"}, {}},
+    {"Write a request to my manager for two days off on March 3 and 4", {"two days off on March 3 and 4"}, {}},
+    {"Write a message to my team celebrating the launch of our new app", {"the launch of our new app"},
+     {"Congratulations"}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {
