@@ -134,6 +134,20 @@ std::string thankYou(const Writer& w) {
         if (lowerPrompt.find(interview) != std::string::npos) return thankYouForInterview(w);
     }
     std::string reason = reasonOr(facts, "Reason");
+    // "the volunteers who organized the charity run" are thanked for organizing it.
+    if (const std::size_t who = lowerPrompt.find(" who "); !facts.reason && who != std::string::npos) {
+        const std::vector<Word> after = wordsOf(std::string_view(w.plan().prompt).substr(who + 5), 30);
+        if (!after.empty() && after.front().lower.ends_with("ed") && after.front().lower.size() > 4) {
+            std::string verb = after.front().lower;
+            // "organized" as "organiz(ing)", "carried" as "carry(ing)"
+            if (verb.ends_with("ied")) verb.replace(verb.size() - 3, 3, "y");
+            else verb.erase(verb.size() - 2);
+            const auto rest = static_cast<std::size_t>(after.front().text.data() - w.plan().prompt.data()) + after.front().text.size();
+            std::string what = trimmed(std::string_view(w.plan().prompt).substr(rest));
+            while (!what.empty() && (what.back() == '.' || what.back() == '!')) what.pop_back();
+            reason = verb + "ing" + (what.empty() ? "" : " " + addressed(what));
+        }
+    }
     // "the organizers of the book fair" are thanked for organizing it.
     for (std::string_view marker : {"organizers of ", "organisers of ", "organizer of ", "organiser of "}) {
         const std::size_t at = lowerPrompt.find(marker);

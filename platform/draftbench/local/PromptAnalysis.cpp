@@ -1055,6 +1055,10 @@ PromptReading readPrompt(std::string_view prompt) {
             readObject(words, facts, {"about", "featuring"}, {"please", "set", "make", "keep"});
             readSetting(words, facts);
             break;
+        case Genre::poem:
+            // "a poem about rain in the city": the whole subject, with its place.
+            readObject(words, facts, {"about"}, {"please", "make", "keep", "that", "which"});
+            break;
         case Genre::announcement:
             if (!facts.topic) readObject(words, facts, {"announcing", "announce", "announces"}, kObjectStops);
             break;

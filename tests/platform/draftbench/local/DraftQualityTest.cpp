@@ -260,6 +260,9 @@ const FactCase kFactCases[] = {
     {"Write a request to my manager for two days off on March 3 and 4", {"two days off on March 3 and 4"}, {}},
     {"Write a message to my team celebrating the launch of our new app", {"the launch of our new app"},
      {"Congratulations"}},
+    {"Write a thank-you message to the volunteers who organized the charity run", {"organizing the charity run"},
+     {"Thank you"}},
+    {"Write a short poem about rain in the city", {"**Rain in the city**"}, {"[Stanza 1"}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {
