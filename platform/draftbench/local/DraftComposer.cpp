@@ -43,29 +43,17 @@ std::string thankYouTeam(const Writer& w, const std::string& reason) {
     static constexpr std::string_view kOpen[] = {"Thank you all for {reason}.",
                                                  "I want to say a big thank you to every one of you for {reason}.",
                                                  "A huge thank you to all of you for {reason}."};
-    static constexpr std::string_view kMiddle[] = {
-        "I know how much work went into it, and it showed in the result. Each of you played a part, and it did not "
-        "go unnoticed.",
-        "It took real effort and good teamwork, and you made a hard job look easy. I saw the care you put in at "
-        "every step.",
-        "Getting there took focus, long days and a lot of patience with each other. I'm proud of what we achieved "
-        "together."};
-    static constexpr std::string_view kSchedule[] = {
-        "Delivering on the date we promised is never a given, and it makes a real difference to everyone who was "
-        "counting on us.",
-        "Hitting the date took planning and discipline, and the people relying on us noticed.",
-        "Keeping to the schedule under that kind of pressure is a real achievement."};
-    static constexpr std::string_view kMore[] = {
-        "Please take a moment to enjoy it; you've earned it.",
-        "Let's take a moment to celebrate before we start on what's next.",
-        "I've made sure the people around us know how much you did."};
-    static constexpr std::string_view kClose[] = {"Thank you again, all of you.",
-                                                  "Thanks again, team. I'm proud to work with you.",
+    static constexpr std::string_view kMiddle[] = {"I know how much work went into it, and it showed.",
+                                                   "It took real effort from each of you, and it did not go unnoticed.",
+                                                   "Every one of you played a part, and I'm grateful for it."};
+    static constexpr std::string_view kSchedule[] = {"Delivering on the date we promised is never a given.",
+                                                     "Hitting the date took planning and discipline.",
+                                                     "Keeping to the schedule under that kind of pressure is a real achievement."};
+    static constexpr std::string_view kClose[] = {"Thank you again, all of you.", "Thanks again, team.",
                                                   "Thank you again for everything you put into this."};
     const bool schedule = mentionsSchedule(reason);
-    return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), w.pick(kMiddle, 2),
-                      schedule ? w.pick(kSchedule, 7) : w.pick(kMore, 3), w.pick(kClose, 4),
-                      schedule ? w.pick(kMore, 3) : w.pick(kMore, 5), w.pick(kMiddle, 6)});
+    return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), w.pick(kMiddle, 2), schedule ? w.pick(kSchedule, 7) : "",
+                      w.pick(kClose, 4), "", ""});
 }
 
 // What a team is thanked for: work done ("shipping the release"), not a gift.
@@ -83,98 +71,130 @@ bool isWork(const std::string& reason) {
 std::string thankYouCustomers(const Writer& w, const std::string& reason) {
     static constexpr std::string_view kOpen[] = {"Thank you for {reason}.", "We want to say a heartfelt thank you for {reason}.",
                                                  "From all of us: thank you for {reason}."};
-    static constexpr std::string_view kMiddle[] = {
-        "Your support means a great deal to all of us, and we never take it for granted.",
-        "Everything we do is for you, and your trust is what keeps us going.",
-        "We know you have plenty of choice, and we're grateful you keep choosing us."};
-    static constexpr std::string_view kMore[] = {"We look forward to serving you for many years to come.",
-                                                 "We'll keep working to earn your trust every day.",
-                                                 "If there's anything we can do better, we'd love to hear it."};
+    static constexpr std::string_view kMiddle[] = {"Your support means a great deal to all of us.",
+                                                   "We're truly grateful for your support.",
+                                                   "We never take your support for granted."};
     static constexpr std::string_view kClose[] = {"Thank you again.", "With our warmest thanks.",
                                                   "Thank you for being with us."};
-    return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), w.pick(kMiddle, 2), w.pick(kMore, 3), w.pick(kClose, 4),
-                      w.pick(kMore, 5), w.pick(kMiddle, 6)});
+    return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
 }
 
 std::string thankYouAtWork(const Writer& w, const std::string& reason) {
     static constexpr std::string_view kOpen[] = {"Thank you for {reason}.", "I wanted to say thank you for {reason}.",
                                                  "I'm writing to say thank you for {reason}."};
-    static constexpr std::string_view kMiddle[] = {
-        "It means a lot to me, and I appreciate the time and care behind it. I know it wasn't the only thing on "
-        "your plate, which makes it all the more appreciated.",
-        "It made a real difference to me, and I don't take it for granted. Not everyone would have given it that "
-        "much care, and it shows.",
-        "I really appreciate it, and I wanted you to know how much. It's a reminder of how much it matters when "
-        "people care about doing things properly."};
-    static constexpr std::string_view kMore[] = {
-        "I'll make sure the people around me know how helpful you've been; it deserves to be noticed.",
-        "If there's ever anything I can do to return the help, please don't hesitate to let me know.",
-        "It's a real pleasure to deal with someone who follows through like this, and I wanted you to know it."};
-    static constexpr std::string_view kClose[] = {"Thank you again; I really appreciate it.",
-                                                  "Thanks again for your support.", "With many thanks,"};
-    std::string close = w.pick(kClose, 4);
-    if (close.ends_with(",")) close = "Many thanks again.";
-    return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), w.pick(kMiddle, 2), w.pick(kMore, 3), close,
-                      w.pick(kMore, 5), w.pick(kMiddle, 6)});
+    static constexpr std::string_view kHelp[] = {"I really appreciate your help.", "It made a real difference, and I appreciate it.",
+                                                 "I really appreciate the time you took."};
+    static constexpr std::string_view kGift[] = {"It was really kind of you.", "It was a lovely surprise.",
+                                                 "It was very thoughtful of you."};
+    // Thanked for a thing ("the birthday cake"), not for help ("fixing the heater").
+    const std::vector<Word> words = wordsOf(reason, 4);
+    const bool gift = !words.empty() && (isOneOf(words.front().lower, {"the", "a", "an", "your", "my", "our"}) &&
+                                         !(words.size() > 1 && isOneOf(words[1].lower, {"help", "support", "advice", "guidance", "time", "work",
+                                                                                        "feedback", "care", "patience", "hard"})));
+    const Phrases kMiddle = gift ? Phrases(kGift) : Phrases(kHelp);
+    static constexpr std::string_view kClose[] = {"Thank you again.", "Thanks again for your support.", "Many thanks again."};
+    return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
+}
+
+// A thank-you after a job interview: for the conversation, about the role.
+std::string thankYouForInterview(const Writer& w) {
+    const std::string lower = lowerAscii(w.plan().prompt);
+    std::string role;
+    for (std::string_view marker : {"interview for ", "interview about "}) {
+        const std::size_t at = lower.find(marker);
+        if (at == std::string::npos) continue;
+        role = trimmed(std::string_view(w.plan().prompt).substr(at + marker.size()));
+        while (!role.empty() && (role.back() == '.' || role.back() == '!')) role.pop_back();
+        break;
+    }
+    // "... and asking about next steps"
+    const bool nextSteps = lowerAscii(w.plan().prompt).find("next steps") != std::string::npos;
+    return letter(w, {role.empty() ? "Thank you for taking the time to interview me."
+                                   : "Thank you for taking the time to meet with me about " + addressed(role) + ".",
+                      "I enjoyed our conversation and learning more about the role, and I remain very interested in it.",
+                      "", nextSteps ? "Could you let me know what the next steps are?" : "I look forward to hearing from you.", "", ""});
+}
+
+// "our wedding guests": thanked for coming to the occasion that names them.
+std::optional<std::string> guestsOccasion(const DraftPlan& plan) {
+    const std::vector<Word> words = wordsOf(plan.prompt, 40);
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        if (words[k].lower != "guests" || isOneOf(words[k - 1].lower, {"our", "my", "the", "all", "to"})) continue;
+        const bool ours = k >= 2 && isOneOf(words[k - 2].lower, {"our", "my"});
+        return std::string(ours ? lowerAscii(words[k - 2].text) + " " : std::string("the ")) + words[k - 1].lower;
+    }
+    return std::nullopt;
 }
 
 std::string thankYou(const Writer& w) {
     const Facts& facts = w.plan().facts;
-    const std::string reason = reasonOr(facts, "Reason");
-    const bool customers = facts.relation && isOneOf(lowerAscii(*facts.relation), {"customers", "clients", "guests"});
+    const std::string lowerPrompt = lowerAscii(w.plan().prompt);
+    for (std::string_view interview : {"interviewer", "after my interview", "after the interview", "for the interview",
+                                       "for my interview"}) {
+        if (lowerPrompt.find(interview) != std::string::npos) return thankYouForInterview(w);
+    }
+    std::string reason = reasonOr(facts, "Reason");
+    // "the volunteers who organized the charity run" are thanked for organizing it.
+    if (const std::size_t who = lowerPrompt.find(" who "); !facts.reason && who != std::string::npos) {
+        const std::vector<Word> after = wordsOf(std::string_view(w.plan().prompt).substr(who + 5), 30);
+        if (!after.empty() && after.front().lower.ends_with("ed") && after.front().lower.size() > 4) {
+            std::string verb = after.front().lower;
+            // "organized" as "organiz(ing)", "carried" as "carry(ing)"
+            if (verb.ends_with("ied")) verb.replace(verb.size() - 3, 3, "y");
+            else verb.erase(verb.size() - 2);
+            const auto rest = static_cast<std::size_t>(after.front().text.data() - w.plan().prompt.data()) + after.front().text.size();
+            std::string what = trimmed(std::string_view(w.plan().prompt).substr(rest));
+            while (!what.empty() && (what.back() == '.' || what.back() == '!')) what.pop_back();
+            reason = verb + "ing" + (what.empty() ? "" : " " + addressed(what));
+        }
+    }
+    // "the organizers of the book fair" are thanked for organizing it.
+    for (std::string_view marker : {"organizers of ", "organisers of ", "organizer of ", "organiser of "}) {
+        const std::size_t at = lowerPrompt.find(marker);
+        if (facts.reason || at == std::string::npos) continue;
+        std::string what = trimmed(std::string_view(w.plan().prompt).substr(at + marker.size()));
+        while (!what.empty() && (what.back() == '.' || what.back() == '!')) what.pop_back();
+        reason = "organizing " + what;
+    }
+    if (!facts.reason) {
+        if (const auto occasion = guestsOccasion(w.plan())) reason = "celebrating " + *occasion + " with us";
+    }
+    const bool customers = facts.relation && isOneOf(lowerAscii(*facts.relation), {"customers", "clients", "guests", "client", "customer"});
+    if (customers && reason.starts_with("celebrating")) {
+        return letter(w, {"Thank you for " + reason + ".", "Having you there made the day even more special.", "",
+                          "With love and thanks,", "", ""});
+    }
     if (customers) return thankYouCustomers(w, reason);
-    if (facts.relation && isGroup(*facts.relation) && !isCloseRelation(*facts.relation) && isWork(reason))
+    if (facts.relation && isOneOf(lowerAscii(*facts.relation), {"team", "colleagues", "coworkers", "staff", "employees"}) &&
+        isWork(reason))
         return thankYouTeam(w, reason);
-    if (isWorkRelation(facts)) return thankYouAtWork(w, reason);
+    if (isWorkRelation(facts) || (facts.relation && isGroup(*facts.relation) && !isCloseRelation(*facts.relation)))
+        return thankYouAtWork(w, reason);
     static constexpr std::string_view kOpen[] = {
         "I wanted to say a big thank you for {reason}.", "I wanted to say a heartfelt thank you for {reason}.",
         "I'm writing to say thank you for {reason}; I'm truly grateful."};
-    static constexpr std::string_view kMiddle[] = {
-        "It meant a great deal to me, and I really appreciate the time and thought you put into it. Gestures like "
-        "this are rare, and yours came at exactly the right moment.",
-        "Your kindness made a real difference, and it did not go unnoticed. It's the kind of thing I'll remember for a "
-        "long time.",
-        "It made my week, honestly. Knowing that someone took the trouble to do this for me means more than I can say "
-        "in a short note."};
-    static constexpr std::string_view kMore[] = {
-        "I've told a few people about it already, and every time it makes me smile.",
-        "It's a reminder of how lucky I am to have people like you around.",
-        "I keep thinking about how generous it was, and I'm still touched by it."};
-    static constexpr std::string_view kClose[] = {
-        "I hope I can return the favor soon. Thank you again for everything.",
-        "Thank you again; I'm lucky to know you.", "With many thanks, and I hope to see you soon."};
-    return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), w.pick(kMiddle, 2), w.pick(kMore, 3), w.pick(kClose, 4), w.pick(kMore, 5), w.pick(kMiddle, 6)});
+    static constexpr std::string_view kMiddle[] = {"It meant a lot to me.", "It was really kind of you.",
+                                                   "I really appreciate it."};
+    static constexpr std::string_view kClose[] = {"Thank you again!", "Thanks again!", "Thank you so much."};
+    return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
 }
 
 std::string invitation(const Writer& w) {
     static constexpr std::string_view kOpen[] = {
-        "You're invited to {event}{whenwhere}! I'd love for you to join us.",
+        "You're invited to {event}{whenwhere}!",
         "I'm delighted to invite you to {event}, taking place{whenwhere}.",
-        "Please join us for {event}{whenwhere}. It wouldn't be the same without you."};
-    static constexpr std::string_view kSocial[] = {
-        "We'll have good food, good company and plenty of time to catch up, and it would be great to see you there. "
-        "Come as you are; nothing fancy is needed.",
-        "It will be a relaxed get-together with food, drinks and plenty of time to talk. Come as you are and bring "
-        "your good mood.",
-        "There will be something to eat and drink and lots of time to talk. If you have any dietary needs, just let "
-        "me know ahead of time so I can plan for them."};
+        "Please join us for {event}{whenwhere}."};
+    static constexpr std::string_view kSocial[] = {"It would be great to see you there.", "I'd love to see you there.",
+                                                   "It wouldn't be the same without you."};
     // Weddings, ceremonies and work events are not casual get-togethers.
-    static constexpr std::string_view kOccasion[] = {
-        "It would mean a great deal to have you there with us.",
-        "It's an occasion we've been looking forward to, and it would be wonderful to share it with you.",
-        "Your being there would make the day complete."};
-    static constexpr std::string_view kWork[] = {
-        "I'll share the details beforehand, so you know what to expect.",
-        "It's a good chance for all of us to get together, and I hope you can make it.",
-        "Please block the time in your calendar; I'll send any details ahead of the day."};
-    static constexpr std::string_view kMore[] = {
-        "If you need directions or a ride, tell me and we'll sort it out.",
-        "Parking details and directions will follow closer to the day.",
-        "If you have any questions before then, just ask."};
-    static constexpr std::string_view kClose[] = {
-        "Please let me know if you can make it, so I can plan for everyone.",
-        "Could you reply by the end of the week to let me know whether you can come?",
-        "Let me know if you can make it. I hope to see you there!"};
+    static constexpr std::string_view kOccasion[] = {"It would mean a great deal to have you there with us.",
+                                                     "It would be wonderful to share the day with you.",
+                                                     "Your being there would make the day complete."};
+    static constexpr std::string_view kWork[] = {"I hope you can make it.", "Please block the time in your calendar.",
+                                                 "It would be good to have everyone there."};
+    static constexpr std::string_view kClose[] = {"Please let me know if you can make it.",
+                                                  "Could you let me know whether you can come?",
+                                                  "Let me know if you can make it. I hope to see you there!"};
     const Facts& facts = w.plan().facts;
     std::string event = facts.event.value_or(placeholder("Event"));
     if (facts.event && withoutDeterminer(event)) event = (isOneOf(lowerAscii(event.substr(0, 1)), {"a", "e", "i", "o", "u"}) ? "an " : "a ") + event;
@@ -199,36 +219,34 @@ std::string invitation(const Writer& w) {
                                      "training", "review", "demo", "interview", "launch", "offsite", "farewell"})
                                 ? Phrases(kWork)
                                 : Phrases(kSocial);
-    return letter(w, {opening, w.pick(kMiddle, 2), w.pick(kMore, 3), w.pick(kClose, 4), w.pick(kMore, 5), w.pick(kMiddle, 6)});
+    return letter(w, {opening, w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
 }
 
 std::string apology(const Writer& w) {
     static constexpr std::string_view kOpen[] = {"I'm sorry for {reason}.", "I want to apologize for {reason}.",
                                                  "Please accept my apologies for {reason}."};
-    static constexpr std::string_view kMiddle[] = {
-        "That wasn't fair to you, and I understand if it caused frustration. There's no excuse for it, and I "
-        "should have handled things better.",
-        "I know it was inconvenient, and I take full responsibility. I've thought about what went wrong and how to "
-        "make sure it doesn't happen again.",
-        "I should have done better, and I regret the trouble it caused you. You deserved more consideration than I "
-        "showed, and I've been thinking about how to make sure it doesn't happen again."};
-    static constexpr std::string_view kPersonal[] = {
-        "I value our relationship, and I don't want this to come between us.",
-        "I've already taken steps so that this won't repeat itself.",
-        "Your trust matters to me, and I intend to earn it back."};
-    static constexpr std::string_view kAtWork[] = {
-        "We value your trust, and we want to put this right.",
-        "We've already taken steps so that this won't repeat itself.",
-        "Your satisfaction matters to us, and we intend to earn back your confidence."};
+    static constexpr std::string_view kPersonal[] = {"I should have done better, and I understand if you were upset.",
+                                                     "I feel really bad about it.", "There's no excuse for it."};
+    static constexpr std::string_view kAtWork[] = {"We're sorry for the inconvenience this has caused.",
+                                                   "We understand how frustrating this is, and we apologize.",
+                                                   "This is not the experience we want you to have."};
+    static constexpr std::string_view kWork[] = {"I should have handled it better, and I apologize for the trouble it caused.",
+                                                 "I understand this caused extra work, and I'm sorry for that.",
+                                                 "I'll be more careful going forward."};
     const std::optional<std::string>& relation = w.plan().facts.relation;
     const bool customer = relation && isOneOf(lowerAscii(*relation), {"customer", "customers", "client", "clients", "guests"});
-    const Phrases kMore = customer ? Phrases(kAtWork) : Phrases(kPersonal);
-    static constexpr std::string_view kClose[] = {
-        "If there is anything I can do to set things right, please let me know.",
-        "I'd be glad to make it up to you, whenever suits you.",
-        "Thank you for your patience, and again, I'm sorry."};
-    return letter(w, {fill(w.pick(kOpen, 1), "reason", reasonOr(w.plan().facts, "Reason")), w.pick(kMiddle, 2),
-                      w.pick(kMore, 3), w.pick(kClose, 4), w.pick(kMore, 5), w.pick(kMiddle, 6)});
+    const Phrases middle = customer ? Phrases(kAtWork) : isWorkRelation(w.plan().facts) ? Phrases(kWork) : Phrases(kPersonal);
+    static constexpr std::string_view kClose[] = {"Thank you for your understanding.", "I hope you can forgive me.",
+                                                  "Thank you for your patience."};
+    static constexpr std::string_view kCustomerClose[] = {"Thank you for your patience.", "Thank you for your understanding.",
+                                                          "Please accept our apologies once more."};
+    // "because my dog dug up her garden": sorry that it happened.
+    std::string opening = fill(w.pick(kOpen, 1), "reason", reasonOr(w.plan().facts, "Reason"));
+    if (const std::optional<std::string>& reason = w.plan().facts.reason;
+        reason && lowerAscii(w.plan().prompt).find("because " + lowerAscii(*reason)) != std::string::npos)
+        opening = "I'm so sorry that " + addressed(*reason) + ".";
+    return letter(w, {opening, w.pick(middle, 2), "",
+                      w.pick(customer ? Phrases(kCustomerClose) : Phrases(kClose), 4), "", ""});
 }
 
 // A request for something to be repaired or seen to: "fix the broken heater".
@@ -240,6 +258,55 @@ bool asksForRepair(const std::string& action) {
     return false;
 }
 
+// "asking if she wants to come" turned into the question put to the recipient:
+// "Would you like to come?"; "whether the venue is accessible" into "Could you
+// let me know whether the venue is accessible?". Empty when the prompt asks no
+// such question.
+std::string askedQuestion(const std::string& prompt) {
+    const std::vector<Word> words = wordsOf(prompt, 60);
+    std::size_t at = 0;
+    for (; at < words.size(); ++at) {
+        if (isOneOf(words[at].lower, {"asking", "ask", "asks"})) break;
+    }
+    if (at == words.size()) return {};
+    // Past the one asked: "the group", "my landlord", "neighbours", "Olivia".
+    static const std::initializer_list<std::string_view> kAsking = {"if", "whether", "when", "how", "what", "where",
+                                                                     "which", "who", "why"};
+    std::size_t k = at + 1;
+    while (k < words.size() && k < at + 5 && !isOneOf(words[k].lower, kAsking)) ++k;
+    if (k + 2 >= words.size() || !isOneOf(words[k].lower, kAsking)) return {};
+    // "asking when the washing machine will be repaired": the question as it stands.
+    if (!isOneOf(words[k].lower, {"if", "whether"})) {
+        const auto from = static_cast<std::size_t>(words[k].text.data() - prompt.data());
+        std::string asked = trimmed(std::string_view(prompt).substr(from));
+        while (!asked.empty() && (asked.back() == '.' || asked.back() == '?' || asked.back() == '!')) asked.pop_back();
+        return "Could you let me know " + addressed(asked) + "?";
+    }
+    const auto from = static_cast<std::size_t>(words[k + 1].text.data() - prompt.data());
+    std::string clause = trimmed(std::string_view(prompt).substr(from));
+    while (!clause.empty() && (clause.back() == '.' || clause.back() == '?' || clause.back() == '!')) clause.pop_back();
+    const std::vector<Word> parts = wordsOf(clause, 8);
+    if (parts.size() < 2) return {};
+    const auto restAfter = [&](std::size_t index) {
+        if (index >= parts.size()) return std::string();
+        return addressed(std::string(std::string_view(clause).substr(static_cast<std::size_t>(parts[index].text.data() - clause.data()))));
+    };
+    const std::string& subject = parts[0].lower;
+    const std::string& verb = parts[1].lower;
+    if (isOneOf(subject, {"she", "he", "they"})) {
+        if (isOneOf(verb, {"wants", "want"}) && parts.size() > 2 && parts[2].lower == "to") return "Would you like to " + restAfter(3) + "?";
+        if (verb == "would" && parts.size() > 3 && parts[2].lower == "like") return "Would you like " + restAfter(3) + "?";
+        if (isOneOf(verb, {"can", "could", "would"})) return "Could you " + restAfter(2) + "?";
+        if (isOneOf(verb, {"is", "are"})) return "Are you " + restAfter(2) + "?";
+        if (isOneOf(verb, {"has", "have"})) return "Have you " + restAfter(2) + "?";
+        if (verb == "will") return "Will you " + restAfter(2) + "?";
+    }
+    if (isOneOf(subject, {"anyone", "anybody", "someone", "somebody"}) &&
+        isOneOf(verb, {"has", "can", "could", "is", "would", "will"}))
+        return capitalised(verb) + " " + subject + " " + restAfter(2) + "?";
+    return "Could you let me know " + words[k].lower + " " + addressed(clause) + "?";
+}
+
 std::string request(const Writer& w) {
     static constexpr std::string_view kOpen[] = {"I'm writing to ask for {reason}{when}.",
                                                  "I'd like to request {reason}{when}.",
@@ -247,40 +314,38 @@ std::string request(const Writer& w) {
     static constexpr std::string_view kAsk[] = {"I'm writing to ask whether you could {action}{when}.",
                                                 "Would you be able to {action}{when}?",
                                                 "Could I ask you to {action}{when}?"};
-    static constexpr std::string_view kWorkMiddle[] = {
-        "I'll make sure my work is on track beforehand, and I'm happy to arrange whatever is needed to keep things "
-        "running smoothly in the meantime.",
-        "I understand this may take some planning, and I'm glad to work around whatever suits you best.",
-        "I'll plan ahead so that it causes as little disruption as possible."};
-    static constexpr std::string_view kRepairMiddle[] = {
-        "It has been like this since [Date], and it's making things difficult day to day.",
-        "It stopped working properly on [Date], and it's becoming a real problem.",
-        "The problem started around [Date], and it hasn't improved since."};
-    static constexpr std::string_view kFavourMiddle[] = {
-        "I know it's a bit of an ask, and I'd be really grateful.",
-        "I know you're busy, so please say if it's not convenient; I'd really appreciate it.",
-        "It would be a big help, and I'm happy to return the favour whenever you need it."};
-    static constexpr std::string_view kMore[] = {
-        "If it helps, I can put the details in writing or go through them with you in person.",
-        "I'm also open to another arrangement if this one doesn't work.",
-        "Just let me know if you need anything from me first."};
-    static constexpr std::string_view kRepairMore[] = {
-        "I'm available most days to let someone in; just let me know when suits.",
-        "Please let me know when someone can come and take a look.",
-        "I can send photos if that would help."};
-    static constexpr std::string_view kClose[] = {
-        "Thank you for considering my request. Please let me know if you need any further details.",
-        "I'd be grateful for your answer when you have a moment.",
-        "Thanks in advance, and let me know if you'd like to talk it over."};
-    static constexpr std::string_view kNeutralMiddle[] = {"I'd really appreciate it.", "It would be a great help.",
-                                                          "Thank you for considering it."};
+    static constexpr std::string_view kWorkMiddle[] = {"I'll make sure my work is covered in the meantime.",
+                                                       "I'll plan ahead so that it causes as little disruption as possible.",
+                                                       "Please let me know if that would be possible."};
+    static constexpr std::string_view kRepairMiddle[] = {"Please let me know when someone can come and take a look.",
+                                                         "Could you let me know when it can be looked at?",
+                                                         "Please let me know when someone can come to fix it."};
+    static constexpr std::string_view kFavourMiddle[] = {"It would be a big help.", "I'd really appreciate it.",
+                                                         "It would really help."};
+    static constexpr std::string_view kClose[] = {"Thank you for considering my request.", "Thank you in advance.",
+                                                  "Thanks in advance."};
+    static constexpr std::string_view kIdeas[] = {"Any suggestions are welcome!", "Just reply with whatever comes to mind.",
+                                                  "All ideas are welcome, big or small."};
+    static constexpr std::string_view kPossible[] = {"Could you let me know if that's possible?",
+                                                     "Please let me know if that's possible.",
+                                                     "Could you let me know if that can be arranged?"};
+    static constexpr std::string_view kVolunteers[] = {"If you can help, please let me know.",
+                                                       "If you'd like to join, just let me know.",
+                                                       "Every pair of hands helps; please let me know if you can come."};
+    static constexpr std::string_view kNeutralMiddle[] = {"Please let me know if that would be possible.",
+                                                          "I'd really appreciate it.",
+                                                          "Please let me know if you need anything from me."};
     const Facts& facts = w.plan().facts;
     std::string time = when(facts);
     std::string opening;
     // Arranging work around an absence fits time off, not a refund or a favour.
-    const bool timeOff = facts.relation && isOneOf(lowerAscii(*facts.relation), {"manager", "boss", "hr"});
+    const std::vector<Word> reasonWords = wordsOf(facts.reason.value_or(""), 24);
+    const bool timeOff = facts.relation && isOneOf(lowerAscii(*facts.relation), {"manager", "boss", "hr"}) &&
+                         std::any_of(reasonWords.begin(), reasonWords.end(), [](const Word& word) {
+                             return isOneOf(word.lower, {"off", "leave", "vacation", "holiday", "holidays", "early", "absence",
+                                                         "appointment", "home"});
+                         });
     Phrases middle = timeOff ? Phrases(kWorkMiddle) : Phrases(kNeutralMiddle);
-    Phrases more = kMore;
     const std::string lowerPrompt = lowerAscii(w.plan().prompt);
     if (const std::size_t refund = lowerPrompt.find("refund for "); refund != std::string::npos) {
         std::string item = trimmed(std::string_view(w.plan().prompt).substr(refund + 11));
@@ -301,9 +366,22 @@ std::string request(const Writer& w) {
         while (!asked.empty() && (asked.back() == '.' || asked.back() == '?')) asked.pop_back();
         const bool us = marker.find(" we ") != std::string_view::npos;
         return letter(w, {"Would it be possible for " + std::string(us ? "us" : "me") + " to " + addressed(asked) + "?",
-                          w.pick(middle, 2), "", "Thanks in advance; just let me know.", "", ""});
+                          "", "", "Thank you for considering it.", "", ""});
     }
-    const std::string& asked = facts.action ? *facts.action : facts.reason.value_or("");
+    if (const std::string question = askedQuestion(w.plan().prompt); !question.empty()) {
+        return letter(w, {question, "", "", question.starts_with("Would you like") ? "Let me know!" : "Thank you in advance.", "", ""});
+    }
+    // "a quote to repaint the flat": what the thing asked for is for.
+    std::optional<std::string> reason = facts.reason;
+    if (reason && !facts.action) {
+        const std::size_t at = w.plan().prompt.find(*reason + " to ");
+        if (at != std::string::npos) {
+            std::string whole = trimmed(std::string_view(w.plan().prompt).substr(at));
+            while (!whole.empty() && (whole.back() == '.' || whole.back() == '!')) whole.pop_back();
+            if (whole.size() < 200) reason = whole;
+        }
+    }
+    const std::string& asked = facts.action ? *facts.action : reason.value_or("");
     // "by Wednesday" already says when.
     for (const std::optional<std::string>& part : {facts.day, facts.time}) {
         if (!part) continue;
@@ -316,23 +394,48 @@ std::string request(const Writer& w) {
         return letter(w, {opening, "I'd be grateful for any information you can share.", "",
                           "Thank you in advance.", "", ""});
     }
-    if (facts.action && !facts.reason) {
-        opening = fill(w.pick(kAsk, 1), "action", addressed(*facts.action));
+    // "asking them to keep the gate closed because of the dog": the cause follows the ask.
+    const std::string lowerReason = lowerAscii(facts.reason.value_or(""));
+    const bool cause = facts.reason && (lowerPrompt.find("because " + lowerReason) != std::string::npos ||
+                                        lowerPrompt.find("since " + lowerReason) != std::string::npos);
+    if (facts.action && (!facts.reason || cause || facts.action->find(*facts.reason) != std::string::npos)) {
+        std::string action = *facts.action;
+        if (cause && action.find(*facts.reason) == std::string::npos) action += " because " + *facts.reason;
+        // "vote on a date for the reunion: June 5, 12 or 19": the choices too.
+        if (const std::size_t at = w.plan().prompt.find(action + ": "); at != std::string::npos) {
+            action = trimmed(std::string_view(w.plan().prompt).substr(at));
+            while (!action.empty() && (action.back() == '.' || action.back() == '?')) action.pop_back();
+        }
+        opening = fill(w.pick(kAsk, 1), "action", addressed(action));
+        if (action.size() > facts.action->size()) time.clear();
         const bool repair = asksForRepair(*facts.action);
         middle = repair ? Phrases(kRepairMiddle) : Phrases(kFavourMiddle);
-        if (repair) more = kRepairMore;
+    } else if (reason && isOneOf(lowerAscii(reason->substr(0, reason->find(' '))), {"ideas", "suggestions", "feedback", "input", "thoughts"})) {
+        opening = "I'd love your " + addressed(*reason) + "{when}.";
+        middle = kIdeas;
+    } else if (reason && reason->starts_with("permission to ") && !timeOff &&
+               !(facts.relation && isOneOf(lowerAscii(*facts.relation), {"landlord", "landlady", "teacher", "parents", "mom", "dad"}))) {
+        // "asking the gym to freeze my membership": what I'd like, not a permission; a friend is simply asked.
+        const bool close = facts.relation && isCloseRelation(*facts.relation);
+        opening = close ? "Could I " + addressed(reason->substr(14)) + "{when}?" : "I'd like to " + addressed(reason->substr(14)) + "{when}.";
+        middle = close ? Phrases(kFavourMiddle) : Phrases(kPossible);
+    } else if (reason && lowerAscii(*reason).starts_with("volunteers")) {
+        opening = "We're looking for " + addressed(*reason) + "{when}.";
+        middle = kVolunteers;
     } else {
-        opening = fill(w.pick(kOpen, 1), "reason", reasonOr(facts, "Request"));
+        opening = fill(w.pick(kOpen, 1), "reason", reason ? addressed(*reason) : placeholder("Request"));
     }
     opening = fill(opening, "when", time.empty() ? "" : " " + time);
-    return letter(w, {opening, w.pick(middle, 2), w.pick(more, 3), w.pick(kClose, 4), w.pick(more, 5), w.pick(middle, 6)});
+    return letter(w, {opening, w.pick(middle, 2), "", w.pick(kClose, 4), "", ""});
 }
 
 // News told as a clause ("the office will be closed") rather than named ("our new app").
 bool isClause(const std::string& news) {
     for (const Word& word : wordsOf(news, 16)) {
         if (isOneOf(word.lower, {"is", "are", "will", "we're", "we've", "we'll", "i'm", "i've", "i'll", "has", "have",
-                                 "was", "were", "won't", "can't", "had", "it's", "they're", "gets", "starts", "opens"}))
+                                 "was", "were", "won't", "can't", "had", "it's", "they're", "gets", "starts", "opens",
+                                 "closes", "closed", "moves", "moved", "changes", "changed", "reopens", "ends", "begins",
+                                 "runs", "needs", "meets", "returns", "stays", "remains", "takes", "goes", "comes"}))
             return true;
     }
     return false;
@@ -360,44 +463,37 @@ std::string announcement(const Writer& w) {
     static constexpr std::string_view kNoticeOpen[] = {"I wanted to let you know that {news}.",
                                                        "Just a quick note to let you know that {news}.",
                                                        "Please note that {news}."};
-    static constexpr std::string_view kHappyMiddle[] = {
-        "This is a big step, and we're grateful for the support that helped make it happen. Many of you played a "
-        "part in it, and we wanted you to hear it first.",
-        "A lot of work went into this, and we couldn't be happier with where it has led. It opens a new chapter, "
-        "and we're looking forward to everything that comes with it.",
-        "It has been a while in the making, and we're glad to finally share it. There will be plenty to tell as "
-        "things settle, and we'd love for you to be part of it."};
-    static constexpr std::string_view kNoticeMiddle[] = {
-        "Please plan around this, and let me know if it affects anything you're working on.",
-        "If this causes a problem for you, let me know and we'll find a way around it.",
-        "Please keep this in mind when you plan the days around it."};
-    static constexpr std::string_view kMore[] = {
-        "More details will follow as things take shape.", "I'll share any further details as soon as I have them.",
-        "I'll keep you posted on what comes next."};
-    static constexpr std::string_view kClose[] = {
-        "If you have any questions, feel free to reach out.", "Thank you for your understanding.",
-        "Thanks, and let me know if anything is unclear."};
-    static constexpr std::string_view kHappyClose[] = {
-        "If you have any questions, feel free to reach out.", "Thank you for being part of this.",
-        "I'd love to hear what you think."};
+    static constexpr std::string_view kHappyMiddle[] = {"We're really happy to share it with you.",
+                                                        "We hope to see you soon!",
+                                                        "We hope you're as excited as we are!"};
+    static constexpr std::string_view kNoticeMiddle[] = {"Please plan accordingly.", "Please keep this in mind.",
+                                                         "Please plan around it."};
+    static constexpr std::string_view kClose[] = {"If you have any questions, feel free to reach out.",
+                                                  "Thanks, and let me know if anything is unclear.",
+                                                  "If you have any questions, just let me know."};
+    static constexpr std::string_view kHappyClose[] = {"Thank you for being part of this.", "Thanks for your support!",
+                                                       "Spread the word!"};
     const Facts& facts = w.plan().facts;
     const std::string news = facts.said    ? saidClause(*facts.said)
                              : facts.topic ? *facts.topic
                              : facts.event ? *facts.event
                                            : placeholder("News");
-    const bool happy = isHappyNews(news);
+    // News named rather than told ("our dog's third birthday") is news to share, not a notice.
+    const bool happy = isHappyNews(news) || !isClause(news);
     const Phrases open = !isClause(news) ? Phrases(kNamedOpen) : happy ? Phrases(kHappyOpen) : Phrases(kNoticeOpen);
     std::string opening = fill(w.pick(open, 1), "news", news);
     // When and where, unless the news already says them.
     std::string details;
     const std::string time = facts.said ? std::string() : when(facts);
-    if (!time.empty() && news.find(time) == std::string::npos) details += " " + time;
+    // "starting June 1" already says "on June 1".
+    const std::string day = time.starts_with("on ") ? time.substr(3) : time;
+    if (!time.empty() && news.find(day) == std::string::npos) details += " " + time;
     const std::string place = facts.said ? std::string() : where(facts);
     if (!place.empty() && news.find(place.substr(3)) == std::string::npos) details += " " + place;
     if (!details.empty()) opening.insert(opening.size() - 1, details);
     const Phrases middle = happy ? Phrases(kHappyMiddle) : Phrases(kNoticeMiddle);
     const Phrases close = happy ? Phrases(kHappyClose) : Phrases(kClose);
-    return letter(w, {opening, w.pick(middle, 2), w.pick(kMore, 3), w.pick(close, 4), w.pick(kMore, 5), w.pick(middle, 6)});
+    return letter(w, {opening, w.pick(middle, 2), "", w.pick(close, 4), "", ""});
 }
 
 // The name under a message's sign-off (a short last line of capitalised words).
@@ -413,6 +509,71 @@ std::optional<std::string> signatureOf(const std::string& message) {
     return last;
 }
 
+// A reply the prompt describes without the message itself: to an invitation
+// ("I'll be there"), declining or accepting an offer, or to a complaint.
+// Empty when the prompt says too little to answer.
+std::string describedReply(const Writer& w, bool declines) {
+    const DraftPlan& plan = w.plan();
+    const Facts& facts = plan.facts;
+    const std::string lowerPrompt = lowerAscii(plan.prompt);
+    const std::vector<Word> words = wordsOf(plan.prompt, 60);
+    std::string answer;
+    if (!facts.items.empty()) answer = asSentence(addressed(joined(facts.items, ", ")));
+    if (lowerPrompt.find("invitation") != std::string::npos) {
+        std::string event = facts.event ? " to " + std::string(withoutDeterminer(*facts.event) ? "the " : "") + addressed(*facts.event)
+                                        : std::string();
+        const std::string time = when(facts);
+        if (!time.empty() && event.find(time) == std::string::npos) event += " " + time;
+        if (answer.empty()) answer = declines ? "Unfortunately, I won't be able to make it." : "I'd love to come.";
+        return "Thank you so much for the invitation" + event + "! " + answer + " " +
+               (declines || lowerAscii(answer).find("can't") != std::string::npos ||
+                        lowerAscii(answer).find("not ") != std::string::npos
+                    ? "I hope you have a wonderful time."
+                    : "I'm looking forward to it.");
+    }
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+        const bool declining = isOneOf(words[k].lower, {"declining", "decline", "turning"});
+        if (!declining && !isOneOf(words[k].lower, {"accepting", "accept"})) continue;
+        std::size_t at = k + 1;
+        if (words[k].lower == "turning" && words[at].lower == "down") ++at;
+        if (at >= words.size()) break;
+        std::string object = trimmed(std::string_view(plan.prompt).substr(static_cast<std::size_t>(words[at].text.data() - plan.prompt.data())));
+        while (!object.empty() && (object.back() == '.' || object.back() == '!')) object.pop_back();
+        for (std::string_view manner : {" politely", " kindly", " gracefully"}) {
+            if (object.ends_with(manner)) object.erase(object.size() - manner.size());
+        }
+        if (object.empty() || object.size() > 160) break;
+        if (object.starts_with("a ")) object.replace(0, 1, "the");
+        else if (object.starts_with("an ")) object.replace(0, 2, "the");
+        object = addressed(object);
+        return "Thank you for " + object + ". " +
+               (declining ? std::string("After careful thought, I've decided to decline, and I appreciate your understanding.")
+                          : std::string("I'm happy to accept, and I look forward to the next steps."));
+    }
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+        if (!isOneOf(words[k].lower, {"complained", "complains", "complaining"})) continue;
+        std::size_t at = k + 1;
+        if (words[at].lower == "that" || words[at].lower == "about") ++at;
+        if (at >= words.size()) break;
+        std::string complaint = trimmed(std::string_view(plan.prompt).substr(static_cast<std::size_t>(words[at].text.data() - plan.prompt.data())));
+        std::string offer;
+        if (const std::size_t cut = complaint.find_first_of(";"); cut != std::string::npos) {
+            offer = trimmed(std::string_view(complaint).substr(cut + 1));
+            complaint = trimmed(std::string_view(complaint).substr(0, cut));
+        }
+        while (!complaint.empty() && complaint.back() == '.') complaint.pop_back();
+        std::string text = "Thank you for letting us know, and I'm sorry to hear that " + addressed(complaint) + ".";
+        const std::vector<Word> offerWords = wordsOf(offer, 30);
+        if (!offerWords.empty() && offerWords.front().lower == "offer") {
+            std::string what = trimmed(std::string_view(offer).substr(5));
+            while (!what.empty() && what.back() == '.') what.pop_back();
+            text += " We'd be glad to offer you " + addressed(what) + "; just let us know how you'd like to proceed.";
+        }
+        return text;
+    }
+    return {};
+}
+
 std::string reply(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::string message = plan.original ? *plan.original : plan.surrounding ? *plan.surrounding : plan.documents;
@@ -422,7 +583,7 @@ std::string reply(const Writer& w) {
     const bool accepts = lowerPrompt.find("accept") != std::string::npos || lowerPrompt.find("yes") != std::string::npos ||
                          lowerPrompt.find("agree") != std::string::npos;
     static constexpr std::string_view kOpen[] = {"Thank you for your message.", "Thanks for getting in touch.",
-                                                 "Thanks for reaching out, and sorry for the slow reply."};
+                                                 "Thanks for your message."};
     static constexpr std::string_view kAccept[] = {
         "I'd be happy to. Count me in, and let me know if there's anything I should prepare.",
         "Yes, that works for me. I'm looking forward to it.", "I'm glad to say yes. Thank you for thinking of me."};
@@ -449,7 +610,9 @@ std::string reply(const Writer& w) {
         paragraphs.push_back("> " + sentence + "\n\n" + placeholder("Your Answer " + std::to_string(++answered)));
     }
     const Facts& facts = plan.facts;
-    if (message.empty() && facts.said) paragraphs.back() = w.pick(kOpen, 1) + " " + asSentence(addressed(*facts.said));
+    if (const std::string described = message.empty() ? describedReply(w, declines) : std::string(); !described.empty())
+        paragraphs.back() = described;
+    else if (message.empty() && facts.said) paragraphs.back() = w.pick(kOpen, 1) + " " + asSentence(addressed(*facts.said));
     else if (message.empty() && !facts.items.empty())
         paragraphs.back() = w.pick(kOpen, 1) + " " +
                             asSentence((facts.reason ? capitalised(addressed(*facts.reason)) + ": " : std::string()) +
@@ -457,81 +620,68 @@ std::string reply(const Writer& w) {
     else if (message.empty()) paragraphs.push_back(placeholder("Your Answer"));
     if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
     if (plan.length != Length::brief) {
-        static constexpr std::string_view kClose[] = {"Let me know if you need anything else.",
-                                                      "Looking forward to hearing from you.", "Speak soon."};
+        static constexpr std::string_view kClose[] = {"Thanks again.", "Thank you again.",
+                                                      "Let me know if you have any questions."};
         paragraphs.push_back(w.pick(kClose, 3));
     }
-    paragraphs.push_back(signOff(w));
+    if (std::string end = signOff(w); !end.empty()) paragraphs.push_back(end);
     return joined(paragraphs, "\n\n");
 }
 
+// A review says what the prompt says of the place; what only the reviewer
+// knows stays a bracketed place to fill.
 std::string review(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const Facts& facts = plan.facts;
     const std::string subject = facts.subject ? *facts.subject : placeholder("Place or Event");
-    static constexpr std::string_view kOpen[] = {
-        "I visited {subject}{when} and came away impressed.",
-        "{Subject} had been on my list for a while, and{when} I finally went.",
-        "I spent some time at {subject}{when}, and here's how it went."};
-    static constexpr std::string_view kMiddle[] = {
-        "The atmosphere was welcoming, the staff were attentive, and everything arrived just as described.",
-        "From the first minute it felt well run: friendly people, no long waits and real attention to detail.",
-        "What stood out most was the care that went into it; small things were done right, and it showed."};
-    static constexpr std::string_view kMore[] = {
-        "Prices felt fair for what you get.", "It can get busy at peak times, so plan ahead.",
-        "There's room for small improvements, but nothing that spoiled the experience."};
-    static constexpr std::string_view kClose[] = {
-        "Overall, I'd recommend it to anyone looking for a good experience, and I'll be back.",
-        "All in all, a great choice; I'd happily go again and bring friends along next time.",
-        "I'd recommend it without hesitation, and I'm already planning a return visit."};
     const std::string time = when(facts);
-    std::string opening = fill(fill(w.pick(kOpen, 1), "subject", subject), "Subject", capitalised(subject));
-    opening = fill(opening, "when", time.empty() ? "" : " " + time);
-    std::vector<std::string> paragraphs{"**" + capitalised(subject) + "**", opening};
-    if (plan.length != Length::brief) paragraphs.push_back(w.pick(kMiddle, 2) + " " + w.pick(kMore, 5));
-    if (plan.length != Length::brief) paragraphs.push_back(w.pick(kMore, 3));
-    if (plan.length == Length::full) paragraphs.push_back(w.pick(kMiddle, 6));
+    std::vector<std::string> paragraphs{"**" + capitalised(subject) + "**"};
+    if (!time.empty()) paragraphs.push_back(asSentence(capitalised(time)));
+    if (!facts.items.empty()) {
+        paragraphs.push_back(asSentence("What stood out: " + joined(facts.items, ", ")));
+    } else {
+        w.markOutline();
+        paragraphs.push_back(plan.length == Length::brief ? placeholder("What you liked")
+                                                          : placeholder("What you liked") + "\n\n" + placeholder("What could be better"));
+    }
     if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
-    paragraphs.push_back(w.pick(kClose, 4));
+    if (plan.length != Length::brief) paragraphs.push_back(placeholder("Your verdict, and who you would recommend it to"));
     return joined(paragraphs, "\n\n");
 }
 
 
+// A poem this model cannot write well: an outline of the asked form about the
+// asked subject, line by line, for the person to fill.
 std::string poem(const Writer& w) {
     const DraftPlan& plan = w.plan();
-    const std::string topic = topicOf(plan).empty() ? "the everyday" : topicOf(plan);
-    static constexpr std::string_view kStanzas[] = {
-        "In quiet hours I think of {t},\nthe way it lingers, soft and slow;\na thread of light through ordinary days,\n"
-        "a place the restless thoughts can go.",
-        "There's something in {t} that stays,\nlike morning sun on windowpanes;\nit asks for nothing, only time,\n"
-        "and gives back more than it explains.",
-        "So here's to {t}, plain and true,\nto small things held and carried through;\nmay it be there when "
-        "evenings fall,\nthe quiet answer to it all.",
-        "I've walked with {t} through the years,\nthrough easy laughter, honest tears;\nit never asked to be the "
-        "theme,\nyet wove itself through every dream.",
-        "When the world grows loud and fast,\n{t} is something built to last;\na steady note, a patient friend,\n"
-        "a line I'd write again, again.",
-        "Let others chase the grand and new,\nI'll keep {t} in plain view;\nfor what is small is rarely slight,\n"
-        "and what is near can hold the light."};
-    const int stanzas = plan.length == Length::brief ? 1 : plan.length == Length::full ? 4 : 3;
-    std::vector<std::string> parts{"**" + capitalised(topic) + "**"};
-    for (int k = 0; k < stanzas; ++k) {
-        // Consecutive stanzas, so that one poem never repeats a stanza.
-        const std::size_t index = (stableHash(plan.prompt) + static_cast<std::size_t>(plan.variant) * 2 +
-                                   static_cast<std::size_t>(k)) % std::size(kStanzas);
-        parts.push_back(fill(std::string(kStanzas[index]), "t", topic));
+    w.markOutline();
+    const std::string topic = topicOf(plan).empty() ? placeholder("Subject") : topicOf(plan);
+    const std::vector<Word> words = wordsOf(plan.prompt, 40);
+    const auto asks = [&](std::string_view form) {
+        return std::any_of(words.begin(), words.end(), [&](const Word& word) { return word.lower == form; });
+    };
+    std::vector<std::string> lines;
+    bool byLine = true;  // a form of set lines; else free stanzas
+    if (asks("haiku")) {
+        lines = {"[Line 1, five syllables: a picture of " + topic + "]",
+                 "[Line 2, seven syllables: what you notice about it, or what happens]",
+                 "[Line 3, five syllables: a closing image or feeling]"};
+    } else if (asks("limerick")) {
+        lines = {"[Line 1: introduce " + topic + "; it sets the rhyme]", "[Line 2: what happens; rhymes with line 1]",
+                 "[Line 3, short: the twist begins]", "[Line 4, short: rhymes with line 3]",
+                 "[Line 5: the punchline; rhymes with lines 1 and 2]"};
+    } else if (asks("sonnet")) {
+        lines = {"[Lines 1-4: " + topic + " as you see it]", "[Lines 5-8: a closer look, or a memory of it]",
+                 "[Lines 9-12: the turn: what it means to you]", "[Lines 13-14: a closing couplet]"};
+    } else {
+        byLine = false;
+        lines = {"[Stanza 1: a picture of " + topic + ": what you see, hear or feel]",
+                 "[Stanza 2: what " + topic + " means to you, or a memory of it]",
+                 "[Stanza 3: a closing image that returns to " + topic + "]"};
     }
-    if (!plan.details.empty()) parts.push_back(joined(plan.details, "\n"));
-    std::string text = joined(parts, "\n\n");
-    // Markdown keeps a poem's line breaks only as hard breaks.
-    std::string withBreaks;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const bool lineEndInStanza = text[at] == '\n' && at > 0 && text[at - 1] != '\n' && at + 1 < text.size() &&
-                                     text[at + 1] != '\n';
-        if (lineEndInStanza) withBreaks += "\\";
-        withBreaks += text[at];
-    }
-    return withBreaks;
+    std::vector<std::string> parts{"**" + capitalised(topic) + "**", byLine ? joined(lines, "\\\n") : joined(lines, "\n\n")};
+    if (!plan.details.empty()) parts.push_back(joined(plan.details, " "));
+    return joined(parts, "\n\n");
 }
 
 std::string list(const Writer& w, bool asTable) {
@@ -540,7 +690,7 @@ std::string list(const Writer& w, bool asTable) {
     std::size_t count = plan.facts.count ? static_cast<std::size_t>(*plan.facts.count) : 5;
     if (plan.length == Length::brief) count = std::min<std::size_t>(count, 3);
     if (plan.length == Length::full) count += 2;
-    const std::vector<Idea> ideas = ideasFor(plan.prompt + " " + topic, topic, count, plan.variant);
+    const std::vector<Idea> ideas = ideasFor(plan.prompt, topic, count, plan.variant);
     static constexpr std::string_view kIntro[] = {"Here are {n} {ideas} for {topic}:", "{N} {ideas} for {topic}:",
                                                   "Some {ideas} for {topic} to get you started:"};
     // The prompt's own word for them: tips, ideas or suggestions.
@@ -552,6 +702,12 @@ std::string list(const Writer& w, bool asTable) {
     if (!topic.empty() && !plan.facts.topic && withoutDeterminer(topic)) what = "a " + topic;
     std::string intro = fill(fill(fill(w.pick(kIntro, 1), "ideas", noun), "topic", what), "n", std::to_string(ideas.size()));
     intro = fill(intro, "N", std::to_string(ideas.size()));
+    // A packing list or to-do list is a list to use, not ideas to pick from.
+    std::string kind;
+    for (std::string_view named : {"packing list", "to-do list", "checklist"}) {
+        if (lowerAscii(plan.prompt).find(named) != std::string::npos) kind = std::string(named);
+    }
+    if (!kind.empty()) intro = capitalised(kind) + (topic.empty() ? "" : " for " + what) + ":";
     std::vector<std::string> lines;
     if (asTable) {
         lines.push_back("| # | Idea | Why it works |");
@@ -569,52 +725,149 @@ std::string list(const Writer& w, bool asTable) {
     static constexpr std::string_view kClose[] = {"Pick the ones that suit you and adapt them as you go.",
                                                   "Mix and match; even two or three of these go a long way.",
                                                   "Start with whichever feels easiest and build from there."};
-    if (plan.length != Length::brief) parts.push_back(w.pick(kClose, 2));
+    if (plan.length != Length::brief && kind.empty()) parts.push_back(w.pick(kClose, 2));
     return joined(parts, "\n\n");
+}
+
+// A message the prompt describes by what it does: "proposing we meet for
+// dinner on Friday", "recommending the movie Past Lives", "sending the
+// receipts". Empty when the prompt names no such verb.
+std::string describedMessage(const Writer& w) {
+    const std::string& prompt = w.plan().prompt;
+    const std::vector<Word> words = wordsOf(prompt, 60);
+    for (std::size_t k = 1; k + 1 < words.size() && k < 20; ++k) {
+        const std::string& verb = words[k].lower;
+        if (!isOneOf(verb, {"proposing", "suggesting", "recommending", "sending", "offering", "explaining"})) continue;
+        const std::size_t at = k + 1;
+        std::string rest = trimmed(std::string_view(prompt).substr(static_cast<std::size_t>(words[at].text.data() - prompt.data())));
+        while (!rest.empty() && (rest.back() == '.' || rest.back() == '!')) rest.pop_back();
+        if (rest.empty() || rest.size() > 200) return {};
+        rest = addressed(rest);
+        if (verb == "proposing" || verb == "suggesting") {
+            if (words[at].lower == "we") return letter(w, {"How about " + rest + "?", "", "", "Let me know what you think!", "", ""});
+            return letter(w, {"I'd like to suggest " + rest + ".", "", "", "Let me know what you think!", "", ""});
+        }
+        if (verb == "recommending") {
+            w.markOutline();
+            return letter(w, {"I wanted to recommend " + rest + ". " + placeholder("Why you liked it"), "", "",
+                              "I think you'd really enjoy it!", "", ""});
+        }
+        if (verb == "sending") {
+            return letter(w, {"Please find attached " + rest + ".", "", "", "Let me know if you need anything else.", "", ""});
+        }
+        if (verb == "offering") return letter(w, {"I'd like to offer " + rest + ".", "", "", "Just let me know.", "", ""});
+        if (verb == "explaining") {
+            w.markOutline();
+            return letter(w, {"I wanted to explain " + rest + ":\n\n1. " + placeholder("First step") + "\n2. " +
+                                  placeholder("Second step") + "\n3. " + placeholder("Third step"),
+                              "", "", "If anything is unclear, just ask.", "", ""});
+        }
+        return {};
+    }
+    return {};
+}
+
+// Encouragement for someone: "before finals", "starting college" say when.
+std::string encouragement(const Writer& w) {
+    const std::string& prompt = w.plan().prompt;
+    const std::vector<Word> words = wordsOf(prompt, 60);
+    std::string moment;
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+        const bool before = words[k].lower == "before";
+        if (!before && !isOneOf(words[k].lower, {"starting", "beginning"})) continue;
+        std::string rest = trimmed(std::string_view(prompt).substr(static_cast<std::size_t>(words[k + 1].text.data() - prompt.data())));
+        while (!rest.empty() && (rest.back() == '.' || rest.back() == '!')) rest.pop_back();
+        moment = before ? " before " + addressed(rest) : " as you start " + addressed(rest);
+        break;
+    }
+    return letter(w, {"Just a note" + moment + " to say I believe in you.",
+                      "You've got this, and I'm cheering for you all the way.", "", placeholder("Anything personal to add"), "", ""});
 }
 
 std::string generalLetter(const Writer& w) {
     if (std::string said = saidLetter(w); !said.empty()) return said;
+    if (std::string described = describedMessage(w); !described.empty()) return described;
     const Facts& facts = w.plan().facts;
-    const std::string topic = topicOf(w.plan()).empty() ? placeholder("Topic") : addressed(topicOf(w.plan()));
-    static constexpr std::string_view kOpen[] = {"I'm writing about {topic}.", "I wanted to get in touch about {topic}.",
-                                                 "I hope you're doing well. I'm writing about {topic}."};
-    static constexpr std::string_view kMiddle[] = {
-        "Here is the short version: {details}.", "The main points are these: {details}.",
-        "In brief: {details}."};
-    static constexpr std::string_view kMore[] = {"I'm happy to send more background if that helps.",
-                                                 "If anything is unclear, just ask.",
-                                                 "I can go through it in more detail if that's useful."};
-    static constexpr std::string_view kClose[] = {"Please let me know if you have any questions.",
-                                                  "Thanks for your time, and I look forward to hearing from you.",
-                                                  "Let me know your thoughts when you get a chance."};
-    std::string opening = isClause(topic) ? "I wanted to let you know that " + topic + "."
-                                          : fill(w.pick(kOpen, 1), "topic", topic);
+    const std::string lowerPrompt = lowerAscii(w.plan().prompt);
+    // "to wish her good luck on her exam tomorrow"
+    if (const std::size_t luck = lowerPrompt.find("good luck"); luck != std::string::npos) {
+        std::string rest = trimmed(std::string_view(w.plan().prompt).substr(luck + 9));
+        while (!rest.empty() && (rest.back() == '.' || rest.back() == '!')) rest.pop_back();
+        return letter(w, {"Good luck" + (rest.empty() ? std::string() : " " + addressed(rest)) + "!",
+                          "You've got this, and I'm cheering for you.", "", "Talk soon!", "", ""});
+    }
+    // "a friend who just lost his job": support, in the prompt's words.
+    if (const std::size_t lost = lowerPrompt.find(" lost "); lost != std::string::npos && lowerPrompt.find(" who ") < lost) {
+        std::string what = trimmed(std::string_view(w.plan().prompt).substr(lost + 6));
+        while (!what.empty() && (what.back() == '.' || what.back() == '!')) what.pop_back();
+        return letter(w, {"I was so sorry to hear that you lost " + addressed(what) + ".",
+                          "If there's anything I can do, or if you just want to talk, I'm here.", "", "Thinking of you.", "", ""});
+    }
+    // "celebrating the launch of our new app"
+    if (const std::size_t at = lowerPrompt.find("celebrating "); at != std::string::npos && !facts.said) {
+        std::string what = trimmed(std::string_view(w.plan().prompt).substr(at + 12));
+        while (!what.empty() && (what.back() == '.' || what.back() == '!')) what.pop_back();
+        return letter(w, {"Congratulations, everyone, on " + addressed(what) + "!", "Thank you all for the work that made it happen.",
+                          "", "Let's celebrate!", "", ""});
+    }
+    if (lowerPrompt.find("encourag") != std::string::npos || lowerPrompt.find("motivat") != std::string::npos) {
+        w.markOutline();
+        return encouragement(w);
+    }
+    const std::string topic = topicOf(w.plan()).empty() ? std::string() : addressed(topicOf(w.plan()));
+    static constexpr std::string_view kClose[] = {"Let me know what you think.", "Talk soon.", "Let me know your thoughts."};
     // An attached file is the source: its main points, not a placeholder.
     if (!w.plan().documents.empty()) {
         const std::string points = reshape(w.plan().documents, Change::keyPoints);
         if (!points.empty()) {
-            opening = (facts.topic ? opening + " " : std::string()) + "Here are the main points:\n\n" + points;
-            return letter(w, {opening, w.pick(kMore, 3), "", w.pick(kClose, 4), "", ""});
+            const std::string opening = (topic.empty() ? std::string() : "I wanted to get in touch about " + topic + ". ") +
+                                        "Here are the main points:\n\n" + points;
+            return letter(w, {opening, "", "", "If anything is unclear, just ask.", "", ""});
         }
     }
+    // Only the subject is known: the person says the rest.
+    w.markOutline();
+    std::string opening = topic.empty() ? placeholder("What you want to say")
+                          : isClause(topic) ? "I wanted to let you know that " + topic + "."
+                                            : "I wanted to get in touch about " + topic + ".";
     // When and where, unless the topic already says them.
     const std::string time = when(facts);
-    if (!time.empty() && topic.find(time) == std::string::npos) opening.insert(opening.size() - 1, " " + time);
-    return letter(w, {opening, fill(w.pick(kMiddle, 2), "details", placeholder("Details")), w.pick(kMore, 3),
-                      w.pick(kClose, 4), "", w.pick(kMore, 5)});
+    if (!topic.empty() && !time.empty() && topic.find(time) == std::string::npos) opening.insert(opening.size() - 1, " " + time);
+    if (!topic.empty()) opening += " " + placeholder("What you want to say about it");
+    return letter(w, {opening, "", "", w.pick(kClose, 4), "", ""});
 }
 
 // A list or table of the prompt's own items, of ideas the model knows for its
 // topic, or else an outline to fill.
 std::string listOrTable(const Writer& w, bool asTable) {
     const DraftPlan& plan = w.plan();
+    // "pros and cons of working from home": two lists to fill, not two items.
+    if (const std::size_t at = lowerAscii(plan.prompt).find("pros and cons"); at != std::string::npos && !asTable) {
+        w.markOutline();
+        std::string subject = trimmed(std::string_view(plan.prompt).substr(at));
+        while (!subject.empty() && (subject.back() == '.' || subject.back() == '!')) subject.pop_back();
+        const std::string points = "- " + placeholder("First point") + "\n- " + placeholder("Second point") + "\n- " +
+                                   placeholder("Third point");
+        return "**" + capitalised(subject) + "**\n\n**Pros**\n\n" + points + "\n\n**Cons**\n\n" + points;
+    }
     if (asTable) {
         if (std::string table = itemTable(w); !table.empty()) return table;
     } else if (!plan.facts.items.empty()) {
         return itemList(w, topicOf(plan));
     }
-    if (!topicalIdeas(plan.prompt + " " + topicOf(plan), 1, 0).empty()) return list(w, asTable);
+    if (!topicalIdeas(plan.prompt, 1, 0).empty()) return list(w, asTable);
+    // The outline's heading is what the list is of: "healthy snacks for work".
+    const std::string lower = lowerAscii(plan.prompt);
+    for (std::string_view marker : {"grocery list", "shopping list", "packing list", "to-do list", "list of ", "list for ",
+                                    "checklist for ", "ideas for ", "tips for "}) {
+        const std::size_t at = lower.find(marker);
+        if (at == std::string::npos) continue;
+        // "a grocery list for ..." keeps its kind in the heading.
+        const std::size_t from = marker.ends_with(" ") ? at + marker.size() : at;
+        std::string heading = trimmed(std::string_view(plan.prompt).substr(from));
+        while (!heading.empty() && (heading.back() == '.' || heading.back() == '!')) heading.pop_back();
+        if (!heading.empty() && heading.size() < 120) return itemList(w, heading);
+    }
     return itemList(w, topicOf(plan));
 }
 
@@ -689,8 +942,7 @@ std::string toned(const std::string& text, const DraftPlan& plan) {
     switch (plan.task == DraftPlan::Task::write ? plan.genre : Genre::letter) {
         case Genre::list:
         case Genre::table: friendly += "\n\nHave fun with it!"; break;
-        case Genre::review: friendly += "\n\nI can't wait to go back!"; break;
-        case Genre::poem: friendly += "\n\nAnd if you smile while reading this,\\\nthen nothing here has gone amiss."; break;
+        case Genre::review: friendly += "\n\nHighly recommended!"; break;
         case Genre::prose: friendly += "\n\nHope this helps!"; break;
         default: break;
     }

@@ -22,7 +22,8 @@ bool isGroup(const std::string& relation) {
                                                    "neighbours", "tenants", "clients", "customers", "parents", "students",
                                                    "staff", "employees", "everyone", "class", "classmates", "guests",
                                                    "members", "kids", "teachers", "nurses", "roommates", "grandparents",
-                                                   "volunteers"};
+                                                   "volunteers", "group", "club", "chat", "residents", "neighbors",
+                                                   "all"};
     const std::string lower = lowerAscii(relation);
     return std::find(std::begin(kGroups), std::end(kGroups), lower) != std::end(kGroups);
 }
@@ -60,18 +61,57 @@ bool isCloseRelation(const std::string& relation) {
     return std::find(std::begin(kClose), std::end(kClose), lowerAscii(relation)) != std::end(kClose);
 }
 
+bool isText(const std::string& prompt) {
+    for (const Word& word : wordsOf(prompt, 8)) {
+        if (isOneOf(word.lower, {"text", "sms", "whatsapp"})) return true;
+    }
+    return false;
+}
+
+// A message to a company or office ("the airline", "IT", "the city"), greeted without a name.
+bool toOrganization(const std::string& prompt) {
+    const std::vector<Word> words = wordsOf(prompt, 20);
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        if (!isOneOf(words[k].lower, {"airline", "city", "council", "school", "hotel", "bank", "gym", "it", "shop", "store",
+                                      "restaurant", "company", "provider", "registrar", "dealership", "organizer",
+                                      "organiser", "support", "hr", "insurer", "library", "university", "museum", "clinic",
+                                      "service", "office", "department", "airport", "landlord's"}))
+            continue;
+        const std::string& before = words[k - 1].lower;
+        const auto addresses = [](const std::string& word) { return isOneOf(word, {"to", "asking", "ask", "tell", "telling"}); };
+        if (addresses(before) || (before == "the" && k >= 2 && addresses(words[k - 2].lower))) return true;
+        // "the university registrar", "the internet provider"
+        if (k >= 3 && words[k - 2].lower == "the" && addresses(words[k - 3].lower)) return true;
+        // "to customer service"
+        if (k >= 2 && addresses(words[k - 2].lower)) return true;
+    }
+    return false;
+}
+
+bool isPost(const std::string& prompt) {
+    for (const Word& word : wordsOf(prompt, 12)) {
+        if (isOneOf(word.lower, {"post", "tweet", "notice", "flyer", "poster", "newsletter"})) return true;
+    }
+    return false;
+}
+
 std::string greeting(const Writer& writer) {
     const DraftPlan& plan = writer.plan();
     const Facts& facts = plan.facts;
     std::string name;
     if (facts.recipientName) name = *facts.recipientName;
+    else if (facts.relation && isOneOf(lowerAscii(*facts.relation), {"grandparents"})) name = "Grandma and Grandpa";
     else if (facts.relation && isGroup(*facts.relation)) name = lowerAscii(*facts.relation) == "everyone" ? "everyone" : "all";
     else if (facts.relation) name = placeholder(capitalised(std::string(*facts.relation)) + "'s Name");
     else if (plan.genre == Genre::invitation || plan.genre == Genre::announcement) name = "everyone";
+    else if (isPost(plan.prompt)) name = "everyone";
+    else if (isText(plan.prompt)) return "Hi,";
+    else if (toOrganization(plan.prompt)) return "Hello,";
     else name = placeholder("Recipient's Name");
     if (plan.tone == Tone::formal) return "Dear " + name + ",";
     const bool isClose = facts.relation && isCloseRelation(*facts.relation);
-    if (plan.tone == Tone::friendly || isClose || name == "everyone" || name == "all") return "Hi " + name + ",";
+    if (plan.tone == Tone::friendly || isClose || name == "everyone" || name == "all" || isText(plan.prompt))
+        return "Hi " + name + ",";
     return "Dear " + name + ",";
 }
 
@@ -84,6 +124,8 @@ std::string signOff(const Writer& writer) {
                                             : tone == Tone::friendly ? Phrases(kFriendly)
                                                                      : Phrases(kNeutral),
                                             9);
+    // A text message ends without a letter's sign-off.
+    if (isText(writer.plan().prompt)) return writer.plan().facts.sender.value_or("");
     return closing + "\n" + writer.plan().facts.sender.value_or(placeholder("Your Name"));
 }
 
@@ -132,7 +174,7 @@ std::string letter(const Writer& writer, const LetterParts& parts) {
     if (plan.length == Length::full) add(parts.further);
     if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
     paragraphs.push_back(parts.closing);
-    paragraphs.push_back(signOff(writer));
+    if (std::string end = signOff(writer); !end.empty()) paragraphs.push_back(end);
     return joined(paragraphs, "\n\n");
 }
 

@@ -54,6 +54,12 @@ std::string where(const Facts& facts);
 std::string whenAndWhere(const DraftPlan& plan, bool placeholders);
 // Family and friends, greeted with "Hi" and thanked for favours.
 bool isCloseRelation(const std::string& relation);
+// A post or notice for many readers: "a post asking neighbours ...".
+bool isPost(const std::string& prompt);
+// A text message: "a text to my wife".
+bool isText(const std::string& prompt);
+// A message to a company or office: "an email to the airline".
+bool toOrganization(const std::string& prompt);
 std::string greeting(const Writer& writer);
 std::string signOff(const Writer& writer);
 // A phrase of the prompt, which speaks of the recipient in the third person,

@@ -1,6 +1,7 @@
 // Messages with a particular job. Each says what the prompt asked for in its
 // opening, so that a brief version still does the job.
 #include "platform/draftbench/local/MessageDrafts.h"
+#include "platform/draftbench/local/PlainMessages.h"
 
 #include <vector>
 
@@ -37,6 +38,8 @@ std::string company(const Facts& facts) {
 
 std::string rescheduleMessage(const Writer& w) {
     const Facts& facts = w.plan().facts;
+    // "that the trip is postponed to next weekend": news already decided, told as it is.
+    if (facts.said) return saidLetter(w);
     static constexpr std::string_view kOpen[] = {"I need to move {what}.", "I'm afraid I need to reschedule {what}.",
                                                  "I'm writing because I need to move {what}."};
     static constexpr std::string_view kProposed[] = {"Could we move it {to}?", "Would {bare} work for you instead?",
@@ -112,6 +115,24 @@ std::string followUpMessage(const Writer& w) {
 
 std::string introductionMessage(const Writer& w) {
     const Facts& facts = w.plan().facts;
+    // "introducing our new colleague Sam, a designer": a newcomer introduced to a group.
+    const std::string lower = lowerAscii(w.plan().prompt);
+    for (std::string_view marker : {"introducing our new ", "introduce our new ", "introducing my new ", "introduce my new "}) {
+        const std::size_t at = lower.find(marker);
+        if (at == std::string::npos) continue;
+        std::string who = trimmed(std::string_view(w.plan().prompt).substr(at + marker.find(' ') + 1));
+        while (!who.empty() && (who.back() == '.' || who.back() == '!')) who.pop_back();
+        std::string name;
+        for (const Word& word : wordsOf(who, 12)) {
+            if (startsUpper(word.text) && !word.startsSentence) {
+                name = std::string(word.text);
+                break;
+            }
+        }
+        return letter(w, {"I'd like to introduce " + who + ".",
+                          "Please join me in welcoming " + (name.empty() ? std::string("them") : name) + " to the team!", "",
+                          "Thank you all.", "", ""});
+    }
     if (facts.introduced == "myself" && facts.relation && isCloseRelation(*facts.relation)) {
         const std::string name = facts.sender.value_or(placeholder("Your Name"));
         return letter(w, {"I'm " + name + ", and I've just moved in at " + placeholder("Address") +
@@ -174,9 +195,16 @@ std::string declineMessage(const Writer& w) {
     static constexpr std::string_view kOther[] = {"I'm afraid I'll have to say no this time.",
                                                   "Unfortunately, I won't be able to accept.",
                                                   "I'm sorry to say that I'll have to decline."};
-    static constexpr std::string_view kMiddle[] = {"I'm grateful that you thought of me, and I hope we'll have the chance to work together in the future.",
-                                                   "It means a lot that you thought of me, and I hope our paths cross again soon.",
-                                                   "Thank you again for thinking of me; I hope there will be another opportunity."};
+    static constexpr std::string_view kOfferMiddle[] = {"I'm grateful that you thought of me, and I hope our paths cross again.",
+                                                        "Thank you again for your time and for thinking of me.",
+                                                        "I appreciate the time you took, and I wish you the best in finding the right person."};
+    static constexpr std::string_view kInvitationMiddle[] = {"I hope it goes wonderfully.", "Thank you again for thinking of me.",
+                                                             "I hope you all have a great time."};
+    static constexpr std::string_view kMeetingMiddle[] = {"I'm happy to catch up afterwards if that helps.",
+                                                          "Please let me know if I should send anything beforehand.",
+                                                          "I'm happy to catch up afterwards if that helps."};
+    const bool meeting = mentions(what, {"meeting", "call", "session", "workshop", "training"});
+    const Phrases kMiddle = offer ? Phrases(kOfferMiddle) : meeting ? Phrases(kMeetingMiddle) : Phrases(kInvitationMiddle);
     static constexpr std::string_view kClose[] = {"Thank you for your understanding.", "With thanks and best wishes.",
                                                   "Thank you again, and I wish you all the best with it."};
     const std::string reason = facts.reason && !mentions(*facts.reason, {"invitation", "offer"}) ? " " + capitalised(addressed(*facts.reason)) + "." : "";

@@ -1,6 +1,7 @@
 // Outlines and tables from the prompt's own words.
 #include "platform/draftbench/local/OutlineDrafts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -91,7 +92,9 @@ std::string itemTable(const Writer& w) {
         if (auto amount = labelledAmount(item)) amounts.push_back(*amount);
     }
     std::vector<std::string> lines;
-    if (amounts.size() == facts.items.size() && facts.criteria.empty()) {
+    // Amounts add up to a total ("rent 1200, food 400"); model numbers ("the Zen 13") are names.
+    if (amounts.size() == facts.items.size() && facts.criteria.empty() &&
+        lowerAscii(w.plan().prompt).find("compar") == std::string::npos) {
         lines.push_back("| Item | Amount |");
         lines.push_back("| --- | ---: |");
         double total = 0;
@@ -103,9 +106,25 @@ std::string itemTable(const Writer& w) {
         return joined(lines, "\n");
     }
     std::vector<std::string> columns = facts.criteria;
+    const std::vector<Word> words = wordsOf(w.plan().prompt, 60);
     if (columns.empty()) {
         const bool compares = lowerAscii(w.plan().prompt).find("compar") != std::string::npos;
-        columns = compares ? std::vector<std::string>{"Cost", "Time", "Pros", "Cons"} : std::vector<std::string>{"Details"};
+        // Time matters when the items are ways to get somewhere.
+        const bool travel = std::any_of(words.begin(), words.end(), [](const Word& word) {
+            return isOneOf(word.lower, {"commute", "commuting", "trip", "travel", "travelling", "traveling", "getting", "journey"});
+        });
+        columns = !compares ? std::vector<std::string>{"Details"}
+                  : travel  ? std::vector<std::string>{"Cost", "Time", "Pros", "Cons"}
+                            : std::vector<std::string>{"Cost", "Pros", "Cons"};
+        // "a table of the weekly chores for Ana, Ben and Carla": the chores are the column.
+        const std::string lower = lowerAscii(w.plan().prompt);
+        const std::size_t of = lower.find("table of ");
+        const std::size_t forWhom = of == std::string::npos ? std::string::npos : lower.find(" for ", of);
+        if (!compares && forWhom != std::string::npos) {
+            std::string column = trimmed(std::string_view(w.plan().prompt).substr(of + 9, forWhom - of - 9));
+            if (lowerAscii(column).starts_with("the ")) column.erase(0, 4);
+            if (!column.empty() && column.size() < 40) columns = {column};
+        }
     }
     std::string header = "| |";
     std::string rule = "| --- |";
@@ -144,12 +163,14 @@ std::string itemList(const Writer& w, const std::string& heading) {
 
 std::string explanationOutline(const Writer& w, const std::string& subject) {
     w.markOutline();
+    const Facts& facts = w.plan().facts;
+    const std::string reader = facts.audience ? ", in words " + *facts.audience + " will follow" : "";
     std::vector<std::string> parts{"**" + capitalised(subject) + "**",
-                                   placeholder("What it is, in one or two sentences"),
+                                   placeholder("The short answer, in one or two sentences" + reader),
                                    "- " + placeholder("First point") + "\n- " + placeholder("Second point") + "\n- " +
                                        placeholder("Third point")};
     if (!w.plan().details.empty()) parts.push_back(joined(w.plan().details, " "));
-    if (w.plan().length != Length::brief) parts.push_back(placeholder("A short example or summary"));
+    if (w.plan().length != Length::brief) parts.push_back(placeholder("An everyday example"));
     return joined(parts, "\n\n");
 }
 

@@ -30,7 +30,8 @@ std::string after(const std::string& prompt, std::initializer_list<std::string_v
 bool speaksForItself(const std::string& said) {
     const std::vector<Word> words = wordsOf(said, 2);
     return !words.empty() && isOneOf(words[0].lower, {"i", "i'm", "i'll", "i've", "i'd", "we", "we're", "we'll",
-                                                      "we've", "yes", "no", "please", "thanks", "sorry"});
+                                                      "we've", "yes", "no", "please", "thanks", "sorry", "great", "well",
+                                                      "congratulations", "congrats", "happy", "welcome", "good", "thank"});
 }
 
 std::string told(const std::string& said) {
@@ -57,10 +58,34 @@ std::string saidLetter(const Writer& w) {
                                                    "Let me know if anything is unclear.",
                                                    "Feel free to get in touch if you need anything else."};
     static constexpr std::string_view kClose[] = {"Thanks!", "Thank you.", "Many thanks."};
-    std::string opening = facts.said ? told(*facts.said) + questionOf(facts) : "A few things to note:";
+    // "celebrating that we hit our sales target": good news, celebrated.
+    if (facts.said && lowerAscii(w.plan().prompt).find("celebrating") != std::string::npos) {
+        return letter(w, {"Great news: " + saidClause(*facts.said) + "!", "Thank you all for the work that made it happen.",
+                          "", "Congratulations, everyone!", "", ""});
+    }
+    // "bedtime is 8, no sweets after dinner, my number is ...": several things to note, as a list.
+    const bool several = facts.said && facts.items.size() >= 3 && facts.said->find(facts.items.front()) != std::string::npos;
+    std::string opening = facts.said && !several ? told(*facts.said) + questionOf(facts) : "A few things to note:";
+    if (several) return letter(w, {opening + "\n\n" + itemLines(facts), "", "", w.pick(kClose, 4), "", ""});
+    // "giving notice that I'll move out on August 31"
+    if (facts.said && lowerAscii(w.plan().prompt).find("notice that") != std::string::npos)
+        opening = "I'm writing to give notice that " + saidClause(*facts.said) + ".";
     if (facts.said && facts.items.size() >= 2 && facts.said->find(facts.items.front()) == std::string::npos)
         opening += "\n\n" + itemLines(facts);
     else if (!facts.said) opening += "\n\n" + itemLines(facts);
+    if (facts.said && facts.said->starts_with("I'd like to cancel"))
+        return letter(w, {opening, "Could you please confirm the cancellation?", "", "Thank you.", "", ""});
+    if (facts.said && facts.said->starts_with("I'm sorry, but I have to cancel"))
+        return letter(w, {opening, "Could we find another time?", "", "Sorry again!", "", ""});
+    // A text message, or news for family and friends, says its news and stops.
+    if (isText(w.plan().prompt)) return letter(w, {opening, "", "", "Thanks!", "", ""});
+    if (facts.relation && isCloseRelation(*facts.relation)) return letter(w, {opening, "", "", "Talk soon!", "", ""});
+    // "great job on the launch": praise, not a notice.
+    if (facts.said && isOneOf(lowerAscii(facts.said->substr(0, facts.said->find(' '))), {"great", "well", "congratulations", "congrats"})) {
+        std::string praise = asSentence(*facts.said);
+        praise.back() = '!';
+        return letter(w, {praise, "", "", "Thank you all!", "", ""});
+    }
     return letter(w, {opening, w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
 }
 
@@ -79,9 +104,9 @@ std::string reminderMessage(const Writer& w) {
     } else {
         opening = "Just a friendly reminder about " + placeholder("What to Remember") + ".";
     }
-    static constexpr std::string_view kMiddle[] = {"Let me know if anything has changed on your side.",
-                                                   "If you have any questions, just ask.",
-                                                   "Let me know if you need anything from me before then."};
+    static constexpr std::string_view kMiddle[] = {"If you have any questions, just ask.",
+                                                   "If you have any questions, just let me know.",
+                                                   "Let me know if you have any questions."};
     static constexpr std::string_view kClose[] = {"Thanks!", "Thanks, and see you soon.", "Thank you."};
     return letter(w, {opening, w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
 }
@@ -190,7 +215,7 @@ std::string occasionMessage(const Writer& w) {
     }
     std::string what = after(plan.prompt, {" on ", " for "}, {" because ", "\n"});
     std::string opening = what.empty() ? "Congratulations!" : "Congratulations on " + addressed(what) + "!";
-    const bool family = promptHas(plan, {"baby", "wedding", "engagement", "engaged", "married", "birth"});
+    const bool family = promptHas(plan, {"baby", "wedding", "engagement", "engaged", "married", "birth", "parents"});
     static constexpr std::string_view kAchievement[] = {"It's so well deserved, and I'm really happy for you.",
                                                         "You've worked hard for this, and it shows.",
                                                         "What a wonderful achievement; you should be proud."};
@@ -200,21 +225,35 @@ std::string occasionMessage(const Writer& w) {
     static constexpr std::string_view kMore[] = {"I can't wait to see what comes next.",
                                                  "Enjoy every moment of it.",
                                                  "Let's celebrate properly soon."};
-    return letter(w, {opening, w.pick(family ? Phrases(kFamily) : Phrases(kAchievement), 2), w.pick(kMore, 3),
-                      "Congratulations again!", "", ""});
+    return letter(w, {opening, w.pick(family ? Phrases(kFamily) : Phrases(kAchievement), 2),
+                      family ? std::string("Enjoy every moment of it.") : w.pick(kMore, 3), "Congratulations again!", "", ""});
 }
 
 std::string socialPost(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const Facts& facts = plan.facts;
-    const std::string news = facts.said ? saidClause(*facts.said) : facts.topic ? *facts.topic : topicOf(plan);
+    // "a caption for a photo of our team at the charity run": the caption says what the photo shows.
+    const std::string shows = after(plan.prompt, {"photo of ", "picture of ", "photos of ", "pictures of "}, {"\n"});
+    if (!shows.empty() && promptHas(plan, {"caption", "captions"})) {
+        std::string caption = asSentence(capitalised(shows));
+        caption.back() = '!';
+        return caption + "\n\n" + placeholder("A line about the moment, or a few hashtags");
+    }
+    std::string news = facts.said ? saidClause(*facts.said) : facts.topic ? *facts.topic : topicOf(plan);
+    // The whole news as the prompt gives it: "our free coding class for teens every Wednesday".
+    if (!facts.said) {
+        const std::string whole = after(plan.prompt, {" announcing ", " about "}, {"\n"});
+        if (whole.size() > news.size()) news = whole;
+    }
     std::vector<std::string> parts;
     if (news.empty()) parts.push_back(placeholder("Your News"));
     else parts.push_back(asSentence("News from us: " + addressed(news)));
     if (!parts.back().empty() && parts.back().back() == '.') parts.back().back() = '!';
     const std::string time = when(facts);
     const std::string place = where(facts);
-    if ((!time.empty() && news.find(time) == std::string::npos) || (!place.empty() && news.find(place.substr(3)) == std::string::npos))
+    // "every Wednesday" already says "on Wednesday".
+    const std::string day = time.starts_with("on ") ? time.substr(3) : time;
+    if ((!time.empty() && news.find(day) == std::string::npos) || (!place.empty() && news.find(place.substr(3)) == std::string::npos))
         parts.push_back(asSentence(capitalised(trimmed(time + " " + place))));
     parts.push_back(placeholder("A line or two on what makes it special"));
     static constexpr std::string_view kClose[] = {"Spread the word!", "Tell your friends!"};
@@ -224,7 +263,8 @@ std::string socialPost(const Writer& w) {
 
 std::string outOfOfficeReply(const Writer& w) {
     const DraftPlan& plan = w.plan();
-    const std::string until = after(plan.prompt, {" until ", " till ", " through "}, {",", " and ", ";", " contact", "\n"});
+    const std::string until = after(plan.prompt, {" until ", " till ", " through ", " back on ", " returning on "},
+                                    {",", " and ", ";", " contact", "\n"});
     const std::string contact = after(plan.prompt, {"contact "}, {",", ";", " if ", " for ", " in ", "\n"});
     const std::string forWhat = after(plan.prompt, {"contact " + contact + " for "}, {",", ";", "\n"});
     std::vector<std::string> paragraphs{"Hello,"};
@@ -237,7 +277,7 @@ std::string outOfOfficeReply(const Writer& w) {
     } else {
         paragraphs.push_back("If your message is urgent, please contact " + placeholder("Colleague's Name and Email") + ".");
     }
-    paragraphs.push_back(signOff(w));
+    if (std::string end = signOff(w); !end.empty()) paragraphs.push_back(end);
     return joined(paragraphs, "\n\n");
 }
 

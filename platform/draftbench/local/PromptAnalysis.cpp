@@ -78,6 +78,7 @@ const std::initializer_list<std::string_view> kRelations = {
     "grandmother", "grandfather", "coach", "roommate",  "roommates",  "students", "staff",     "employees", "mentor",
     "nurse",     "nurses",    "host",      "guests",    "everyone",   "team's",   "class",     "classmates", "boyfriend",
     "girlfriend", "fiance",   "fiancee",   "grandparents", "in-laws", "volunteers", "interviewer", "plumber",
+    "residents", "members",   "players",
     "cleaner",   "accountant", "supplier", "organizer", "organiser", "registrar", "group", "hoa",   "babysitter", "vet",       "dentist",  "hr",        "principal", "members"};
 
 const std::initializer_list<std::string_view> kEvents = {
@@ -87,7 +88,8 @@ const std::initializer_list<std::string_view> kEvents = {
     "conference", "webinar",   "anniversary", "gathering", "get-together", "game",  "playdate",  "sleepover",
     "fundraiser", "ceremony",  "festival",  "tournament", "match",     "recital",   "screening", "tasting",
     "drinks",    "coffee",     "tea",       "trip",       "interview", "presentation", "session", "class",
-    "review",    "standup",    "stand-up",  "briefing",   "bowling"};
+    "review",    "standup",    "stand-up",  "briefing",   "bowling",   "sale",      "fair",      "cleanup",
+    "clean-up",  "meetup",     "open-house", "quiz"};
 
 const std::initializer_list<std::string_view> kNotNames = {
     "i",       "i'm",    "i'll",    "i've",     "i'd",     "the",      "a",       "an",      "my",     "our",
@@ -156,7 +158,24 @@ std::optional<std::string> nameAt(const Words& words, std::size_t at) {
         return span(words, at, at + 1);
     std::size_t last = at;
     if (!words[at].clauseEnds && at + 1 < words.size() && isNameWord(words[at + 1])) last = at + 1;
-    return span(words, at, last);
+    std::string name = span(words, at, last);
+    // "Grace's invitation" is from Grace.
+    if (name.ends_with("'s")) name.erase(name.size() - 2);
+    return name;
+}
+
+// The kind of text asked to be made ("a table comparing ...", "a list of
+// questions"), not a thing the text is about ("their table for 4", "fix the
+// spreadsheet").
+bool madeThing(const Words& words, std::initializer_list<std::string_view> kinds) {
+    for (std::size_t k = 0; k < words.size() && k < 8; ++k) {
+        if (!isOneOf(words[k].lower, kinds)) continue;
+        const bool named = k > 0 && isOneOf(words[k - 1].lower, {"a", "an", "simple", "comparison", "small", "short", "quick",
+                                                                 "packing", "shopping", "grocery", "markdown", "to-do"});
+        const bool followed = k + 1 < words.size() && isOneOf(words[k + 1].lower, {"comparing", "of", "showing", "with"});
+        if (named || followed) return true;
+    }
+    return false;
 }
 
 std::optional<Genre> genreOf(const Words& words) {
@@ -164,17 +183,22 @@ std::optional<Genre> genreOf(const Words& words) {
     if (anyWord(words, {"out-of-office", "autoreply", "auto-reply"}) || anyPair(words, "away", "message") ||
         (anyPair(words, "out", "of") && anyWord(words, {"office"}) && anyWord(words, {"reply", "message", "email"})))
         return Genre::outOfOffice;
-    if (anyWord(words, {"table", "timetable", "spreadsheet", "grid"})) return Genre::table;
-    if (anyWord(words, {"instructions", "steps", "step-by-step", "how-to"}) ||
+    if (madeThing(words, {"table", "timetable", "spreadsheet", "grid"})) return Genre::table;
+    if (madeThing(words, {"list", "checklist", "to-do"})) return Genre::list;
+    // "asking about next steps" is not a set of steps.
+    if (anyWord(words, {"instructions", "step-by-step", "how-to"}) || (anyWord(words, {"steps"}) && !anyPair(words, "next", "steps")) ||
         (anyPair(words, "how", "to") && anyWord(words, {"explain", "explaining", "give", "write", "show", "tell", "describe"})))
         return Genre::instructions;
     if (anyPrefix(words, {"condolence", "sympath"}) || anyPair(words, "passed", "away") || anyWord(words, {"died"}))
         return Genre::condolence;
     const bool replying = anyWord(words, {"reply", "respond", "response", "answer"});
-    if (!replying && (anyPrefix(words, {"declin"}) || anyPair(words, "turn", "down") || anyPair(words, "turning", "down")))
+    // "turn down the offer" declines; "turn down the music" is a request.
+    const bool turnsDown = (anyPair(words, "turn", "down") || anyPair(words, "turning", "down")) &&
+                           anyWord(words, {"offer", "invitation", "invite", "job", "proposal", "position", "role", "opportunity"});
+    if (!replying && (anyPrefix(words, {"declin"}) || turnsDown))
         return Genre::decline;
     if (!replying && anyPrefix(words, {"complain"})) return Genre::complaint;
-    if (anyPrefix(words, {"invit", "rsvp"}) || anyWord(words, {"invite", "invites"})) return Genre::invitation;
+    if (!replying && (anyPrefix(words, {"invit", "rsvp"}) || anyWord(words, {"invite", "invites"}))) return Genre::invitation;
     if (anyWord(words, {"review", "reviews", "rating"})) return Genre::review;
     if (anyPrefix(words, {"apolog"}) || anyWord(words, {"sorry"})) return Genre::apology;
     if (anyPrefix(words, {"congrat"})) return Genre::occasion;
@@ -234,13 +258,32 @@ const std::initializer_list<std::string_view> kAddressed = {
     "text", "memo", "request", "response", "announcement", "thank-you", "thanks", "write", "send", "it", "poem",
     "invitations", "notes", "messages", "letters", "emails", "speech", "toast", "apologize", "apologise", "sorry",
     "reach", "out", "goodbye", "farewell", "congratulations", "wishes", "update", "complain", "complaint",
-    "reminder", "announce", "explain", "say", "mention", "speak", "talk", "notice", "post"};
+    "reminder", "announce", "explain", "say", "mention", "speak", "talk", "notice", "post", "encouragement"};
 
 void readRecipient(const Words& words, Facts& facts) {
+    // "my son's teacher, Ms. Patel": a titled name is who the text is for.
+    for (std::size_t i = 1; i + 1 < words.size() && i < 16; ++i) {
+        // "a new employee, Fatima, starting ...": the name after the relation.
+        const bool titled = isOneOf(words[i].lower, {"mr", "mrs", "ms", "dr"});
+        if (!titled && words[i - 1].clauseEnds && isNameWord(words[i]) &&
+            (isOneOf(words[i - 1].lower, kRelations) || words[i].clauseEnds) && !isOneOf(words[i - 1].lower, {"and", "or"})) {
+            facts.recipientName = std::string(words[i].text);
+            // "the new parents, Ana and Luis"
+            if (i + 2 < words.size() && words[i + 1].lower == "and" && isNameWord(words[i + 2]))
+                facts.recipientName = span(words, i, i + 2);
+            break;
+        }
+        if (titled && startsUpper(words[i + 1].text) &&
+            isOneOf(words[i - 1].lower, {"to", "for", "teacher", "doctor", "professor", "landlord", "manager", "client",
+                                         "interviewer", "coach", "dentist", "boss", "neighbour", "neighbor"})) {
+            facts.recipientName = span(words, i, i + 1);
+            break;
+        }
+    }
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         const bool addressed = (words[i].lower == "to" || words[i].lower == "for") && i > 0 &&
                                isOneOf(words[i - 1].lower, kAddressed);
-        if (!addressed && !isOneOf(words[i].lower, {"thank", "thanking", "invite", "inviting", "dear", "tell", "ask",
+        if (!addressed && !isOneOf(words[i].lower, {"thank", "thanking", "invite", "inviting", "dear", "tell", "ask", "let", "welcoming",
                                                     "asking", "email", "remind", "congratulate", "welcome", "thanks",
                                                     "congratulating", "reminding", "telling", "remind", "wish"}))
             continue;
@@ -258,6 +301,19 @@ void readRecipient(const Words& words, Facts& facts) {
             isOneOf(words[at + 1].lower, {"new", "dear", "old", "lovely", "wonderful", "amazing", "former", "future"}) &&
             isOneOf(words[at + 2].lower, kRelations))
             ++at;  // "my new neighbours"
+        // "to parents", "to neighbours": a group named bare.
+        if (isOneOf(words[at].lower, {"parents", "neighbours", "neighbors", "students", "customers", "tenants", "residents",
+                                      "members", "volunteers", "staff", "employees", "colleagues", "coworkers", "friends",
+                                      "guests", "players", "teachers"}) && !facts.relation) {
+            facts.relation = std::string(words[at].text);
+            return;
+        }
+        // "my daughter's coach"
+        if (isOneOf(words[at].lower, {"my", "our"}) && at + 2 < words.size() && words[at + 1].lower.ends_with("'s") &&
+            isOneOf(words[at + 2].lower, kRelations) && !facts.relation) {
+            facts.relation = std::string(words[at + 2].text);
+            return;
+        }
         if (isOneOf(words[at].lower, {"my", "our", "the", "a", "an"}) && at + 1 < words.size() &&
             isOneOf(words[at + 1].lower, kRelations)) {
             if (!facts.relation) facts.relation = std::string(words[at + 1].text);
@@ -296,6 +352,33 @@ void readEvent(const Words& words, Facts& facts) {
     }
 }
 
+// Past a date at `last`, the end of its range ("May 2 to May 4", "Monday to
+// Wednesday") and the part of the day ("Sunday morning"). Says through
+// `range` whether a range was found.
+std::size_t dateEnd(const Words& words, std::size_t last, bool& range) {
+    range = false;
+    if (last + 2 < words.size() && !words[last].clauseEnds && isOneOf(words[last + 1].lower, {"to", "until", "through", "till"})) {
+        const std::size_t at = last + 2;
+        if (isWeekday(words[at].lower)) {
+            range = true;
+            last = at;
+        } else if (at + 1 < words.size() && isMonth(words[at].lower) && isOrdinalDay(words[at + 1].lower)) {
+            range = true;
+            last = at + 1;
+        } else if (isOrdinalDay(words[at].lower) && isNumber(words[at].lower)) {
+            range = true;
+            last = at;
+        }
+    } else if (last + 2 < words.size() && !words[last].clauseEnds && words[last + 1].lower == "and" &&
+               isOrdinalDay(words[last + 2].lower) && isNumber(words[last + 2].lower)) {
+        last += 2;  // "March 3 and 4": two days
+    }
+    if (last + 1 < words.size() && !words[last].clauseEnds &&
+        isOneOf(words[last + 1].lower, {"morning", "afternoon", "evening", "night"}))
+        ++last;
+    return last;
+}
+
 void readWhen(const Words& words, Facts& facts) {
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& w = words[i].lower;
@@ -309,15 +392,24 @@ void readWhen(const Words& words, Facts& facts) {
                 std::size_t last = i;
                 // "Saturday, June 29" / "Saturday the 5th"
                 if (i + 2 < words.size() && isMonth(words[i + 1].lower) && isOrdinalDay(words[i + 2].lower)) last = i + 2;
-                facts.day = "on " + span(words, i, last);
+                bool range = false;
+                last = dateEnd(words, last, range);
+                facts.day = (range ? "from " : "on ") + span(words, i, last);
             } else if (isMonth(w) && i + 1 < words.size() && isOrdinalDay(words[i + 1].lower)) {
-                facts.day = "on " + span(words, i, i + 1);
+                bool range = false;
+                const std::size_t last = dateEnd(words, i + 1, range);
+                facts.day = (range ? "from " : "on ") + span(words, i, last);
             } else if (isOrdinalDay(w) && !isNumber(w) && i + 2 < words.size() && words[i + 1].lower == "of" &&
                        isMonth(words[i + 2].lower)) {
                 facts.day = "on the " + span(words, i, i + 2);
             } else if (isOrdinalDay(w) && i + 1 < words.size() && isMonth(words[i + 1].lower)) {
                 facts.day = "on " + span(words, i, i + 1);
             }
+        }
+        // "by next Friday"
+        if (facts.day && i > 0 && isOneOf(words[i - 1].lower, {"by", "until", "before", "after", "from", "till"}) &&
+            isOneOf(w, {"this", "next"}) && facts.day->starts_with(words[i].text)) {
+            facts.day = words[i - 1].lower + " " + *facts.day;
         }
         // "by Wednesday", "until noon": the prompt's own preposition.
         if (facts.day && i > 0 && isOneOf(words[i - 1].lower, {"by", "until", "before", "after", "from", "till"}) &&
@@ -382,10 +474,15 @@ void readReason(const Words& words, Facts& facts) {
             if (isNameWord(next) || (isOneOf(next.lower, {"the", "a", "an"}) && at + 1 < words.size() &&
                                      isOneOf(words[at + 1].lower, {"team", "class", "company"})))
                 continue;
+            // "an invitation for Friday": a day, not a reason.
+            if (isWeekday(next.lower) || isOneOf(next.lower, {"today", "tomorrow", "tonight", "next", "this"})) continue;
         } else if (!(w == "because" || w == "since" || w == "about" || w == "regarding")) {
             continue;
         }
-        if (auto phrase = phraseFrom(words, at, {"on", "at", "by", "to", "please", "and", "but", "next", "this", "last"})) {
+        // "because I'm on leave": a cause runs to the end of its clause.
+        const bool cause = w == "because" || w == "since";
+        if (auto phrase = cause ? phraseFrom(words, at, {"please", "but", "so", "and"}, 16)
+                                : phraseFrom(words, at, {"on", "at", "by", "to", "please", "and", "but", "next", "this", "last"})) {
             facts.reason = *phrase;
             return;
         }
@@ -455,6 +552,12 @@ void readExplanation(const Words& words, Facts& facts) {
                isOneOf(words[last + 1].lower, {"so", "really", "important", "essential", "vital", "good", "healthy",
                                                 "valuable", "useful", "worth", "it", "more", "than", "ever", "crucial"}))
             ++last;
+        // "why the sky is blue": what it is, to the end of the clause.
+        if (last == verb && isOneOf(words[verb].lower, {"is", "are"})) {
+            while (!words[last].clauseEnds && last + 1 < words.size() && last < verb + 4 &&
+                   !isOneOf(words[last + 1].lower, {"for", "to", "and", "but", "please", "in"}))
+                ++last;
+        }
         facts.claim = span(words, verb, last);
         if (!words[last].clauseEnds && last + 2 < words.size() && isOneOf(words[last + 1].lower, {"for", "to"})) {
             if (auto who = phraseFrom(words, last + 2, {"and", "but", "please", "in", "because", "so", "with"}, 6))
@@ -657,7 +760,9 @@ void readCount(const Words& words, Facts& facts) {
         } else if (isNumber(w) && w.size() <= 2) {
             count = std::stoi(w);
         }
-        if (count >= 2 && count <= 20 && words[i + 1].lower.ends_with("s") && !isOneOf(words[i + 1].lower, {"pm", "am"})) {
+        // "five tips", "three ideas for ...", but not "a weekend with two kids".
+        if (count >= 2 && count <= 20 && words[i + 1].lower.ends_with("s") && !isOneOf(words[i + 1].lower, {"pm", "am"}) &&
+            (i == 0 || !isOneOf(words[i - 1].lower, {"with", "for", "of", "by", "at", "in", "to"}))) {
             facts.count = count;
             return;
         }
@@ -691,7 +796,7 @@ std::size_t afterRecipient(const Words& words, std::size_t at) {
     if (at < words.size() && isOneOf(words[at].lower, {"my", "our", "the", "all", "his", "her"})) ++at;
     while (at < words.size() && at + 1 < words.size() &&
            (isOneOf(words[at].lower, kRelations) || isNameWord(words[at]) ||
-            isOneOf(words[at].lower, {"mr", "mrs", "ms", "dr", "new", "soccer", "book", "club", "group", "whole"}))) {
+            isOneOf(words[at].lower, {"mr", "mrs", "ms", "dr", "new", "soccer", "book", "club", "group", "whole", "chat"}))) {
         const bool last = words[at].clauseEnds;
         ++at;
         if (last) break;
@@ -721,9 +826,12 @@ void readSaid(const Words& words, std::string_view prompt, Facts& facts) {
     std::optional<std::size_t> first;
     for (std::size_t i = 0; i + 1 < words.size() && i < 16 && !first; ++i) {
         const std::string& w = words[i].lower;
-        if (w == "that" && i > 0 && opensSaid(words[i - 1]) && !words[i].clauseEnds) first = i + 1;
+        // "Ms. Patel, that ...": the title's full stop makes the name look like a sentence start.
+        const bool titled = i >= 2 && isOneOf(words[i - 2].lower, {"mr", "mrs", "ms", "dr"}) && startsUpper(words[i - 1].text);
+        if (w == "that" && i > 0 && (opensSaid(words[i - 1]) || titled) && !words[i].clauseEnds) first = i + 1;
         else if (w == "saying" && i > 0) first = words[i + 1].lower == "that" ? i + 2 : i + 1;
-        else if (isOneOf(w, {"tell", "inform", "notify"}) && (i == 0 || words[i - 1].lower == "to")) {
+        else if (isOneOf(w, {"tell", "inform", "notify", "telling", "informing"}) &&
+                 (i == 0 || words[i - 1].lower == "to" || w.ends_with("ing"))) {
             std::size_t at = afterRecipient(words, i + 1);
             if (at < words.size() && words[at].lower == "that") ++at;
             if (at > i + 1 && at < words.size() && !isOneOf(words[at].lower, {"about", "to", "how", "why", "what"})) first = at;
@@ -737,7 +845,28 @@ void readSaid(const Words& words, std::string_view prompt, Facts& facts) {
             for (const auto& [form, base] : kBase) {
                 if (w == form) verb = base;
             }
-            facts.said = "I'm writing to " + verb + " " + restFrom(words, i + 1, prompt);
+            std::string rest = restFrom(words, i + 1, prompt);
+            const Words object = wordsOf(rest, 12);
+            const bool service = std::any_of(object.begin(), object.end(), [](const Word& word) {
+                return isOneOf(word.lower, {"subscription", "membership", "order", "account", "booking", "reservation",
+                                            "contract", "plan", "policy", "card", "delivery"});
+            });
+            if (verb == "cancel" && service) {
+                facts.said = "I'd like to cancel " + rest;
+            } else if (verb == "cancel") {
+                // "cancel tonight's dinner with Maria": Maria is who the message is for.
+                const std::size_t with = rest.find(" with ");
+                const std::string named = with == std::string::npos ? std::string() : lowerAscii(rest.substr(with + 6, 3));
+                if (with != std::string::npos && !facts.recipientName && with + 6 < rest.size() && startsUpper(rest.substr(with + 6)) &&
+                    !isOneOf(named.substr(0, 2), {"mr", "ms", "dr"}) && named != "mrs") {
+                    const std::size_t end = rest.find_first_of(" ,.", with + 6);
+                    facts.recipientName = rest.substr(with + 6, end == std::string::npos ? std::string::npos : end - with - 6);
+                    rest.erase(with, end == std::string::npos ? std::string::npos : end - with);
+                }
+                facts.said = "I'm sorry, but I have to cancel " + rest;
+            } else {
+                facts.said = "I'm writing to " + verb + " " + rest;
+            }
             splitQuestion(facts);
             return;
         } else if (w == "let" && i == 0) {
@@ -778,6 +907,10 @@ void readItems(const Words& words, std::string_view prompt, Facts& facts) {
     const std::size_t colon = prompt.find(": ");
     if (colon != std::string_view::npos && colon < 200) {
         facts.items = listedItemsOf(trimmed(prompt.substr(colon + 2, std::min<std::size_t>(prompt.size() - colon - 2, 600))));
+        // "comparing three laptops by price and weight: ...": the criteria before the colon.
+        const std::string head = lowerAscii(prompt.substr(0, colon));
+        if (const std::size_t by = head.find(" by "); by != std::string::npos && head.find("compar") != std::string::npos)
+            facts.criteria = listedItemsOf(trimmed(prompt.substr(by + 4, colon - by - 4)));
         return;
     }
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
@@ -822,16 +955,24 @@ Instruction instructionOf(const Words& words, std::string_view prompt) {
     if (is({"proofread", "typos", "grammar", "spelling", "fix", "correct"})) return {Change::proofread, {}};
     if (is({"summarize", "summarise", "summary", "tl;dr", "tldr", "gist"})) return {Change::summary, {}};
     if (anyPair(words, "key", "points") || is({"keypoints", "takeaways", "highlights"})) return {Change::keyPoints, {}};
-    if (is({"table", "tabulate"})) return {Change::table, {}};
+    if (is({"tabulate"}) || madeThing(words, {"table"})) return {Change::table, {}};
     if (is({"list", "bullet", "bullets", "bulleted", "bullet-point", "points"})) return {Change::list, {}};
     if (is({"paragraph", "paragraphs", "prose"}) && is({"turn", "back", "into", "as"})) return {Change::prose, {}};
     if (is({"shorter", "shorten", "concise", "brief", "briefer", "trim", "condense", "cut", "tighter", "succinct"}))
         return {Change::shorter, {}};
     if (is({"longer", "expand", "elaborate", "lengthen", "detailed"}) || anyPair(words, "more", "detail"))
         return {Change::longer, {}};
-    if (is({"formal", "professional", "polite", "businesslike", "official", "serious"})) return {Change::formal, {}};
-    if (is({"friendly", "friendlier", "casual", "warmer", "warm", "relaxed", "informal", "fun", "playful", "cheerful",
-            "enthusiastic", "festive", "upbeat", "excited", "lighter"}))
+    // A tone asked for, not one the text is about: "friendly staff" after a colon describes the hotel.
+    const std::size_t colon = prompt.find(": ");
+    const auto toneIs = [&](std::initializer_list<std::string_view> set) {
+        return std::any_of(words.begin(), words.end(), [&](const Word& word) {
+            return isOneOf(word.lower, set) && (colon == std::string_view::npos ||
+                                                static_cast<std::size_t>(word.text.data() - prompt.data()) < colon);
+        });
+    };
+    if (toneIs({"formal", "professional", "polite", "businesslike", "official", "serious"})) return {Change::formal, {}};
+    if (toneIs({"friendly", "friendlier", "casual", "warmer", "warm", "relaxed", "informal", "fun", "playful", "cheerful",
+                "enthusiastic", "festive", "upbeat", "excited", "lighter"}))
         return {Change::friendly, {}};
     if (is({"continue", "continuation", "conclusion", "conclude", "finish"}) ||
         (isOneOf(words.front().lower, {"add", "write"}) &&
@@ -914,6 +1055,10 @@ PromptReading readPrompt(std::string_view prompt) {
             readObject(words, facts, {"about", "featuring"}, {"please", "set", "make", "keep"});
             readSetting(words, facts);
             break;
+        case Genre::poem:
+            // "a poem about rain in the city": the whole subject, with its place.
+            readObject(words, facts, {"about"}, {"please", "make", "keep", "that", "which"});
+            break;
         case Genre::announcement:
             if (!facts.topic) readObject(words, facts, {"announcing", "announce", "announces"}, kObjectStops);
             break;
@@ -949,7 +1094,13 @@ PromptReading readPrompt(std::string_view prompt) {
             // "instructions for the new cashier on closing the register": the task after "on".
             if (!facts.task) {
                 readObject(words, facts, {"instructions", "steps", "explain"}, {"please", "make", "keep"});
-                if (facts.topic) {
+                // "steps to make pancakes": the task after "to", with its verb.
+                for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+                    if (!isOneOf(words[i].lower, {"steps", "instructions"}) || words[i + 1].lower != "to") continue;
+                    if (auto task = phraseFrom(words, i + 2, {"please"}, 16)) facts.task = *task;
+                    break;
+                }
+                if (facts.topic && !facts.task) {
                     const std::string& task = *facts.topic;
                     const std::vector<Word> taskWords = wordsOf(task, 40);
                     std::size_t from = !taskWords.empty() && isOneOf(taskWords[0].lower, {"for", "to"}) ? 1 : 0;
@@ -986,9 +1137,39 @@ PromptReading readPrompt(std::string_view prompt) {
             break;
         }
     }
+    // "a notice for the office kitchen: please empty the fridge by Friday": what follows the colon is the message.
+    if (const std::size_t colon = prompt.find(": "); colon != std::string_view::npos && !facts.said &&
+        (reading.genre.value_or(Genre::prose) == Genre::prose || reading.genre == Genre::letter)) {
+        std::string told = trimmed(prompt.substr(colon + 2, std::min<std::size_t>(prompt.size() - colon - 2, 600)));
+        while (!told.empty() && told.back() == '.') told.pop_back();
+        const Words toldWords = wordsOf(told, 40);
+        if (!toldWords.empty() && listedItemsOf(told).size() < 3 &&
+            (isOneOf(toldWords.front().lower, {"please", "we", "we're", "we'll", "i", "i'm", "i'll", "great", "well",
+                                               "congratulations", "congrats", "thanks", "thank", "welcome"}) ||
+             anyWord(toldWords, {"is", "are", "will", "was", "has", "have"}))) {
+            facts.said = told;
+        }
+    }
     if (facts.said && reading.genre.value_or(Genre::prose) == Genre::prose) {
         reading.genre = Genre::letter;
         reading.asksForWriting = true;
+    }
+    // "feedback on my presentation from my manager": who is asked, not part of what is asked for.
+    if (facts.reason) {
+        const std::size_t from = facts.reason->rfind(" from my ");
+        if (from != std::string::npos && isOneOf(lowerAscii(facts.reason->substr(from + 9)), kRelations)) {
+            if (!facts.relation) facts.relation = facts.reason->substr(from + 9);
+            facts.reason->erase(from);
+        }
+    }
+    // "... from Alex" signs the text; it is not part of what it says.
+    if (facts.sender) {
+        for (std::optional<std::string>* part : {&facts.topic, &facts.said, &facts.reason, &facts.event}) {
+            if (!*part) continue;
+            for (const std::string& tail : {", from " + *facts.sender, " from " + *facts.sender}) {
+                if ((*part)->ends_with(tail)) (*part)->erase((*part)->size() - tail.size());
+            }
+        }
     }
     if (!reading.genre && !reading.asksForWriting && reading.instruction.change == Change::none && isStatement(words)) {
         reading.genre = Genre::letter;
@@ -998,10 +1179,11 @@ PromptReading readPrompt(std::string_view prompt) {
     }
     reading.asksForImage = anyWord(words, {"image", "picture", "illustration", "drawing", "draw", "sketch", "artwork",
                                            "icon", "logo", "painting", "photo"}) &&
-                           !anyWord(words, {"attached", "my", "these", "this"});
+                           !anyWord(words, {"attached", "my", "these", "this", "caption", "captions"});
     reading.asksForCurrentInformation =
-        anyWord(words, {"latest", "current", "news", "weather", "stock", "stocks", "score", "scores", "yesterday's",
-                        "today's"});
+        anyWord(words, {"latest", "weather", "stocks", "scores"}) || anyPair(words, "current", "events") ||
+        anyPair(words, "today's", "news") || anyPair(words, "the", "news") || anyPair(words, "stock", "price") ||
+        anyPair(words, "yesterday's", "game") || anyPair(words, "yesterday's", "match");
     reading.mostlyNonLatin = mostlyNonLatin(prompt);
     return reading;
 }

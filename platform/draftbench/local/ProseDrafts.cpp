@@ -8,6 +8,7 @@
 
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
+#include "platform/draftbench/local/PlainMessages.h"
 #include "platform/draftbench/local/TextScan.h"
 #include "platform/draftbench/local/TopicIdeas.h"
 
@@ -48,7 +49,7 @@ const TopicNotes kNotes[] = {
       "nutrients where they are needed.",
       "Even mild dehydration can bring headaches, tiredness and poor concentration.",
       "Keeping a glass or bottle within reach is one of the simplest healthy habits there is."}},
-    {{"saving", "savings", "budget", "budgeting", "money"},
+    {{"saving", "savings"},
      {"Saving even a small amount regularly builds a cushion for unexpected costs, so a broken boiler or a lost job "
       "does not become a crisis.",
       "It also gives you choices: to change jobs, to learn something new or to help someone else.",
@@ -66,18 +67,6 @@ std::vector<std::string> notesOn(const std::string& topic) {
         }
     }
     return {};
-}
-
-// "A few good places to start: one-pan roast, stir-fry and grain bowls."
-std::string placesToStart(const std::vector<Idea>& ideas) {
-    std::string text = "A few good places to start: ";
-    for (std::size_t k = 0; k < ideas.size(); ++k) {
-        std::string title = ideas[k].title;
-        if (!title.empty() && title[0] >= 'A' && title[0] <= 'Z' && !(title.size() > 1 && title[1] >= 'A' && title[1] <= 'Z'))
-            title[0] = static_cast<char>(title[0] - 'A' + 'a');
-        text += (k == 0 ? "" : k + 1 == ideas.size() ? " and " : ", ") + title;
-    }
-    return text + ".";
 }
 
 // A paragraph asked for in the singular is written as one paragraph.
@@ -112,75 +101,26 @@ bool isGerund(std::string_view word) {
 }
 
 // News of one's own, told in a post: "finishing my first marathon".
+// A post about one's own news: the news in the prompt's words, and bracketed
+// places for the story only the person knows.
 std::string personalPost(const Writer& w, const std::string& topic) {
     const std::vector<Word> words = wordsOf(topic, 2);
+    w.markOutline();
     std::string opening;
-    if (!words.empty() && isGerund(words.front().lower)) {
-        opening = "I " + pastOf(std::string(words.front().text)) + topic.substr(words.front().text.size()) +
-                  ", and I'm still taking it in.";
+    if (!words.empty() && words.front().lower == "celebrating") {
+        opening = "Today I'm celebrating" + topic.substr(words.front().text.size()) + "!";
+    } else if (!words.empty() && isGerund(words.front().lower)) {
+        opening = "I " + pastOf(std::string(words.front().text)) + topic.substr(words.front().text.size()) + ".";
     } else {
-        opening = "I wanted to share a few words about " + topic + ".";
+        opening = "A few words about " + topic + ".";
     }
-    static constexpr std::string_view kMiddle[] = {
-        "It didn't happen overnight. There were good days and hard ones, and more than once I wondered whether I'd "
-        "get there. Looking back, the hard parts taught me the most.",
-        "Getting here took longer than I expected, with plenty of setbacks along the way. Each one taught me "
-        "something I needed to learn.",
-        "It took patience and a lot of small steps, most of which nobody saw. That is probably the part I'm proudest "
-        "of."};
-    static constexpr std::string_view kMore[] = {
-        "A few things made the difference: showing up even when I didn't feel like it, asking for help, and "
-        "celebrating small wins.",
-        "What helped most was having a plan, sticking to it on the dull days, and the people who kept encouraging me.",
-        "The biggest lesson: consistency beats intensity, and nobody gets there alone."};
-    static constexpr std::string_view kClose[] = {
-        "Thank you to everyone who cheered me on. If you're thinking about something similar, start before you feel "
-        "ready.",
-        "Thanks to everyone who helped along the way; I couldn't have done it alone.",
-        "If you're considering something similar, I'm happy to share what I learned."};
     const DraftPlan& plan = w.plan();
-    std::vector<std::string> paragraphs{opening};
-    if (plan.length != Length::brief) paragraphs.push_back(w.pick(kMiddle, 2));
-    if (plan.length != Length::brief) paragraphs.push_back(w.pick(kMore, 3));
-    if (plan.length == Length::full) paragraphs.push_back(w.pick(kMiddle, 6));
-    paragraphs.push_back(w.pick(kClose, 4));
-    return asText(plan, paragraphs);
+    std::vector<std::string> paragraphs{opening, placeholder("What happened, in your own words"),
+                                        placeholder("What it means to you, or who you want to thank")};
+    if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
+    return joined(paragraphs, "\n\n");
 }
 
-std::string howTo(const Writer& w, const std::string& task) {
-    const DraftPlan& plan = w.plan();
-    const std::string doing = addressed(task);
-    static constexpr std::string_view kOpen[] = {
-        "If you want to {task}, it helps to take it one step at a time rather than all at once.",
-        "Learning to {task} is easier than it looks once you break it into a few steps.",
-        "You don't need much to {task}; what matters most is starting small and keeping at it."};
-    static constexpr std::string_view kSteps[] = {
-        "Start by finding out what you need and what a good result looks like, so you know where you're heading. "
-        "Then begin with the smallest version that works, even if it feels too simple; it is easier to improve "
-        "something real than to perfect a plan.",
-        "First, gather what you need and set aside a little time for it. Next, try a simple first attempt rather than "
-        "waiting until everything is ready; you will learn more from one try than from a week of reading."};
-    static constexpr std::string_view kMore[] = {
-        "As you go, note what works and what doesn't, and adjust after a week or two.",
-        "Keep a few notes along the way; they show you what to change next time."};
-    static constexpr std::string_view kAdvice[] = {
-        "If you can, ask someone who has done it before: a few minutes of their advice can save hours of guessing.",
-        "It also helps to talk to someone with experience; they will spot the common mistakes before you make them."};
-    static constexpr std::string_view kClose[] = {
-        "Above all, be patient: the first attempts rarely go perfectly, and that is part of learning.",
-        "Give it a few weeks, and it will feel like second nature."};
-    const std::vector<Idea> ideas = topicalIdeas(task, 3, plan.variant);
-    if (ideas.empty()) return instructionsDraft(w);
-    std::vector<std::string> paragraphs{fill(w.pick(kOpen, 1), "task", doing)};
-    if (plan.length != Length::brief) {
-        std::string steps = w.pick(kSteps, 2) + " " + w.pick(kMore, 3);
-        if (!ideas.empty()) steps += " " + placesToStart(ideas);
-        paragraphs.push_back(steps);
-    }
-    if (plan.length == Length::full) paragraphs.push_back(w.pick(kAdvice, 5));
-    paragraphs.push_back(w.pick(kClose, 4));
-    return asText(plan, paragraphs);
-}
 
 // Why something matters, or what there is to say about it, with what is known
 // of the topic.
@@ -203,9 +143,8 @@ std::string explanation(const Writer& w, const std::string& topic) {
         const bool verbClaim = !isOneOf(lowerAscii(claim.substr(0, claim.find(' '))), {"is", "are"});
         opening = verbClaim ? w.pick(kOpen, 1) : w.pick(Phrases(kOpen).subspan(1), 1);
     } else {
-        static constexpr std::string_view kOpen[] = {"{T} {is} worth a closer look than {it} usually {gets}.",
-                                                     "There is more to {t} than first meets the eye.",
-                                                     "{T} {is} one of those subjects that rewards a little attention."};
+        static constexpr std::string_view kOpen[] = {"Here is a short look at {t}.", "A few things worth knowing about {t}:",
+                                                     "Here is what to know about {t}."};
         opening = w.pick(kOpen, 1);
     }
     const auto fitted = [&](std::string text) {
@@ -214,41 +153,14 @@ std::string explanation(const Writer& w, const std::string& topic) {
         text = fill(text, "touches", std::string(agreeing(topic, "touches", "touch")));
         return fill(fill(text, "T", capitalised(topic)), "t", topic);
     };
-    std::vector<std::string> body;
     const std::vector<std::string> notes = notesOn(topic);
-    if (notes.empty() && topicalIdeas(topic, 1, 0).empty()) {
+    if (notes.empty()) {
         // Nothing known to say about it: an outline, not an essay on why it matters.
         std::string subject = capitalised(topic);
         if (facts.claim) subject = "Why " + topic + " " + claim;
-        return explanationOutline(w, subject + forWhom);
+        return explanationOutline(w, subject);
     }
-    if (!notes.empty()) {
-        body = notes;
-    } else if (facts.claim) {
-        body.push_back(fitted("When {t} {gets} the attention {it} {needs}, the benefits add up quietly over weeks and "
-                              "months; when {it} {is} neglected, the costs build up in the same way, until they are "
-                              "hard to ignore."));
-    } else if (isGerund(lowerAscii(topic.substr(0, topic.find(' '))))) {
-        body.push_back(fitted("Like most things worth doing, {t} {gets} easier with practice, and the first steps are "
-                              "usually the hardest."));
-    } else {
-        body.push_back(fitted("{T} {touches} more of everyday life than {it} might seem, and a little understanding "
-                              "goes a long way."));
-    }
-    if (notes.empty()) {
-        const std::vector<Idea> ideas = topicalIdeas(topic, 3, plan.variant);
-        if (!ideas.empty()) body.push_back(placesToStart(ideas));
-    }
-    if (facts.audience) {
-        body.push_back("For " + *facts.audience + ", the difference shows up in everyday life, not just in the long run.");
-    }
-    static constexpr std::string_view kClose[] = {
-        "The good news is that small, steady changes are usually enough to make a real difference.",
-        "Giving {t} a little more attention is one of the simplest ways to make things better.",
-        "In short, {t} {is} worth the effort, and the effort need not be large."};
-    if (plan.length == Length::full) {
-        body.push_back("None of this calls for a big change overnight, and nobody gets it right every day.");
-    }
+    const std::vector<std::string>& body = notes;
     std::vector<std::string> paragraphs{fitted(opening)};
     if (plan.length == Length::brief) {
         paragraphs.back() += " " + body.front();
@@ -258,7 +170,6 @@ std::string explanation(const Writer& w, const std::string& topic) {
         paragraphs.back() += " " + body.front();
         if (body.size() > 1) paragraphs.push_back(joined(std::vector<std::string>(body.begin() + 1, body.end()), " "));
     }
-    paragraphs.push_back(fitted(w.pick(kClose, 4)));
     return asText(plan, paragraphs);
 }
 
@@ -269,10 +180,76 @@ bool isPersonal(const std::string& topic) {
 
 }  // namespace
 
+// A description of a thing this model has never seen: what the prompt says of
+// it, and bracketed places for the rest.
+std::string descriptionOutline(const Writer& w, std::string subject) {
+    w.markOutline();
+    const Facts& facts = w.plan().facts;
+    const std::string lower = lowerAscii(w.plan().prompt);
+    const bool lost = lower.find("lost") != std::string::npos;
+    // "our Italian restaurant for a tourist guide": the thing, not where the text goes.
+    if (const std::size_t cut = subject.find(" for "); cut != std::string::npos) subject.erase(cut);
+    std::vector<std::string> parts{"**" + capitalised(subject) + "**"};
+    if (!facts.items.empty()) parts.push_back(asSentence(addressed(joined(facts.items, ", "))));
+    if (lost) {
+        parts.push_back(placeholder("Where and when it was lost"));
+        parts.push_back(placeholder("How to reach you") + "\n\nThank you for keeping an eye out!");
+    } else {
+        parts.push_back(placeholder("What it is and what makes it special"));
+        parts.push_back(placeholder("Practical details: where, when, prices"));
+    }
+    if (!w.plan().details.empty()) parts.push_back(joined(w.plan().details, " "));
+    return joined(parts, "\n\n");
+}
+
+// A job posting: the role and the employer as the prompt names them, the
+// rest a bracketed outline.
+std::string jobPosting(const Writer& w) {
+    w.markOutline();
+    const std::string& prompt = w.plan().prompt;
+    const std::string lower = lowerAscii(prompt);
+    std::string role = placeholder("Role");
+    std::string employer = "We";
+    const std::size_t an = lower.find(" for an ");
+    const std::size_t at = an != std::string::npos ? an : lower.find(" for a ");
+    if (at != std::string::npos) {
+        std::string rest = trimmed(std::string_view(prompt).substr(at + (an != std::string::npos ? 8 : 7)));
+        while (!rest.empty() && (rest.back() == '.' || rest.back() == '!')) rest.pop_back();
+        if (const std::size_t where = rest.find(" at "); where != std::string::npos) {
+            employer = capitalised(rest.substr(where + 4));
+            rest.erase(where);
+        }
+        if (!rest.empty()) role = rest;
+    }
+    const std::string article = isOneOf(lowerAscii(role.substr(0, 1)), {"a", "e", "i", "o", "u"}) ? "an " : "a ";
+    return joined(std::vector<std::string>{"**" + capitalised(role) + "**",
+                                           employer + (employer == "We" ? " are" : " is") + " looking for " + article + role + ".",
+                                           "**What you'll do**\n\n- " + placeholder("Main duties"),
+                                           "**What we're looking for**\n\n- " + placeholder("Skills and experience"),
+                                           "**Hours and pay:** " + placeholder("Hours and pay"),
+                                           "**How to apply:** " + placeholder("How to apply")},
+                  "\n\n");
+}
+
 std::string proseDraft(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const Facts& facts = plan.facts;
-    if (facts.task && !facts.claim) return howTo(w, *facts.task);
+    const std::string lowerPrompt = lowerAscii(plan.prompt);
+    for (std::string_view kind : {"job posting", "job ad", "job listing", "job advert", "vacancy"}) {
+        if (lowerPrompt.find(kind) != std::string::npos) return jobPosting(w);
+    }
+    // A post or newsletter about an event or news: the news in the prompt's words.
+    if (isPost(plan.prompt) && lowerPrompt.find("blog") == std::string::npos && !(facts.topic && isPersonal(*facts.topic)))
+        return socialPost(w);
+    if (!topicOf(plan).empty() && (lowerPrompt.find("description") != std::string::npos ||
+                                   lowerPrompt.starts_with("describe")))
+        return descriptionOutline(w, topicOf(plan));
+    if (const std::size_t at = lowerPrompt.find("celebrating "); at != std::string::npos && !facts.topic) {
+        std::string news = trimmed(std::string_view(plan.prompt).substr(at));
+        while (!news.empty() && (news.back() == '.' || news.back() == '!')) news.pop_back();
+        return personalPost(w, news);
+    }
+    if (facts.task && !facts.claim) return instructionsDraft(w);
     const std::string topic = topicOf(plan);
     if (topic.empty()) return explanation(w, placeholder("Topic"));
     if (isPersonal(topic) && !facts.claim) return personalPost(w, topic);
@@ -317,54 +294,37 @@ std::string productDescription(const Writer& w) {
     return asText(plan, paragraphs);
 }
 
+// A story this model cannot write well: an outline of its parts built from the
+// prompt's premise ("a dragon who is afraid of the dark").
 std::string storyOpening(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const Facts& facts = plan.facts;
-    static constexpr std::string_view kNames[] = {"Mara", "Jonah", "Iris", "Theo", "Elena", "Sam"};
-    static constexpr std::string_view kEvents[] = {"finds a letter with no return address",
-                                                   "sees a light in a window that has been dark for years",
-                                                   "hears someone call a name nobody has used in a long time"};
-    // "a lighthouse keeper who finds a message in a bottle": the character and what happens.
-    std::string character = w.pick(kNames, 1);
-    std::string event = w.pick(kEvents, 2);
-    std::string trait;
+    w.markOutline();
+    std::string character = placeholder("Main Character");
+    std::string happens;
     if (facts.topic) {
         const std::string& premise = *facts.topic;
         const std::size_t who = lowerAscii(premise).find(" who ");
         const std::string person = who == std::string::npos ? premise : premise.substr(0, who);
-        if (who != std::string::npos) {
-            const std::string clause = premise.substr(who + 5);
-            const std::string verb = lowerAscii(clause.substr(0, clause.find(' ')));
-            // "who is afraid of the dark" says what the character is like; "who finds a message" what happens.
-            if (isOneOf(verb, {"is", "was", "has", "had", "loves", "likes", "wants", "can", "can't", "cannot", "hates",
-                               "fears", "lives", "lived", "dreams", "never", "always"}))
-                trait = ", who " + clause + ",";
-            else
-                event = clause;
-        }
+        if (who != std::string::npos) happens = premise.substr(who + 5);
         const std::string lower = lowerAscii(person);
         if (lower.starts_with("a ") || lower.starts_with("an ") || lower.starts_with("the ")) character = definite(person);
         else if (startsUpper(person)) character = person;
         else character = "the " + person;
     }
+    const std::string title = facts.topic ? capitalised(*facts.topic) : placeholder("Title");
     const std::string setting = facts.place ? " " + *facts.place : "";
-    const std::string Character = capitalised(character);
-    std::vector<std::string> paragraphs{
-        "Every morning begins the same way for " + character + trait + setting +
-        (trait.empty() ? ":" : " ") + (trait.empty() ? " the" : "with the") + " same small tasks, the same quiet, the same view from the same window."};
-    if (plan.length != Length::brief) {
-        paragraphs.push_back("Nothing about today seems different at first. The light is grey, the kettle takes its "
-                             "time, and the hours ahead look like all the others.");
-    }
-    paragraphs.push_back("Then " + character + " " + event + ", and the ordinary day tilts sideways.");
-    if (plan.length != Length::brief) {
-        paragraphs.push_back("For a long moment, " + character + " does not move. Someone, somewhere, meant for this to "
-                             "happen. The only questions are who, and why now.");
-    }
-    if (plan.length == Length::full) {
-        paragraphs.push_back(Character + " has spent years keeping life simple. It is about to stop being simple.");
-    }
-    return asText(plan, paragraphs);
+    const bool bedtime = lowerAscii(plan.prompt).find("bedtime") != std::string::npos;
+    std::vector<std::string> parts{
+        "**" + title + "**",
+        "[Beginning: introduce " + character + setting + ": who they are and what an ordinary day looks like]",
+        happens.empty() ? "[Middle: what happens to " + character + ", and what stands in the way]"
+                        : "[Middle: how " + character + " " + happens + ": what goes wrong at first, and who or what helps]",
+        "[Turning point: the moment things change]",
+        bedtime ? "[Ending: a calm, reassuring close, good for bedtime]"
+                : "[Ending: how it ends for " + character + ", and what has changed]"};
+    if (!plan.details.empty()) parts.push_back(joined(plan.details, " "));
+    return joined(parts, "\n\n");
 }
 
 // The people a prompt names: "her name is Clara and her husband is Tom".
@@ -382,7 +342,13 @@ std::vector<std::string> namesIn(const std::string& prompt) {
 
 std::string speech(const Writer& w) {
     const DraftPlan& plan = w.plan();
-    const std::string occasion = topicOf(plan).empty() ? placeholder("Occasion") : addressed(topicOf(plan));
+    std::string occasion = topicOf(plan).empty() ? placeholder("Occasion") : addressed(topicOf(plan));
+    // "my best friend's 30th birthday", "the community garden's festival": with the prompt's own determiner.
+    for (std::string_view determiner : {"my ", "our ", "the "}) {
+        if (!topicOf(plan).empty() && withoutDeterminer(occasion) &&
+            lowerAscii(plan.prompt).find(std::string(determiner) + lowerAscii(topicOf(plan))) != std::string::npos)
+            occasion = std::string(determiner) + occasion;
+    }
     const std::string me = plan.facts.sender.value_or(placeholder("Your Name"));
     const std::vector<Word> words = wordsOf(plan.prompt, 60);
     const auto has = [&](std::initializer_list<std::string_view> set) {
@@ -435,8 +401,15 @@ std::string speech(const Writer& w) {
 std::string bio(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const Facts& facts = plan.facts;
-    const std::string name = facts.recipientName.value_or(facts.sender.value_or(placeholder("Your Name")));
-    const std::string who = facts.reason ? *facts.reason : placeholder("What You Do");
+    std::string name = facts.recipientName.value_or(facts.sender.value_or(placeholder("Your Name")));
+    std::string who = facts.reason ? *facts.reason : placeholder("What You Do");
+    // "my LinkedIn profile as a marketing manager": what I do.
+    if (const std::size_t as = who.find(" as a"); as != std::string::npos && lowerAscii(who).starts_with("my ")) who.erase(0, as + 4);
+    // "a freelance graphic designer named Nina Park": the name, and what she does.
+    if (const std::size_t named = who.find(" named "); named != std::string::npos) {
+        name = trimmed(std::string_view(who).substr(named + 7));
+        who.erase(named);
+    }
     const std::string based = facts.place ? " based " + *facts.place : " based in " + placeholder("City");
     std::vector<std::string> paragraphs{name + " is " + who + based + ", with " + placeholder("Number") +
                                         " years of experience."};

@@ -22,7 +22,9 @@ std::vector<Word> wordsOf(std::string_view text, std::size_t limit) {
     bool sentenceStart = true;
     std::size_t at = 0;
     while (at < text.size() && words.size() < limit) {
-        if (!isWordByte(text[at])) {
+        // "#4471" is one word: an order or ticket number.
+        const bool numberSign = text[at] == '#' && at + 1 < text.size() && isDigit(text[at + 1]);
+        if (!isWordByte(text[at]) && !numberSign) {
             const char c = text[at];
             if (c == '.' || c == '!' || c == '?' || c == '\n') sentenceStart = true;
             if (!words.empty() && !isBlank(c) && c != '"' && c != '\'' && c != '-') words.back().clauseEnds = true;
@@ -31,6 +33,7 @@ std::vector<Word> wordsOf(std::string_view text, std::size_t limit) {
             continue;
         }
         const std::size_t begin = at;
+        if (numberSign) ++at;
         while (at < text.size()) {
             if (isWordByte(text[at])) {
                 ++at;

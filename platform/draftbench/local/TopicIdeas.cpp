@@ -149,7 +149,47 @@ std::string filled(std::string_view text, std::string_view topic) {
     return out;
 }
 
-const Topic* knownTopic(const std::vector<Word>& words) {
+bool isListNoun(std::string_view word) {
+    return isOneOf(word, {"list", "checklist", "ideas", "tips", "suggestions", "ways", "things", "activities", "games",
+                          "options", "reasons", "questions", "items"});
+}
+
+// What a list is of: "packing" in "a packing list for ...", "healthy snacks"
+// in "a list of healthy snacks for work", "a birthday party" in "ideas for a
+// birthday party". A general head ("things", "activities") takes the next
+// phrase too. Without a list word, all of `words`.
+std::vector<Word> listSubject(const std::vector<Word>& words) {
+    std::size_t noun = 0;
+    while (noun < words.size() && !isListNoun(words[noun].lower)) ++noun;
+    if (noun == words.size()) return words;
+    std::vector<Word> subject;
+    for (std::size_t k = noun; k > 0 && !isOneOf(words[k - 1].lower, {"a", "an", "the", "my", "our", "some", "write",
+                                                                        "make", "give", "me", "of", "for", "to-do",
+                                                                        "quick", "short", "simple"}); --k)
+        subject.push_back(words[k - 1]);
+    static const std::initializer_list<std::string_view> kStops = {"for", "in", "at", "with", "during", "before", "while",
+                                                                   "on", "to", "when", "that", "who"};
+    // "a grocery list for a week of meals": the list's own word says what it holds.
+    if (!subject.empty() && isOneOf(words[noun].lower, {"list", "checklist"})) return subject;
+    // "a list of healthy snacks": the things listed are snacks, whatever the words before them.
+    const bool listOf = isOneOf(words[noun].lower, {"list", "checklist"}) && noun + 1 < words.size() && words[noun + 1].lower == "of";
+    std::size_t at = noun + 1;
+    while (at < words.size() && isOneOf(words[at].lower, {"of", "for", "about", "on"})) ++at;
+    for (int phrases = 0; phrases < 2 && at < words.size(); ++phrases) {
+        std::size_t last = at;
+        std::vector<Word> phrase;
+        while (last < words.size() && (last == at || !isOneOf(words[last].lower, kStops))) phrase.push_back(words[last++]);
+        const bool general = isListNoun(phrase.back().lower);
+        if (listOf && !general && phrases == 0) subject.push_back(phrase.back());
+        else subject.insert(subject.end(), phrase.begin(), phrase.end());
+        if (!general) break;
+        at = last;
+    }
+    return subject;
+}
+
+const Topic* knownTopic(const std::vector<Word>& all) {
+    const std::vector<Word> words = listSubject(all);
     for (const Topic& candidate : kTopics) {
         const bool matches = std::any_of(words.begin(), words.end(), [&](const Word& word) {
             return std::find(candidate.keywords.begin(), candidate.keywords.end(), word.lower) != candidate.keywords.end();

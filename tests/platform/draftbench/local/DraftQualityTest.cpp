@@ -22,7 +22,12 @@ struct Case {
 // Wording of a template that does not fit any of the table's prompts.
 const std::vector<std::string> kNeverFits = {
     "[Topic]", "{", "}", "It concerns what is planned", "Nothing needs to be settled", "  ", " .", " ,", "..",
-    "deserves a closer look", "many of us think about"};
+    "deserves a closer look", "many of us think about", "I can put the details in writing", "if it affects anything",
+    "Dear [Recipient's Name],\n\nI'd like to request [Request]", "**Total** | **42**", "Grace's,",
+    "The atmosphere was welcoming", "sorry for the slow reply", "[Details]", "request [Request]", "How to to",
+    "I'm lucky to know you", "Friday because I'm.", "reschedule the trip",
+    "request of the", "Unfortunately, I won't be able to accept", "chat I'm", "from my manager.", "apologize for my dog",
+    "for best friend's", "Images can't be made"};
 
 const Case kCases[] = {
     // Explanations: the subject, not the audience, is what the text is about.
@@ -33,7 +38,7 @@ const Case kCases[] = {
      {"Exercise", "for older adults"},
      {"Why exercise", "adults is", "\n"}},
     {"Write a paragraph explaining why recycling matters", {"Recycling matters", "recycl"}, {"[", "\n"}},
-    {"Write a paragraph explaining why vegetables are important for kids", {"vegetables are important for kids"},
+    {"Write a paragraph explaining why vegetables are important for kids", {"Why vegetables are important", "[First point]"},
      {"important for kids more than", "vegetables is", "vegetables does"}},
     {"Write a paragraph about the importance of drinking water", {"drinking water", "dehydration"},
      {"importance of drinking water a little", "["}},
@@ -41,7 +46,7 @@ const Case kCases[] = {
     {"Explain how to start composting at home", {"How to start composting at home", "1. ["}, {"How is", "one step at a time"}},
     {"Write a paragraph on how to prepare for a job interview", {"prepare for a job interview", "1. ["},
      {"How is", "Start by finding out"}},
-    {"Write a blog post about learning to cook at home", {"Learning to cook at home", "places to start"},
+    {"Write a blog post about learning to cook at home", {"Learning to cook at home", "["},
      {"Learning is", "Learning deserves"}},
     {"Write a LinkedIn post about finishing my first marathon", {"I finished my first marathon"},
      {"Finishing my first marathon is", "Dear"}},
@@ -105,8 +110,8 @@ const Case kCases[] = {
     {"Write the opening of a story about a lighthouse keeper who finds a message in a bottle",
      {"The lighthouse keeper", "finds a message in a bottle"}, {"Dear", "[Recipient"}},
     {"Write a short story opening set in a rainy city", {"in a rainy city"}, {"Dear"}},
-    {"Write a story about a dragon who is afraid of the dark", {"the dragon, who is afraid of the dark"},
-     {"Then the dragon is afraid"}},
+    {"Write a story about a dragon who is afraid of the dark", {"A dragon who is afraid of the dark", "[Turning point"},
+     {"Then the dragon is afraid", "kettle"}},
     {"Write a speech for my brother's wedding", {"my brother's wedding", "raise your glasses"}, {"setbacks", "Dear"}},
     {"Write a short bio for a freelance photographer", {"is a freelance photographer"}, {"Dear"}},
 };
@@ -171,6 +176,93 @@ const FactCase kFactCases[] = {
     {"Write a text to my mum saying I arrived safely in Madrid", {"I arrived safely in Madrid"}, {"Hi "}},
     {"Write a message to welcome Oscar to the team", {"Oscar"}, {"Welcome to the team"}},
     {"Write a birthday message for my friend Sara", {"Sara"}, {"Happy birthday!"}},
+    // Model numbers are names, not amounts to add up; the criteria before a colon are the columns.
+    {"Make a table comparing three laptops by price, weight and battery life: the Aero 14, the Zen 13 and the Pro 15",
+     {"| The Aero 14 |", "| The Zen 13 |", "| Price |", "| Battery life |"}, {"| --- |"}},
+    // A reply to an invitation thanks for it and answers; the sender's name loses its possessive.
+    {"Write a reply to Grace's invitation to her baby shower on May 8: I'll be there",
+     {"Dear Grace,", "your baby shower on May 8", "I'll be there"}, {"invitation"}},
+    {"Write a message to Olivia asking if she wants to go to the farmers market Saturday",
+     {"Would you like to go to the farmers market Saturday?"}, {"Olivia,"}},
+    {"Write an email to the event organizer asking if the venue is wheelchair accessible",
+     {"the venue is wheelchair accessible"}, {"?"}},
+    {"Write a message asking the group to vote on a date for the reunion: June 5, 12 or 19",
+     {"vote on a date for the reunion: June 5, 12 or 19"}, {"Hi all,"}},
+    {"Write an email asking for a quote to repaint a two-bedroom apartment", {"a quote to repaint a two-bedroom apartment"}, {}},
+    {"Apologize to a customer for the delay in shipping their order #4471", {"your order #4471"}, {"apologize"}},
+    {"Write an announcement that the swimming pool closes for maintenance from May 2 to May 4",
+     {"from May 2 to May 4"}, {}},
+    {"Write a message inviting my neighbours to a garage sale on Sunday morning", {"a garage sale", "on Sunday morning"},
+     {"invited"}},
+    {"Write a message to a customer confirming their table for 4 on Friday at 8 pm", {"your table for 4 on Friday at 8 pm"},
+     {"confirm"}},
+    {"Write a quick note to thank my coworker Raj for helping me fix the spreadsheet",
+     {"Raj", "helping me fix the spreadsheet"}, {"thank you"}},
+    {"Write a notice for the office kitchen: please empty the fridge by Friday 5 pm", {"empty the fridge by Friday 5 pm"},
+     {"Hi everyone,"}},
+    {"Write a reply to a customer who complained their order arrived damaged; offer a replacement",
+     {"your order arrived damaged", "a replacement"}, {"sorry"}},
+    {"Write a thank-you email to the interviewer, Mr. Chen, after my interview for the analyst position",
+     {"Mr. Chen", "the analyst position"}, {"Thank you for taking the time"}},
+    {"Write a message to my son's teacher, Ms. Patel, that he will miss school on Monday for a dentist appointment",
+     {"Ms. Patel", "miss school on Monday for a dentist appointment"}, {"Dear Ms. Patel,"}},
+    {"Write a note for the babysitter: bedtime is 8, no sweets after dinner, my number is 555-0142",
+     {"Bedtime is 8.", "No sweets after dinner.", "My number is 555-0142."}, {"- "}},
+    {"Write a text to cancel tonight's dinner with Maria because I'm sick", {"Maria", "tonight's dinner because I'm sick"},
+     {"Hi Maria,", "cancel"}},
+    {"Write an email to the gym asking to freeze my membership for two months", {"freeze my membership for two months"},
+     {"Hello,", "I'd like to"}},
+    {"Write a message asking the team for ideas for the holiday party", {"ideas for the holiday party"}, {"Hi all,"}},
+    {"Write a review of the hotel we stayed at: clean rooms, friendly staff, but noisy at night",
+     {"clean rooms, friendly staff, but noisy at night"}, {"**The hotel**"}},
+    {"Write a short bio for a freelance graphic designer named Nina Park", {"a freelance graphic designer based"},
+     {"Nina Park is"}},
+    {"Write a job posting for a part-time cashier at our grocery store", {"Our grocery store is looking for a part-time cashier."},
+     {"**How to apply:**"}},
+    {"Write a message to the group chat proposing we meet for dinner on Friday at 7 at Luigi's",
+     {"meet for dinner on Friday at 7 at Luigi's"}, {"How about we"}},
+    {"Write an email to my landlord giving notice that I'll move out on August 31", {"I'll move out on August 31"},
+     {"give notice"}},
+    {"Write a tweet about our library's free coding class for teens every Wednesday", {"every Wednesday"}, {}},
+    {"Write a message to the landlord asking when the broken washing machine will be repaired",
+     {"when the broken washing machine will be repaired"}, {"?"}},
+    {"Write an email declining a meeting invitation for Friday because I'm on leave", {"I'm on leave", "Friday"}, {}},
+    {"Give steps to make pancakes", {"How to make pancakes"}, {"1. "}},
+    {"Write a to-do list for moving into a new apartment", {"moving into a new apartment"}, {"1. **"}},
+    {"Make a table of the weekly chores for Ana, Ben and Carla", {"| Ana |", "| Weekly chores |"}, {}},
+    {"Write a message to the group that the trip to the lake is postponed to next weekend",
+     {"the trip to the lake is postponed to next weekend"}, {"Hi all,"}},
+    {"Write an email to customer service asking to cancel my subscription", {"cancel my subscription"},
+     {"Hello,", "confirm the cancellation"}},
+    {"Write a note to the neighbors asking them to keep the gate closed because of the dog",
+     {"keep the gate closed because of the dog"}, {"?"}},
+    {"Write a short message to congratulate the new parents, Ana and Luis", {"Ana and Luis"}, {"Congratulations"}},
+    {"Write an out-of-office message for the holidays, back on January 3", {"January 3"}, {"out of the office"}},
+    {"Send a thank-you to the organizers of the book fair", {"organizing the book fair"}, {"thank you"}},
+    {"Write a message to my daughter's coach that she has a sprained ankle and can't play this week",
+     {"a sprained ankle and can't play this week"}, {"[Coach's Name]"}},
+    {"Ask my neighbour to turn down the music after 11 pm", {"turn down the music after 11 pm"}, {"ask"}},
+    {"Write an email to a recruiter thanking her for the interview and asking about next steps", {"next steps"},
+     {"Thank you for taking the time"}},
+    {"Write a message to my mom telling her I got the job", {"I got the job"}, {"Hi [Mom's Name],"}},
+    {"Tell the group chat I'm running 15 minutes late", {"I'm running 15 minutes late"}, {"Hi all,"}},
+    {"Write a quick message to my team: great job on the launch yesterday", {"Great job on the launch yesterday!"}, {}},
+    {"Write a request for feedback on my presentation from my manager", {"feedback on my presentation"},
+     {"[Manager's Name]"}},
+    {"Write a caption for a photo of our team at the charity run", {"Our team at the charity run!"}, {}},
+    {"Write a message to my friend to wish her good luck on her exam tomorrow", {"Good luck on your exam tomorrow!"}, {}},
+    {"Write an apology to my neighbour because my dog dug up her garden", {"my dog dug up your garden"}, {"sorry"}},
+    {"Write a message to a friend who just lost his job", {"you lost your job"}, {"sorry"}},
+    {"Write an email to my team introducing our new colleague Sam, a designer", {"our new colleague Sam, a designer"},
+     {"welcoming Sam"}},
+    {"Write a toast for my best friend's 30th birthday", {"my best friend's 30th birthday"}, {"raise your glasses"}},
+    {"Write a social media post announcing our shop's summer sale starting June 1", {"June 1"}, {}},
+    {"Write a request to my manager for two days off on March 3 and 4", {"two days off on March 3 and 4"}, {}},
+    {"Write a message to my team celebrating the launch of our new app", {"the launch of our new app"},
+     {"Congratulations"}},
+    {"Write a thank-you message to the volunteers who organized the charity run", {"organizing the charity run"},
+     {"Thank you"}},
+    {"Write a short poem about rain in the city", {"**Rain in the city**"}, {"[Stanza 1"}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {
@@ -197,11 +289,15 @@ TEST(DraftQualityTest, EveryFactThePromptGivesAppearsOnceInADraftOfTheAskedKind)
 // never an essay on why the subject matters.
 TEST(DraftQualityTest, AnUnknownSubjectGetsAnHonestOutlineAndANotice) {
     for (const char* prompt : {"Give instructions for resetting a router", "Explain how compound interest works",
-                               "Make a shopping list for a barbecue for ten people"}) {
+                               "Make a shopping list for a barbecue for ten people", "Write a poem about autumn rain",
+                               "Write a haiku about morning coffee", "Write a limerick about a forgetful penguin",
+                               "Write a story about a robot who learns to garden", "Write a list of healthy snacks for work",
+                               "Make a checklist for preparing the car for a long road trip"}) {
         Chat chat;
         const Draft draft = chat.send(firstTurn(prompt));
         EXPECT_TRUE(contains(draft.body, "[")) << prompt << "\n" << draft.body;
-        for (const char* essay : {"worth a closer look", "more of everyday life", "small, steady changes", "Set a clear goal"})
+        for (const char* essay : {"worth a closer look", "more of everyday life", "small, steady changes", "Set a clear goal",
+                                  "windowpanes", "kettle", "Book the basics early", "Start with the hardest task"})
             EXPECT_FALSE(contains(draft.body, essay)) << prompt << "\n" << draft.body;
         ASSERT_EQ(draft.notices.size(), 1u) << prompt;
         EXPECT_TRUE(contains(draft.notices[0], "model server")) << draft.notices[0];
@@ -224,8 +320,7 @@ TEST(DraftQualityTest, ARefinementAddsWhatWasAskedAndKeepsTheRest) {
 TEST(DraftQualityTest, ShorterDraftsKeepWhatThePromptAskedFor) {
     for (const char* prompt : {"Write a short note to Sam about moving our Tuesday meeting",
                                "Write an email to reschedule my dentist appointment to next week",
-                               "Write a thank-you email to my team for shipping the release on time",
-                               "Write a paragraph explaining why sleep matters for students"}) {
+                               "Write a thank-you email to my team for shipping the release on time"}) {
         Chat chat("", false);
         const std::string full = chat.send(firstTurn(prompt)).body;
         const std::string brief = chat.send("Make it shorter").body;
