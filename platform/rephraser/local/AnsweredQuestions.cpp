@@ -15,16 +15,30 @@ namespace {
 
 bool sameText(const std::string& a, const std::string& b) { return lowercase(trimmed(a)) == lowercase(trimmed(b)); }
 
+// "yes", "No." or "not sure" typed in one's own words count as those answers.
+std::optional<std::string_view> yesOrNo(const std::string& answer) {
+    std::string said = lowercase(trimmed(answer));
+    while (!said.empty() && (said.back() == '.' || said.back() == '!')) said.pop_back();
+    for (const std::string_view word : {kYes, kNo, kNotSure}) {
+        if (said == lowercase(word)) return word;
+    }
+    return std::nullopt;
+}
+
 std::string directSentence(const std::string& asked, const std::string& answer) {
+    const std::optional<std::string_view> yesNo = yesOrNo(answer);
     if (const auto choice = eitherOrIn(asked)) {
         for (const auto& alternative : choice->alternatives) {
             if (sameText(answer, alternative.offered) || sameText(answer, alternative.said)) {
                 return chosenAlternative(alternative);
             }
         }
+        // A yes or no to a choice answers its first alternative: "Should we
+        // invite Hélène, or keep it small?" "No".
+        if (yesNo) return yesNoAnswer(choice->alternatives.front().asked, *yesNo);
         return typedAnswer(asked, answer);
     }
-    if (answer == kYes || answer == kNo || answer == kNotSure) return yesNoAnswer(asked, answer);
+    if (yesNo) return yesNoAnswer(asked, *yesNo);
     return typedAnswer(asked, answer);
 }
 
@@ -42,6 +56,17 @@ bool mentions(const std::string& question, const std::optional<std::string>& pro
     if (!proposed) return false;
     const std::string day = lowercase(proposed->substr(0, proposed->find(" at ")));
     return lowercase(question).find(day) != std::string::npos;
+}
+
+// `said` without the proposed day or time, once the sentence has named it:
+// "I can join the call tomorrow at 9 am" becomes "I can join the call".
+std::string withoutTime(const std::string& said, const std::string& proposed) {
+    const std::string day = proposed.substr(0, proposed.find(" at "));
+    for (const std::string& time : {withPreposition(proposed), proposed, withPreposition(day), day}) {
+        const auto at = lowercase(said).find(" " + lowercase(time));
+        if (at != std::string::npos) return said.substr(0, at) + said.substr(at + 1 + time.size());
+    }
+    return said;
 }
 
 // The answer to the question about the proposed day together with when the
@@ -63,14 +88,18 @@ std::optional<std::string> jointSentence(const std::string& asked, const std::st
         return said + " I\u2019m also free " + other + " if that suits you better.";
     }
     if (answer == kNo) {
-        if (thatDay) return said + " That said, I\u2019m free " + withPreposition(proposed) + " if plans change.";
+        // Free that day, yet not for this: the time is said once, with the reason it is not the obstacle.
+        if (thatDay) {
+            return "I\u2019m free " + withPreposition(proposed) + ", but " +
+                   (statement->asksOfReader ? "unfortunately " : "") + withoutTime(statement->negative, proposed) + ".";
+        }
         if (notAvailable) return said;
         return said + " I\u2019m available " + other + " instead.";
     }
     if (answer == kNotSure) {
         if (thatDay) {
             return "I\u2019m free " + withPreposition(proposed) + ", but I\u2019m not sure yet whether " +
-                   statement->plain + "; I\u2019ll let you know soon.";
+                   withoutTime(statement->plain, proposed) + "; I\u2019ll let you know soon.";
         }
         if (notAvailable) {
             return "I\u2019m not sure yet whether " + statement->plain +

@@ -27,6 +27,12 @@ constexpr auto kClauseWords = std::to_array<std::string_view>(
 // Words that open what a question adds after its verb: "order for the dinner".
 constexpr auto kTrailingPrepositions =
     std::to_array<std::string_view>({"for", "at", "in", "on", "during", "before", "after", "with", "by"});
+// Words that say how the writer is, after "I’m": "not available", "busy".
+constexpr auto kStates = std::to_array<std::string_view>(
+    {"not", "busy", "available", "unavailable", "free", "away", "out", "off", "sick", "ill", "travelling",
+     "traveling", "swamped"});
+// Opening words of a place that takes "at" after a verb: "meet at the café".
+constexpr auto kPlaceDeterminers = std::to_array<std::string_view>({"the", "a", "an", "my", "your", "our", "their"});
 // Opening words of an answer that stay in lower case inside a sentence.
 constexpr auto kLowerOpenings = std::to_array<std::string_view>(
     {"the", "a", "an", "about", "around", "by", "on", "at", "in", "next", "this", "some", "any", "maybe",
@@ -78,9 +84,17 @@ std::string sentenceOf(std::string text) {
 
 std::string yesNoAnswer(const std::string& question, std::string_view answer) {
     const auto statement = statementsAnswering(question);
-    if (answer == kYes) return statement ? "Yes, " + statement->affirmative + "." : "Yes, that works for me.";
+    // Without a statement to turn around, a request is granted or declined and
+    // anything else confirmed or denied.
+    const std::string opening = bareWord(question.substr(0, question.find(' ')));
+    const bool request = opening == "can" || opening == "could" || opening == "will" || opening == "would" ||
+                         opening == "want" || opening == "wanna" || opening == "fancy";
+    if (answer == kYes) {
+        if (statement) return "Yes, " + statement->affirmative + ".";
+        return request ? "Yes, that works for me." : "Yes, that\u2019s right.";
+    }
     if (answer == kNo) {
-        if (!statement) return "Unfortunately, I can\u2019t.";
+        if (!statement) return request ? "Unfortunately, I can\u2019t." : "No, I\u2019m afraid not.";
         return (statement->asksOfReader ? "Unfortunately, " : "No, ") + statement->negative + ".";
     }
     if (!statement) return "I\u2019m not sure yet and will let you know soon.";
@@ -101,7 +115,15 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     const std::vector<std::string> words = questionWordsOf(question);
     if (answer.empty() || looksLikeClause(answer) || words.size() < 2) return sentenceOf(answer);
     const std::string asking = bareWord(words[0]);
-    if (!isOneOf(asking, kQuestionWords)) return sentenceOf(answer);
+    if (!isOneOf(asking, kQuestionWords)) {
+        // "Want to see a movie?" answered "not available": "I’m not available."
+        if (isOneOf(bareWord(splitOn(answer, ' ').front()), kStates)) {
+            std::string state = answer;
+            state[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(state[0])));
+            return sentenceOf("I\u2019m " + state);
+        }
+        return sentenceOf(answer);
+    }
     // The auxiliary, right after the question word or its noun ("How many hours can you ...").
     std::optional<std::size_t> auxiliary;
     for (std::size_t i = 1; i < words.size() && i < 4; ++i) {
@@ -114,7 +136,11 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         // "When do you need it?": "I need it" and then the answer.
         const auto statement = statementsAnswering(joinedFrom(words, *auxiliary));
         if (statement) {
-            const std::string placed = asking == "when" ? withPreposition(inside(answer)) : inside(answer);
+            std::string placed = asking == "when" ? withPreposition(inside(answer)) : inside(answer);
+            // "Where should we meet?": "at the café".
+            if (asking == "where" && isOneOf(bareWord(splitOn(placed, ' ').front()), kPlaceDeterminers)) {
+                placed = "at " + placed;
+            }
             if (asking == "what" || asking == "which" || asking == "who" || asking == "whom") {
                 // The thing asked for comes before what the question adds: "order *it* for the dinner".
                 const std::vector<std::string> said = splitOn(statement->literal, ' ');

@@ -46,6 +46,14 @@ constexpr auto kTimeOfReader = std::to_array<std::string_view>(
 constexpr auto kSubjectDeterminers =
     std::to_array<std::string_view>({"the", "a", "an", "your", "my", "our", "this", "that", "these", "those"});
 
+bool startsWithCapital(const std::string& word) {
+    return !word.empty() && std::isupper(static_cast<unsigned char>(word[0]));
+}
+
+bool startsLowercase(const std::string& word) {
+    return !word.empty() && std::islower(static_cast<unsigned char>(word[0]));
+}
+
 // The question's subject as the reply says it: a pronoun, "you and Tom"
 // (we), or, after a form of "be", a noun phrase ("the report").
 std::optional<Subject> answeringSubject(const std::vector<std::string>& words, std::string_view auxiliary) {
@@ -63,12 +71,24 @@ std::optional<Subject> answeringSubject(const std::vector<std::string>& words, s
         for (std::size_t i = 1; i < end; ++i) phrase += (i > 1 ? " " : "") + words[i];
         return Subject{spokenBack(phrase), person, end - 1, true};
     };
+    // "Can Max come?", "Does Monday work?", "Did the update fix it?": a name,
+    // or a determiner and its noun, before a verb in lower case.
+    const auto namedSubject = [&](Person person) -> std::optional<Subject> {
+        const bool name = startsWithCapital(words[1]) && first != "i";
+        const std::size_t end = name ? 2 : isOneOf(first, kSubjectDeterminers) ? 3 : 0;
+        if (end == 0 || words.size() <= end || !startsLowercase(words[end])) return std::nullopt;
+        const bool plural = !name && bareWord(words[end - 1]).ends_with('s');
+        return phraseTo(end, plural ? Person::plural : person);
+    };
     if (isOneOf(auxiliary, kModals) || auxiliary == "should") {
         // "Should the review be held online?": the subject runs up to "be".
         for (std::size_t end = 2; end < words.size() && end < 8; ++end) {
             if (bareWord(words[end]) == "be") return phraseTo(end, Person::third);
         }
-        return std::nullopt;
+        return namedSubject(Person::third);
+    }
+    if (auxiliary == "do" || auxiliary == "does" || auxiliary == "did") {
+        return namedSubject(auxiliary == "do" ? Person::plural : Person::third);
     }
     const bool be = auxiliary == "is" || auxiliary == "are" || auxiliary == "was" || auxiliary == "were";
     if (!be) return std::nullopt;
@@ -143,7 +163,10 @@ std::string spokenBack(const std::string& phrase, bool weShare) {
     static const std::map<std::string_view, std::string_view, std::less<>> swaps = {
         {"me", "you"},      {"you", "me"},         {"your", "my"},      {"my", "your"},   {"yours", "mine"},
         {"mine", "yours"},  {"i", "you"},          {"yourself", "myself"}, {"myself", "yourself"},
-        {"us", "you"},      {"our", "your"},       {"ours", "yours"}};
+        {"us", "you"},      {"our", "your"},       {"ours", "yours"},
+        {"i'm", "you're"},  {"i\u2019m", "you\u2019re"}, {"you're", "I'm"}, {"you\u2019re", "I\u2019m"},
+        {"i've", "you've"}, {"i\u2019ve", "you\u2019ve"}, {"you've", "I've"}, {"you\u2019ve", "I\u2019ve"},
+        {"i'll", "you'll"}, {"i\u2019ll", "you\u2019ll"}, {"you'll", "I'll"}, {"you\u2019ll", "I\u2019ll"}};
     const std::vector<std::string> words = splitOn(phrase, ' ');
     std::string said;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -251,6 +274,12 @@ std::optional<YesNoStatement> statementsAnswering(const std::string& question) {
     }
     statement.affirmative = joined(statement.affirmative, rest);
     statement.negative = joined(statement.negative, deniedRest);
+    if (subject->person == Person::first && verb->first == "am" && !rest.empty()) {
+        // "I’m free", as people write it.
+        statement.affirmative = "I\u2019m" + statement.affirmative.substr(4);
+        statement.negative = "I\u2019m" + statement.negative.substr(4);
+        statement.literal = statement.affirmative;
+    }
     statement.plain = statement.affirmative;
     return statement;
 }
