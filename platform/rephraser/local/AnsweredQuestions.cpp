@@ -3,9 +3,11 @@
 #include "platform/rephraser/local/AnsweredQuestions.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/rephraser/local/AsciiText.h"
 #include "platform/rephraser/local/EitherOrQuestion.h"
+#include "platform/rephraser/local/QuestionWords.h"
 #include "platform/rephraser/local/ReplySentences.h"
 #include "platform/rephraser/local/YesNoStatement.h"
 
@@ -58,6 +60,15 @@ bool mentions(const std::string& question, const std::optional<std::string>& pro
     return lowercase(question).find(day) != std::string::npos;
 }
 
+// Whether a yes/no question asks if the reader comes, joins or is free.
+bool asksToCome(const std::string& question) {
+    static constexpr auto kComing = std::to_array<std::string_view>(
+        {"join", "joining", "come", "coming", "attend", "attending", "meet", "make", "free", "available", "there"});
+    if (eitherOrIn(question) || !statementsAnswering(question)) return false;
+    const std::vector<std::string> words = splitOn(question, ' ');
+    return std::any_of(words.begin(), words.end(), [](const std::string& word) { return isOneOf(bareWord(word), kComing); });
+}
+
 // `said` without the proposed day or time, once the sentence has named it:
 // "I can join the call tomorrow at 9 am" becomes "I can join the call".
 std::string withoutTime(const std::string& said, const std::string& proposed) {
@@ -75,6 +86,9 @@ std::optional<std::string> jointSentence(const std::string& asked, const std::st
                                          const std::string& proposed, const std::string& available) {
     const auto statement = statementsAnswering(asked);
     if (!statement || eitherOrIn(asked)) return std::nullopt;
+    // A question that does not name the day leaves it to the answer to name.
+    const bool named = mentions(asked, proposed);
+    const std::string then = named ? "then" : withPreposition(proposed);
     const bool thatDay = sameText(available, proposed);
     const bool notAvailable = available == kNotAvailable;
     const std::string other = withPreposition(trimmed(available));
@@ -82,6 +96,7 @@ std::optional<std::string> jointSentence(const std::string& asked, const std::st
     if (answer == kYes) {
         if (thatDay) {
             const std::string what = proposed.find(" at ") == std::string::npos ? "day" : "time";
+            if (!named) return said + " " + capitalized(proposed) + " suits me well.";
             return said.substr(0, said.size() - 1) + ", and the " + what + " suits me well.";
         }
         if (notAvailable) return said + " I\u2019m not available at any other time, though.";
@@ -103,7 +118,7 @@ std::optional<std::string> jointSentence(const std::string& asked, const std::st
         }
         if (notAvailable) {
             return "I\u2019m not sure yet whether " + statement->plain +
-                   ": as things stand, I\u2019m not available then, but I\u2019ll let you know if that changes.";
+                   ": as things stand, I\u2019m not available " + then + ", but I\u2019ll let you know if that changes.";
         }
         return said + " Otherwise, I\u2019m available " + other + ".";
     }
@@ -118,6 +133,15 @@ std::vector<std::string> answerSentences(const IncomingMessage& message, const s
     });
     const std::optional<std::string> available =
         availability == answers.end() ? std::nullopt : availability->answer;
+    // The question about the proposed day: the first that names it, else the
+    // first asking whether the reader comes ("We meet on Friday. Can you join?").
+    const AnsweredQuestion* aboutDay = nullptr;
+    for (const bool named : {true, false}) {
+        for (const auto& answered : answers) {
+            if (aboutDay || answered.kind != AnsweredQuestion::Kind::direct || !message.proposedTime) continue;
+            if (named ? mentions(answered.asked, message.proposedTime) : asksToCome(answered.asked)) aboutDay = &answered;
+        }
+    }
     std::vector<std::string> sentences;
     // Where the availability answer goes: after the answer about the proposed day.
     std::optional<std::size_t> aboutProposedAt;
@@ -125,7 +149,7 @@ std::vector<std::string> answerSentences(const IncomingMessage& message, const s
     for (const auto& answered : answers) {
         switch (answered.kind) {
         case AnsweredQuestion::Kind::direct: {
-            const bool aboutProposed = !aboutProposedAt && mentions(answered.asked, message.proposedTime);
+            const bool aboutProposed = !aboutProposedAt && aboutDay == &answered;
             if (!answered.answer) {
                 if (aboutProposed) aboutProposedAt = sentences.size();
                 continue;

@@ -27,10 +27,14 @@ constexpr auto kClauseWords = std::to_array<std::string_view>(
 // Words that open what a question adds after its verb: "order for the dinner".
 constexpr auto kTrailingPrepositions =
     std::to_array<std::string_view>({"for", "at", "in", "on", "during", "before", "after", "with", "by"});
-// Words that say how the writer is, after "I’m": "not available", "busy".
+// Words that say how the writer is, after "I’m": "busy", "not available".
 constexpr auto kStates = std::to_array<std::string_view>(
-    {"not", "busy", "available", "unavailable", "free", "away", "out", "off", "sick", "ill", "travelling",
-     "traveling", "swamped"});
+    {"busy", "available", "unavailable", "free", "away", "out", "off", "sick", "ill", "travelling", "traveling",
+     "swamped", "around"});
+// Days a question names by a word of their own.
+constexpr auto kDays = std::to_array<std::string_view>({"today", "tonight", "tomorrow"});
+// A whole answer that denies what was asked.
+constexpr auto kNothing = std::to_array<std::string_view>({"none", "nothing", "nobody", "nope", "no-one"});
 // Opening words of a place that takes "at" after a verb: "meet at the café".
 constexpr auto kPlaceDeterminers = std::to_array<std::string_view>({"the", "a", "an", "my", "your", "our", "their"});
 // Opening words of an answer that stay in lower case inside a sentence.
@@ -116,12 +120,27 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     if (answer.empty() || looksLikeClause(answer) || words.size() < 2) return sentenceOf(answer);
     const std::string asking = bareWord(words[0]);
     if (!isOneOf(asking, kQuestionWords)) {
+        const std::vector<std::string> said = splitOn(answer, ' ');
+        const std::string opening = bareWord(said.front());
+        std::string lowered = answer;
+        lowered[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lowered[0])));
         // "Want to see a movie?" answered "not available": "I’m not available."
-        if (isOneOf(bareWord(splitOn(answer, ' ').front()), kStates)) {
-            std::string state = answer;
-            state[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(state[0])));
-            return sentenceOf("I\u2019m " + state);
+        if (isOneOf(opening, kStates) ||
+            (opening == "not" && said.size() > 1 && isOneOf(bareWord(said[1]), kStates))) {
+            // With the day the question named, unless the answer names one: "I’m not available tonight."
+            const auto day = std::find_if(words.begin(), words.end(), [](const std::string& word) {
+                return isWeekday(bareWord(word)) || isOneOf(bareWord(word), kDays);
+            });
+            const bool answerNamesDay = std::any_of(said.begin(), said.end(), [](const std::string& word) {
+                return isWeekday(bareWord(word)) || isOneOf(bareWord(word), kDays);
+            });
+            if (day != words.end() && !answerNamesDay) lowered += " " + withPreposition(capitalized(bareWord(*day)));
+            return sentenceOf("I\u2019m " + lowered);
         }
+        // "Do you have any allergies?" answered "none" is a no.
+        if (isOneOf(opening, kNothing) && said.size() == 1) return yesNoAnswer(question, kNo);
+        // "Can you help?" answered "not this week": a refusal, said kindly.
+        if (opening == "not") return sentenceOf("Unfortunately, " + lowered);
         return sentenceOf(answer);
     }
     // The auxiliary, right after the question word or its noun ("How many hours can you ...").

@@ -142,6 +142,34 @@ std::string thirdPersonOf(const std::string& verb) {
     return verb + "s";
 }
 
+// A verb as it follows "I" in the past: "got", "sent", "checked".
+std::string pastOf(const std::string& verb) {
+    static const std::map<std::string_view, std::string_view, std::less<>> irregular = {
+        {"be", "was"},      {"get", "got"},     {"have", "had"},     {"send", "sent"},   {"see", "saw"},
+        {"make", "made"},   {"read", "read"},   {"hear", "heard"},   {"find", "found"},  {"give", "gave"},
+        {"take", "took"},   {"do", "did"},      {"go", "went"},      {"pay", "paid"},    {"put", "put"},
+        {"write", "wrote"}, {"buy", "bought"},  {"bring", "brought"}, {"think", "thought"}, {"tell", "told"},
+        {"say", "said"},    {"leave", "left"},  {"meet", "met"},     {"speak", "spoke"}, {"forget", "forgot"},
+        {"set", "set"},     {"let", "let"},     {"come", "came"},    {"know", "knew"},   {"win", "won"},
+        {"lose", "lost"},   {"keep", "kept"},   {"sell", "sold"},    {"catch", "caught"}, {"break", "broke"},
+        {"choose", "chose"}, {"sign", "signed"}, {"run", "ran"},     {"begin", "began"}, {"feel", "felt"}};
+    if (const auto found = irregular.find(verb); found != irregular.end()) return std::string(found->second);
+    if (verb.empty() || !std::all_of(verb.begin(), verb.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); })) {
+        return verb;
+    }
+    if (verb.back() == 'e') return verb + "d";
+    // "stop", "plan": one vowel before a last consonant doubles it.
+    const auto vowels = std::count_if(verb.begin(), verb.end(), [](char c) { return std::string_view("aeiou").find(c) != std::string_view::npos; });
+    if (vowels == 1 && verb.size() >= 3 && std::string_view("aeiou").find(verb[verb.size() - 2]) != std::string_view::npos &&
+        std::string_view("aeiouwxy").find(verb.back()) == std::string_view::npos) {
+        return verb + verb.back() + "ed";
+    }
+    if (verb.back() == 'y' && verb.size() > 1 && std::string_view("aeiou").find(verb[verb.size() - 2]) == std::string_view::npos) {
+        return verb.substr(0, verb.size() - 1) + "ied";
+    }
+    return verb + "ed";
+}
+
 // The words from `first` on, joined and said back; "still" is dropped from
 // a denial ("isn’t on track", not "isn’t still on track").
 std::string restOf(const std::vector<std::string>& words, std::size_t first, bool weShare, bool denial = false) {
@@ -163,7 +191,7 @@ std::string spokenBack(const std::string& phrase, bool weShare) {
     static const std::map<std::string_view, std::string_view, std::less<>> swaps = {
         {"me", "you"},      {"you", "me"},         {"your", "my"},      {"my", "your"},   {"yours", "mine"},
         {"mine", "yours"},  {"i", "you"},          {"yourself", "myself"}, {"myself", "yourself"},
-        {"us", "you"},      {"our", "your"},       {"ours", "yours"},
+        {"us", "you"},      {"our", "your"},       {"ours", "yours"},      {"we", "you"},
         {"i'm", "you're"},  {"i\u2019m", "you\u2019re"}, {"you're", "I'm"}, {"you\u2019re", "I\u2019m"},
         {"i've", "you've"}, {"i\u2019ve", "you\u2019ve"}, {"you've", "I've"}, {"you\u2019ve", "I\u2019ve"},
         {"i'll", "you'll"}, {"i\u2019ll", "you\u2019ll"}, {"you'll", "I'll"}, {"you\u2019ll", "I\u2019ll"}};
@@ -175,7 +203,7 @@ std::string spokenBack(const std::string& phrase, bool weShare) {
         while (end > 0 && !std::isalpha(static_cast<unsigned char>(word[end - 1]))) --end;
         const std::string lower = lowercase(std::string_view(word).substr(0, end));
         std::string replaced = word;
-        const bool shared = weShare && (lower == "us" || lower == "our" || lower == "ours");
+        const bool shared = weShare && (lower == "we" || lower == "us" || lower == "our" || lower == "ours");
         if (const auto found = swaps.find(lower); found != swaps.end() && !shared) {
             std::string_view swap = found->second;
             const bool subjectYou = lower == "you" &&
@@ -190,7 +218,9 @@ std::string spokenBack(const std::string& phrase, bool weShare) {
     return said;
 }
 
-std::optional<YesNoStatement> statementsAnswering(const std::string& question) {
+namespace {
+
+std::optional<YesNoStatement> statementsOf(const std::string& question) {
     std::string_view text = question;
     while (!text.empty() && (text.back() == '?' || text.back() == ' ')) text.remove_suffix(1);
     // "Are you coming, or not?" asks whether you are coming.
@@ -257,16 +287,21 @@ std::optional<YesNoStatement> statementsAnswering(const std::string& question) {
         statement.asksOfReader = false;
         return statement;
     }
-    if (auxiliary == "do" || auxiliary == "does") {
-        // "Do you need it?" is answered "I need it", not "I do need it".
+    if (auxiliary == "do" || auxiliary == "does" || auxiliary == "did") {
+        // "Do you need it?" is answered "I need it", not "I do need it";
+        // "Did you get it?" "I got it".
         if (restAt < words.size()) {
             std::vector<std::string> verbFirst(words.begin() + static_cast<std::ptrdiff_t>(restAt), words.end());
-            if (subject->person == Person::third) verbFirst[0] = thirdPersonOf(verbFirst[0]);
+            if (auxiliary == "did") {
+                verbFirst[0] = pastOf(verbFirst[0]);
+            } else if (subject->person == Person::third) {
+                verbFirst[0] = thirdPersonOf(verbFirst[0]);
+            }
             if (subject->person == Person::first && next == "want") verbFirst[0] = "would like";
             std::string said;
             for (const auto& word : verbFirst) said += (said.empty() ? "" : " ") + word;
             statement.affirmative = joined(who, spokenBack(said, isWe));
-            if (subject->person == Person::third) statement.literal = statement.affirmative;
+            if (subject->person == Person::third || auxiliary == "did") statement.literal = statement.affirmative;
         }
         statement.negative = joined(statement.negative, deniedRest);
         statement.plain = statement.affirmative;
@@ -281,6 +316,28 @@ std::optional<YesNoStatement> statementsAnswering(const std::string& question) {
         statement.literal = statement.affirmative;
     }
     statement.plain = statement.affirmative;
+    return statement;
+}
+
+// "any" asks; a yes says "some": "Do you want to bring anyone?" "Yes, I’d love to bring someone."
+std::string affirmed(const std::string& statement) {
+    static const std::map<std::string_view, std::string_view, std::less<>> some = {
+        {"any", "some"}, {"anyone", "someone"}, {"anybody", "somebody"}, {"anything", "something"}};
+    std::string said;
+    for (const std::string& word : splitOn(statement, ' ')) {
+        std::size_t end = word.size();
+        while (end > 0 && !std::isalpha(static_cast<unsigned char>(word[end - 1]))) --end;
+        const auto found = some.find(std::string_view(word).substr(0, end));
+        said += (said.empty() ? "" : " ") + (found == some.end() ? word : std::string(found->second) + word.substr(end));
+    }
+    return said;
+}
+
+}  // namespace
+
+std::optional<YesNoStatement> statementsAnswering(const std::string& question) {
+    std::optional<YesNoStatement> statement = statementsOf(question);
+    if (statement) statement->affirmative = affirmed(statement->affirmative);
     return statement;
 }
 

@@ -197,6 +197,9 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"If not, does Monday work?", "Yes", "Yes, Monday works."},
         {"Did the update fix the login problem on your side?", "No",
          "No, the update didn\u2019t fix the login problem on my side."},
+        {"Did you get a chance to review the draft?", "Not sure",
+         "I\u2019ll need to check whether I got a chance to review the draft and get back to you."},
+        {"Did you plan the route?", "Yes", "Yes, I planned the route."},
         {"Could you water my plants while I'm away next week?", "Yes",
          "Yes, I can water your plants while you're away next week."},
         // Typed in one's own words, a yes or a no still counts as one.
@@ -206,8 +209,13 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         // A question the engine cannot turn around is not declined as a request.
         {"Has everything arrived in one piece?", "No", "No, I\u2019m afraid not."},
         {"Could everything arrive in one piece?", "No", "Unfortunately, I can\u2019t."},
-        // How one is, typed, becomes a sentence.
-        {"Want to grab a movie tonight?", "Not available", "I\u2019m not available."},
+        // A yes says "some" where the question asked "any".
+        {"Do you want to bring anyone?", "Yes", "Yes, I\u2019d love to bring someone."},
+        // How one is, typed, becomes a sentence; so do a typed "none" and "not ...".
+        {"Want to grab a movie tonight?", "Not available", "I\u2019m not available tonight."},
+        {"Do you have any allergies we should know about?", "none",
+         "No, I don\u2019t have any allergies you should know about."},
+        {"Can you help at the bake sale?", "not this week", "Unfortunately, not this week."},
         {"Where should we meet for coffee?", "the caf\u00e9 on Main Street",
          "We should meet for coffee at the caf\u00e9 on Main Street."},
     };
@@ -349,6 +357,15 @@ TEST(LocalRejoindaEngineTest, DayAnswerAndAvailabilityAgree) {
         {nullptr, "Thursday", "Thursday works for me."},
         {nullptr, "Not available", "I\u2019m afraid I\u2019m not available on Thursday."},
     };
+    // A question that does not name the day is still answered with it.
+    const std::string unnamed = "We're having the team dinner on Thursday at 7 pm. Can you join us?";
+    EXPECT_NE(replyWith(unnamed, {std::nullopt, "Not sure", "Not available"})
+                  .find("I\u2019m not sure yet whether I can join you: as things stand, I\u2019m not available on "
+                        "Thursday at 7 pm, but I\u2019ll let you know if that changes."),
+              std::string::npos);
+    EXPECT_NE(replyWith(unnamed, {std::nullopt, "Yes", "Thursday at 7 pm"})
+                  .find("Yes, I can join you. Thursday at 7 pm suits me well."),
+              std::string::npos);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.answer ? c.answer : "-") + " / " + c.available);
         const std::string reply =
