@@ -108,7 +108,7 @@ std::optional<std::string> jointSentence(const std::string& asked, const std::st
             return "I\u2019m free " + withPreposition(proposed) + ", but " +
                    (statement->asksOfReader ? "unfortunately " : "") + withoutTime(statement->negative, proposed) + ".";
         }
-        if (notAvailable) return said;
+        if (notAvailable) return said.substr(0, said.size() - 1) + ", as I\u2019m not available " + then + ".";
         return said + " I\u2019m available " + other + " instead.";
     }
     if (answer == kNotSure) {

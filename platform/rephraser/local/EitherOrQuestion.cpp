@@ -24,6 +24,8 @@ constexpr auto kPrepositions = std::to_array<std::string_view>(
 constexpr auto kTrailers = std::to_array<std::string_view>(
     {"at", "for", "on", "in", "to", "with", "during", "before", "after", "this", "next", "tonight", "tomorrow",
      "today", "better", "best", "more", "instead", "please", "then", "than"});
+// The longest alternative of a question that is nothing but its alternatives.
+constexpr std::size_t kMaxBareWords = 3;
 // The longest alternative worth offering.
 constexpr std::size_t kMaxAlternativeWords = 8;
 
@@ -34,7 +36,7 @@ std::string joinedBetween(const std::vector<std::string>& words, std::size_t fro
 }
 
 std::string withoutTrailingComma(std::string text) {
-    while (!text.empty() && (text.back() == ',' || text.back() == ' ')) text.pop_back();
+    while (!text.empty() && (text.back() == ',' || text.back() == ':' || text.back() == ' ')) text.pop_back();
     return text;
 }
 
@@ -108,7 +110,8 @@ std::size_t itemStart(const std::vector<std::string>& left, std::size_t end, con
 bool describesKind(const std::string& word) {
     static constexpr auto kKinds = std::to_array<std::string_view>(
         {"morning", "afternoon", "evening", "night", "early", "late", "small", "large", "big", "medium", "short",
-         "long", "red", "blue", "green", "grey", "gray", "black", "white", "yellow", "dark", "light", "new", "old"});
+         "long", "red", "blue", "green", "grey", "gray", "black", "white", "yellow", "dark", "light", "new", "old",
+         "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "twelve"});
     return isOneOf(word, kKinds) ||
            std::any_of(word.begin(), word.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
@@ -142,7 +145,8 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
     std::size_t opening = 0;
     if (wh) {
         // "Which do you prefer, tea or coffee?": the alternatives follow the question.
-        const auto comma = std::find_if(left.begin(), left.end(), [](const std::string& w) { return w.ends_with(','); });
+        const auto comma = std::find_if(left.begin(), left.end(),
+                                        [](const std::string& w) { return w.ends_with(',') || w.ends_with(':'); });
         if (comma == left.end()) return std::nullopt;
         opening = static_cast<std::size_t>(comma - left.begin()) + 1;
         start = std::max(start, opening);
@@ -212,9 +216,18 @@ std::optional<EitherOrQuestion> eitherOrIn(const std::string& question) {
     const std::vector<std::string> left = splitOn(text.substr(0, at), ' ');
     const std::vector<std::string> right = splitOn(text.substr(at + 4), ' ');
     // "..., or not?" asks for a yes or no.
-    if (left.size() < 2 || right.empty() || (right.size() == 1 && bareWord(right[0]) == "not")) return std::nullopt;
+    if (left.empty() || right.empty() || (right.size() == 1 && bareWord(right[0]) == "not")) return std::nullopt;
     const std::string opening = bareWord(left[0]);
-    if (!isOneOf(opening, kAuxiliaries) && !isOneOf(opening, kQuestionWords)) return std::nullopt;
+    if (!isOneOf(opening, kAuxiliaries) && !isOneOf(opening, kQuestionWords)) {
+        // "7 or 8?", "Pizza or pasta?": the question is the alternatives alone.
+        if (left.size() > kMaxBareWords || right.size() > kMaxBareWords) return std::nullopt;
+        EitherOrQuestion choice;
+        for (const std::string& said : {joinedBetween(left, 0, left.size()), joinedBetween(right, 0, right.size())}) {
+            choice.alternatives.push_back({capitalized(said), said, said + "?"});
+        }
+        return choice;
+    }
+    if (left.size() < 2) return std::nullopt;
     const std::string next = bareWord(right[0]);
     // "tea, coffee, or juice" is a list, not a second clause after the comma.
     const bool list = std::any_of(left.begin(), left.end() - 1, [](const std::string& w) { return w.ends_with(','); });

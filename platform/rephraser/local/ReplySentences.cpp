@@ -24,6 +24,9 @@ constexpr auto kClauseWords = std::to_array<std::string_view>(
      "was", "were", "will", "can", "can't", "can\u2019t", "won't", "won\u2019t", "would", "should", "has",
      "have", "need", "needs", "prefer", "prefers", "think", "works", "suits", "sounds", "want", "wants", "like",
      "likes", "don't", "don\u2019t", "doesn't", "doesn\u2019t"});
+// Words that open a clause as its subject: "it looks great".
+constexpr auto kSubjects = std::to_array<std::string_view>(
+    {"i", "we", "you", "it", "they", "he", "she", "there", "that", "this", "everything", "nothing"});
 // Words that open what a question adds after its verb: "order for the dinner".
 constexpr auto kTrailingPrepositions =
     std::to_array<std::string_view>({"for", "at", "in", "on", "during", "before", "after", "with", "by"});
@@ -58,6 +61,8 @@ std::string joinedFrom(const std::vector<std::string>& words, std::size_t from) 
 
 bool looksLikeClause(const std::string& answer) {
     const std::vector<std::string> words = splitOn(answer, ' ');
+    // "it looks great": a subject and whatever follows it.
+    if (words.size() >= 2 && isOneOf(bareWord(words[0]), kSubjects)) return true;
     return words.size() >= 2 &&
            std::any_of(words.begin(), words.end(), [](const std::string& w) { return isOneOf(bareWord(w), kClauseWords); });
 }
@@ -75,6 +80,25 @@ std::string withoutFullStop(std::string text) {
     text = trimmed(text);
     while (!text.empty() && text.back() == '.') text.pop_back();
     return text;
+}
+
+// The answer to a question asking for "anything" or "any" of something, put
+// in its place: "Do you need anything from me?" answered "the figures" gives
+// "I need the figures from you."
+std::optional<std::string> namingWhatWasAsked(const std::string& question, const std::string& answer) {
+    const auto statement = statementsAnswering(question);
+    if (!statement) return std::nullopt;
+    std::vector<std::string> said = splitOn(statement->affirmative, ' ');
+    for (std::string& word : said) {
+        const std::string bare = bareWord(word);
+        if (bare == "something" || bare == "someone" || bare == "somebody") {
+            word = inside(answer) + word.substr(bare.size());
+            return sentenceOf(joinedFrom(said, 0));
+        }
+    }
+    const bool some = std::any_of(said.begin(), said.end(), [](const std::string& word) { return bareWord(word) == "some"; });
+    if (some) return "Yes, " + statement->affirmative + ": " + inside(answer) + ".";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -141,6 +165,7 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         if (isOneOf(opening, kNothing) && said.size() == 1) return yesNoAnswer(question, kNo);
         // "Can you help?" answered "not this week": a refusal, said kindly.
         if (opening == "not") return sentenceOf("Unfortunately, " + lowered);
+        if (auto named = namingWhatWasAsked(question, answer)) return *named;
         return sentenceOf(answer);
     }
     // The auxiliary, right after the question word or its noun ("How many hours can you ...").
@@ -184,8 +209,10 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             const std::string placed = asking == "when" ? withPreposition(inside(answer)) : inside(answer);
             return sentenceOf(spokenBack(subject) + " " + verb + " " + spokenBack(joinedFrom(words, at)) + " " + placed);
         }
-        if ((verb == "is" || verb == "are") && words.size() > 2) {
-            // "What is your address?": "My address is ...".
+        const bool formOfBe = verb == "is" || verb == "are" || verb == "was" || verb == "were";
+        // "How is the project going?" says what goes, not what it is.
+        if (formOfBe && words.size() > 2 && !(asking == "how" && bareWord(words.back()).ends_with("ing"))) {
+            // "What is your address?": "My address is ..."; "How was your trip?": "My trip was ...".
             const std::string placed = asking == "when" ? withPreposition(inside(answer)) : inside(answer);
             return sentenceOf(spokenBack(joinedFrom(words, 2)) + " " + verb + " " + placed);
         }

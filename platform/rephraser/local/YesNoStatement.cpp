@@ -191,7 +191,7 @@ std::string spokenBack(const std::string& phrase, bool weShare) {
     static const std::map<std::string_view, std::string_view, std::less<>> swaps = {
         {"me", "you"},      {"you", "me"},         {"your", "my"},      {"my", "your"},   {"yours", "mine"},
         {"mine", "yours"},  {"i", "you"},          {"yourself", "myself"}, {"myself", "yourself"},
-        {"us", "you"},      {"our", "your"},       {"ours", "yours"},      {"we", "you"},
+        {"us", "you"},      {"we", "you"},
         {"i'm", "you're"},  {"i\u2019m", "you\u2019re"}, {"you're", "I'm"}, {"you\u2019re", "I\u2019m"},
         {"i've", "you've"}, {"i\u2019ve", "you\u2019ve"}, {"you've", "I've"}, {"you\u2019ve", "I\u2019ve"},
         {"i'll", "you'll"}, {"i\u2019ll", "you\u2019ll"}, {"you'll", "I'll"}, {"you\u2019ll", "I\u2019ll"}};
@@ -203,7 +203,7 @@ std::string spokenBack(const std::string& phrase, bool weShare) {
         while (end > 0 && !std::isalpha(static_cast<unsigned char>(word[end - 1]))) --end;
         const std::string lower = lowercase(std::string_view(word).substr(0, end));
         std::string replaced = word;
-        const bool shared = weShare && (lower == "we" || lower == "us" || lower == "our" || lower == "ours");
+        const bool shared = weShare && (lower == "we" || lower == "us");
         if (const auto found = swaps.find(lower); found != swaps.end() && !shared) {
             std::string_view swap = found->second;
             const bool subjectYou = lower == "you" &&
@@ -243,12 +243,14 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
     const std::string auxiliary = bareWord(words[0]);
     const auto subject = answeringSubject(words, auxiliary);
     if (!subject) return std::nullopt;
-    const auto verb = answeringVerb(auxiliary, subject->person);
+    auto verb = answeringVerb(auxiliary, subject->person);
     if (!verb) return std::nullopt;
     const std::size_t restAt = 1 + subject->length;
     const std::string who = subject->said;
     const std::string next = restAt < words.size() ? bareWord(words[restAt]) : std::string();
     const std::string afterNext = restAt + 1 < words.size() ? bareWord(words[restAt + 1]) : std::string();
+    // "Would you be able to ...?" is declined "I won’t be able to ...".
+    if (auxiliary == "would" && next == "be" && afterNext == "able") verb->second = "won\u2019t";
 
     YesNoStatement statement;
     statement.asksOfReader = isOneOf(auxiliary, kModals) ||

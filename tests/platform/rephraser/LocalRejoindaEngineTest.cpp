@@ -209,6 +209,10 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         // A question the engine cannot turn around is not declined as a request.
         {"Has everything arrived in one piece?", "No", "No, I\u2019m afraid not."},
         {"Could everything arrive in one piece?", "No", "Unfortunately, I can\u2019t."},
+        {"Would you be able to return your comments by the 30th?", "No",
+         "Unfortunately, I won\u2019t be able to return my comments by the 30th."},
+        {"Would it be possible to move our call to Thursday?", "Yes",
+         "Yes, it would be possible to move our call to Thursday."},
         // A yes says "some" where the question asked "any".
         {"Do you want to bring anyone?", "Yes", "Yes, I\u2019d love to bring someone."},
         // How one is, typed, becomes a sentence; so do a typed "none" and "not ...".
@@ -274,6 +278,12 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
          "I would prefer an afternoon appointment."},
         {"Would you like the 14-inch or the 16-inch model?", {"The 14-inch model", "The 16-inch model"},
          "The 14-inch model", "I would like the 14-inch model."},
+        {"Should I book the table for four or for six people?", {"For four people", "For six people"},
+         "For six people", "You should book the table for six people."},
+        {"Which day works best for the kickoff: Monday, Tuesday or Wednesday?", {"Monday", "Tuesday", "Wednesday"},
+         "Tuesday", "Tuesday works best for the kickoff."},
+        // A question that is nothing but its alternatives.
+        {"7 or 8?", {"7", "8"}, "8", "8 works best for me."},
         // A comma before the alternatives does not make what precedes it one.
         {"Have you decided which laptop you want, the 14-inch or the 16-inch model?",
          {"The 14-inch model", "The 16-inch model"}, "The 16-inch model", "the 16-inch model."},
@@ -318,6 +328,13 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"What is your address?", "12 Elm Street", "My address is 12 Elm Street."},
         // An answer that is a sentence already stays as it is.
         {"Any dietary restrictions we should know about?", "Tom is vegetarian", "Tom is vegetarian."},
+        {"How was your trip?", "amazing, but too short", "My trip was amazing, but too short."},
+        {"What did you think of the new logo?", "it looks great", "It looks great."},
+        // What a question asked "anything" or "any" of, named.
+        {"Do you need anything from me for the slides?", "the final figures",
+         "I need the final figures from you for the slides."},
+        {"Do you have any allergies we should know about?", "penicillin",
+         "Yes, I have some allergies you should know about: penicillin."},
         // A yes/no question answered in one's own words.
         {"Can you help at the bake sale?", "only in the afternoon.", "Only in the afternoon."},
     };
@@ -345,7 +362,8 @@ TEST(LocalRejoindaEngineTest, DayAnswerAndAvailabilityAgree) {
                                  "time, though."},
         {"No", "Friday", "Unfortunately, I\u2019m not joining the team lunch on Thursday. I\u2019m available on Friday "
                          "instead."},
-        {"No", "Not available", "Unfortunately, I\u2019m not joining the team lunch on Thursday. I would like"},
+        {"No", "Not available", "Unfortunately, I\u2019m not joining the team lunch on Thursday, as I\u2019m not "
+                                "available then. I would like"},
         // Free on the day itself: the day is said once.
         {"No", "Thursday", "I\u2019m free on Thursday, but unfortunately I\u2019m not joining the team lunch."},
         {"Not sure", "Thursday", "I\u2019m free on Thursday, but I\u2019m not sure yet whether I\u2019m joining the team "
