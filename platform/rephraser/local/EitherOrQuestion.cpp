@@ -159,8 +159,13 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
         const std::size_t itemEnd = spans.front().first;
         const std::string itemFirst = bareWord(left[spans.front().first]);
         std::size_t itemBegin = itemStart(left, itemEnd, itemFirst, 1);
-        // "a book, flowers": the article belongs to its own alternative.
-        if (classOf(itemFirst) == 0 && itemBegin >= 2 && classOf(bareWord(left[itemBegin - 1])) == 1) --itemBegin;
+        // "a book, flowers, or a gift card": where the last alternative has an
+        // article of its own, so has each; in "the blue, green or grey cover"
+        // the article goes with all of them.
+        if (classOf(itemFirst) == 0 && classOf(first) == 1 && itemBegin >= 2 &&
+            classOf(bareWord(left[itemBegin - 1])) == 1) {
+            --itemBegin;
+        }
         // "which laptop you want, the 14-inch or ...": what comes before the
         // comma is an item only if it opens as the one after it does.
         if (classOf(itemFirst) != 0 && !sameClass(bareWord(left[itemBegin]), itemFirst)) break;
@@ -174,21 +179,14 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
     std::vector<std::string> said;
     for (const auto& [from, to] : spans) said.push_back(withoutTrailingComma(joinedBetween(left, from, to)));
     said.push_back(withoutTrailingComma(joinedBetween(right, 0, end)));
-    // A noun after the last alternative belongs to the others that only
-    // describe it, with the article the first one has.
+    // A noun after the last alternative belongs to the others that only describe it.
     const std::size_t kindAt = classOf(first) != 0 ? 1 : 0;
     if (end >= kindAt + 2 && describesKind(bareWord(right[kindAt]))) {
         const std::string noun = withoutTrailingComma(joinedBetween(right, kindAt + 1, end));
-        const std::string article = bareWord(splitOn(said.front(), ' ').front());
         for (std::size_t i = 0; i + 1 < said.size(); ++i) {
             const std::vector<std::string> words = splitOn(said[i], ' ');
             const bool determined = classOf(bareWord(words[0])) != 0;
-            if (words.size() != (determined ? 2u : 1u) || !describesKind(bareWord(words.back()))) continue;
-            said[i] += " " + noun;
-            if (!determined && i > 0 && (article == "a" || article == "an")) said[i] = withArticleFor("a", said[i]) + " " + said[i];
-        }
-        if (kindAt == 0 && said.size() > 1 && (article == "a" || article == "an")) {
-            said.back() = withArticleFor("a", said.back()) + " " + said.back();
+            if (words.size() == (determined ? 2u : 1u) && describesKind(bareWord(words.back()))) said[i] += " " + noun;
         }
     }
     for (std::size_t i = 0; i < said.size(); ++i) {

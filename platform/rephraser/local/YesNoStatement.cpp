@@ -268,8 +268,15 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
 
     if (subject->person == Person::first && (auxiliary == "would" || auxiliary == "do") &&
         (next == "like" || next == "love" || next == "want") && afterNext == "to") {
-        // An invitation: glad to, or regretfully not.
-        const std::string action = restOf(words, restAt + 2, false);
+        // An invitation: glad to, or regretfully not. What is "ours" there is
+        // the writer's: "join our running group" is joining theirs.
+        std::string action = restOf(words, restAt + 2, false);
+        std::vector<std::string> said = splitOn(action, ' ');
+        for (std::string& word : said) {
+            if (bareWord(word) == "our") word = (word[0] == 'O' ? "Your" : "your") + word.substr(3);
+        }
+        action.clear();
+        for (const std::string& word : said) action += (action.empty() ? "" : " ") + word;
         statement.affirmative = joined("I\u2019d love to", action);
         statement.negative = joined("I can\u2019t", action);
         statement.plain = joined("I can", action);

@@ -213,6 +213,8 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
          "Unfortunately, I won\u2019t be able to return my comments by the 30th."},
         {"Would it be possible to move our call to Thursday?", "Yes",
          "Yes, it would be possible to move our call to Thursday."},
+        {"Would you like to join our running group on Sunday?", "Yes",
+         "Yes, I\u2019d love to join your running group on Sunday."},
         // A yes says "some" where the question asked "any".
         {"Do you want to bring anyone?", "Yes", "Yes, I\u2019d love to bring someone."},
         // How one is, typed, becomes a sentence; so do a typed "none" and "not ...".
@@ -274,10 +276,12 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
          "I think we should get her flowers."},
         // The noun after the last alternative belongs to each of them.
         {"Would you prefer a morning, afternoon or evening appointment?",
-         {"A morning appointment", "An afternoon appointment", "An evening appointment"}, "An afternoon appointment",
+         {"Morning appointment", "Afternoon appointment", "Evening appointment"}, "Afternoon appointment",
          "I would prefer an afternoon appointment."},
         {"Would you like the 14-inch or the 16-inch model?", {"The 14-inch model", "The 16-inch model"},
          "The 14-inch model", "I would like the 14-inch model."},
+        {"Do you want the blue, green or grey cover?", {"Blue cover", "Green cover", "Grey cover"}, "Green cover",
+         "I would like the green cover."},
         {"Should I book the table for four or for six people?", {"For four people", "For six people"},
          "For six people", "You should book the table for six people."},
         {"Which day works best for the kickoff: Monday, Tuesday or Wednesday?", {"Monday", "Tuesday", "Wednesday"},
