@@ -333,8 +333,7 @@ TEST(HostAndServiceTest, RejoindaReplyFollowsEveryAnswerGivenThroughTheHost) {
     }
     // The base reply, then one per answer, each written over the insertion point at the end.
     ASSERT_EQ(replies.size(), 4u);
-    EXPECT_NE(replies[0].find("\"Hi Priya,\\n\\nThank you for your message about the quarterly report."),
-              std::string::npos);
+    EXPECT_NE(replies[0].find("\"Hi Priya,\\n\\nThank you for your message. I’ll get back to you"), std::string::npos);
     EXPECT_NE(replies[1].find("\"Dear Priya,"), std::string::npos);
     EXPECT_NE(replies[2].find("I’m available on Wednesday."), std::string::npos);
     EXPECT_NE(replies[3].find("I’m available on Wednesday. The small room suits me.\\n\\nKind regards\""),
@@ -343,18 +342,19 @@ TEST(HostAndServiceTest, RejoindaReplyFollowsEveryAnswerGivenThroughTheHost) {
     EXPECT_TRUE(outcome.has("<- didEndPenloomSession:accepted: session#1(type 2, composition type 11) true"));
     EXPECT_EQ(documentSection(outcome),
               (std::vector<std::string>{"Re: quarterly report", "Dear Priya,", "",
-                                        "Thank you for your message about the quarterly report. I’m available on "
-                                        "Wednesday. The small room suits me.",
+                                        "Thank you for your message. I’m available on Wednesday. The small room "
+                                        "suits me.",
                                         "", "Kind regards"}));
 }
 
 // The answers a person gives change the reply and read as whole sentences:
-// an either/or question offers its alternatives, a menu picks the day, and a
-// typed answer is sent with Return. The document's own text keeps its line.
+// an either/or question offers each of its alternatives, a menu picks the
+// day, and a typed answer is sent with Return. The document's own text keeps
+// its line.
 TEST(HostAndServiceTest, RejoindaReplyWordsAChoiceAPickAndATypedAnswer) {
     const std::string message =
-        "Hi Sam,\n\nShould we hold the team dinner on Friday or Saturday? Are you joining the planning call on "
-        "Thursday? What would you like to order for the dinner?\n\nThanks,\nPriya";
+        "Hi Sam,\n\nShould we hold the team dinner on Friday, Saturday or Sunday? Are you joining the planning call "
+        "on Thursday? What would you like to order for the dinner?\n\nThanks,\nPriya";
     const Outcome outcome = runHost({"--tool", "101", "--text", "Re: dinner", "--conversation", message, "--do",
                                      "wait done", "--do", "tap Saturday", "--do", "wait done", "--do",
                                      "pick Friday", "--do", "wait done", "--do",

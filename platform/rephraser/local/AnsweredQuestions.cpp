@@ -3,9 +3,11 @@
 #include "platform/rephraser/local/AnsweredQuestions.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/rephraser/local/AsciiText.h"
 #include "platform/rephraser/local/EitherOrQuestion.h"
+#include "platform/rephraser/local/QuestionWords.h"
 #include "platform/rephraser/local/ReplySentences.h"
 #include "platform/rephraser/local/YesNoStatement.h"
 
@@ -15,16 +17,30 @@ namespace {
 
 bool sameText(const std::string& a, const std::string& b) { return lowercase(trimmed(a)) == lowercase(trimmed(b)); }
 
+// "yes", "No." or "not sure" typed in one's own words count as those answers.
+std::optional<std::string_view> yesOrNo(const std::string& answer) {
+    std::string said = lowercase(trimmed(answer));
+    while (!said.empty() && (said.back() == '.' || said.back() == '!')) said.pop_back();
+    for (const std::string_view word : {kYes, kNo, kNotSure}) {
+        if (said == lowercase(word)) return word;
+    }
+    return std::nullopt;
+}
+
 std::string directSentence(const std::string& asked, const std::string& answer) {
+    const std::optional<std::string_view> yesNo = yesOrNo(answer);
     if (const auto choice = eitherOrIn(asked)) {
         for (const auto& alternative : choice->alternatives) {
             if (sameText(answer, alternative.offered) || sameText(answer, alternative.said)) {
                 return chosenAlternative(alternative);
             }
         }
+        // A yes or no to a choice answers its first alternative: "Should we
+        // invite Hélène, or keep it small?" "No".
+        if (yesNo) return yesNoAnswer(choice->alternatives.front().asked, *yesNo);
         return typedAnswer(asked, answer);
     }
-    if (answer == kYes || answer == kNo || answer == kNotSure) return yesNoAnswer(asked, answer);
+    if (yesNo) return yesNoAnswer(asked, *yesNo);
     return typedAnswer(asked, answer);
 }
 
@@ -44,12 +60,35 @@ bool mentions(const std::string& question, const std::optional<std::string>& pro
     return lowercase(question).find(day) != std::string::npos;
 }
 
+// Whether a yes/no question asks if the reader comes, joins or is free.
+bool asksToCome(const std::string& question) {
+    static constexpr auto kComing = std::to_array<std::string_view>(
+        {"join", "joining", "come", "coming", "attend", "attending", "meet", "make", "free", "available", "there"});
+    if (eitherOrIn(question) || !statementsAnswering(question)) return false;
+    const std::vector<std::string> words = splitOn(question, ' ');
+    return std::any_of(words.begin(), words.end(), [](const std::string& word) { return isOneOf(bareWord(word), kComing); });
+}
+
+// `said` without the proposed day or time, once the sentence has named it:
+// "I can join the call tomorrow at 9 am" becomes "I can join the call".
+std::string withoutTime(const std::string& said, const std::string& proposed) {
+    const std::string day = proposed.substr(0, proposed.find(" at "));
+    for (const std::string& time : {withPreposition(proposed), proposed, withPreposition(day), day}) {
+        const auto at = lowercase(said).find(" " + lowercase(time));
+        if (at != std::string::npos) return said.substr(0, at) + said.substr(at + 1 + time.size());
+    }
+    return said;
+}
+
 // The answer to the question about the proposed day together with when the
 // user is available; none when the two need no joining.
 std::optional<std::string> jointSentence(const std::string& asked, const std::string& answer,
                                          const std::string& proposed, const std::string& available) {
     const auto statement = statementsAnswering(asked);
     if (!statement || eitherOrIn(asked)) return std::nullopt;
+    // A question that does not name the day leaves it to the answer to name.
+    const bool named = mentions(asked, proposed);
+    const std::string then = named ? "then" : withPreposition(proposed);
     const bool thatDay = sameText(available, proposed);
     const bool notAvailable = available == kNotAvailable;
     const std::string other = withPreposition(trimmed(available));
@@ -57,24 +96,29 @@ std::optional<std::string> jointSentence(const std::string& asked, const std::st
     if (answer == kYes) {
         if (thatDay) {
             const std::string what = proposed.find(" at ") == std::string::npos ? "day" : "time";
+            if (!named) return said + " " + capitalized(proposed) + " suits me well.";
             return said.substr(0, said.size() - 1) + ", and the " + what + " suits me well.";
         }
         if (notAvailable) return said + " I\u2019m not available at any other time, though.";
         return said + " I\u2019m also free " + other + " if that suits you better.";
     }
     if (answer == kNo) {
-        if (thatDay) return said + " That said, I\u2019m free " + withPreposition(proposed) + " if plans change.";
-        if (notAvailable) return said;
+        // Free that day, yet not for this: the time is said once, with the reason it is not the obstacle.
+        if (thatDay) {
+            return "I\u2019m free " + withPreposition(proposed) + ", but " +
+                   (statement->asksOfReader ? "unfortunately " : "") + withoutTime(statement->negative, proposed) + ".";
+        }
+        if (notAvailable) return said.substr(0, said.size() - 1) + ", as I\u2019m not available " + then + ".";
         return said + " I\u2019m available " + other + " instead.";
     }
     if (answer == kNotSure) {
         if (thatDay) {
             return "I\u2019m free " + withPreposition(proposed) + ", but I\u2019m not sure yet whether " +
-                   statement->plain + "; I\u2019ll let you know soon.";
+                   withoutTime(statement->plain, proposed) + "; I\u2019ll let you know soon.";
         }
         if (notAvailable) {
             return "I\u2019m not sure yet whether " + statement->plain +
-                   ": as things stand, I\u2019m not available then, but I\u2019ll let you know if that changes.";
+                   ": as things stand, I\u2019m not available " + then + ", but I\u2019ll let you know if that changes.";
         }
         return said + " Otherwise, I\u2019m available " + other + ".";
     }
@@ -89,6 +133,15 @@ std::vector<std::string> answerSentences(const IncomingMessage& message, const s
     });
     const std::optional<std::string> available =
         availability == answers.end() ? std::nullopt : availability->answer;
+    // The question about the proposed day: the first that names it, else the
+    // first asking whether the reader comes ("We meet on Friday. Can you join?").
+    const AnsweredQuestion* aboutDay = nullptr;
+    for (const bool named : {true, false}) {
+        for (const auto& answered : answers) {
+            if (aboutDay || answered.kind != AnsweredQuestion::Kind::direct || !message.proposedTime) continue;
+            if (named ? mentions(answered.asked, message.proposedTime) : asksToCome(answered.asked)) aboutDay = &answered;
+        }
+    }
     std::vector<std::string> sentences;
     // Where the availability answer goes: after the answer about the proposed day.
     std::optional<std::size_t> aboutProposedAt;
@@ -96,7 +149,7 @@ std::vector<std::string> answerSentences(const IncomingMessage& message, const s
     for (const auto& answered : answers) {
         switch (answered.kind) {
         case AnsweredQuestion::Kind::direct: {
-            const bool aboutProposed = !aboutProposedAt && mentions(answered.asked, message.proposedTime);
+            const bool aboutProposed = !aboutProposedAt && aboutDay == &answered;
             if (!answered.answer) {
                 if (aboutProposed) aboutProposedAt = sentences.size();
                 continue;

@@ -24,6 +24,8 @@ constexpr auto kPrepositions = std::to_array<std::string_view>(
 constexpr auto kTrailers = std::to_array<std::string_view>(
     {"at", "for", "on", "in", "to", "with", "during", "before", "after", "this", "next", "tonight", "tomorrow",
      "today", "better", "best", "more", "instead", "please", "then", "than"});
+// The longest alternative of a question that is nothing but its alternatives.
+constexpr std::size_t kMaxBareWords = 3;
 // The longest alternative worth offering.
 constexpr std::size_t kMaxAlternativeWords = 8;
 
@@ -34,7 +36,7 @@ std::string joinedBetween(const std::vector<std::string>& words, std::size_t fro
 }
 
 std::string withoutTrailingComma(std::string text) {
-    while (!text.empty() && (text.back() == ',' || text.back() == ' ')) text.pop_back();
+    while (!text.empty() && (text.back() == ',' || text.back() == ':' || text.back() == ' ')) text.pop_back();
     return text;
 }
 
@@ -79,23 +81,57 @@ std::optional<EitherOrQuestion> clauseChoice(const std::vector<std::string>& lef
     return choice;
 }
 
-std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& left, const std::vector<std::string>& right) {
-    // The second alternative ends where the question goes on about both.
-    std::size_t end = 1;
-    while (end < right.size() && !isOneOf(bareWord(right[end]), kTrailers) && !right[end - 1].ends_with(',')) ++end;
-    const std::string first = bareWord(right[0]);
-    // The first alternative starts at the last word of the same kind, or is as long as the second.
-    std::size_t start = 0;
+// Where the alternative ending just before `end` (exclusive) starts: at the
+// last word of the same kind as `first` ("the fish" after "the"), else after
+// the comma before it ("pizza, *sushi*"), else as long as `length`.
+std::size_t itemStart(const std::vector<std::string>& left, std::size_t end, const std::string& first,
+                      std::size_t length) {
+    std::size_t start = end > length ? end - length : 0;
+    bool found = false;
     if (classOf(first) != 0) {
-        for (std::size_t i = left.size(); i-- > 0;) {
+        for (std::size_t i = end; i-- > 0;) {
             if (sameClass(bareWord(left[i]), first)) {
                 start = i;
+                found = true;
                 break;
             }
         }
-    } else if (left.size() > end) {
-        start = left.size() - end;
     }
+    for (std::size_t i = end - 1; i-- > 0 && end - i <= kMaxAlternativeWords;) {
+        if (!left[i].ends_with(',')) continue;
+        if (!found || i + 1 > start) start = i + 1;
+        break;
+    }
+    return start;
+}
+
+// Words that describe a kind of the noun after the last alternative, which
+// then belongs to every one: "the 14-inch or the 16-inch *model*".
+bool describesKind(const std::string& word) {
+    static constexpr auto kKinds = std::to_array<std::string_view>(
+        {"morning", "afternoon", "evening", "night", "early", "late", "small", "large", "big", "medium", "short",
+         "long", "red", "blue", "green", "grey", "gray", "black", "white", "yellow", "dark", "light", "new", "old",
+         "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "twelve"});
+    return isOneOf(word, kKinds) ||
+           std::any_of(word.begin(), word.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// "a" or "an" as the word after it asks.
+std::string withArticleFor(const std::string& prefix, const std::string& next) {
+    const std::size_t space = prefix.rfind(' ');
+    const std::string last = bareWord(prefix.substr(space == std::string::npos ? 0 : space + 1));
+    if ((last != "a" && last != "an") || next.empty()) return prefix;
+    const bool vowel = std::string_view("aeiouAEIOU").find(next[0]) != std::string_view::npos;
+    return prefix.substr(0, space == std::string::npos ? 0 : space + 1) + (vowel ? "an" : "a");
+}
+
+std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& left, const std::vector<std::string>& right) {
+    // The last alternative ends where the question goes on about all of them.
+    std::size_t end = 1;
+    while (end < right.size() && !isOneOf(bareWord(right[end]), kTrailers) && !right[end - 1].ends_with(',')) ++end;
+    const std::string first = bareWord(right[0]);
+    // The alternative before "or" starts at the last word of the same kind, after a comma, or is as long as the last.
+    std::size_t start = itemStart(left, left.size(), first, end);
     // "in person or online": the idiom is one alternative.
     if (start >= 1 && bareWord(left[start - 1]) == "in" && bareWord(left[start]) == "person" && start + 1 == left.size()) {
         --start;
@@ -106,26 +142,64 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
         return clauseChoice(left, right);
     }
     const bool wh = isOneOf(bareWord(left[0]), kQuestionWords);
-    std::size_t opening = start;
+    std::size_t opening = 0;
     if (wh) {
         // "Which do you prefer, tea or coffee?": the alternatives follow the question.
-        const auto comma = std::find_if(left.begin(), left.end(), [](const std::string& w) { return w.ends_with(','); });
+        const auto comma = std::find_if(left.begin(), left.end(),
+                                        [](const std::string& w) { return w.ends_with(',') || w.ends_with(':'); });
         if (comma == left.end()) return std::nullopt;
         opening = static_cast<std::size_t>(comma - left.begin()) + 1;
         start = std::max(start, opening);
     }
     if (start < 1 || start >= left.size()) return std::nullopt;
     if (left.size() - start > kMaxAlternativeWords || end > kMaxAlternativeWords) return std::nullopt;
-    const std::string prefix = joinedBetween(left, 0, start);
+    // "A, B or C": the alternatives before the last two, each closed by its comma.
+    std::vector<std::pair<std::size_t, std::size_t>> spans{{start, left.size()}};
+    while (spans.front().first > std::max<std::size_t>(opening, 1) && left[spans.front().first - 1].ends_with(',')) {
+        const std::size_t itemEnd = spans.front().first;
+        const std::string itemFirst = bareWord(left[spans.front().first]);
+        std::size_t itemBegin = itemStart(left, itemEnd, itemFirst, 1);
+        // "a book, flowers, or a gift card": where the last alternative has an
+        // article of its own, so has each; in "the blue, green or grey cover"
+        // the article goes with all of them.
+        if (classOf(itemFirst) == 0 && classOf(first) == 1 && itemBegin >= 2 &&
+            classOf(bareWord(left[itemBegin - 1])) == 1) {
+            --itemBegin;
+        }
+        // "which laptop you want, the 14-inch or ...": what comes before the
+        // comma is an item only if it opens as the one after it does.
+        if (classOf(itemFirst) != 0 && !sameClass(bareWord(left[itemBegin]), itemFirst)) break;
+        if (itemBegin < std::max<std::size_t>(opening, 1) || itemEnd - itemBegin > kMaxAlternativeWords) break;
+        spans.insert(spans.begin(), {itemBegin, itemEnd});
+    }
+    const std::size_t listStart = spans.front().first;
+    if (wh && listStart != opening) return std::nullopt;
+    const std::string prefix = joinedBetween(left, 0, listStart);
     const std::string suffix = joinedBetween(right, end, right.size());
-    const std::string saidFirst = withoutTrailingComma(joinedBetween(left, start, left.size()));
-    const std::string saidSecond = withoutTrailingComma(joinedBetween(right, 0, end));
-    if (lowercase(saidFirst) == lowercase(saidSecond)) return std::nullopt;
+    std::vector<std::string> said;
+    for (const auto& [from, to] : spans) said.push_back(withoutTrailingComma(joinedBetween(left, from, to)));
+    said.push_back(withoutTrailingComma(joinedBetween(right, 0, end)));
+    // A noun after the last alternative belongs to the others that only describe it.
+    const std::size_t kindAt = classOf(first) != 0 ? 1 : 0;
+    if (end >= kindAt + 2 && describesKind(bareWord(right[kindAt]))) {
+        const std::string noun = withoutTrailingComma(joinedBetween(right, kindAt + 1, end));
+        for (std::size_t i = 0; i + 1 < said.size(); ++i) {
+            const std::vector<std::string> words = splitOn(said[i], ' ');
+            const bool determined = classOf(bareWord(words[0])) != 0;
+            if (words.size() == (determined ? 2u : 1u) && describesKind(bareWord(words.back()))) said[i] += " " + noun;
+        }
+    }
+    for (std::size_t i = 0; i < said.size(); ++i) {
+        for (std::size_t j = i + 1; j < said.size(); ++j) {
+            if (lowercase(said[i]) == lowercase(said[j])) return std::nullopt;
+        }
+    }
     EitherOrQuestion choice;
-    for (const std::string& said : {saidFirst, saidSecond}) {
-        std::string asked = wh ? withoutTrailingComma(joinedBetween(left, 0, opening)) : prefix + " " + said;
+    for (const std::string& alternative : said) {
+        std::string asked = wh ? withoutTrailingComma(joinedBetween(left, 0, opening))
+                               : withArticleFor(prefix, alternative) + " " + alternative;
         if (!wh && !suffix.empty()) asked += " " + suffix;
-        choice.alternatives.push_back({capitalized(said), said, withoutTrailingComma(asked) + "?"});
+        choice.alternatives.push_back({capitalized(alternative), alternative, withoutTrailingComma(asked) + "?"});
     }
     return choice;
 }
@@ -140,13 +214,24 @@ std::optional<EitherOrQuestion> eitherOrIn(const std::string& question) {
     const std::vector<std::string> left = splitOn(text.substr(0, at), ' ');
     const std::vector<std::string> right = splitOn(text.substr(at + 4), ' ');
     // "..., or not?" asks for a yes or no.
-    if (left.size() < 2 || right.empty() || (right.size() == 1 && bareWord(right[0]) == "not")) return std::nullopt;
+    if (left.empty() || right.empty() || (right.size() == 1 && bareWord(right[0]) == "not")) return std::nullopt;
     const std::string opening = bareWord(left[0]);
-    if (!isOneOf(opening, kAuxiliaries) && !isOneOf(opening, kQuestionWords)) return std::nullopt;
+    if (!isOneOf(opening, kAuxiliaries) && !isOneOf(opening, kQuestionWords)) {
+        // "7 or 8?", "Pizza or pasta?": the question is the alternatives alone.
+        if (left.size() > kMaxBareWords || right.size() > kMaxBareWords) return std::nullopt;
+        EitherOrQuestion choice;
+        for (const std::string& said : {joinedBetween(left, 0, left.size()), joinedBetween(right, 0, right.size())}) {
+            choice.alternatives.push_back({capitalized(said), said, said + "?"});
+        }
+        return choice;
+    }
+    if (left.size() < 2) return std::nullopt;
     const std::string next = bareWord(right[0]);
+    // "tea, coffee, or juice" is a list, not a second clause after the comma.
+    const bool list = std::any_of(left.begin(), left.end() - 1, [](const std::string& w) { return w.ends_with(','); });
     const bool clause = isOneOf(opening, kAuxiliaries) &&
                         (isOneOf(next, kAuxiliaries) ||
-                         (left.back().ends_with(',') && classOf(next) == 0 &&
+                         (left.back().ends_with(',') && !list && classOf(next) == 0 &&
                           !std::isupper(static_cast<unsigned char>(right[0][0])) && right.size() >= 2));
     return clause ? clauseChoice(left, right) : phraseChoice(left, right);
 }

@@ -25,7 +25,7 @@ struct EitherOrQuestion {
 };
 
 // The choice `question` offers, or none when it offers no choice between
-// two alternatives the engine can tell apart.
+// alternatives the engine can tell apart ("A or B", "A, B or C").
 std::optional<EitherOrQuestion> eitherOrIn(const std::string& question);
 
 }  // namespace penloom::platform::rephraser::local

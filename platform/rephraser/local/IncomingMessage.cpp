@@ -24,7 +24,8 @@ namespace {
 constexpr auto kClippedOpenings = std::to_array<std::string_view>({"want", "wanna", "fancy"});
 // Words that may come before the question proper in its clause.
 constexpr auto kLeadIns = std::to_array<std::string_view>({"and",  "but",  "so",   "also", "or",   "then",  "plus",
-                                                       "just", "btw",  "oh",   "ok",   "okay", "well",  "anyway"});
+                                                       "just", "btw",  "oh",   "ok",   "okay", "well",  "anyway",
+                                                       "hey",  "hi",   "hello"});
 constexpr auto kWeekdays = std::to_array<std::string_view>({"monday", "tuesday",  "wednesday", "thursday",
                                                        "friday", "saturday", "sunday"});
 // Words that make a message about meeting or timing.
@@ -35,22 +36,6 @@ constexpr auto kClosings = std::to_array<std::string_view>({
     "kind regards", "warm regards", "warmly",       "cheers",      "all the best", "sincerely", "yours",
     "yours sincerely", "take care", "talk soon",    "speak soon",  "see you",  "love",         "bye",
     "best wishes", "thx"});
-// Determiners that open a noun phrase worth naming as the subject.
-constexpr auto kDeterminers = std::to_array<std::string_view>({"the", "your", "my", "our", "this", "that", "these", "those"});
-// Words that end a subject's noun phrase.
-constexpr auto kPhraseStops = std::to_array<std::string_view>({
-    "on",    "in",    "at",   "for",   "to",     "from",   "with",    "about",  "by",    "of",     "into",  "over",
-    "after", "before", "until", "during", "between", "through", "and",   "or",     "but",   "so",     "if",    "because",
-    "than",  "as",    "i",    "you",   "we",     "they",   "he",      "she",    "it",    "me",     "us",    "them",
-    "him",   "her",   "that", "which", "who",    "soon",   "today",   "tomorrow", "again", "too",   "also",  "please",
-    "yet",   "now",   "then", "there", "here",   "is",     "are",     "was",    "be",    "will",
-    // Predicate adjectives: "Is the report ready?" is about the report.
-    "ready", "done", "ok", "okay", "fine", "available", "free", "finished", "good", "correct", "right", "possible",
-    "open", "booked", "confirmed", "late", "still"});
-// Head words that make a time rather than a subject ("this week").
-constexpr auto kTimeWords = std::to_array<std::string_view>({"week",  "weekend", "morning", "afternoon", "evening", "day",
-                                                         "month", "year",    "time",    "moment",    "night"});
-
 // A word, number or punctuation mark of a sentence; white space is dropped.
 struct Piece {
     std::string text;
@@ -104,6 +89,26 @@ bool startsWithCapital(const std::string& word) {
     return !unicode.isEmpty() && u_isupper(unicode.char32At(0));
 }
 
+// How a reply addresses a writer named by `words`: the first name, a title
+// with the surname ("Mr. Hall"), or a team by its whole name ("Travel Desk").
+std::string addressedAs(std::vector<std::string> words) {
+    static constexpr auto kTitles = std::to_array<std::string_view>(
+        {"mr", "mrs", "ms", "miss", "dr", "prof", "professor"});
+    static constexpr auto kTeams = std::to_array<std::string_view>(
+        {"team", "desk", "office", "support", "department", "service", "services", "helpdesk", "committee", "crew",
+         "group", "hr", "it", "admin", "reception"});
+    if (words.size() >= 2 && lowercase(words.front()) == "the") words.erase(words.begin());
+    std::string lowerFirst = lowercase(words.front());
+    while (!lowerFirst.empty() && lowerFirst.back() == '.') lowerFirst.pop_back();
+    if (words.size() >= 2 && isOneOf(lowerFirst, kTitles)) return words.front() + " " + words.back();
+    if (words.size() >= 2 && isOneOf(lowercase(words.back()), kTeams)) {
+        std::string team;
+        for (const std::string& word : words) team += (team.empty() ? "" : " ") + word;
+        return team;
+    }
+    return words.front();
+}
+
 // The first word of a signature: one to three capitalised words, none of them a closing.
 std::optional<std::string> nameIn(std::string_view text) {
     const std::string candidate = trimmed(text);
@@ -111,14 +116,14 @@ std::optional<std::string> nameIn(std::string_view text) {
     const std::vector<std::string> words = splitOn(candidate, ' ');
     if (words.empty() || words.size() > 3) return std::nullopt;
     for (const std::string& word : words) {
-        if (!startsWithCapital(word) || isClosing(word)) return std::nullopt;
+        if ((!startsWithCapital(word) && word != "the") || isClosing(word)) return std::nullopt;
         const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(word);
         for (std::int32_t i = 0; i < unicode.length(); ++i) {
             const char16_t c = unicode.charAt(i);
             if (!u_isalpha(c) && c != u'-' && c != u'\'' && c != u'.' && c != u'\u2019') return std::nullopt;
         }
     }
-    return words.front();
+    return addressedAs(words);
 }
 
 // The writer's name from the message's sign-off: "- Sam", "Thanks, Sam" (also
@@ -147,16 +152,18 @@ std::optional<std::string> signOffName(const std::string& text) {
     return std::nullopt;
 }
 
-// The first name of a writer given as a name or an address.
+// How the reply addresses a writer given as a name or an address.
 std::optional<std::string> firstNameOf(const std::string& sender) {
     std::string name = trimmed(sender);
     if (const auto at = name.find('@'); at != std::string::npos) {
         name = name.substr(0, at);
         std::replace(name.begin(), name.end(), '.', ' ');
     }
-    name = name.substr(0, name.find(' '));
-    if (name.empty()) return std::nullopt;
-    return capitalized(name);
+    std::vector<std::string> words = splitOn(name, ' ');
+    words.erase(std::remove(words.begin(), words.end(), std::string()), words.end());
+    if (words.empty()) return std::nullopt;
+    for (std::string& word : words) word = capitalized(word);
+    return addressedAs(std::move(words));
 }
 
 // The first ASCII word at or after `from`: its start, and its text in lower case.
@@ -244,28 +251,6 @@ std::optional<std::string> proposedTimeIn(const std::vector<Piece>& pieces) {
     return clock;
 }
 
-// "the review", "your report" (the writer's "my report"); time phrases are skipped.
-std::optional<std::string> nounPhraseIn(const std::vector<Piece>& pieces) {
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (!isOneOf(pieces[i].lower, kDeterminers)) continue;
-        std::vector<std::string> words;
-        for (std::size_t j = i + 1; j < pieces.size() && words.size() < 4; ++j) {
-            const Piece& piece = pieces[j];
-            if (piece.kind != TokenKind::word || isOneOf(piece.lower, kPhraseStops)) break;
-            words.push_back(piece.text);
-        }
-        if (words.empty() || isOneOf(lowercase(words.front()), kTimeWords) ||
-            isOneOf(lowercase(words.front()), kWeekdays)) {
-            continue;
-        }
-        const std::string& determiner = pieces[i].lower;
-        std::string phrase = determiner == "my" ? "your" : determiner == "your" ? "my" : determiner == "our" ? "our" : "the";
-        for (const std::string& word : words) phrase += " " + word;
-        return phrase;
-    }
-    return std::nullopt;
-}
-
 std::optional<std::string> subjectLineIn(const std::string& text) {
     for (const std::string& line : linesOf(text)) {
         if (!lowercase(line).starts_with("subject:")) continue;
@@ -320,12 +305,6 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
         sentences.push_back(std::move(sentence));
     }
 
-    // Questions say best what a message is about, so they are read first.
-    for (const bool asking : {true, false}) {
-        for (const Sentence& sentence : sentences) {
-            if (!message.subject && sentence.asks == asking) message.subject = nounPhraseIn(sentence.pieces);
-        }
-    }
     // The day and time come from one sentence, the first about meeting if
     // one names a time ("the budget by Thursday? ... meet on Friday at 2 pm"
     // proposes Friday at 2 pm).
@@ -344,19 +323,7 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
             return isOneOf(piece.lower, kSchedulingWords) || isOneOf(piece.lower, kWeekdays);
         });
 
-    if (auto line = subjectLineIn(text)) {
-        message.subject = std::move(line);
-    } else if (!message.subject && message.aboutScheduling) {
-        const bool call = std::any_of(all.begin(), all.end(), [](const Piece& piece) { return piece.lower == "call"; });
-        const bool meeting = std::any_of(all.begin(), all.end(), [](const Piece& piece) {
-            return piece.lower == "meet" || piece.lower == "meeting";
-        });
-        if (call || meeting) {
-            std::string subject = call ? "the call" : "meeting";
-            if (message.proposedTime) subject += " " + withPreposition(*message.proposedTime);
-            message.subject = std::move(subject);
-        }
-    }
+    message.subject = subjectLineIn(text);
     return message;
 }
 

@@ -20,9 +20,11 @@ struct AskedQuestion {
 };
 
 struct IncomingMessage {
-    // The writer's first name.
+    // How the reply addresses the writer: a first name, a title with the
+    // surname ("Mr. Hall") or a team by its name ("Travel Desk").
     std::optional<std::string> senderName;
-    // What the message is about, worded from the reader's side ("your report").
+    // What the message is about, from its "Subject:" line; a guess from its
+    // words would too often name the wrong thing.
     std::optional<std::string> subject;
     // In the message's order; at most kMaxAskedQuestions.
     std::vector<AskedQuestion> questions;

@@ -24,9 +24,22 @@ constexpr auto kClauseWords = std::to_array<std::string_view>(
      "was", "were", "will", "can", "can't", "can\u2019t", "won't", "won\u2019t", "would", "should", "has",
      "have", "need", "needs", "prefer", "prefers", "think", "works", "suits", "sounds", "want", "wants", "like",
      "likes", "don't", "don\u2019t", "doesn't", "doesn\u2019t"});
+// Words that open a clause as its subject: "it looks great".
+constexpr auto kSubjects = std::to_array<std::string_view>(
+    {"i", "we", "you", "it", "they", "he", "she", "there", "that", "this", "everything", "nothing"});
 // Words that open what a question adds after its verb: "order for the dinner".
 constexpr auto kTrailingPrepositions =
     std::to_array<std::string_view>({"for", "at", "in", "on", "during", "before", "after", "with", "by"});
+// Words that say how the writer is, after "I’m": "busy", "not available".
+constexpr auto kStates = std::to_array<std::string_view>(
+    {"busy", "available", "unavailable", "free", "away", "out", "off", "sick", "ill", "travelling", "traveling",
+     "swamped", "around"});
+// Days a question names by a word of their own.
+constexpr auto kDays = std::to_array<std::string_view>({"today", "tonight", "tomorrow"});
+// A whole answer that denies what was asked.
+constexpr auto kNothing = std::to_array<std::string_view>({"none", "nothing", "nobody", "nope", "no-one"});
+// Opening words of a place that takes "at" after a verb: "meet at the café".
+constexpr auto kPlaceDeterminers = std::to_array<std::string_view>({"the", "a", "an", "my", "your", "our", "their"});
 // Opening words of an answer that stay in lower case inside a sentence.
 constexpr auto kLowerOpenings = std::to_array<std::string_view>(
     {"the", "a", "an", "about", "around", "by", "on", "at", "in", "next", "this", "some", "any", "maybe",
@@ -48,6 +61,8 @@ std::string joinedFrom(const std::vector<std::string>& words, std::size_t from) 
 
 bool looksLikeClause(const std::string& answer) {
     const std::vector<std::string> words = splitOn(answer, ' ');
+    // "it looks great": a subject and whatever follows it.
+    if (words.size() >= 2 && isOneOf(bareWord(words[0]), kSubjects)) return true;
     return words.size() >= 2 &&
            std::any_of(words.begin(), words.end(), [](const std::string& w) { return isOneOf(bareWord(w), kClauseWords); });
 }
@@ -67,6 +82,25 @@ std::string withoutFullStop(std::string text) {
     return text;
 }
 
+// The answer to a question asking for "anything" or "any" of something, put
+// in its place: "Do you need anything from me?" answered "the figures" gives
+// "I need the figures from you."
+std::optional<std::string> namingWhatWasAsked(const std::string& question, const std::string& answer) {
+    const auto statement = statementsAnswering(question);
+    if (!statement) return std::nullopt;
+    std::vector<std::string> said = splitOn(statement->affirmative, ' ');
+    for (std::string& word : said) {
+        const std::string bare = bareWord(word);
+        if (bare == "something" || bare == "someone" || bare == "somebody") {
+            word = inside(answer) + word.substr(bare.size());
+            return sentenceOf(joinedFrom(said, 0));
+        }
+    }
+    const bool some = std::any_of(said.begin(), said.end(), [](const std::string& word) { return bareWord(word) == "some"; });
+    if (some) return "Yes, " + statement->affirmative + ": " + inside(answer) + ".";
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string sentenceOf(std::string text) {
@@ -78,9 +112,17 @@ std::string sentenceOf(std::string text) {
 
 std::string yesNoAnswer(const std::string& question, std::string_view answer) {
     const auto statement = statementsAnswering(question);
-    if (answer == kYes) return statement ? "Yes, " + statement->affirmative + "." : "Yes, that works for me.";
+    // Without a statement to turn around, a request is granted or declined and
+    // anything else confirmed or denied.
+    const std::string opening = bareWord(question.substr(0, question.find(' ')));
+    const bool request = opening == "can" || opening == "could" || opening == "will" || opening == "would" ||
+                         opening == "want" || opening == "wanna" || opening == "fancy";
+    if (answer == kYes) {
+        if (statement) return "Yes, " + statement->affirmative + ".";
+        return request ? "Yes, that works for me." : "Yes, that\u2019s right.";
+    }
     if (answer == kNo) {
-        if (!statement) return "Unfortunately, I can\u2019t.";
+        if (!statement) return request ? "Unfortunately, I can\u2019t." : "No, I\u2019m afraid not.";
         return (statement->asksOfReader ? "Unfortunately, " : "No, ") + statement->negative + ".";
     }
     if (!statement) return "I\u2019m not sure yet and will let you know soon.";
@@ -101,7 +143,31 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     const std::vector<std::string> words = questionWordsOf(question);
     if (answer.empty() || looksLikeClause(answer) || words.size() < 2) return sentenceOf(answer);
     const std::string asking = bareWord(words[0]);
-    if (!isOneOf(asking, kQuestionWords)) return sentenceOf(answer);
+    if (!isOneOf(asking, kQuestionWords)) {
+        const std::vector<std::string> said = splitOn(answer, ' ');
+        const std::string opening = bareWord(said.front());
+        std::string lowered = answer;
+        lowered[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lowered[0])));
+        // "Want to see a movie?" answered "not available": "I’m not available."
+        if (isOneOf(opening, kStates) ||
+            (opening == "not" && said.size() > 1 && isOneOf(bareWord(said[1]), kStates))) {
+            // With the day the question named, unless the answer names one: "I’m not available tonight."
+            const auto day = std::find_if(words.begin(), words.end(), [](const std::string& word) {
+                return isWeekday(bareWord(word)) || isOneOf(bareWord(word), kDays);
+            });
+            const bool answerNamesDay = std::any_of(said.begin(), said.end(), [](const std::string& word) {
+                return isWeekday(bareWord(word)) || isOneOf(bareWord(word), kDays);
+            });
+            if (day != words.end() && !answerNamesDay) lowered += " " + withPreposition(capitalized(bareWord(*day)));
+            return sentenceOf("I\u2019m " + lowered);
+        }
+        // "Do you have any allergies?" answered "none" is a no.
+        if (isOneOf(opening, kNothing) && said.size() == 1) return yesNoAnswer(question, kNo);
+        // "Can you help?" answered "not this week": a refusal, said kindly.
+        if (opening == "not") return sentenceOf("Unfortunately, " + lowered);
+        if (auto named = namingWhatWasAsked(question, answer)) return *named;
+        return sentenceOf(answer);
+    }
     // The auxiliary, right after the question word or its noun ("How many hours can you ...").
     std::optional<std::size_t> auxiliary;
     for (std::size_t i = 1; i < words.size() && i < 4; ++i) {
@@ -114,7 +180,11 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         // "When do you need it?": "I need it" and then the answer.
         const auto statement = statementsAnswering(joinedFrom(words, *auxiliary));
         if (statement) {
-            const std::string placed = asking == "when" ? withPreposition(inside(answer)) : inside(answer);
+            std::string placed = asking == "when" ? withPreposition(inside(answer)) : inside(answer);
+            // "Where should we meet?": "at the café".
+            if (asking == "where" && isOneOf(bareWord(splitOn(placed, ' ').front()), kPlaceDeterminers)) {
+                placed = "at " + placed;
+            }
             if (asking == "what" || asking == "which" || asking == "who" || asking == "whom") {
                 // The thing asked for comes before what the question adds: "order *it* for the dinner".
                 const std::vector<std::string> said = splitOn(statement->literal, ' ');
@@ -139,8 +209,10 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             const std::string placed = asking == "when" ? withPreposition(inside(answer)) : inside(answer);
             return sentenceOf(spokenBack(subject) + " " + verb + " " + spokenBack(joinedFrom(words, at)) + " " + placed);
         }
-        if ((verb == "is" || verb == "are") && words.size() > 2) {
-            // "What is your address?": "My address is ...".
+        const bool formOfBe = verb == "is" || verb == "are" || verb == "was" || verb == "were";
+        // "How is the project going?" says what goes, not what it is.
+        if (formOfBe && words.size() > 2 && !(asking == "how" && bareWord(words.back()).ends_with("ing"))) {
+            // "What is your address?": "My address is ..."; "How was your trip?": "My trip was ...".
             const std::string placed = asking == "when" ? withPreposition(inside(answer)) : inside(answer);
             return sentenceOf(spokenBack(joinedFrom(words, 2)) + " " + verb + " " + placed);
         }

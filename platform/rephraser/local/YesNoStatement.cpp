@@ -46,6 +46,14 @@ constexpr auto kTimeOfReader = std::to_array<std::string_view>(
 constexpr auto kSubjectDeterminers =
     std::to_array<std::string_view>({"the", "a", "an", "your", "my", "our", "this", "that", "these", "those"});
 
+bool startsWithCapital(const std::string& word) {
+    return !word.empty() && std::isupper(static_cast<unsigned char>(word[0]));
+}
+
+bool startsLowercase(const std::string& word) {
+    return !word.empty() && std::islower(static_cast<unsigned char>(word[0]));
+}
+
 // The question's subject as the reply says it: a pronoun, "you and Tom"
 // (we), or, after a form of "be", a noun phrase ("the report").
 std::optional<Subject> answeringSubject(const std::vector<std::string>& words, std::string_view auxiliary) {
@@ -63,12 +71,24 @@ std::optional<Subject> answeringSubject(const std::vector<std::string>& words, s
         for (std::size_t i = 1; i < end; ++i) phrase += (i > 1 ? " " : "") + words[i];
         return Subject{spokenBack(phrase), person, end - 1, true};
     };
+    // "Can Max come?", "Does Monday work?", "Did the update fix it?": a name,
+    // or a determiner and its noun, before a verb in lower case.
+    const auto namedSubject = [&](Person person) -> std::optional<Subject> {
+        const bool name = startsWithCapital(words[1]) && first != "i";
+        const std::size_t end = name ? 2 : isOneOf(first, kSubjectDeterminers) ? 3 : 0;
+        if (end == 0 || words.size() <= end || !startsLowercase(words[end])) return std::nullopt;
+        const bool plural = !name && bareWord(words[end - 1]).ends_with('s');
+        return phraseTo(end, plural ? Person::plural : person);
+    };
     if (isOneOf(auxiliary, kModals) || auxiliary == "should") {
         // "Should the review be held online?": the subject runs up to "be".
         for (std::size_t end = 2; end < words.size() && end < 8; ++end) {
             if (bareWord(words[end]) == "be") return phraseTo(end, Person::third);
         }
-        return std::nullopt;
+        return namedSubject(Person::third);
+    }
+    if (auxiliary == "do" || auxiliary == "does" || auxiliary == "did") {
+        return namedSubject(auxiliary == "do" ? Person::plural : Person::third);
     }
     const bool be = auxiliary == "is" || auxiliary == "are" || auxiliary == "was" || auxiliary == "were";
     if (!be) return std::nullopt;
@@ -122,6 +142,34 @@ std::string thirdPersonOf(const std::string& verb) {
     return verb + "s";
 }
 
+// A verb as it follows "I" in the past: "got", "sent", "checked".
+std::string pastOf(const std::string& verb) {
+    static const std::map<std::string_view, std::string_view, std::less<>> irregular = {
+        {"be", "was"},      {"get", "got"},     {"have", "had"},     {"send", "sent"},   {"see", "saw"},
+        {"make", "made"},   {"read", "read"},   {"hear", "heard"},   {"find", "found"},  {"give", "gave"},
+        {"take", "took"},   {"do", "did"},      {"go", "went"},      {"pay", "paid"},    {"put", "put"},
+        {"write", "wrote"}, {"buy", "bought"},  {"bring", "brought"}, {"think", "thought"}, {"tell", "told"},
+        {"say", "said"},    {"leave", "left"},  {"meet", "met"},     {"speak", "spoke"}, {"forget", "forgot"},
+        {"set", "set"},     {"let", "let"},     {"come", "came"},    {"know", "knew"},   {"win", "won"},
+        {"lose", "lost"},   {"keep", "kept"},   {"sell", "sold"},    {"catch", "caught"}, {"break", "broke"},
+        {"choose", "chose"}, {"sign", "signed"}, {"run", "ran"},     {"begin", "began"}, {"feel", "felt"}};
+    if (const auto found = irregular.find(verb); found != irregular.end()) return std::string(found->second);
+    if (verb.empty() || !std::all_of(verb.begin(), verb.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); })) {
+        return verb;
+    }
+    if (verb.back() == 'e') return verb + "d";
+    // "stop", "plan": one vowel before a last consonant doubles it.
+    const auto vowels = std::count_if(verb.begin(), verb.end(), [](char c) { return std::string_view("aeiou").find(c) != std::string_view::npos; });
+    if (vowels == 1 && verb.size() >= 3 && std::string_view("aeiou").find(verb[verb.size() - 2]) != std::string_view::npos &&
+        std::string_view("aeiouwxy").find(verb.back()) == std::string_view::npos) {
+        return verb + verb.back() + "ed";
+    }
+    if (verb.back() == 'y' && verb.size() > 1 && std::string_view("aeiou").find(verb[verb.size() - 2]) == std::string_view::npos) {
+        return verb.substr(0, verb.size() - 1) + "ied";
+    }
+    return verb + "ed";
+}
+
 // The words from `first` on, joined and said back; "still" is dropped from
 // a denial ("isn’t on track", not "isn’t still on track").
 std::string restOf(const std::vector<std::string>& words, std::size_t first, bool weShare, bool denial = false) {
@@ -143,7 +191,10 @@ std::string spokenBack(const std::string& phrase, bool weShare) {
     static const std::map<std::string_view, std::string_view, std::less<>> swaps = {
         {"me", "you"},      {"you", "me"},         {"your", "my"},      {"my", "your"},   {"yours", "mine"},
         {"mine", "yours"},  {"i", "you"},          {"yourself", "myself"}, {"myself", "yourself"},
-        {"us", "you"},      {"our", "your"},       {"ours", "yours"}};
+        {"us", "you"},      {"we", "you"},
+        {"i'm", "you're"},  {"i\u2019m", "you\u2019re"}, {"you're", "I'm"}, {"you\u2019re", "I\u2019m"},
+        {"i've", "you've"}, {"i\u2019ve", "you\u2019ve"}, {"you've", "I've"}, {"you\u2019ve", "I\u2019ve"},
+        {"i'll", "you'll"}, {"i\u2019ll", "you\u2019ll"}, {"you'll", "I'll"}, {"you\u2019ll", "I\u2019ll"}};
     const std::vector<std::string> words = splitOn(phrase, ' ');
     std::string said;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -152,7 +203,7 @@ std::string spokenBack(const std::string& phrase, bool weShare) {
         while (end > 0 && !std::isalpha(static_cast<unsigned char>(word[end - 1]))) --end;
         const std::string lower = lowercase(std::string_view(word).substr(0, end));
         std::string replaced = word;
-        const bool shared = weShare && (lower == "us" || lower == "our" || lower == "ours");
+        const bool shared = weShare && (lower == "we" || lower == "us");
         if (const auto found = swaps.find(lower); found != swaps.end() && !shared) {
             std::string_view swap = found->second;
             const bool subjectYou = lower == "you" &&
@@ -167,7 +218,9 @@ std::string spokenBack(const std::string& phrase, bool weShare) {
     return said;
 }
 
-std::optional<YesNoStatement> statementsAnswering(const std::string& question) {
+namespace {
+
+std::optional<YesNoStatement> statementsOf(const std::string& question) {
     std::string_view text = question;
     while (!text.empty() && (text.back() == '?' || text.back() == ' ')) text.remove_suffix(1);
     // "Are you coming, or not?" asks whether you are coming.
@@ -190,12 +243,14 @@ std::optional<YesNoStatement> statementsAnswering(const std::string& question) {
     const std::string auxiliary = bareWord(words[0]);
     const auto subject = answeringSubject(words, auxiliary);
     if (!subject) return std::nullopt;
-    const auto verb = answeringVerb(auxiliary, subject->person);
+    auto verb = answeringVerb(auxiliary, subject->person);
     if (!verb) return std::nullopt;
     const std::size_t restAt = 1 + subject->length;
     const std::string who = subject->said;
     const std::string next = restAt < words.size() ? bareWord(words[restAt]) : std::string();
     const std::string afterNext = restAt + 1 < words.size() ? bareWord(words[restAt + 1]) : std::string();
+    // "Would you be able to ...?" is declined "I won’t be able to ...".
+    if (auxiliary == "would" && next == "be" && afterNext == "able") verb->second = "won\u2019t";
 
     YesNoStatement statement;
     statement.asksOfReader = isOneOf(auxiliary, kModals) ||
@@ -213,8 +268,15 @@ std::optional<YesNoStatement> statementsAnswering(const std::string& question) {
 
     if (subject->person == Person::first && (auxiliary == "would" || auxiliary == "do") &&
         (next == "like" || next == "love" || next == "want") && afterNext == "to") {
-        // An invitation: glad to, or regretfully not.
-        const std::string action = restOf(words, restAt + 2, false);
+        // An invitation: glad to, or regretfully not. What is "ours" there is
+        // the writer's: "join our running group" is joining theirs.
+        std::string action = restOf(words, restAt + 2, false);
+        std::vector<std::string> said = splitOn(action, ' ');
+        for (std::string& word : said) {
+            if (bareWord(word) == "our") word = (word[0] == 'O' ? "Your" : "your") + word.substr(3);
+        }
+        action.clear();
+        for (const std::string& word : said) action += (action.empty() ? "" : " ") + word;
         statement.affirmative = joined("I\u2019d love to", action);
         statement.negative = joined("I can\u2019t", action);
         statement.plain = joined("I can", action);
@@ -234,16 +296,21 @@ std::optional<YesNoStatement> statementsAnswering(const std::string& question) {
         statement.asksOfReader = false;
         return statement;
     }
-    if (auxiliary == "do" || auxiliary == "does") {
-        // "Do you need it?" is answered "I need it", not "I do need it".
+    if (auxiliary == "do" || auxiliary == "does" || auxiliary == "did") {
+        // "Do you need it?" is answered "I need it", not "I do need it";
+        // "Did you get it?" "I got it".
         if (restAt < words.size()) {
             std::vector<std::string> verbFirst(words.begin() + static_cast<std::ptrdiff_t>(restAt), words.end());
-            if (subject->person == Person::third) verbFirst[0] = thirdPersonOf(verbFirst[0]);
+            if (auxiliary == "did") {
+                verbFirst[0] = pastOf(verbFirst[0]);
+            } else if (subject->person == Person::third) {
+                verbFirst[0] = thirdPersonOf(verbFirst[0]);
+            }
             if (subject->person == Person::first && next == "want") verbFirst[0] = "would like";
             std::string said;
             for (const auto& word : verbFirst) said += (said.empty() ? "" : " ") + word;
             statement.affirmative = joined(who, spokenBack(said, isWe));
-            if (subject->person == Person::third) statement.literal = statement.affirmative;
+            if (subject->person == Person::third || auxiliary == "did") statement.literal = statement.affirmative;
         }
         statement.negative = joined(statement.negative, deniedRest);
         statement.plain = statement.affirmative;
@@ -251,7 +318,35 @@ std::optional<YesNoStatement> statementsAnswering(const std::string& question) {
     }
     statement.affirmative = joined(statement.affirmative, rest);
     statement.negative = joined(statement.negative, deniedRest);
+    if (subject->person == Person::first && verb->first == "am" && !rest.empty()) {
+        // "I’m free", as people write it.
+        statement.affirmative = "I\u2019m" + statement.affirmative.substr(4);
+        statement.negative = "I\u2019m" + statement.negative.substr(4);
+        statement.literal = statement.affirmative;
+    }
     statement.plain = statement.affirmative;
+    return statement;
+}
+
+// "any" asks; a yes says "some": "Do you want to bring anyone?" "Yes, I’d love to bring someone."
+std::string affirmed(const std::string& statement) {
+    static const std::map<std::string_view, std::string_view, std::less<>> some = {
+        {"any", "some"}, {"anyone", "someone"}, {"anybody", "somebody"}, {"anything", "something"}};
+    std::string said;
+    for (const std::string& word : splitOn(statement, ' ')) {
+        std::size_t end = word.size();
+        while (end > 0 && !std::isalpha(static_cast<unsigned char>(word[end - 1]))) --end;
+        const auto found = some.find(std::string_view(word).substr(0, end));
+        said += (said.empty() ? "" : " ") + (found == some.end() ? word : std::string(found->second) + word.substr(end));
+    }
+    return said;
+}
+
+}  // namespace
+
+std::optional<YesNoStatement> statementsAnswering(const std::string& question) {
+    std::optional<YesNoStatement> statement = statementsOf(question);
+    if (statement) statement->affirmative = affirmed(statement->affirmative);
     return statement;
 }
 

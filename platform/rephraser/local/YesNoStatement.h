@@ -31,7 +31,8 @@ std::optional<YesNoStatement> statementsAnswering(const std::string& question);
 
 // "you" and "I", "your" and "my" (and so on) traded, as a reply says a
 // phrase of the question back: "which laptop you want" gives "which laptop I
-// want". With `weShare`, "us" and "our" take in the replier too and stay.
+// want". "our" is mostly both sides' ("our call") and stays; with `weShare`,
+// "we" and "us" take in the replier too and stay.
 std::string spokenBack(const std::string& phrase, bool weShare = false);
 
 }  // namespace penloom::platform::rephraser::local

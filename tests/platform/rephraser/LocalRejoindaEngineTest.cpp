@@ -117,7 +117,7 @@ TEST(LocalRejoindaEngineTest, AsksAboutToneEachQuestionAndTheProposedDay) {
     }
 }
 
-TEST(LocalRejoindaEngineTest, GreetsTheWriterAndNamesTheSubject) {
+TEST(LocalRejoindaEngineTest, GreetsTheWriterAndNamesTheSubjectLine) {
     struct Case {
         std::optional<std::string> sender;
         const char* message;
@@ -125,10 +125,17 @@ TEST(LocalRejoindaEngineTest, GreetsTheWriterAndNamesTheSubject) {
     };
     const std::vector<Case> cases = {
         // The host's name wins over the sign-off.
-        {"Anna Berg", "Can you join the review?\n\nThanks,\nTom",
-         "Hi Anna,\n\nThank you for your message about the review."},
+        {"Anna Berg", "Can you join the review?\n\nThanks,\nTom", "Hi Anna,\n\nThank you for your message."},
         {std::nullopt, "Can you join the review?\n\nThanks,\nTom", "Hi Tom,"},
-        {std::nullopt, "Could you check my draft? - Tom", "Hi Tom,\n\nThank you for your message about your draft."},
+        {std::nullopt, "Could you check my draft? - Tom", "Hi Tom,\n\nThank you for your message."},
+        // A title goes with the surname; a team is greeted by its name.
+        {"Mr. George Hall", "Will you renew the lease?", "Hi Mr. Hall,"},
+        {std::nullopt, "Will you renew the lease?\n\nRegards,\nDr. Rivera", "Hi Dr. Rivera,"},
+        {"Travel Desk", "Do you need a hotel?", "Hi Travel Desk,"},
+        {std::nullopt, "Do you need a hotel?\n\nKind regards,\nThe Travel Desk", "Hi Travel Desk,"},
+        // Only a subject line names the subject: words picked from the message
+        // would thank for "your message about the plumber comes".
+        {"Omar", "Is it okay if the plumber comes by on Monday?", "Hi Omar,\n\nThank you for your message. "},
         {std::nullopt, "Lunch tomorrow? Cheers, Priya", "Hi Priya,"},
         {"sam.lee@example.com", "Subject: Q3 budget\nPlease take a look.",
          "Hi Sam,\n\nThank you for your message about \u201CQ3 budget\u201D."},
@@ -151,20 +158,20 @@ TEST(LocalRejoindaEngineTest, ReplyAnswersEachQuestionInItsPlace) {
     const std::vector<Case> cases = {
         {"Are you free to meet on Friday?",
          {"Formal", "Yes", "Monday"},
-         "Dear Anna,\n\nThank you for your message about meeting on Friday. Yes, I am free to meet on Friday. "
+         "Dear Anna,\n\nThank you for your message. Yes, I\u2019m free to meet on Friday. "
          "I\u2019m also free on Monday if that suits you better.\n\nKind regards"},
         // The declined day is followed at once by the day offered instead, before the next answer.
         {"Hi Sam, can we meet on Tuesday to go over the quarterly report? Also, which room suits you?",
          {"Friendly", "No", "The small one", "Wednesday"},
-         "Hi Anna!\n\nThanks so much for reaching out about the quarterly report. Unfortunately, we can\u2019t meet "
+         "Hi Anna!\n\nThanks so much for reaching out. Unfortunately, we can\u2019t meet "
          "on Tuesday to go over the quarterly report. I\u2019m available on Wednesday instead. The small one suits "
          "me.\n\nCheers"},
         {"Could you send me the slides?",
          {"Brief", "Not sure"},
-         "Anna,\n\nThanks for the note about the slides. I\u2019m not sure yet whether I can send you the slides; "
+         "Anna,\n\nI\u2019m not sure yet whether I can send you the slides; "
          "I\u2019ll let you know soon.\n\nThanks"},
         {"Is the report ready?", {std::nullopt, "Yes"},
-         "Hi Anna,\n\nThank you for your message about the report. Yes, the report is ready.\n\nBest regards"},
+         "Hi Anna,\n\nThank you for your message. Yes, the report is ready.\n\nBest regards"},
         {"Is it ok if I send it later?", {std::nullopt, "No"},
          "Hi Anna,\n\nThank you for your message. Unfortunately, it isn\u2019t ok if you send it later.\n\n"
          "Best regards"},
@@ -172,6 +179,56 @@ TEST(LocalRejoindaEngineTest, ReplyAnswersEachQuestionInItsPlace) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         EXPECT_EQ(replyWith(c.message, c.chosen), c.reply);
+    }
+}
+
+// Each answer reads as a sentence that is true to the question: its subject
+// said back, the writer's "I" turned into "you", and no refusal of a request
+// that was never made.
+TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
+    struct Case {
+        const char* message;
+        const char* answer;
+        const char* sentence;
+    };
+    const std::vector<Case> cases = {
+        {"Can Max come over for a sleepover on Saturday?", "Yes",
+         "Yes, Max can come over for a sleepover on Saturday."},
+        {"If not, does Monday work?", "Yes", "Yes, Monday works."},
+        {"Did the update fix the login problem on your side?", "No",
+         "No, the update didn\u2019t fix the login problem on my side."},
+        {"Did you get a chance to review the draft?", "Not sure",
+         "I\u2019ll need to check whether I got a chance to review the draft and get back to you."},
+        {"Did you plan the route?", "Yes", "Yes, I planned the route."},
+        {"Could you water my plants while I'm away next week?", "Yes",
+         "Yes, I can water your plants while you're away next week."},
+        // Typed in one's own words, a yes or a no still counts as one.
+        {"hey can you pick up the kids today?", "yes", "Yes, I can pick up the kids today."},
+        {"Should we invite H\u00e9l\u00e8ne, or should we keep it small?", "No",
+         "No, I don\u2019t think we should invite H\u00e9l\u00e8ne."},
+        // A question the engine cannot turn around is not declined as a request.
+        {"Has everything arrived in one piece?", "No", "No, I\u2019m afraid not."},
+        {"Could everything arrive in one piece?", "No", "Unfortunately, I can\u2019t."},
+        {"Would you be able to return your comments by the 30th?", "No",
+         "Unfortunately, I won\u2019t be able to return my comments by the 30th."},
+        {"Would it be possible to move our call to Thursday?", "Yes",
+         "Yes, it would be possible to move our call to Thursday."},
+        {"Would you like to join our running group on Sunday?", "Yes",
+         "Yes, I\u2019d love to join your running group on Sunday."},
+        // A yes says "some" where the question asked "any".
+        {"Do you want to bring anyone?", "Yes", "Yes, I\u2019d love to bring someone."},
+        // How one is, typed, becomes a sentence; so do a typed "none" and "not ...".
+        {"Want to grab a movie tonight?", "Not available", "I\u2019m not available tonight."},
+        {"Do you have any allergies we should know about?", "none",
+         "No, I don\u2019t have any allergies you should know about."},
+        {"Can you help at the bake sale?", "not this week", "Unfortunately, not this week."},
+        {"Where should we meet for coffee?", "the caf\u00e9 on Main Street",
+         "We should meet for coffee at the caf\u00e9 on Main Street."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const std::string reply = replyWith(c.message, {std::nullopt, c.answer});
+        EXPECT_NE(reply.find(c.sentence), std::string::npos) << reply;
     }
 }
 
@@ -197,7 +254,7 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         {"Do you want the report in Word or as a PDF?", {"In Word", "As a PDF"}, "As a PDF",
          "I would like the report as a PDF."},
         {"Do you need the projector, or are you bringing your own adapter?",
-         {"I need the projector", "I am bringing my own adapter"}, "I need the projector", "I need the projector."},
+         {"I need the projector", "I\u2019m bringing my own adapter"}, "I need the projector", "I need the projector."},
         {"Shall we move our 1:1 to Thursday, or keep it on Wednesday?",
          {"Move our 1:1 to Thursday", "Keep it on Wednesday"}, "Move our 1:1 to Thursday",
          "Let\u2019s move our 1:1 to Thursday."},
@@ -207,14 +264,42 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         {"Should the review be held in person or online?", {"In person", "Online"}, "In person",
          "I think the review should be held in person."},
         {"Which do you prefer, tea or coffee?", {"Tea", "Coffee"}, "Coffee", "I prefer coffee."},
+        // Every alternative of a list, with or without the comma before "or".
+        {"Would you like the chicken curry, the fish or the vegetable lasagna?",
+         {"The chicken curry", "The fish", "The vegetable lasagna"}, "The chicken curry",
+         "I would like the chicken curry."},
+        {"Should the offsite be in Lisbon, Porto, or Madrid?", {"Lisbon", "Porto", "Madrid"}, "Lisbon",
+         "I think the offsite should be in Lisbon."},
+        {"Would you like tea, coffee, or juice at the workshop?", {"Tea", "Coffee", "Juice"}, "Juice",
+         "I would like juice at the workshop."},
+        {"Should we get her a book, flowers, or a gift card?", {"A book", "Flowers", "A gift card"}, "Flowers",
+         "I think we should get her flowers."},
+        // The noun after the last alternative belongs to each of them.
+        {"Would you prefer a morning, afternoon or evening appointment?",
+         {"Morning appointment", "Afternoon appointment", "Evening appointment"}, "Afternoon appointment",
+         "I would prefer an afternoon appointment."},
+        {"Would you like the 14-inch or the 16-inch model?", {"The 14-inch model", "The 16-inch model"},
+         "The 14-inch model", "I would like the 14-inch model."},
+        {"Do you want the blue, green or grey cover?", {"Blue cover", "Green cover", "Grey cover"}, "Green cover",
+         "I would like the green cover."},
+        {"Should I book the table for four or for six people?", {"For four people", "For six people"},
+         "For six people", "You should book the table for six people."},
+        {"Which day works best for the kickoff: Monday, Tuesday or Wednesday?", {"Monday", "Tuesday", "Wednesday"},
+         "Tuesday", "Tuesday works best for the kickoff."},
+        // A question that is nothing but its alternatives.
+        {"7 or 8?", {"7", "8"}, "8", "8 works best for me."},
+        // A comma before the alternatives does not make what precedes it one.
+        {"Have you decided which laptop you want, the 14-inch or the 16-inch model?",
+         {"The 14-inch model", "The 16-inch model"}, "The 16-inch model", "the 16-inch model."},
     };
     const RephraserClient client;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         const auto result = run(client.requestUserQuestionnaire(conversation(c.message), DocumentFormat::mail, "", {}));
         ASSERT_GE(result.questionnaire.entries()->size(), 2u);
-        EXPECT_EQ((*result.questionnaire.entries())[1].answerOptions(),
-                  basalis::PlainList(c.options.begin(), c.options.end()));
+        std::vector<std::string> offered;
+        for (const auto& option : (*result.questionnaire.entries())[1].answerOptions()) offered.push_back(*option.text());
+        EXPECT_EQ(offered, c.options);
         const std::string reply = replyWith(c.message, {std::nullopt, c.chosen});
         EXPECT_NE(reply.find(c.sentence), std::string::npos) << reply;
     }
@@ -241,12 +326,19 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"Who will present it?", "Both of us together", "Both of us together will present it."},
         {"What time should we leave?", "around 8 am", "We should leave around 8 am."},
         {"Which talk are you most looking forward to?", "the keynote",
-         "I am most looking forward to the keynote."},
+         "I\u2019m most looking forward to the keynote."},
         {"When will the release notes be ready?", "on Thursday afternoon",
          "The release notes will be ready on Thursday afternoon."},
         {"What is your address?", "12 Elm Street", "My address is 12 Elm Street."},
         // An answer that is a sentence already stays as it is.
         {"Any dietary restrictions we should know about?", "Tom is vegetarian", "Tom is vegetarian."},
+        {"How was your trip?", "amazing, but too short", "My trip was amazing, but too short."},
+        {"What did you think of the new logo?", "it looks great", "It looks great."},
+        // What a question asked "anything" or "any" of, named.
+        {"Do you need anything from me for the slides?", "the final figures",
+         "I need the final figures from you for the slides."},
+        {"Do you have any allergies we should know about?", "penicillin",
+         "Yes, I have some allergies you should know about: penicillin."},
         // A yes/no question answered in one's own words.
         {"Can you help at the bake sale?", "only in the afternoon.", "Only in the afternoon."},
     };
@@ -267,23 +359,35 @@ TEST(LocalRejoindaEngineTest, DayAnswerAndAvailabilityAgree) {
         const char* sentence;
     };
     const std::vector<Case> cases = {
-        {"Yes", "Thursday", "Yes, I am joining the team lunch on Thursday, and the day suits me well."},
-        {"Yes", "Friday", "Yes, I am joining the team lunch on Thursday. I\u2019m also free on Friday if that suits "
+        {"Yes", "Thursday", "Yes, I\u2019m joining the team lunch on Thursday, and the day suits me well."},
+        {"Yes", "Friday", "Yes, I\u2019m joining the team lunch on Thursday. I\u2019m also free on Friday if that suits "
                           "you better."},
-        {"Yes", "Not available", "Yes, I am joining the team lunch on Thursday. I\u2019m not available at any other "
+        {"Yes", "Not available", "Yes, I\u2019m joining the team lunch on Thursday. I\u2019m not available at any other "
                                  "time, though."},
-        {"No", "Friday", "Unfortunately, I am not joining the team lunch on Thursday. I\u2019m available on Friday "
+        {"No", "Friday", "Unfortunately, I\u2019m not joining the team lunch on Thursday. I\u2019m available on Friday "
                          "instead."},
-        {"No", "Not available", "Unfortunately, I am not joining the team lunch on Thursday. I would like"},
-        {"Not sure", "Thursday", "I\u2019m free on Thursday, but I\u2019m not sure yet whether I am joining the team "
-                                 "lunch on Thursday; I\u2019ll let you know soon."},
-        {"Not sure", "Not available", "I\u2019m not sure yet whether I am joining the team lunch on Thursday: as "
+        {"No", "Not available", "Unfortunately, I\u2019m not joining the team lunch on Thursday, as I\u2019m not "
+                                "available then. I would like"},
+        // Free on the day itself: the day is said once.
+        {"No", "Thursday", "I\u2019m free on Thursday, but unfortunately I\u2019m not joining the team lunch."},
+        {"Not sure", "Thursday", "I\u2019m free on Thursday, but I\u2019m not sure yet whether I\u2019m joining the team "
+                                 "lunch; I\u2019ll let you know soon."},
+        {"Not sure", "Not available", "I\u2019m not sure yet whether I\u2019m joining the team lunch on Thursday: as "
                                       "things stand, I\u2019m not available then, but I\u2019ll let you know if that "
                                       "changes."},
         // Without an answer about the day, the pick is said on its own.
         {nullptr, "Thursday", "Thursday works for me."},
         {nullptr, "Not available", "I\u2019m afraid I\u2019m not available on Thursday."},
     };
+    // A question that does not name the day is still answered with it.
+    const std::string unnamed = "We're having the team dinner on Thursday at 7 pm. Can you join us?";
+    EXPECT_NE(replyWith(unnamed, {std::nullopt, "Not sure", "Not available"})
+                  .find("I\u2019m not sure yet whether I can join you: as things stand, I\u2019m not available on "
+                        "Thursday at 7 pm, but I\u2019ll let you know if that changes."),
+              std::string::npos);
+    EXPECT_NE(replyWith(unnamed, {std::nullopt, "Yes", "Thursday at 7 pm"})
+                  .find("Yes, I can join you. Thursday at 7 pm suits me well."),
+              std::string::npos);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.answer ? c.answer : "-") + " / " + c.available);
         const std::string reply =
@@ -300,8 +404,7 @@ TEST(LocalRejoindaEngineTest, BaseReplyOwnsUpToOpenQuestionsAndIsClean) {
     const auto base = run(client.requestLongFormRejoindas(conversation("Are you free to meet on Friday?"),
                                                           DocumentFormat::mail, "", {}));
     EXPECT_EQ(base.response.responseTexts->front(),
-              "Hi Anna,\n\nThank you for your message about meeting on Friday. I\u2019ll get back to you on this "
-              "shortly.\n\nBest regards");
+              "Hi Anna,\n\nThank you for your message. I\u2019ll get back to you on this shortly.\n\nBest regards");
     EXPECT_EQ(*find(base.resultOptions, RPTextCompositionAssistantOptionKeyContentWarning), basalis::PlainValue(0));
 }
 
