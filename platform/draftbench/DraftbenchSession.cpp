@@ -191,8 +191,13 @@ asio::awaitable<void> DraftbenchSession::runTurn(std::shared_ptr<Generation> gen
             ModelRequest next = request(schema, turn);
             // The answer's text reaches the readers as the model writes it, checked as it grows.
             AnswerRelease release(responseSanitizer, generation);
+            // A session ended meanwhile stops the model's writing: the engine
+            // then lets go of its answer, and a server's transfer ends with it.
             ModelStep step = co_await engine_->respondAsWritten(
-                std::move(next), [&release](const std::string& field, std::string_view piece) { release.add(field, piece); });
+                std::move(next), [this, &release](const std::string& field, std::string_view piece) {
+                    if (isTerminated()) throw GenerativeError(GenerativeError::ErrorType::canceled);
+                    release.add(field, piece);
+                });
             if (auto* call = std::get_if<ModelToolCall>(&step)) {
                 std::shared_ptr<toolcraft::DynamicArgumentsTooling> tool;
                 for (const auto& offered : tools) {

@@ -1,6 +1,7 @@
 // The generative session stand-in: streamed fields, collected turns, tool
 // calls within a turn, drafts with undo and redo, document registration,
 // termination, deny lists, the local model's answers and scripted failures.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "platform/cognigate/StringRenderedPromptSanitizer.h"
 #include "platform/cognigate/StringResponseSanitizer.h"
 #include "platform/dispatch/MainLoop.h"
+#include "platform/dispatch/Sleep.h"
 #include "platform/dispatch/Task.h"
 #include "platform/draftbench/DraftbenchSession.h"
 #include "platform/draftbench/LocalGenerativeEngine.h"
@@ -382,6 +384,44 @@ TEST_F(ScriptedSessionTest, TerminationEndsTheSessionOnceAndItsLaterTurnsFail) {
     EXPECT_FALSE(DraftbenchSession::terminateSession(kept->sessionIdentifier()));
     answer("Still here");
     EXPECT_EQ(await(collected(kept, "Write").content()).body, "Still here");
+}
+
+// Writes an answer that never ends a piece at a time, as a model server
+// does, for as long as the session takes the pieces.
+class EndlessWritingEngine final : public GenerativeEngine {
+public:
+    bool makeSession(const SessionConfiguration&) override { return true; }
+    asio::awaitable<ModelStep> respond(ModelRequest request) override {
+        return respondAsWritten(std::move(request), [](const std::string&, std::string_view) {});
+    }
+    asio::awaitable<ModelStep> respondAsWritten(ModelRequest, FieldPieceSink sink) override {
+        for (;;) {
+            sink("body", "more ");
+            ++written;
+            co_await dispatch::sleepFor(std::chrono::milliseconds(1));
+        }
+    }
+    asio::awaitable<void> registerDocument(cognigate::DocumentResource, std::function<void(float)>) override { co_return; }
+    asio::awaitable<void> unregisterDocuments(std::vector<cognigate::DocumentResourceIdentifier>) override { co_return; }
+    bool terminateSession(const std::string&) override { return true; }
+    dispatch::Clock::Duration pauseBetweenFragments() const override { return dispatch::Clock::Duration::zero(); }
+
+    int written = 0;
+};
+
+TEST_F(DraftbenchSessionTest, EndingTheSessionStopsTheModelWritingItsAnswer) {
+    auto engine = std::make_shared<EndlessWritingEngine>();
+    GenerativeEngineOverride override{engine};
+    auto session = makeSession();
+    auto handler = streamed(session, "Write");
+    ASSERT_TRUE(dispatch::runUntil([&] { return engine->written >= 3; }));
+    ASSERT_TRUE(DraftbenchSession::terminateSession(session->sessionIdentifier()));
+
+    const Drained drained = drain(std::move(handler.stream({"body"})[0]));
+    EXPECT_EQ(generativeErrorType(drained.error), GenerativeError::ErrorType::canceled);
+    const int writtenAtEnd = engine->written;
+    dispatch::runUntil([] { return false; }, std::chrono::milliseconds(20));
+    EXPECT_EQ(engine->written, writtenAtEnd);
 }
 
 TEST_F(ScriptedSessionTest, DeniedWordsInPromptOrAnswerFailTheTurnBeforeAnythingStreams) {
