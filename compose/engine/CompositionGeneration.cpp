@@ -2,6 +2,7 @@
 // body sent to the host chunk by chunk, and the answer applied as the shown
 // draft, in the model and in the host.
 #include <atomic>
+#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
@@ -140,10 +141,19 @@ asio::awaitable<streamweave::PromptCompletion> CompositionModel::streamResponse(
         bool first = true;
         std::size_t received = 0;
         for (;;) {
-            std::optional<std::string> chunk = co_await chunks.next();
+            std::optional<std::string> chunk;
+            std::exception_ptr failure;
+            try {
+                chunk = co_await chunks.next();
+            } catch (...) {
+                failure = std::current_exception();
+            }
             // Ended or replaced meanwhile: the host is not sent text for an
-            // ended session, and the rest of the answer is not read.
+            // ended session, and the rest of the answer is not read. Ending
+            // the session stops the model too, which then fails the stream:
+            // that failure is the end's, not an error to show.
             if (!isSession(kept.plSession)) throw CompositionError::reverted();
+            if (failure) std::rethrow_exception(failure);
             if (!chunk) break;
             ++received;
             if (chunk->empty()) continue;
