@@ -140,7 +140,12 @@ std::optional<std::u16string> TextReviewer::confidentFix(std::u16string_view wor
 
 std::optional<std::u16string> TextReviewer::sentenceStartFix(std::u16string_view text, std::u16string_view word) {
     countNames(text);
-    if (const auto found = names_.find(word); found != names_.end() && found->second.insideSentence) return std::nullopt;
+    // Used inside a sentence, or written the same way at the start of more
+    // than one: a name, not a slip.
+    if (const auto found = names_.find(word);
+        found != names_.end() && (found->second.insideSentence || found->second.count >= 2)) {
+        return std::nullopt;
+    }
     const std::string lower = basalis::toUtf8(folded(word));
     std::optional<std::string> fix = checker_.closeSuggestion(lower);
     if (!fix && searchesLeft_ > 0) {
@@ -366,6 +371,9 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
             std::optional<std::u16string> fix;
             if (fixes_ == SpellingFixes::confidentOnly) {
                 if (!name) fix = confidentFix(word);
+                // A capital opening a sentence may be a name ("Ritu and Sam
+                // agreed"): mended only where proofreading would mend it too.
+                if (fix && startsUppercase(word) && !sentenceStartFix(text, word)) fix.reset();
             } else if (name) {
                 fix = nameVariantFix(text, word);
             } else if (startsUppercase(word)) {

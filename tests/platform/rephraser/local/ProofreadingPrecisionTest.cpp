@@ -145,6 +145,14 @@ TEST(ProofreadingPrecision, AFixMakesTheSentenceRightAndIsNeverTheFlaggedText) {
 
 TEST(ProofreadingPrecision, RewritesLeaveNamesAndOfficeWordsAlone) {
     EXPECT_TRUE(review("Priya and the onboarding team met Okafur.", SpellingFixes::confidentOnly).empty());
+    // A name that opens a sentence is no misspelling of a rarer word, in a
+    // rewrite as in proofreading, while a slip there is still mended.
+    for (const char* text : {"Ritu opened the meeting. Ritu and Sam agreed.", "We met Ritu today. Ritu and Sam agreed."}) {
+        EXPECT_TRUE(review(text, SpellingFixes::confidentOnly).empty()) << text;
+    }
+    const auto slips = review("Recieve the report before noon.", SpellingFixes::confidentOnly);
+    ASSERT_EQ(slips.size(), 1U);
+    EXPECT_EQ(slips[0].replacement, u"Receive");
 }
 
 }  // namespace
