@@ -73,6 +73,9 @@ constexpr PhraseRule kConciseHedges[] = {
     {"very much", "very much"}, {"not quite", "not quite"}, {"just as", "just as"}, {"just now", "just now"},
     {"very same", "very same"}, {"quite a few", "quite a few"}, {"at the very earliest", "at the earliest"},
     {"at the very latest", "at the latest"},
+    // Where the intensifier carries the meaning: "good or very good", "not very easy".
+    {"or very", "or very"}, {"and very", "and very"}, {"not very", "not very"}, {"not really", "not really"},
+    {"not just", "not just"},
     {"in order to", "to"}, {"really", ""}, {"very", ""}, {"basically", ""}, {"actually", ""}, {"just", ""},
     {"quite", ""}, {"literally", ""}, {"totally", ""}, {"definitely", ""}, {"honestly", ""}, {"extremely", ""},
     {"simply", ""}, {"truly", ""}, {"kind of", ""}, {"sort of", ""},

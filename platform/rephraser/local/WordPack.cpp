@@ -25,11 +25,13 @@ constexpr std::array<int, 8> kLevels = {10, 20, 35, 40, 50, 55, 60, 70};
 constexpr int kOfficeWordLevel = 50;
 
 // Shorthand people type on purpose; the lists hold only some of it.
-constexpr std::array<std::string_view, 45> kSlang = {
+constexpr std::array<std::string_view, 55> kSlang = {
     "tbh",  "lol",   "btw",   "imo",  "imho",  "idk",  "omg",  "brb",  "fyi",  "asap",
     "ttyl", "thx",   "pls",   "plz",  "ty",    "np",   "lmk",  "afaik", "iirc", "smh",
     "rofl", "lmao",  "dm",    "irl",  "tho",   "cuz",  "gonna", "wanna", "gotta", "kinda",
     "sorta", "ya",   "yeah",  "yep",  "nope",  "ok",   "okay", "ikr",  "tldr", "fwiw", "thru", "thanx", "nite", "tonite", "cya",
+    // Interjections of a chat.
+    "haha", "hahaha", "hehe", "heh", "lolz", "yay", "ugh", "hmm", "aww", "woohoo",
 };
 
 struct Info {

@@ -284,6 +284,11 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          1.3, {"Hello Marcus", "There are a few things", "your legal team", "could you check", "Kind regards"}},
         {RewriteType::professional, kWordyMail, {"In my personal opinion", "basically", "really quite"}, 1.0},
         {RewriteType::concise, kTypoMail, {"Let me know if"}, 0.95},
+        // An intensifier that carries the meaning stays.
+        {RewriteType::concise,
+         "In the survey, 84 per cent rated the service good or very good. The old app was not very easy to use, "
+         "and we really need a better one.",
+         {"really"}, 1.0, {"good or very good", "not very easy"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 30) + " / " + std::to_string(static_cast<int>(c.type)));

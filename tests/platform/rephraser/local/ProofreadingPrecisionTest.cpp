@@ -150,6 +150,11 @@ TEST(ProofreadingPrecision, RewritesLeaveNamesAndOfficeWordsAlone) {
     for (const char* text : {"Ritu opened the meeting. Ritu and Sam agreed.", "We met Ritu today. Ritu and Sam agreed."}) {
         EXPECT_TRUE(review(text, SpellingFixes::confidentOnly).empty()) << text;
     }
+    // Laughter and other interjections of a chat are no slips.
+    for (const char* text : {"We'll see what we can do, haha.", "Hehe, see you on Friday!"}) {
+        EXPECT_TRUE(review(text, SpellingFixes::confidentOnly).empty()) << text;
+        EXPECT_TRUE(review(text).empty()) << text;
+    }
     const auto slips = review("Recieve the report before noon.", SpellingFixes::confidentOnly);
     ASSERT_EQ(slips.size(), 1U);
     EXPECT_EQ(slips[0].replacement, u"Receive");
