@@ -258,8 +258,8 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"hope you're well", "I hope you are well", S}, {"hope you are well", "I hope you are well", S},
     {"hope you're doing well", "I hope you are well", S}, {"quick questions", "I have a few questions", S},
     {"quick question", "I have a question", S}, {"quick update", "A brief update", S},
-    {"also ,", "In addition,", S}, {"also", "In addition,", S}, {"but", "However,", S}, {"so ,", "Therefore,", S},
-    {"so", "Therefore,", S}, {"and", "In addition,", S}, {"plus", "In addition,", S},
+    {"also ,", "In addition,", S}, {"also", "In addition,", S}, {"but", "However,", S}, {"so ,", "", S},
+    {"so", "", S}, {"and", "In addition,", S}, {"plus", "In addition,", S},
     {"anyway ,", "", S}, {"oh ,", "", S}, {"well ,", "", S}, {"ok ,", "", S}, {"okay ,", "", S},
 
     {"gonna", "going to"}, {"wanna", "want to"}, {"gotta", "have to"}, {"kinda", "somewhat"},

@@ -284,6 +284,9 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          1.3, {"Hello Marcus", "There are a few things", "your legal team", "could you check", "Kind regards"}},
         {RewriteType::professional, kWordyMail, {"In my personal opinion", "basically", "really quite"}, 1.0},
         {RewriteType::concise, kTypoMail, {"Let me know if"}, 0.95},
+        // A casual "So" that opens a sentence is no conclusion to draw.
+        {RewriteType::professional, "So the client called again about the launch. We were late, so we took a taxi.",
+         {"Therefore", "So the"}, 1.0, {"The client called again", "so we took a taxi"}},
         // An intensifier that carries the meaning stays.
         {RewriteType::concise,
          "In the survey, 84 per cent rated the service good or very good. The old app was not very easy to use, "
