@@ -191,6 +191,15 @@ bool isSingularNoun(std::u16string_view word) {
     return isPluralNoun(thirdPersonOf(word));
 }
 
+// A verb and the form that agrees with its subject.
+struct VerbFix {
+    std::u16string_view verb, replacement;
+};
+// The plural forms of singular verbs: "they is", "the reports is".
+constexpr VerbFix kToPlural[] = {{u"is", u"are"},         {u"isn't", u"aren't"}, {u"was", u"were"},
+                                 {u"wasn't", u"weren't"}, {u"has", u"have"},    {u"hasn't", u"haven't"},
+                                 {u"does", u"do"},        {u"doesn't", u"don't"}};
+
 class Rules {
 public:
     Rules(std::u16string_view paragraph, const std::vector<ReviewWord>& words)
@@ -326,33 +335,27 @@ private:
     }
 
     void agreement(std::size_t k) {
-        struct Fix {
-            std::u16string_view verb, replacement;
-        };
-        static constexpr Fix kThirdPerson[] = {{u"are", u"is"},         {u"aren't", u"isn't"}, {u"have", u"has"},
+        static constexpr VerbFix kThirdPerson[] = {{u"are", u"is"},         {u"aren't", u"isn't"}, {u"have", u"has"},
                                                {u"haven't", u"hasn't"}, {u"don't", u"doesn't"}, {u"do", u"does"},
                                                {u"were", u"was"},       {u"weren't", u"wasn't"}};
-        static constexpr Fix kFirstPerson[] = {
+        static constexpr VerbFix kFirstPerson[] = {
             {u"is", u"am"}, {u"are", u"am"}, {u"has", u"have"}, {u"does", u"do"}, {u"doesn't", u"don't"},
             {u"were", u"was"}, {u"weren't", u"wasn't"}};
-        static constexpr Fix kPlural[] = {{u"is", u"are"},     {u"isn't", u"aren't"},  {u"was", u"were"},
-                                          {u"wasn't", u"weren't"}, {u"has", u"have"},  {u"hasn't", u"haven't"},
-                                          {u"does", u"do"},    {u"doesn't", u"don't"}};
-        static constexpr Fix kSingular[] = {{u"are", u"is"},   {u"aren't", u"isn't"}, {u"were", u"was"},
+        static constexpr VerbFix kSingular[] = {{u"are", u"is"},   {u"aren't", u"isn't"}, {u"were", u"was"},
                                             {u"weren't", u"wasn't"}, {u"have", u"has"}, {u"haven't", u"hasn't"},
                                             {u"do", u"does"},  {u"don't", u"doesn't"}};
         const std::u16string& subject = word(k);
-        std::span<const Fix> fixes;
+        std::span<const VerbFix> fixes;
         if (isIn(subject, {u"he", u"she", u"it"})) fixes = kThirdPerson;
         else if (subject == u"i") fixes = kFirstPerson;
-        else if (isIn(subject, {u"you", u"we", u"they"})) fixes = kPlural;
+        else if (isIn(subject, {u"you", u"we", u"they"})) fixes = kToPlural;
         else if (isIn(subject, kSingularPronouns)) fixes = kSingular;
         if (fixes.empty() || !opensClause(k) || inCompoundSubject(k)) return;
         const std::string description = "The verb does not agree with \u201C" + basalis::toUtf8(text(k)) + "\u201D.";
         // "if he were", "he were to leave": the subjunctive keeps "were".
         const bool subjunctive = (k > 0 && isIn(word(k - 1), {u"if", u"that", u"lest", u"whether"})) ||
                                  (k + 2 < words_.size() && words_[k + 2].followsWordDirectly && word(k + 2) == u"to");
-        for (const Fix& fix : fixes) {
+        for (const VerbFix& fix : fixes) {
             if (word(k + 1) == fix.verb && !(subjunctive && fix.verb.starts_with(u"were"))) {
                 replace(k + 1, fix.replacement, description);
                 return;
@@ -397,20 +400,14 @@ private:
     // "the reports is", "the report are": a noun after a determiner at the
     // start of a clause, and the verb right after it.
     void nounAgreement(std::size_t k) {
-        struct Fix {
-            std::u16string_view verb, replacement;
-        };
-        static constexpr Fix kToPlural[] = {{u"is", u"are"},   {u"isn't", u"aren't"}, {u"was", u"were"},
-                                            {u"wasn't", u"weren't"}, {u"has", u"have"}, {u"hasn't", u"haven't"},
-                                            {u"does", u"do"},  {u"doesn't", u"don't"}};
-        static constexpr Fix kToSingular[] = {{u"are", u"is"}, {u"aren't", u"isn't"}, {u"were", u"was"},
+        static constexpr VerbFix kToSingular[] = {{u"are", u"is"}, {u"aren't", u"isn't"}, {u"were", u"was"},
                                               {u"weren't", u"wasn't"}};
         if (k + 2 >= words_.size() || !isIn(word(k), kSubjectDeterminers) || !opensClause(k) || inCompoundSubject(k) ||
             !words_[k + 2].followsWordDirectly || words_[k + 1].hyphenFollows || !startsLowercaseOnly(text(k + 1))) {
             return;
         }
         const std::u16string& noun = word(k + 1);
-        std::span<const Fix> fixes;
+        std::span<const VerbFix> fixes;
         if (isPluralNoun(noun)) fixes = kToPlural;
         else if (isSingularNoun(noun)) fixes = kToSingular;
         // "the results shows": a plain verb with an "-s" after a plural noun;
@@ -423,7 +420,7 @@ private:
                 return;
             }
         }
-        for (const Fix& fix : fixes) {
+        for (const VerbFix& fix : fixes) {
             if (word(k + 2) == fix.verb) {
                 replace(k + 2, fix.replacement,
                         "The verb does not agree with \u201C" + basalis::toUtf8(text(k + 1)) + "\u201D.");
