@@ -178,6 +178,23 @@ bool madeThing(const Words& words, std::initializer_list<std::string_view> kinds
     return false;
 }
 
+// A review to write ("write a review of", "leave a review", "reviews"), not
+// an event called one ("the budget review is on Thursday").
+bool asksForReview(const Words& words) {
+    if (anyWord(words, {"reviews", "rating"})) return true;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        if (words[k].lower != "review") continue;
+        if (k + 1 < words.size() && isOneOf(words[k + 1].lower, {"of", "for"})) return true;
+        if (k > 0 && isOneOf(words[k - 1].lower, {"a", "an", "my", "write", "leave", "post", "honest", "short", "quick",
+                                                  "glowing", "positive", "negative", "online", "star", "5-star",
+                                                  "five-star"})) {
+            return true;
+        }
+        if (k == 0) return true;
+    }
+    return false;
+}
+
 std::optional<Genre> genreOf(const Words& words) {
     if (anyWord(words, {"poem", "poems", "poetry", "verse", "haiku", "limerick", "rhyme", "sonnet", "ode"})) return Genre::poem;
     if (anyWord(words, {"out-of-office", "autoreply", "auto-reply"}) || anyPair(words, "away", "message") ||
@@ -199,7 +216,7 @@ std::optional<Genre> genreOf(const Words& words) {
         return Genre::decline;
     if (!replying && anyPrefix(words, {"complain"})) return Genre::complaint;
     if (!replying && (anyPrefix(words, {"invit", "rsvp"}) || anyWord(words, {"invite", "invites"}))) return Genre::invitation;
-    if (anyWord(words, {"review", "reviews", "rating"})) return Genre::review;
+    if (asksForReview(words)) return Genre::review;
     if (anyPrefix(words, {"apolog"}) || anyWord(words, {"sorry"})) return Genre::apology;
     if (anyPrefix(words, {"congrat"})) return Genre::occasion;
     if (anyWord(words, {"speech", "toast"})) return Genre::speech;

@@ -162,6 +162,9 @@ const FactCase kFactCases[] = {
     {"Invite the team to the budget review with Marta in room B2 on Tuesday at 3",
      {"budget review", "Marta", "in room B2", "on Tuesday", "at 3"}, {"invite"}},
     {"Remind everyone that the reports are due by Wednesday", {"the reports are due by Wednesday"}, {"reminder", "Hi everyone,"}},
+    // A review that is a meeting is no review to write.
+    {"Remind Priya that the budget review with Marta is on Thursday at 3 pm in room B2",
+     {"Priya", "budget review", "Marta", "on Thursday at 3 pm", "in room B2"}, {"remind"}},
     {"Write a message to my colleague asking for the sales figures by noon", {"the sales figures by noon"}, {"ask"}},
     {"Apologise to my boss for being late this morning because of the train",
      {"being late this morning because of the train"}, {"sorry"}},
