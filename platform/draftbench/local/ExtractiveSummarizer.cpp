@@ -93,6 +93,8 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         breaks.push_back(static_cast<std::size_t>(at));
     }
     rephraser::local::splitRunOnSentences(text, breaks);
+    rephraser::local::joinAfterTitles(text, breaks);
+    rephraser::local::joinWithinListItems(text, breaks);
     std::vector<Sentence> all;
     for (std::size_t k = 0; k + 1 < breaks.size(); ++k) {
         Sentence sentence;
@@ -158,6 +160,8 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
             }
         }
     }
+    // Remarks on the message count toward its size but are never kept: with nothing else, the first sentence is.
+    if (std::none_of(chosen.begin(), chosen.end(), [](bool c) { return c; })) chosen[0] = true;
     // Each chosen sentence that points back brings the one it points at (one
     // step only, so a chain of such sentences cannot take the whole text).
     const std::vector<bool> picked = chosen;
@@ -167,34 +171,44 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         }
     }
 
-    // Decisions, requests and tasks lead; the rest follow in text order. A
-    // sentence that points back stays right after the one it points at.
+    // Decisions, requests and tasks lead, the rest follow in text order, and
+    // when the next meeting or update is comes last. A sentence that points
+    // back stays right after the one it points at.
     std::vector<std::vector<std::size_t>> groups;
     for (std::size_t i = 0; i < sentences.size(); ++i) {
         if (!chosen[i]) continue;
         if (groups.empty() || !(i > 0 && chosen[i - 1] && leansOnThePrevious(sentences[i], text))) groups.emplace_back();
         groups.back().push_back(i);
     }
-    std::stable_partition(groups.begin(), groups.end(), [&](const std::vector<std::size_t>& group) {
-        return std::any_of(group.begin(), group.end(),
-                           [&](std::size_t i) { return rephraser::local::asksOrDecides(bodies[i], segmenter); });
-    });
+    std::vector<int> ranks;
+    for (const auto& group : groups) {
+        const bool leads = std::any_of(group.begin(), group.end(), [&](std::size_t i) {
+            return rephraser::local::asksOrDecides(bodies[i], segmenter);
+        });
+        ranks.push_back(sentences[group.front()].firstWord == u"next" ? 2 : leads ? 0 : 1);
+    }
     std::vector<std::size_t> order;
-    for (const auto& group : groups) order.insert(order.end(), group.begin(), group.end());
+    for (int rank = 0; rank < 3; ++rank) {
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            if (ranks[g] == rank) order.insert(order.end(), groups[g].begin(), groups[g].end());
+        }
+    }
 
-    // Confident typos and slips of grammar are fixed, so the summary does not
-    // repeat them, and each sentence is made concise.
+    // Typos one slip from a word and slips of grammar are fixed, so the summary
+    // does not repeat them, and each sentence is made concise.
     auto lease = rephraser::local::SpellCheckerPool::shared().borrow();
-    rephraser::local::TextReviewer reviewer(*lease, 0, rephraser::local::SpellingFixes::confidentOnly);
+    rephraser::local::TextReviewer reviewer(*lease, 0, rephraser::local::SpellingFixes::closest);
     const bool typographic = text.find(u'\u2019') != std::u16string::npos;
     for (const std::size_t index : order) {
         const std::size_t begin = sentences[index].begin, end = sentences[index].end;
         const std::u16string corrected = rephraser::local::applyCorrections(
             std::u16string_view(text).substr(begin, end - begin), begin, reviewer.corrections(text, begin, end));
         const std::u16string body = rephraser::local::withoutSalutation(corrected);
-        const std::u16string concise =
+        std::u16string concise =
             rephraser::local::restyle(rephraser::local::withoutOpeningConnective(body),
                                       rephraser::local::SentenceStyle::concise, segmenter, typographic);
+        // A line that introduced what followed it ends the sentence here.
+        if (concise.ends_with(u':')) concise.back() = u'.';
         if (!concise.empty()) summary.sentences.push_back(basalis::toUtf8(concise));
     }
     return summary;

@@ -94,6 +94,12 @@ std::optional<WordReplacement> replacementIn(std::u16string_view instructions) {
         std::u16string_view verb;
         std::initializer_list<std::u16string_view> links;
     };
+    // "change the beta date from 30 May to 2 June": what follows "from" is replaced.
+    if (const std::size_t verb = findWhole(lower, u"change", 0); verb != std::u16string::npos) {
+        const std::size_t from = lower.find(u" from ", verb);
+        const std::size_t to = from == std::u16string::npos ? from : lower.find(u" to ", from + 6);
+        if (to != std::u16string::npos) return take(from + 6, to, to + 4, lower.size());
+    }
     for (const Pattern& pattern : {Pattern{u"replace", {u" with ", u" by "}}, Pattern{u"swap", {u" for ", u" with "}},
                                    Pattern{u"rename", {u" to ", u" as "}}, Pattern{u"change", {u" to ", u" into "}}}) {
         const std::size_t verb = findWhole(lower, pattern.verb, 0);
@@ -160,7 +166,9 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
     }
     if (mentionsAny(lower, {u"table*", u"tabular", u"tabulate"})) reading.type = RewriteType::tables;
     else if (mentionsAny(lower, {u"key point*", u"takeaway*", u"main point*", u"highlights"})) reading.type = RewriteType::takeaways;
-    else if (mentionsAny(lower, {u"list", u"lists", u"bullet*", u"itemize", u"itemise"})) reading.type = RewriteType::bullets;
+    else if (mentionsAny(lower, {u"list", u"lists", u"bullet*", u"itemize", u"itemise", u"numbered", u"steps"})) {
+        reading.type = RewriteType::bullets;
+    }
     else if (mentionsAny(lower, {u"friend*", u"casual*", u"informal*", u"less formal", u"warm*", u"relaxed"})) {
         reading.type = RewriteType::friendly;
     } else if (mentionsAny(lower, {u"formal*", u"professional*", u"polite*", u"business*"})) {

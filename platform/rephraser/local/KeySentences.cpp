@@ -33,12 +33,13 @@ constexpr std::array<std::u16string_view, 34> kTimeWords = {
     u"month", u"months", u"quarter", u"year", u"pm", u"am", u"noon", u"midnight"};
 
 // Words that mark a decision, a plan, a change or a task.
-constexpr std::array<std::u16string_view, 44> kDecisionWords = {
+constexpr std::array<std::u16string_view, 47> kDecisionWords = {
     u"decided", u"decide", u"decision", u"agreed", u"agree", u"approved", u"approve", u"will", u"must",
     u"need", u"needs", u"required", u"plan", u"planned", u"slips", u"slipped", u"delayed", u"delay",
     u"moved", u"move", u"postponed", u"cancelled", u"canceled", u"fixed", u"fix", u"confirmed", u"confirm",
     u"due", u"cut", u"dropped", u"drop", u"launch", u"launches", u"shipped", u"ships", u"ship", u"owner",
-    u"responsible", u"action", u"asked", u"propose", u"proposed", u"suggest", u"budget"};
+    u"responsible", u"action", u"asked", u"propose", u"proposed", u"suggest", u"budget", u"recommend",
+    u"recommends", u"recommended"};
 
 // Words that open a question asking someone to do or decide something.
 constexpr std::array<std::u16string_view, 12> kRequestOpenings = {
@@ -53,9 +54,9 @@ constexpr std::array<std::u16string_view, 9> kPronouns = {u"i", u"we", u"you", u
                                                           u"this", u"that"};
 
 // Phrases that ask the reader for something inside a sentence.
-constexpr std::array<std::u16string_view, 8> kRequestPhrases = {
+constexpr std::array<std::u16string_view, 10> kRequestPhrases = {
     u" please ", u" is asked to ", u" are asked to ", u" is requested to ", u" are requested to ", u"we ask ",
-    u"i ask ", u" let me know"};
+    u"i ask ", u" let me know", u"i need your ", u"we need your "};
 
 // The label of a line that only says who or what a message is for.
 constexpr std::array<std::u16string_view, 13> kFramingLabels = {
@@ -63,8 +64,9 @@ constexpr std::array<std::u16string_view, 13> kFramingLabels = {
     u"from", u"subject", u"re", u"agenda"};
 
 // Phrases of a sentence that only tells how a meeting or a message went.
-constexpr std::array<std::u16string_view, 20> kFillerPhrases = {
-    u"opened the meeting", u"thanked everyone", u"welcomed everyone", u"went through the agenda",
+constexpr std::array<std::u16string_view, 27> kFillerPhrases = {
+    u"finds you well", u"sorry to bother you", u"hope everything is going", u"hope all is well",
+    u"hope you had a good", u"hope you're doing well", u"hope you are doing well", u"opened the meeting", u"thanked everyone", u"welcomed everyone", u"went through the agenda",
     u"see you next week", u"see you soon", u"hope you are well", u"hope you're well", u"hope you had",
     u"hope this finds you", u"thanks everyone", u"thanks all", u"thank you all", u"on short notice",
     u"closed the meeting", u"welcomed the group", u"talk soon", u"have a great week", u"have a nice weekend",
@@ -74,6 +76,10 @@ constexpr std::array<std::u16string_view, 10> kSignOffs = {
     u"regards", u"best", u"cheers", u"thanks", u"sincerely", u"yours", u"thank", u"warmly", u"love", u"bye"};
 
 constexpr std::array<std::u16string_view, 6> kGreetingWords = {u"hi", u"hello", u"hey", u"dear", u"greetings", u"morning"};
+
+// The weight of a remark on the message: never kept, but it counts toward
+// the text's size, so a chatty text keeps as many points as a plain one.
+constexpr double kRemarkWeight = -0.5;
 
 template <std::size_t N>
 bool isOneOf(const std::array<std::u16string_view, N>& list, std::u16string_view word) {
@@ -141,7 +147,8 @@ Signals signalsOf(std::u16string_view sentence, const SentenceWords& words, Segm
     signals.decided = ownedTask || (any(kDecidedWords) && (signals.dated || any(kDecisionWords)));
     const std::u16string body(withoutOpeningConnective(withoutSalutation(sentence)));
     const std::u16string foldedBody = folded(body);
-    const bool question = !sentence.empty() && sentence.back() == u'?';
+    // A list item may add a line after its question ("Can you confirm the headcount? Last time you said 38.").
+    const bool question = sentence.find(u'?') != std::u16string_view::npos;
     std::vector<Token> bodyTokens;
     const SentenceWords bodyWords = wordsOf(body, segmenter, bodyTokens);
     signals.asks = (question && !bodyWords.folded.empty() && isOneOf(kRequestOpenings, bodyWords.folded.front())) ||
@@ -201,7 +208,8 @@ std::u16string_view withoutOpeningConnective(std::u16string_view sentence) {
         u"first", u"firstly", u"second", u"secondly", u"third", u"thirdly", u"also", u"and", u"but", u"so",
         u"however", u"finally", u"in addition", u"additionally", u"furthermore", u"moreover", u"then", u"lastly"};
     // Without their comma these open sentences of their own ("So far ...", "Then we ...").
-    static constexpr std::u16string_view kOnlyWithComma[] = {u"so", u"then"};
+    // "First dry run planned for 12 May" counts the run, not the points.
+    static constexpr std::u16string_view kOnlyWithComma[] = {u"so", u"then", u"first", u"second", u"third"};
     for (std::u16string_view connective : kConnectives) {
         if (sentence.size() <= connective.size() || folded(sentence.substr(0, connective.size())) != connective) continue;
         std::size_t at = connective.size();
@@ -246,6 +254,56 @@ void splitRunOnSentences(std::u16string_view text, std::vector<std::size_t>& bou
     boundaries = std::move(split);
 }
 
+void joinAfterTitles(std::u16string_view text, std::vector<std::size_t>& boundaries) {
+    static constexpr std::u16string_view kTitles[] = {u"dr", u"mr", u"mrs", u"ms", u"mx", u"prof", u"rev", u"st",
+                                                      u"fr", u"sr", u"jr", u"capt", u"col", u"lt", u"sgt", u"gen"};
+    std::vector<std::size_t> joined;
+    joined.reserve(boundaries.size());
+    for (std::size_t b = 0; b < boundaries.size(); ++b) {
+        const std::size_t at = boundaries[b];
+        if (b > 0 && b + 1 < boundaries.size() && at < text.size() && u_isupper(text[at]) != 0) {
+            std::size_t end = at;
+            while (end > boundaries[b - 1] && u_isWhitespace(text[end - 1]) != 0 && !isLineBreak(text[end - 1])) --end;
+            std::size_t word = end > 0 && text[end - 1] == u'.' ? end - 1 : end;
+            const std::size_t stop = word;
+            while (word > boundaries[b - 1] && u_isalpha(text[word - 1]) != 0) --word;
+            const bool wordStarts = word == 0 || u_isalpha(text[word - 1]) == 0;
+            // Only spaces between the title and the name: a line break ends the line.
+            if (stop < end && end < at && wordStarts &&
+                std::ranges::find(kTitles, folded(text.substr(word, stop - word))) != std::end(kTitles)) {
+                continue;
+            }
+        }
+        joined.push_back(at);
+    }
+    boundaries = std::move(joined);
+}
+
+void joinWithinListItems(std::u16string_view text, std::vector<std::size_t>& boundaries) {
+    std::vector<std::size_t> joined;
+    joined.reserve(boundaries.size());
+    std::size_t walked = 0, lineStart = 0;
+    bool lineHasText = false;   // before `walked`
+    for (std::size_t b = 0; b < boundaries.size(); ++b) {
+        const std::size_t at = boundaries[b];
+        for (; walked < at && walked < text.size(); ++walked) {
+            if (isLineBreak(text[walked])) {
+                lineStart = walked + 1;
+                lineHasText = false;
+            } else if (u_isWhitespace(text[walked]) == 0) {
+                lineHasText = true;
+            }
+        }
+        if (b > 0 && b + 1 < boundaries.size() && lineHasText) {
+            const std::size_t lineEnd = std::min(at, text.size());
+            const std::u16string_view line = text.substr(lineStart, lineEnd - lineStart);
+            if (withoutListMarker(line).size() != line.size()) continue;
+        }
+        joined.push_back(at);
+    }
+    boundaries = std::move(joined);
+}
+
 std::vector<double> sentenceWeights(const std::vector<std::u16string_view>& sentences, Segmenter& segmenter) {
     std::vector<Token> tokens;
     std::vector<SentenceWords> all;
@@ -280,12 +338,19 @@ std::vector<double> sentenceWeights(const std::vector<std::u16string_view>& sent
         const std::u16string_view sentence = sentences[i];
         const SentenceWords& words = all[i];
         const std::u16string body = withoutSalutation(sentence);
-        if (isFraming(sentence, words) || isCourtesyRemark(body)) {
+        // A first line without a full stop is the text's title.
+        const bool title = i == 0 && sentences.size() > 1 && !endsLikeASentence(sentence);
+        if (title || isFraming(sentence, words) || isCourtesyRemark(body)) {
             weights[i] = -1;
             continue;
         }
         double weight = heaviest > 0 ? weights[i] / heaviest : 0;
         const Signals signals = signalsOf(sentence, words, segmenter);
+        // "Sorry to bother you again": a remark on the message that names no date nor asks anything.
+        if (isFillerRemark(body) && !signals.dated && !signals.asks) {
+            weights[i] = kRemarkWeight;
+            continue;
+        }
         if (signals.dated) weight += 0.35;
         if (signals.decides) weight += 0.35;
         if (signals.decided) weight += 0.5;
@@ -320,7 +385,8 @@ std::vector<std::size_t> heaviestSentences(const std::vector<std::u16string_view
 }
 
 std::size_t usableSentences(const std::vector<double>& weights) {
-    return static_cast<std::size_t>(std::count_if(weights.begin(), weights.end(), [](double w) { return w >= 0; }));
+    return static_cast<std::size_t>(
+        std::count_if(weights.begin(), weights.end(), [](double w) { return w >= 0 || w == kRemarkWeight; }));
 }
 
 std::size_t keyPointCount(std::size_t candidates) {

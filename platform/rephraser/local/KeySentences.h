@@ -31,7 +31,8 @@ std::size_t keyPointCount(std::size_t candidates);
 // are that many, at most six.
 std::size_t summarySentenceCount(std::size_t candidates);
 
-// The number of weights of zero or more.
+// The number of sentences that count toward a text's size: those of weight
+// zero or more, and remarks on the message.
 std::size_t usableSentences(const std::vector<double>& weights);
 
 // Whether a sentence asks the reader for something or records a decision
@@ -55,6 +56,14 @@ bool isFillerRemark(std::u16string_view sentence);
 // couple ..."), which the sentence rules of the break iterator leave joined.
 // Abbreviations ("e.g. the", "etc. and") are not sentence ends.
 void splitRunOnSentences(std::u16string_view text, std::vector<std::size_t>& boundaries);
+
+// `boundaries` without the breaks that follow a title before a name ("Dr.
+// Henrik Aalto", "Mrs. Okafor"), which the break iterator takes for sentence ends.
+void joinAfterTitles(std::u16string_view text, std::vector<std::size_t>& boundaries);
+
+// `boundaries` without the breaks inside a list item ("- Widget (owner: Carlos).
+// Due 9 June."): an item is one point.
+void joinWithinListItems(std::u16string_view text, std::vector<std::size_t>& boundaries);
 
 // `line` without a leading list marker ("- ", "* ", "• ", "3. ", "b) ").
 std::u16string_view withoutListMarker(std::u16string_view line);

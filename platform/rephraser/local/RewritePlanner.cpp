@@ -98,7 +98,7 @@ std::optional<SentenceStyle> sentenceStyle(RewriteType type) {
 }  // namespace
 
 RewritePlanner::RewritePlanner(SpellChecker& checker, std::size_t maximumWords)
-    : reviewer_(checker, 0, SpellingFixes::confidentOnly), maximumWords_(maximumWords) {}
+    : reviewer_(checker, 0, SpellingFixes::closest), maximumWords_(maximumWords) {}
 
 std::vector<RewritePlanner::Segment> RewritePlanner::segments(const RewriteRequest& request,
                                                              std::optional<SentenceStyle> style) {
@@ -107,6 +107,9 @@ std::vector<RewritePlanner::Segment> RewritePlanner::segments(const RewriteReque
     std::vector<std::size_t> boundaries;
     segmenter_.sentenceBoundaries(text.substr(base, request.range.length), boundaries);
     splitRunOnSentences(text.substr(base, request.range.length), boundaries);
+    joinAfterTitles(text.substr(base, request.range.length), boundaries);
+    // Tones go sentence by sentence; lists, tables and key points item by item.
+    if (!style) joinWithinListItems(text.substr(base, request.range.length), boundaries);
     std::vector<Token> tokens;
     std::vector<Segment> result;
     std::size_t total = 0;
@@ -211,6 +214,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     const auto labelColon = [&](const Segment& s) -> std::optional<std::size_t> {
         const std::u16string_view body = withoutListMarker(s.corrected);
         const std::size_t colon = body.find(u':');
+        // "Payments integration (owner: Vikram Patel)": a colon inside brackets labels nothing.
+        if (colon != std::u16string::npos && body.substr(0, colon).find(u'(') != std::u16string::npos) return std::nullopt;
         if (colon == std::u16string::npos || colon == 0 || colon + 1 >= body.size() || !u_isWhitespace(body[colon + 1]) ||
             trimmedUtf16(body.substr(colon + 1)).empty()) {
             return std::nullopt;
@@ -240,9 +245,13 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         for (const std::size_t k : keySentences()) items.push_back(&parts[k]);
     } else if (type == RewriteType::tables) {
         const auto labelled = std::count_if(parts.begin(), parts.end(), [&](const Segment& s) { return labelColon(s).has_value(); });
+        const auto sentences = std::count_if(parts.begin(), parts.end(), [](const Segment& s) { return s.words >= 3; });
+        // "Label: details" lines make the table when they are a good part of
+        // the text, the rest of it then stays out; a few among prose do not.
+        const bool byLabels = labelled >= 2 && labelled * 3 >= sentences;
         std::optional<ProseTable> table;
-        if (labelled < 2) table = comparisonTable(bodies, segmenter_);
-        if (labelled < 2 && !table) {
+        if (!byLabels) table = comparisonTable(bodies, segmenter_);
+        if (!byLabels && !table) {
             // Web addresses are what a reader keeps of a text: their sentences join the points.
             std::vector<std::size_t> chosen = keySentences();
             for (std::size_t k = 0; k < bodies.size(); ++k) {
@@ -263,7 +272,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             }
         } else {
             for (const Segment& segment : parts) {
-                if (segment.words >= 3 || (segment.words > 0 && labelColon(segment))) items.push_back(&segment);
+                if (segment.words > 0 && labelColon(segment)) items.push_back(&segment);
             }
         }
     } else {
@@ -287,20 +296,18 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             const std::size_t k = static_cast<std::size_t>(item - parts.data());
             std::u16string line = standalone(k);
             if (!bodies[k].ends_with(u'.') && line.ends_with(u'.')) line.pop_back();
+            // A key point that introduced a list left out ends as a sentence.
+            if (type == RewriteType::takeaways && line.ends_with(u':')) line.back() = u'.';
             texts.push_back(marker + line);
         }
     } else if (texts.empty()) {
         // A table of "label: details" lines.
         const std::u16string header = u"| Item | Details |\n| --- | --- |\n";
         for (std::size_t k = 0; k < items.size(); ++k) {
-            const std::u16string content(withoutListMarker(items[k]->corrected));
-            std::u16string row;
-            if (const auto colon = labelColon(*items[k])) {
-                row = u"| " + tableCell(std::u16string_view(content).substr(0, *colon)) + u" | " +
-                      tableCell(std::u16string_view(content).substr(*colon + 1)) + u" |";
-            } else {
-                row = u"| " + tableCell(content) + u" |  |";
-            }
+            const std::u16string_view content = withoutListMarker(items[k]->corrected);
+            const std::size_t colon = labelColon(*items[k]).value_or(0);
+            const std::u16string row =
+                u"| " + tableCell(content.substr(0, colon)) + u" | " + tableCell(content.substr(colon + 1)) + u" |";
             texts.push_back(k == 0 ? header + row : row);
         }
     }

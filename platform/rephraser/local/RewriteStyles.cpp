@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <unicode/uchar.h>
+#include <unicode/utf16.h>
 
 #include "platform/rephraser/local/PhraseRewriter.h"
 #include "platform/rephraser/local/TextCase.h"
@@ -40,6 +41,14 @@ constexpr PhraseRule kBareContractions[] = {
     {"arent", "aren't"}, {"wasnt", "wasn't"}, {"werent", "weren't"}, {"havent", "haven't"}, {"hasnt", "hasn't"},
     {"cant", "can't"}, {"couldnt", "couldn't"}, {"wouldnt", "wouldn't"}, {"shouldnt", "shouldn't"},
     {"dosnt", "doesn't"}, {"theres", "there's"}, {"im", "I'm"}, {"ive", "I've"}, {"youre", "you're"}, {"theyre", "they're"}, {"whats", "what's"},
+};
+
+// Slips of a word the dictionary knows ("let us no"), mended in every style.
+constexpr PhraseRule kWordSlips[] = {
+    {"let us no", "let us know"}, {"let me no", "let me know"}, {"wether or not", "whether or not"},
+    {"wether you", "whether you"}, {"wether we", "whether we"}, {"wether this", "whether this"},
+    {"wether the", "whether the"}, {"wether it", "whether it"}, {"wether there", "whether there"},
+    {"wether to", "whether to"},
 };
 
 // Contractions, with or without their apostrophe, spelt out in full.
@@ -82,6 +91,16 @@ constexpr PhraseRule kConciseHedges[] = {
     {"whatsoever", ""}, {"should probably", "should"}, {"would probably", "would"},
     {"completely finished", "finished"}, {"fully complete", "complete"}, {"quickly touch base", "touch base"},
     {"aware of the fact that", "aware that"}, {"each and every one of you", "all of you"}, {"each and every", "every"},
+    {"a little bit", "a little"}, {"absolutely", ""}, {"quickly reach out", "reach out"},
+};
+
+// Doubt piled on a request says nothing the request does not: concise and
+// professional texts do without it.
+constexpr PhraseRule kDoubtHedges[] = {
+    {"not at all", "not at all"}, {"if at all", "if at all"}, {"at all", ""}, {"possibly", ""}, {"perhaps", ""},
+    {"maybe", ""}, {"of course", ""}, {"i suppose", ""}, {"or anything like that", ""}, {"and all of that", ""},
+    {"and all that", ""}, {", if that's okay ,", " "}, {", if that is okay ,", " "}, {"if that's okay", ""},
+    {"if that is okay", ""},
 };
 
 // Casual hedges a professional or friendly text does without.
@@ -94,8 +113,19 @@ constexpr PhraseRule kToneHedges[] = {
 
 // Wordy phrases with a plain equivalent, in every tone.
 constexpr PhraseRule kPlainRules[] = {
-    {"first of all ,", "first,"}, {"first of all", "first"}, {"first", "First,", S}, {"second", "Second,", S},
-    {"third", "Third,", S}, {"secondly", "Second,", S}, {"thirdly", "Third,", S}, {"firstly", "First,", S},
+    {"first of all ,", "first,"}, {"first of all", "first"},
+    // An ordinal opening a clause takes a comma; one that counts a thing does
+    // not ("First dry run planned for 12 May").
+    {"first we", "First, we", S}, {"first i", "First, I", S}, {"first you", "First, you", S},
+    {"first they", "First, they", S}, {"first the", "First, the", S}, {"first this", "First, this", S},
+    {"first our", "First, our", S}, {"first let's", "First, let's", S}, {"first please", "First, please", S},
+    {"second we", "Second, we", S}, {"second i", "Second, I", S}, {"second you", "Second, you", S},
+    {"second they", "Second, they", S}, {"second the", "Second, the", S}, {"second this", "Second, this", S},
+    {"second our", "Second, our", S}, {"second let's", "Second, let's", S}, {"second please", "Second, please", S},
+    {"third we", "Third, we", S}, {"third i", "Third, I", S}, {"third you", "Third, you", S},
+    {"third they", "Third, they", S}, {"third the", "Third, the", S}, {"third this", "Third, this", S},
+    {"third our", "Third, our", S}, {"third let's", "Third, let's", S}, {"third please", "Third, please", S},
+    {"secondly", "Second,", S}, {"thirdly", "Third,", S}, {"firstly", "First,", S},
     {"due to the fact that", "because"}, {"owing to the fact that", "because"},
     {"in light of the fact that", "because"}, {"in spite of the fact that", "although"},
     {"despite the fact that", "although"}, {"at this point in time", "now"}, {"at this moment in time", "now"},
@@ -184,6 +214,12 @@ constexpr PhraseRule kConciseRules[] = {
     {"any inconvenience this may cause", "the inconvenience"}, {"any inconvenience this may have caused", "the inconvenience"},
     {"in spite of", "despite"}, {"at this time", "now"}, {"along the lines of", "like"},
     {"on account of", "because of"}, {"in the process of", ""}, {"as well as", "as well as"}, {"as well", ""},
+    {"wanted to reach out to", "wanted to"}, {"wanted to reach out and", "wanted to"},
+    {"check in on whether", "ask whether"}, {"whether there might be any chance that", "whether"},
+    {"whether there is any chance that", "whether"}, {"whether it might be possible for you to", "whether you could"},
+    {"whether it would be possible for you to", "whether you could"}, {"think about", "consider"},
+    {"the reason i'm asking is that", ""}, {"the reason i am asking is that", ""}, {"the thing is ,", ""},
+    {"at the moment", "now"}, {"whenever you have a moment", ""}, {"in advance", ""},
 };
 
 constexpr PhraseRule kFriendlyRules[] = {
@@ -279,6 +315,18 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"go through", "review"}, {"go trough", "review"}, {"sort out", "resolve"},
     {"kick off", "begin"}, {"kicked off", "began"}, {"tricky", "difficult"},
     {"drop me a line", "write to me"}, {"keep me posted", "keep me informed"},
+    // Chat shorthand and laughter have no place in a professional text.
+    {"lol", ""}, {"lmao", ""}, {"haha", ""}, {"hahaha", ""}, {"hehe", ""}, {"aha", ""}, {"omg", ""}, {"tbh", ""},
+    {"u", "you"}, {"ur", "your"}, {"r u", "are you"}, {"u r", "you are"}, {"you r", "you are"},
+    {"we r", "we are"}, {"they r", "they are"}, {"r", "are", W}, {"thx", "thank you"}, {"thnx", "thank you"},
+    {"tmrw", "tomorrow"}, {"tmr", "tomorrow"}, {"2moro", "tomorrow"}, {"idk", "I do not know"},
+    {"imo", "in my opinion"}, {"cuz", "because"}, {"coz", "because"}, {"bc", "because"}, {"thru", "through"},
+    {"ppl", "people"}, {"msg", "message"}, {"ya", "yes"}, {"gotcha", "understood"},
+    {"ttyl", "I look forward to hearing from you", S}, {"no promises", "I cannot promise anything"},
+    {"freaking out", "very concerned"}, {"a sec", "a moment"}, {"get a sec", "have a moment"},
+    {"gonna need to", "We will need to", S}, {"wanna", "Would you like to", S}, {"u still ok with", "Are you still happy with", S},
+    {"you still ok with", "Are you still happy with", S}, {"its kinda", "it is somewhat"}, {"its pretty", "it is quite"},
+    {"its too", "it is too"}, {"its not", "it is not"},
 };
 
 // The compiled tables are never destroyed, so a rewrite still running on a
@@ -295,15 +343,14 @@ std::vector<PhraseRule> joined(std::span<const PhraseRule> rules, std::span<cons
 }
 
 const PhraseRewriter& rewriterFor(SentenceStyle style) {
-    static const auto* tidy = new PhraseRewriter(joined(kTidyRules, kBareContractions));
-    static const auto* concise =
-        new PhraseRewriter(joined(joined(joined(kConciseRules, kOpenerRules), kPlainRules), kBareContractions));
-    static const auto* friendly =
-        new PhraseRewriter(joined(joined(joined(kFriendlyRules, kOpenerRules), kPlainRules), kBareContractions));
-    static const auto* professional =
-        new PhraseRewriter(
-            joined(joined(joined(kProfessionalRules, kOpenerRules), kPlainRules), kContractionsInFull));
-    static const auto* spelling = new PhraseRewriter(kBareContractions);
+    static const auto* tidy = new PhraseRewriter(joined(joined(kTidyRules, kBareContractions), kWordSlips));
+    static const auto* concise = new PhraseRewriter(
+        joined(joined(joined(joined(kConciseRules, kOpenerRules), kPlainRules), kBareContractions), kWordSlips));
+    static const auto* friendly = new PhraseRewriter(
+        joined(joined(joined(joined(kFriendlyRules, kOpenerRules), kPlainRules), kBareContractions), kWordSlips));
+    static const auto* professional = new PhraseRewriter(
+        joined(joined(joined(joined(kProfessionalRules, kOpenerRules), kPlainRules), kContractionsInFull), kWordSlips));
+    static const auto* spelling = new PhraseRewriter(joined(kBareContractions, kWordSlips));
     switch (style) {
     case SentenceStyle::tidy: return *tidy;
     case SentenceStyle::concise: return *concise;
@@ -316,14 +363,21 @@ const PhraseRewriter& rewriterFor(SentenceStyle style) {
 
 // The hedges a style drops before its phrase rules run, if any.
 const PhraseRewriter* hedgeRewriterFor(SentenceStyle style) {
-    static const auto* concise = new PhraseRewriter(kConciseHedges);
-    static const auto* tone = new PhraseRewriter(kToneHedges);
+    static const auto* concise = new PhraseRewriter(joined(kConciseHedges, kDoubtHedges));
+    static const auto* friendly = new PhraseRewriter(kToneHedges);
+    static const auto* professional = new PhraseRewriter(joined(kToneHedges, kDoubtHedges));
     switch (style) {
     case SentenceStyle::concise: return concise;
-    case SentenceStyle::friendly:
-    case SentenceStyle::professional: return tone;
+    case SentenceStyle::friendly: return friendly;
+    case SentenceStyle::professional: return professional;
     default: return nullptr;
     }
+}
+
+// A pictograph or a piece that joins or styles one (a skin tone, a variation selector).
+bool isEmojiPart(UChar32 c) {
+    return (c > 0xFF && u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC)) || c == 0x200D || c == 0xFE0F ||
+           (c >= 0x1F3FB && c <= 0x1F3FF);
 }
 
 bool isClosingPunctuation(char16_t c) {
@@ -390,14 +444,25 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     }
     std::u16string text = tidySpacing(rewriterFor(style).apply(plain, segmenter, typographicApostrophes));
     if (style == SentenceStyle::professional) {
-        // One calm full stop for any run of exclamation marks.
+        // One calm full stop for any run of exclamation marks, and no emoji;
+        // a sentence that ended in one ends with a full stop.
+        bool endedInEmoji = false;
         std::u16string calm;
         calm.reserve(text.size());
-        for (const char16_t c : text) {
-            if (c != u'!') calm.push_back(c);
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t start = at;
+            UChar32 c = 0;
+            U16_NEXT(text.data(), at, text.size(), c);
+            if (isEmojiPart(c)) {
+                endedInEmoji = true;
+                continue;
+            }
+            if (!u_isWhitespace(c)) endedInEmoji = false;
+            if (c != u'!') calm.append(text, start, at - start);
             else if (calm.empty() || (calm.back() != u'.' && calm.back() != u'?')) calm.push_back(u'.');
         }
-        text = std::move(calm);
+        text = tidySpacing(calm);
+        if (endedInEmoji && !text.empty() && u_isalnum(text.back()) != 0) text.push_back(u'.');
     }
     text = capitalizeStart(std::move(text), segmenter);
     // A sentence of a few words or more ends with a full stop; shorter lines

@@ -31,6 +31,8 @@ constexpr double kSplitPenalty = 3.0;
 // only when the next is at least this much further.
 constexpr double kConfidentMargin = 0.4;
 constexpr int kConfidentCommonness = 50;
+// A rewrite the person reviews takes the best with a smaller lead.
+constexpr double kCloseMargin = 0.2;
 // A lower-case word that is right with a capital costs this, plus its rarity.
 constexpr double kCapitalOnly = 0.3;
 
@@ -254,13 +256,22 @@ std::optional<std::string> SpellChecker::bestSuggestion(const std::string& word)
 }
 
 std::optional<std::string> SpellChecker::confidentCorrection(const std::string& word) {
+    return unrivalledCorrection(word, kConfidentCommonness, kConfidentMargin);
+}
+
+std::optional<std::string> SpellChecker::closeCorrection(const std::string& word) {
+    return unrivalledCorrection(word, std::nullopt, kCloseMargin);
+}
+
+std::optional<std::string> SpellChecker::unrivalledCorrection(const std::string& word, std::optional<int> rarest,
+                                                              double margin) {
     if (word.size() < 3 || !isPlainLowercase(word)) return std::nullopt;
     if (lists_.commonness(word) || lists_.isBritish(word) || lists_.isAbbreviationOrSlang(word)) return std::nullopt;
     const std::vector<Scored> candidates = closeCandidates(word);
     if (candidates.empty()) return std::nullopt;
     const Scored& best = candidates.front();
-    if (lists_.commonness(lowercased(best.word)).value_or(100) > kConfidentCommonness) return std::nullopt;
-    if (candidates.size() > 1 && candidates[1].cost - best.cost < kConfidentMargin) return std::nullopt;
+    if (rarest && lists_.commonness(lowercased(best.word)).value_or(100) > *rarest) return std::nullopt;
+    if (candidates.size() > 1 && candidates[1].cost - best.cost < margin) return std::nullopt;
     return best.word;
 }
 

@@ -51,6 +51,9 @@ public:
     // abbreviations, slang and words of the larger word lists: those are
     // meant as written.
     std::optional<std::string> confidentCorrection(const std::string& word);
+    // The same without asking the word to be common, and with a smaller lead
+    // over the next candidate: for rewrites, which the person reviews.
+    std::optional<std::string> closeCorrection(const std::string& word);
 
     const WordLists& wordLists() const { return lists_; }
 
@@ -64,6 +67,8 @@ private:
     };
     // The best two one-slip candidates the dictionary accepts, best first.
     std::vector<Scored> closeCandidates(const std::string& lowercaseWord);
+    // The one-slip fix at least `margin` ahead of the next, no rarer than `rarest` when given.
+    std::optional<std::string> unrivalledCorrection(const std::string& word, std::optional<int> rarest, double margin);
     double rarity(const std::string& lowercaseWord) const;
     static double rarity(std::optional<int> level, const std::string& lowercaseWord);
 

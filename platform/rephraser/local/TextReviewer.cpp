@@ -138,6 +138,26 @@ std::optional<std::u16string> TextReviewer::confidentFix(std::u16string_view wor
     return fix;
 }
 
+std::optional<std::u16string> TextReviewer::closestFix(std::u16string_view word, bool calendarOnly) {
+    if (calendarOnly) {
+        static constexpr std::string_view kCalendar[] = {
+            "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday", "january", "february",
+            "march", "april", "june", "july", "august", "september", "october", "november", "december"};
+        std::optional<std::u16string> fix;
+        forEachOneSlipAway(basalis::toUtf8(folded(word)), [&](const std::string& candidate) {
+            if (!fix && std::ranges::find(kCalendar, candidate) != std::end(kCalendar)) {
+                fix = capitalizedFirst(basalis::toUtf16(candidate));
+            }
+        });
+        return fix;
+    }
+    if (const auto found = suggestions_.find(word); found != suggestions_.end()) return found->second;
+    std::optional<std::u16string> fix;
+    if (const auto best = checker_.closeCorrection(basalis::toUtf8(folded(word)))) fix = basalis::toUtf16(*best);
+    suggestions_.emplace(word, fix);
+    return fix;
+}
+
 std::optional<std::u16string> TextReviewer::sentenceStartFix(std::u16string_view text, std::u16string_view word) {
     countNames(text);
     // Used inside a sentence, or written the same way at the start of more
@@ -369,11 +389,14 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
             if (checker_.wordLists().isAbbreviationOrSlang(basalis::toUtf8(entry.folded))) continue;
             const bool name = looksLikeName(word, entry.startsSentence);
             std::optional<std::u16string> fix;
-            if (fixes_ == SpellingFixes::confidentOnly) {
-                if (!name) fix = confidentFix(word);
+            if (fixes_ != SpellingFixes::suggest) {
+                const bool closest = fixes_ == SpellingFixes::closest;
+                if (!name) fix = closest ? closestFix(word, false) : confidentFix(word);
                 // A capital opening a sentence may be a name ("Ritu and Sam
                 // agreed"): mended only where proofreading would mend it too.
                 if (fix && startsUppercase(word) && !sentenceStartFix(text, word)) fix.reset();
+                // A day or a month is no one's name ("Thurday 12 June").
+                if (closest && name) fix = closestFix(word, true);
             } else if (name) {
                 fix = nameVariantFix(text, word);
             } else if (startsUppercase(word)) {

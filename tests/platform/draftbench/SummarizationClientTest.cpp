@@ -109,6 +109,7 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
         std::vector<std::string> kept;
         std::vector<std::string> left;
         std::string opening = {};
+        std::string closing = {};
     };
     std::string report = "Annual review\n\n";
     for (int k = 0; k < 120; ++k) {
@@ -155,6 +156,20 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
          {"Could we meet tomorrow at 3 pm", "12,500 euros"},
          {"their are", "Hi Paul", "Let me know", "Lena"}},
         {report, {}, {}},
+        // A title is no sentence, a list item is one, and when the next update is comes last.
+        {"Project Kestrel \u2013 weekly status\n\nIn progress\n"
+         "- Payments integration (owner: Vikram Patel). Blocked until the test environment arrives on 8 May.\n"
+         "- Help centre content (owner: Zeynep Arslan). 22 of 35 articles written.\n"
+         "- If the test environment arrives after 10 May, the beta date moves to 6 June.\n\n"
+         "Decisions needed\n- Sponsor to confirm the beta without the invoice download (steering group, 7 May).\n\n"
+         "Next update: Friday 9 May.",
+         {"Vikram Patel). Blocked until", "7 May"}, {"Project Kestrel", "Decisions needed"}, "", "Next update: Friday 9 May."},
+        // "I hope this email finds you well" is no content, however long the sentence.
+        {"Hi Marcus,\n\nI hope this email finds you well and that everything is going nicely on your side with the "
+         "audit. I'm really sorry to bother you again about this. Could you send me the signed contract for Norland "
+         "Textiles before Friday? The finance team needs it to release the first payment of 8,200 euros on 20 March."
+         "\n\nKind regards,\nPriya",
+         {"Could you send me the signed contract", "8,200 euros"}, {"finds you well", "sorry to bother"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
@@ -165,6 +180,7 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
         for (const std::string& fact : c.kept) EXPECT_NE(summary.find(fact), std::string::npos) << fact << " in " << summary;
         for (const std::string& frame : c.left) EXPECT_EQ(summary.find(frame), std::string::npos) << frame << " in " << summary;
         EXPECT_TRUE(summary.starts_with(c.opening)) << summary;
+        EXPECT_TRUE(summary.ends_with(c.closing)) << summary;
         std::set<std::string> seen;
         for (const auto& partial : drained.partials) {
             EXPECT_TRUE(seen.insert(partial.content.substr(partial.content.find_first_not_of(' '))).second)

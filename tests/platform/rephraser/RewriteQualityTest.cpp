@@ -77,6 +77,25 @@ const std::string kOfficeClosure =
     "please don't hesitate to get in touch with me or with Rafael at any point in time.\n\n"
     "Thanks so much,\nInes";
 
+const std::string kChatMail =
+    "hey Dan,\n\n"
+    "the venue in Leeds called back lol, they can do the 14th but not the 15th. u still ok with moving the workshop? "
+    "thx for sorting the coffee, it was great \U0001F600\n\n"
+    "ur slides r fine but pls cut the intro. can we go over them tmrw at 2?\n\n"
+    "cheers\nNadia";
+
+// A status update: headings, "label: details" lines, list items of two
+// sentences, and a title before a name.
+const std::string kStatusUpdate =
+    "Project Kestrel \u2013 weekly status\n\n"
+    "Overall status: amber\n\n"
+    "In progress\n"
+    "- Payments integration (owner: Vikram Patel). Blocked until the test environment arrives on 8 May.\n"
+    "- Help centre content (owner: Zeynep Arslan). 22 of 35 articles written.\n"
+    "- Data migration for legacy accounts (owner: Hiroshi Tanaka). First dry run planned for 12 May.\n\n"
+    "The survey was run by Ada Obi with Dr. Henrik Aalto of the Centre for Rural Studies in April.\n\n"
+    "Next update: Friday 9 May.";
+
 const std::string kFormalNotice =
     "Dear Ms Okoro,\n\n"
     "We are pleased to inform you that your application has been approved. Please find attached the contract, which "
@@ -181,6 +200,25 @@ TEST(RewriteQuality, MarkupStaysWhole) {
     }
 }
 
+// A list item is one point, a title before a name ends no sentence, and a
+// colon inside brackets labels nothing.
+TEST(RewriteQuality, ItemsAndSentencesStayWhole) {
+    for (const RewriteType type : {RewriteType::bullets, RewriteType::takeaways, RewriteType::tables}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const auto drained = rewrite(kStatusUpdate, type);
+        ASSERT_FALSE(drained.error);
+        const std::string out = result(kStatusUpdate, drained);
+        for (const std::string& line : linesOf(out)) {
+            EXPECT_EQ(line.find("Dr. |"), std::string::npos) << line;
+            EXPECT_FALSE(line.ends_with("Dr.")) << line;
+            EXPECT_FALSE(line.starts_with("- Henrik") || line.starts_with("| Henrik")) << line;
+            EXPECT_EQ(line.find("(owner |"), std::string::npos) << line;
+            EXPECT_EQ(line.find("First, dry run"), std::string::npos) << line;
+            if (line.find("Vikram Patel") != std::string::npos) EXPECT_NE(line.find("8 May"), std::string::npos) << line;
+        }
+    }
+}
+
 TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
     const std::string notes = result(kMeetingNotes, rewrite(kMeetingNotes, RewriteType::takeaways));
     const std::vector<std::string> points = linesOf(notes);
@@ -244,6 +282,18 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
     const auto notCompared = rewrite(alike, RewriteType::tables);
     EXPECT_FALSE(!notCompared.error && result(alike, notCompared).starts_with("| Item"));
 
+    // Notes made mostly of "label: details" lines: a row each, no prose row with an empty cell.
+    const std::string labelled =
+        "Product council, 3 March\n\nAttendees: Femi Okafor, Lucia Romero, Tobias Brandt\n\n"
+        "Femi opened the meeting and thanked everyone for coming.\n"
+        "Decision: ship layout B on 17 March.\nAction: Lucia to hand the final copy to Tobias by 10 March.\n"
+        "Action: Tobias to release 4.2.1 by Friday 6 March.\nNext meeting: Tuesday 17 March, 10:00.";
+    const std::string labelTable = result(labelled, rewrite(labelled, RewriteType::tables));
+    EXPECT_TRUE(labelTable.starts_with("| Item | Details |\n| --- | --- |\n| Attendees |")) << labelTable;
+    EXPECT_NE(labelTable.find("| Action | Tobias to release 4.2.1 by Friday 6 March. |"), std::string::npos) << labelTable;
+    EXPECT_EQ(labelTable.find("|  |"), std::string::npos) << labelTable;
+    EXPECT_EQ(labelTable.find("opened the meeting"), std::string::npos) << labelTable;
+
     // Prose that compares nothing and names no one and no date says so.
     const std::string prose = "The garden looks lovely this year. The roses are doing well and the grass is green "
                               "again after the rain.";
@@ -287,6 +337,22 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
         // A casual "So" that opens a sentence is no conclusion to draw.
         {RewriteType::professional, "So the client called again about the launch. We were late, so we took a taxi.",
          {"Therefore", "So the"}, 1.0, {"The client called again", "so we took a taxi"}},
+        // Chat shorthand, laughter and emoji have no place in a professional text.
+        {RewriteType::professional, kChatMail,
+         {"lol", " u ", "\nur ", " r ", "thx", "tmrw", "\U0001F600", "pls", "hey Dan", "cheers"},
+         1.3, {"Are you still happy with moving", "Your slides are fine", "please cut", "tomorrow at 2", "great."}},
+        // Doubt piled on a request goes; the request and its dates stay.
+        {RewriteType::concise,
+         "Hi Bettina,\n\nI just wanted to reach out, if that's okay, to check in on whether there might possibly be "
+         "any chance at all that we could perhaps think about maybe moving the design review on Thursday at 3 to "
+         "Friday morning, if that would work for you, of course.\n\nThanks,\nJo",
+         {"possibly", "perhaps", "maybe", "at all", "if that's okay", "of course", "reach out"}, 0.75,
+         {"Thursday at 3", "Friday morning", "Bettina", "Jo"}},
+        {RewriteType::professional, "Perhaps we could possibly meet on Monday, if that is okay.", {"Perhaps", "possibly",
+         "okay"}, 1.0, {"Monday"}},
+        // An ordinal that counts a thing takes no comma; one that opens a clause does.
+        {RewriteType::concise, "First dry run planned for 12 May. First we check the data in order to be sure.",
+         {"First, dry"}, 1.0, {"First dry run planned", "First, we check"}},
         // An intensifier that carries the meaning stays.
         {RewriteType::concise,
          "In the survey, 84 per cent rated the service good or very good. The old app was not very easy to use, "
@@ -345,6 +411,17 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         // Words are read whole: "listen" asks for no list.
         {"make it shorter, it is for people who listen", "In my opinion, we should really finish it in order to ship.",
          "We should finish it to ship.", -1, ""},
+        // Slips one letter from a word, a misspelt day and words the dictionary knows used wrongly are mended;
+        // names stay.
+        {"fix the spelling",
+         "Thank you for your aplication for the role of warehouse maneger. The interveiw is on Thurday 12 June with "
+         "Mr Haldane. Please let us no wether this suits you.",
+         "Thank you for your application for the role of warehouse manager. The interview is on Thursday 12 June with "
+         "Mr Haldane. Please let us know whether this suits you.", -1, ""},
+        {"change the beta date from 30 May to 2 June", "The beta ships on 30 May, a week late.",
+         "The beta ships on 2 June, a week late.", -1, ""},
+        {"turn it into numbered steps", "Open the box. Plug in the cable.", "- Open the box.\n- Plug in the cable.", -1,
+         ""},
         {"make it longer", "I can't come, it's late.", "", 21,
          "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as "
          "a list or a table. The text stays as it was."},

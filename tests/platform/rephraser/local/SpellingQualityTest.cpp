@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -172,19 +173,29 @@ TEST(SpellingQuality, RewritesFixOnlyWhatTheyAreSureOf) {
     auto checker = SpellCheckerPool::shared().borrow();
     std::vector<Misspelling> all = generatedMisspellings(*checker, 1000);
     all.insert(all.end(), kKnownMisspellings.begin(), kKnownMisspellings.end());
-    std::size_t fixed = 0, wrong = 0;
-    for (const Misspelling& m : all) {
-        const auto fix = checker->confidentCorrection(m.typed);
-        if (!fix) continue;
-        ++fixed;
-        if (*fix != m.intended) {
-            ++wrong;
-            if (std::getenv("SHOW_MISSES")) std::printf("  confident %s -> %s (meant %s)\n", m.typed.c_str(), fix->c_str(), m.intended.c_str());
+    // Summaries fix only slips of common words; rewrites, which the person
+    // reviews, any slip with no close rival.
+    struct Mode {
+        const char* name;
+        std::optional<std::string> (SpellChecker::*correction)(const std::string&);
+        double precision;
+    };
+    for (const Mode& mode : {Mode{"confident", &SpellChecker::confidentCorrection, 0.97},
+                             Mode{"close", &SpellChecker::closeCorrection, 0.95}}) {
+        std::size_t fixed = 0, wrong = 0;
+        for (const Misspelling& m : all) {
+            const auto fix = ((*checker).*mode.correction)(m.typed);
+            if (!fix) continue;
+            ++fixed;
+            if (*fix != m.intended) {
+                ++wrong;
+                if (std::getenv("SHOW_MISSES")) std::printf("  %s %s -> %s (meant %s)\n", mode.name, m.typed.c_str(), fix->c_str(), m.intended.c_str());
+            }
         }
+        const double precision = fixed ? 1.0 - static_cast<double>(wrong) / static_cast<double>(fixed) : 1.0;
+        std::printf("%s fixes %zu of %zu misspellings, %.1f%% of them right\n", mode.name, fixed, all.size(), 100 * precision);
+        EXPECT_GE(precision, mode.precision) << mode.name;
     }
-    const double precision = fixed ? 1.0 - static_cast<double>(wrong) / static_cast<double>(fixed) : 1.0;
-    std::printf("rewrites fix %zu of %zu misspellings, %.1f%% of them right\n", fixed, all.size(), 100 * precision);
-    EXPECT_GE(precision, 0.97);
 }
 
 TEST(SpellingQuality, CleanTextRaisesNoAlarm) {
