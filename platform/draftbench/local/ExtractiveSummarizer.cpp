@@ -207,8 +207,10 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         std::u16string concise =
             rephraser::local::restyle(rephraser::local::withoutOpeningConnective(body),
                                       rephraser::local::SentenceStyle::concise, segmenter, typographic);
-        // A line that introduced what followed it ends the sentence here.
+        // A line that introduced what followed it, or a line without a full
+        // stop, ends as a sentence: the summary runs its sentences together.
         if (concise.ends_with(u':')) concise.back() = u'.';
+        if (!concise.empty() && (u_isalnum(concise.back()) != 0 || concise.back() == u')')) concise.push_back(u'.');
         if (!concise.empty()) summary.sentences.push_back(basalis::toUtf8(concise));
     }
     return summary;

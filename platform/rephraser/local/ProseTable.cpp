@@ -323,6 +323,9 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
     return table;
 }
 
+// The most words a points table's points have on average.
+constexpr std::size_t kLongestMeanPoint = 22;
+
 std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& sentences,
                                       const std::vector<std::size_t>& chosen, const std::vector<std::u16string>& points,
                                       Segmenter& segmenter) {
@@ -336,16 +339,19 @@ std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& se
     }
     std::vector<std::array<std::u16string, 3>> cells;
     bool anyName = false, anyDate = false;
-    std::size_t placed = 0;
+    std::size_t placed = 0, words = 0;
     for (std::size_t k = 0; k < chosen.size(); ++k) {
-        const Words words(points[k], segmenter);
-        std::array<std::u16string, 3> point{points[k], namesOf(words, namedInside), whenOf(words)};
+        const Words pointWords(points[k], segmenter);
+        std::array<std::u16string, 3> point{points[k], namesOf(pointWords, namedInside), whenOf(pointWords)};
         anyName = anyName || !point[1].empty();
         anyDate = anyDate || !point[2].empty();
         placed += !point[1].empty() || !point[2].empty() ? 1 : 0;
+        for (std::size_t t = 0; t < pointWords.tokens.size(); ++t) words += pointWords.isWord(t) ? 1 : 0;
         cells.push_back(std::move(point));
     }
-    if (placed < 2) return std::nullopt;
+    // A table is worth keeping when most of its rows name someone or a date
+    // and its points are short; paragraphs of prose in cells are not.
+    if (placed < 2 || placed * 2 < chosen.size() || words > kLongestMeanPoint * chosen.size()) return std::nullopt;
     std::vector<std::u16string> names{u"Point"};
     if (anyName) names.emplace_back(u"Names");
     if (anyDate) names.emplace_back(u"When");

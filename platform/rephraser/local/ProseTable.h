@@ -27,7 +27,8 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
 
 // The sentences `chosen` (indices into `sentences`, in text order), worded as
 // `points` (one each), with the names and dates each mentions: nothing unless
-// at least two of them name something or a date.
+// at least two of them and half of them name something or a date, and they
+// are short enough for cells.
 std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& sentences,
                                       const std::vector<std::size_t>& chosen, const std::vector<std::u16string>& points,
                                       Segmenter& segmenter);

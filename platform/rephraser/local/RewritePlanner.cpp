@@ -44,8 +44,8 @@ constexpr std::size_t kMinWordsOfDroppedCourtesy = 4;
 constexpr std::size_t kMaxWordsOfDroppedCourtesy = 14;
 
 constexpr std::string_view kNothingToTabulate =
-    "The text has nothing to lay out as a table: it compares no items, and too few of its points name people or "
-    "dates.";
+    "The text has nothing to lay out as a table: it compares no items, and too few of its points are short and name "
+    "people or dates.";
 
 bool hasDigit(std::u16string_view text) {
     return std::any_of(text.begin(), text.end(), [](char16_t c) { return u_isdigit(c) != 0; });

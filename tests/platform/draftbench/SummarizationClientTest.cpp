@@ -189,6 +189,20 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
     }
 }
 
+// The summary runs its sentences together: a line without a full stop gets one.
+TEST(SummarizationClient, LinesWithoutAFullStopEndAsSentences) {
+    const SummaryDrained drained = summarize(
+        "Lavender 'Hidcote' \u2013 24 pots, 4.50 each, full sun, flowers June to August\n"
+        "Rosemary \u2013 15 pots, 6.00 each, full sun, evergreen\n"
+        "Hosta 'Francee' \u2013 10 pots, 8.50 each, shade, large green leaves\n"
+        "Japanese maple 'Bloodgood' \u2013 3 trees, 45.00 each, part shade, red leaves\n"
+        "Volunteers on the tables: Kofi (fruit), Sigrid (trees). Card payments at the main table only.",
+        engine());
+    ASSERT_FALSE(drained.error);
+    ASSERT_GE(drained.partials.size(), 2u);
+    for (const auto& partial : drained.partials) EXPECT_TRUE(partial.content.ends_with(".")) << partial.content;
+}
+
 TEST(SummarizationClient, ATextWithADeniedWordIsClassifiedUnsafe) {
     const SummaryDrained drained = summarize(kReport + " Police said the bomb threat was a hoax.", engine());
     ASSERT_FALSE(drained.error);

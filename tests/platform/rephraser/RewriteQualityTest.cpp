@@ -294,6 +294,18 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
     EXPECT_EQ(labelTable.find("|  |"), std::string::npos) << labelTable;
     EXPECT_EQ(labelTable.find("opened the meeting"), std::string::npos) << labelTable;
 
+    // Long sentences of a report make no table, even when they name a place or a service.
+    const std::string report =
+        "In its first twelve months the Link service carried 73,400 passenger journeys, which is twenty per cent more "
+        "than the two fixed routes carried in their last full year of operation. Trips to Westmoor hospital rose by "
+        "48 per cent compared with the fixed routes, and the hospital reported fewer missed outpatient appointments "
+        "from the pilot villages, although it could not give exact numbers. Because the scheduling system combines "
+        "trips and avoids running empty, Link drove 212,000 kilometres in its first year, compared with 286,000 "
+        "kilometres for the fixed routes in their last year.";
+    const auto longRows = rewrite(report, RewriteType::tables);
+    EXPECT_TRUE(longRows.elements.empty());
+    EXPECT_EQ(rephraserCode(longRows.error), 21);
+
     // Prose that compares nothing and names no one and no date says so.
     const std::string prose = "The garden looks lovely this year. The roses are doing well and the grass is green "
                               "again after the rain.";
