@@ -204,9 +204,9 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         const std::u16string corrected = rephraser::local::applyCorrections(
             std::u16string_view(text).substr(begin, end - begin), begin, reviewer.corrections(text, begin, end));
         const std::u16string body = rephraser::local::withoutSalutation(corrected);
-        std::u16string concise =
+        std::u16string concise = rephraser::local::withoutTrailingAside(
             rephraser::local::restyle(rephraser::local::withoutOpeningConnective(body),
-                                      rephraser::local::SentenceStyle::concise, segmenter, typographic);
+                                      rephraser::local::SentenceStyle::concise, segmenter, typographic));
         // A line that introduced what followed it, or a line without a full
         // stop, ends as a sentence: the summary runs its sentences together.
         if (concise.ends_with(u':')) concise.back() = u'.';

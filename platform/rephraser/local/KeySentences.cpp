@@ -223,6 +223,38 @@ std::u16string_view withoutOpeningConnective(std::u16string_view sentence) {
     return sentence;
 }
 
+std::u16string withoutTrailingAside(std::u16string_view sentence) {
+    static constexpr std::u16string_view kAsides[] = {u", which ", u", although ", u", though ", u", including ",
+                                                      u", particularly ", u", especially ", u", even if ",
+                                                      u", mostly because ", u", if that "};
+    constexpr std::size_t kLongSentenceWords = 20, kShortestKept = 8;
+    const auto wordsIn = [](std::u16string_view text) {
+        std::size_t words = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (u_isalnum(text[i]) != 0 && (i == 0 || u_isalnum(text[i - 1]) == 0)) ++words;
+        }
+        return words;
+    };
+    if (sentence.empty() || wordsIn(sentence) <= kLongSentenceWords) return std::u16string(sentence);
+    const std::u16string lower = folded(sentence);
+    std::size_t cut = std::u16string::npos;
+    for (std::u16string_view aside : kAsides) cut = std::min(cut, lower.find(aside));
+    if (cut == std::u16string::npos || wordsIn(sentence.substr(0, cut)) < kShortestKept) return std::u16string(sentence);
+    // An aside that holds a figure or a name is a fact: it stays. So does one
+    // the sentence goes on after (", which is included, meant we ..."); only
+    // a list may have commas of its own.
+    const std::u16string_view aside = sentence.substr(cut + 1);
+    const bool list = lower.compare(cut, 12, u", including ") == 0 || lower.compare(cut, 15, u", particularly ") == 0 ||
+                      lower.compare(cut, 14, u", especially ") == 0;
+    if (std::any_of(aside.begin(), aside.end(), [&](char16_t c) {
+            return u_isdigit(c) != 0 || u_isupper(c) != 0 || (c == u',' && !list);
+        })) {
+        return std::u16string(sentence);
+    }
+    const char16_t end = sentence.back() == u'?' || sentence.back() == u'!' ? sentence.back() : u'.';
+    return std::u16string(sentence.substr(0, cut)) + end;
+}
+
 bool isFillerRemark(std::u16string_view sentence) {
     const std::u16string lower = folded(sentence);
     return std::any_of(kFillerPhrases.begin(), kFillerPhrases.end(),

@@ -46,6 +46,11 @@ bool asksTheReader(std::u16string_view sentence, Segmenter& segmenter);
 // ("Second, the terms ..." gives "the terms ..."), for a sentence taken out of its text.
 std::u16string_view withoutOpeningConnective(std::u16string_view sentence);
 
+// A long sentence without a closing aside that holds no figure and no name
+// (", which is completely understandable given ..."): a key point or a
+// summary keeps the fact and leaves out the comment on it.
+std::u16string withoutTrailingAside(std::u16string_view sentence);
+
 // A sentence that only tells how a meeting or a message went ("Priya opened
 // the meeting", "see you next week").
 bool isFillerRemark(std::u16string_view sentence);

@@ -296,8 +296,10 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             const std::size_t k = static_cast<std::size_t>(item - parts.data());
             std::u16string line = standalone(k);
             if (!bodies[k].ends_with(u'.') && line.ends_with(u'.')) line.pop_back();
-            // A key point that introduced a list left out ends as a sentence.
+            // A key point that introduced a list left out ends as a sentence,
+            // and keeps its fact without the comment on it.
             if (type == RewriteType::takeaways && line.ends_with(u':')) line.back() = u'.';
+            if (type == RewriteType::takeaways) line = withoutTrailingAside(line);
             texts.push_back(marker + line);
         }
     } else if (texts.empty()) {

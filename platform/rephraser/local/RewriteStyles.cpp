@@ -218,7 +218,9 @@ constexpr PhraseRule kConciseRules[] = {
     {"check in on whether", "ask whether"}, {"whether there might be any chance that", "whether"},
     {"whether there is any chance that", "whether"}, {"whether it might be possible for you to", "whether you could"},
     {"whether it would be possible for you to", "whether you could"}, {"think about", "consider"},
-    {"the reason i'm asking is that", ""}, {"the reason i am asking is that", ""}, {"the thing is ,", ""},
+    {"the reason i'm asking is that", ""}, {"the reason i am asking is that", ""}, {"the thing is , and", ""},
+    {"the thing is ,", ""}, {"check in on whether there might be any chance that", "ask whether"},
+    {"there might be any chance that", ""},
     {"at the moment", "now"}, {"whenever you have a moment", ""}, {"in advance", ""},
 };
 

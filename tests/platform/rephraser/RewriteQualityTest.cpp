@@ -249,6 +249,18 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
     for (const std::string& point : linesOf(result(terms, rewrite(terms, RewriteType::takeaways)))) {
         for (const char* opener : {"- First", "- Second", "- Also"}) EXPECT_FALSE(point.starts_with(opener)) << point;
     }
+    // A closing comment goes from a long point; a figure, a name or the rest of the sentence stays.
+    const std::string review =
+        "We moved the design review that was scheduled for Thursday to Friday at 10, which is completely "
+        "understandable given how much the content team has had on its plate this month. The self-emptying base of "
+        "the vacuum cleaner, which is included in the price, meant that we changed the dust bag only once in the four "
+        "weeks of the test.";
+    const std::string reviewPoints = result(review, rewrite(review, RewriteType::takeaways));
+    EXPECT_NE(reviewPoints.find("- We moved the design review that was scheduled for Thursday to Friday at 10.\n"),
+              std::string::npos) << reviewPoints;
+    EXPECT_NE(reviewPoints.find("which is included in the price, meant that we changed the dust bag"), std::string::npos)
+        << reviewPoints;
+
     // "So far" is no connective: the point keeps it.
     const std::string signups = "So far 40 people have signed up for the workshop on 3 June. The room holds 60.";
     EXPECT_NE(result(signups, rewrite(signups, RewriteType::takeaways)).find("- So far 40 people"), std::string::npos);
