@@ -328,7 +328,10 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"freaking out", "very concerned"}, {"a sec", "a moment"}, {"get a sec", "have a moment"},
     {"gonna need to", "We will need to", S}, {"wanna", "Would you like to", S}, {"u still ok with", "Are you still happy with", S},
     {"you still ok with", "Are you still happy with", S}, {"its kinda", "it is somewhat"}, {"its pretty", "it is quite"},
-    {"its too", "it is too"}, {"its not", "it is not"},
+    {"its too", "it is too"}, {"its not", "it is not"}, {"kinda freaking out", "very concerned"},
+    {"lmk", "please let me know"}, {"if your free", "if you are free"}, {"w /", "with"}, {"tues", "Tuesday"},
+    {"thurs", "Thursday"}, {"fri", "Friday"}, {"bucks", "dollars"}, {"hop on a call", "have a call"},
+    {"oh and", "", S}, {"anyway", "", S}, {"but whatever", ""},
 };
 
 // The compiled tables are never destroyed, so a rewrite still running on a

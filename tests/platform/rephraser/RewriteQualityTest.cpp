@@ -365,6 +365,9 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
         {RewriteType::professional, kChatMail,
          {"lol", " u ", "\nur ", " r ", "thx", "tmrw", "\U0001F600", "pls", "hey Dan", "cheers"},
          1.3, {"Are you still happy with moving", "Your slides are fine", "please cut", "tomorrow at 2", "great."}},
+        {RewriteType::professional, "Oh and they wanna hop on a call thurs at 11? lmk if your free, I'm kinda freaking out lol.",
+         {"Oh and", "wanna", "thurs", "lmk", "your free", "kinda", "lol"}, 1.3,
+         {"Thursday at 11", "if you are free", "very concerned"}},
         // Doubt piled on a request goes; the request and its dates stay.
         {RewriteType::concise,
          "Hi Bettina,\n\nI just wanted to reach out, if that's okay, to check in on whether there might possibly be "
