@@ -100,10 +100,25 @@ std::string availabilityQuestion(const local::IncomingMessage& message) {
     return question;
 }
 
-// An open question about when makes the availability question redundant.
+// Whether a choice offers days or times: "Monday at 10 am or Tuesday at 2 pm?".
+bool offersTimes(const std::string& question) {
+    const auto choice = local::eitherOrIn(question);
+    if (!choice) return false;
+    return std::any_of(choice->alternatives.begin(), choice->alternatives.end(), [](const auto& alternative) {
+        const std::vector<std::string> words = local::splitOn(alternative.said, ' ');
+        return std::any_of(words.begin(), words.end(), [](const std::string& word) {
+            return local::isWeekday(local::bareWord(word)) ||
+                   std::any_of(word.begin(), word.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+        });
+    });
+}
+
+// An open question about when, or a choice between days or times, makes
+// the availability question redundant: its answer already says when.
 bool asksWhen(const local::IncomingMessage& message) {
     return std::any_of(message.questions.begin(), message.questions.end(), [](const local::AskedQuestion& question) {
-        return !question.yesNo && (question.text.starts_with("When") || question.text.starts_with("What time"));
+        return (!question.yesNo && (question.text.starts_with("When") || question.text.starts_with("What time"))) ||
+               offersTimes(question.text);
     });
 }
 
@@ -147,6 +162,8 @@ std::string composeReply(const local::IncomingMessage& message, const ReplyPlan&
     const std::string about = message.subject ? " about " + *message.subject : "";
     std::string greeting = "Hi" + who + ",";
     std::string thanks = "Thank you for your message" + about + ".";
+    // A complaint is owned up to before anything else is said.
+    const std::string sorry = "I\u2019m very sorry for the trouble this has caused.";
     std::string closing = "Best regards";
     if (plan.tone == "Friendly") {
         greeting = "Hi" + who + "!";
@@ -159,6 +176,9 @@ std::string composeReply(const local::IncomingMessage& message, const ReplyPlan&
         greeting = name ? *name + "," : "";
         thanks = message.subject ? "Thanks for the note" + about + "." : "";
         closing = "Thanks";
+    }
+    if (message.complaint) {
+        thanks = plan.tone == "Brief" ? "Sorry for the trouble." : "Thank you for letting me know" + about + ". " + sorry;
     }
     std::vector<std::string> paragraphs;
     if (!greeting.empty()) paragraphs.push_back(greeting);

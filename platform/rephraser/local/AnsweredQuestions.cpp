@@ -38,7 +38,17 @@ std::string directSentence(const std::string& asked, const std::string& answer) 
         // A yes or no to a choice answers its first alternative: "Should we
         // invite Hélène, or keep it small?" "No".
         if (yesNo) return yesNoAnswer(choice->alternatives.front().asked, *yesNo);
-        return typedAnswer(asked, answer);
+        // "Istanbul" for "in Istanbul", "the pub, please" for "the pub": the alternative it names.
+        const std::string said = lowercase(trimmed(answer));
+        for (const auto& alternative : choice->alternatives) {
+            const std::string offered = lowercase(alternative.said);
+            if (said.size() >= 3 && (said.find(offered) != std::string::npos || offered.find(said) != std::string::npos)) {
+                return chosenAlternative(alternative);
+            }
+        }
+        // "Which day works best: Monday or Tuesday?" is answered in its own words.
+        if (isOneOf(bareWord(asked.substr(0, asked.find(' '))), kQuestionWords)) return typedAnswer(asked, answer);
+        return preferredAnswer(answer);
     }
     if (yesNo) return yesNoAnswer(asked, *yesNo);
     return typedAnswer(asked, answer);

@@ -31,6 +31,9 @@ struct IncomingMessage {
     // The first day or time the message names: "Tuesday", "tomorrow at 3 pm".
     std::optional<std::string> proposedTime;
     bool aboutScheduling = false;
+    // The writer complains (something broke, never came or was charged
+    // twice): the reply is sorry for the trouble.
+    bool complaint = false;
 };
 
 inline constexpr std::size_t kMaxAskedQuestions = 4;

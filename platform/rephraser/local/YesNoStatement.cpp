@@ -63,6 +63,10 @@ std::optional<Subject> answeringSubject(const std::vector<std::string>& words, s
         {"she", {"she", Person::third}}};
     const std::string first = bareWord(words[1]);
     if (first == "you" && words.size() > 4 && bareWord(words[2]) == "and") return Subject{"we", Person::plural, 3};
+    // "Is that okay?" asks of "that"; "Is that report ready?" of the report.
+    if (first == "that" && words.size() > 2 && isOneOf(bareWord(words[2]), kPredicateOpeners)) {
+        return Subject{"that", Person::third, 1};
+    }
     if (const auto found = pronouns.find(first); found != pronouns.end()) {
         return Subject{std::string(found->second.first), found->second.second, 1};
     }
@@ -181,6 +185,23 @@ std::string restOf(const std::vector<std::string>& words, std::size_t first, boo
     return spokenBack(rest, weShare);
 }
 
+// The plain verb of a gerund: "coming" gives "come", "swimming" "swim".
+std::string baseOfGerund(const std::string& gerund) {
+    static const std::map<std::string_view, std::string_view, std::less<>> withE = {
+        {"coming", "come"},   {"having", "have"},   {"making", "make"},   {"taking", "take"},
+        {"giving", "give"},   {"driving", "drive"}, {"writing", "write"}, {"dancing", "dance"},
+        {"baking", "bake"},   {"hiking", "hike"},   {"skating", "skate"}, {"riding", "ride"},
+        {"sharing", "share"}, {"using", "use"},     {"leaving", "leave"}, {"moving", "move"}};
+    if (const auto found = withE.find(gerund); found != withE.end()) return std::string(found->second);
+    std::string base = gerund.substr(0, gerund.size() - 3);
+    // "swimming", "getting": the doubled consonant was added for "-ing".
+    const std::size_t n = base.size();
+    if (n >= 3 && base[n - 1] == base[n - 2] && std::string_view("aeioulsz").find(base[n - 1]) == std::string_view::npos) {
+        base.pop_back();
+    }
+    return base;
+}
+
 std::string joined(const std::string& head, const std::string& rest) {
     return rest.empty() ? head : head + " " + rest;
 }
@@ -237,6 +258,11 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
         if (opening == "wanna") words.insert(words.begin() + 3, "to");
     } else if (opening == "fancy") {
         words.erase(words.begin());
+        // "Fancy coming?" asks "Would you like to come?".
+        if (!words.empty() && bareWord(words[0]).ends_with("ing") && bareWord(words[0]).size() > 4) {
+            words[0] = baseOfGerund(bareWord(words[0]));
+            words.insert(words.begin(), "to");
+        }
         words.insert(words.begin(), {"would", "you", "like"});
     }
     if (words.size() < 3) return std::nullopt;
@@ -246,6 +272,14 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
     auto verb = answeringVerb(auxiliary, subject->person);
     if (!verb) return std::nullopt;
     const std::size_t restAt = 1 + subject->length;
+    // Asked of the reader, "our cat" is the writer's: said back, it is "your
+    // cat", as "join our running group" is joining theirs.
+    if (subject->person == Person::first) {
+        for (std::size_t i = restAt; i < words.size(); ++i) {
+            const std::string bare = bareWord(words[i]);
+            if (bare == "our" || bare == "ours") words[i] = (bare == "our" ? "my" : "mine") + words[i].substr(bare.size());
+        }
+    }
     const std::string who = subject->said;
     const std::string next = restAt < words.size() ? bareWord(words[restAt]) : std::string();
     const std::string afterNext = restAt + 1 < words.size() ? bareWord(words[restAt + 1]) : std::string();
@@ -264,23 +298,27 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
     statement.literal = joined(statement.affirmative, rest);
     if (auxiliary == "do" || auxiliary == "does") statement.literal = joined(who, rest);
     statement.asksOfReader = statement.asksOfReader ||
-                             (who == "it" && (next == "ok" || next == "okay" || next == "alright" || next == "fine"));
+                             ((who == "it" || who == "that") && (next == "ok" || next == "okay" || next == "alright" || next == "fine"));
 
     if (subject->person == Person::first && (auxiliary == "would" || auxiliary == "do") &&
         (next == "like" || next == "love" || next == "want") && afterNext == "to") {
-        // An invitation: glad to, or regretfully not. What is "ours" there is
-        // the writer's: "join our running group" is joining theirs.
-        std::string action = restOf(words, restAt + 2, false);
-        std::vector<std::string> said = splitOn(action, ' ');
-        for (std::string& word : said) {
-            if (bareWord(word) == "our") word = (word[0] == 'O' ? "Your" : "your") + word.substr(3);
-        }
-        action.clear();
-        for (const std::string& word : said) action += (action.empty() ? "" : " ") + word;
+        // An invitation: glad to, or regretfully not.
+        const std::string action = restOf(words, restAt + 2, false);
         statement.affirmative = joined("I\u2019d love to", action);
         statement.negative = joined("I can\u2019t", action);
         statement.plain = joined("I can", action);
         statement.asksOfReader = true;
+        return statement;
+    }
+    if (subject->person == Person::first && auxiliary == "would" && next == "like" && !afterNext.empty() &&
+        afterNext != "to") {
+        // An offer: "Would you like some of the wood?" is declined with thanks.
+        const std::string offered = restOf(words, restAt + 1, false);
+        const std::string declined = offered.starts_with("some ") ? "any " + offered.substr(5) : offered;
+        statement.affirmative = joined(statement.affirmative, rest);
+        statement.negative = joined("thank you; I don\u2019t need", declined);
+        statement.plain = statement.affirmative;
+        statement.asksOfReader = false;
         return statement;
     }
     if (auxiliary == "shall" && isWe) {
