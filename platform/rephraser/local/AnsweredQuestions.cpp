@@ -54,6 +54,13 @@ std::string directSentence(const std::string& asked, const std::string& answer) 
     return typedAnswer(asked, answer);
 }
 
+std::string remedySentence(const std::string& answer) {
+    if (sameText(answer, std::string(kRefund))) return "I will refund you in full.";
+    if (sameText(answer, std::string(kReplacement))) return "I will send you a replacement.";
+    if (sameText(answer, std::string(kLookInto))) return "I will look into this and get back to you as soon as possible.";
+    return typedAnswer("What can you offer me?", answer);
+}
+
 std::string availabilitySentence(const std::optional<std::string>& proposed, const std::string& answer) {
     if (proposed && sameText(answer, *proposed)) return capitalized(*proposed) + " works for me.";
     if (answer == kNotAvailable) {
@@ -180,6 +187,9 @@ std::vector<std::string> answerSentences(const IncomingMessage& message, const s
                              availabilitySentence(message.proposedTime, *answered.answer));
             break;
         }
+        case AnsweredQuestion::Kind::remedy:
+            if (answered.answer) sentences.push_back(remedySentence(*answered.answer));
+            break;
         case AnsweredQuestion::Kind::other:
             if (answered.answer) sentences.push_back(sentenceOf(*answered.answer));
             break;

@@ -107,6 +107,10 @@ std::size_t itemStart(const std::vector<std::string>& left, std::size_t end, con
     return start;
 }
 
+bool hasDigit(const std::string& word) {
+    return std::any_of(word.begin(), word.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
 // Words that describe a kind of the noun after the last alternative, which
 // then belongs to every one: "the 14-inch or the 16-inch *model*".
 bool describesKind(const std::string& word) {
@@ -114,8 +118,7 @@ bool describesKind(const std::string& word) {
         {"morning", "afternoon", "evening", "night", "early", "late", "small", "large", "big", "medium", "short",
          "long", "red", "blue", "green", "grey", "gray", "black", "white", "yellow", "dark", "light", "new", "old",
          "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "twelve"});
-    return isOneOf(word, kKinds) ||
-           std::any_of(word.begin(), word.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return isOneOf(word, kKinds) || hasDigit(word);
 }
 
 // "a" or "an" as the word after it asks.
@@ -141,9 +144,23 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
             end = before;
         }
     }
+    // "Monday at 10 am or Tuesday at 2 pm": a time after the same word in both is part of each.
+    std::optional<std::size_t> timedFrom;
+    if (end + 1 < right.size() && hasDigit(right[end + 1])) {
+        const std::string trailer = bareWord(right[end]);
+        for (std::size_t i = left.size() - 1; i-- > 1;) {
+            if (bareWord(left[i]) != trailer) continue;
+            const std::size_t tail = left.size() - i - 1;
+            if (hasDigit(left[i + 1]) && i >= end && end + 1 + tail <= right.size()) {
+                timedFrom = i - end;
+                end += 1 + tail;
+            }
+            break;
+        }
+    }
     const std::string first = bareWord(right[0]);
     // The alternative before "or" starts at the last word of the same kind, after a comma, or is as long as the last.
-    std::size_t start = itemStart(left, left.size(), first, end);
+    std::size_t start = timedFrom ? *timedFrom : itemStart(left, left.size(), first, end);
     // "a boat trip on the fjord or a hike in the hills": each alternative is
     // a whole phrase, the first from its own article on.
     if (classOf(first) == 1 && end < right.size() && classOf(bareWord(right[end])) == 3 && start >= 2 &&

@@ -210,13 +210,16 @@ std::optional<AskedQuestion> clauseQuestionIn(const std::string& sentence) {
         auto [start, word] = wordAt(sentence, clauseStart);
         while (isOneOf(word, kLeadIns)) std::tie(start, word) = wordAt(sentence, start + word.size());
         const bool yesNo = isOneOf(word, kAuxiliaries) || isOneOf(word, kClippedOpenings);
-        if (yesNo || isOneOf(word, kQuestionWords)) return AskedQuestion{capitalized(sentence.substr(start)), yesNo};
+        if (yesNo || isOneOf(word, kQuestionWords)) {
+            const std::string text = capitalized(sentence.substr(start));
+            return AskedQuestion{text, yesNo, text};
+        }
     }
     return std::nullopt;
 }
 
 AskedQuestion questionIn(const std::string& sentence) {
-    return clauseQuestionIn(sentence).value_or(AskedQuestion{capitalized(sentence), false});
+    return clauseQuestionIn(sentence).value_or(AskedQuestion{capitalized(sentence), false, capitalized(sentence)});
 }
 
 // The questions a sentence ending in "?" asks: "Is that okay, and would you
@@ -258,49 +261,55 @@ std::string joinedWords(const std::vector<std::string>& words, std::size_t from)
     return text;
 }
 
-// An indirect question asked directly: "if you will bring a partner" asks
-// "Will you bring a partner?", "when the invoice will be paid" "When will
-// the invoice be paid?". None when its words do not turn round plainly
-// ("why this happened"), or when it only offers help ("if you have any questions").
-std::optional<AskedQuestion> directQuestionOf(const std::string& embedded) {
+// Whether an indirect question only offers help: "if you have any questions".
+bool offersHelp(const std::vector<std::string>& words) {
+    return std::any_of(words.begin(), words.end(), [](const std::string& word) {
+        const std::string bare = bareWord(word);
+        return bare == "questions" || bare == "question" || bare == "anything" || bare == "help";
+    });
+}
+
+}  // namespace
+
+std::optional<AskedQuestion> directQuestion(const std::string& embedded) {
+    const auto asDirect = [](std::string text, bool yesNo) { return AskedQuestion{text, yesNo, text}; };
     std::vector<std::string> words = splitOn(trimmed(embedded), ' ');
     words.erase(std::remove(words.begin(), words.end(), std::string()), words.end());
     if (words.size() < 3) return std::nullopt;
-    for (const std::string& word : words) {
-        const std::string bare = bareWord(word);
-        if (bare == "questions" || bare == "question" || bare == "anything" || bare == "help") return std::nullopt;
-    }
     const std::string opening = bareWord(words[0]);
     std::string subject = lowercase(words[1]);
     if (const auto curly = subject.find("\u2019"); curly != std::string::npos) subject.replace(curly, 3, "'");
     if (opening == "if" || opening == "whether") {
         for (const auto& [contraction, auxiliary, pronoun] : kContracted) {
             if (subject != contraction) continue;
-            return AskedQuestion{capitalized(std::string(auxiliary)) + " " + std::string(pronoun) + " " +
-                                     joinedWords(words, 2) + "?",
-                                 true};
+            return asDirect(
+                capitalized(std::string(auxiliary)) + " " + std::string(pronoun) + " " + joinedWords(words, 2) + "?", true);
         }
         if (!isOneOf(bareWord(subject), kEmbeddedSubjects)) return std::nullopt;
         const std::string pronoun = bareWord(subject) == "i" ? "I" : bareWord(subject);
         if (isOneOf(bareWord(words[2]), kAuxiliaries)) {
-            return AskedQuestion{capitalized(bareWord(words[2])) + " " + pronoun + " " + joinedWords(words, 3) + "?", true};
+            return asDirect(capitalized(bareWord(words[2])) + " " + pronoun + " " + joinedWords(words, 3) + "?", true);
         }
         if (pronoun != "you" && pronoun != "we" && pronoun != "they") return std::nullopt;
-        return AskedQuestion{"Do " + pronoun + " " + joinedWords(words, 2) + "?", true};
+        return asDirect("Do " + pronoun + " " + joinedWords(words, 2) + "?", true);
     }
     if (!isOneOf(opening, kQuestionWords)) return std::nullopt;
-    if (isOneOf(bareWord(words[1]), kAuxiliaries)) return AskedQuestion{capitalized(joinedWords(words, 0)) + "?", false};
+    if (isOneOf(bareWord(words[1]), kAuxiliaries)) return asDirect(capitalized(joinedWords(words, 0)) + "?", false);
     for (std::size_t i = 2; i < words.size() && i < 8; ++i) {
         if (!isOneOf(bareWord(words[i]), kAuxiliaries) || bareWord(words[i]).find('\'') != std::string::npos) continue;
         std::vector<std::string> turned{capitalized(opening), bareWord(words[i])};
         turned.insert(turned.end(), words.begin() + 1, words.begin() + static_cast<std::ptrdiff_t>(i));
         turned.insert(turned.end(), words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end());
-        return AskedQuestion{joinedWords(turned, 0) + "?", false};
+        return asDirect(joinedWords(turned, 0) + "?", false);
     }
     return std::nullopt;
 }
 
-// The questions a sentence without a question mark asks indirectly.
+namespace {
+
+// The questions a sentence without a question mark asks indirectly, each
+// shown with the words that lead into it ("I'd like to know when the invoice
+// will be paid.") and worded directly for its answer.
 std::vector<AskedQuestion> indirectQuestionsIn(const std::string& sentence) {
     std::string text = sentence;
     while (!text.empty() && (text.back() == '.' || text.back() == '!')) text.pop_back();
@@ -328,8 +337,14 @@ std::vector<AskedQuestion> indirectQuestionsIn(const std::string& sentence) {
         start = at + 5;
     }
     parts.push_back(text.substr(start));
+    const std::string lead = trimmed(std::string_view(text).substr(0, from));
     for (const std::string& part : parts) {
-        if (auto question = directQuestionOf(part)) questions.push_back(std::move(*question));
+        const std::vector<std::string> words = splitOn(trimmed(part), ' ');
+        if (words.size() < 2 || offersHelp(words)) continue;
+        const std::string shown = capitalized(lead + " " + trimmed(part)) + ".";
+        // "why this happened" does not turn round: it is answered in the user's words.
+        const auto direct = directQuestion(part);
+        questions.push_back({shown, direct && direct->yesNo, direct ? direct->direct : shown});
     }
     return questions;
 }

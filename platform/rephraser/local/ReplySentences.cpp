@@ -167,6 +167,15 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     }
     const std::string asking = bareWord(words[0]);
     if (!isOneOf(asking, kQuestionWords)) {
+        // "Do you know who I should contact?" is answered as "Who should I contact?".
+        for (std::size_t i = 2; i + 1 < words.size(); ++i) {
+            if (!isOneOf(bareWord(words[i]), kQuestionWords)) continue;
+            const std::string before = bareWord(words[i - 1]);
+            if (before != "know" && before != "me" && before != "us") break;
+            const auto direct = directQuestion(joinedFrom(words, i));
+            if (direct && !direct->yesNo) return typedAnswer(direct->direct, typed);
+            break;
+        }
         const std::vector<std::string> said = splitOn(answer, ' ');
         const std::string opening = bareWord(said.front());
         std::string lowered = answer;

@@ -39,7 +39,8 @@ constexpr auto kPredicateOpeners = std::to_array<std::string_view>(
      "finished", "correct", "right", "possible", "open", "booked", "confirmed", "late", "going", "coming",
      "working", "able", "happy", "sure", "good", "better", "best", "worse", "enough", "due", "set",
      "included", "needed", "required", "missing", "over", "up", "true", "back", "there", "here", "planned",
-     "scheduled", "too", "also", "really", "very", "cancelled", "canceled", "approved", "signed", "paid"});
+     "scheduled", "too", "also", "really", "very", "cancelled", "canceled", "approved", "signed", "paid",
+     "doable", "feasible", "convenient", "alright", "acceptable"});
 // Being free, coming or able: a question about the reader's time.
 constexpr auto kTimeOfReader = std::to_array<std::string_view>(
     {"free", "available", "coming", "joining", "able", "around", "up"});
@@ -96,6 +97,8 @@ std::optional<Subject> answeringSubject(const std::vector<std::string>& words, s
     }
     const bool be = auxiliary == "is" || auxiliary == "are" || auxiliary == "was" || auxiliary == "were";
     if (!be) return std::nullopt;
+    // "Is there a spare key?": "there is a spare key".
+    if (first == "there") return Subject{"there", auxiliary == "is" || auxiliary == "was" ? Person::third : Person::plural, 1};
     // A noun phrase runs up to what is said of it; after a determiner it has a noun too.
     for (std::size_t end = isOneOf(first, kSubjectDeterminers) ? 3 : 2; end < words.size(); ++end) {
         if (!isOneOf(bareWord(words[end]), kPredicateOpeners)) continue;

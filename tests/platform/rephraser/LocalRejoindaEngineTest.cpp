@@ -375,6 +375,7 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"Do you want me to get you anything?", "Yes, two packs of coffee beans please",
          "Thank you for your message. Yes, two packs of coffee beans please."},
         {"When works for you this week?", "Wednesday after 2pm", "Wednesday after 2pm works for me this week."},
+        {"Do you know who I should contact?", "the caretaker, Mr. Evans", "You should contact the caretaker, Mr. Evans."},
         // A choice answered in one's own words: the alternative it names, else a preference.
         {"Would you prefer to meet in Izmir or in Istanbul?", "Istanbul", "I would prefer to meet in Istanbul."},
         {"Could you come to our office, or would you prefer a video call?", "a phone call",
@@ -454,12 +455,10 @@ TEST(LocalRejoindaEngineTest, AsksEachQuestionOnItsOwn) {
          {tone, asked + "Can you tell me where my parcel is?", asked + "Will you refund me or send a new pair?"}},
         {"Would you like tea, coffee, and cake?", {tone, asked + "Would you like tea, coffee, and cake?"}},
         {"Please also let me know if you'd like to say a few words.",
-         {tone, asked + "Would you like to say a few words?"}},
-        {"Please let me know if you need a parking space.", {tone, asked + "Do you need a parking space?"}},
+         {tone, asked + "Please also let me know if you'd like to say a few words."}},
         {"I would like to know why this happened and when the extra charge will be refunded.",
-         {tone, asked + "When will the extra charge be refunded?"}},
-        {"I want to know whether you will send an engineer or replace the machine, and how soon.",
-         {tone, asked + "Will you send an engineer or replace the machine?"}},
+         {tone, asked + "I would like to know why this happened.",
+          asked + "I would like to know when the extra charge will be refunded."}},
         {"Let me know if you have any questions.", {tone}},
         {"lol are you still coming to the party??", {tone, asked + "Are you still coming to the party??"}},
         // A day in passing, or one a choice already offers, asks for no availability.
@@ -474,6 +473,19 @@ TEST(LocalRejoindaEngineTest, AsksEachQuestionOnItsOwn) {
         EXPECT_EQ(questionsOf(run(client.requestUserQuestionnaire(conversation(c.message), DocumentFormat::mail, "", {}))),
                   c.questions);
     }
+    // A question asked indirectly is answered as if asked directly, and offers
+    // the choice it holds.
+    const std::string indirect = "Please let me know if you need a parking space. I want to know whether you will "
+                                 "send an engineer or replace the machine. I'd like to know when the invoice will be paid.";
+    const auto indirectAsked =
+        run(client.requestUserQuestionnaire(conversation(indirect), DocumentFormat::mail, "", {}));
+    EXPECT_EQ((*indirectAsked.questionnaire.entries())[2].answerOptions(),
+              basalis::PlainList({"Send an engineer", "Replace the machine"}));
+    EXPECT_NE(replyWith(indirect, {std::nullopt, "No", "Replace the machine", "on Friday"})
+                  .find("No, I don\u2019t need a parking space. I will replace the machine. The invoice will be paid on "
+                        "Friday."),
+              std::string::npos)
+        << replyWith(indirect, {std::nullopt, "No", "Replace the machine", "on Friday"});
     // Each of two joined questions gets its own answer.
     EXPECT_NE(replyWith("Is that okay with you, and would you like some of the wood for your fireplace?",
                         {std::nullopt, "Yes", "No"})
@@ -491,6 +503,23 @@ TEST(LocalRejoindaEngineTest, AComplaintIsApologisedFor) {
     EXPECT_EQ(replyWith(complaint, {"Brief", "within three working days"}),
               "Anna,\n\nSorry for the trouble. You will get your money back within three working days.\n\nThanks");
     EXPECT_EQ(replyWith("Could you send me the slides?", {std::nullopt, "Yes"}).find("sorry"), std::string::npos);
+    // A complaint that asks nothing asks how it is put right; one that asks is answered.
+    const std::string broken = "My lamp arrived broken. This is not acceptable.";
+    const RephraserClient client;
+    EXPECT_EQ(questionsOf(run(client.requestUserQuestionnaire(conversation(broken), DocumentFormat::mail, "", {}))),
+              std::vector<std::string>({std::string(LocalRejoindaEngine::kToneQuestion),
+                                        std::string(LocalRejoindaEngine::kRemedyQuestion)}));
+    EXPECT_NE(replyWith(broken, {std::nullopt, "A replacement"}).find("sorry for the trouble this has caused. I will "
+                                                                      "send you a replacement."),
+              std::string::npos);
+    EXPECT_NE(replyWith(broken, {std::nullopt, "a voucher of 20 euros"}).find("I can offer you a voucher of 20 euros."),
+              std::string::npos);
+    EXPECT_EQ(questionsOf(run(client.requestUserQuestionnaire(
+                  conversation("My boots never arrived. Will you refund me or send a new pair?"), DocumentFormat::mail,
+                  "", {}))),
+              std::vector<std::string>({std::string(LocalRejoindaEngine::kToneQuestion),
+                                        std::string(LocalRejoindaEngine::kDirectQuestionPrefix) +
+                                            "Will you refund me or send a new pair?"}));
 }
 
 TEST(LocalRejoindaEngineTest, BaseReplyOwnsUpToOpenQuestionsAndIsClean) {
