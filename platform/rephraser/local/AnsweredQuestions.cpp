@@ -27,7 +27,26 @@ std::optional<std::string_view> yesOrNo(const std::string& answer) {
     return std::nullopt;
 }
 
-std::string directSentence(const std::string& asked, const std::string& answer) {
+// The question inside "Do you know if the shop is open?" or "Could you let
+// me know whether the contract has been signed?", which is what a yes answers.
+std::string innerQuestion(const std::string& asked) {
+    const std::vector<std::string> words = splitOn(asked, ' ');
+    for (std::size_t i = 2; i < words.size(); ++i) {
+        const std::string word = bareWord(words[i]);
+        if (word != "if" && word != "whether") continue;
+        const std::string before = bareWord(words[i - 1]);
+        if (before != "know" && before != "me" && before != "us") break;
+        std::string embedded;
+        for (std::size_t j = i; j < words.size(); ++j) embedded += (embedded.empty() ? "" : " ") + words[j];
+        while (!embedded.empty() && embedded.back() == '?') embedded.pop_back();
+        if (const auto direct = directQuestion(embedded)) return direct->direct;
+        break;
+    }
+    return asked;
+}
+
+std::string directSentence(const std::string& question, const std::string& answer) {
+    const std::string asked = innerQuestion(question);
     const std::optional<std::string_view> yesNo = yesOrNo(answer);
     if (const auto choice = eitherOrIn(asked)) {
         for (const auto& alternative : choice->alternatives) {

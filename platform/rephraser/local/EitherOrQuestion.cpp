@@ -196,6 +196,11 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
         opening = static_cast<std::size_t>(comma - left.begin()) + 1;
         start = std::max(start, opening);
     }
+    // "Would Tuesday or Thursday be better for you?": the alternatives are the subject.
+    if (!wh && start < 1 && left.size() >= 2 && left.size() - 1 <= kMaxBareWords && right.size() > left.size() - 1) {
+        start = 1;
+        end = left.size() - 1;
+    }
     if (start < 1 || start >= left.size()) return std::nullopt;
     if (left.size() - start > kMaxAlternativeWords || end > kMaxAlternativeWords) return std::nullopt;
     // "A, B or C": the alternatives before the last two, each closed by its comma.

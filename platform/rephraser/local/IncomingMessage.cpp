@@ -272,35 +272,53 @@ bool offersHelp(const std::vector<std::string>& words) {
 }  // namespace
 
 std::optional<AskedQuestion> directQuestion(const std::string& embedded) {
-    const auto asDirect = [](std::string text, bool yesNo) { return AskedQuestion{text, yesNo, text}; };
     std::vector<std::string> words = splitOn(trimmed(embedded), ' ');
     words.erase(std::remove(words.begin(), words.end(), std::string()), words.end());
     if (words.size() < 3) return std::nullopt;
     const std::string opening = bareWord(words[0]);
-    std::string subject = lowercase(words[1]);
-    if (const auto curly = subject.find("\u2019"); curly != std::string::npos) subject.replace(curly, 3, "'");
-    if (opening == "if" || opening == "whether") {
+    const bool whether = opening == "if" || opening == "whether";
+    if (!whether && !isOneOf(opening, kQuestionWords)) return std::nullopt;
+    // The words from the subject on, with the verb at `at` put before them ("when" kept first).
+    const auto inverted = [&](std::size_t at, std::string verb) {
+        std::vector<std::string> turned;
+        if (!whether) turned.push_back(capitalized(opening));
+        turned.push_back(turned.empty() ? capitalized(std::move(verb)) : std::move(verb));
+        turned.insert(turned.end(), words.begin() + 1, words.begin() + static_cast<std::ptrdiff_t>(at));
+        turned.insert(turned.end(), words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end());
+        return AskedQuestion{joinedWords(turned, 0) + "?", whether, joinedWords(turned, 0) + "?"};
+    };
+    if (whether) {
+        std::string subject = lowercase(words[1]);
+        if (const auto curly = subject.find("\u2019"); curly != std::string::npos) subject.replace(curly, 3, "'");
         for (const auto& [contraction, auxiliary, pronoun] : kContracted) {
             if (subject != contraction) continue;
-            return asDirect(
-                capitalized(std::string(auxiliary)) + " " + std::string(pronoun) + " " + joinedWords(words, 2) + "?", true);
+            words[1] = std::string(pronoun);
+            words.insert(words.begin() + 2, std::string(auxiliary));
+            return inverted(2, std::string(auxiliary));
         }
-        if (!isOneOf(bareWord(subject), kEmbeddedSubjects)) return std::nullopt;
-        const std::string pronoun = bareWord(subject) == "i" ? "I" : bareWord(subject);
-        if (isOneOf(bareWord(words[2]), kAuxiliaries)) {
-            return asDirect(capitalized(bareWord(words[2])) + " " + pronoun + " " + joinedWords(words, 3) + "?", true);
+        // "if you need a parking space": "Do you need a parking space?".
+        const bool pronoun = isOneOf(subject, kEmbeddedSubjects);
+        const std::string next = bareWord(words[2]);
+        if (pronoun && (subject == "you" || subject == "we" || subject == "they") &&
+            (!isOneOf(next, kAuxiliaries) || (next == "have" && !(words.size() > 3 && bareWord(words[3]) == "been")))) {
+            words.insert(words.begin() + 2, "do");
+            return inverted(2, "do");
         }
-        if (pronoun != "you" && pronoun != "we" && pronoun != "they") return std::nullopt;
-        return asDirect("Do " + pronoun + " " + joinedWords(words, 2) + "?", true);
+    } else if (isOneOf(bareWord(words[1]), kAuxiliaries)) {
+        // "who is coming" asks as it stands.
+        const std::string text = capitalized(joinedWords(words, 0)) + "?";
+        return AskedQuestion{text, false, text};
     }
-    if (!isOneOf(opening, kQuestionWords)) return std::nullopt;
-    if (isOneOf(bareWord(words[1]), kAuxiliaries)) return asDirect(capitalized(joinedWords(words, 0)) + "?", false);
+    // "when the invoice will be paid", "if the shop is open", "whether the
+    // contract has been signed": the verb goes before its subject.
     for (std::size_t i = 2; i < words.size() && i < 8; ++i) {
-        if (!isOneOf(bareWord(words[i]), kAuxiliaries) || bareWord(words[i]).find('\'') != std::string::npos) continue;
-        std::vector<std::string> turned{capitalized(opening), bareWord(words[i])};
-        turned.insert(turned.end(), words.begin() + 1, words.begin() + static_cast<std::ptrdiff_t>(i));
-        turned.insert(turned.end(), words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end());
-        return asDirect(joinedWords(turned, 0) + "?", false);
+        const std::string verb = bareWord(words[i]);
+        if (!isOneOf(verb, kAuxiliaries) || verb.find('\'') != std::string::npos) continue;
+        const bool perfect = verb == "has" || verb == "have";
+        const bool participle =
+            i + 1 < words.size() && (bareWord(words[i + 1]) == "been" || bareWord(words[i + 1]).ends_with("ed"));
+        if ((perfect && !participle) || verb == "do" || verb == "does" || verb == "did") return std::nullopt;
+        return inverted(i, verb);
     }
     return std::nullopt;
 }

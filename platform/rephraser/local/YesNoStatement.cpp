@@ -95,6 +95,8 @@ std::optional<Subject> answeringSubject(const std::vector<std::string>& words, s
     if (auxiliary == "do" || auxiliary == "does" || auxiliary == "did") {
         return namedSubject(auxiliary == "do" ? Person::plural : Person::third);
     }
+    // "Has the contract been signed?"
+    if (auxiliary == "have" || auxiliary == "has") return namedSubject(auxiliary == "have" ? Person::plural : Person::third);
     const bool be = auxiliary == "is" || auxiliary == "are" || auxiliary == "was" || auxiliary == "were";
     if (!be) return std::nullopt;
     // "Is there a spare key?": "there is a spare key".

@@ -230,6 +230,10 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"Can you help at the bake sale?", "not this week", "Unfortunately, not this week."},
         {"Where should we meet for coffee?", "the caf\u00e9 on Main Street",
          "We should meet for coffee at the caf\u00e9 on Main Street."},
+        // Asked whether one knows, the answer is about what one knows.
+        {"Do you know if the shop is open on Sunday?", "Yes", "Yes, the shop is open on Sunday."},
+        {"Could you let me know whether the contract has been signed?", "No",
+         "No, the contract hasn\u2019t been signed."},
         // What the writer calls "our" is theirs when the question is about the reader.
         {"Can you look after our cat Biscuit in August?", "No",
          "Unfortunately, I can\u2019t look after your cat Biscuit in August."},
@@ -317,6 +321,9 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         // Two things the reader may do.
         {"Will you refund me or send a new pair?", {"I will refund you", "I will send a new pair"},
          "I will send a new pair", "I will send a new pair."},
+        // Alternatives that are the subject of the question.
+        {"Would Tuesday or Thursday be better for you?", {"Tuesday", "Thursday"}, "Thursday",
+         "Thursday would be better for me."},
         // A question that is nothing but its alternatives.
         {"7 or 8?", {"7", "8"}, "8", "8 works best for me."},
         // A comma before the alternatives does not make what precedes it one.
