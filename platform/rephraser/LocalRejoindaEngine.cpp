@@ -101,25 +101,23 @@ std::string availabilityQuestion(const local::IncomingMessage& message) {
     return question;
 }
 
-// Whether a choice offers days or times: "Monday at 10 am or Tuesday at 2 pm?".
-bool offersTimes(const std::string& question) {
+// Whether a choice offers the day or time the message proposes: "Monday at
+// 10 am or Tuesday at 2 pm?" proposes Monday and lets the reader pick.
+bool offersProposedTime(const std::string& question, const std::string& proposed) {
     const auto choice = local::eitherOrIn(question);
     if (!choice) return false;
-    return std::any_of(choice->alternatives.begin(), choice->alternatives.end(), [](const auto& alternative) {
-        const std::vector<std::string> words = local::splitOn(alternative.said, ' ');
-        return std::any_of(words.begin(), words.end(), [](const std::string& word) {
-            return local::isWeekday(local::bareWord(word)) ||
-                   std::any_of(word.begin(), word.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-        });
+    const std::string day = local::lowercase(proposed.substr(0, proposed.find(" at ")));
+    return std::any_of(choice->alternatives.begin(), choice->alternatives.end(), [&](const auto& alternative) {
+        return local::lowercase(alternative.said).find(day) != std::string::npos;
     });
 }
 
-// An open question about when, or a choice between days or times, makes
-// the availability question redundant: its answer already says when.
+// An open question about when, or a choice that offers the proposed day,
+// makes the availability question redundant: its answer already says when.
 bool asksWhen(const local::IncomingMessage& message) {
-    return std::any_of(message.questions.begin(), message.questions.end(), [](const local::AskedQuestion& question) {
+    return std::any_of(message.questions.begin(), message.questions.end(), [&](const local::AskedQuestion& question) {
         return (!question.yesNo && (question.direct.starts_with("When") || question.direct.starts_with("What time"))) ||
-               offersTimes(question.direct);
+               (message.proposedTime && offersProposedTime(question.direct, *message.proposedTime));
     });
 }
 

@@ -27,6 +27,20 @@ std::optional<std::string_view> yesOrNo(const std::string& answer) {
     return std::nullopt;
 }
 
+// "Not sure" to a choice: "I haven’t decided yet between Friday and Saturday".
+std::string undecided(const EitherOrQuestion& choice) {
+    const auto clause = std::any_of(choice.alternatives.begin(), choice.alternatives.end(), [](const auto& alternative) {
+        return isOneOf(bareWord(alternative.said.substr(0, alternative.said.find(' '))), kAuxiliaries);
+    });
+    if (clause) return "I haven\u2019t decided yet which is better; I\u2019ll let you know soon.";
+    std::string between;
+    for (std::size_t i = 0; i < choice.alternatives.size(); ++i) {
+        const bool last = i + 1 == choice.alternatives.size();
+        between += (i == 0 ? "" : last ? " and " : ", ") + choice.alternatives[i].said;
+    }
+    return "I haven\u2019t decided yet between " + between + "; I\u2019ll let you know soon.";
+}
+
 // The question inside "Do you know if the shop is open?" or "Could you let
 // me know whether the contract has been signed?", which is what a yes answers.
 std::string innerQuestion(const std::string& asked) {
@@ -54,6 +68,8 @@ std::string directSentence(const std::string& question, const std::string& answe
                 return chosenAlternative(alternative);
             }
         }
+        // Undecided between the alternatives, not doubtful about the first.
+        if (yesNo == kNotSure) return undecided(*choice);
         // A yes or no to a choice answers its first alternative: "Should we
         // invite Hélène, or keep it small?" "No".
         if (yesNo) return yesNoAnswer(choice->alternatives.front().asked, *yesNo);

@@ -341,6 +341,13 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         const std::string reply = replyWith(c.message, {std::nullopt, c.chosen});
         EXPECT_NE(reply.find(c.sentence), std::string::npos) << reply;
     }
+    // Not sure of a choice is undecided between its alternatives.
+    EXPECT_NE(replyWith("Should we hold the dinner on Friday or Saturday?", {std::nullopt, "Not sure"})
+                  .find("I haven\u2019t decided yet between Friday and Saturday; I\u2019ll let you know soon."),
+              std::string::npos);
+    EXPECT_NE(replyWith("Should we invite Tom, or should we keep it small?", {std::nullopt, "Not sure"})
+                  .find("I haven\u2019t decided yet which is better; I\u2019ll let you know soon."),
+              std::string::npos);
     // "..., or not?" is a plain yes or no.
     const auto plain = run(client.requestUserQuestionnaire(conversation("Are you coming to the party or not?"),
                                                            DocumentFormat::mail, "", {}));
