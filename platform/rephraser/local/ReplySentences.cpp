@@ -250,6 +250,11 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         }
         return sentenceOf(answer);
     }
+    // "How many people are coming?": "Three people are coming."
+    if (asking == "how" && auxiliary == 3 && (bareWord(words[1]) == "many" || bareWord(words[1]) == "much")) {
+        const bool named = lowercase(answer).find(bareWord(words[2])) != std::string::npos;
+        return sentenceOf(answer + (named ? "" : " " + words[2]) + " " + spokenBack(joinedFrom(words, 3)));
+    }
     if (!auxiliary) {
         // "Which suits you better?", "When works for you?": "The 25th suits me better."
         if (isOneOf(bareWord(words[1]), kFitVerbs)) return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 1)));

@@ -368,6 +368,7 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"When do you need the final version?", "next Wednesday", "I need the final version next Wednesday."},
         {"When do you need the final version?", "Friday", "I need the final version on Friday."},
         {"How many hours can you spare?", "About five hours", "I can spare about five hours."},
+        {"How many people are coming from your team?", "three", "Three people are coming from my team."},
         {"Who will present it?", "Both of us together", "Both of us together will present it."},
         {"What time should we leave?", "around 8 am", "We should leave around 8 am."},
         {"Which talk are you most looking forward to?", "the keynote",
