@@ -27,6 +27,33 @@ std::optional<std::string_view> yesOrNo(const std::string& answer) {
     return std::nullopt;
 }
 
+// The alternative that shares two or more words of some length with
+// `answer`, and more than any other; none when none or two do.
+const EitherOrQuestion::Alternative* sharingMostWords(const EitherOrQuestion& choice, const std::string& answer) {
+    std::vector<std::string> words;
+    for (const std::string& word : splitOn(answer, ' ')) {
+        if (bareWord(word).size() >= 4) words.push_back(bareWord(word));
+    }
+    const EitherOrQuestion::Alternative* best = nullptr;
+    std::size_t most = 1;
+    bool tie = false;
+    for (const auto& alternative : choice.alternatives) {
+        std::vector<std::string> said;
+        for (const std::string& word : splitOn(alternative.said, ' ')) said.push_back(bareWord(word));
+        const auto shared = static_cast<std::size_t>(std::count_if(words.begin(), words.end(), [&](const std::string& word) {
+            return std::find(said.begin(), said.end(), word) != said.end();
+        }));
+        if (shared > most) {
+            best = &alternative;
+            most = shared;
+            tie = false;
+        } else if (shared == most && best) {
+            tie = true;
+        }
+    }
+    return tie ? nullptr : best;
+}
+
 // "Not sure" to a choice: "I haven’t decided yet between Friday and Saturday".
 std::string undecided(const EitherOrQuestion& choice) {
     const auto clause = std::any_of(choice.alternatives.begin(), choice.alternatives.end(), [](const auto& alternative) {
@@ -81,6 +108,9 @@ std::string directSentence(const std::string& question, const std::string& answe
                 return chosenAlternative(alternative);
             }
         }
+        // "in person at the London office" for "attend at our London office": the
+        // alternative it shares the most words with, when there is one.
+        if (const auto* closest = sharingMostWords(*choice, answer)) return chosenAlternative(*closest);
         // "Which day works best: Monday or Tuesday?" is answered in its own words.
         if (isOneOf(bareWord(asked.substr(0, asked.find(' '))), kQuestionWords)) return typedAnswer(asked, answer);
         return preferredAnswer(answer);

@@ -44,6 +44,9 @@ constexpr auto kPredicateOpeners = std::to_array<std::string_view>(
 // Being free, coming or able: a question about the reader's time.
 constexpr auto kTimeOfReader = std::to_array<std::string_view>(
     {"free", "available", "coming", "joining", "able", "around", "up"});
+// Verbs of coming along: declining them is a matter of regret.
+constexpr auto kComingVerbs = std::to_array<std::string_view>(
+    {"be", "join", "come", "attend", "meet", "go", "visit", "stay", "see", "have", "grab", "make"});
 constexpr auto kSubjectDeterminers =
     std::to_array<std::string_view>({"the", "a", "an", "your", "my", "our", "this", "that", "these", "those"});
 
@@ -289,10 +292,13 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
     const std::string next = restAt < words.size() ? bareWord(words[restAt]) : std::string();
     const std::string afterNext = restAt + 1 < words.size() ? bareWord(words[restAt + 1]) : std::string();
     // "Would you be able to ...?" is declined "I won’t be able to ...".
-    if (auxiliary == "would" && next == "be" && afterNext == "able") verb->second = "won\u2019t";
+    // "Would you be able to ...?" is answered "I will be able to ..." or "I won’t be able to ...".
+    if (auxiliary == "would" && next == "be" && afterNext == "able") *verb = {"will", "won\u2019t"};
 
     YesNoStatement statement;
-    statement.asksOfReader = isOneOf(auxiliary, kModals) ||
+    // "Will you bring a partner?" asks what the reader means to do, not a favour: a "no" needs no regret.
+    const bool intent = auxiliary == "will" && subject->person == Person::first && !isOneOf(next, kComingVerbs);
+    statement.asksOfReader = (isOneOf(auxiliary, kModals) && !intent) ||
                              (subject->person == Person::first && isOneOf(next, kTimeOfReader));
     statement.past = auxiliary == "did" || auxiliary == "have" || auxiliary == "has";
     statement.affirmative = who + " " + verb->first;
@@ -307,12 +313,14 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
 
     if (subject->person == Person::first && (auxiliary == "would" || auxiliary == "do") &&
         (next == "like" || next == "love" || next == "want") && afterNext == "to") {
-        // An invitation: glad to, or regretfully not.
+        // An invitation: glad to, or regretfully not; asked to do something
+        // else ("say a few words"), one would rather not.
         const std::string action = restOf(words, restAt + 2, false);
+        const bool coming = isOneOf(bareWord(words.size() > restAt + 2 ? words[restAt + 2] : ""), kComingVerbs);
         statement.affirmative = joined("I\u2019d love to", action);
-        statement.negative = joined("I can\u2019t", action);
+        statement.negative = joined(coming ? "I can\u2019t" : "I\u2019d rather not", action);
         statement.plain = joined("I can", action);
-        statement.asksOfReader = true;
+        statement.asksOfReader = coming;
         return statement;
     }
     if (subject->person == Person::first && auxiliary == "would" && next == "like" && !afterNext.empty() &&

@@ -221,6 +221,12 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
          "Yes, it would be possible to move our call to Thursday."},
         {"Would you like to join our running group on Sunday?", "Yes",
          "Yes, I\u2019d love to join your running group on Sunday."},
+        // Declining an invitation is a regret; declining a task or saying what one means to do is not.
+        {"Would you like to join our running group on Sunday?", "No",
+         "Unfortunately, I can\u2019t join your running group on Sunday."},
+        {"Would you like to say a few words at the lunch?", "No", "No, I\u2019d rather not say a few words at the lunch."},
+        {"Will you bring a partner?", "No", "No, I won\u2019t bring a partner."},
+        {"Would you be able to keep him busy until 7?", "Yes", "Yes, I will be able to keep him busy until 7."},
         // A yes says "some" where the question asked "any".
         {"Do you want to bring anyone?", "Yes", "Yes, I\u2019d love to bring someone."},
         // How one is, typed, becomes a sentence; so do a typed "none" and "not ...".
@@ -238,7 +244,7 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"Can you look after our cat Biscuit in August?", "No",
          "Unfortunately, I can\u2019t look after your cat Biscuit in August."},
         {"Fancy coming to the cinema on Friday?", "Yes", "Yes, I\u2019d love to come to the cinema on Friday."},
-        {"Fancy swimming at the lake?", "No", "Unfortunately, I can\u2019t swim at the lake."},
+        {"Fancy swimming at the lake?", "No", "No, I\u2019d rather not swim at the lake."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -395,6 +401,8 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"Would you prefer to meet in Izmir or in Istanbul?", "Istanbul", "I would prefer to meet in Istanbul."},
         {"Could you come to our office, or would you prefer a video call?", "a phone call",
          "I\u2019d prefer a phone call."},
+        {"Could you attend at our London office, or would you prefer a video call?", "in person at the London office",
+         "I can attend at your London office."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
