@@ -29,6 +29,7 @@ constexpr std::array<std::string_view, 3> kToneOptions = {"Friendly", "Formal", 
 constexpr std::array<std::string_view, 3> kDirectOptions = {local::kYes, local::kNo, local::kNotSure};
 constexpr std::array<std::string_view, 4> kAvailabilityOptions = {"Today", "Tomorrow", "Next week",
                                                                   local::kNotAvailable};
+constexpr std::array<std::string_view, 3> kRemedyOptions = {local::kRefund, local::kReplacement, local::kLookInto};
 constexpr std::array<std::string_view, 5> kWorkdays = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday"};
 
 std::vector<std::string> wordsOf(const std::u16string& text, local::Segmenter& segmenter) {
@@ -100,10 +101,23 @@ std::string availabilityQuestion(const local::IncomingMessage& message) {
     return question;
 }
 
-// An open question about when makes the availability question redundant.
+// Whether a choice offers the day or time the message proposes: "Monday at
+// 10 am or Tuesday at 2 pm?" proposes Monday and lets the reader pick.
+bool offersProposedTime(const std::string& question, const std::string& proposed) {
+    const auto choice = local::eitherOrIn(question);
+    if (!choice) return false;
+    const std::string day = local::lowercase(proposed.substr(0, proposed.find(" at ")));
+    return std::any_of(choice->alternatives.begin(), choice->alternatives.end(), [&](const auto& alternative) {
+        return local::lowercase(alternative.said).find(day) != std::string::npos;
+    });
+}
+
+// An open question about when, or a choice that offers the proposed day,
+// makes the availability question redundant: its answer already says when.
 bool asksWhen(const local::IncomingMessage& message) {
-    return std::any_of(message.questions.begin(), message.questions.end(), [](const local::AskedQuestion& question) {
-        return !question.yesNo && (question.text.starts_with("When") || question.text.starts_with("What time"));
+    return std::any_of(message.questions.begin(), message.questions.end(), [&](const local::AskedQuestion& question) {
+        return (!question.yesNo && (question.direct.starts_with("When") || question.direct.starts_with("What time"))) ||
+               (message.proposedTime && offersProposedTime(question.direct, *message.proposedTime));
     });
 }
 
@@ -128,8 +142,15 @@ ReplyPlan planFrom(const std::optional<RPRejoindaUserQuestionnaire>& filled, con
         }
         using Kind = local::AnsweredQuestion::Kind;
         if (question.starts_with(LocalRejoindaEngine::kDirectQuestionPrefix)) {
-            answers.push_back({Kind::direct, question.substr(LocalRejoindaEngine::kDirectQuestionPrefix.size()),
-                               std::move(chosen)});
+            // Answered as the question is put directly: "Please let me know
+            // if you'd like to say a few words." as "Would you like to say a few words?".
+            std::string asked = question.substr(LocalRejoindaEngine::kDirectQuestionPrefix.size());
+            const auto read = std::find_if(message.questions.begin(), message.questions.end(),
+                                           [&](const local::AskedQuestion& known) { return known.text == asked; });
+            if (read != message.questions.end()) asked = read->direct;
+            answers.push_back({Kind::direct, std::move(asked), std::move(chosen)});
+        } else if (question == LocalRejoindaEngine::kRemedyQuestion) {
+            answers.push_back({Kind::remedy, question, std::move(chosen)});
         } else if (question.starts_with(LocalRejoindaEngine::kAvailabilityQuestion)) {
             answers.push_back({Kind::availability, question, std::move(chosen)});
         } else {
@@ -147,6 +168,8 @@ std::string composeReply(const local::IncomingMessage& message, const ReplyPlan&
     const std::string about = message.subject ? " about " + *message.subject : "";
     std::string greeting = "Hi" + who + ",";
     std::string thanks = "Thank you for your message" + about + ".";
+    // A complaint is owned up to before anything else is said.
+    const std::string sorry = "I\u2019m very sorry for the trouble this has caused.";
     std::string closing = "Best regards";
     if (plan.tone == "Friendly") {
         greeting = "Hi" + who + "!";
@@ -159,6 +182,9 @@ std::string composeReply(const local::IncomingMessage& message, const ReplyPlan&
         greeting = name ? *name + "," : "";
         thanks = message.subject ? "Thanks for the note" + about + "." : "";
         closing = "Thanks";
+    }
+    if (message.complaint) {
+        thanks = plan.tone == "Brief" ? "Sorry for the trouble." : "Thank you for letting me know" + about + ". " + sorry;
     }
     std::vector<std::string> paragraphs;
     if (!greeting.empty()) paragraphs.push_back(greeting);
@@ -213,12 +239,17 @@ asio::awaitable<RejoindaQuestionnaireResult> LocalRejoindaEngine::questionnaire(
     for (const auto& question : message.questions) {
         // A choice offers its alternatives; an open question is answered in the user's own words.
         basalis::PlainList options;
-        if (const auto choice = local::eitherOrIn(question.text)) {
+        if (const auto choice = local::eitherOrIn(question.direct)) {
             for (const auto& alternative : choice->alternatives) options.emplace_back(alternative.offered);
         } else if (question.yesNo) {
             options = optionList(kDirectOptions);
         }
         entries.emplace_back(std::move(options), std::string(kDirectQuestionPrefix) + question.text);
+    }
+    // A complaint that asks nothing still needs to hear how it is put right;
+    // one that asks ("will you refund me or send a new pair?") is answered.
+    if (message.complaint && message.questions.empty()) {
+        entries.emplace_back(optionList(kRemedyOptions), std::string(kRemedyQuestion));
     }
     if (message.aboutScheduling && !asksWhen(message)) {
         entries.emplace_back(availabilityOptions(message.proposedTime), availabilityQuestion(message));

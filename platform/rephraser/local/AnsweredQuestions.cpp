@@ -27,7 +27,67 @@ std::optional<std::string_view> yesOrNo(const std::string& answer) {
     return std::nullopt;
 }
 
-std::string directSentence(const std::string& asked, const std::string& answer) {
+// The alternative that shares two or more words of some length with
+// `answer`, and more than any other; none when none or two do.
+const EitherOrQuestion::Alternative* sharingMostWords(const EitherOrQuestion& choice, const std::string& answer) {
+    std::vector<std::string> words;
+    for (const std::string& word : splitOn(answer, ' ')) {
+        if (bareWord(word).size() >= 4) words.push_back(bareWord(word));
+    }
+    const EitherOrQuestion::Alternative* best = nullptr;
+    std::size_t most = 1;
+    bool tie = false;
+    for (const auto& alternative : choice.alternatives) {
+        std::vector<std::string> said;
+        for (const std::string& word : splitOn(alternative.said, ' ')) said.push_back(bareWord(word));
+        const auto shared = static_cast<std::size_t>(std::count_if(words.begin(), words.end(), [&](const std::string& word) {
+            return std::find(said.begin(), said.end(), word) != said.end();
+        }));
+        if (shared > most) {
+            best = &alternative;
+            most = shared;
+            tie = false;
+        } else if (shared == most && best) {
+            tie = true;
+        }
+    }
+    return tie ? nullptr : best;
+}
+
+// "Not sure" to a choice: "I haven’t decided yet between Friday and Saturday".
+std::string undecided(const EitherOrQuestion& choice) {
+    const auto clause = std::any_of(choice.alternatives.begin(), choice.alternatives.end(), [](const auto& alternative) {
+        return isOneOf(bareWord(alternative.said.substr(0, alternative.said.find(' '))), kAuxiliaries);
+    });
+    if (clause) return "I haven\u2019t decided yet which is better; I\u2019ll let you know soon.";
+    std::string between;
+    for (std::size_t i = 0; i < choice.alternatives.size(); ++i) {
+        const bool last = i + 1 == choice.alternatives.size();
+        between += (i == 0 ? "" : last ? " and " : ", ") + choice.alternatives[i].said;
+    }
+    return "I haven\u2019t decided yet between " + between + "; I\u2019ll let you know soon.";
+}
+
+// The question inside "Do you know if the shop is open?" or "Could you let
+// me know whether the contract has been signed?", which is what a yes answers.
+std::string innerQuestion(const std::string& asked) {
+    const std::vector<std::string> words = splitOn(asked, ' ');
+    for (std::size_t i = 2; i < words.size(); ++i) {
+        const std::string word = bareWord(words[i]);
+        if (word != "if" && word != "whether") continue;
+        const std::string before = bareWord(words[i - 1]);
+        if (before != "know" && before != "me" && before != "us") break;
+        std::string embedded;
+        for (std::size_t j = i; j < words.size(); ++j) embedded += (embedded.empty() ? "" : " ") + words[j];
+        while (!embedded.empty() && embedded.back() == '?') embedded.pop_back();
+        if (const auto direct = directQuestion(embedded)) return direct->direct;
+        break;
+    }
+    return asked;
+}
+
+std::string directSentence(const std::string& question, const std::string& answer) {
+    const std::string asked = innerQuestion(question);
     const std::optional<std::string_view> yesNo = yesOrNo(answer);
     if (const auto choice = eitherOrIn(asked)) {
         for (const auto& alternative : choice->alternatives) {
@@ -35,13 +95,35 @@ std::string directSentence(const std::string& asked, const std::string& answer) 
                 return chosenAlternative(alternative);
             }
         }
+        // Undecided between the alternatives, not doubtful about the first.
+        if (yesNo == kNotSure) return undecided(*choice);
         // A yes or no to a choice answers its first alternative: "Should we
         // invite Hélène, or keep it small?" "No".
         if (yesNo) return yesNoAnswer(choice->alternatives.front().asked, *yesNo);
-        return typedAnswer(asked, answer);
+        // "Istanbul" for "in Istanbul", "the pub, please" for "the pub": the alternative it names.
+        const std::string said = lowercase(trimmed(answer));
+        for (const auto& alternative : choice->alternatives) {
+            const std::string offered = lowercase(alternative.said);
+            if (said.size() >= 3 && (said.find(offered) != std::string::npos || offered.find(said) != std::string::npos)) {
+                return chosenAlternative(alternative);
+            }
+        }
+        // "in person at the London office" for "attend at our London office": the
+        // alternative it shares the most words with, when there is one.
+        if (const auto* closest = sharingMostWords(*choice, answer)) return chosenAlternative(*closest);
+        // "Which day works best: Monday or Tuesday?" is answered in its own words.
+        if (isOneOf(bareWord(asked.substr(0, asked.find(' '))), kQuestionWords)) return typedAnswer(asked, answer);
+        return preferredAnswer(answer);
     }
     if (yesNo) return yesNoAnswer(asked, *yesNo);
     return typedAnswer(asked, answer);
+}
+
+std::string remedySentence(const std::string& answer) {
+    if (sameText(answer, std::string(kRefund))) return "I will refund you in full.";
+    if (sameText(answer, std::string(kReplacement))) return "I will send you a replacement.";
+    if (sameText(answer, std::string(kLookInto))) return "I will look into this and get back to you as soon as possible.";
+    return typedAnswer("What can you offer me?", answer);
 }
 
 std::string availabilitySentence(const std::optional<std::string>& proposed, const std::string& answer) {
@@ -170,6 +252,9 @@ std::vector<std::string> answerSentences(const IncomingMessage& message, const s
                              availabilitySentence(message.proposedTime, *answered.answer));
             break;
         }
+        case AnsweredQuestion::Kind::remedy:
+            if (answered.answer) sentences.push_back(remedySentence(*answered.answer));
+            break;
         case AnsweredQuestion::Kind::other:
             if (answered.answer) sentences.push_back(sentenceOf(*answered.answer));
             break;

@@ -14,6 +14,10 @@
 namespace penloom::platform::rephraser::local {
 
 inline constexpr std::string_view kNotAvailable = "Not available";
+// How a complaint is put right, as offered.
+inline constexpr std::string_view kRefund = "A refund";
+inline constexpr std::string_view kReplacement = "A replacement";
+inline constexpr std::string_view kLookInto = "Look into it";
 
 struct AnsweredQuestion {
     enum class Kind {
@@ -21,6 +25,8 @@ struct AnsweredQuestion {
         direct,
         // When the user is available; answered with a day, a time or kNotAvailable.
         availability,
+        // How the user puts a complaint right: kRefund, kReplacement, kLookInto or their own words.
+        remedy,
         // A question the engine did not ask: the answer goes in as said.
         other,
     };

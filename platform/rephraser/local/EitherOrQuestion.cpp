@@ -24,6 +24,8 @@ constexpr auto kPrepositions = std::to_array<std::string_view>(
 constexpr auto kTrailers = std::to_array<std::string_view>(
     {"at", "for", "on", "in", "to", "with", "during", "before", "after", "this", "next", "tonight", "tomorrow",
      "today", "better", "best", "more", "instead", "please", "then", "than"});
+// Words after which a word before a list only says when: "a drink after work, wine or beer".
+constexpr auto kTimePrepositions = std::to_array<std::string_view>({"after", "before", "until", "since"});
 // The longest alternative of a question that is nothing but its alternatives.
 constexpr std::size_t kMaxBareWords = 3;
 // The longest alternative worth offering.
@@ -105,6 +107,10 @@ std::size_t itemStart(const std::vector<std::string>& left, std::size_t end, con
     return start;
 }
 
+bool hasDigit(const std::string& word) {
+    return std::any_of(word.begin(), word.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
 // Words that describe a kind of the noun after the last alternative, which
 // then belongs to every one: "the 14-inch or the 16-inch *model*".
 bool describesKind(const std::string& word) {
@@ -112,8 +118,7 @@ bool describesKind(const std::string& word) {
         {"morning", "afternoon", "evening", "night", "early", "late", "small", "large", "big", "medium", "short",
          "long", "red", "blue", "green", "grey", "gray", "black", "white", "yellow", "dark", "light", "new", "old",
          "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "twelve"});
-    return isOneOf(word, kKinds) ||
-           std::any_of(word.begin(), word.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return isOneOf(word, kKinds) || hasDigit(word);
 }
 
 // "a" or "an" as the word after it asks.
@@ -129,9 +134,49 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
     // The last alternative ends where the question goes on about all of them.
     std::size_t end = 1;
     while (end < right.size() && !isOneOf(bareWord(right[end]), kTrailers) && !right[end - 1].ends_with(',')) ++end;
+    // "Wednesday at 14:00 or Friday at 11:30": the last alternative is shaped
+    // as the one before its comma, trailing word and all.
+    if (end < right.size()) {
+        const auto comma = std::find_if(left.rbegin(), left.rend(), [](const std::string& w) { return w.ends_with(','); });
+        const auto before = static_cast<std::size_t>(comma - left.rbegin());
+        if (comma != left.rend() && before > end && before <= right.size() && before <= kMaxAlternativeWords &&
+            bareWord(left[left.size() - before + end]) == bareWord(right[end])) {
+            end = before;
+        }
+    }
+    // "Monday at 10 am or Tuesday at 2 pm": a time after the same word in both is part of each.
+    std::optional<std::size_t> timedFrom;
+    if (end + 1 < right.size() && hasDigit(right[end + 1])) {
+        const std::string trailer = bareWord(right[end]);
+        for (std::size_t i = left.size() - 1; i-- > 1;) {
+            if (bareWord(left[i]) != trailer) continue;
+            const std::size_t tail = left.size() - i - 1;
+            if (hasDigit(left[i + 1]) && i >= end && end + 1 + tail <= right.size()) {
+                timedFrom = i - end;
+                end += 1 + tail;
+            }
+            break;
+        }
+    }
     const std::string first = bareWord(right[0]);
     // The alternative before "or" starts at the last word of the same kind, after a comma, or is as long as the last.
-    std::size_t start = itemStart(left, left.size(), first, end);
+    std::size_t start = timedFrom ? *timedFrom : itemStart(left, left.size(), first, end);
+    // "a boat trip on the fjord or a hike in the hills": each alternative is
+    // a whole phrase, the first from its own article on.
+    if (classOf(first) == 1 && end < right.size() && classOf(bareWord(right[end])) == 3 && start >= 2 &&
+        classOf(bareWord(left[start - 1])) == 3) {
+        for (std::size_t i = start - 1; i-- > 1;) {
+            if (classOf(bareWord(left[i])) != 1) continue;
+            start = i;
+            end = right.size();
+            break;
+        }
+    }
+    // "Will you refund me or send a new pair?": two things the reader may do.
+    if (classOf(first) == 0 && start < 2 && left.size() >= 3 && isOneOf(bareWord(left[0]), kAuxiliaries) &&
+        isOneOf(bareWord(left[1]), std::to_array<std::string_view>({"you", "we", "i"}))) {
+        return clauseChoice(left, right);
+    }
     // "in person or online": the idiom is one alternative.
     if (start >= 1 && bareWord(left[start - 1]) == "in" && bareWord(left[start]) == "person" && start + 1 == left.size()) {
         --start;
@@ -151,6 +196,11 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
         opening = static_cast<std::size_t>(comma - left.begin()) + 1;
         start = std::max(start, opening);
     }
+    // "Would Tuesday or Thursday be better for you?": the alternatives are the subject.
+    if (!wh && start < 1 && left.size() >= 2 && left.size() - 1 <= kMaxBareWords && right.size() > left.size() - 1) {
+        start = 1;
+        end = left.size() - 1;
+    }
     if (start < 1 || start >= left.size()) return std::nullopt;
     if (left.size() - start > kMaxAlternativeWords || end > kMaxAlternativeWords) return std::nullopt;
     // "A, B or C": the alternatives before the last two, each closed by its comma.
@@ -158,7 +208,14 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
     while (spans.front().first > std::max<std::size_t>(opening, 1) && left[spans.front().first - 1].ends_with(',')) {
         const std::size_t itemEnd = spans.front().first;
         const std::string itemFirst = bareWord(left[spans.front().first]);
-        std::size_t itemBegin = itemStart(left, itemEnd, itemFirst, 1);
+        // "Saturday morning, Monday afternoon or ...": as long as the one after it.
+        std::size_t itemBegin = itemStart(left, itemEnd, itemFirst, spans.front().second - spans.front().first);
+        // "grab food after, curry or burgers": a word that only ends the
+        // question before the list is no alternative.
+        if (itemEnd - itemBegin == 1 && (classOf(bareWord(left[itemBegin])) == 3 ||
+                                         (itemBegin >= 1 && isOneOf(bareWord(left[itemBegin - 1]), kTimePrepositions)))) {
+            break;
+        }
         // "a book, flowers, or a gift card": where the last alternative has an
         // article of its own, so has each; in "the blue, green or grey cover"
         // the article goes with all of them.
@@ -194,11 +251,15 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
             if (lowercase(said[i]) == lowercase(said[j])) return std::nullopt;
         }
     }
+    // "Do you want to grab food after, curry or burgers?": a question of its
+    // own, which the alternatives then answer as "Which do you prefer, ...?" does.
+    const bool led = !wh && left[listStart - 1].ends_with(',');
     EitherOrQuestion choice;
     for (const std::string& alternative : said) {
         std::string asked = wh ? withoutTrailingComma(joinedBetween(left, 0, opening))
-                               : withArticleFor(prefix, alternative) + " " + alternative;
-        if (!wh && !suffix.empty()) asked += " " + suffix;
+                               : led ? withoutTrailingComma(prefix)
+                                     : withArticleFor(prefix, alternative) + " " + alternative;
+        if (!wh && !led && !suffix.empty()) asked += " " + suffix;
         choice.alternatives.push_back({capitalized(alternative), alternative, withoutTrailingComma(asked) + "?"});
     }
     return choice;

@@ -25,7 +25,7 @@ constexpr auto kClippedOpenings = std::to_array<std::string_view>({"want", "wann
 // Words that may come before the question proper in its clause.
 constexpr auto kLeadIns = std::to_array<std::string_view>({"and",  "but",  "so",   "also", "or",   "then",  "plus",
                                                        "just", "btw",  "oh",   "ok",   "okay", "well",  "anyway",
-                                                       "hey",  "hi",   "hello"});
+                                                       "hey",  "hi",   "hello", "omg",  "lol"});
 constexpr auto kWeekdays = std::to_array<std::string_view>({"monday", "tuesday",  "wednesday", "thursday",
                                                        "friday", "saturday", "sunday"});
 // Words that make a message about meeting or timing.
@@ -152,6 +152,21 @@ std::optional<std::string> signOffName(const std::string& text) {
     return std::nullopt;
 }
 
+// The writer's name from the sign-off, or from a last line that is nothing but a name.
+std::optional<std::string> signatureName(const std::string& text) {
+    if (auto name = signOffName(text)) return name;
+    const std::vector<std::string> lines = linesOf(text);
+    // An initial ("P.", "T") is no name to greet.
+    if (lines.size() < 2 || lines.back().size() < 2 || lines.back().ends_with('.')) return std::nullopt;
+    return nameIn(lines.back());
+}
+
+// Whether `name` is one of the words of `sender` ("Trang" of "Thu Trang").
+bool namesInclude(const std::string& sender, const std::string& name) {
+    const std::vector<std::string> words = splitOn(lowercase(trimmed(sender)), ' ');
+    return std::find(words.begin(), words.end(), lowercase(name)) != words.end();
+}
+
 // How the reply addresses a writer given as a name or an address.
 std::optional<std::string> firstNameOf(const std::string& sender) {
     std::string name = trimmed(sender);
@@ -162,6 +177,11 @@ std::optional<std::string> firstNameOf(const std::string& sender) {
     std::vector<std::string> words = splitOn(name, ' ');
     words.erase(std::remove(words.begin(), words.end(), std::string()), words.end());
     if (words.empty()) return std::nullopt;
+    // "Dr. Patel's office" names a place, not a person to greet.
+    const bool possessive = std::any_of(words.begin(), words.end(), [](const std::string& word) {
+        return word.ends_with("'s") || word.ends_with("\u2019s");
+    });
+    if (possessive) return std::nullopt;
     for (std::string& word : words) word = capitalized(word);
     return addressedAs(std::move(words));
 }
@@ -176,8 +196,8 @@ std::pair<std::size_t, std::string> wordAt(std::string_view text, std::size_t fr
 }
 
 // The question a sentence ending in "?" asks, from the clause whose first
-// word (after a lead-in such as "and") opens a question.
-AskedQuestion questionIn(const std::string& sentence) {
+// word (after a lead-in such as "and") opens a question; none when no clause does.
+std::optional<AskedQuestion> clauseQuestionIn(const std::string& sentence) {
     std::vector<std::size_t> clauseStarts{0};
     for (std::size_t i = 0; i < sentence.size(); ++i) {
         const char c = sentence[i];
@@ -190,10 +210,172 @@ AskedQuestion questionIn(const std::string& sentence) {
         auto [start, word] = wordAt(sentence, clauseStart);
         while (isOneOf(word, kLeadIns)) std::tie(start, word) = wordAt(sentence, start + word.size());
         const bool yesNo = isOneOf(word, kAuxiliaries) || isOneOf(word, kClippedOpenings);
-        if (yesNo || isOneOf(word, kQuestionWords)) return {capitalized(sentence.substr(start)), yesNo};
+        if (yesNo || isOneOf(word, kQuestionWords)) {
+            const std::string text = capitalized(sentence.substr(start));
+            return AskedQuestion{text, yesNo, text};
+        }
     }
-    return {capitalized(sentence), false};
+    return std::nullopt;
 }
+
+AskedQuestion questionIn(const std::string& sentence) {
+    return clauseQuestionIn(sentence).value_or(AskedQuestion{capitalized(sentence), false, capitalized(sentence)});
+}
+
+// The questions a sentence ending in "?" asks: "Is that okay, and would you
+// like some wood?" asks two, each answered on its own.
+std::vector<AskedQuestion> questionsIn(const std::string& sentence) {
+    std::vector<AskedQuestion> questions;
+    std::size_t from = 0;
+    for (std::size_t at = sentence.find(", and "); at != std::string::npos; at = sentence.find(", and ", at + 1)) {
+        const std::string rest = sentence.substr(at + 6);
+        const std::string next = wordAt(rest, 0).second;
+        // "..., and if it's lost, will you refund me?" goes on with a question of its own.
+        const bool asks = isOneOf(next, kAuxiliaries) || isOneOf(next, kQuestionWords) ||
+                          (next == "if" && clauseQuestionIn(rest).has_value());
+        if (!asks || at <= from) continue;
+        questions.push_back(questionIn(sentence.substr(from, at - from) + "?"));
+        from = at + 6;
+    }
+    questions.push_back(questionIn(sentence.substr(from)));
+    return questions;
+}
+
+// Words that lead into a question asked without a question mark: "Please
+// let me know if you'd like to say a few words.", "I'd like to know when
+// the invoice will be paid."
+constexpr auto kIndirectLeads = std::to_array<std::string_view>(
+    {"let me know ", "let us know ", "like to know ", "want to know ", "wondering ", "tell me ", "tell us "});
+// Contractions an indirect question may open with after "if": the auxiliary and its subject.
+constexpr std::array<std::array<std::string_view, 3>, 12> kContracted = {{
+    {"you'd", "would", "you"}, {"you'll", "will", "you"}, {"you're", "are", "you"}, {"you've", "have", "you"},
+    {"we'd", "would", "we"},   {"we'll", "will", "we"},   {"we're", "are", "we"},   {"it's", "is", "it"},
+    {"that's", "is", "that"},  {"they're", "are", "they"}, {"i'm", "am", "I"},      {"i'd", "would", "I"},
+}};
+constexpr auto kEmbeddedSubjects =
+    std::to_array<std::string_view>({"you", "we", "they", "it", "that", "this", "he", "she", "i"});
+
+std::string joinedWords(const std::vector<std::string>& words, std::size_t from) {
+    std::string text;
+    for (std::size_t i = from; i < words.size(); ++i) text += (text.empty() ? "" : " ") + words[i];
+    return text;
+}
+
+// Whether an indirect question only offers help: "if you have any questions".
+bool offersHelp(const std::vector<std::string>& words) {
+    return std::any_of(words.begin(), words.end(), [](const std::string& word) {
+        const std::string bare = bareWord(word);
+        return bare == "questions" || bare == "question" || bare == "anything" || bare == "help";
+    });
+}
+
+}  // namespace
+
+std::optional<AskedQuestion> directQuestion(const std::string& embedded) {
+    std::vector<std::string> words = splitOn(trimmed(embedded), ' ');
+    words.erase(std::remove(words.begin(), words.end(), std::string()), words.end());
+    if (words.size() < 3) return std::nullopt;
+    const std::string opening = bareWord(words[0]);
+    const bool whether = opening == "if" || opening == "whether";
+    if (!whether && !isOneOf(opening, kQuestionWords)) return std::nullopt;
+    // The words from the subject on, with the verb at `at` put before them ("when" kept first).
+    const auto inverted = [&](std::size_t at, std::string verb) {
+        std::vector<std::string> turned;
+        if (!whether) turned.push_back(capitalized(opening));
+        turned.push_back(turned.empty() ? capitalized(std::move(verb)) : std::move(verb));
+        turned.insert(turned.end(), words.begin() + 1, words.begin() + static_cast<std::ptrdiff_t>(at));
+        turned.insert(turned.end(), words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end());
+        return AskedQuestion{joinedWords(turned, 0) + "?", whether, joinedWords(turned, 0) + "?"};
+    };
+    if (whether) {
+        std::string subject = lowercase(words[1]);
+        if (const auto curly = subject.find("\u2019"); curly != std::string::npos) subject.replace(curly, 3, "'");
+        for (const auto& [contraction, auxiliary, pronoun] : kContracted) {
+            if (subject != contraction) continue;
+            words[1] = std::string(pronoun);
+            words.insert(words.begin() + 2, std::string(auxiliary));
+            return inverted(2, std::string(auxiliary));
+        }
+        // "if you need a parking space": "Do you need a parking space?".
+        const bool pronoun = isOneOf(subject, kEmbeddedSubjects);
+        const std::string next = bareWord(words[2]);
+        if (pronoun && (subject == "you" || subject == "we" || subject == "they") &&
+            (!isOneOf(next, kAuxiliaries) || (next == "have" && !(words.size() > 3 && bareWord(words[3]) == "been")))) {
+            words.insert(words.begin() + 2, "do");
+            return inverted(2, "do");
+        }
+    } else if (isOneOf(bareWord(words[1]), kAuxiliaries)) {
+        // "who is coming" asks as it stands.
+        const std::string text = capitalized(joinedWords(words, 0)) + "?";
+        return AskedQuestion{text, false, text};
+    }
+    // "when the invoice will be paid", "if the shop is open", "whether the
+    // contract has been signed": the verb goes before its subject.
+    for (std::size_t i = 2; i < words.size() && i < 8; ++i) {
+        const std::string verb = bareWord(words[i]);
+        if (!isOneOf(verb, kAuxiliaries) || verb.find('\'') != std::string::npos) continue;
+        const bool perfect = verb == "has" || verb == "have";
+        const bool participle =
+            i + 1 < words.size() && (bareWord(words[i + 1]) == "been" || bareWord(words[i + 1]).ends_with("ed"));
+        if ((perfect && !participle) || verb == "do" || verb == "does" || verb == "did") return std::nullopt;
+        return inverted(i, verb);
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The questions a sentence without a question mark asks indirectly, each
+// shown with the words that lead into it ("I'd like to know when the invoice
+// will be paid.") and worded directly for its answer.
+std::vector<AskedQuestion> indirectQuestionsIn(const std::string& sentence) {
+    std::string text = sentence;
+    while (!text.empty() && (text.back() == '.' || text.back() == '!')) text.pop_back();
+    const std::string lower = lowercase(text);
+    std::size_t from = std::string::npos;
+    for (std::string_view lead : kIndirectLeads) {
+        if (const auto at = lower.find(lead); at != std::string::npos) {
+            from = at + lead.size();
+            break;
+        }
+    }
+    std::vector<AskedQuestion> questions;
+    if (from == std::string::npos) return questions;
+    const std::string opening = wordAt(lower, from).second;
+    if (opening != "if" && opening != "whether" && !isOneOf(opening, kQuestionWords)) return questions;
+    // "why it happened and when it will be refunded": each part asks on its own.
+    std::vector<std::string> parts;
+    std::size_t start = from;
+    for (std::size_t at = lower.find(" and ", from); at != std::string::npos; at = lower.find(" and ", at + 1)) {
+        const std::string next = wordAt(lower, at + 5).second;
+        if (next != "if" && next != "whether" && !isOneOf(next, kQuestionWords)) continue;
+        std::string part = text.substr(start, at - start);
+        while (!part.empty() && part.back() == ',') part.pop_back();
+        parts.push_back(std::move(part));
+        start = at + 5;
+    }
+    parts.push_back(text.substr(start));
+    const std::string lead = trimmed(std::string_view(text).substr(0, from));
+    for (const std::string& part : parts) {
+        const std::vector<std::string> words = splitOn(trimmed(part), ' ');
+        if (words.size() < 2 || offersHelp(words)) continue;
+        const std::string shown = capitalized(lead + " " + trimmed(part)) + ".";
+        // "why this happened" does not turn round: it is answered in the user's words.
+        const auto direct = directQuestion(part);
+        questions.push_back({shown, direct && direct->yesNo, direct ? direct->direct : shown});
+    }
+    return questions;
+}
+
+// Words of a sentence about what already happened: a day it names is no proposal.
+constexpr auto kPastWords = std::to_array<std::string_view>(
+    {"met", "was", "were", "saw", "had", "did", "last", "ago", "yesterday", "went", "came", "bought", "ordered"});
+
+// Words by which a message complains: the reply owns up to the trouble.
+constexpr auto kComplaintPhrases = std::to_array<std::string_view>(
+    {"disappointed", "unacceptable", "not acceptable", "complaint", "charged twice", "hasn't arrived",
+     "haven't arrived", "hasn\u2019t arrived", "haven\u2019t arrived", "arrived broken", "arrived damaged",
+     "stopped working", "faulty", "refund", "poor service", "not happy with"});
 
 bool isClockSuffix(const std::string& lower) { return lower == "am" || lower == "pm"; }
 
@@ -284,7 +466,12 @@ std::string withPreposition(const std::string& time) {
 IncomingMessage readMessage(const std::string& text, const std::optional<std::string>& sender) {
     IncomingMessage message;
     message.senderName = sender ? firstNameOf(*sender) : std::nullopt;
-    if (!message.senderName) message.senderName = signOffName(text);
+    // The name the writer signs with, when it is one of the names the host
+    // knows them by: "Thu Trang" who signs "Trang" is greeted "Trang".
+    const std::optional<std::string> signedName = signatureName(text);
+    if (!message.senderName || (signedName && sender && namesInclude(*sender, *signedName))) {
+        message.senderName = signedName;
+    }
 
     Segmenter segmenter;
     struct Sentence {
@@ -295,15 +482,20 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
     std::vector<Piece> all;
     for (const std::string& said : sentencesOf(text, segmenter)) {
         Sentence sentence{said.back() == '?', piecesOf(said, segmenter)};
-        if (sentence.asks && message.questions.size() < kMaxAskedQuestions) {
-            AskedQuestion question = questionIn(said);
+        for (AskedQuestion& question : sentence.asks ? questionsIn(said) : indirectQuestionsIn(said)) {
             const bool known = std::any_of(message.questions.begin(), message.questions.end(),
                                            [&](const AskedQuestion& asked) { return asked.text == question.text; });
-            if (!known) message.questions.push_back(std::move(question));
+            if (!known && message.questions.size() < kMaxAskedQuestions) message.questions.push_back(std::move(question));
         }
-        all.insert(all.end(), sentence.pieces.begin(), sentence.pieces.end());
-        sentences.push_back(std::move(sentence));
+        // A day named in a sentence about the past ("we met on Monday") proposes nothing.
+        const bool past = std::any_of(sentence.pieces.begin(), sentence.pieces.end(),
+                                      [](const Piece& piece) { return isOneOf(piece.lower, kPastWords); });
+        if (!past) all.insert(all.end(), sentence.pieces.begin(), sentence.pieces.end());
+        if (!past) sentences.push_back(std::move(sentence));
     }
+    const std::string lower = lowercase(text);
+    message.complaint = std::any_of(kComplaintPhrases.begin(), kComplaintPhrases.end(),
+                                    [&](std::string_view phrase) { return lower.find(phrase) != std::string::npos; });
 
     // The day and time come from one sentence, the first about meeting if
     // one names a time ("the budget by Thursday? ... meet on Friday at 2 pm"

@@ -17,6 +17,10 @@ struct AskedQuestion {
     // Answered by yes or no: it opens with an auxiliary verb, or leaves it
     // out ("Want to join us?").
     bool yesNo = false;
+    // The question put directly, which its answer is worded from: for
+    // "Please let me know if you'd like to say a few words." it is "Would
+    // you like to say a few words?"; for a question asked directly, `text`.
+    std::string direct;
 };
 
 struct IncomingMessage {
@@ -31,6 +35,9 @@ struct IncomingMessage {
     // The first day or time the message names: "Tuesday", "tomorrow at 3 pm".
     std::optional<std::string> proposedTime;
     bool aboutScheduling = false;
+    // The writer complains (something broke, never came or was charged
+    // twice): the reply is sorry for the trouble.
+    bool complaint = false;
 };
 
 inline constexpr std::size_t kMaxAskedQuestions = 4;
@@ -38,6 +45,12 @@ inline constexpr std::size_t kMaxAskedQuestions = 4;
 // `sender` is the writer as the host names it (a name or an address); it wins
 // over the message's own sign-off.
 IncomingMessage readMessage(const std::string& text, const std::optional<std::string>& sender);
+
+// A question asked inside a sentence, asked directly: "if you will bring a
+// partner" asks "Will you bring a partner?", "when the invoice will be paid"
+// "When will the invoice be paid?". None when its words do not turn round
+// plainly ("why this happened").
+std::optional<AskedQuestion> directQuestion(const std::string& embedded);
 
 // A day or time as it follows a verb: "on Tuesday", "tomorrow", "at 3 pm";
 // a phrase that already opens with a preposition stays as it is.

@@ -47,6 +47,14 @@ constexpr auto kLowerOpenings = std::to_array<std::string_view>(
      "all", "half", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "roughly",
      "approximately", "at least", "most", "sometime", "early", "late", "later", "tomorrow", "today", "tonight"});
 
+// Verbs that say what fits the reader: "Which *suits* you better?".
+constexpr auto kFitVerbs = std::to_array<std::string_view>({"suits", "works", "fits", "sounds", "looks"});
+
+bool startsWithYesOrNo(const std::string& answer) {
+    const std::string lower = lowercase(answer);
+    return lower.starts_with("yes,") || lower.starts_with("no,") || lower.starts_with("yes ") || lower.starts_with("no ");
+}
+
 std::vector<std::string> questionWordsOf(const std::string& question) {
     std::string_view text = question;
     while (!text.empty() && (text.back() == '?' || text.back() == ' ')) text.remove_suffix(1);
@@ -134,16 +142,40 @@ std::string chosenAlternative(const EitherOrQuestion::Alternative& alternative) 
     if (isOneOf(bareWord(alternative.asked.substr(0, alternative.asked.find(' '))), kQuestionWords)) {
         return typedAnswer(alternative.asked, alternative.said);
     }
-    if (const auto statement = statementsAnswering(alternative.asked)) return sentenceOf(statement->affirmative);
+    // A question the alternatives follow ("Do you want to grab food after,
+    // curry or burgers?") is agreed to, and the choice said after it.
+    const bool led = lowercase(alternative.asked).find(lowercase(alternative.said)) == std::string::npos;
+    if (const auto statement = statementsAnswering(alternative.asked)) {
+        if (led) return "Yes, " + statement->affirmative + ", and I\u2019d prefer " + inside(alternative.said) + ".";
+        return sentenceOf(statement->affirmative);
+    }
     return sentenceOf(alternative.said + " works best for me");
+}
+
+std::string preferredAnswer(const std::string& typed) {
+    const std::string answer = withoutFullStop(typed);
+    if (answer.empty() || looksLikeClause(answer) || startsWithYesOrNo(answer)) return sentenceOf(answer);
+    return "I\u2019d prefer " + inside(answer) + ".";
 }
 
 std::string typedAnswer(const std::string& question, const std::string& typed) {
     const std::string answer = withoutFullStop(typed);
     const std::vector<std::string> words = questionWordsOf(question);
-    if (answer.empty() || looksLikeClause(answer) || words.size() < 2) return sentenceOf(answer);
+    // "Yes, two packs of rice please" is a whole answer as it stands.
+    if (answer.empty() || looksLikeClause(answer) || startsWithYesOrNo(answer) || words.size() < 2) {
+        return sentenceOf(answer);
+    }
     const std::string asking = bareWord(words[0]);
     if (!isOneOf(asking, kQuestionWords)) {
+        // "Do you know who I should contact?" is answered as "Who should I contact?".
+        for (std::size_t i = 2; i + 1 < words.size(); ++i) {
+            if (!isOneOf(bareWord(words[i]), kQuestionWords)) continue;
+            const std::string before = bareWord(words[i - 1]);
+            if (before != "know" && before != "me" && before != "us") break;
+            const auto direct = directQuestion(joinedFrom(words, i));
+            if (direct && !direct->yesNo) return typedAnswer(direct->direct, typed);
+            break;
+        }
         const std::vector<std::string> said = splitOn(answer, ' ');
         const std::string opening = bareWord(said.front());
         std::string lowered = answer;
@@ -218,7 +250,14 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         }
         return sentenceOf(answer);
     }
+    // "How many people are coming?": "Three people are coming."
+    if (asking == "how" && auxiliary == 3 && (bareWord(words[1]) == "many" || bareWord(words[1]) == "much")) {
+        const bool named = lowercase(answer).find(bareWord(words[2])) != std::string::npos;
+        return sentenceOf(answer + (named ? "" : " " + words[2]) + " " + spokenBack(joinedFrom(words, 3)));
+    }
     if (!auxiliary) {
+        // "Which suits you better?", "When works for you?": "The 25th suits me better."
+        if (isOneOf(bareWord(words[1]), kFitVerbs)) return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 1)));
         // "Which room suits you?": "The small one suits me."
         if (asking == "who" && words.size() > 1) return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 1)));
         if ((asking == "what" || asking == "which" || asking == "whose") && words.size() > 2) {

@@ -23,6 +23,11 @@ std::string yesNoAnswer(const std::string& question, std::string_view answer);
 // The answer that takes `alternative` of a question offering a choice.
 std::string chosenAlternative(const EitherOrQuestion::Alternative& alternative);
 
+// The user's own words as their pick of a choice none of whose
+// alternatives they named: "I’d prefer in person.", or as said when it is a
+// sentence already.
+std::string preferredAnswer(const std::string& typed);
+
 // The user's own words as the answer to `question`: "What would you like
 // to order?" with "the pad thai" gives "I would like to order the pad thai.".
 std::string typedAnswer(const std::string& question, const std::string& typed);

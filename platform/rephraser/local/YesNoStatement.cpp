@@ -39,10 +39,14 @@ constexpr auto kPredicateOpeners = std::to_array<std::string_view>(
      "finished", "correct", "right", "possible", "open", "booked", "confirmed", "late", "going", "coming",
      "working", "able", "happy", "sure", "good", "better", "best", "worse", "enough", "due", "set",
      "included", "needed", "required", "missing", "over", "up", "true", "back", "there", "here", "planned",
-     "scheduled", "too", "also", "really", "very", "cancelled", "canceled", "approved", "signed", "paid"});
+     "scheduled", "too", "also", "really", "very", "cancelled", "canceled", "approved", "signed", "paid",
+     "doable", "feasible", "convenient", "alright", "acceptable"});
 // Being free, coming or able: a question about the reader's time.
 constexpr auto kTimeOfReader = std::to_array<std::string_view>(
     {"free", "available", "coming", "joining", "able", "around", "up"});
+// Verbs of coming along: declining them is a matter of regret.
+constexpr auto kComingVerbs = std::to_array<std::string_view>(
+    {"be", "join", "come", "attend", "meet", "go", "visit", "stay", "see", "have", "grab", "make"});
 constexpr auto kSubjectDeterminers =
     std::to_array<std::string_view>({"the", "a", "an", "your", "my", "our", "this", "that", "these", "those"});
 
@@ -63,6 +67,10 @@ std::optional<Subject> answeringSubject(const std::vector<std::string>& words, s
         {"she", {"she", Person::third}}};
     const std::string first = bareWord(words[1]);
     if (first == "you" && words.size() > 4 && bareWord(words[2]) == "and") return Subject{"we", Person::plural, 3};
+    // "Is that okay?" asks of "that"; "Is that report ready?" of the report.
+    if (first == "that" && words.size() > 2 && isOneOf(bareWord(words[2]), kPredicateOpeners)) {
+        return Subject{"that", Person::third, 1};
+    }
     if (const auto found = pronouns.find(first); found != pronouns.end()) {
         return Subject{std::string(found->second.first), found->second.second, 1};
     }
@@ -90,8 +98,12 @@ std::optional<Subject> answeringSubject(const std::vector<std::string>& words, s
     if (auxiliary == "do" || auxiliary == "does" || auxiliary == "did") {
         return namedSubject(auxiliary == "do" ? Person::plural : Person::third);
     }
+    // "Has the contract been signed?"
+    if (auxiliary == "have" || auxiliary == "has") return namedSubject(auxiliary == "have" ? Person::plural : Person::third);
     const bool be = auxiliary == "is" || auxiliary == "are" || auxiliary == "was" || auxiliary == "were";
     if (!be) return std::nullopt;
+    // "Is there a spare key?": "there is a spare key".
+    if (first == "there") return Subject{"there", auxiliary == "is" || auxiliary == "was" ? Person::third : Person::plural, 1};
     // A noun phrase runs up to what is said of it; after a determiner it has a noun too.
     for (std::size_t end = isOneOf(first, kSubjectDeterminers) ? 3 : 2; end < words.size(); ++end) {
         if (!isOneOf(bareWord(words[end]), kPredicateOpeners)) continue;
@@ -181,6 +193,23 @@ std::string restOf(const std::vector<std::string>& words, std::size_t first, boo
     return spokenBack(rest, weShare);
 }
 
+// The plain verb of a gerund: "coming" gives "come", "swimming" "swim".
+std::string baseOfGerund(const std::string& gerund) {
+    static const std::map<std::string_view, std::string_view, std::less<>> withE = {
+        {"coming", "come"},   {"having", "have"},   {"making", "make"},   {"taking", "take"},
+        {"giving", "give"},   {"driving", "drive"}, {"writing", "write"}, {"dancing", "dance"},
+        {"baking", "bake"},   {"hiking", "hike"},   {"skating", "skate"}, {"riding", "ride"},
+        {"sharing", "share"}, {"using", "use"},     {"leaving", "leave"}, {"moving", "move"}};
+    if (const auto found = withE.find(gerund); found != withE.end()) return std::string(found->second);
+    std::string base = gerund.substr(0, gerund.size() - 3);
+    // "swimming", "getting": the doubled consonant was added for "-ing".
+    const std::size_t n = base.size();
+    if (n >= 3 && base[n - 1] == base[n - 2] && std::string_view("aeioulsz").find(base[n - 1]) == std::string_view::npos) {
+        base.pop_back();
+    }
+    return base;
+}
+
 std::string joined(const std::string& head, const std::string& rest) {
     return rest.empty() ? head : head + " " + rest;
 }
@@ -237,6 +266,11 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
         if (opening == "wanna") words.insert(words.begin() + 3, "to");
     } else if (opening == "fancy") {
         words.erase(words.begin());
+        // "Fancy coming?" asks "Would you like to come?".
+        if (!words.empty() && bareWord(words[0]).ends_with("ing") && bareWord(words[0]).size() > 4) {
+            words[0] = baseOfGerund(bareWord(words[0]));
+            words.insert(words.begin(), "to");
+        }
         words.insert(words.begin(), {"would", "you", "like"});
     }
     if (words.size() < 3) return std::nullopt;
@@ -246,14 +280,25 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
     auto verb = answeringVerb(auxiliary, subject->person);
     if (!verb) return std::nullopt;
     const std::size_t restAt = 1 + subject->length;
+    // Asked of the reader, "our cat" is the writer's: said back, it is "your
+    // cat", as "join our running group" is joining theirs.
+    if (subject->person == Person::first) {
+        for (std::size_t i = restAt; i < words.size(); ++i) {
+            const std::string bare = bareWord(words[i]);
+            if (bare == "our" || bare == "ours") words[i] = (bare == "our" ? "my" : "mine") + words[i].substr(bare.size());
+        }
+    }
     const std::string who = subject->said;
     const std::string next = restAt < words.size() ? bareWord(words[restAt]) : std::string();
     const std::string afterNext = restAt + 1 < words.size() ? bareWord(words[restAt + 1]) : std::string();
     // "Would you be able to ...?" is declined "I won’t be able to ...".
-    if (auxiliary == "would" && next == "be" && afterNext == "able") verb->second = "won\u2019t";
+    // "Would you be able to ...?" is answered "I will be able to ..." or "I won’t be able to ...".
+    if (auxiliary == "would" && next == "be" && afterNext == "able") *verb = {"will", "won\u2019t"};
 
     YesNoStatement statement;
-    statement.asksOfReader = isOneOf(auxiliary, kModals) ||
+    // "Will you bring a partner?" asks what the reader means to do, not a favour: a "no" needs no regret.
+    const bool intent = auxiliary == "will" && subject->person == Person::first && !isOneOf(next, kComingVerbs);
+    statement.asksOfReader = (isOneOf(auxiliary, kModals) && !intent) ||
                              (subject->person == Person::first && isOneOf(next, kTimeOfReader));
     statement.past = auxiliary == "did" || auxiliary == "have" || auxiliary == "has";
     statement.affirmative = who + " " + verb->first;
@@ -264,23 +309,29 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
     statement.literal = joined(statement.affirmative, rest);
     if (auxiliary == "do" || auxiliary == "does") statement.literal = joined(who, rest);
     statement.asksOfReader = statement.asksOfReader ||
-                             (who == "it" && (next == "ok" || next == "okay" || next == "alright" || next == "fine"));
+                             ((who == "it" || who == "that") && (next == "ok" || next == "okay" || next == "alright" || next == "fine"));
 
     if (subject->person == Person::first && (auxiliary == "would" || auxiliary == "do") &&
         (next == "like" || next == "love" || next == "want") && afterNext == "to") {
-        // An invitation: glad to, or regretfully not. What is "ours" there is
-        // the writer's: "join our running group" is joining theirs.
-        std::string action = restOf(words, restAt + 2, false);
-        std::vector<std::string> said = splitOn(action, ' ');
-        for (std::string& word : said) {
-            if (bareWord(word) == "our") word = (word[0] == 'O' ? "Your" : "your") + word.substr(3);
-        }
-        action.clear();
-        for (const std::string& word : said) action += (action.empty() ? "" : " ") + word;
+        // An invitation: glad to, or regretfully not; asked to do something
+        // else ("say a few words"), one would rather not.
+        const std::string action = restOf(words, restAt + 2, false);
+        const bool coming = isOneOf(bareWord(words.size() > restAt + 2 ? words[restAt + 2] : ""), kComingVerbs);
         statement.affirmative = joined("I\u2019d love to", action);
-        statement.negative = joined("I can\u2019t", action);
+        statement.negative = joined(coming ? "I can\u2019t" : "I\u2019d rather not", action);
         statement.plain = joined("I can", action);
-        statement.asksOfReader = true;
+        statement.asksOfReader = coming;
+        return statement;
+    }
+    if (subject->person == Person::first && auxiliary == "would" && next == "like" && !afterNext.empty() &&
+        afterNext != "to") {
+        // An offer: "Would you like some of the wood?" is declined with thanks.
+        const std::string offered = restOf(words, restAt + 1, false);
+        const std::string declined = offered.starts_with("some ") ? "any " + offered.substr(5) : offered;
+        statement.affirmative = joined(statement.affirmative, rest);
+        statement.negative = joined("thank you; I don\u2019t need", declined);
+        statement.plain = statement.affirmative;
+        statement.asksOfReader = false;
         return statement;
     }
     if (auxiliary == "shall" && isWe) {

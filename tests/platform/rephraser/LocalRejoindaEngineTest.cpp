@@ -139,6 +139,12 @@ TEST(LocalRejoindaEngineTest, GreetsTheWriterAndNamesTheSubjectLine) {
         {std::nullopt, "Lunch tomorrow? Cheers, Priya", "Hi Priya,"},
         {"sam.lee@example.com", "Subject: Q3 budget\nPlease take a look.",
          "Hi Sam,\n\nThank you for your message about \u201CQ3 budget\u201D."},
+        // The name the writer signs with, when it is one the host knows them by;
+        // an initial or a place is no name to greet.
+        {"Thu Trang", "Could we swap our slots?\n\nTrang", "Hi Trang,"},
+        {"Priscilla", "Can you look after our cat?\n\nP.", "Hi Priscilla,"},
+        {std::nullopt, "Can you look after our cat?\n\nT", "Hi,"},
+        {"Dr. Patel's office", "Would you like an appointment?\n\nReception, Dr. Patel's surgery", "Hi,"},
         // Neither: no name is made up, and a message without a subject gets plain thanks.
         {std::nullopt, "Thanks a lot!", "Hi,\n\nThank you for your message.\n\nBest regards"},
     };
@@ -215,6 +221,12 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
          "Yes, it would be possible to move our call to Thursday."},
         {"Would you like to join our running group on Sunday?", "Yes",
          "Yes, I\u2019d love to join your running group on Sunday."},
+        // Declining an invitation is a regret; declining a task or saying what one means to do is not.
+        {"Would you like to join our running group on Sunday?", "No",
+         "Unfortunately, I can\u2019t join your running group on Sunday."},
+        {"Would you like to say a few words at the lunch?", "No", "No, I\u2019d rather not say a few words at the lunch."},
+        {"Will you bring a partner?", "No", "No, I won\u2019t bring a partner."},
+        {"Would you be able to keep him busy until 7?", "Yes", "Yes, I will be able to keep him busy until 7."},
         // A yes says "some" where the question asked "any".
         {"Do you want to bring anyone?", "Yes", "Yes, I\u2019d love to bring someone."},
         // How one is, typed, becomes a sentence; so do a typed "none" and "not ...".
@@ -224,6 +236,15 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"Can you help at the bake sale?", "not this week", "Unfortunately, not this week."},
         {"Where should we meet for coffee?", "the caf\u00e9 on Main Street",
          "We should meet for coffee at the caf\u00e9 on Main Street."},
+        // Asked whether one knows, the answer is about what one knows.
+        {"Do you know if the shop is open on Sunday?", "Yes", "Yes, the shop is open on Sunday."},
+        {"Could you let me know whether the contract has been signed?", "No",
+         "No, the contract hasn\u2019t been signed."},
+        // What the writer calls "our" is theirs when the question is about the reader.
+        {"Can you look after our cat Biscuit in August?", "No",
+         "Unfortunately, I can\u2019t look after your cat Biscuit in August."},
+        {"Fancy coming to the cinema on Friday?", "Yes", "Yes, I\u2019d love to come to the cinema on Friday."},
+        {"Fancy swimming at the lake?", "No", "No, I\u2019d rather not swim at the lake."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -286,6 +307,29 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
          "For six people", "You should book the table for six people."},
         {"Which day works best for the kickoff: Monday, Tuesday or Wednesday?", {"Monday", "Tuesday", "Wednesday"},
          "Tuesday", "Tuesday works best for the kickoff."},
+        // Days and times, each alternative whole.
+        {"Would you like it delivered on Thursday morning, Friday afternoon or Saturday morning?",
+         {"Thursday morning", "Friday afternoon", "Saturday morning"}, "Friday afternoon",
+         "I would like it delivered on Friday afternoon."},
+        {"Would you like an appointment on Monday at 9:15, Wednesday at 14:00 or Friday at 11:30?",
+         {"Monday at 9:15", "Wednesday at 14:00", "Friday at 11:30"}, "Friday at 11:30",
+         "I would like an appointment on Friday at 11:30."},
+        {"Which suits you better: the 24th, the 25th or the 26th?", {"The 24th", "The 25th", "The 26th"}, "The 25th",
+         "The 25th suits me better."},
+        // Phrases with a place of their own.
+        {"Do you prefer a boat trip on the fjord or a hike in the hills?",
+         {"A boat trip on the fjord", "A hike in the hills"}, "A hike in the hills", "I prefer a hike in the hills."},
+        // What comes before a list after a comma is the question the list answers.
+        {"Do you want to grab food after, curry or burgers?", {"Curry", "Burgers"}, "Curry",
+         "Yes, I\u2019d love to grab food after, and I\u2019d prefer curry."},
+        {"Do you want to grab a drink after work, wine or beer?", {"Wine", "Beer"}, "Beer",
+         "Yes, I\u2019d love to grab a drink after work, and I\u2019d prefer beer."},
+        // Two things the reader may do.
+        {"Will you refund me or send a new pair?", {"I will refund you", "I will send a new pair"},
+         "I will send a new pair", "I will send a new pair."},
+        // Alternatives that are the subject of the question.
+        {"Would Tuesday or Thursday be better for you?", {"Tuesday", "Thursday"}, "Thursday",
+         "Thursday would be better for me."},
         // A question that is nothing but its alternatives.
         {"7 or 8?", {"7", "8"}, "8", "8 works best for me."},
         // A comma before the alternatives does not make what precedes it one.
@@ -303,6 +347,13 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         const std::string reply = replyWith(c.message, {std::nullopt, c.chosen});
         EXPECT_NE(reply.find(c.sentence), std::string::npos) << reply;
     }
+    // Not sure of a choice is undecided between its alternatives.
+    EXPECT_NE(replyWith("Should we hold the dinner on Friday or Saturday?", {std::nullopt, "Not sure"})
+                  .find("I haven\u2019t decided yet between Friday and Saturday; I\u2019ll let you know soon."),
+              std::string::npos);
+    EXPECT_NE(replyWith("Should we invite Tom, or should we keep it small?", {std::nullopt, "Not sure"})
+                  .find("I haven\u2019t decided yet which is better; I\u2019ll let you know soon."),
+              std::string::npos);
     // "..., or not?" is a plain yes or no.
     const auto plain = run(client.requestUserQuestionnaire(conversation("Are you coming to the party or not?"),
                                                            DocumentFormat::mail, "", {}));
@@ -323,6 +374,7 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"When do you need the final version?", "next Wednesday", "I need the final version next Wednesday."},
         {"When do you need the final version?", "Friday", "I need the final version on Friday."},
         {"How many hours can you spare?", "About five hours", "I can spare about five hours."},
+        {"How many people are coming from your team?", "three", "Three people are coming from my team."},
         {"Who will present it?", "Both of us together", "Both of us together will present it."},
         {"What time should we leave?", "around 8 am", "We should leave around 8 am."},
         {"Which talk are you most looking forward to?", "the keynote",
@@ -341,6 +393,16 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
          "Yes, I have some allergies you should know about: penicillin."},
         // A yes/no question answered in one's own words.
         {"Can you help at the bake sale?", "only in the afternoon.", "Only in the afternoon."},
+        {"Do you want me to get you anything?", "Yes, two packs of coffee beans please",
+         "Thank you for your message. Yes, two packs of coffee beans please."},
+        {"When works for you this week?", "Wednesday after 2pm", "Wednesday after 2pm works for me this week."},
+        {"Do you know who I should contact?", "the caretaker, Mr. Evans", "You should contact the caretaker, Mr. Evans."},
+        // A choice answered in one's own words: the alternative it names, else a preference.
+        {"Would you prefer to meet in Izmir or in Istanbul?", "Istanbul", "I would prefer to meet in Istanbul."},
+        {"Could you come to our office, or would you prefer a video call?", "a phone call",
+         "I\u2019d prefer a phone call."},
+        {"Could you attend at our London office, or would you prefer a video call?", "in person at the London office",
+         "I can attend at your London office."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -397,6 +459,90 @@ TEST(LocalRejoindaEngineTest, DayAnswerAndAvailabilityAgree) {
         // Each answer is said once.
         EXPECT_EQ(reply.find("works for me", reply.find("works for me") + 1), std::string::npos) << reply;
     }
+}
+
+// Every question a message asks is asked on its own, also those joined by
+// "and" or asked without a question mark; a day named in passing asks for no
+// availability.
+TEST(LocalRejoindaEngineTest, AsksEachQuestionOnItsOwn) {
+    struct Case {
+        const char* message;
+        std::vector<std::string> questions;
+    };
+    const std::string tone(LocalRejoindaEngine::kToneQuestion);
+    const std::string asked(LocalRejoindaEngine::kDirectQuestionPrefix);
+    const std::vector<Case> cases = {
+        {"Is that okay with you, and would you like some of the wood for your fireplace?",
+         {tone, asked + "Is that okay with you?", asked + "Would you like some of the wood for your fireplace?"}},
+        {"Can you tell me where my parcel is, and if it's lost, will you refund me or send a new pair?",
+         {tone, asked + "Can you tell me where my parcel is?", asked + "Will you refund me or send a new pair?"}},
+        {"Would you like tea, coffee, and cake?", {tone, asked + "Would you like tea, coffee, and cake?"}},
+        {"Please also let me know if you'd like to say a few words.",
+         {tone, asked + "Please also let me know if you'd like to say a few words."}},
+        {"I would like to know why this happened and when the extra charge will be refunded.",
+         {tone, asked + "I would like to know why this happened.",
+          asked + "I would like to know when the extra charge will be refunded."}},
+        {"Let me know if you have any questions.", {tone}},
+        {"lol are you still coming to the party??", {tone, asked + "Are you still coming to the party??"}},
+        // A day in passing, or one a choice already offers, asks for no availability.
+        {"Hi, we met on Monday at the conference. Could you send me the slides?",
+         {tone, asked + "Could you send me the slides?"}},
+        {"Can you do Monday, Wednesday or Friday for the handover call?",
+         {tone, asked + "Can you do Monday, Wednesday or Friday for the handover call?"}},
+    };
+    const RephraserClient client;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(questionsOf(run(client.requestUserQuestionnaire(conversation(c.message), DocumentFormat::mail, "", {}))),
+                  c.questions);
+    }
+    // A question asked indirectly is answered as if asked directly, and offers
+    // the choice it holds.
+    const std::string indirect = "Please let me know if you need a parking space. I want to know whether you will "
+                                 "send an engineer or replace the machine. I'd like to know when the invoice will be paid.";
+    const auto indirectAsked =
+        run(client.requestUserQuestionnaire(conversation(indirect), DocumentFormat::mail, "", {}));
+    EXPECT_EQ((*indirectAsked.questionnaire.entries())[2].answerOptions(),
+              basalis::PlainList({"Send an engineer", "Replace the machine"}));
+    EXPECT_NE(replyWith(indirect, {std::nullopt, "No", "Replace the machine", "on Friday"})
+                  .find("No, I don\u2019t need a parking space. I will replace the machine. The invoice will be paid on "
+                        "Friday."),
+              std::string::npos)
+        << replyWith(indirect, {std::nullopt, "No", "Replace the machine", "on Friday"});
+    // Each of two joined questions gets its own answer.
+    EXPECT_NE(replyWith("Is that okay with you, and would you like some of the wood for your fireplace?",
+                        {std::nullopt, "Yes", "No"})
+                  .find("Yes, that is okay with me. No, thank you; I don\u2019t need any of the wood for my fireplace."),
+              std::string::npos);
+}
+
+// A complaint is owned up to before it is answered; other messages are not apologised for.
+TEST(LocalRejoindaEngineTest, AComplaintIsApologisedFor) {
+    const std::string complaint =
+        "I ordered boots three weeks ago and they still haven't arrived. When will I get my money back?";
+    EXPECT_EQ(replyWith(complaint, {std::nullopt, "within three working days"}),
+              "Hi Anna,\n\nThank you for letting me know. I\u2019m very sorry for the trouble this has caused. You will "
+              "get your money back within three working days.\n\nBest regards");
+    EXPECT_EQ(replyWith(complaint, {"Brief", "within three working days"}),
+              "Anna,\n\nSorry for the trouble. You will get your money back within three working days.\n\nThanks");
+    EXPECT_EQ(replyWith("Could you send me the slides?", {std::nullopt, "Yes"}).find("sorry"), std::string::npos);
+    // A complaint that asks nothing asks how it is put right; one that asks is answered.
+    const std::string broken = "My lamp arrived broken. This is not acceptable.";
+    const RephraserClient client;
+    EXPECT_EQ(questionsOf(run(client.requestUserQuestionnaire(conversation(broken), DocumentFormat::mail, "", {}))),
+              std::vector<std::string>({std::string(LocalRejoindaEngine::kToneQuestion),
+                                        std::string(LocalRejoindaEngine::kRemedyQuestion)}));
+    EXPECT_NE(replyWith(broken, {std::nullopt, "A replacement"}).find("sorry for the trouble this has caused. I will "
+                                                                      "send you a replacement."),
+              std::string::npos);
+    EXPECT_NE(replyWith(broken, {std::nullopt, "a voucher of 20 euros"}).find("I can offer you a voucher of 20 euros."),
+              std::string::npos);
+    EXPECT_EQ(questionsOf(run(client.requestUserQuestionnaire(
+                  conversation("My boots never arrived. Will you refund me or send a new pair?"), DocumentFormat::mail,
+                  "", {}))),
+              std::vector<std::string>({std::string(LocalRejoindaEngine::kToneQuestion),
+                                        std::string(LocalRejoindaEngine::kDirectQuestionPrefix) +
+                                            "Will you refund me or send a new pair?"}));
 }
 
 TEST(LocalRejoindaEngineTest, BaseReplyOwnsUpToOpenQuestionsAndIsClean) {
