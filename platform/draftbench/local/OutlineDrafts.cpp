@@ -156,12 +156,31 @@ std::string explanationOutline(const Writer& w, const std::string& subject) {
     w.markOutline();
     const Facts& facts = w.plan().facts;
     const std::string reader = facts.audience ? ", in words " + *facts.audience + " will follow" : "";
-    std::vector<std::string> parts{"**" + capitalised(subject) + "**",
-                                   placeholder("The short answer, in one or two sentences" + reader),
-                                   "- " + placeholder("First point") + "\n- " + placeholder("Second point") + "\n- " +
-                                       placeholder("Third point")};
+    // The outline follows the question the subject asks: how it happens, why, or what it is.
+    const std::string lower = lowerAscii(subject);
+    std::vector<std::string> parts{"**" + capitalised(subject) + "**"};
+    std::string what = lower.starts_with("what ") ? subject : std::string();
+    std::string how = lower.starts_with("how ") ? subject : std::string();
+    if (const std::size_t and_how = lower.find(" and how "); !what.empty() && and_how != std::string::npos) {
+        how = subject.substr(and_how + 5);
+        what = subject.substr(0, and_how);
+    }
+    if (!what.empty()) parts.push_back(placeholder("What it is, in one or two sentences" + reader));
+    if (!how.empty()) {
+        if (what.empty()) parts.push_back(placeholder("What happens overall, in one sentence" + reader));
+        parts.push_back("1. " + placeholder("First step") + "\n2. " + placeholder("Next step") + "\n3. " +
+                        placeholder("Next step") + "\n4. " + placeholder("Last step"));
+    } else if (lower.starts_with("why ")) {
+        parts.push_back(placeholder("The main reason, in one sentence" + reader));
+        parts.push_back("- " + placeholder("First reason") + "\n- " + placeholder("Second reason") + "\n- " +
+                        placeholder("Third reason"));
+    } else if (what.empty()) {
+        parts.push_back(placeholder("The short answer, in one or two sentences" + reader));
+        parts.push_back("- " + placeholder("First point") + "\n- " + placeholder("Second point") + "\n- " +
+                        placeholder("Third point"));
+    }
     if (!w.plan().details.empty()) parts.push_back(joined(w.plan().details, " "));
-    if (w.plan().length != Length::brief) parts.push_back(placeholder("An everyday example"));
+    if (w.plan().length != Length::brief && !what.empty() && how.empty()) parts.push_back(placeholder("An everyday example"));
     return joined(parts, "\n\n");
 }
 

@@ -15,13 +15,19 @@
 namespace penloom::platform::draftbench::local {
 namespace {
 
-enum class Kind { table, agenda, steps, list, toast, verse, story };
+enum class Kind { table, agenda, steps, list, toast, verse, story, explanation };
 
 // The first kind the prompt names, unless a message kind comes before it.
 std::optional<Kind> kindAskedFor(const std::string& prompt) {
     const std::vector<Word> words = wordsOf(prompt, 40);
     if (words.size() >= 2 && isOneOf(words[0].lower, {"how"}) && isOneOf(words[1].lower, {"do", "to", "can", "should"}))
         return Kind::steps;
+    // "explain to my grandma what a podcast is", "a short explanation of how a bill becomes law"; not "explain how to".
+    const std::string lower = lowerAscii(prompt);
+    if ((words.size() > 2 && words[0].lower == "explain" && lower.find("how to ") == std::string::npos &&
+         lower.find("step") == std::string::npos) ||
+        (lower.find("explanation ") != std::string::npos && lower.find("explanation ") < 30))
+        return Kind::explanation;
     for (std::size_t k = 0; k < words.size() && k < 12; ++k) {
         const std::string& word = words[k].lower;
         if (isOneOf(word, {"text", "note", "email", "e-mail", "message", "letter", "reply", "msg", "post", "sms",
@@ -141,6 +147,55 @@ std::string subjectList(const Writer& w) {
     return joined(parts, "\n\n");
 }
 
+// An explanation of what the prompt asks, for whom it names: "explain to my
+// grandma what a podcast is and how she can listen to one".
+std::string explained(const Writer& w) {
+    const std::string& prompt = w.plan().prompt;
+    const std::string lowerPrompt = lowerAscii(prompt);
+    std::string subject;
+    std::string reader;
+    // "a short explanation for customers of why ...": the reader, then the subject.
+    if (const std::size_t at = lowerPrompt.find("explanation "); at != std::string::npos) {
+        const std::size_t of = lowerPrompt.find(" of ", at);
+        if (of == std::string::npos) return {};
+        if (lowerPrompt.compare(at + 12, 4, "for ") == 0) reader = prompt.substr(at + 16, of - at - 16);
+        subject = phraseAfter(std::string_view(prompt).substr(of), " of ", {", for ", " for a ", " for my ", " for our ", " for the "});
+        if (reader.empty()) reader = phraseAfter(std::string_view(prompt).substr(of), ", for ", {"."});
+    }
+    if (subject.empty()) {
+        const std::string lower = lowerAscii(prompt);
+        std::size_t from = lower.find(' ') + 1;
+        if (lower.compare(from, 3, "to ") == 0) {
+            // The reader runs to the question word.
+            std::size_t end = std::string::npos;
+            for (std::string_view question : {" what ", " how ", " why ", " when ", " where ", " who ", " that "}) {
+                end = std::min(end, lower.find(question, from));
+            }
+            if (end == std::string::npos) return {};
+            reader = prompt.substr(from + 3, end - from - 3);
+            from = end + 1;
+        }
+        subject = prompt.substr(from);
+        while (!subject.empty() && (subject.back() == '.' || subject.back() == '?')) subject.pop_back();
+    }
+    if (subject.empty()) return {};
+    // Told to the reader: "how she can listen" is how you can.
+    if (!reader.empty()) {
+        subject = " " + subject + " ";
+        for (std::string_view pronoun : {" she ", " he ", " they "}) {
+            for (std::size_t at = subject.find(pronoun); at != std::string::npos; at = subject.find(pronoun, at + 5))
+                subject.replace(at, pronoun.size(), " you ");
+        }
+        subject = addressed(trimmed(subject));
+    }
+    DraftPlan plan = w.plan();
+    if (!reader.empty()) plan.facts.audience = reader;
+    const Writer writer(plan);
+    std::string text = explanationOutline(writer, subject);
+    w.markOutline();
+    return text;
+}
+
 }  // namespace
 
 std::string structuredDraft(const Writer& w) {
@@ -160,6 +215,7 @@ std::string structuredDraft(const Writer& w) {
         case Kind::toast: return toastDraft(w);
         case Kind::verse: return verseOutline(w);
         case Kind::story: return storyOutline(w);
+        case Kind::explanation: return explained(w);
     }
     return {};
 }

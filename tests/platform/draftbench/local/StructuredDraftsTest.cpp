@@ -99,6 +99,12 @@ const Case kCases[] = {
     {"List 8 things to do on a rainy day with kids", {"1. Build a blanket fort", "8. "}, {}, {"9. "}, false},
     {"Make a checklist for preparing a garden for winter", {"**Checklist for preparing a garden for winter**"}, {"- ["},
      {"herbs", "Start with"}, true},
+    // Explanations: an outline shaped by the question asked, for the reader named.
+    {"explain to my grandma what a podcast is and how she can listen to one",
+     {"**What a podcast is and how you can listen to one**", "in words my grandma will follow", "1. ["}, {}, {"A few words about"},
+     true},
+    {"Write a short explanation for customers of why our delivery times are longer in December",
+     {"**Why our delivery times are longer in December**", "in words customers will follow", "- [First reason]"}, {}, {}, true},
     // Toasts: each name and fact once, plainly.
     {"Write a wedding toast for my best friend Dmitri and his bride Leila; we met at university in Edinburgh and he once got lost "
      "on the way to his own exam",
