@@ -160,7 +160,10 @@ std::string verseOutline(const Writer& w) {
     };
     Premise premise = premiseOf(plan.prompt, {"about ", "for ", "on ", "celebrating "});
     if (const std::size_t who = premise.head.find(" who "); who != std::string::npos) {
-        premise.facts.insert(premise.facts.begin(), premise.head.substr(who + 5));
+        // "my brother Tom who is always late": Tom is always late.
+        const std::vector<std::string> named = namesOf(premise.head.substr(0, who));
+        premise.facts.insert(premise.facts.begin(), named.empty() ? premise.head.substr(who + 1)
+                                                                  : named.back() + premise.head.substr(who + 4));
         premise.head.erase(who);
     }
     const bool dedicated = premise.head.empty() ? false : lower.find("for " + lowerAscii(premise.head)) != std::string::npos;

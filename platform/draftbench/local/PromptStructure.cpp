@@ -10,10 +10,6 @@
 namespace penloom::platform::draftbench::local {
 namespace {
 
-bool hasDigit(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // Words that belong to the number before them: "1.8 kg", "120 guests".
 bool isUnit(std::string_view lower) {
     return isOneOf(lower, {"kg", "g", "lb", "lbs", "mbit", "gbit", "mb", "gb", "tb", "rooms", "room", "guests", "people",
@@ -21,6 +17,11 @@ bool isUnit(std::string_view lower) {
                            "hours", "h", "km", "miles", "mph", "inch", "inches", "a", "per", "night", "week", "day",
                            "year", "july", "june", "august", "january", "february", "march", "april", "may",
                            "september", "october", "november", "december", "gb/s", "mbps", "w", "l", "litres", "liters"});
+}
+
+bool namesADay(std::string_view lower) {
+    return isOneOf(lower, {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday", "mondays",
+                           "tuesdays", "wednesdays", "thursdays", "fridays", "saturdays", "sundays"});
 }
 
 std::string stripEnds(std::string text) {
@@ -64,7 +65,7 @@ void shareNoun(std::vector<NamedItem>& items) {
     for (std::size_t k = 0; k + 1 < items.size(); ++k) items[k].name += noun;
 }
 
-std::vector<NamedItem> itemsOf(const std::vector<std::string>& pieces, bool withValues) {
+std::vector<NamedItem> namedItemsOf(const std::vector<std::string>& pieces, bool withValues) {
     // "the iPhone 15, Pixel 8 and Galaxy S24": the article is the list's, not the first item's;
     // "The Old Mill", written with its capital, is a name.
     const auto articled = [](const std::string& piece) { return piece.starts_with("the "); };
@@ -88,6 +89,10 @@ std::vector<std::string> attributesOf(std::string_view text) {
 }
 
 }  // namespace
+
+bool hasDigit(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 std::vector<std::string> listPieces(std::string_view text) {
     std::vector<std::string> pieces;
@@ -158,6 +163,8 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
                 break;
             }
         }
+        // "Mia swimming Monday", "Sun closed": a name, then what is said of it.
+        if (first == tokens.size() && tokens.size() >= 2 && startsUpper(tokens[0]) && !startsUpper(tokens[1])) first = 1;
         std::vector<std::string> name(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(first));
         item.name = joined(name, " ");
         // Values: a number with its units, then any words up to the next number.
@@ -165,7 +172,7 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
         bool inNumber = false;
         for (std::size_t k = first; k < tokens.size(); ++k) {
             const std::string lower = lowerAscii(tokens[k]);
-            const bool number = hasDigit(tokens[k]);
+            const bool number = hasDigit(tokens[k]) || namesADay(lower);
             const bool starts = number || (inNumber && !isUnit(lower));
             if (starts && !value.empty()) {
                 item.values.push_back(stripEnds(value));
@@ -202,7 +209,7 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
     // Where the items are named: "comparing A, B and C", "A vs B", "table of X".
     std::size_t regionBegin = std::string::npos;
     for (std::string_view marker : {"comparison table of ", "comparison of ", "comparing ", "compares ", "compare ",
-                                    "table of ", "table for "}) {
+                                    "table of ", "table for ", "table with "}) {
         if (const std::size_t at = lower.find(marker); at != std::string::npos && at < headEnd) {
             regionBegin = at + marker.size();
             break;
@@ -231,7 +238,7 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
         }
     }
     const std::vector<std::string> named = listPieces(std::string_view(text).substr(regionBegin, regionEnd - regionBegin));
-    if (named.size() >= 2) comparison.items = itemsOf(named, false);
+    if (named.size() >= 2) comparison.items = namedItemsOf(named, false);
     else if (named.size() == 1) comparison.title = capitalised(named.front());
     // What follows the items: "on price and size", "for weight loss", "(time, cost)".
     std::size_t cursor = regionEnd;
@@ -255,7 +262,7 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
         const std::string_view span = std::string_view(text).substr(from, end - from);
         if (stop == " for " && comparison.items.empty() && named.size() == 1) {
             // "the chores for Mia, Leo and Sam": the people are the rows.
-            if (const auto people = listPieces(span); people.size() >= 2) comparison.items = itemsOf(people, false);
+            if (const auto people = listPieces(span); people.size() >= 2) comparison.items = namedItemsOf(people, false);
         } else if (stop == " for " && isPurpose(span)) {
             cursor = from;  // "for my commute by cost and time": the attributes may follow
             continue;
@@ -270,7 +277,7 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
         if (comparison.items.size() >= 2) {
             if (comparison.attributes.empty()) comparison.attributes = attributesOf(after);
         } else {
-            comparison.items = itemsOf(listPieces(after), true);
+            comparison.items = namedItemsOf(listPieces(after), true);
         }
     }
     if (comparison.items.size() < 2) return std::nullopt;

@@ -22,6 +22,8 @@ struct Comparison {
     std::string title;  // "Our team's holiday dates", when the prompt names what the table is of
 };
 
+bool hasDigit(std::string_view text);
+
 // Top-level pieces of "A, B and C", "A vs B", "A; B": separators inside
 // parentheses do not split.
 std::vector<std::string> listPieces(std::string_view text);

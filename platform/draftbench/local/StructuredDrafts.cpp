@@ -40,6 +40,8 @@ std::optional<Kind> kindAskedFor(const std::string& prompt) {
             (word == "step" && k + 2 < words.size() && words[k + 1].lower == "by"))
             return Kind::steps;
         if (isOneOf(word, {"list", "checklist", "to-do", "todo"})) return Kind::list;
+        // "What should I pack for a weekend in Paris?"
+        if (word == "pack" && k + 1 < words.size() && words[k + 1].lower == "for" && words[0].lower == "what") return Kind::list;
         if (word == "toast") return Kind::toast;
         if (isOneOf(word, {"poem", "haiku", "limerick", "sonnet", "verse", "rhyme"})) return Kind::verse;
         if (word == "story" || word == "tale") return Kind::story;
@@ -69,8 +71,8 @@ std::string subjectList(const Writer& w) {
     std::size_t at = std::string::npos;
     std::size_t headingFrom = 0;
     bool toUse = false;  // a list to pack, buy or do by, not of ideas
-    for (std::string_view marker : {"packing list", "shopping list", "grocery list", "to-do list", "todo list",
-                                    "checklist", "list of ", "list "}) {
+    for (std::string_view marker : {"packing list", "shopping list", "grocery list", "to-do list", "todo list", "to do list",
+                                    "checklist", "list of ", "list ", "pack for "}) {
         if (const std::size_t found = lower.find(marker); found != std::string::npos) {
             at = found;
             headingFrom = marker.ends_with(' ') ? found + marker.size() : found;
@@ -80,6 +82,7 @@ std::string subjectList(const Writer& w) {
     }
     if (at == std::string::npos) return {};
     std::string heading = prompt.substr(headingFrom);
+    if (lower.compare(at, 9, "pack for ") == 0) heading = "Packing list for " + heading;
     std::vector<std::string> named;
     std::vector<std::string> headcounts;
     // "(3 nights, tent, probably rain)" is said as after a comma.

@@ -94,6 +94,16 @@ const Subject kSubjects[] = {
     {{"jazz"},
      {"A jazz record", "Tickets to a jazz concert", "A biography of a jazz musician"},
      false, true, true},
+    {{"thanksgiving"},
+     {"Confirm the guest list and any dietary needs", "Plan the menu and the sides", "Order the turkey, or thaw a frozen one in the fridge for several days",
+      "Shop for the ingredients and drinks", "Count the chairs, plates and glasses", "Make what can be made the day before",
+      "Plan the oven timetable for the day", "Set the table", "Have containers ready for the leftovers"},
+     true},
+    {{"spring", "cleaning", "clean"},
+     {"Declutter one room at a time", "Wash the windows inside and out", "Dust the high shelves, light fittings and ceiling corners",
+      "Wash the curtains and cushion covers", "Clean the oven and the fridge", "Vacuum under the furniture and behind the sofa",
+      "Wipe the skirting boards and doors", "Sort the wardrobe and give away what you don't wear", "Turn the mattresses"},
+     true},
     {{"moving", "move", "removal"},
      {"Book a removal firm or a van", "Sort, sell or give away what you won't take", "Get boxes, tape and markers",
       "Pack room by room, labelling each box", "Tell your bank, employer and doctor your new address",
@@ -156,7 +166,7 @@ std::vector<std::string> subjectItems(std::string_view prompt) {
         return std::any_of(words.begin(), words.end(), [&](const Word& word) { return isOneOf(word.lower, set); });
     };
     const bool packing = asks({"packing", "pack", "bring", "bag"});
-    const bool things = packing || asks({"shopping", "grocery", "groceries", "buy", "ingredients", "need", "gift", "gifts", "present"});
+    const bool things = packing || asks({"shopping", "grocery", "groceries", "buy", "ingredients", "gift", "gifts", "present"});
     const bool tasks = asks({"to-do", "todo", "tasks", "planning", "plan", "before", "checklist", "check"});
     const bool gifts = asks({"gift", "gifts", "present", "presents"});
     std::size_t found = 0;

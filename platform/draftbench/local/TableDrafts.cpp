@@ -12,14 +12,10 @@
 namespace penloom::platform::draftbench::local {
 namespace {
 
-enum class ValueKind { money, weight, hours, dates, capacity, rooms, speed, size, number, text };
+enum class ValueKind { money, weight, hours, dates, day, capacity, rooms, speed, size, number, text };
 
 bool has(const std::string& lower, std::initializer_list<std::string_view> marks) {
     return std::any_of(marks.begin(), marks.end(), [&](std::string_view mark) { return lower.find(mark) != std::string::npos; });
-}
-
-bool hasDigit(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A bare amount: "950", "1,260", "19.99".
@@ -41,6 +37,11 @@ ValueKind kindOf(const std::string& value) {
     const auto word = [&](std::initializer_list<std::string_view> set) {
         return std::any_of(words.begin(), words.end(), [&](const Word& w) { return isOneOf(w.lower, set); });
     };
+    if (words.size() == 1 && isOneOf(words[0].lower, {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday",
+                                                      "sunday", "mondays", "tuesdays", "wednesdays", "thursdays",
+                                                      "fridays", "saturdays", "sundays"}))
+        return ValueKind::day;
+    if (words.size() == 1 && isOneOf(words[0].lower, {"closed", "shut"})) return ValueKind::hours;
     if (!hasDigit(lower)) return ValueKind::text;
     if (has(lower, {"€", "$", "£"}) || word({"euros", "euro", "dollars", "pounds", "eur", "usd", "gbp", "month", "night"}) ||
         (words.size() == 1 && words[0].lower.ends_with("k") && words[0].lower.size() > 1))
@@ -75,6 +76,7 @@ std::string columnOf(ValueKind kind, const std::string& lowerPrompt) {
         case ValueKind::weight: return "Weight";
         case ValueKind::hours: return "Opening hours";
         case ValueKind::dates: return "Dates";
+        case ValueKind::day: return "Day";
         case ValueKind::capacity: return "Capacity";
         case ValueKind::rooms: return "Rooms";
         case ValueKind::speed: return "Speed";
@@ -95,6 +97,7 @@ bool answers(const std::string& attribute, ValueKind kind) {
         case ValueKind::weight: return has(lower, {"weight"});
         case ValueKind::hours: return has(lower, {"hour", "open", "time"});
         case ValueKind::dates: return has(lower, {"date", "when", "holiday"});
+        case ValueKind::day: return has(lower, {"day", "when"});
         case ValueKind::capacity: return has(lower, {"capacity", "guests", "size", "people"});
         case ValueKind::rooms: return has(lower, {"room"});
         case ValueKind::speed: return has(lower, {"speed"});
@@ -171,8 +174,10 @@ std::string itemTable(const Writer& w) {
             return item.name.find(' ') == std::string::npos && startsUpper(item.name);
         });
         const bool duties = has(lowerPrompt, {"rota", "chore", "duties", "schedule", "tasks"});
+        const bool compares = has(lowerPrompt, {"compar", " vs", "versus", "better"});
         columns = duties && people ? std::vector<std::string>{"Task", "When"}
-                                   : std::vector<std::string>{"Good for", "Drawbacks"};
+                  : compares       ? std::vector<std::string>{"Good for", "Drawbacks"}
+                                   : std::vector<std::string>{"Details"};
     }
     bool blanks = false;
     std::string header = "| |";

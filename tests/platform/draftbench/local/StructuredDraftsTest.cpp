@@ -57,6 +57,10 @@ const Case kCases[] = {
     {"Make a table comparing the Kindle Paperwhite, Kobo Clara and PocketBook Verse on price, screen size, battery life and "
      "waterproofing",
      {"| PocketBook Verse |", "| Waterproofing |"}, {"\n| --- | --- | --- | --- | --- |\n"}, {"Stanza", "| # |", "\\|"}, true},
+    {"Make a table of the kids' activities: Mia swimming Monday, Leo football Wednesday, Sam piano Friday",
+     {"| Mia | swimming | Monday |", "| Day |"}, {}, {"Good for"}, false},
+    {"table with the opening hours of the library: Mon-Fri 9-18, Sat 10-14, Sun closed",
+     {"| Mon-Fri | 9-18 |", "| Sun | closed |", "| Opening hours |"}, {}, {"1. "}, false},
     {"table of my monthly budget: rent 950, groceries 320, transport 85, phone 25",
      {"| Rent | 950 |", "| Phone | 25 |", "| **Total** | **1380** |"}, {}, {}, false},
     // Agendas: the listed items in order, with the owners and times the prompt gives.
@@ -96,6 +100,9 @@ const Case kCases[] = {
      {"A smart outfit for the meeting", "Warm coat", "An outfit for the dinner"}, {}, {"One dinner", "I have"}, false},
     {"Make a to-do list for my Saturday: groceries, laundry, call grandma, fix the bike light",
      {"- Groceries\n- Laundry\n- Call grandma\n- Fix the bike light"}, {}, {"Book"}, false},
+    {"What should I pack for a weekend in Paris?", {"**Packing list for a weekend in Paris**", "Comfortable walking shoes"}, {},
+     {"[The short answer"}, false},
+    {"I need a checklist for hosting Thanksgiving dinner", {"Order the turkey"}, {"- "}, {"["}, false},
     {"List 8 things to do on a rainy day with kids", {"1. Build a blanket fort", "8. "}, {}, {"9. "}, false},
     {"Make a checklist for preparing a garden for winter", {"**Checklist for preparing a garden for winter**"}, {"- ["},
      {"herbs", "Start with"}, true},
