@@ -130,13 +130,17 @@ std::string toastDraft(const Writer& w) {
         std::string people = premise.head;
         if (const std::size_t apostrophe = people.find('\''); apostrophe != std::string::npos) people.erase(apostrophe);
         std::vector<std::string> toastedPeople{people.empty() ? placeholder("Name") : people};
+        // "her name is Clara and her husband is Tom": the names said of them.
+        std::vector<std::string> said;
         for (const std::string& fact : premise.facts) {
-            for (const std::string& name : namesOf(fact)) {
-                if (lowerAscii(fact).find("called " + lowerAscii(name)) != std::string::npos ||
-                    lowerAscii(fact).find("named " + lowerAscii(name)) != std::string::npos)
-                    toastedPeople.push_back(name);
+            const std::vector<Word> words = wordsOf(fact, 30);
+            for (std::size_t k = 1; k < words.size(); ++k) {
+                const bool last = k + 1 == words.size() || words[k + 1].lower == "and" || words[k].clauseEnds;
+                if (startsUpper(words[k].text) && last && isOneOf(words[k - 1].lower, {"is", "called", "named"}))
+                    said.emplace_back(words[k].text);
             }
         }
+        if (!said.empty()) toastedPeople = said;
         toasted = andList(toastedPeople);
     }
     std::string wish = occasion == "wedding" || occasion == "anniversary" || occasion == "engagement"

@@ -36,7 +36,9 @@ std::optional<Kind> kindAskedFor(const std::string& prompt) {
         // "steps to ... in my email": only a kind in the prompt's request counts.
         if (word == "table" && !(k > 0 && isOneOf(words[k - 1].lower, {"kitchen", "dining", "the", "coffee"}))) return Kind::table;
         if (word == "agenda") return Kind::agenda;
-        if (isOneOf(word, {"steps", "step-by-step", "instructions", "guide"}) ||
+        // "a guide to ...", not "a tourist guide".
+        const bool guide = word == "guide" && k + 1 < words.size() && isOneOf(words[k + 1].lower, {"to", "on", "for"});
+        if (isOneOf(word, {"steps", "step-by-step", "instructions"}) || guide ||
             (word == "step" && k + 2 < words.size() && words[k + 1].lower == "by"))
             return Kind::steps;
         if (isOneOf(word, {"list", "checklist", "to-do", "todo"})) return Kind::list;
@@ -163,7 +165,8 @@ std::string explained(const Writer& w) {
         if (of == std::string::npos) return {};
         if (lowerPrompt.compare(at + 12, 4, "for ") == 0) reader = prompt.substr(at + 16, of - at - 16);
         subject = phraseAfter(std::string_view(prompt).substr(of), " of ", {", for ", " for a ", " for my ", " for our ", " for the "});
-        if (reader.empty()) reader = phraseAfter(std::string_view(prompt).substr(of), ", for ", {"."});
+        // "... what a credit score is for a first-time renter".
+        if (reader.empty()) reader = phraseAfter(std::string_view(prompt).substr(of + 4 + subject.size()), " for ", {"."});
     }
     if (subject.empty()) {
         const std::string lower = lowerAscii(prompt);
@@ -182,6 +185,17 @@ std::string explained(const Writer& w) {
         while (!subject.empty() && (subject.back() == '.' || subject.back() == '?')) subject.pop_back();
     }
     if (subject.empty()) return {};
+    // "why the sky is blue to a ten-year-old": the reader closes the subject.
+    if (reader.empty()) {
+        for (std::string_view to : {" to a ", " to an ", " to my ", " to our "}) {
+            const std::size_t at = lowerAscii(subject).rfind(to);
+            if (at == std::string::npos || std::count(subject.begin() + static_cast<std::ptrdiff_t>(at + to.size()), subject.end(), ' ') > 2)
+                continue;
+            reader = subject.substr(at + 4);
+            subject.erase(at);
+            break;
+        }
+    }
     // Told to the reader: "how she can listen" is how you can.
     if (!reader.empty()) {
         subject = " " + subject + " ";

@@ -172,6 +172,10 @@ std::vector<std::string> subjectItems(std::string_view prompt) {
     std::size_t found = 0;
     for (const Subject& subject : kSubjects) {
         if (!names(words, subject) || (subject.gifts && !gifts)) continue;
+        // A trip's or an outing's things are what to pack, not what to do there.
+        if (!packing && isOneOf(*subject.keywords.begin(), {"hospital", "ski", "festival", "camping", "hike", "beach", "picnic",
+                                                            "business", "rome", "trip"}))
+            continue;
         // A packing list for a trip is the trip's things; a to-do list the tasks.
         if ((things && subject.tasks) || (tasks && !things && !subject.tasks && *subject.keywords.begin() == "party"))
             continue;

@@ -89,6 +89,8 @@ const Case kCases[] = {
     // A message that carries instructions stays a message.
     {"Write a text to my babysitter, Maja, with tonight's instructions: dinner in the fridge, bed at 8",
      {"Dinner in the fridge.", "Bed at 8."}, {}, {"How to"}, false},
+    // A tourist guide is where a description goes, not a how-to.
+    {"Write a short description of our Italian restaurant for a tourist guide", {}, {}, {"1. ", "Instructions"}, true},
     // Lists: the things of their subject, the named ones first, no tips.
     {"Write a packing list for a weekend camping trip in the Lake District for four adults", {"Sleeping bags", "Tent"},
      {"- "}, {"Tickets and ID", "Try the local food", "Sunscreen"}, false},
@@ -103,6 +105,8 @@ const Case kCases[] = {
     {"What should I pack for a weekend in Paris?", {"**Packing list for a weekend in Paris**", "Comfortable walking shoes"}, {},
      {"[The short answer"}, false},
     {"I need a checklist for hosting Thanksgiving dinner", {"Order the turkey"}, {"- "}, {"["}, false},
+    // What to do in a city is not what to pack for it.
+    {"Write a list of things to do in Lisbon for a weekend", {}, {}, {"shoes", "Toiletries"}, true},
     {"List 8 things to do on a rainy day with kids", {"1. Build a blanket fort", "8. "}, {}, {"9. "}, false},
     {"Make a checklist for preparing a garden for winter", {"**Checklist for preparing a garden for winter**"}, {"- ["},
      {"herbs", "Start with"}, true},
@@ -122,6 +126,10 @@ const Case kCases[] = {
     {"Write a toast for my parents' 35th anniversary, they ran a small bakery together in Antwerp for 30 years",
      {"They ran a small bakery together in Antwerp for 30 years.", "my parents' 35th anniversary", "to my parents"}, {},
      {"to Antwerp"}, false},
+    {"Write a toast for my sister's wedding; her name is Clara and her husband is Tom",
+     {"to Clara and Tom", "Her name is Clara and her husband is Tom."}, {}, {}, false},
+    {"Explain why the sky is blue to a ten-year-old", {"**Why the sky is blue**", "in words a ten-year-old will follow"}, {},
+     {}, true},
     // Poems and stories: the form's outline, naming the subject once and giving each fact its place.
     {"Write a funny limerick about a cat named Sir Reginald who steals socks",
      {"A cat named Sir Reginald", "introduce Sir Reginald", "steals socks"}, {"[Line 5"}, {}, true},
