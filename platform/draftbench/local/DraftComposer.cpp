@@ -9,12 +9,15 @@
 #include <span>
 #include <string_view>
 
+#include "platform/draftbench/local/CreativeDrafts.h"
 #include "platform/draftbench/local/DraftPhrasing.h"
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/MessageDrafts.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
 #include "platform/draftbench/local/PlainMessages.h"
 #include "platform/draftbench/local/ProseDrafts.h"
+#include "platform/draftbench/local/StructuredDrafts.h"
+#include "platform/draftbench/local/TableDrafts.h"
 #include "platform/draftbench/local/TextReshaper.h"
 #include "platform/draftbench/local/TextScan.h"
 #include "platform/draftbench/local/TopicIdeas.h"
@@ -650,40 +653,6 @@ std::string review(const Writer& w) {
 }
 
 
-// A poem this model cannot write well: an outline of the asked form about the
-// asked subject, line by line, for the person to fill.
-std::string poem(const Writer& w) {
-    const DraftPlan& plan = w.plan();
-    w.markOutline();
-    const std::string topic = topicOf(plan).empty() ? placeholder("Subject") : topicOf(plan);
-    const std::vector<Word> words = wordsOf(plan.prompt, 40);
-    const auto asks = [&](std::string_view form) {
-        return std::any_of(words.begin(), words.end(), [&](const Word& word) { return word.lower == form; });
-    };
-    std::vector<std::string> lines;
-    bool byLine = true;  // a form of set lines; else free stanzas
-    if (asks("haiku")) {
-        lines = {"[Line 1, five syllables: a picture of " + topic + "]",
-                 "[Line 2, seven syllables: what you notice about it, or what happens]",
-                 "[Line 3, five syllables: a closing image or feeling]"};
-    } else if (asks("limerick")) {
-        lines = {"[Line 1: introduce " + topic + "; it sets the rhyme]", "[Line 2: what happens; rhymes with line 1]",
-                 "[Line 3, short: the twist begins]", "[Line 4, short: rhymes with line 3]",
-                 "[Line 5: the punchline; rhymes with lines 1 and 2]"};
-    } else if (asks("sonnet")) {
-        lines = {"[Lines 1-4: " + topic + " as you see it]", "[Lines 5-8: a closer look, or a memory of it]",
-                 "[Lines 9-12: the turn: what it means to you]", "[Lines 13-14: a closing couplet]"};
-    } else {
-        byLine = false;
-        lines = {"[Stanza 1: a picture of " + topic + ": what you see, hear or feel]",
-                 "[Stanza 2: what " + topic + " means to you, or a memory of it]",
-                 "[Stanza 3: a closing image that returns to " + topic + "]"};
-    }
-    std::vector<std::string> parts{"**" + capitalised(topic) + "**", byLine ? joined(lines, "\\\n") : joined(lines, "\n\n")};
-    if (!plan.details.empty()) parts.push_back(joined(plan.details, " "));
-    return joined(parts, "\n\n");
-}
-
 std::string list(const Writer& w, bool asTable) {
     const DraftPlan& plan = w.plan();
     const std::string topic = topicOf(plan);
@@ -875,6 +844,10 @@ std::string writtenBy(const Writer& writer);
 
 std::string written(const DraftPlan& plan, bool& outline) {
     const Writer writer(plan);
+    if (std::string text = structuredDraft(writer); !text.empty()) {
+        outline = writer.outline();
+        return text;
+    }
     if (plan.layout == Layout::table && plan.genre != Genre::list && plan.genre != Genre::table) return reshape(written([&] {
         DraftPlan natural = plan;
         natural.layout = Layout::natural;
@@ -905,14 +878,14 @@ std::string writtenBy(const Writer& writer) {
         case Genre::socialPost: return socialPost(writer);
         case Genre::recommendation: return recommendationLetter(writer);
         case Genre::instructions: return instructionsDraft(writer);
-        case Genre::poem: return poem(writer);
+        case Genre::poem: return verseOutline(writer);
         case Genre::reschedule: return rescheduleMessage(writer);
         case Genre::followUp: return followUpMessage(writer);
         case Genre::introduction: return introductionMessage(writer);
         case Genre::decline: return declineMessage(writer);
         case Genre::coverLetter: return coverLetter(writer);
         case Genre::description: return productDescription(writer);
-        case Genre::story: return storyOpening(writer);
+        case Genre::story: return storyOutline(writer);
         case Genre::speech: return speech(writer);
         case Genre::bio: return bio(writer);
         case Genre::letter: return generalLetter(writer);

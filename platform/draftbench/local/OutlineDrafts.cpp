@@ -2,9 +2,10 @@
 #include "platform/draftbench/local/OutlineDrafts.h"
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
+#include "platform/draftbench/local/HowToSteps.h"
+#include "platform/draftbench/local/PromptStructure.h"
 #include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
@@ -17,7 +18,9 @@ std::string imperative(const std::string& task) {
         {"using", "use"},      {"making", "make"},    {"closing", "close"},    {"changing", "change"},
         {"setting", "set"},    {"resetting", "reset"}, {"opening", "open"},    {"signing", "sign"},
         {"booking", "book"},   {"planting", "plant"}, {"baking", "bake"},      {"cooking", "cook"},
-        {"requesting", "request"}, {"preparing", "prepare"}, {"installing", "install"}, {"looking", "look"}};
+        {"requesting", "request"}, {"preparing", "prepare"}, {"installing", "install"}, {"looking", "look"},
+        {"backing", "back"},   {"jump-starting", "jump-start"}, {"unblocking", "unblock"}, {"repotting", "repot"},
+        {"descaling", "descale"}, {"replacing", "replace"}, {"fixing", "fix"}, {"building", "build"}};
     const std::size_t space = task.find(' ');
     const std::string first = lowerAscii(task.substr(0, space));
     for (const auto& [gerund, verb] : kVerbs) {
@@ -26,38 +29,66 @@ std::string imperative(const std::string& task) {
     return task;
 }
 
-// A heading from the prompt's task: "How to change a flat tyre".
+// A heading from the prompt's task: "How to change a flat tyre"; a routine
+// it names ("the evening closing routine") heads as it is.
 std::string taskHeading(const std::string& task) {
     const std::string verb = imperative(task);
     const std::string first = lowerAscii(task.substr(0, task.find(' ')));
+    if (isOneOf(first, {"the", "a", "an", "my", "our", "your", "this"})) return capitalised(addressed(task));
     if (verb != task || !first.ends_with("ing")) return "How to " + addressed(verb);
     return capitalised(addressed(task));
 }
 
-// "rent 1200" as ("rent", 1200); none unless the item ends in a number.
-std::optional<std::pair<std::string, double>> labelledAmount(const std::string& item) {
-    const std::size_t space = item.rfind(' ');
-    if (space == std::string::npos || space == 0) return std::nullopt;
-    std::string number = item.substr(space + 1);
-    std::erase(number, ',');
-    if (!number.empty() && (number[0] == '$' || number[0] == '#')) number.erase(0, 1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc() || end != number.data() + number.size() || number.empty()) return std::nullopt;
-    return std::pair{trimmed(item.substr(0, space)), value};
-}
-
-std::string cell(std::string text) {
-    for (char& c : text) {
-        if (c == '|') c = '/';
+// What the steps achieve, in the prompt's words: "reset a home Wi-Fi router"
+// of "step-by-step instructions for resetting a home Wi-Fi router".
+std::string taskIn(const std::string& prompt) {
+    const std::string lower = lowerAscii(prompt);
+    std::size_t from = std::string::npos;
+    for (std::string_view marker : {" on how to ", "how to ", "how do i ", "how can i ", "steps to ", "guide to ",
+                                    "instructions on ", "instructions for ", "steps for ", "step by step: "}) {
+        if (const std::size_t at = lower.find(marker); at != std::string::npos) {
+            from = at + marker.size();
+            break;
+        }
     }
-    return text;
+    if (from == std::string::npos) return {};
+    std::string task = prompt.substr(from);
+    // "for the new volunteer on opening the hall": the task follows "on".
+    if (const std::size_t on = lowerAscii(task).find(" on "); on != std::string::npos && lowerAscii(task).starts_with("the ")) {
+        task.erase(0, on + 4);
+    }
+    std::string lowerTask = lowerAscii(task);
+    for (std::string_view end : {":", "?", ",", " step by step", " step-by-step", " for someone", " for my ", " for new ",
+                                 " for the new ", " for guests", " for beginners", " please", " (", "."}) {
+        if (const std::size_t at = lowerTask.find(end); at != std::string::npos && at > 0) {
+            task.erase(at);
+            lowerTask.erase(at);
+        }
+    }
+    task = trimmed(task);
+    // "for the dog sitter": who the steps are for, not a task.
+    if (lowerTask.starts_with("the ") || lowerTask.starts_with("my ") || lowerTask.starts_with("our ")) {
+        const std::vector<Word> words = wordsOf(task, 6);
+        if (words.size() < 2 || !words[1].lower.ends_with("ing")) {
+            if (lowerTask.find("routine") == std::string::npos) return {};
+        }
+    }
+    return task;
 }
 
-std::string formatted(double value) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string();
+// Steps the prompt lists after its colon: "unlock the side door, switch on the heating".
+std::vector<std::string> listedSteps(const std::string& prompt) {
+    const std::size_t colon = prompt.find(": ");
+    if (colon == std::string::npos) return {};
+    std::vector<std::string> steps;
+    for (std::string piece : piecesOf(prompt.substr(colon + 2), ",")) {
+        for (std::string_view lead : {"and ", "then "}) {
+            if (lowerAscii(piece).starts_with(lead)) piece = trimmed(piece.substr(lead.size()));
+        }
+        while (!piece.empty() && (piece.back() == '.' || piece.back() == ';')) piece.pop_back();
+        if (!piece.empty()) steps.push_back(asSentence(piece));
+    }
+    return steps;
 }
 
 }  // namespace
@@ -65,82 +96,42 @@ std::string formatted(double value) {
 std::string instructionsDraft(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const Facts& facts = plan.facts;
-    const std::string task = facts.task ? *facts.task : facts.topic ? *facts.topic : placeholder("Task");
-    std::vector<std::string> parts{"**" + taskHeading(task) + "**"};
-    std::vector<std::string> steps;
-    for (const std::string& item : facts.items) steps.push_back(asSentence(addressed(item)));
-    if (steps.empty()) {
+    const std::string task = taskIn(plan.prompt);
+    const std::string forWhom = phraseAfter(plan.prompt, "instructions for ", {":", " on ", ","});
+    // "tonight's instructions": the prompt's own name for them.
+    std::string named;
+    if (const std::size_t at = lowerAscii(plan.prompt).find("'s instructions"); at != std::string::npos) {
+        const std::size_t from = plan.prompt.rfind(' ', at);
+        named = plan.prompt.substr(from == std::string::npos ? 0 : from + 1, at + 15 - (from == std::string::npos ? 0 : from + 1));
+    }
+    // A task the prompt analysis read is a heading only when it is an activity ("watering the plants").
+    const bool activity = facts.task && lowerAscii(facts.task->substr(0, facts.task->find(' '))).ends_with("ing");
+    const std::string heading = !task.empty()    ? taskHeading(task)
+                                : !forWhom.empty() ? "For " + forWhom
+                                : !named.empty()   ? capitalised(named)
+                                : activity         ? taskHeading(*facts.task)
+                                                   : "Instructions";
+    std::vector<std::string> parts{"**" + heading + "**"};
+    std::vector<std::string> steps = listedSteps(plan.prompt);
+    const HowTo howTo = steps.empty() ? knownSteps(task.empty() ? plan.prompt : task) : HowTo{};
+    if (!howTo.steps.empty()) steps = howTo.steps;
+    const bool known = !steps.empty();
+    if (!known) {
+        // Too little known of the task: its shape, with the places to fill.
         w.markOutline();
-        for (std::string_view step : {"[First step]", "[Second step]", "[Third step]", "[Last step]"}) steps.emplace_back(step);
+        steps = {placeholder("What to have ready before you start"), placeholder("First step"), placeholder("Next step"),
+                 placeholder("Next step"), placeholder("How to check that it worked")};
     }
     std::vector<std::string> numbered;
     for (std::size_t k = 0; k < steps.size(); ++k) numbered.push_back(std::to_string(k + 1) + ". " + steps[k]);
     parts.push_back(joined(numbered, "\n"));
     if (!plan.details.empty()) parts.push_back(joined(plan.details, " "));
     if (plan.length != Length::brief) {
-        parts.push_back(facts.items.empty() ? placeholder("Anything to watch out for")
-                                            : "If anything is unclear, just ask.");
+        if (!howTo.caution.empty()) parts.push_back(howTo.caution);
+        else if (!known) parts.push_back(placeholder("Anything to watch out for"));
+        else if (howTo.steps.empty()) parts.push_back("If anything is unclear, just ask.");
     }
     return joined(parts, "\n\n");
-}
-
-std::string itemTable(const Writer& w) {
-    const Facts& facts = w.plan().facts;
-    if (facts.items.size() < 2) return {};
-    std::vector<std::pair<std::string, double>> amounts;
-    for (const std::string& item : facts.items) {
-        if (auto amount = labelledAmount(item)) amounts.push_back(*amount);
-    }
-    std::vector<std::string> lines;
-    // Amounts add up to a total ("rent 1200, food 400"); model numbers ("the Zen 13") are names.
-    if (amounts.size() == facts.items.size() && facts.criteria.empty() &&
-        lowerAscii(w.plan().prompt).find("compar") == std::string::npos) {
-        lines.push_back("| Item | Amount |");
-        lines.push_back("| --- | ---: |");
-        double total = 0;
-        for (const auto& [label, value] : amounts) {
-            lines.push_back("| " + cell(capitalised(label)) + " | " + formatted(value) + " |");
-            total += value;
-        }
-        lines.push_back("| **Total** | **" + formatted(total) + "** |");
-        return joined(lines, "\n");
-    }
-    std::vector<std::string> columns = facts.criteria;
-    const std::vector<Word> words = wordsOf(w.plan().prompt, 60);
-    if (columns.empty()) {
-        const bool compares = lowerAscii(w.plan().prompt).find("compar") != std::string::npos;
-        // Time matters when the items are ways to get somewhere.
-        const bool travel = std::any_of(words.begin(), words.end(), [](const Word& word) {
-            return isOneOf(word.lower, {"commute", "commuting", "trip", "travel", "travelling", "traveling", "getting", "journey"});
-        });
-        columns = !compares ? std::vector<std::string>{"Details"}
-                  : travel  ? std::vector<std::string>{"Cost", "Time", "Pros", "Cons"}
-                            : std::vector<std::string>{"Cost", "Pros", "Cons"};
-        // "a table of the weekly chores for Ana, Ben and Carla": the chores are the column.
-        const std::string lower = lowerAscii(w.plan().prompt);
-        const std::size_t of = lower.find("table of ");
-        const std::size_t forWhom = of == std::string::npos ? std::string::npos : lower.find(" for ", of);
-        if (!compares && forWhom != std::string::npos) {
-            std::string column = trimmed(std::string_view(w.plan().prompt).substr(of + 9, forWhom - of - 9));
-            if (lowerAscii(column).starts_with("the ")) column.erase(0, 4);
-            if (!column.empty() && column.size() < 40) columns = {column};
-        }
-    }
-    std::string header = "| |";
-    std::string rule = "| --- |";
-    for (const std::string& column : columns) {
-        header += " " + cell(capitalised(column)) + " |";
-        rule += " --- |";
-    }
-    lines.push_back(header);
-    lines.push_back(rule);
-    for (const std::string& item : facts.items) {
-        std::string row = "| " + cell(capitalised(item)) + " |";
-        for (const std::string& column : columns) row += " " + placeholder(cell(capitalised(column))) + " |";
-        lines.push_back(row);
-    }
-    w.markOutline();
-    return joined(lines, "\n");
 }
 
 std::string itemList(const Writer& w, const std::string& heading) {
@@ -165,12 +156,31 @@ std::string explanationOutline(const Writer& w, const std::string& subject) {
     w.markOutline();
     const Facts& facts = w.plan().facts;
     const std::string reader = facts.audience ? ", in words " + *facts.audience + " will follow" : "";
-    std::vector<std::string> parts{"**" + capitalised(subject) + "**",
-                                   placeholder("The short answer, in one or two sentences" + reader),
-                                   "- " + placeholder("First point") + "\n- " + placeholder("Second point") + "\n- " +
-                                       placeholder("Third point")};
+    // The outline follows the question the subject asks: how it happens, why, or what it is.
+    const std::string lower = lowerAscii(subject);
+    std::vector<std::string> parts{"**" + capitalised(subject) + "**"};
+    std::string what = lower.starts_with("what ") ? subject : std::string();
+    std::string how = lower.starts_with("how ") ? subject : std::string();
+    if (const std::size_t and_how = lower.find(" and how "); !what.empty() && and_how != std::string::npos) {
+        how = subject.substr(and_how + 5);
+        what = subject.substr(0, and_how);
+    }
+    if (!what.empty()) parts.push_back(placeholder("What it is, in one or two sentences" + reader));
+    if (!how.empty()) {
+        if (what.empty()) parts.push_back(placeholder("What happens overall, in one sentence" + reader));
+        parts.push_back("1. " + placeholder("First step") + "\n2. " + placeholder("Next step") + "\n3. " +
+                        placeholder("Next step") + "\n4. " + placeholder("Last step"));
+    } else if (lower.starts_with("why ")) {
+        parts.push_back(placeholder("The main reason, in one sentence" + reader));
+        parts.push_back("- " + placeholder("First reason") + "\n- " + placeholder("Second reason") + "\n- " +
+                        placeholder("Third reason"));
+    } else if (what.empty()) {
+        parts.push_back(placeholder("The short answer, in one or two sentences" + reader));
+        parts.push_back("- " + placeholder("First point") + "\n- " + placeholder("Second point") + "\n- " +
+                        placeholder("Third point"));
+    }
     if (!w.plan().details.empty()) parts.push_back(joined(w.plan().details, " "));
-    if (w.plan().length != Length::brief) parts.push_back(placeholder("An everyday example"));
+    if (w.plan().length != Length::brief && !what.empty() && how.empty()) parts.push_back(placeholder("An everyday example"));
     return joined(parts, "\n\n");
 }
 

@@ -11,8 +11,6 @@
 namespace penloom::platform::draftbench::local {
 
 std::string instructionsDraft(const Writer& w);
-// A table of the items the prompt names; empty when it names fewer than two.
-std::string itemTable(const Writer& w);
 // A numbered list of the prompt's items, or an outline of one.
 std::string itemList(const Writer& w, const std::string& heading);
 // An outline explaining `subject`.

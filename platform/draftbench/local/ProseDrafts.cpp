@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/draftbench/local/CreativeDrafts.h"
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
 #include "platform/draftbench/local/PlainMessages.h"
@@ -294,52 +295,6 @@ std::string productDescription(const Writer& w) {
     return asText(plan, paragraphs);
 }
 
-// A story this model cannot write well: an outline of its parts built from the
-// prompt's premise ("a dragon who is afraid of the dark").
-std::string storyOpening(const Writer& w) {
-    const DraftPlan& plan = w.plan();
-    const Facts& facts = plan.facts;
-    w.markOutline();
-    std::string character = placeholder("Main Character");
-    std::string happens;
-    if (facts.topic) {
-        const std::string& premise = *facts.topic;
-        const std::size_t who = lowerAscii(premise).find(" who ");
-        const std::string person = who == std::string::npos ? premise : premise.substr(0, who);
-        if (who != std::string::npos) happens = premise.substr(who + 5);
-        const std::string lower = lowerAscii(person);
-        if (lower.starts_with("a ") || lower.starts_with("an ") || lower.starts_with("the ")) character = definite(person);
-        else if (startsUpper(person)) character = person;
-        else character = "the " + person;
-    }
-    const std::string title = facts.topic ? capitalised(*facts.topic) : placeholder("Title");
-    const std::string setting = facts.place ? " " + *facts.place : "";
-    const bool bedtime = lowerAscii(plan.prompt).find("bedtime") != std::string::npos;
-    std::vector<std::string> parts{
-        "**" + title + "**",
-        "[Beginning: introduce " + character + setting + ": who they are and what an ordinary day looks like]",
-        happens.empty() ? "[Middle: what happens to " + character + ", and what stands in the way]"
-                        : "[Middle: how " + character + " " + happens + ": what goes wrong at first, and who or what helps]",
-        "[Turning point: the moment things change]",
-        bedtime ? "[Ending: a calm, reassuring close, good for bedtime]"
-                : "[Ending: how it ends for " + character + ", and what has changed]"};
-    if (!plan.details.empty()) parts.push_back(joined(plan.details, " "));
-    return joined(parts, "\n\n");
-}
-
-// The people a prompt names: "her name is Clara and her husband is Tom".
-std::vector<std::string> namesIn(const std::string& prompt) {
-    std::vector<std::string> names;
-    for (const Word& word : wordsOf(prompt, 60)) {
-        if (!startsUpper(word.text) || word.startsSentence || isNumber(word.text) ||
-            isOneOf(word.lower, {"i", "i'm", "i'll", "i've", "monday", "tuesday", "wednesday", "thursday", "friday",
-                                 "saturday", "sunday"}))
-            continue;
-        names.emplace_back(word.text);
-    }
-    return names;
-}
-
 std::string speech(const Writer& w) {
     const DraftPlan& plan = w.plan();
     std::string occasion = topicOf(plan).empty() ? placeholder("Occasion") : addressed(topicOf(plan));
@@ -380,22 +335,7 @@ std::string speech(const Writer& w) {
         paragraphs.push_back("So, without further ado, please enjoy " + occasion + "!");
         return asText(plan, paragraphs);
     }
-    const std::vector<std::string> names = namesIn(plan.prompt);
-    const std::string first = names.empty() ? placeholder("Name") : names.front();
-    const std::string toasted = names.size() >= 2 ? names[0] + " and " + names[1] : first;
-    paragraphs.push_back("Good evening, everyone. For those who don't know me, I'm " + me +
-                         ", and I'm so glad to be here tonight for " + occasion + ".");
-    if (plan.length != Length::brief) {
-        paragraphs.push_back("I've known " + first + " for " + placeholder("Number") +
-                             " years, and one memory always comes back to me: " + placeholder("A Short Story") + ".");
-        paragraphs.push_back("Looking around this room, it's clear how many people care about this moment, and how "
-                             "much it means to share it together.");
-    }
-    if (plan.length == Length::full) {
-        paragraphs.push_back("Thank you to everyone who made today possible, and to all of you for coming.");
-    }
-    paragraphs.push_back("So please raise your glasses: to " + toasted + ", and to many happy years ahead!");
-    return asText(plan, paragraphs);
+    return toastDraft(w);
 }
 
 std::string bio(const Writer& w) {

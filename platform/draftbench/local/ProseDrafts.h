@@ -11,7 +11,6 @@ namespace penloom::platform::draftbench::local {
 
 std::string proseDraft(const Writer& w);
 std::string productDescription(const Writer& w);
-std::string storyOpening(const Writer& w);
 std::string speech(const Writer& w);
 std::string bio(const Writer& w);
 

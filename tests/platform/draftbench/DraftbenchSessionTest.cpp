@@ -497,7 +497,7 @@ TEST_F(LocalSessionTest, ReshapesTheSelectedTextAndFollowsUpOnThePreviousDraft) 
     const Note shorter = await(collected(session, "Make it shorter").content());
     EXPECT_EQ(shorter.body, "- We met on Monday.\n- We agreed on a plan.");
     const Note poem = await(collected(session, "Write a poem about autumn rain").content());
-    EXPECT_NE(poem.body.find("autumn rain"), std::string::npos);
+    EXPECT_NE(poem.body.find("Autumn rain"), std::string::npos);
 }
 
 TEST_F(LocalSessionTest, AsksThroughTheOfferedToolAndWritesTheAnswerIntoTheDraft) {

@@ -38,7 +38,7 @@ const Case kCases[] = {
      {"Exercise", "for older adults"},
      {"Why exercise", "adults is", "\n"}},
     {"Write a paragraph explaining why recycling matters", {"Recycling matters", "recycl"}, {"[", "\n"}},
-    {"Write a paragraph explaining why vegetables are important for kids", {"Why vegetables are important", "[First point]"},
+    {"Write a paragraph explaining why vegetables are important for kids", {"Why vegetables are important", "[First reason]"},
      {"important for kids more than", "vegetables is", "vegetables does"}},
     {"Write a paragraph about the importance of drinking water", {"drinking water", "dehydration"},
      {"importance of drinking water a little", "["}},
@@ -150,7 +150,7 @@ const FactCase kFactCases[] = {
      {"worked with me for two years as a designer"}, {"recommend Maya"}},
     {"Complain to my landlord about the broken dishwasher", {"the broken dishwasher"}, {"complain", "[Landlord's Name]"}},
     {"Ask for a refund for the broken blender I bought", {"the broken blender I bought"}, {"refund"}},
-    {"Write a packing list for a camping weekend", {"camping weekend"}, {"1. ", "Clothes"}},
+    {"Write a packing list for a camping weekend", {"camping weekend"}, {"- Tent", "Sleeping bags"}},
     {"Make a table comparing bike, bus and car for commuting", {"| Bike |", "| Bus |", "| Car |"}, {"| --- |"}},
     {"Make a table comparing tea, coffee and juice by price and caffeine", {"| Tea |", "| Price |", "| Caffeine |"}, {}},
     {"Make a table of the monthly budget: rent 1200, food 400, transport 150", {"Rent", "1200", "Food", "Transport"},
@@ -231,8 +231,8 @@ const FactCase kFactCases[] = {
      {"when the broken washing machine will be repaired"}, {"?"}},
     {"Write an email declining a meeting invitation for Friday because I'm on leave", {"I'm on leave", "Friday"}, {}},
     {"Give steps to make pancakes", {"How to make pancakes"}, {"1. "}},
-    {"Write a to-do list for moving into a new apartment", {"moving into a new apartment"}, {"1. **"}},
-    {"Make a table of the weekly chores for Ana, Ben and Carla", {"| Ana |", "| Weekly chores |"}, {}},
+    {"Write a to-do list for moving into a new apartment", {"moving into a new apartment"}, {"- Book a removal firm"}},
+    {"Make a table of the weekly chores for Ana, Ben and Carla", {"| Ana |", "**The weekly chores**", "| Task |"}, {}},
     {"Write a message to the group that the trip to the lake is postponed to next weekend",
      {"the trip to the lake is postponed to next weekend"}, {"Hi all,"}},
     {"Write an email to customer service asking to cancel my subscription", {"cancel my subscription"},
@@ -291,11 +291,11 @@ TEST(DraftQualityTest, EveryFactThePromptGivesAppearsOnceInADraftOfTheAskedKind)
 // prompt's words and the answer says that a model server writes it better;
 // never an essay on why the subject matters.
 TEST(DraftQualityTest, AnUnknownSubjectGetsAnHonestOutlineAndANotice) {
-    for (const char* prompt : {"Give instructions for resetting a router", "Explain how compound interest works",
-                               "Make a shopping list for a barbecue for ten people", "Write a poem about autumn rain",
+    for (const char* prompt : {"Give instructions for assembling a bookshelf", "Explain how compound interest works",
+                               "Make a shopping list for a Sunday roast", "Write a poem about autumn rain",
                                "Write a haiku about morning coffee", "Write a limerick about a forgetful penguin",
-                               "Write a story about a robot who learns to garden", "Write a list of healthy snacks for work",
-                               "Make a checklist for preparing the car for a long road trip"}) {
+                               "Write a story about a robot who learns to garden", "Write a list of board games for teenagers",
+                               "Make a checklist for opening a small shop"}) {
         Chat chat;
         const Draft draft = chat.send(firstTurn(prompt));
         EXPECT_TRUE(contains(draft.body, "[")) << prompt << "\n" << draft.body;

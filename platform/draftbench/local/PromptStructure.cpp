@@ -1,0 +1,288 @@
+// Items and attributes read from a prompt's own words.
+#include "platform/draftbench/local/PromptStructure.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/TextScan.h"
+
+namespace penloom::platform::draftbench::local {
+namespace {
+
+// Words that belong to the number before them: "1.8 kg", "120 guests".
+bool isUnit(std::string_view lower) {
+    return isOneOf(lower, {"kg", "g", "lb", "lbs", "mbit", "gbit", "mb", "gb", "tb", "rooms", "room", "guests", "people",
+                           "seats", "euros", "euro", "dollars", "pounds", "months", "month", "years", "minutes", "min",
+                           "hours", "h", "km", "miles", "mph", "inch", "inches", "a", "per", "night", "week", "day",
+                           "year", "july", "june", "august", "january", "february", "march", "april", "may",
+                           "september", "october", "november", "december", "gb/s", "mbps", "w", "l", "litres", "liters"});
+}
+
+bool namesADay(std::string_view lower) {
+    return isOneOf(lower, {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday", "mondays",
+                           "tuesdays", "wednesdays", "thursdays", "fridays", "saturdays", "sundays"});
+}
+
+std::string stripEnds(std::string text) {
+    text = trimmed(text);
+    while (!text.empty() && (text.back() == '.' || text.back() == ',' || text.back() == '!' || text.back() == ';'))
+        text.pop_back();
+    return trimmed(text);
+}
+
+// "three laptops", "the three job offers I have": a count of the items, not a title.
+bool namesACount(const std::string& phrase) {
+    for (const Word& word : wordsOf(phrase, 6)) {
+        if (isOneOf(word.lower, {"two", "three", "four", "five", "six", "several", "different", "some"})) return true;
+    }
+    return false;
+}
+
+// A purpose, not what the items are compared by: "for my commute", "for a beginner".
+bool isPurpose(std::string_view after) {
+    const std::vector<Word> words = wordsOf(after, 1);
+    return words.empty() || isOneOf(words[0].lower, {"a", "an", "my", "our", "the", "me", "us", "someone", "your",
+                                                     "his", "her", "their", "people", "beginners", "kids", "children",
+                                                     "students", "families", "this", "next", "two", "three", "four"});
+}
+
+std::size_t findLower(const std::string& lower, std::string_view what, std::size_t from = 0) {
+    return from > lower.size() ? std::string::npos : lower.find(what, from);
+}
+
+// "electric and petrol cars": the last item's noun is every item's.
+void shareNoun(std::vector<NamedItem>& items) {
+    if (items.size() < 2) return;
+    const std::string& last = items.back().name;
+    const std::size_t space = last.rfind(' ');
+    if (space == std::string::npos || std::count(last.begin(), last.end(), ' ') != 1) return;
+    const std::string noun = last.substr(space);
+    if (!isPlural(noun.substr(1))) return;
+    for (std::size_t k = 0; k + 1 < items.size(); ++k) {
+        if (items[k].name.find(' ') != std::string::npos || !items[k].values.empty()) return;
+    }
+    for (std::size_t k = 0; k + 1 < items.size(); ++k) items[k].name += noun;
+}
+
+std::vector<NamedItem> namedItemsOf(const std::vector<std::string>& pieces, bool withValues) {
+    // "the iPhone 15, Pixel 8 and Galaxy S24": the article is the list's, not the first item's;
+    // "The Old Mill", written with its capital, is a name.
+    const auto articled = [](const std::string& piece) { return piece.starts_with("the "); };
+    const bool every = std::all_of(pieces.begin(), pieces.end(), articled);
+    std::vector<NamedItem> items;
+    for (const std::string& piece : pieces) {
+        NamedItem item = namedItemOf(!every && articled(piece) ? std::string_view(piece).substr(4) : std::string_view(piece), withValues);
+        if (!item.name.empty()) items.push_back(std::move(item));
+    }
+    shareNoun(items);
+    return items;
+}
+
+std::vector<std::string> attributesOf(std::string_view text) {
+    std::vector<std::string> attributes;
+    for (const std::string& piece : listPieces(text)) {
+        std::string attribute = stripEnds(piece);
+        if (!attribute.empty() && attribute.size() < 60) attributes.push_back(capitalised(attribute));
+    }
+    return attributes;
+}
+
+}  // namespace
+
+bool hasDigit(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::vector<std::string> listPieces(std::string_view text) {
+    std::vector<std::string> pieces;
+    std::string current;
+    int depth = 0;
+    const auto flush = [&] {
+        std::string piece = stripEnds(current);
+        if (!piece.empty()) pieces.push_back(std::move(piece));
+        current.clear();
+    };
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (c == '(') ++depth;
+        if (c == ')' && depth > 0) --depth;
+        // "2,400" is one number.
+        const bool thousands = c == ',' && at > 0 && at + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[at - 1])) &&
+                               std::isdigit(static_cast<unsigned char>(text[at + 1]));
+        if (depth == 0 && !thousands) {
+            if (c == ',' || c == ';') {
+                flush();
+                ++at;
+                continue;
+            }
+            bool joined = false;
+            for (std::string_view joint : {" and ", " or ", " vs. ", " vs ", " versus ", " & "}) {
+                if (joint == " & ") continue;  // "Kowalski & Sons" is one name
+                if (text.substr(at).size() >= joint.size() && lowerAscii(text.substr(at, joint.size())) == joint) {
+                    flush();
+                    at += joint.size();
+                    joined = true;
+                    break;
+                }
+            }
+            if (joined) continue;
+        }
+        current += c;
+        ++at;
+    }
+    flush();
+    // "and" that opened a piece after a comma: ", and C".
+    for (std::string& piece : pieces) {
+        if (lowerAscii(piece).starts_with("and ")) piece = trimmed(piece.substr(4));
+    }
+    return pieces;
+}
+
+NamedItem namedItemOf(std::string_view piece, bool withValues) {
+    NamedItem item;
+    std::string text = stripEnds(std::string(piece));
+    if (!withValues) {
+        item.name = text;
+    } else if (const std::size_t open = text.find('('); open != std::string::npos) {
+        const std::size_t close = text.find(')', open);
+        const std::string inside = text.substr(open + 1, (close == std::string::npos ? text.size() : close) - open - 1);
+        for (const std::string& value : listPieces(inside)) item.values.push_back(value);
+        item.name = stripEnds(text.substr(0, open));
+    } else {
+        // The name runs to the first word with a digit: "Helix Labs 58k remote".
+        const std::vector<std::string> tokens = piecesOf(text, " ");
+        std::size_t first = tokens.size();
+        for (std::size_t k = 1; k < tokens.size(); ++k) {
+            // "Pixel 8" is a model's name; "TopCover 7,450" a name and an amount.
+            const bool modelNumber = k + 1 == tokens.size() && startsUpper(tokens[k - 1]) && tokens[k].size() <= 3 &&
+                                     isNumber(tokens[k]);
+            if (hasDigit(tokens[k]) && !modelNumber) {
+                first = k;
+                break;
+            }
+        }
+        // "Mia swimming Monday", "Sun closed": a name, then what is said of it.
+        if (first == tokens.size() && tokens.size() >= 2 && startsUpper(tokens[0]) && !startsUpper(tokens[1])) first = 1;
+        std::vector<std::string> name(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(first));
+        item.name = joined(name, " ");
+        // Values: a number with its units, then any words up to the next number.
+        std::string value;
+        bool inNumber = false;
+        for (std::size_t k = first; k < tokens.size(); ++k) {
+            const std::string lower = lowerAscii(tokens[k]);
+            const bool number = hasDigit(tokens[k]) || namesADay(lower);
+            const bool starts = number || (inNumber && !isUnit(lower));
+            if (starts && !value.empty()) {
+                item.values.push_back(stripEnds(value));
+                value.clear();
+            }
+            if (number) inNumber = true;
+            else if (!isUnit(lower)) inNumber = false;
+            value += (value.empty() ? "" : " ") + tokens[k];
+        }
+        if (!stripEnds(value).empty()) item.values.push_back(stripEnds(value));
+    }
+    item.name = trimmed(item.name);
+    // "iPhone" keeps its case.
+    if (!(item.name.size() > 1 && std::isupper(static_cast<unsigned char>(item.name[1])))) item.name = capitalised(item.name);
+    return item;
+}
+
+std::string phraseAfter(std::string_view prompt, std::string_view marker, std::initializer_list<std::string_view> stops) {
+    const std::string lower = lowerAscii(prompt);
+    const std::size_t at = lower.find(marker);
+    if (at == std::string::npos) return {};
+    const std::size_t from = at + marker.size();
+    std::size_t end = prompt.size();
+    for (std::string_view stop : stops) end = std::min(end, findLower(lower, stop, from));
+    return stripEnds(std::string(prompt.substr(from, end - from)));
+}
+
+std::optional<Comparison> comparisonIn(std::string_view prompt) {
+    const std::string text(prompt.substr(0, std::min<std::size_t>(prompt.size(), 1000)));
+    const std::string lower = lowerAscii(text);
+    const std::size_t colon = lower.find(": ");
+    const std::size_t headEnd = colon == std::string::npos ? lower.size() : colon;
+    Comparison comparison;
+    // Where the items are named: "comparing A, B and C", "A vs B", "table of X".
+    std::size_t regionBegin = std::string::npos;
+    for (std::string_view marker : {"comparison table of ", "comparison of ", "comparing ", "compares ", "compare ",
+                                    "table of ", "table for ", "table with "}) {
+        if (const std::size_t at = lower.find(marker); at != std::string::npos && at < headEnd) {
+            regionBegin = at + marker.size();
+            break;
+        }
+    }
+    if (regionBegin == std::string::npos) {
+        // "train vs plane vs car for ...": the items open the prompt after its verb.
+        const std::size_t vs = lower.find(" vs");
+        if (vs == std::string::npos || vs > headEnd) return std::nullopt;
+        const std::size_t table = lower.find("table ");
+        regionBegin = table != std::string::npos && table < vs ? lower.find(' ', table + 6) : 0;
+        if (regionBegin == std::string::npos) return std::nullopt;
+        while (regionBegin < lower.size() && lower[regionBegin] == ' ') ++regionBegin;
+        for (std::string_view lead : {"comparing ", "of "}) {
+            if (lower.compare(regionBegin, lead.size(), lead) == 0) regionBegin += lead.size();
+        }
+    }
+    std::size_t regionEnd = headEnd;
+    std::string stopWord;
+    for (std::string_view stop : {" on ", " by ", " for ", " in a table", " in terms of ", " across ", " side by side",
+                                  " (", " with ", " in one table", " as a table"}) {
+        const std::size_t at = findLower(lower, stop, regionBegin);
+        if (at != std::string::npos && at < regionEnd) {
+            regionEnd = at;
+            stopWord = std::string(stop);
+        }
+    }
+    const std::vector<std::string> named = listPieces(std::string_view(text).substr(regionBegin, regionEnd - regionBegin));
+    if (named.size() >= 2) comparison.items = namedItemsOf(named, false);
+    else if (named.size() == 1) comparison.title = capitalised(named.front());
+    // What follows the items: "on price and size", "for weight loss", "(time, cost)".
+    std::size_t cursor = regionEnd;
+    while (cursor < headEnd && comparison.attributes.empty()) {
+        std::size_t next = headEnd;
+        std::string stop;
+        for (std::string_view marker : {" on ", " by ", " for ", " in terms of ", " (", " across "}) {
+            const std::size_t at = findLower(lower, marker, cursor);
+            if (at != std::string::npos && at < next) {
+                next = at;
+                stop = std::string(marker);
+            }
+        }
+        if (next >= headEnd) break;
+        const std::size_t from = next + stop.size();
+        std::size_t end = headEnd;
+        if (stop == " (") end = std::min(end, findLower(lower, ")", from));
+        for (std::string_view further : {" for ", " in a table", " in one table", " so ", " to help", " (", " with "}) {
+            if (stop != " (") end = std::min(end, findLower(lower, further, from));
+        }
+        const std::string_view span = std::string_view(text).substr(from, end - from);
+        if (stop == " for " && comparison.items.empty() && named.size() == 1) {
+            // "the chores for Mia, Leo and Sam": the people are the rows.
+            if (const auto people = listPieces(span); people.size() >= 2) comparison.items = namedItemsOf(people, false);
+        } else if (stop == " for " && isPurpose(span)) {
+            cursor = from;  // "for my commute by cost and time": the attributes may follow
+            continue;
+        } else if (!comparison.items.empty() || named.size() == 1) {
+            if (const auto attributes = attributesOf(span); attributes.size() >= 1 && (stop != " (" || attributes.size() >= 2))
+                comparison.attributes = attributes;
+        }
+        cursor = std::max(end, from);
+    }
+    if (colon != std::string::npos) {
+        const std::string_view after = std::string_view(text).substr(colon + 2);
+        if (comparison.items.size() >= 2) {
+            if (comparison.attributes.empty()) comparison.attributes = attributesOf(after);
+        } else {
+            comparison.items = namedItemsOf(listPieces(after), true);
+        }
+    }
+    if (comparison.items.size() < 2) return std::nullopt;
+    if (namesACount(comparison.title)) comparison.title.clear();
+    return comparison;
+}
+
+}  // namespace penloom::platform::draftbench::local

@@ -1,0 +1,240 @@
+// Routing of structured kinds, and lists of a subject's things.
+#include "platform/draftbench/local/StructuredDrafts.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "platform/draftbench/local/AgendaDrafts.h"
+#include "platform/draftbench/local/CreativeDrafts.h"
+#include "platform/draftbench/local/OutlineDrafts.h"
+#include "platform/draftbench/local/PromptStructure.h"
+#include "platform/draftbench/local/SubjectLists.h"
+#include "platform/draftbench/local/TableDrafts.h"
+
+namespace penloom::platform::draftbench::local {
+namespace {
+
+enum class Kind { table, agenda, steps, list, toast, verse, story, explanation };
+
+// The first kind the prompt names, unless a message kind comes before it.
+std::optional<Kind> kindAskedFor(const std::string& prompt) {
+    const std::vector<Word> words = wordsOf(prompt, 40);
+    if (words.size() >= 2 && isOneOf(words[0].lower, {"how"}) && isOneOf(words[1].lower, {"do", "to", "can", "should"}))
+        return Kind::steps;
+    // "explain to my grandma what a podcast is", "a short explanation of how a bill becomes law"; not "explain how to".
+    const std::string lower = lowerAscii(prompt);
+    if ((words.size() > 2 && words[0].lower == "explain" && lower.find("how to ") == std::string::npos &&
+         lower.find("step") == std::string::npos) ||
+        (lower.find("explanation ") != std::string::npos && lower.find("explanation ") < 30))
+        return Kind::explanation;
+    for (std::size_t k = 0; k < words.size() && k < 12; ++k) {
+        const std::string& word = words[k].lower;
+        if (isOneOf(word, {"text", "note", "email", "e-mail", "message", "letter", "reply", "msg", "post", "sms",
+                           "whatsapp", "memo", "reminder", "invitation"}))
+            return std::nullopt;
+        // "steps to ... in my email": only a kind in the prompt's request counts.
+        if (word == "table" && !(k > 0 && isOneOf(words[k - 1].lower, {"kitchen", "dining", "the", "coffee"}))) return Kind::table;
+        if (word == "agenda") return Kind::agenda;
+        // "a guide to ...", not "a tourist guide".
+        const bool guide = word == "guide" && k + 1 < words.size() && isOneOf(words[k + 1].lower, {"to", "on", "for"});
+        if (isOneOf(word, {"steps", "step-by-step", "instructions"}) || guide ||
+            (word == "step" && k + 2 < words.size() && words[k + 1].lower == "by"))
+            return Kind::steps;
+        if (isOneOf(word, {"list", "checklist", "to-do", "todo"})) return Kind::list;
+        // "What should I pack for a weekend in Paris?"
+        if (word == "pack" && k + 1 < words.size() && words[k + 1].lower == "for" && words[0].lower == "what") return Kind::list;
+        if (word == "toast") return Kind::toast;
+        if (isOneOf(word, {"poem", "haiku", "limerick", "sonnet", "verse", "rhyme"})) return Kind::verse;
+        if (word == "story" || word == "tale") return Kind::story;
+    }
+    return std::nullopt;
+}
+
+// "rain likely", "probably rain": a condition of the list, not an item on it.
+bool isCondition(const std::string& piece) {
+    const std::vector<Word> words = wordsOf(piece, 6);
+    return std::any_of(words.begin(), words.end(), [](const Word& word) {
+        return isOneOf(word.lower, {"likely", "probably", "maybe", "expected", "forecast", "possible"});
+    });
+}
+
+bool isHeadcount(const std::string& piece) {
+    const std::vector<Word> words = wordsOf(piece, 3);
+    return words.size() == 2 && isNumber(words[0].text) &&
+           isOneOf(words[1].lower, {"children", "kids", "people", "adults", "guests", "persons"});
+}
+
+// A list of the prompt's subject: the items it names, then those the model
+// knows for the subject. Empty when it knows none and the prompt names none.
+std::string subjectList(const Writer& w) {
+    const std::string& prompt = w.plan().prompt;
+    const std::string lower = lowerAscii(prompt);
+    std::size_t at = std::string::npos;
+    std::size_t headingFrom = 0;
+    bool toUse = false;  // a list to pack, buy or do by, not of ideas
+    for (std::string_view marker : {"packing list", "shopping list", "grocery list", "to-do list", "todo list", "to do list",
+                                    "checklist", "list of ", "list ", "pack for "}) {
+        if (const std::size_t found = lower.find(marker); found != std::string::npos) {
+            at = found;
+            headingFrom = marker.ends_with(' ') ? found + marker.size() : found;
+            toUse = !marker.starts_with("list");
+            break;
+        }
+    }
+    if (at == std::string::npos) return {};
+    std::string heading = prompt.substr(headingFrom);
+    if (lower.compare(at, 9, "pack for ") == 0) heading = "Packing list for " + heading;
+    std::vector<std::string> named;
+    std::vector<std::string> headcounts;
+    // "(3 nights, tent, probably rain)" is said as after a comma.
+    if (const std::size_t open = heading.find(" ("); open != std::string::npos) {
+        heading.replace(open, 2, ", ");
+        std::erase(heading, ')');
+    }
+    const std::size_t colon = heading.find(": ");
+    const std::size_t comma = heading.find(", ");
+    if (colon != std::string::npos) {
+        for (std::string& piece : listPieces(heading.substr(colon + 2))) named.push_back(capitalised(piece));
+        heading.erase(colon);
+    } else if (comma != std::string::npos) {
+        for (const std::string& clause : piecesOf(heading.substr(comma + 2), ",")) {
+            const std::vector<Word> lead = wordsOf(clause, 1);
+            // "I have one meeting with a client": what the list is for, said of oneself.
+            if (lead.empty() || isOneOf(lead[0].lower, {"i", "we", "i'm", "we're", "it", "there", "my", "our"})) continue;
+            for (std::string& piece : listPieces(clause)) {
+                const std::vector<Word> words = wordsOf(piece, 3);
+                if (isHeadcount(piece) || (!words.empty() && isNumber(words[0].text))) headcounts.push_back(piece);
+                else if (!isCondition(piece)) named.push_back(capitalised(piece));
+            }
+        }
+        heading.erase(comma);
+    }
+    // "List 5 healthy snacks": the count is not the heading's.
+    std::size_t count = 0;
+    const std::vector<Word> headWords = wordsOf(heading, 2);
+    if (!headWords.empty() && isNumber(headWords[0].text) && headWords[0].text.data() == heading.data()) {
+        count = static_cast<std::size_t>(std::stoul(std::string(headWords[0].text).substr(0, 4)));
+        heading = trimmed(heading.substr(headWords[0].text.size()));
+    }
+    while (!heading.empty() && (heading.back() == '.' || heading.back() == '?' || heading.back() == '!')) heading.pop_back();
+    std::vector<std::string> known = subjectItems(prompt);
+    // A list to use of a subject not known here: its outline, rather than ideas for some other purpose.
+    if (named.empty() && known.empty() && !toUse) return {};
+    // A named thing the known list holds already ("tent") is not listed twice.
+    std::erase_if(named, [&](const std::string& given) {
+        const std::string lowerGiven = lowerAscii(given);
+        return given.find(' ') == std::string::npos && std::any_of(known.begin(), known.end(), [&](const std::string& item) {
+                   for (const Word& word : wordsOf(item, 12)) {
+                       if (word.lower == lowerGiven || word.lower == lowerGiven + "s") return true;
+                   }
+                   return false;
+               });
+    });
+    std::vector<std::string> items = named;
+    items.insert(items.end(), known.begin(), known.end());
+    if (count > 0 && items.size() > count) items.resize(std::max(named.size(), count));
+    if (w.plan().length == Length::brief && items.size() > named.size() + 5) items.resize(named.size() + 5);
+    if (items.empty()) {
+        w.markOutline();
+        items.assign(count > 0 ? std::min<std::size_t>(count, 20) : 5, placeholder("Item"));
+    }
+    std::vector<std::string> lines;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        lines.push_back((count > 0 ? std::to_string(k + 1) + ". " : std::string("- ")) + items[k]);
+    }
+    std::vector<std::string> parts;
+    if (!heading.empty()) {
+        parts.push_back("**" + capitalised(heading) + (headcounts.empty() ? "" : " (" + joined(headcounts, ", ") + ")") + "**");
+    }
+    parts.push_back(joined(lines, "\n"));
+    if (!w.plan().details.empty()) parts.push_back(joined(w.plan().details, " "));
+    return joined(parts, "\n\n");
+}
+
+// An explanation of what the prompt asks, for whom it names: "explain to my
+// grandma what a podcast is and how she can listen to one".
+std::string explained(const Writer& w) {
+    const std::string& prompt = w.plan().prompt;
+    const std::string lowerPrompt = lowerAscii(prompt);
+    std::string subject;
+    std::string reader;
+    // "a short explanation for customers of why ...": the reader, then the subject.
+    if (const std::size_t at = lowerPrompt.find("explanation "); at != std::string::npos) {
+        const std::size_t of = lowerPrompt.find(" of ", at);
+        if (of == std::string::npos) return {};
+        if (lowerPrompt.compare(at + 12, 4, "for ") == 0) reader = prompt.substr(at + 16, of - at - 16);
+        subject = phraseAfter(std::string_view(prompt).substr(of), " of ", {", for ", " for a ", " for my ", " for our ", " for the "});
+        // "... what a credit score is for a first-time renter".
+        if (reader.empty()) reader = phraseAfter(std::string_view(prompt).substr(of + 4 + subject.size()), " for ", {"."});
+    }
+    if (subject.empty()) {
+        const std::string lower = lowerAscii(prompt);
+        std::size_t from = lower.find(' ') + 1;
+        if (lower.compare(from, 3, "to ") == 0) {
+            // The reader runs to the question word.
+            std::size_t end = std::string::npos;
+            for (std::string_view question : {" what ", " how ", " why ", " when ", " where ", " who ", " that "}) {
+                end = std::min(end, lower.find(question, from));
+            }
+            if (end == std::string::npos) return {};
+            reader = prompt.substr(from + 3, end - from - 3);
+            from = end + 1;
+        }
+        subject = prompt.substr(from);
+        while (!subject.empty() && (subject.back() == '.' || subject.back() == '?')) subject.pop_back();
+    }
+    if (subject.empty()) return {};
+    // "why the sky is blue to a ten-year-old": the reader closes the subject.
+    if (reader.empty()) {
+        for (std::string_view to : {" to a ", " to an ", " to my ", " to our "}) {
+            const std::size_t at = lowerAscii(subject).rfind(to);
+            if (at == std::string::npos || std::count(subject.begin() + static_cast<std::ptrdiff_t>(at + to.size()), subject.end(), ' ') > 2)
+                continue;
+            reader = subject.substr(at + 4);
+            subject.erase(at);
+            break;
+        }
+    }
+    // Told to the reader: "how she can listen" is how you can.
+    if (!reader.empty()) {
+        subject = " " + subject + " ";
+        for (std::string_view pronoun : {" she ", " he ", " they "}) {
+            for (std::size_t at = subject.find(pronoun); at != std::string::npos; at = subject.find(pronoun, at + 5))
+                subject.replace(at, pronoun.size(), " you ");
+        }
+        subject = addressed(trimmed(subject));
+    }
+    DraftPlan plan = w.plan();
+    if (!reader.empty()) plan.facts.audience = reader;
+    const Writer writer(plan);
+    std::string text = explanationOutline(writer, subject);
+    w.markOutline();
+    return text;
+}
+
+}  // namespace
+
+std::string structuredDraft(const Writer& w) {
+    const DraftPlan& plan = w.plan();
+    if (plan.task != DraftPlan::Task::write) return {};
+    const std::optional<Kind> kind = kindAskedFor(plan.prompt);
+    if (!kind) return {};
+    // A layout asked for since ("Turn it into a table") reshapes the kind's draft elsewhere.
+    const bool natural = plan.layout == Layout::natural;
+    if (!natural && !(*kind == Kind::table && plan.layout == Layout::table) && !(*kind == Kind::list && plan.layout == Layout::list))
+        return {};
+    switch (*kind) {
+        case Kind::table: return itemTable(w);
+        case Kind::agenda: return agendaDraft(w);
+        case Kind::steps: return instructionsDraft(w);
+        case Kind::list: return subjectList(w);
+        case Kind::toast: return toastDraft(w);
+        case Kind::verse: return verseOutline(w);
+        case Kind::story: return storyOutline(w);
+        case Kind::explanation: return explained(w);
+    }
+    return {};
+}
+
+}  // namespace penloom::platform::draftbench::local

@@ -1,0 +1,208 @@
+// Comparison tables and budgets in Markdown.
+#include "platform/draftbench/local/TableDrafts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <vector>
+
+#include "platform/draftbench/local/PromptStructure.h"
+
+namespace penloom::platform::draftbench::local {
+namespace {
+
+enum class ValueKind { money, weight, hours, dates, day, capacity, rooms, speed, size, number, text };
+
+bool has(const std::string& lower, std::initializer_list<std::string_view> marks) {
+    return std::any_of(marks.begin(), marks.end(), [&](std::string_view mark) { return lower.find(mark) != std::string::npos; });
+}
+
+// A bare amount: "950", "1,260", "19.99".
+std::optional<double> amountOf(std::string text) {
+    std::erase(text, ',');
+    for (std::string_view sign : {"$", "£", "€", "#"}) {
+        if (text.starts_with(sign)) text.erase(0, sign.size());
+        if (text.ends_with(sign)) text.erase(text.size() - sign.size());
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+ValueKind kindOf(const std::string& value) {
+    const std::string lower = lowerAscii(value);
+    const std::vector<Word> words = wordsOf(lower, 8);
+    const auto word = [&](std::initializer_list<std::string_view> set) {
+        return std::any_of(words.begin(), words.end(), [&](const Word& w) { return isOneOf(w.lower, set); });
+    };
+    if (words.size() == 1 && isOneOf(words[0].lower, {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday",
+                                                      "sunday", "mondays", "tuesdays", "wednesdays", "thursdays",
+                                                      "fridays", "saturdays", "sundays"}))
+        return ValueKind::day;
+    if (words.size() == 1 && isOneOf(words[0].lower, {"closed", "shut"})) return ValueKind::hours;
+    if (!hasDigit(lower)) return ValueKind::text;
+    if (has(lower, {"€", "$", "£"}) || word({"euros", "euro", "dollars", "pounds", "eur", "usd", "gbp", "month", "night"}) ||
+        (words.size() == 1 && words[0].lower.ends_with("k") && words[0].lower.size() > 1))
+        return ValueKind::money;
+    if (word({"kg", "g", "lb", "lbs"})) return ValueKind::weight;
+    if (word({"mbit", "gbit", "mbps"})) return ValueKind::speed;
+    if (word({"guests", "people", "seats", "children"})) return ValueKind::capacity;
+    if (word({"rooms", "room", "bedrooms"})) return ValueKind::rooms;
+    if (word({"inch", "inches", "m2", "sqm"})) return ValueKind::size;
+    if (word({"january", "february", "march", "april", "may", "june", "july", "august", "september", "october",
+              "november", "december"}))
+        return ValueKind::dates;
+    // "7-18", "7:30-18:30", "open 24h"; not "4-day week".
+    bool range = false;
+    for (std::size_t k = 1; k + 1 < lower.size(); ++k) {
+        if ((lower[k] == '-' || lower[k] == ':') && std::isdigit(static_cast<unsigned char>(lower[k - 1])) &&
+            std::isdigit(static_cast<unsigned char>(lower[k + 1])))
+            range = true;
+    }
+    if (range || word({"24h", "open"}) || (lower.ends_with("h") && words.size() == 1)) return ValueKind::hours;
+    if (amountOf(lower)) return ValueKind::number;
+    return ValueKind::text;
+}
+
+// The column a kind of value goes in; a named attribute of that kind when the prompt names one.
+std::string columnOf(ValueKind kind, const std::string& lowerPrompt) {
+    switch (kind) {
+        case ValueKind::money:
+            if (has(lowerPrompt, {"job", "offer", "salary"})) return "Salary";
+            if (has(lowerPrompt, {"quote"})) return "Quote";
+            return "Price";
+        case ValueKind::weight: return "Weight";
+        case ValueKind::hours: return "Opening hours";
+        case ValueKind::dates: return "Dates";
+        case ValueKind::day: return "Day";
+        case ValueKind::capacity: return "Capacity";
+        case ValueKind::rooms: return "Rooms";
+        case ValueKind::speed: return "Speed";
+        case ValueKind::size: return "Size";
+        case ValueKind::number: return has(lowerPrompt, {"quote"}) ? "Quote" : "Price";
+        case ValueKind::text: break;
+    }
+    return "Notes";
+}
+
+// Which named attribute a value of `kind` answers: "price" takes "29€".
+bool answers(const std::string& attribute, ValueKind kind) {
+    const std::string lower = lowerAscii(attribute);
+    switch (kind) {
+        case ValueKind::money:
+        case ValueKind::number:
+            return has(lower, {"price", "cost", "fee", "salary", "pay", "rent", "amount", "quote", "budget"});
+        case ValueKind::weight: return has(lower, {"weight"});
+        case ValueKind::hours: return has(lower, {"hour", "open", "time"});
+        case ValueKind::dates: return has(lower, {"date", "when", "holiday"});
+        case ValueKind::day: return has(lower, {"day", "when"});
+        case ValueKind::capacity: return has(lower, {"capacity", "guests", "size", "people"});
+        case ValueKind::rooms: return has(lower, {"room"});
+        case ValueKind::speed: return has(lower, {"speed"});
+        case ValueKind::size: return has(lower, {"size", "screen"});
+        case ValueKind::text: break;
+    }
+    return false;
+}
+
+std::string cell(std::string text) {
+    std::replace(text.begin(), text.end(), '|', '/');
+    return text;
+}
+
+std::string formatted(double value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+// "rent 950, groceries 320": amounts that add up to a total.
+std::string budgetTable(const std::vector<NamedItem>& items) {
+    std::vector<std::string> lines{"| Item | Amount |", "| --- | ---: |"};
+    double total = 0;
+    for (const NamedItem& item : items) {
+        lines.push_back("| " + cell(item.name) + " | " + cell(item.values.front()) + " |");
+        total += *amountOf(item.values.front());
+    }
+    lines.push_back("| **Total** | **" + formatted(total) + "** |");
+    return joined(lines, "\n");
+}
+
+}  // namespace
+
+std::string itemTable(const Writer& w) {
+    const std::optional<Comparison> comparison = comparisonIn(w.plan().prompt);
+    if (!comparison) return {};
+    const std::string lowerPrompt = lowerAscii(w.plan().prompt);
+    const std::vector<NamedItem>& items = comparison->items;
+    const bool sums = has(lowerPrompt, {"budget", "expenses", "spending", "costs", "outgoings"}) &&
+                      std::all_of(items.begin(), items.end(), [](const NamedItem& item) {
+                          return item.values.size() == 1 && amountOf(item.values.front());
+                      });
+    if (sums && comparison->attributes.empty()) return budgetTable(items);
+
+    // Columns: the attributes named, then a column for each kind of value the prompt states.
+    std::vector<std::string> columns = comparison->attributes;
+    std::vector<std::vector<std::string>> cells(items.size());
+    const auto columnIndex = [&](const std::string& name) {
+        const auto at = std::find(columns.begin(), columns.end(), name);
+        if (at != columns.end()) return static_cast<std::size_t>(at - columns.begin());
+        columns.push_back(name);
+        return columns.size() - 1;
+    };
+    for (std::size_t row = 0; row < items.size(); ++row) {
+        for (const std::string& value : items[row].values) {
+            const ValueKind kind = kindOf(value);
+            std::optional<std::size_t> column;
+            for (std::size_t k = 0; k < comparison->attributes.size() && !column; ++k) {
+                if (answers(comparison->attributes[k], kind)) column = k;
+            }
+            // With the attributes named and values for each, the values fill them in order.
+            if (!column && !comparison->attributes.empty() && items[row].values.size() == comparison->attributes.size())
+                column = static_cast<std::size_t>(&value - items[row].values.data());
+            const std::size_t index = column ? *column : columnIndex(columnOf(kind, lowerPrompt));
+            if (cells[row].size() <= index) cells[row].resize(index + 1);
+            std::string& target = cells[row][index];
+            target += (target.empty() ? "" : "; ") + value;
+        }
+    }
+    if (columns.empty()) {
+        // Nothing named to compare by: what holds for any comparison, or the people's tasks.
+        const bool people = std::all_of(items.begin(), items.end(), [](const NamedItem& item) {
+            return item.name.find(' ') == std::string::npos && startsUpper(item.name);
+        });
+        const bool duties = has(lowerPrompt, {"rota", "chore", "duties", "schedule", "tasks"});
+        const bool compares = has(lowerPrompt, {"compar", " vs", "versus", "better"});
+        columns = duties && people ? std::vector<std::string>{"Task", "When"}
+                  : compares       ? std::vector<std::string>{"Good for", "Drawbacks"}
+                                   : std::vector<std::string>{"Details"};
+    }
+    bool blanks = false;
+    std::string header = "| |";
+    std::string rule = "| --- |";
+    for (const std::string& column : columns) {
+        header += " " + cell(capitalised(column)) + " |";
+        rule += " --- |";
+    }
+    std::vector<std::string> lines;
+    if (!comparison->title.empty()) lines.push_back("**" + cell(comparison->title) + "**\n");
+    lines.push_back(header);
+    lines.push_back(rule);
+    for (std::size_t row = 0; row < items.size(); ++row) {
+        std::string line = "| " + cell(items[row].name) + " |";
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            const bool given = k < cells[row].size() && !cells[row][k].empty();
+            if (!given) blanks = true;
+            line += " " + (given ? cell(cells[row][k]) : placeholder(cell(capitalised(columns[k])))) + " |";
+        }
+        lines.push_back(line);
+    }
+    if (blanks) w.markOutline();
+    std::string table = joined(lines, "\n");
+    if (!w.plan().details.empty()) table += "\n\n" + joined(w.plan().details, " ");
+    return table;
+}
+
+}  // namespace penloom::platform::draftbench::local

@@ -1,0 +1,195 @@
+// Tables, agendas, steps, lists, toasts, poems and stories: each draft is of
+// the kind asked for, holds every item and fact the prompt names exactly
+// once, in its place, and never pastes the prompt's words as filler.
+#include "platform/draftbench/local/PromptStructure.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/platform/draftbench/local/LocalModelChat.h"
+
+namespace penloom::platform::draftbench::local::structured {
+namespace {
+
+int occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+struct Case {
+    const char* prompt;
+    std::vector<std::string> once;     // each exactly once
+    std::vector<std::string> present;  // the kind's marks
+    std::vector<std::string> absent;
+    bool outline;                      // bracketed places and the notice that a model server writes it better
+};
+
+// Filler that fits none of these prompts.
+const std::vector<std::string> kFiller = {"[Details]", "[Item]\n[Item]", "[The short answer", "[An everyday example]",
+                                          "Try the local food", "Dear [", "| Cost | Pros | Cons |", "Some ideas for",
+                                          "How to the", "I've known", "one memory always comes back", "**[Topic]**"};
+
+const Case kCases[] = {
+    // Tables: a row per named item, a column per attribute, the prompt's values in their cells.
+    {"Make a table comparing bike, bus and car for my commute by cost, time and comfort",
+     {"| Bike |", "| Bus |", "| Car |", "| Cost |", "| Time |", "| Comfort |"}, {"| --- |"}, {"commute"}, true},
+    {"Make a comparison table of three gyms near me: FitHub (29€/month, open 24h, no pool), AquaFit (45€, 6-23h, pool), "
+     "Studio Kraft (35€, 7-22h, classes included)",
+     {"| FitHub | 29€/month | open 24h | no pool |", "| AquaFit | 45€ | 6-23h | pool |", "| Price |", "| Opening hours |"},
+     {}, {"FitHub (", "| No pool) |"}, false},
+    {"Compare the three venues for the party in a table: The Old Mill (120 guests, 2,400 euros), Riverside Hall (80 guests, "
+     "1,500 euros), Café Luna (50 guests, 900 euros)",
+     {"| The Old Mill | 120 guests | 2,400 euros |", "| Capacity |"}, {}, {"| 400 euros |"}, false},
+    {"Compare the three job offers I have in a table: Helix Labs 58k remote, Banco Sur 64k office Madrid, Greenleaf 55k hybrid "
+     "4-day week",
+     {"| Salary |", "| Helix Labs | 58k | remote |", "| Greenleaf | 55k | hybrid; 4-day week |"}, {}, {"Dear", "Opening hours"},
+     false},
+    {"Create a table that compares the iPhone 15, Pixel 8 and Galaxy S24 on price, camera, battery and size",
+     {"| iPhone 15 |", "| Pixel 8 |", "| Galaxy S24 |", "| Camera |"}, {"[Price]"}, {}, true},
+    {"table comparing train vs plane vs car for a trip from Paris to Amsterdam (time, cost, comfort, CO2)",
+     {"| Train |", "| Plane |", "| Car |", "| CO2 |"}, {}, {"Amsterdam"}, true},
+    {"Compare electric and petrol cars in a table: purchase price, running cost, range",
+     {"| Electric cars |", "| Petrol cars |", "| Range |"}, {}, {}, true},
+    // "Verse" is a product's name here, not a poem; the table is not wrapped in another table.
+    {"Make a table comparing the Kindle Paperwhite, Kobo Clara and PocketBook Verse on price, screen size, battery life and "
+     "waterproofing",
+     {"| PocketBook Verse |", "| Waterproofing |"}, {"\n| --- | --- | --- | --- | --- |\n"}, {"Stanza", "| # |", "\\|"}, true},
+    {"Make a table of the kids' activities: Mia swimming Monday, Leo football Wednesday, Sam piano Friday",
+     {"| Mia | swimming | Monday |", "| Day |"}, {}, {"Good for"}, false},
+    {"table with the opening hours of the library: Mon-Fri 9-18, Sat 10-14, Sun closed",
+     {"| Mon-Fri | 9-18 |", "| Sun | closed |", "| Opening hours |"}, {}, {"1. "}, false},
+    {"table of my monthly budget: rent 950, groceries 320, transport 85, phone 25",
+     {"| Rent | 950 |", "| Phone | 25 |", "| **Total** | **1380** |"}, {}, {}, false},
+    // Agendas: the listed items in order, with the owners and times the prompt gives.
+    {"Write an agenda for a one-hour team meeting on Monday at 10: Q2 results (Lena), hiring plan (Arjun), office move (Marco), "
+     "any other business",
+     {"1. 10:00 Q2 results (Lena)", "2. 10:15 Hiring plan (Arjun)", "3. 10:30 Office move (Marco)", "4. 10:45 Any other business"},
+     {"**Agenda"}, {"Dear", "reschedule"}, false},
+    {"agenda for the annual general meeting of the Hillside Chess Club, Tuesday 7pm, library room; treasurer's report, new "
+     "tables, membership fees, election of a chair",
+     {"Tuesday 7pm, library room", "1. Treasurer's report", "4. Election of a chair"}, {}, {"|"}, false},
+    {"Make an agenda for a half-day workshop on customer feedback, 9:00 to 13:00, with a coffee break and three sessions",
+     {"9:00 Welcome", "Coffee break", "Session 3", "13:00 Close"}, {}, {"Any other business"}, true},
+    {"Write an agenda for our weekly stand-up", {"Anything blocking progress"}, {"1. ", "3. "}, {"["}, false},
+    // Steps: numbered, the prompt's own steps as written, or those known for the task.
+    {"Write step-by-step instructions for the evening closing routine at our shop: count the till, lock the back door, switch "
+     "off the lights, set the alarm code",
+     {"**The evening closing routine at our shop**", "1. Count the till.", "4. Set the alarm code."}, {}, {"How to the"}, false},
+    {"Write instructions for the dog sitter: walk Bruno at 8 and 6, one scoop of food twice a day, keep him off the sofa",
+     {"**For the dog sitter**", "1. Walk Bruno at 8 and 6.", "3. Keep him off the sofa."}, {}, {"keep you"}, false},
+    {"Give me steps to set up out-of-office in an email program for someone who is not good with computers (for my dad Gerhard)",
+     {"Automatic replies"}, {"1. ", "5. "}, {"Thank you for your message", "[Return Date]"}, false},
+    {"Write step-by-step instructions for resetting a home Wi-Fi router", {"**How to reset a home Wi-Fi router**", "paperclip"},
+     {"1. ", "5. "}, {"["}, false},
+    {"Write instructions for new staff on how to book a meeting room in the office using the Roomly app",
+     {"**How to book a meeting room in the office using the Roomly app**"}, {"1. [", "5. ["}, {}, true},
+    // A message that carries instructions stays a message.
+    {"Write a text to my babysitter, Maja, with tonight's instructions: dinner in the fridge, bed at 8",
+     {"Dinner in the fridge.", "Bed at 8."}, {}, {"How to"}, false},
+    // A tourist guide is where a description goes, not a how-to.
+    {"Write a short description of our Italian restaurant for a tourist guide", {}, {}, {"1. ", "Instructions"}, true},
+    // Lists: the things of their subject, the named ones first, no tips.
+    {"Write a packing list for a weekend camping trip in the Lake District for four adults", {"Sleeping bags", "Tent"},
+     {"- "}, {"Tickets and ID", "Try the local food", "Sunscreen"}, false},
+    {"Make a packing list for a first trip to a music festival (3 nights, tent, probably rain)",
+     {"Wellies", "Waterproof jacket", "(3 nights)"}, {}, {"Probably rain", "- Tent\n"}, false},
+    {"Shopping list for a kids birthday party, 12 children, pizza and cake", {"- Pizza\n- Cake\n", "(12 children)", "Birthday candles"},
+     {}, {"- 12 children"}, false},
+    {"packing list for a 3 day business trip to Stockholm in February, I have one meeting with a client and one dinner",
+     {"A smart outfit for the meeting", "Warm coat", "An outfit for the dinner"}, {}, {"One dinner", "I have"}, false},
+    {"Make a to-do list for my Saturday: groceries, laundry, call grandma, fix the bike light",
+     {"- Groceries\n- Laundry\n- Call grandma\n- Fix the bike light"}, {}, {"Book"}, false},
+    {"What should I pack for a weekend in Paris?", {"**Packing list for a weekend in Paris**", "Comfortable walking shoes"}, {},
+     {"[The short answer"}, false},
+    {"I need a checklist for hosting Thanksgiving dinner", {"Order the turkey"}, {"- "}, {"["}, false},
+    // What to do in a city is not what to pack for it.
+    {"Write a list of things to do in Lisbon for a weekend", {}, {}, {"shoes", "Toiletries"}, true},
+    {"List 8 things to do on a rainy day with kids", {"1. Build a blanket fort", "8. "}, {}, {"9. "}, false},
+    {"Make a checklist for preparing a garden for winter", {"**Checklist for preparing a garden for winter**"}, {"- ["},
+     {"herbs", "Start with"}, true},
+    // Explanations: an outline shaped by the question asked, for the reader named.
+    {"explain to my grandma what a podcast is and how she can listen to one",
+     {"**What a podcast is and how you can listen to one**", "in words my grandma will follow", "1. ["}, {}, {"A few words about"},
+     true},
+    {"Write a short explanation for customers of why our delivery times are longer in December",
+     {"**Why our delivery times are longer in December**", "in words customers will follow", "- [First reason]"}, {}, {}, true},
+    // Toasts: each name and fact once, plainly.
+    {"Write a wedding toast for my best friend Dmitri and his bride Leila; we met at university in Edinburgh and he once got lost "
+     "on the way to his own exam",
+     {"We met at university in Edinburgh", "to Dmitri and Leila", "many happy years together"}, {"raise your glasses"},
+     {"the way.", "I've known"}, false},
+    {"short toast for a retirement party for our boss Rosalind, a keen gardener who always brought tomatoes to the office",
+     {"our boss Rosalind's retirement", "Rosalind is a keen gardener who always brought tomatoes to the office."}, {}, {}, false},
+    {"Write a toast for my parents' 35th anniversary, they ran a small bakery together in Antwerp for 30 years",
+     {"They ran a small bakery together in Antwerp for 30 years.", "my parents' 35th anniversary", "to my parents"}, {},
+     {"to Antwerp"}, false},
+    {"Write a toast for my sister's wedding; her name is Clara and her husband is Tom",
+     {"to Clara and Tom", "Her name is Clara and her husband is Tom."}, {}, {}, false},
+    {"Explain why the sky is blue to a ten-year-old", {"**Why the sky is blue**", "in words a ten-year-old will follow"}, {},
+     {}, true},
+    // Poems and stories: the form's outline, naming the subject once and giving each fact its place.
+    {"Write a funny limerick about a cat named Sir Reginald who steals socks",
+     {"A cat named Sir Reginald", "introduce Sir Reginald", "steals socks"}, {"[Line 5"}, {}, true},
+    {"poem for my wife Yuki on our 10th anniversary, mention the rainy day we met in Kyoto",
+     {"Yuki", "the rainy day we met in Kyoto", "10th anniversary"}, {"[Stanza 1"}, {"mention"}, true},
+    {"Write a bedtime story for a 5-year-old about a hedgehog called Pim who is afraid of the dark",
+     {"**Pim**", "Once upon a time, there was a hedgehog called Pim who was afraid of the dark."}, {"[Ending: a calm"}, {}, true},
+    {"story opening: a boy in Lagos discovers his grandmother's old radio can pick up voices from the future",
+     {"grandmother's old radio", "the boy"}, {"[First sentences"}, {"[Main Character]"}, true},
+};
+
+TEST(StructuredDraftsTest, EachDraftIsOfTheKindAskedForAndHoldsEveryFactOnce) {
+    for (const Case& c : kCases) {
+        Chat chat;
+        const Draft draft = chat.send(firstTurn(c.prompt));
+        const std::string& body = draft.body;
+        for (const std::string& fact : c.once) EXPECT_EQ(occurrences(body, fact), 1) << c.prompt << "\nonce: " << fact << "\n" << body;
+        for (const std::string& mark : c.present) EXPECT_TRUE(contains(body, mark)) << c.prompt << "\nkind: " << mark << "\n" << body;
+        for (const std::string& part : c.absent) EXPECT_FALSE(contains(body, part)) << c.prompt << "\nhas: " << part << "\n" << body;
+        for (const std::string& part : kFiller) EXPECT_FALSE(contains(body, part)) << c.prompt << "\nfiller: " << part << "\n" << body;
+        EXPECT_EQ(draft.notices.size(), c.outline ? 1u : 0u) << c.prompt << "\n" << body;
+    }
+}
+
+// The items and attributes of a comparison, read from the prompt's own words.
+TEST(StructuredDraftsTest, ReadsTheItemsAndAttributesAComparisonNames) {
+    struct Reading {
+        const char* prompt;
+        std::vector<std::string> items;
+        std::vector<std::string> attributes;
+    };
+    const Reading readings[] = {
+        // A purpose ("for my commute") is no attribute; what follows it may be.
+        {"a table comparing bike, bus and car for my commute by cost, time and comfort", {"Bike", "Bus", "Car"},
+         {"Cost", "Time", "Comfort"}},
+        // "for weight loss" is what they are compared by.
+        {"table comparing running, swimming and cycling for weight loss and joint strain", {"Running", "Swimming", "Cycling"},
+         {"Weight loss", "Joint strain"}},
+        {"Create a table comparing renting vs buying a flat: monthly cost, flexibility", {"Renting", "Buying a flat"},
+         {"Monthly cost", "Flexibility"}},
+        // The people the table is for are its rows; the colon lists the columns.
+        {"Make a table of the chores for Mia, Leo and Sam: dishes, bins, hoovering", {"Mia", "Leo", "Sam"},
+         {"Dishes", "Bins", "Hoovering"}},
+        {"Make a table of the three quotes we got: Hansen Roofing 8,200, TopCover 7,450, Kowalski & Sons 9,100",
+         {"Hansen Roofing", "TopCover", "Kowalski & Sons"}, {}},
+    };
+    for (const Reading& reading : readings) {
+        const auto comparison = comparisonIn(reading.prompt);
+        ASSERT_TRUE(comparison) << reading.prompt;
+        std::vector<std::string> names;
+        for (const NamedItem& item : comparison->items) names.push_back(item.name);
+        EXPECT_EQ(names, reading.items) << reading.prompt;
+        EXPECT_EQ(comparison->attributes, reading.attributes) << reading.prompt;
+    }
+    const auto quotes = comparisonIn("Make a table of the three quotes we got: Hansen Roofing 8,200, TopCover 7,450");
+    ASSERT_TRUE(quotes);
+    EXPECT_EQ(quotes->items[1].values, std::vector<std::string>{"7,450"});
+    EXPECT_FALSE(comparisonIn("Make a table of ideas for a weekend trip"));
+    EXPECT_FALSE(comparisonIn("Write a note: the money is on the kitchen table"));
+}
+
+}  // namespace
+}  // namespace penloom::platform::draftbench::local::structured
