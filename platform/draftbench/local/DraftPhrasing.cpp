@@ -23,7 +23,8 @@ bool isGroup(const std::string& relation) {
                                                    "staff", "employees", "everyone", "class", "classmates", "guests",
                                                    "members", "kids", "teachers", "nurses", "roommates", "grandparents",
                                                    "volunteers", "group", "club", "chat", "residents", "neighbors",
-                                                   "all"};
+                                                   "all", "everybody", "evryone", "choir", "committee", "band", "crew",
+                                                   "squad", "league"};
     const std::string lower = lowerAscii(relation);
     return std::find(std::begin(kGroups), std::end(kGroups), lower) != std::end(kGroups);
 }
@@ -184,8 +185,32 @@ std::string asSentence(std::string phrase) {
     return phrase;
 }
 
+std::string withRequests(const std::string& clause) {
+    const std::vector<Word> words = wordsOf(clause, 200);
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        if (!words[k - 1].clauseEnds ||
+            !isOneOf(words[k].lower, {"bring", "remember", "don't", "please", "come", "wear", "pack", "call", "send",
+                                      "make", "take", "keep", "check", "pay", "return", "reply", "sign", "park", "use",
+                                      "text", "email", "arrive", "dress", "try", "avoid", "contact", "ring", "grab",
+                                      "let"}))
+            continue;
+        const auto end = static_cast<std::size_t>(words[k - 1].text.data() + words[k - 1].text.size() - clause.data());
+        const auto start = static_cast<std::size_t>(words[k].text.data() - clause.data());
+        const std::string_view between = std::string_view(clause).substr(end, start - end);
+        if (trimmed(between) != "," && trimmed(between) != ";") continue;
+        out.append(clause, copied, end - copied);
+        out += words[k].lower == "please" ? ". " : ". Please ";
+        out += words[k].lower == "please" ? std::string("Please") : std::string(words[k].lower);
+        copied = start + words[k].text.size();
+    }
+    out.append(clause, copied);
+    return out;
+}
+
 std::string saidClause(const std::string& said) {
-    std::string clause = addressed(trimmed(said));
+    std::string clause = withRequests(addressed(trimmed(said)));
     const std::vector<Word> words = wordsOf(clause, 1);
     if (!words.empty() && isOneOf(words[0].lower, {"the", "a", "an", "our", "my", "this", "next", "there", "it", "all",
                                                    "your", "some", "no", "everyone", "practice", "rent"}))

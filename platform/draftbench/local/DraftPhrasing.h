@@ -85,6 +85,9 @@ std::string asSentence(std::string phrase);
 // What the prompt said to tell, addressed to the recipient, to follow "that":
 // "The office is closed" as "the office is closed"; names keep their capital.
 std::string saidClause(const std::string& said);
+// "we meet at 7, bring the novel" as "we meet at 7. Please bring the novel":
+// an instruction after a comma becomes a request of its own.
+std::string withRequests(const std::string& clause);
 // "Could you let me know when a plumber can come?"
 std::string questionSentence(const std::string& question);
 

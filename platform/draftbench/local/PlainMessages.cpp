@@ -34,8 +34,19 @@ bool speaksForItself(const std::string& said) {
                                                       "congratulations", "congrats", "happy", "welcome", "good", "thank"});
 }
 
+// Something broken or not working: "the tap is leaking", "the heating has stopped working".
+bool reportsFault(const std::string& said) {
+    const std::string lower = lowerAscii(said);
+    for (std::string_view sign : {"broken", "broke", "leak", "stopped working", "not working", "doesn't work",
+                                  "does not work", "isn't working", "won't", "blocked", "mould", "mold", "no hot water",
+                                  "damp", "cracked", "faulty"}) {
+        if (lower.find(sign) != std::string::npos) return true;
+    }
+    return false;
+}
+
 std::string told(const std::string& said) {
-    return speaksForItself(said) ? asSentence(addressed(said)) : "I wanted to let you know that " + saidClause(said) + ".";
+    return speaksForItself(said) ? asSentence(withRequests(addressed(said))) : "I wanted to let you know that " + saidClause(said) + ".";
 }
 
 // The question the prompt asks of the recipient, as a sentence, after a space.
@@ -73,6 +84,11 @@ std::string saidLetter(const Writer& w) {
     if (facts.said && facts.items.size() >= 2 && facts.said->find(facts.items.front()) == std::string::npos)
         opening += "\n\n" + itemLines(facts);
     else if (!facts.said) opening += "\n\n" + itemLines(facts);
+    // "the dishwasher is broken", told to the landlord: the point is to get it repaired.
+    if (facts.said && !facts.question && reportsFault(*facts.said) && facts.relation &&
+        isOneOf(lowerAscii(*facts.relation), {"landlord", "landlady", "hoa", "caretaker", "janitor", "plumber"}))
+        return letter(w, {opening, "Could you please arrange for someone to look at it as soon as possible?", "",
+                          w.pick(kClose, 4), "", ""});
     if (facts.said && facts.said->starts_with("I'd like to cancel"))
         return letter(w, {opening, "Could you please confirm the cancellation?", "", "Thank you.", "", ""});
     if (facts.said && facts.said->starts_with("I'm sorry, but I have to cancel"))
@@ -95,7 +111,7 @@ std::string reminderMessage(const Writer& w) {
     if (facts.said) {
         opening = "Just a friendly reminder that " + saidClause(*facts.said) + "." + questionOf(facts);
     } else if (facts.action) {
-        opening = "Just a quick reminder to " + addressed(*facts.action) + ".";
+        opening = "Just a quick reminder to " + withRequests(addressed(*facts.action)) + ".";
     } else if (facts.topic || facts.event) {
         const std::string what = facts.topic ? *facts.topic : *facts.event;
         std::string time = when(facts);
@@ -239,6 +255,15 @@ std::string socialPost(const Writer& w) {
         caption.back() = '!';
         return caption + "\n\n" + placeholder("A line about the moment, or a few hashtags");
     }
+    // "a post for our running club: we meet at the gate on Sunday": the post says what follows the colon.
+    if (std::string told = after(plan.prompt, {": "}, {"\n"}); !told.empty() && facts.items.size() < 3) {
+        std::vector<std::string> parts{asSentence(withRequests(addressed(told)))};
+        const std::string lower = lowerAscii(told);
+        const bool event = (facts.time || facts.place) && lower.find("lost") == std::string::npos &&
+                           lower.find("found") == std::string::npos && lower.find("missing") == std::string::npos;
+        parts.push_back(event ? "We hope to see you there!" : "Please share!");
+        return joined(parts, "\n\n");
+    }
     std::string news = facts.said ? saidClause(*facts.said) : facts.topic ? *facts.topic : topicOf(plan);
     // The whole news as the prompt gives it: "our free coding class for teens every Wednesday".
     if (!facts.said) {
@@ -265,13 +290,37 @@ std::string outOfOfficeReply(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::string until = after(plan.prompt, {" until ", " till ", " through ", " back on ", " returning on "},
                                     {",", " and ", ";", " contact", "\n"});
-    const std::string contact = after(plan.prompt, {"contact "}, {",", ";", " if ", " for ", " in ", "\n"});
+    std::string contact = after(plan.prompt, {"contact ", "questions to ", "matters to "}, {",", ";", " if ", " for ", " in ", "\n"});
     const std::string forWhat = after(plan.prompt, {"contact " + contact + " for "}, {",", ";", "\n"});
+    std::string covering;
+    // "Dmitri Volkov covers my clients": the stand-in named before what they cover.
+    if (contact.empty()) {
+        const std::vector<Word> words = wordsOf(plan.prompt, 80);
+        for (std::size_t k = 1; k < words.size() && contact.empty(); ++k) {
+            if (!isOneOf(words[k].lower, {"covers", "covering", "handles", "handling", "cover", "handle"})) continue;
+            std::size_t first = k;
+            while (first > 0 && startsUpper(words[first - 1].text) && !words[first - 1].clauseEnds) --first;
+            if (first == k && k >= 2 && isOneOf(words[k - 1].lower, {"is", "will"}) && startsUpper(words[k - 2].text)) {
+                first = k - 2;
+                while (first > 0 && startsUpper(words[first - 1].text) && !words[first - 1].clauseEnds) --first;
+                k -= 1;
+            }
+            if (first == k) continue;
+            const auto begin = static_cast<std::size_t>(words[first].text.data() - plan.prompt.data());
+            const auto end = static_cast<std::size_t>(words[k - 1].text.data() + words[k - 1].text.size() - plan.prompt.data());
+            contact = plan.prompt.substr(begin, end - begin);
+            covering = after(plan.prompt, {" " + std::string(words[k].text) + " "}, {",", ";", "\n"});
+        }
+    }
     std::vector<std::string> paragraphs{"Hello,"};
-    paragraphs.push_back("Thank you for your message. I'm out of the office until " +
-                         (until.empty() ? placeholder("Return Date") : until) +
+    // "from March 3 to March 7": the whole stretch.
+    const std::string away = plan.facts.day && plan.facts.day->starts_with("from ") ? *plan.facts.day
+                             : "until " + (until.empty() ? placeholder("Return Date") : until);
+    paragraphs.push_back("Thank you for your message. I'm out of the office " + away +
                          " and will reply as soon as I can after I'm back.");
-    if (!contact.empty()) {
+    if (!covering.empty()) {
+        paragraphs.push_back("In the meantime, please contact " + contact + ", who is covering " + covering + ".");
+    } else if (!contact.empty()) {
         paragraphs.push_back((forWhat.empty() ? std::string("If your message is urgent") : "For " + forWhat) +
                              ", please contact " + contact + ".");
     } else {

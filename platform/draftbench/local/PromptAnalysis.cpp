@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
@@ -197,8 +198,9 @@ bool asksForReview(const Words& words) {
 
 std::optional<Genre> genreOf(const Words& words) {
     if (anyWord(words, {"poem", "poems", "poetry", "verse", "haiku", "limerick", "rhyme", "sonnet", "ode"})) return Genre::poem;
-    if (anyWord(words, {"out-of-office", "autoreply", "auto-reply"}) || anyPair(words, "away", "message") ||
-        (anyPair(words, "out", "of") && anyWord(words, {"office"}) && anyWord(words, {"reply", "message", "email"})))
+    if (anyWord(words, {"out-of-office", "autoreply", "auto-reply", "autoresponder"}) || anyPair(words, "away", "message") ||
+        anyPair(words, "auto", "reply") || anyPair(words, "automatic", "reply") ||
+        (anyPair(words, "out", "of") && anyPair(words, "of", "office") && !anyPair(words, "the", "office")))
         return Genre::outOfOffice;
     if (madeThing(words, {"table", "timetable", "spreadsheet", "grid"})) return Genre::table;
     if (madeThing(words, {"list", "checklist", "to-do"})) return Genre::list;
@@ -306,13 +308,23 @@ void readRecipient(const Words& words, Facts& facts) {
             continue;
         std::size_t at = i + 1;
         // "remind everyone", "thank the volunteers": a group named without a name.
-        if (isOneOf(words[at].lower, {"everyone", "all"}) || (isOneOf(words[at].lower, {"the"}) && at + 1 < words.size() &&
+        if (isOneOf(words[at].lower, {"everyone", "all", "everybody", "evryone"}) || (isOneOf(words[at].lower, {"the"}) && at + 1 < words.size() &&
                                                               isOneOf(words[at + 1].lower, kRelations) && !facts.relation &&
                                                               isOneOf(words[at + 1].lower, {"team", "tenants", "parents",
                                                                       "staff", "class", "volunteers", "group", "guests",
                                                                       "members", "students", "neighbours", "neighbors"}))) {
             facts.relation = std::string(words[at].lower == "the" ? words[at + 1].text : words[at].text);
             return;
+        }
+        // "the book club", "our running club": a group named by what it does.
+        if (isOneOf(words[at].lower, {"my", "our", "the"}) && !facts.relation) {
+            for (std::size_t k = at + 1; k < words.size() && k < at + 4; ++k) {
+                if (isOneOf(words[k].lower, {"club", "choir", "committee", "band", "crew", "squad", "league", "chat"})) {
+                    facts.relation = std::string(words[k].text);
+                    return;
+                }
+                if (words[k].clauseEnds) break;
+            }
         }
         if (isOneOf(words[at].lower, {"my", "our", "the", "a", "an"}) && at + 2 < words.size() &&
             isOneOf(words[at + 1].lower, {"new", "dear", "old", "lovely", "wonderful", "amazing", "former", "future"}) &&
@@ -751,10 +763,18 @@ void readSender(const Words& words, Facts& facts) {
                                                                 "proposal", "request", "feedback", "package", "order",
                                                                 "quote", "call", "visit", "news", "help", "support"});
         if (originOfThing) continue;
-        if (w == "from" || ((w == "sign" || w == "signed") && at < words.size())) {
+        // "the train from Leeds", "a refund from GreenFly for ...": a place or a company, not who signs.
+        const bool travel = w == "from" && i > 0 &&
+                            isOneOf(words[i - 1].lower, {"train", "flight", "bus", "plane", "ferry", "trip", "refund",
+                                                         "back", "parcel", "delivery", "letter", "email", "message"});
+        if ((w == "from" && !travel) || ((w == "sign" || w == "signed") && at < words.size())) {
             if (isOneOf(words[at].lower, {"it", "off", "as"})) ++at;
             if (at < words.size() && words[at].lower == "as") ++at;
-            if (auto name = nameAt(words, at)) {
+            const auto name = nameAt(words, at);
+            // A signature ends the prompt or its clause: "from Munich on 2 May" is where a flight left.
+            const std::size_t last = name ? at + wordsOf(*name, 3).size() - 1 : at;
+            if (name && w == "from" && last + 1 < words.size() && !words[last].clauseEnds) continue;
+            if (name) {
                 facts.sender = name;
                 return;
             }
@@ -813,7 +833,10 @@ std::size_t afterRecipient(const Words& words, std::size_t at) {
     if (at < words.size() && isOneOf(words[at].lower, {"my", "our", "the", "all", "his", "her"})) ++at;
     while (at < words.size() && at + 1 < words.size() &&
            (isOneOf(words[at].lower, kRelations) || isNameWord(words[at]) ||
-            isOneOf(words[at].lower, {"mr", "mrs", "ms", "dr", "new", "soccer", "book", "club", "group", "whole", "chat"}))) {
+            isOneOf(words[at].lower, {"mr", "mrs", "ms", "dr", "new", "soccer", "book", "club", "group", "whole", "chat",
+                                      "choir", "running", "football", "tennis", "everybody", "evryone"}))) {
+        // "Mrs. Haddad": the full stop after the title is no clause end.
+        if (isOneOf(words[at].lower, {"mr", "mrs", "ms", "dr"}) && startsUpper(words[at + 1].text)) ++at;
         const bool last = words[at].clauseEnds;
         ++at;
         if (last) break;
@@ -900,6 +923,71 @@ void readSaid(const Words& words, std::string_view prompt, Facts& facts) {
     facts.said = restFrom(words, *first, prompt);
     if (facts.said->empty()) facts.said.reset();
     else splitQuestion(facts);
+}
+
+// A clause that gives an order: "return the books", not "the books are due".
+bool isImperative(const Word& word) {
+    return !startsUpper(word.text) && !isNumber(word.text) &&
+           !isOneOf(word.lower, {"the", "a", "an", "my", "our", "your", "his", "her", "their", "this", "that", "these",
+                                 "those", "we", "we're", "we'll", "i", "i'm", "i'll", "you", "he", "she", "they", "it",
+                                 "it's", "there", "everyone", "all", "some", "no", "hes", "shes", "he's", "she's",
+                                 "tomorrow", "today", "tonight", "next", "on", "at", "in", "by"});
+}
+
+// What a reminder is to remember, past the one reminded: "remind the book
+// club we meet at Ingrid's", "reminder for Pedro: return the books", "remind
+// Lars to pay his share".
+void readReminder(const Words& words, std::string_view prompt, Facts& facts) {
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (!isOneOf(words[i].lower, {"remind", "reminding", "reminder", "reminders"})) continue;
+        std::size_t at = i + 1;
+        if (isOneOf(words[at].lower, {"for", "to"}) && !words[i].clauseEnds && at + 1 < words.size() &&
+            (isOneOf(words[at + 1].lower, kRelations) || isNameWord(words[at + 1]) ||
+             isOneOf(words[at + 1].lower, {"my", "our", "the", "mr", "mrs", "ms", "dr"})))
+            ++at;
+        const std::size_t past = afterRecipient(words, at);
+        const bool named = past > at;
+        at = past;
+        if (at >= words.size() || isOneOf(words[at].lower, {"about", "of"})) return;
+        if (words[at].lower == "that" && at + 1 < words.size()) {
+            facts.said = restFrom(words, at + 1, prompt);
+        } else if (words[at].lower == "to" && at + 1 < words.size() && !isWhenStart(words[at + 1])) {
+            facts.action = restFrom(words, at + 1, prompt);
+            facts.said.reset();
+        } else if (named || words[at - 1].clauseEnds) {
+            if (isImperative(words[at])) {
+                facts.action = restFrom(words, at, prompt);
+                facts.said.reset();
+            } else {
+                facts.said = restFrom(words, at, prompt);
+            }
+        }
+        return;
+    }
+}
+
+// Whether the prompt speaks of no one but the one person the message is
+// for, so that its "he" or "she" is that person: "Remind Jonas he still owes
+// me"; not "a message to my son's teacher that he will miss school".
+bool speaksOnlyOfRecipient(const Words& words, const Facts& facts) {
+    const bool one = facts.recipientName ? facts.recipientName->find(" and ") == std::string::npos
+                                         : facts.relation && !isOneOf(lowerAscii(*facts.relation),
+                                                                      {"team", "tenants", "parents", "staff", "class",
+                                                                       "volunteers", "group", "guests", "members",
+                                                                       "students", "neighbours", "neighbors", "everyone",
+                                                                       "friends", "family", "colleagues", "coworkers",
+                                                                       "customers", "clients", "kids", "residents"});
+    if (!one) return false;
+    const std::string recipient = lowerAscii(facts.recipientName.value_or("") + " " + facts.relation.value_or(""));
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        std::string lower = words[k].lower;
+        if (lower.ends_with("'s")) lower.erase(lower.size() - 2);
+        const bool person = isNameWord(words[k]) || isOneOf(lower, kRelations);
+        if (person && recipient.find(lower) == std::string::npos && lower != lowerAscii(facts.sender.value_or("")) &&
+            !isOneOf(lower, {"everyone", "all", "group", "class"}))
+            return false;
+    }
+    return true;
 }
 
 // "A, B and C" as three items.
@@ -1060,6 +1148,7 @@ PromptReading readPrompt(std::string_view prompt) {
                                                                          "politely", "kindly", "make", "keep"};
     switch (reading.genre.value_or(Genre::prose)) {
         case Genre::reschedule: readReschedule(words, facts); break;
+        case Genre::reminder: readReminder(words, prompt, facts); break;
         case Genre::introduction: readIntroduction(words, facts); break;
         case Genre::decline:
             readObject(words, facts, {"decline", "declining", "declines", "turn", "turning"}, kObjectStops);
@@ -1156,7 +1245,8 @@ PromptReading readPrompt(std::string_view prompt) {
     }
     // "a notice for the office kitchen: please empty the fridge by Friday": what follows the colon is the message.
     if (const std::size_t colon = prompt.find(": "); colon != std::string_view::npos && !facts.said &&
-        (reading.genre.value_or(Genre::prose) == Genre::prose || reading.genre == Genre::letter)) {
+        (reading.genre.value_or(Genre::prose) == Genre::prose || reading.genre == Genre::letter ||
+         reading.genre == Genre::complaint)) {
         std::string told = trimmed(prompt.substr(colon + 2, std::min<std::size_t>(prompt.size() - colon - 2, 600)));
         while (!told.empty() && told.back() == '.') told.pop_back();
         const Words toldWords = wordsOf(told, 40);
@@ -1186,6 +1276,11 @@ PromptReading readPrompt(std::string_view prompt) {
             for (const std::string& tail : {", from " + *facts.sender, " from " + *facts.sender}) {
                 if ((*part)->ends_with(tail)) (*part)->erase((*part)->size() - tail.size());
             }
+        }
+    }
+    if (speaksOnlyOfRecipient(words, facts)) {
+        for (std::optional<std::string>* part : {&facts.said, &facts.action, &facts.question, &facts.reason}) {
+            if (*part) **part = saidToThem(**part);
         }
     }
     if (!reading.genre && !reading.asksForWriting && reading.instruction.change == Change::none && isStatement(words)) {

@@ -266,6 +266,43 @@ const FactCase kFactCases[] = {
     {"Write a thank-you message to the volunteers who organized the charity run", {"organizing the charity run"},
      {"Thank you"}},
     {"Write a short poem about rain in the city", {"**Rain in the city**"}, {"[Stanza 1"}},
+    // A reminder says what to remember to the one reminded: "he" of the prompt is "you",
+    // an instruction after a comma is a request, a group is greeted as one.
+    {"Remind Jonas that the rent is due on Friday and he still owes me 40 euros for the gas bill",
+     {"Jonas", "the rent is due on Friday", "you still owe me 40 euros for the gas bill"}, {"reminder"}},
+    {"remind the book club we meet at Ingrid's house on Thursday at 7, bring the Ferrante novel",
+     {"Ingrid's house on Thursday at 7", "Please bring the Ferrante novel."}, {"Hi all,", "reminder"}},
+    {"Remind my sister Aiko to pick up Grandma from the airport at 3 pm on Saturday",
+     {"Aiko", "pick up Grandma from the airport at 3 pm on Saturday"}, {"reminder"}},
+    {"reminder for Pedro: return the library books before Monday", {"Pedro", "return the library books before Monday"},
+     {"reminder to return"}},
+    {"Remind Fatima she promised to send the photos from the wedding", {"you promised to send the photos from the wedding"},
+     {"Dear Fatima,"}},
+    {"Remind Mr. Kowalski that his car insurance payment of 312 dollars is overdue",
+     {"Mr. Kowalski", "your car insurance payment of 312 dollars is overdue"}, {"reminder"}},
+    // Out-of-office replies keep the dates and the stand-in as given.
+    {"out of office message, away at a conference from March 3 to March 7, contact my colleague Amara Okafor",
+     {"from March 3 to March 7", "my colleague Amara Okafor"}, {"out of the office"}},
+    {"Write an out-of-office message for my parental leave until 1 October; Dmitri Volkov covers my clients",
+     {"until 1 October", "Dmitri Volkov, who is covering my clients"}, {"out of the office"}},
+    {"Auto reply: on sick leave until further notice, please contact helpdesk@firm.com",
+     {"until further notice", "helpdesk@firm.com"}, {"out of the office"}},
+    // Told to the landlord, a fault asks for the repair; a title's full stop is no clause end.
+    {"Tell my landlord the dishwasher is broken", {"the dishwasher is broken"}, {"look at it"}},
+    {"Tell my landlord Mrs. Haddad that the heating has stopped working since Sunday",
+     {"Mrs. Haddad", "the heating has stopped working since Sunday"}, {"look at it"}},
+    // A place a train comes from, or a flight leaves from, is no signature.
+    {"Write a message to my mum that I'll arrive at 6 on the train from Leeds", {"I'll arrive at 6 on the train from Leeds"},
+     {"[Your Name]"}},
+    {"Write a complaint to the airline about my lost suitcase on flight LH 204 from Munich on 2 May",
+     {"my lost suitcase on flight LH 204 from Munich on 2 May"}, {"complain", "[Your Name]"}},
+    // What follows the colon is the complaint, or the post.
+    {"Write a complaint to Café Luna: we waited 50 minutes for our food on Saturday and the soup was cold",
+     {"we waited 50 minutes for our food on Saturday and the soup was cold"}, {"complain"}},
+    {"post for our neighbourhood group: found a black dog with a red collar near the library, call Yusuf on 0770 123 456",
+     {"Found a black dog with a red collar near the library. Please call Yusuf on 0770 123 456."}, {}},
+    {"Write a post for our running club: we meet at the park gate on Sunday at 8 for a 10 km run",
+     {"We meet at the park gate on Sunday at 8 for a 10 km run."}, {"see you there"}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {
