@@ -200,14 +200,47 @@ std::string invitation(const Writer& w) {
     if (facts.event && withoutDeterminer(event)) event = (isOneOf(lowerAscii(event.substr(0, 1)), {"a", "e", "i", "o", "u"}) ? "an " : "a ") + event;
     // "the budget review with Marta": who else is there.
     const std::vector<Word> promptWords = wordsOf(w.plan().prompt, 60);
+    // "a farewell lunch for Beatriz": who it is for.
     for (std::size_t k = 0; k + 1 < promptWords.size(); ++k) {
-        if (promptWords[k].lower != "with" || !startsUpper(promptWords[k + 1].text) || promptWords[k + 1].startsSentence) continue;
-        const std::string with = " with " + std::string(promptWords[k + 1].text);
-        if (event.find(with) == std::string::npos) event += with;
+        if (!isOneOf(promptWords[k].lower, {"with", "for"}) || !startsUpper(promptWords[k + 1].text) ||
+            promptWords[k + 1].startsSentence || (promptWords[k].lower == "for" && !facts.event))
+            continue;
+        const std::string with = " " + promptWords[k].lower + " " + std::string(promptWords[k + 1].text);
+        if (event.find(with) == std::string::npos && facts.recipientName != std::string(promptWords[k + 1].text)) event += with;
+        break;
+    }
+    // "drinks ... to celebrate my new job": what it marks.
+    const std::string lowerPrompt = lowerAscii(w.plan().prompt);
+    std::string purpose;
+    for (std::string_view marker : {" to celebrate ", " to mark ", " to say goodbye to ", " to welcome "}) {
+        const std::size_t at = lowerPrompt.find(marker);
+        if (at == std::string::npos) continue;
+        purpose = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(at)));
         break;
     }
     std::string opening = fill(w.pick(kOpen, 1), "event", event);
-    opening = fill(opening, "whenwhere", whenAndWhere(w.plan(), true));
+    // "inviting my friends to watch the final at my place": an activity, not an event.
+    if (!facts.event) {
+        for (std::size_t k = 1; k + 1 < promptWords.size(); ++k) {
+            if (promptWords[k].lower != "to" || !isOneOf(promptWords[k + 1].lower, {"watch", "play", "see", "celebrate", "join",
+                                                                                   "come", "help", "meet", "try", "cook"}))
+                continue;
+            std::size_t last = k + 1;
+            while (last + 1 < promptWords.size() && !promptWords[last].clauseEnds &&
+                   !isOneOf(promptWords[last + 1].lower, {"on", "at", "in", "this", "next", "tomorrow", "tonight", "please",
+                                                          "for", "from", "and"}))
+                ++last;
+            const auto begin = static_cast<std::size_t>(promptWords[k + 1].text.data() - w.plan().prompt.data());
+            const auto end = static_cast<std::size_t>(promptWords[last].text.data() + promptWords[last].text.size() -
+                                                      w.plan().prompt.data());
+            opening = "Would you like to " + std::string(promptWords[k + 1].lower == "come" ? "" : "come and ") +
+                      addressed(w.plan().prompt.substr(begin, end - begin)) + "{whenwhere}?";
+            purpose.clear();
+            break;
+        }
+    }
+    opening = fill(opening, "whenwhere", whenAndWhere(w.plan(), true) + (purpose.empty() ? "" : " " + purpose));
+
     const std::vector<Word> words = wordsOf(event, 16);
     const auto names = [&](std::initializer_list<std::string_view> kinds) {
         return std::any_of(words.begin(), words.end(), [&](const Word& word) { return isOneOf(word.lower, kinds); });
@@ -241,10 +274,14 @@ std::string apology(const Writer& w) {
     static constexpr std::string_view kCustomerClose[] = {"Thank you for your patience.", "Thank you for your understanding.",
                                                           "Please accept our apologies once more."};
     // "because my dog dug up her garden": sorry that it happened.
-    std::string opening = fill(w.pick(kOpen, 1), "reason", reasonOr(w.plan().facts, "Reason"));
-    if (const std::optional<std::string>& reason = w.plan().facts.reason;
+    const Facts& facts = w.plan().facts;
+    std::string opening = fill(w.pick(kOpen, 1), "reason", reasonOr(facts, "Reason"));
+    if (const std::optional<std::string>& reason = facts.reason;
         reason && lowerAscii(w.plan().prompt).find("because " + lowerAscii(*reason)) != std::string::npos)
         opening = "I'm so sorry that " + addressed(*reason) + ".";
+    // "that the report will be two days late"
+    else if (!reason && facts.said) opening = "I'm so sorry that " + saidClause(*facts.said) + ".";
+    if (std::string remedy = remedyOffered(w.plan().prompt); !remedy.empty()) opening += " " + remedy;
     return letter(w, {opening, w.pick(middle, 2), "",
                       w.pick(customer ? Phrases(kCustomerClose) : Phrases(kClose), 4), "", ""});
 }
@@ -347,9 +384,13 @@ std::string request(const Writer& w) {
                          });
     Phrases middle = timeOff ? Phrases(kWorkMiddle) : Phrases(kNeutralMiddle);
     const std::string lowerPrompt = lowerAscii(w.plan().prompt);
-    if (const std::size_t refund = lowerPrompt.find("refund for "); refund != std::string::npos) {
-        std::string item = trimmed(std::string_view(w.plan().prompt).substr(refund + 11));
-        while (!item.empty() && item.back() == '.') item.pop_back();
+    // "a refund for the concert tickets", "a refund from GreenFly for my flight", "my money back for the blender".
+    std::size_t refund = lowerPrompt.find("refund");
+    if (refund == std::string::npos) refund = lowerPrompt.find("money back");
+    const std::size_t refundFor = refund == std::string::npos ? refund : lowerPrompt.find(" for ", refund);
+    if (refundFor != std::string::npos && refundFor < refund + 40) {
+        std::string item = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(refundFor + 5)));
+        while (!item.empty() && (item.back() == '.' || item.back() == ',')) item.pop_back();
         static constexpr std::string_view kRefund[] = {
             "Please let me know what you need from me, and when I can expect the refund.",
             "Could you let me know how to return it, if needed, and when the refund will be made?",
@@ -426,6 +467,18 @@ std::string request(const Writer& w) {
         opening = fill(w.pick(kOpen, 1), "reason", reason ? addressed(*reason) : placeholder("Request"));
     }
     opening = fill(opening, "when", time.empty() ? "" : " " + time);
+    // "a day off on 3 May for my daughter's school play": what it is for.
+    if (const std::size_t asked = reason ? lowerPrompt.find(lowerAscii(*reason)) : std::string::npos; asked != std::string::npos) {
+        for (std::string_view marker : {" for my ", " for our "}) {
+            const std::size_t at = lowerPrompt.find(marker, asked + reason->size());
+            if (at == std::string::npos) continue;
+            const std::string purpose = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(at)));
+            if (!purpose.empty() && opening.find(purpose) == std::string::npos && !opening.empty() &&
+                (opening.back() == '.' || opening.back() == '?'))
+                opening.insert(opening.size() - 1, " " + purpose);
+            break;
+        }
+    }
     return letter(w, {opening, w.pick(middle, 2), "", w.pick(kClose, 4), "", ""});
 }
 
@@ -574,6 +627,32 @@ std::string describedReply(const Writer& w, bool declines) {
     return {};
 }
 
+// The answer the prompt gives, said to the one who asked: "that doesn't work,
+// suggest Friday after 5pm" as "Unfortunately, Thursday at 10 doesn't work for
+// me. Would Friday after 5pm work instead?"
+std::string answerSaid(const std::string& answer, const Facts& facts) {
+    std::string text = withRequests(answer);
+    const std::string lower = lowerAscii(text);
+    for (std::string_view refusal : {"that doesn't work", "that does not work", "that won't work", "that's not possible"}) {
+        if (!lower.starts_with(refusal)) continue;
+        const std::string time = when(facts);
+        const std::string what = time.starts_with("on ") ? time.substr(3) : time.empty() ? "that" : time;
+        text = "Unfortunately, " + what + " " + (refusal.find("possible") != std::string_view::npos ? "isn't possible" :
+                                                 refusal.find("won't") != std::string_view::npos ? "won't work" : "doesn't work") +
+               " for me" + text.substr(refusal.size());
+        break;
+    }
+    for (std::string_view marker : {", suggest ", ". suggest ", "; suggest ", ", propose ", ". propose "}) {
+        const std::size_t at = lowerAscii(text).find(marker);
+        if (at == std::string::npos) continue;
+        std::string proposed = trimmed(std::string_view(text).substr(at + marker.size()));
+        while (!proposed.empty() && (proposed.back() == '.' || proposed.back() == '?')) proposed.pop_back();
+        text = text.substr(0, at) + ". Would " + proposed + " work instead?";
+        break;
+    }
+    return asSentence(text);
+}
+
 std::string reply(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::string message = plan.original ? *plan.original : plan.surrounding ? *plan.surrounding : plan.documents;
@@ -612,11 +691,12 @@ std::string reply(const Writer& w) {
     const Facts& facts = plan.facts;
     if (const std::string described = message.empty() ? describedReply(w, declines) : std::string(); !described.empty())
         paragraphs.back() = described;
-    else if (message.empty() && facts.said) paragraphs.back() = w.pick(kOpen, 1) + " " + asSentence(addressed(*facts.said));
+    else if (message.empty() && facts.said) paragraphs.back() = w.pick(kOpen, 1) + " " + answerSaid(addressed(*facts.said), facts);
     else if (message.empty() && !facts.items.empty())
         paragraphs.back() = w.pick(kOpen, 1) + " " +
-                            asSentence((facts.reason ? capitalised(addressed(*facts.reason)) + ": " : std::string()) +
-                                       joined(facts.items, ", "));
+                            answerSaid((facts.reason ? capitalised(addressed(*facts.reason)) + ": " : std::string()) +
+                                           joined(facts.items, ", "),
+                                       facts);
     else if (message.empty()) paragraphs.push_back(placeholder("Your Answer"));
     if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
     if (plan.length != Length::brief) {

@@ -38,7 +38,7 @@ std::string when(const Facts& facts) {
 std::string where(const Facts& facts) {
     if (!facts.place) return {};
     const std::string lower = lowerAscii(*facts.place);
-    if (lower.starts_with("at ") || lower.starts_with("in ")) return *facts.place;
+    if (lower.starts_with("at ") || lower.starts_with("in ") || lower.starts_with("on ")) return *facts.place;
     return "at " + *facts.place;
 }
 
@@ -81,8 +81,8 @@ bool toOrganization(const std::string& prompt) {
         const std::string& before = words[k - 1].lower;
         const auto addresses = [](const std::string& word) { return isOneOf(word, {"to", "asking", "ask", "tell", "telling"}); };
         if (addresses(before) || (before == "the" && k >= 2 && addresses(words[k - 2].lower))) return true;
-        // "the university registrar", "the internet provider"
-        if (k >= 3 && words[k - 2].lower == "the" && addresses(words[k - 3].lower)) return true;
+        // "the university registrar", "my internet provider"
+        if (k >= 3 && isOneOf(words[k - 2].lower, {"the", "my", "our"}) && addresses(words[k - 3].lower)) return true;
         // "to customer service"
         if (k >= 2 && addresses(words[k - 2].lower)) return true;
     }
@@ -102,6 +102,11 @@ std::string greeting(const Writer& writer) {
     std::string name;
     if (facts.recipientName) name = *facts.recipientName;
     else if (facts.relation && isOneOf(lowerAscii(*facts.relation), {"grandparents"})) name = "Grandma and Grandpa";
+    // Family called by what they are: "Hi Mum,", "Hi Grandpa,".
+    else if (facts.relation && isOneOf(lowerAscii(*facts.relation), {"mum", "mom", "dad", "grandma", "grandpa", "granny", "nana"}))
+        name = capitalised(lowerAscii(*facts.relation));
+    else if (facts.relation && lowerAscii(*facts.relation) == "parents" && lowerAscii(plan.prompt).find("my parents") != std::string::npos)
+        name = "Mum and Dad";
     else if (facts.relation && isGroup(*facts.relation)) name = lowerAscii(*facts.relation) == "everyone" ? "everyone" : "all";
     else if (facts.relation) name = placeholder(capitalised(std::string(*facts.relation)) + "'s Name");
     else if (plan.genre == Genre::invitation || plan.genre == Genre::announcement) name = "everyone";
@@ -207,6 +212,37 @@ std::string withRequests(const std::string& clause) {
     }
     out.append(clause, copied);
     return out;
+}
+
+std::string remedyOffered(const std::string& prompt) {
+    const std::string lower = lowerAscii(prompt);
+    for (std::string_view marker : {"; we will ", "; we'll ", "; i will ", "; i'll ", ", we will ", ", we'll "}) {
+        const std::size_t at = lower.find(marker);
+        if (at == std::string::npos) continue;
+        return asSentence(withoutInstructions(addressed(trimmed(std::string_view(prompt).substr(at + 2)))));
+    }
+    for (std::string_view marker : {" and offer ", "; offer ", ", offer "}) {
+        const std::size_t at = lower.find(marker);
+        if (at == std::string::npos) continue;
+        std::string offer = withoutInstructions(addressed(trimmed(std::string_view(prompt).substr(at + marker.size()))));
+        // "offer them a 10% discount": the offer is to the reader.
+        for (std::string_view them : {"them ", "him ", "her ", "you "}) {
+            if (offer.starts_with(them)) offer.erase(0, them.size());
+        }
+        return asSentence("We'd like to offer you " + offer);
+    }
+    return {};
+}
+
+std::string withoutInstructions(const std::string& text) {
+    const std::string lower = lowerAscii(text);
+    std::size_t cut = text.size();
+    for (std::string_view marker : {", write ", ". write ", " - write ", ", please write ", ", send it ", ", draft "}) {
+        cut = std::min(cut, lower.find(marker));
+    }
+    std::string kept = trimmed(std::string_view(text).substr(0, cut));
+    while (!kept.empty() && (kept.back() == '.' || kept.back() == ',')) kept.pop_back();
+    return kept;
 }
 
 std::string saidClause(const std::string& said) {

@@ -88,6 +88,12 @@ std::string saidClause(const std::string& said);
 // "we meet at 7, bring the novel" as "we meet at 7. Please bring the novel":
 // an instruction after a comma becomes a request of its own.
 std::string withRequests(const std::string& clause);
+// What the writer offers to put things right, after a semicolon or "and
+// offer": "; we will ship a replacement by Monday" as "We will ship a
+// replacement by Monday."; empty when nothing is offered.
+std::string remedyOffered(const std::string& prompt);
+// "the blender that broke, write to the shop" without the instruction to the assistant.
+std::string withoutInstructions(const std::string& text);
 // "Could you let me know when a plumber can come?"
 std::string questionSentence(const std::string& question);
 

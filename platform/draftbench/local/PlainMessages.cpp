@@ -194,6 +194,9 @@ std::string welcomeMessage(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const Facts& facts = plan.facts;
     std::string what = after(plan.prompt, {" in the ", " to the ", " to our "}, {",", " and ", ".", "\n"});
+    // "to our new colleague Nadia" names the one welcomed, not where to: the team.
+    if (facts.recipientName && what.find(*facts.recipientName) != std::string::npos)
+        what = facts.relation && isOneOf(lowerAscii(*facts.relation), {"colleague", "coworker", "employee", "member"}) ? "team" : "";
     std::string opening = "Welcome" + (what.empty() ? std::string() : " to the " + what) + "!";
     opening += " We're so glad to have you with us";
     const std::string time = when(facts);

@@ -165,6 +165,16 @@ std::optional<std::string> nameAt(const Words& words, std::size_t at) {
     return name;
 }
 
+// One name at `at`, or two joined by "and": "Erik and Sofie" are both written to.
+std::optional<std::string> namesAt(const Words& words, std::size_t at) {
+    auto name = nameAt(words, at);
+    if (!name) return name;
+    const std::size_t last = at + wordsOf(*name, 3).size() - 1;
+    if (last + 2 < words.size() && !words[last].clauseEnds && words[last + 1].lower == "and" && isNameWord(words[last + 2]))
+        return span(words, at, last + 2);
+    return name;
+}
+
 // The kind of text asked to be made ("a table comparing ...", "a list of
 // questions"), not a thing the text is about ("their table for 4", "fix the
 // spreadsheet").
@@ -206,7 +216,8 @@ std::optional<Genre> genreOf(const Words& words) {
     if (madeThing(words, {"list", "checklist", "to-do"})) return Genre::list;
     // "asking about next steps" is not a set of steps.
     if (anyWord(words, {"instructions", "step-by-step", "how-to"}) || (anyWord(words, {"steps"}) && !anyPair(words, "next", "steps")) ||
-        (anyPair(words, "how", "to") && anyWord(words, {"explain", "explaining", "give", "write", "show", "tell", "describe"})))
+        (anyPair(words, "how", "to") && anyWord(words, {"explain", "explaining", "give", "write", "show", "tell", "describe"}) &&
+         !anyPair(words, "ask", "how") && !anyPair(words, "asking", "how")))
         return Genre::instructions;
     if (anyPrefix(words, {"condolence", "sympath"}) || anyPair(words, "passed", "away") || anyWord(words, {"died"}))
         return Genre::condolence;
@@ -247,7 +258,8 @@ std::optional<Genre> genreOf(const Words& words) {
         return Genre::coverLetter;
     if (replying) return Genre::reply;
     if (anyPrefix(words, {"announc"})) return Genre::announcement;
-    if (anyWord(words, {"request", "requesting", "permission", "extension"}) || anyPair(words, "ask", "my") ||
+    if (anyWord(words, {"request", "requesting", "permission", "extension", "refund"}) || anyPair(words, "money", "back") ||
+        anyPair(words, "ask", "my") ||
         anyPair(words, "ask", "for") || anyPair(words, "asking", "for") || anyWord(words, {"asking", "ask", "asks"}))
         return Genre::request;
     if (anyWord(words, {"list", "ideas", "tips", "steps", "checklist", "reasons", "ways", "bullet", "bullets",
@@ -259,7 +271,7 @@ std::optional<Genre> genreOf(const Words& words) {
     if ((anyWord(words, {"description", "describe", "listing"}) && anyWord(words, {"product", "item", "listing", "shop", "store"})) ||
         anyPair(words, "product", "description"))
         return Genre::description;
-    if (anyWord(words, {"email", "e-mail", "letter", "note", "message", "card", "text", "memo", "mail"}))
+    if (anyWord(words, {"email", "e-mail", "letter", "note", "message", "card", "text", "memo", "mail", "notice"}))
         return Genre::letter;
     // A shop's or club's news ("our bakery's new sourdough"); one's own news stays a personal post.
     if (anyWord(words, {"post", "tweet", "caption"}) && anyWord(words, {"our", "we", "we're"}) &&
@@ -329,7 +341,12 @@ void readRecipient(const Words& words, Facts& facts) {
         if (isOneOf(words[at].lower, {"my", "our", "the", "a", "an"}) && at + 2 < words.size() &&
             isOneOf(words[at + 1].lower, {"new", "dear", "old", "lovely", "wonderful", "amazing", "former", "future"}) &&
             isOneOf(words[at + 2].lower, kRelations))
-            ++at;  // "my new neighbours"
+            ++at;  // "my new neighbours": "new" stands where "my" stood
+        // "remind grandpa", "tell mum": one of the family named bare.
+        if (isOneOf(words[at].lower, {"grandpa", "grandma", "mom", "mum", "dad", "granny", "nana"}) && !facts.relation) {
+            facts.relation = std::string(words[at].text);
+            return;
+        }
         // "to parents", "to neighbours": a group named bare.
         if (isOneOf(words[at].lower, {"parents", "neighbours", "neighbors", "students", "customers", "tenants", "residents",
                                       "members", "volunteers", "staff", "employees", "colleagues", "coworkers", "friends",
@@ -343,20 +360,38 @@ void readRecipient(const Words& words, Facts& facts) {
             facts.relation = std::string(words[at + 2].text);
             return;
         }
-        if (isOneOf(words[at].lower, {"my", "our", "the", "a", "an"}) && at + 1 < words.size() &&
-            isOneOf(words[at + 1].lower, kRelations)) {
+        // "airbnb host Mateus": a word that says what kind, then the relation and the name.
+        const bool kindNamed = at + 2 < words.size() && !startsUpper(words[at].text) && !words[at].clauseEnds &&
+                               isOneOf(words[at + 1].lower, kRelations) && isNameWord(words[at + 2]);
+        if ((isOneOf(words[at].lower, {"my", "our", "the", "a", "an", "new", "dear", "old", "lovely", "wonderful", "amazing",
+                                       "former", "future"}) || kindNamed) &&
+            at + 1 < words.size() && isOneOf(words[at + 1].lower, kRelations)) {
             if (!facts.relation) facts.relation = std::string(words[at + 1].text);
-            if (!facts.recipientName) facts.recipientName = nameAt(words, at + 2);
+            if (!facts.recipientName) facts.recipientName = namesAt(words, at + 2);
             return;
         }
         if (isOneOf(words[at].lower, {"mr", "mrs", "ms", "dr", "mx"}) && at + 1 < words.size() && startsUpper(words[at + 1].text)) {
             facts.recipientName = span(words, at, at + 1);
             return;
         }
-        if (auto name = nameAt(words, at); name && !facts.recipientName) {
+        if (auto name = namesAt(words, at); name && !facts.recipientName) {
             facts.recipientName = name;
             return;
         }
+    }
+}
+
+// "a refund from GreenFly", "the hotel Bella Vista": a company named where it is asked.
+void readCompany(const Words& words, Facts& facts) {
+    if (facts.recipientName) return;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        const bool refundFrom = words[i].lower == "from" && i > 0 && words[i - 1].lower == "refund";
+        const bool namedPlace = i > 0 && isOneOf(words[i - 1].lower, {"the"}) &&
+                                isOneOf(words[i].lower, {"hotel", "restaurant", "shop", "store", "airline", "company",
+                                                         "gym", "café", "cafe", "salon", "studio", "clinic", "bakery"});
+        if (!refundFrom && !namedPlace) continue;
+        if (auto name = nameAt(words, i + 1)) facts.recipientName = name;
+        return;
     }
 }
 
@@ -421,6 +456,10 @@ void readWhen(const Words& words, Facts& facts) {
                 std::size_t last = i;
                 // "Saturday, June 29" / "Saturday the 5th"
                 if (i + 2 < words.size() && isMonth(words[i + 1].lower) && isOrdinalDay(words[i + 2].lower)) last = i + 2;
+                // "Saturday 21 June"
+                if (i + 2 < words.size() && !words[i].clauseEnds && isOrdinalDay(words[i + 1].lower) &&
+                    isMonth(words[i + 2].lower))
+                    last = i + 2;
                 bool range = false;
                 last = dateEnd(words, last, range);
                 facts.day = (range ? "from " : "on ") + span(words, i, last);
@@ -474,6 +513,16 @@ bool isWhenWord(const Word& word) {
 void readPlace(const Words& words, Facts& facts) {
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         const std::string& w = words[i].lower;
+        // "on Oak Street": a street is a place "on".
+        if (w == "on" && isNameWord(words[i + 1])) {
+            std::size_t last = i + 1;
+            while (last + 1 < words.size() && last < i + 4 && !words[last].clauseEnds && startsUpper(words[last + 1].text)) ++last;
+            if (isOneOf(words[last].lower, {"street", "road", "lane", "avenue", "square", "drive", "way", "st", "rd", "ave",
+                                            "boulevard", "place", "terrace", "close", "crescent", "row", "hill"})) {
+                facts.place = "on " + span(words, i + 1, last);
+                return;
+            }
+        }
         if (w == "at" || w == "in") {
             const Word& next = words[i + 1];
             if (isWhenWord(next) && !(next.lower == "the" && i + 2 < words.size() && !isWhenWord(words[i + 2]))) continue;
@@ -623,6 +672,8 @@ void readAction(const Words& words, Facts& facts) {
             continue;
         std::size_t at = i + 1;
         if (words[i].lower == "reminder" && words[at].lower == "for") ++at;
+        // "ask how to get the keys" asks a question.
+        if (isOneOf(words[at].lower, {"how", "when", "what", "where", "if", "whether", "which", "who", "why"})) continue;
         if (words[at].lower == "to" && !words[i].clauseEnds &&
             isOneOf(words[i].lower, {"ask", "asking", "asks"})) {
             if (auto own = phraseFrom(words, at + 1, {"please", "because", "since", "so", "but", "on", "next", "this",
@@ -632,7 +683,18 @@ void readAction(const Words& words, Facts& facts) {
             }
         }
         if (isOneOf(words[at].lower, {"my", "our", "the", "a", "an"})) ++at;
-        if (at + 1 < words.size() && words[at + 1].lower == "to" && !words[at].clauseEnds) {
+        // "ask the plumber, Mr. Ferreira, to come": past the name set off by commas.
+        bool apposed = false;
+        if (at + 2 < words.size() && words[at].clauseEnds && isOneOf(words[at].lower, kRelations)) {
+            std::size_t named = at + 1;
+            if (isOneOf(words[named].lower, {"mr", "mrs", "ms", "dr"})) ++named;
+            while (named < words.size() && named < at + 4 && startsUpper(words[named].text) && !words[named].clauseEnds) ++named;
+            if (named + 1 < words.size() && startsUpper(words[named].text) && words[named + 1].lower == "to") {
+                at = named;
+                apposed = true;
+            }
+        }
+        if (at + 1 < words.size() && words[at + 1].lower == "to" && (apposed || !words[at].clauseEnds)) {
             if (auto action = phraseFrom(words, at + 2, {"please", "because", "since", "so", "but", "make", "keep"}, 16)) {
                 facts.action = *action;
                 return;
@@ -817,6 +879,7 @@ bool opensSaid(const Word& before) {
                                   "group", "neighbourhood", "neighborhood", "office", "department", "committee",
                                   "residents", "volunteers", "players", "chat", "complaining", "provider", "company", "city",
                                   "council", "school", "shop", "store", "hotel", "airline", "bank", "restaurant", "gym",
+                                  "building", "house", "street", "block", "kitchen", "floor",
                                   "confirm", "confirming"});
 }
 
@@ -841,6 +904,13 @@ std::size_t afterRecipient(const Words& words, std::size_t at) {
         ++at;
         if (last) break;
     }
+    // "everyone in the group chat": where they are is part of who.
+    if (at + 1 < words.size() && words[at].lower == "in") {
+        for (std::size_t k = at + 1; k < words.size() && k < at + 5; ++k) {
+            if (isOneOf(words[k].lower, {"chat", "group", "channel", "team", "office", "building", "class", "club"})) return k + 1;
+            if (words[k].clauseEnds) break;
+        }
+    }
     return at;
 }
 
@@ -857,7 +927,9 @@ void splitQuestion(Facts& facts) {
         const auto cut = static_cast<std::size_t>(words[i].text.data() - said.data());
         const auto asked = static_cast<std::size_t>(words[at].text.data() - said.data());
         facts.question = trimmed(std::string_view(said).substr(asked));
-        facts.said = trimmed(std::string_view(said).substr(0, cut));
+        std::string before = trimmed(std::string_view(said).substr(0, cut));
+        while (!before.empty() && (before.back() == ',' || before.back() == ';')) before.pop_back();
+        facts.said = before;
         return;
     }
 }
@@ -1132,6 +1204,7 @@ PromptReading readPrompt(std::string_view prompt) {
     reading.instruction = instructionOf(words, prompt);
     Facts& facts = reading.facts;
     readRecipient(words, facts);
+    readCompany(words, facts);
     readEvent(words, facts);
     readWhen(words, facts);
     readPlace(words, facts);
@@ -1253,7 +1326,8 @@ PromptReading readPrompt(std::string_view prompt) {
         if (!toldWords.empty() && listedItemsOf(told).size() < 3 &&
             (isOneOf(toldWords.front().lower, {"please", "we", "we're", "we'll", "i", "i'm", "i'll", "great", "well",
                                                "congratulations", "congrats", "thanks", "thank", "welcome"}) ||
-             anyWord(toldWords, {"is", "are", "will", "was", "has", "have"}))) {
+             anyWord(toldWords, {"is", "are", "will", "was", "has", "have", "closes", "opens", "starts", "moves", "begins",
+                                 "ends", "needs", "costs", "meets", "runs", "reopens", "changes", "leaves"}))) {
             facts.said = told;
         }
     }
