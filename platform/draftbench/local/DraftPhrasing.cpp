@@ -141,6 +141,12 @@ std::string addressed(const std::string& phrase) {
     std::size_t copied = 0;
     for (std::size_t k = 0; k < words.size(); ++k) {
         const Word& word = words[k];
+        // "looking after my father during his two weeks": from here on, "his" is the father's.
+        if (k > 0 && isOneOf(words[k - 1].lower, {"my", "our"}) &&
+            isOneOf(word.lower, {"father", "mother", "dad", "mum", "mom", "son", "daughter", "husband", "wife", "brother",
+                                 "sister", "grandfather", "grandmother", "grandpa", "grandma", "boyfriend", "girlfriend",
+                                 "partner", "uncle", "aunt", "friend", "boss", "kid", "child"}))
+            break;
         const bool followedByWord = k + 1 < words.size() && !word.clauseEnds;
         std::string_view replacement;
         if (word.lower == "his" || word.lower == "their") replacement = "your";
@@ -148,7 +154,11 @@ std::string addressed(const std::string& phrase) {
         else if (word.lower == "her")
             replacement = followedByWord && !isOneOf(words[k + 1].lower, {"back", "up", "out", "in", "on", "off", "to",
                                                                           "about", "for", "and", "again", "today",
-                                                                          "tomorrow", "know", "that", "with", "at"})
+                                                                          "tomorrow", "know", "that", "with", "at", "by",
+                                                                          "from", "before", "until", "after", "tonight",
+                                                                          "now", "soon", "yet", "too", "so", "if", "when",
+                                                                          "or", "but", "as", "than", "into", "over", "down",
+                                                                          "a", "the", "some", "this", "later"})
                               ? "your"
                               : "you";
         else if ((word.lower == "she" || word.lower == "he") && k > 0 && k + 1 < words.size() &&
@@ -221,10 +231,12 @@ std::string remedyOffered(const std::string& prompt) {
         if (at == std::string::npos) continue;
         return asSentence(withoutInstructions(addressed(trimmed(std::string_view(prompt).substr(at + 2)))));
     }
-    for (std::string_view marker : {" and offer ", "; offer ", ", offer "}) {
+    for (std::string_view marker : {" and offer ", "; offer ", ", offer ", " and offering "}) {
         const std::size_t at = lower.find(marker);
         if (at == std::string::npos) continue;
         std::string offer = withoutInstructions(addressed(trimmed(std::string_view(prompt).substr(at + marker.size()))));
+        // "offer to replace the bulbs": the writer will do it.
+        if (offer.starts_with("to ")) return asSentence("I'd be happy to " + offer.substr(3));
         // "offer them a 10% discount": the offer is to the reader.
         for (std::string_view them : {"them ", "him ", "her ", "you "}) {
             if (offer.starts_with(them)) offer.erase(0, them.size());
@@ -234,10 +246,45 @@ std::string remedyOffered(const std::string& prompt) {
     return {};
 }
 
+std::string laterSentence(const std::string& prompt) {
+    const std::size_t at = prompt.find("; ");
+    if (at == std::string::npos) return {};
+    const std::string rest = trimmed(std::string_view(prompt).substr(at + 2));
+    const std::vector<Word> words = wordsOf(rest, 2);
+    // "; offer a discount", "; say yes": an instruction, handled where it is asked.
+    if (words.empty() || isOneOf(words[0].lower, {"offer", "say", "explain", "suggest", "mention", "thank", "ask", "tell",
+                                                  "keep", "make", "add", "include", "we'll", "i'll", "please", "be"}) ||
+        (words.size() > 1 && isOneOf(words[0].lower, {"we", "i"}) && words[1].lower == "will"))
+        return {};
+    return asSentence(withoutInstructions(addressed(rest)));
+}
+
+std::string inSentences(const std::string& text) {
+    const std::vector<Word> words = wordsOf(text, 200);
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t k = 1; k + 1 < words.size(); ++k) {
+        if (!words[k - 1].clauseEnds ||
+            !isOneOf(words[k].lower, {"my", "i", "i'm", "i've", "we", "we've", "our", "it", "it's", "they", "they've",
+                                      "he", "she", "this", "there"}))
+            continue;
+        const auto end = static_cast<std::size_t>(words[k - 1].text.data() + words[k - 1].text.size() - text.data());
+        const auto start = static_cast<std::size_t>(words[k].text.data() - text.data());
+        if (trimmed(std::string_view(text).substr(end, start - end)) != ",") continue;
+        out.append(text, copied, end - copied);
+        out += ". ";
+        out += words[k].lower == "i" || words[k].lower.starts_with("i'") ? std::string(words[k].text) : capitalised(std::string(words[k].text));
+        copied = start + words[k].text.size();
+    }
+    out.append(text, copied);
+    return out;
+}
+
 std::string withoutInstructions(const std::string& text) {
     const std::string lower = lowerAscii(text);
     std::size_t cut = text.size();
-    for (std::string_view marker : {", write ", ". write ", " - write ", ", please write ", ", send it ", ", draft "}) {
+    for (std::string_view marker : {", write ", ". write ", " - write ", ", please write ", ", send it ", ", draft ",
+                                    ", keep it ", ", make it "}) {
         cut = std::min(cut, lower.find(marker));
     }
     std::string kept = trimmed(std::string_view(text).substr(0, cut));

@@ -46,6 +46,11 @@ bool reportsFault(const std::string& said) {
 }
 
 std::string told(const std::string& said) {
+    // "head lice have been found in class 2B and what they should do": the steps are the writer's to add.
+    for (std::string_view todo : {" and what they should do", " and what to do", " and what parents should do"}) {
+        if (const std::size_t at = lowerAscii(said).find(todo); at != std::string::npos)
+            return told(said.substr(0, at)) + " Here is what to do: " + placeholder("Steps to Take");
+    }
     return speaksForItself(said) ? asSentence(withRequests(addressed(said))) : "I wanted to let you know that " + saidClause(said) + ".";
 }
 
@@ -130,8 +135,14 @@ std::string reminderMessage(const Writer& w) {
 std::string complaintMessage(const Writer& w) {
     const Facts& facts = w.plan().facts;
     std::string opening;
-    if (facts.said) opening = "I'm writing to complain that " + saidClause(*facts.said) + ".";
-    else if (facts.topic) opening = "I'm writing to complain about " + addressed(*facts.topic) + ".";
+    if (facts.said) opening = "I'm writing to complain that " + saidClause(inSentences(*facts.said)) + ".";
+    else if (facts.topic) {
+        // "about the broken lift in block C, out of order for 19 days, my mother is 84": all of it.
+        const std::size_t at = w.plan().prompt.find("about " + *facts.topic);
+        const std::string whole = at == std::string::npos ? *facts.topic
+                                                          : withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(at + 6)));
+        opening = "I'm writing to complain about " + inSentences(addressed(whole)) + ".";
+    }
     else opening = "I'm writing to complain about " + placeholder("Problem") + ".";
     static constexpr std::string_view kMiddle[] = {
         "This has caused real inconvenience, and I'd like it resolved as soon as possible.",
@@ -146,7 +157,9 @@ std::string complaintMessage(const Writer& w) {
 
 std::string condolenceMessage(const Writer& w) {
     const DraftPlan& plan = w.plan();
-    const std::string loss = after(plan.prompt, {" whose ", " who lost ", " on the loss of ", " about the loss of "}, {"\n"});
+    const std::string loss = withoutInstructions(
+        after(plan.prompt, {" whose ", " who lost ", " on the loss of ", " about the loss of ", " after the loss of ",
+                            " for the loss of "}, {"\n"}));
     std::string opening;
     if (!loss.empty() && lowerAscii(plan.prompt).find(" whose ") != std::string::npos)
         opening = "I was so sorry to hear that your " + addressed(loss) + ".";
@@ -232,7 +245,7 @@ std::string occasionMessage(const Writer& w) {
         if (promptHas(plan, {"welcome", "welcoming"})) return welcomeMessage(w);
         if (promptHas(plan, {"farewell", "goodbye", "retiring", "retirement"})) return farewellMessage(w);
     }
-    std::string what = after(plan.prompt, {" on ", " for "}, {" because ", "\n"});
+    std::string what = withoutInstructions(after(plan.prompt, {" on ", " for "}, {" because ", "\n"}));
     std::string opening = what.empty() ? "Congratulations!" : "Congratulations on " + addressed(what) + "!";
     const bool family = promptHas(plan, {"baby", "wedding", "engagement", "engaged", "married", "birth", "parents"});
     static constexpr std::string_view kAchievement[] = {"It's so well deserved, and I'm really happy for you.",
@@ -259,7 +272,7 @@ std::string socialPost(const Writer& w) {
         return caption + "\n\n" + placeholder("A line about the moment, or a few hashtags");
     }
     // "a post for our running club: we meet at the gate on Sunday": the post says what follows the colon.
-    if (std::string told = after(plan.prompt, {": "}, {"\n"}); !told.empty() && facts.items.size() < 3) {
+    if (std::string told = after(plan.prompt, {": "}, {"\n"}); !told.empty()) {
         std::vector<std::string> parts{asSentence(withRequests(addressed(told)))};
         const std::string lower = lowerAscii(told);
         const bool event = (facts.time || facts.place) && lower.find("lost") == std::string::npos &&
@@ -293,7 +306,7 @@ std::string outOfOfficeReply(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::string until = after(plan.prompt, {" until ", " till ", " through ", " back on ", " returning on "},
                                     {",", " and ", ";", " contact", "\n"});
-    std::string contact = after(plan.prompt, {"contact ", "questions to ", "matters to "}, {",", ";", " if ", " for ", " in ", "\n"});
+    std::string contact = after(plan.prompt, {"contact ", "questions to ", "matters to ", " call "}, {",", ";", " if ", " for ", " in ", "\n"});
     const std::string forWhat = after(plan.prompt, {"contact " + contact + " for "}, {",", ";", "\n"});
     std::string covering;
     // "Dmitri Volkov covers my clients": the stand-in named before what they cover.
@@ -317,8 +330,10 @@ std::string outOfOfficeReply(const Writer& w) {
     }
     std::vector<std::string> paragraphs{"Hello,"};
     // "from March 3 to March 7": the whole stretch.
-    const std::string away = plan.facts.day && plan.facts.day->starts_with("from ") ? *plan.facts.day
-                             : "until " + (until.empty() ? placeholder("Return Date") : until);
+    // "closed for staff training on Friday 15 November": away on the one day.
+    const std::string away = plan.facts.day && (plan.facts.day->starts_with("from ") || (until.empty() && plan.facts.day->starts_with("on ")))
+                                 ? *plan.facts.day
+                                 : "until " + (until.empty() ? placeholder("Return Date") : until);
     paragraphs.push_back("Thank you for your message. I'm out of the office " + away +
                          " and will reply as soon as I can after I'm back.");
     if (!covering.empty()) {

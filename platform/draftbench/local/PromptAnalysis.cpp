@@ -79,7 +79,7 @@ const std::initializer_list<std::string_view> kRelations = {
     "grandmother", "grandfather", "coach", "roommate",  "roommates",  "students", "staff",     "employees", "mentor",
     "nurse",     "nurses",    "host",      "guests",    "everyone",   "team's",   "class",     "classmates", "boyfriend",
     "girlfriend", "fiance",   "fiancee",   "grandparents", "in-laws", "volunteers", "interviewer", "plumber",
-    "residents", "members",   "players",
+    "residents", "members",   "players",   "patients",
     "cleaner",   "accountant", "supplier", "organizer", "organiser", "registrar", "group", "hoa",   "babysitter", "vet",       "dentist",  "hr",        "principal", "members"};
 
 const std::initializer_list<std::string_view> kEvents = {
@@ -116,11 +116,19 @@ std::string span(const Words& words, std::size_t first, std::size_t last) {
     return std::string(begin, static_cast<std::size_t>(end - begin));
 }
 
+// Whether a semicolon stands between word `at` and the one before it.
+bool semicolonBefore(const Words& words, std::size_t at) {
+    const char* end = words[at - 1].text.data() + words[at - 1].text.size();
+    return std::string_view(end, static_cast<std::size_t>(words[at].text.data() - end)).find(';') != std::string_view::npos;
+}
+
 // A stop word that does not end a phrase: "on time", "at home", "learning to cook".
 bool continuesPhrase(const Words& words, std::size_t at) {
     if (at + 1 >= words.size() || words[at].clauseEnds) return false;
     const std::string& word = words[at].lower;
     const std::string& next = words[at + 1].lower;
+    // "on 3 and 4 July": two days.
+    if (word == "and" && at > 0 && isNumber(words[at - 1].lower) && isOrdinalDay(next)) return true;
     if ((word == "on" && isOneOf(next, {"time", "schedule", "budget", "track"})) ||
         (word == "on" && at > 0 &&
          isOneOf(words[at - 1].lower, {"extension", "feedback", "help", "advice", "update", "discount", "input", "work"})) ||
@@ -152,11 +160,24 @@ std::optional<std::string> phraseFrom(const Words& words, std::size_t first,
 }
 
 // A name of one or two capitalised words at `at`.
+// The last word of a name after a title at `at`: "Mr. Pieter de Vries", "Professor Adebayo Ogunleye".
+std::size_t titledNameEnd(const Words& words, std::size_t at) {
+    std::size_t last = at + 1;
+    while (last + 1 < words.size() && last < at + 4 && !words[last].clauseEnds &&
+           (startsUpper(words[last + 1].text) ||
+            (isOneOf(words[last + 1].lower, {"de", "van", "der", "von", "da", "di", "del", "la", "le", "du", "al", "bin"}) &&
+             last + 2 < words.size() && startsUpper(words[last + 2].text))))
+        ++last;
+    return last;
+}
+
+bool isTitle(const Word& word) { return isOneOf(word.lower, {"mr", "mrs", "ms", "dr", "mx", "professor", "prof"}); }
+
 std::optional<std::string> nameAt(const Words& words, std::size_t at) {
     if (at >= words.size() || !isNameWord(words[at])) return std::nullopt;
     // "Mr. Alvarez": the title and the name.
-    if (isOneOf(words[at].lower, {"mr", "mrs", "ms", "dr", "mx"}) && at + 1 < words.size() && startsUpper(words[at + 1].text))
-        return span(words, at, at + 1);
+    if (isTitle(words[at]) && at + 1 < words.size() && startsUpper(words[at + 1].text))
+        return span(words, at, titledNameEnd(words, at));
     std::size_t last = at;
     if (!words[at].clauseEnds && at + 1 < words.size() && isNameWord(words[at + 1])) last = at + 1;
     std::string name = span(words, at, last);
@@ -170,8 +191,11 @@ std::optional<std::string> namesAt(const Words& words, std::size_t at) {
     auto name = nameAt(words, at);
     if (!name) return name;
     const std::size_t last = at + wordsOf(*name, 3).size() - 1;
-    if (last + 2 < words.size() && !words[last].clauseEnds && words[last + 1].lower == "and" && isNameWord(words[last + 2]))
-        return span(words, at, last + 2);
+    if (last + 2 < words.size() && !words[last].clauseEnds && words[last + 1].lower == "and" && isNameWord(words[last + 2])) {
+        std::string both = span(words, at, last + 2);
+        if (both.ends_with("'s")) both.erase(both.size() - 2);
+        return both;
+    }
     return name;
 }
 
@@ -219,6 +243,11 @@ std::optional<Genre> genreOf(const Words& words) {
         (anyPair(words, "how", "to") && anyWord(words, {"explain", "explaining", "give", "write", "show", "tell", "describe"}) &&
          !anyPair(words, "ask", "how") && !anyPair(words, "asking", "how")))
         return Genre::instructions;
+    if (!words.empty() && (isOneOf(words[0].lower, {"reply", "respond", "answer"}) ||
+                           (words.size() > 2 && isOneOf(words[0].lower, {"write", "draft"}) &&
+                            isOneOf(words[2].lower, {"reply", "response"}))) &&
+        !anyPrefix(words, {"declin"}))
+        return Genre::reply;
     if (anyPrefix(words, {"condolence", "sympath"}) || anyPair(words, "passed", "away") || anyWord(words, {"died"}))
         return Genre::condolence;
     const bool replying = anyWord(words, {"reply", "respond", "response", "answer"});
@@ -233,7 +262,7 @@ std::optional<Genre> genreOf(const Words& words) {
     if (anyPrefix(words, {"apolog"}) || anyWord(words, {"sorry"})) return Genre::apology;
     if (anyPrefix(words, {"congrat"})) return Genre::occasion;
     if (anyWord(words, {"speech", "toast"})) return Genre::speech;
-    if (anyPrefix(words, {"thank", "grateful", "gratitude"}) || anyWord(words, {"thanks", "appreciation"}))
+    if (anyPrefix(words, {"thank", "grateful", "gratitude"}) || anyWord(words, {"thanks", "appreciation", "thx"}))
         return Genre::thankYou;
     const bool card = anyWord(words, {"message", "card", "note", "wishes", "text", "email", "e-mail"});
     if (card && !anyPrefix(words, {"announc"}) && !anyWord(words, {"party", "lunch", "dinner"}) &&
@@ -289,15 +318,20 @@ const std::initializer_list<std::string_view> kAddressed = {
     "text", "memo", "request", "response", "announcement", "thank-you", "thanks", "write", "send", "it", "poem",
     "invitations", "notes", "messages", "letters", "emails", "speech", "toast", "apologize", "apologise", "sorry",
     "reach", "out", "goodbye", "farewell", "congratulations", "wishes", "update", "complain", "complaint",
-    "reminder", "announce", "explain", "say", "mention", "speak", "talk", "notice", "post", "encouragement"};
+    "reminder", "announce", "explain", "say", "mention", "speak", "talk", "notice", "post", "encouragement", "msg", "sms",
+    "condolences", "congrats", "invite"};
 
 void readRecipient(const Words& words, Facts& facts) {
     // "my son's teacher, Ms. Patel": a titled name is who the text is for.
     for (std::size_t i = 1; i + 1 < words.size() && i < 16; ++i) {
         // "a new employee, Fatima, starting ...": the name after the relation.
         const bool titled = isOneOf(words[i].lower, {"mr", "mrs", "ms", "dr"});
+        // Only a person is named so: "our dog shelter, Paws & Co." and "3º B, Madrid" are no one to greet.
         if (!titled && words[i - 1].clauseEnds && isNameWord(words[i]) &&
-            (isOneOf(words[i - 1].lower, kRelations) || words[i].clauseEnds) && !isOneOf(words[i - 1].lower, {"and", "or"})) {
+            (isOneOf(words[i - 1].lower, kRelations) ||
+             isOneOf(words[i - 1].lower, {"employee", "recruiter", "patient", "intern", "parent", "student", "colleague",
+                                          "msg", "note", "message", "text", "email", "card", "apology", "letter"})) &&
+            !isOneOf(words[i - 1].lower, {"and", "or"})) {
             facts.recipientName = std::string(words[i].text);
             // "the new parents, Ana and Luis"
             if (i + 2 < words.size() && words[i + 1].lower == "and" && isNameWord(words[i + 2]))
@@ -306,8 +340,9 @@ void readRecipient(const Words& words, Facts& facts) {
         }
         if (titled && startsUpper(words[i + 1].text) &&
             isOneOf(words[i - 1].lower, {"to", "for", "teacher", "doctor", "professor", "landlord", "manager", "client",
-                                         "interviewer", "coach", "dentist", "boss", "neighbour", "neighbor"})) {
-            facts.recipientName = span(words, i, i + 1);
+                                         "interviewer", "coach", "dentist", "boss", "neighbour", "neighbor", "customer",
+                                         "parent", "recruiter", "plumber", "landlady"})) {
+            facts.recipientName = span(words, i, titledNameEnd(words, i));
             break;
         }
     }
@@ -331,7 +366,11 @@ void readRecipient(const Words& words, Facts& facts) {
         // "the book club", "our running club": a group named by what it does.
         if (isOneOf(words[at].lower, {"my", "our", "the"}) && !facts.relation) {
             for (std::size_t k = at + 1; k < words.size() && k < at + 4; ++k) {
-                if (isOneOf(words[k].lower, {"club", "choir", "committee", "band", "crew", "squad", "league", "chat"})) {
+                if (words[k].lower == "family" && k == at + 2 && words[at].lower == "the" && isNameWord(words[at + 1])) {
+                    facts.recipientName = span(words, at + 1, k);  // "the Müller family"
+                    return;
+                }
+                if (isOneOf(words[k].lower, {"club", "choir", "committee", "band", "crew", "squad", "league", "chat", "team"})) {
                     facts.relation = std::string(words[k].text);
                     return;
                 }
@@ -367,11 +406,13 @@ void readRecipient(const Words& words, Facts& facts) {
                                        "former", "future"}) || kindNamed) &&
             at + 1 < words.size() && isOneOf(words[at + 1].lower, kRelations)) {
             if (!facts.relation) facts.relation = std::string(words[at + 1].text);
-            if (!facts.recipientName) facts.recipientName = namesAt(words, at + 2);
+            // "my daughter Mei's birthday": Mei's party, not a message to Mei.
+            if (!facts.recipientName && !(at + 2 < words.size() && words[at + 2].lower.ends_with("'s")))
+                facts.recipientName = namesAt(words, at + 2);
             return;
         }
-        if (isOneOf(words[at].lower, {"mr", "mrs", "ms", "dr", "mx"}) && at + 1 < words.size() && startsUpper(words[at + 1].text)) {
-            facts.recipientName = span(words, at, at + 1);
+        if (isTitle(words[at]) && at + 1 < words.size() && startsUpper(words[at + 1].text)) {
+            facts.recipientName = span(words, at, titledNameEnd(words, at));
             return;
         }
         if (auto name = namesAt(words, at); name && !facts.recipientName) {
@@ -385,13 +426,38 @@ void readRecipient(const Words& words, Facts& facts) {
 void readCompany(const Words& words, Facts& facts) {
     if (facts.recipientName) return;
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
-        const bool refundFrom = words[i].lower == "from" && i > 0 && words[i - 1].lower == "refund";
+        const bool refundFrom = (words[i].lower == "from" && i > 0 && words[i - 1].lower == "refund") ||
+                                (words[i].lower == "called" && i > 0 && !isOneOf(words[i - 1].lower, {"is", "was"}));
         const bool namedPlace = i > 0 && isOneOf(words[i - 1].lower, {"the"}) &&
                                 isOneOf(words[i].lower, {"hotel", "restaurant", "shop", "store", "airline", "company",
                                                          "gym", "café", "cafe", "salon", "studio", "clinic", "bakery"});
         if (!refundFrom && !namedPlace) continue;
         if (auto name = nameAt(words, i + 1)) facts.recipientName = name;
         return;
+    }
+    for (std::size_t i = 1; i + 2 < words.size(); ++i) {
+        // "the management of Birchwood Apartments"
+        if (words[i].lower == "management" && words[i + 1].lower == "of") {
+            if (auto name = nameAt(words, i + 2)) facts.recipientName = name;
+            return;
+        }
+        // "the Greenline bus company"
+        if (words[i - 1].lower == "the" && isNameWord(words[i]) && !words[i].clauseEnds &&
+            isOneOf(words[i + 1].lower, {"company", "airline", "bank", "council", "hotel", "restaurant", "gym", "shop", "store"})) {
+            facts.recipientName = std::string(words[i].text);
+            return;
+        }
+        if (words[i - 1].lower == "the" && isNameWord(words[i]) && !words[i].clauseEnds && !words[i + 1].clauseEnds &&
+            isOneOf(words[i + 2].lower, {"company", "airline", "bank"})) {
+            facts.recipientName = std::string(words[i].text);
+            return;
+        }
+        // "a wedding caterer (Bella Cucina)"
+        if (words[i].text.data() > words[i - 1].text.data() + words[i - 1].text.size() && words[i].text.data()[-1] == '(' &&
+            !startsUpper(words[i - 1].text) && isNameWord(words[i])) {
+            facts.recipientName = nameAt(words, i);
+            return;
+        }
     }
 }
 
@@ -429,6 +495,9 @@ std::size_t dateEnd(const Words& words, std::size_t last, bool& range) {
         } else if (at + 1 < words.size() && isMonth(words[at].lower) && isOrdinalDay(words[at + 1].lower)) {
             range = true;
             last = at + 1;
+        } else if (at + 1 < words.size() && isOrdinalDay(words[at].lower) && isMonth(words[at + 1].lower)) {
+            range = true;  // "22 December to 6 January"
+            last = at + 1;
         } else if (isOrdinalDay(words[at].lower) && isNumber(words[at].lower)) {
             range = true;
             last = at;
@@ -456,6 +525,10 @@ void readWhen(const Words& words, Facts& facts) {
                 std::size_t last = i;
                 // "Saturday, June 29" / "Saturday the 5th"
                 if (i + 2 < words.size() && isMonth(words[i + 1].lower) && isOrdinalDay(words[i + 2].lower)) last = i + 2;
+                // "Friday 28th"
+                if (i + 1 < words.size() && !words[i].clauseEnds && isOrdinalDay(words[i + 1].lower) &&
+                    !isNumber(words[i + 1].lower))
+                    last = i + 1;
                 // "Saturday 21 June"
                 if (i + 2 < words.size() && !words[i].clauseEnds && isOrdinalDay(words[i + 1].lower) &&
                     isMonth(words[i + 2].lower))
@@ -471,7 +544,9 @@ void readWhen(const Words& words, Facts& facts) {
                        isMonth(words[i + 2].lower)) {
                 facts.day = "on the " + span(words, i, i + 2);
             } else if (isOrdinalDay(w) && i + 1 < words.size() && isMonth(words[i + 1].lower)) {
-                facts.day = "on " + span(words, i, i + 1);
+                bool range = false;
+                const std::size_t last = dateEnd(words, i + 1, range);
+                facts.day = (range ? "from " : "on ") + span(words, i, last);
             }
         }
         // "by next Friday"
@@ -529,7 +604,11 @@ void readPlace(const Words& words, Facts& facts) {
             const bool capitalised = isNameWord(next);
             const bool owned = isOneOf(next.lower, {"my", "our", "the", "his", "her", "their"}) &&
                                (w == "at" || next.lower != "the");
-            const bool room = isOneOf(next.lower, {"room", "hall", "building", "suite", "floor", "gym", "library"});
+            const bool room = isOneOf(next.lower, {"room", "hall", "building", "suite", "floor", "gym", "library"}) ||
+                              (next.lower == "the" && i + 2 < words.size() &&
+                               isOneOf(words[i + 2].lower, {"canteen", "garden", "park", "kitchen", "lobby", "courtyard",
+                                                            "cafeteria", "clubhouse", "backyard", "yard", "pub", "bar",
+                                                            "church", "staffroom", "playground", "square"}));
             if (!capitalised && !owned && !room && !(w == "at" && next.lower == "home")) continue;
             if (auto phrase = phraseFrom(words, i + 1)) {
                 facts.place = std::string(words[i].lower) + " " + *phrase;
@@ -543,11 +622,17 @@ void readPlace(const Words& words, Facts& facts) {
 // recipient follows), "because" or "about".
 void readReason(const Words& words, Facts& facts) {
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        // "...; we raised 12,400 pounds for the hospice": a later sentence, not what the text is for.
+        if (i > 0 && semicolonBefore(words, i)) return;
         const std::string& w = words[i].lower;
         std::size_t at = i + 1;
         if (w == "for") {
             const Word& next = words[at];
             if (isOneOf(next.lower, {"my", "our"}) && at + 1 < words.size() && isOneOf(words[at + 1].lower, kRelations))
+                continue;
+            // "for my kid's teacher": who, not what for.
+            if (isOneOf(next.lower, {"my", "our"}) && at + 2 < words.size() && words[at + 1].lower.ends_with("'s") &&
+                isOneOf(words[at + 2].lower, kRelations))
                 continue;
             if (isNameWord(next) || (isOneOf(next.lower, {"the", "a", "an"}) && at + 1 < words.size() &&
                                      isOneOf(words[at + 1].lower, {"team", "class", "company"})))
@@ -891,6 +976,15 @@ std::string restFrom(const Words& words, std::size_t first, std::string_view pro
     return rest;
 }
 
+// A clause that gives an order: "return the books", not "the books are due".
+bool isImperative(const Word& word) {
+    return !startsUpper(word.text) && !isNumber(word.text) &&
+           !isOneOf(word.lower, {"the", "a", "an", "my", "our", "your", "his", "her", "their", "this", "that", "these",
+                                 "those", "we", "we're", "we'll", "i", "i'm", "i'll", "you", "he", "she", "they", "it",
+                                 "it's", "there", "everyone", "all", "some", "no", "hes", "shes", "he's", "she's",
+                                 "tomorrow", "today", "tonight", "next", "on", "at", "in", "by"});
+}
+
 // "Tell my landlord the faucet leaks": the first word after the recipient.
 std::size_t afterRecipient(const Words& words, std::size_t at) {
     if (at < words.size() && isOneOf(words[at].lower, {"my", "our", "the", "all", "his", "her"})) ++at;
@@ -991,19 +1085,31 @@ void readSaid(const Words& words, std::string_view prompt, Facts& facts) {
             }
         }
     }
+    // "sorry msg to Chloé, I forgot to pick her up", "complain to my provider Velocinet, the connection drops":
+    // what follows the one written to.
+    for (std::size_t i = 0; i + 2 < words.size() && i < 12 && !first; ++i) {
+        if (words[i].lower != "to" || i == 0 ||
+            !isOneOf(words[i - 1].lower, {"msg", "message", "note", "text", "email", "complain", "complaint", "apologise",
+                                          "apologize", "apology", "sorry", "letter"}))
+            continue;
+        std::size_t at = afterRecipient(words, i + 1);
+        // "my internet provider Velocinet, the connection drops": past a longer name, to its comma.
+        if (at < words.size() && !words[at - 1].clauseEnds) {
+            std::size_t end = at;
+            while (end < words.size() && end < i + 7 && !words[end].clauseEnds && !isOneOf(words[end].lower, {"about", "that", "for", "because"}))
+                ++end;
+            if (end < words.size() && words[end].clauseEnds) at = end + 1;
+        }
+        // "a customer, Mr. Pieter de Vries, whose order ...": a name set off by commas is still who.
+        if (at > i + 1 && at < words.size() && words[at - 1].clauseEnds && !isImperative(words[at]) &&
+            !semicolonBefore(words, at) && !isTitle(words[at]) &&
+            (!startsUpper(words[at].text) || isOneOf(words[at].lower, {"i", "i'm", "i've", "i'll", "i'd"})))
+            first = at;
+    }
     if (!first || *first >= words.size()) return;
     facts.said = restFrom(words, *first, prompt);
     if (facts.said->empty()) facts.said.reset();
     else splitQuestion(facts);
-}
-
-// A clause that gives an order: "return the books", not "the books are due".
-bool isImperative(const Word& word) {
-    return !startsUpper(word.text) && !isNumber(word.text) &&
-           !isOneOf(word.lower, {"the", "a", "an", "my", "our", "your", "his", "her", "their", "this", "that", "these",
-                                 "those", "we", "we're", "we'll", "i", "i'm", "i'll", "you", "he", "she", "they", "it",
-                                 "it's", "there", "everyone", "all", "some", "no", "hes", "shes", "he's", "she's",
-                                 "tomorrow", "today", "tonight", "next", "on", "at", "in", "by"});
 }
 
 // What a reminder is to remember, past the one reminded: "remind the book
@@ -1054,7 +1160,10 @@ bool speaksOnlyOfRecipient(const Words& words, const Facts& facts) {
     for (std::size_t k = 1; k < words.size(); ++k) {
         std::string lower = words[k].lower;
         if (lower.ends_with("'s")) lower.erase(lower.size() - 2);
-        const bool person = isNameWord(words[k]) || isOneOf(lower, kRelations);
+        // "the Hamburg trip", "in Lisbon": a name after an article or a preposition is a place or a thing.
+        const bool placed = isOneOf(words[k - 1].lower, {"the", "in", "from", "to", "at", "on", "near", "of", "via", "into",
+                                                         "a", "an", "our", "my", "your"});
+        const bool person = (isNameWord(words[k]) && !placed) || isOneOf(lower, kRelations);
         if (person && recipient.find(lower) == std::string::npos && lower != lowerAscii(facts.sender.value_or("")) &&
             !isOneOf(lower, {"everyone", "all", "group", "class"}))
             return false;
@@ -1240,6 +1349,16 @@ PromptReading readPrompt(std::string_view prompt) {
             break;
         case Genre::announcement:
             if (!facts.topic) readObject(words, facts, {"announcing", "announce", "announces"}, kObjectStops);
+            // "announcing our café, Kaffeehaus Amsel, now has oat milk": the whole news, past its commas.
+            for (std::size_t i = 0; i + 1 < words.size() && !facts.said; ++i) {
+                if (!isOneOf(words[i].lower, {"announcing", "announce", "announces"}) || words[i + 1].lower == "that") continue;
+                std::string news = restFrom(words, i + 1, prompt);
+                const Words newsWords = wordsOf(news, 40);
+                if (newsWords.size() > 3 && std::any_of(newsWords.begin() + 1, newsWords.end(), [](const Word& word) {
+                        return isOneOf(word.lower, {"has", "have", "is", "are", "will", "opens", "now", "starts", "moves"});
+                    }))
+                    facts.said = news;
+            }
             break;
         case Genre::request:
             for (std::size_t i = 0; i + 1 < words.size(); ++i) {
@@ -1323,7 +1442,7 @@ PromptReading readPrompt(std::string_view prompt) {
         std::string told = trimmed(prompt.substr(colon + 2, std::min<std::size_t>(prompt.size() - colon - 2, 600)));
         while (!told.empty() && told.back() == '.') told.pop_back();
         const Words toldWords = wordsOf(told, 40);
-        if (!toldWords.empty() && listedItemsOf(told).size() < 3 &&
+        if (!toldWords.empty() && (listedItemsOf(told).size() < 3 || reading.genre == Genre::complaint) &&
             (isOneOf(toldWords.front().lower, {"please", "we", "we're", "we'll", "i", "i'm", "i'll", "great", "well",
                                                "congratulations", "congrats", "thanks", "thank", "welcome"}) ||
              anyWord(toldWords, {"is", "are", "will", "was", "has", "have", "closes", "opens", "starts", "moves", "begins",

@@ -342,6 +342,71 @@ const FactCase kFactCases[] = {
     // A reply turns the prompt's answer into words to the one who asked.
     {"Reply to my landlord Ms. Petrova who wants to visit on Thursday at 10: that doesn't work, suggest Friday after 5pm",
      {"Unfortunately, Thursday at 10 doesn't work for me. Would Friday after 5pm work instead?"}, {"Dear Ms. Petrova,"}},
+    {"reply to Olu who asked if i can lend him my drill this weekend - sure, pick it up saturday morning",
+     {"Sure, pick it up saturday morning."}, {"Dear Olu,"}},
+    {"Write a reply to Hélène, who asked if I can present the results at Monday's meeting; say yes but I need the slides from her by Friday noon",
+     {"Yes, but I need the slides from you by Friday noon."}, {"Dear Hélène,"}},
+    {"Write a reply to a parent, Mr. Sato, who asked why his daughter Hana got a C in maths; explain that the last two homework "
+     "assignments were missing and suggest a meeting",
+     {"The last two homework assignments were missing.", "Could we set up a meeting"}, {"Dear Mr. Sato,"}},
+    {"Write a reply declining the invitation to Carla and Hugo's wedding on 12 September because I'll be abroad, and wish them well",
+     {"because I'll be abroad", "all the very best"}, {"Dear Carla and Hugo,", "won't be able to make it"}},
+    // Later sentences and explanations stay; the person's "his" after "my father" is the father's.
+    {"apologise to Lars for missing his birthday dinner at Tavola last night, my train from Leeds was cancelled",
+     {"missing your birthday dinner at Tavola last night", "My train from Leeds was cancelled."}, {"Dear Lars,"}},
+    {"Write an apology email to a customer, Mr. Pieter de Vries, whose order of two oak chairs arrived with a cracked leg; we "
+     "will ship a replacement by Monday at no cost",
+     {"your order of two oak chairs arrived with a cracked leg", "We will ship a replacement by Monday at no cost."},
+     {"Dear Mr. Pieter de Vries,"}},
+    {"sorry msg to Chloé, I forgot to pick her up from the airport on Friday and she waited 2 hours at Terminal 2",
+     {"I forgot to pick you up from the airport on Friday and you waited 2 hours at Terminal 2"}, {"Chloé,", "sorry"}},
+    {"Write an apology to my neighbour Fatima because my dog dug up her tulip bed on Saturday, offer to replace the bulbs",
+     {"my dog dug up your tulip bed on Saturday", "I'd be happy to replace the bulbs."}, {"sorry"}},
+    {"Write a thank-you message to our volunteers who helped at the Riverside charity run on Sunday; we raised 12,400 pounds "
+     "for the children's hospice",
+     {"helping at the Riverside charity run on Sunday", "We raised 12,400 pounds for the children's hospice."}, {"Hi all,"}},
+    {"thank you email to Dr. Nakamura for looking after my father during his two weeks in hospital",
+     {"looking after my father during his two weeks in hospital"}, {"Dear Dr. Nakamura,"}},
+    {"thx note to Giulia for covering my shifts at the café on 3 and 4 July while i moved flats",
+     {"covering my shifts at the café on 3 and 4 July"}, {"thank you"}},
+    {"Write a thank-you card message for my kid's teacher Mr. Haddad at the end of the school year; my son Omar loved the "
+     "science projects",
+     {"a wonderful year", "My son Omar loved the science projects."}, {"Dear Mr. Haddad,"}},
+    // A complaint keeps all it says, in sentences, to the company it names.
+    {"complain to my internet provider Velocinet, the connection drops every evening between 8 and 11 and I pay for 500 Mbit but get about 40",
+     {"the connection drops every evening between 8 and 11 and I pay for 500 Mbit but get about 40"}, {"complain"}},
+    {"Write a polite but firm complaint to the management of Birchwood Apartments about the broken lift in block C, out of "
+     "order for 19 days, my mother is 84 and lives on the 6th floor",
+     {"the broken lift in block C, out of order for 19 days. My mother is 84 and lives on the 6th floor."},
+     {"Dear Birchwood Apartments,"}},
+    {"Write a complaint to the Greenline bus company: the 7:42 number 18 bus skipped the Ashby Road stop three times this week",
+     {"the 7:42 number 18 bus skipped the Ashby Road stop three times this week"}, {"Dear Greenline,"}},
+    {"Refund request to a wedding caterer (Bella Cucina) who served 60 portions instead of the 80 we paid for on 17 August",
+     {"you served 60 portions instead of the 80 we paid for on 17 August"}, {"Dear Bella Cucina,", "refund"}},
+    {"Write an email asking StreamBox to refund the annual subscription of 89 dollars that renewed automatically on 3 September "
+     "even though I cancelled on 30 August",
+     {"the annual subscription of 89 dollars that renewed automatically on 3 September even though I cancelled on 30 August."},
+     {"refund"}},
+    // Posts and notices say what they are given, whole.
+    {"tweet for our bookshop: author Chimamanda reading night moved to Thursday 7pm, free entry, limited seats",
+     {"Author Chimamanda reading night moved to Thursday 7pm, free entry, limited seats."}, {}},
+    {"Write a Facebook post for the Oakfield Primary PTA asking for donations of old books for the summer fair on 21 June",
+     {"donations of old books for the summer fair on 21 June"}, {"We're asking for"}},
+    {"Write a social media post announcing our café, Kaffeehaus Amsel, now has oat milk and a new cardamom bun",
+     {"our café, Kaffeehaus Amsel, now has oat milk and a new cardamom bun"}, {}},
+    {"Write a notice for parents that head lice have been found in class 2B and what they should do",
+     {"head lice have been found in class 2B."}, {"[Steps to Take]"}},
+    // Dates, places and groups as the prompt gives them.
+    {"Write an out-of-office reply: I'm away from 22 December to 6 January, urgent questions to Beatriz Santos",
+     {"from 22 December to 6 January", "Beatriz Santos"}, {"out of the office"}},
+    {"invite the whole office to a farewell lunch for Margarethe, Friday 28th at 12:30 in the canteen",
+     {"Friday 28th at 12:30 in the canteen"}, {"Margarethe"}},
+    {"Write a message congratulating the Lisbon sales team on beating the Q3 target by 18 percent",
+     {"beating the Q3 target by 18 percent"}, {"Hi all,"}},
+    {"congratulate Keanu on his promotion to head chef at Saltwater, keep it fun", {"your promotion to head chef at Saltwater!"},
+     {"Hi Keanu,"}},
+    {"Write a short sympathy card for the Müller family after the loss of their grandfather Heinrich, who used to teach me chess",
+     {"your grandfather Heinrich, who used to teach me chess"}, {"Dear Müller family,"}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {
