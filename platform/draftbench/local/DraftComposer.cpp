@@ -185,6 +185,32 @@ std::string thankYou(const Writer& w) {
     return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
 }
 
+// What else an invitation prompt lists after commas and the opening does not
+// say yet: "dress code 1980s", "please RSVP to Jonas by Wednesday".
+std::string invitationDetails(const std::string& prompt, const std::string& opening) {
+    const std::string said = lowerAscii(opening);
+    std::vector<std::string> notes;
+    std::string requests;
+    const std::vector<std::string> pieces = piecesOf(prompt, ", ");
+    for (std::size_t k = 1; k < pieces.size(); ++k) {
+        std::string piece = withoutInstructions(pieces[k]);
+        const std::vector<Word> words = wordsOf(piece, 24);
+        if (words.empty()) continue;
+        const bool known = std::any_of(words.begin(), words.end(), [&](const Word& word) {
+            return word.lower.size() >= 4 && !isOneOf(word.lower, {"please", "with", "from", "your", "will", "have", "this", "that"}) &&
+                   said.find(word.lower) != std::string::npos;
+        });
+        if (known) continue;
+        if (isOneOf(words[0].lower, {"please", "bring", "rsvp", "wear", "come"})) {
+            const std::string asked = isOneOf(words[0].lower, {"please"}) ? piece : "please " + piece;
+            requests += " " + asSentence(asked);
+        } else {
+            notes.push_back(piece);
+        }
+    }
+    return (notes.empty() ? std::string() : " " + asSentence("Good to know: " + joined(notes, ", "))) + requests;
+}
+
 std::string invitation(const Writer& w) {
     static constexpr std::string_view kOpen[] = {
         "You're invited to {event}{whenwhere}!",
@@ -225,6 +251,16 @@ std::string invitation(const Writer& w) {
         break;
     }
     std::string opening = fill(w.pick(kOpen, 1), "event", event);
+    // "to Professor Ogunleye to give the keynote at our conference": a part to play, as asked.
+    for (std::size_t k = 1; k + 1 < promptWords.size(); ++k) {
+        if (promptWords[k].lower != "to" || !isOneOf(promptWords[k + 1].lower, {"give", "speak", "present", "lead", "host", "perform",
+                                                                               "judge", "open", "deliver", "chair", "join"}))
+            continue;
+        const auto begin = static_cast<std::size_t>(promptWords[k + 1].text.data() - w.plan().prompt.data());
+        const std::string part = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(begin)));
+        return letter(w, {"I'd like to invite you to " + addressed(part) + ".", w.pick(kWork, 2), "",
+                          "Could you let me know whether you would be able to?", "", ""});
+    }
     // "inviting my friends to watch the final at my place": an activity, not an event.
     if (!facts.event) {
         for (std::size_t k = 1; k + 1 < promptWords.size(); ++k) {
@@ -258,7 +294,7 @@ std::string invitation(const Writer& w) {
                                      "training", "review", "demo", "interview", "launch", "offsite", "farewell"})
                                 ? Phrases(kWork)
                                 : Phrases(kSocial);
-    return letter(w, {opening, w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
+    return letter(w, {opening + invitationDetails(w.plan().prompt, opening), w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
 }
 
 std::string apology(const Writer& w) {

@@ -306,6 +306,8 @@ std::string questionSentence(const std::string& question) {
     while (!asked.empty() && (asked.back() == '.' || asked.back() == '?')) asked.pop_back();
     const std::vector<Word> words = wordsOf(asked, 1);
     if (words.empty()) return {};
+    // "to do something": about what was just said.
+    if (lowerAscii(asked) == "to do something") return "Could you please do something about it?";
     if (words[0].lower == "to") return "Could you " + trimmed(std::string_view(asked).substr(2)) + "?";
     if (isOneOf(words[0].lower, {"when", "if", "whether", "what", "how", "who", "where", "which", "why"}))
         return "Could you let me know " + asked + "?";
@@ -317,7 +319,9 @@ bool withoutDeterminer(const std::string& phrase) {
                                                         "this", "that", "these", "those", "some"};
     const std::vector<Word> words = wordsOf(phrase, 1);
     if (words.empty()) return false;
+    // "Mei's party" has its owner for a determiner.
     return std::find(std::begin(kDeterminers), std::end(kDeterminers), words[0].lower) == std::end(kDeterminers) &&
+           !words[0].lower.ends_with("'s") &&
            !words.back().lower.ends_with("s");
 }
 

@@ -3,6 +3,7 @@
 #include "platform/draftbench/local/PromptAnalysis.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <initializer_list>
 #include <utility>
@@ -319,7 +320,7 @@ const std::initializer_list<std::string_view> kAddressed = {
     "invitations", "notes", "messages", "letters", "emails", "speech", "toast", "apologize", "apologise", "sorry",
     "reach", "out", "goodbye", "farewell", "congratulations", "wishes", "update", "complain", "complaint",
     "reminder", "announce", "explain", "say", "mention", "speak", "talk", "notice", "post", "encouragement", "msg", "sms",
-    "condolences", "congrats", "invite"};
+    "condolences", "congrats", "invite", "smth", "something"};
 
 void readRecipient(const Words& words, Facts& facts) {
     // "my son's teacher, Ms. Patel": a titled name is who the text is for.
@@ -351,7 +352,9 @@ void readRecipient(const Words& words, Facts& facts) {
                                isOneOf(words[i - 1].lower, kAddressed);
         if (!addressed && !isOneOf(words[i].lower, {"thank", "thanking", "invite", "inviting", "dear", "tell", "ask", "let", "welcoming",
                                                     "asking", "email", "remind", "congratulate", "welcome", "thanks",
-                                                    "congratulating", "reminding", "telling", "remind", "wish"}))
+                                                    "congratulating", "reminding", "telling", "remind", "wish", "message",
+                                                    "msg", "text"}) &&
+            !(i > 0 && isOneOf(words[i].lower, {"message", "msg", "text"}) && !words[i - 1].clauseEnds))
             continue;
         std::size_t at = i + 1;
         // "remind everyone", "thank the volunteers": a group named without a name.
@@ -405,6 +408,8 @@ void readRecipient(const Words& words, Facts& facts) {
         if ((isOneOf(words[at].lower, {"my", "our", "the", "a", "an", "new", "dear", "old", "lovely", "wonderful", "amazing",
                                        "former", "future"}) || kindNamed) &&
             at + 1 < words.size() && isOneOf(words[at + 1].lower, kRelations)) {
+            // "an invite for my daughter Mei's party" is for Mei's guests.
+            if (at + 2 < words.size() && words[at + 2].lower.ends_with("'s") && isNameWord(words[at + 2])) return;
             if (!facts.relation) facts.relation = std::string(words[at + 1].text);
             // "my daughter Mei's birthday": Mei's party, not a message to Mei.
             if (!facts.recipientName && !(at + 2 < words.size() && words[at + 2].lower.ends_with("'s")))
@@ -474,6 +479,8 @@ void readEvent(const Words& words, Facts& facts) {
                                                  "thank-you", "thanks", "thank", "you"}) &&
                words[first - 1].text.size() <= kLongestWord && !isWeekday(words[first - 1].lower)) {
             --first;
+            // "my daughter Mei's 7th birthday": the party is Mei's.
+            if (words[first].lower.ends_with("'s") && isNameWord(words[first])) break;
         }
         std::size_t last = i;
         while (!words[last].clauseEnds && last + 1 < words.size() && isOneOf(words[last + 1].lower, kEvents)) ++last;
@@ -521,6 +528,10 @@ void readWhen(const Words& words, Facts& facts) {
             } else if (isOneOf(w, {"this", "next"}) && i + 1 < words.size() &&
                        (isWeekday(words[i + 1].lower) || isOneOf(words[i + 1].lower, {"week", "weekend", "month"}))) {
                 facts.day = span(words, i, i + 1);
+            } else if (isOneOf(w, {"mon", "tue", "tues", "wed", "thu", "thur", "thurs", "fri", "sat", "sun"}) && i > 0 &&
+                       (words[i - 1].clauseEnds || isOneOf(words[i - 1].lower, {"on", "starts", "from", "until", "by"})) &&
+                       i + 1 < words.size() && std::isdigit(static_cast<unsigned char>(words[i + 1].text[0]))) {
+                facts.day = "on " + std::string(words[i].text);
             } else if (isWeekday(w)) {
                 std::size_t last = i;
                 // "Saturday, June 29" / "Saturday the 5th"
@@ -612,6 +623,18 @@ void readPlace(const Words& words, Facts& facts) {
             if (!capitalised && !owned && !room && !(w == "at" && next.lower == "home")) continue;
             if (auto phrase = phraseFrom(words, i + 1)) {
                 facts.place = std::string(words[i].lower) + " " + *phrase;
+                // "at The Copper Kettle, 12 Bridge Street": the address that follows.
+                std::size_t last = i + 1 + wordsOf(*phrase, kLongestPhrase).size();
+                while (last < words.size() && words[last - 1].clauseEnds && !semicolonBefore(words, last) &&
+                       (startsUpper(words[last].text) || std::isdigit(static_cast<unsigned char>(words[last].text[0]))) &&
+                       !isWeekday(words[last].lower) && !isMonth(words[last].lower) &&
+                       !(isClockTime(words[last].lower) && !isNumber(words[last].lower))) {
+                    std::size_t end = last;
+                    while (end + 1 < words.size() && !words[end].clauseEnds && end < last + 4) ++end;
+                    if (!words[end].clauseEnds && end + 1 < words.size()) break;
+                    facts.place = std::string(words[i].lower) + " " + span(words, i + 1, end);
+                    last = end + 1;
+                }
                 return;
             }
         }
@@ -1014,9 +1037,13 @@ void splitQuestion(Facts& facts) {
     const std::string& said = *facts.said;
     const std::vector<Word> words = wordsOf(said, 120);
     for (std::size_t i = 1; i + 1 < words.size(); ++i) {
-        if (words[i].lower != "and" || words[i + 1].lower != "ask") continue;
-        std::size_t at = i + 2;
+        // "... and ask when a plumber can come", "..., ask her nicely to do something"
+        const bool andAsk = words[i].lower == "and" && words[i + 1].lower == "ask";
+        const bool commaAsk = words[i].lower == "ask" && words[i - 1].clauseEnds;
+        if (!andAsk && !commaAsk) continue;
+        std::size_t at = andAsk ? i + 2 : i + 1;
         if (at < words.size() && isOneOf(words[at].lower, {"him", "her", "them", "you"})) ++at;
+        while (at < words.size() && isOneOf(words[at].lower, {"nicely", "politely", "kindly", "gently"})) ++at;
         if (at >= words.size()) return;
         const auto cut = static_cast<std::size_t>(words[i].text.data() - said.data());
         const auto asked = static_cast<std::size_t>(words[at].text.data() - said.data());
@@ -1090,7 +1117,7 @@ void readSaid(const Words& words, std::string_view prompt, Facts& facts) {
     for (std::size_t i = 0; i + 2 < words.size() && i < 12 && !first; ++i) {
         if (words[i].lower != "to" || i == 0 ||
             !isOneOf(words[i - 1].lower, {"msg", "message", "note", "text", "email", "complain", "complaint", "apologise",
-                                          "apologize", "apology", "sorry", "letter"}))
+                                          "apologize", "apology", "sorry", "letter", "smth", "something"}))
             continue;
         std::size_t at = afterRecipient(words, i + 1);
         // "my internet provider Velocinet, the connection drops": past a longer name, to its comma.
@@ -1313,6 +1340,11 @@ PromptReading readPrompt(std::string_view prompt) {
     reading.instruction = instructionOf(words, prompt);
     Facts& facts = reading.facts;
     readRecipient(words, facts);
+    // "Professor Lindqvist", "Coach Ruiz": the title is part of how they are greeted.
+    if (facts.recipientName && facts.relation && startsUpper(*facts.relation) &&
+        isOneOf(lowerAscii(*facts.relation), {"professor", "coach", "doctor", "aunt", "uncle"}) &&
+        prompt.find(*facts.relation + " " + *facts.recipientName) != std::string_view::npos)
+        facts.recipientName = *facts.relation + " " + *facts.recipientName;
     readCompany(words, facts);
     readEvent(words, facts);
     readWhen(words, facts);

@@ -407,6 +407,23 @@ const FactCase kFactCases[] = {
      {"Hi Keanu,"}},
     {"Write a short sympathy card for the Müller family after the loss of their grandfather Heinrich, who used to teach me chess",
      {"your grandfather Heinrich, who used to teach me chess"}, {"Dear Müller family,"}},
+    // An invitation keeps the address, the details listed after it and what guests are asked;
+    // a speaker is invited to speak, and a child's party is the child's.
+    {"Write an invitation to my 40th birthday party on Saturday 19 October at 7pm at The Copper Kettle, 12 Bridge Street, dress code 1980s",
+     {"my 40th birthday party", "on Saturday 19 October at 7pm at The Copper Kettle, 12 Bridge Street", "dress code 1980s"}, {"Hi everyone,"}},
+    {"invite the whole office to a farewell lunch for Margarethe, Friday 28th at 12:30 in the canteen, please RSVP to Jonas by Wednesday",
+     {"Please RSVP to Jonas by Wednesday."}, {"Margarethe"}},
+    {"Write a formal invitation to Professor Adebayo Ogunleye to give the keynote at our regional teachers conference in Bristol on 23 May",
+     {"give the keynote at our regional teachers conference in Bristol on 23 May"}, {"Dear Professor Adebayo Ogunleye,", "invite you"}},
+    {"please write a invite for my daughter Mei's 7th birthday, unicorn theme, sat 2-5pm, trampoline park on Harbour Lane",
+     {"Mei's 7th birthday", "unicorn theme", "on Harbour Lane"}, {"Hi everyone,"}},
+    // Chatty and terse prompts: the request after a comma, a title with the name, the verb "message".
+    {"hey can u write smth to my neighbour Olamide, her dog keeps barking at night and I cant sleep, ask her nicely to do something",
+     {"your dog keeps barking at night and I cant sleep", "Could you please do something about it?"}, {"Hi Olamide,"}},
+    {"Write a polite email to Professor Lindqvist asking for an extension on my essay until Monday because I was ill",
+     {"an extension on my essay until Monday because I was ill"}, {"Dear Professor Lindqvist,"}},
+    {"message the team: standup is cancelled tomorrow, Priya is out sick", {"standup is cancelled tomorrow, Priya is out sick"},
+     {"Hi all,"}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {
