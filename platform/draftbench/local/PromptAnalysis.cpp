@@ -80,7 +80,7 @@ const std::initializer_list<std::string_view> kRelations = {
     "grandmother", "grandfather", "coach", "roommate",  "roommates",  "students", "staff",     "employees", "mentor",
     "nurse",     "nurses",    "host",      "guests",    "everyone",   "team's",   "class",     "classmates", "boyfriend",
     "girlfriend", "fiance",   "fiancee",   "grandparents", "in-laws", "volunteers", "interviewer", "plumber",
-    "residents", "members",   "players",   "patients",
+    "residents", "members",   "players",   "patients",  "recruiter", "employee", "intern",
     "cleaner",   "accountant", "supplier", "organizer", "organiser", "registrar", "group", "hoa",   "babysitter", "vet",       "dentist",  "hr",        "principal", "members"};
 
 const std::initializer_list<std::string_view> kEvents = {
@@ -330,8 +330,10 @@ void readRecipient(const Words& words, Facts& facts) {
         // Only a person is named so: "our dog shelter, Paws & Co." and "3º B, Madrid" are no one to greet.
         if (!titled && words[i - 1].clauseEnds && isNameWord(words[i]) &&
             (isOneOf(words[i - 1].lower, kRelations) ||
-             isOneOf(words[i - 1].lower, {"employee", "recruiter", "patient", "intern", "parent", "student", "colleague",
-                                          "msg", "note", "message", "text", "email", "card", "apology", "letter"})) &&
+             (words[i].clauseEnds && words[i - 1].lower.size() > 2 && !startsUpper(words[i - 1].text) &&
+              !isOneOf(words[i - 1].lower, {"shelter", "flat", "café", "cafe", "shop", "studio", "company", "bakery",
+                                            "restaurant", "apartment", "house", "hotel", "club", "school", "bar", "salon",
+                                            "gym", "office", "street", "road"}))) &&
             !isOneOf(words[i - 1].lower, {"and", "or"})) {
             facts.recipientName = std::string(words[i].text);
             // "the new parents, Ana and Luis"
@@ -373,7 +375,8 @@ void readRecipient(const Words& words, Facts& facts) {
                     facts.recipientName = span(words, at + 1, k);  // "the Müller family"
                     return;
                 }
-                if (isOneOf(words[k].lower, {"club", "choir", "committee", "band", "crew", "squad", "league", "chat", "team"})) {
+                if (isOneOf(words[k].lower, {"club", "choir", "committee", "band", "crew", "squad", "league", "chat", "team",
+                                             "group"})) {
                     facts.relation = std::string(words[k].text);
                     return;
                 }

@@ -424,6 +424,10 @@ const FactCase kFactCases[] = {
      {"an extension on my essay until Monday because I was ill"}, {"Dear Professor Lindqvist,"}},
     {"message the team: standup is cancelled tomorrow, Priya is out sick", {"standup is cancelled tomorrow, Priya is out sick"},
      {"Hi all,"}},
+    {"Write a message telling my running group that Thursday's run starts at 6:30 from the bakery on Kastanienallee",
+     {"Thursday's run starts at 6:30 from the bakery on Kastanienallee"}, {"Hi all,"}},
+    {"reply to a recruiter, Sam Whitfield, who offered me a sales role; I'm not interested right now but thank him",
+     {"I'm not interested right now"}, {"Dear Sam,"}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {
