@@ -147,7 +147,7 @@ std::string thankYou(const Writer& w) {
             else verb.erase(verb.size() - 2);
             const auto rest = static_cast<std::size_t>(after.front().text.data() - w.plan().prompt.data()) + after.front().text.size();
             std::string what = trimmed(std::string_view(w.plan().prompt).substr(rest));
-            while (!what.empty() && (what.back() == '.' || what.back() == '!')) what.pop_back();
+            what = withoutInstructions(what.substr(0, what.find(';')));
             reason = verb + "ing" + (what.empty() ? "" : " " + addressed(what));
         }
     }
@@ -161,7 +161,13 @@ std::string thankYou(const Writer& w) {
     }
     if (!facts.reason) {
         if (const auto occasion = guestsOccasion(w.plan())) reason = "celebrating " + *occasion + " with us";
+        // A teacher at the end of the school year is thanked for the year.
+        else if (lowerPrompt.find("end of the school year") != std::string::npos ||
+                 lowerPrompt.find("end of the year") != std::string::npos)
+            reason = "a wonderful year";
     }
+    // "; my son Omar loved the science projects": said after the thanks.
+    if (std::string later = laterSentence(w.plan().prompt); !later.empty()) reason += ". " + later.substr(0, later.size() - 1);
     const bool customers = facts.relation && isOneOf(lowerAscii(*facts.relation), {"customers", "clients", "guests", "client", "customer"});
     if (customers && reason.starts_with("celebrating")) {
         return letter(w, {"Thank you for " + reason + ".", "Having you there made the day even more special.", "",
@@ -180,6 +186,32 @@ std::string thankYou(const Writer& w) {
                                                    "I really appreciate it."};
     static constexpr std::string_view kClose[] = {"Thank you again!", "Thanks again!", "Thank you so much."};
     return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
+}
+
+// What else an invitation prompt lists after commas and the opening does not
+// say yet: "dress code 1980s", "please RSVP to Jonas by Wednesday".
+std::string invitationDetails(const std::string& prompt, const std::string& opening) {
+    const std::string said = lowerAscii(opening);
+    std::vector<std::string> notes;
+    std::string requests;
+    const std::vector<std::string> pieces = piecesOf(prompt, ", ");
+    for (std::size_t k = 1; k < pieces.size(); ++k) {
+        std::string piece = withoutInstructions(pieces[k]);
+        const std::vector<Word> words = wordsOf(piece, 24);
+        if (words.empty()) continue;
+        const bool known = std::any_of(words.begin(), words.end(), [&](const Word& word) {
+            return word.lower.size() >= 4 && !isOneOf(word.lower, {"please", "with", "from", "your", "will", "have", "this", "that"}) &&
+                   said.find(word.lower) != std::string::npos;
+        });
+        if (known) continue;
+        if (isOneOf(words[0].lower, {"please", "bring", "rsvp", "wear", "come"})) {
+            const std::string asked = isOneOf(words[0].lower, {"please"}) ? piece : "please " + piece;
+            requests += " " + asSentence(asked);
+        } else {
+            notes.push_back(piece);
+        }
+    }
+    return (notes.empty() ? std::string() : " " + asSentence("Good to know: " + joined(notes, ", "))) + requests;
 }
 
 std::string invitation(const Writer& w) {
@@ -203,14 +235,57 @@ std::string invitation(const Writer& w) {
     if (facts.event && withoutDeterminer(event)) event = (isOneOf(lowerAscii(event.substr(0, 1)), {"a", "e", "i", "o", "u"}) ? "an " : "a ") + event;
     // "the budget review with Marta": who else is there.
     const std::vector<Word> promptWords = wordsOf(w.plan().prompt, 60);
+    // "a farewell lunch for Beatriz": who it is for.
     for (std::size_t k = 0; k + 1 < promptWords.size(); ++k) {
-        if (promptWords[k].lower != "with" || !startsUpper(promptWords[k + 1].text) || promptWords[k + 1].startsSentence) continue;
-        const std::string with = " with " + std::string(promptWords[k + 1].text);
-        if (event.find(with) == std::string::npos) event += with;
+        if (!isOneOf(promptWords[k].lower, {"with", "for"}) || !startsUpper(promptWords[k + 1].text) ||
+            promptWords[k + 1].startsSentence || (promptWords[k].lower == "for" && !facts.event))
+            continue;
+        const std::string with = " " + promptWords[k].lower + " " + std::string(promptWords[k + 1].text);
+        if (event.find(with) == std::string::npos && facts.recipientName != std::string(promptWords[k + 1].text)) event += with;
+        break;
+    }
+    // "drinks ... to celebrate my new job": what it marks.
+    const std::string lowerPrompt = lowerAscii(w.plan().prompt);
+    std::string purpose;
+    for (std::string_view marker : {" to celebrate ", " to mark ", " to say goodbye to ", " to welcome "}) {
+        const std::size_t at = lowerPrompt.find(marker);
+        if (at == std::string::npos) continue;
+        purpose = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(at)));
         break;
     }
     std::string opening = fill(w.pick(kOpen, 1), "event", event);
-    opening = fill(opening, "whenwhere", whenAndWhere(w.plan(), true));
+    // "to Professor Ogunleye to give the keynote at our conference": a part to play, as asked.
+    for (std::size_t k = 1; k + 1 < promptWords.size(); ++k) {
+        if (promptWords[k].lower != "to" || !isOneOf(promptWords[k + 1].lower, {"give", "speak", "present", "lead", "host", "perform",
+                                                                               "judge", "open", "deliver", "chair", "join"}))
+            continue;
+        const auto begin = static_cast<std::size_t>(promptWords[k + 1].text.data() - w.plan().prompt.data());
+        const std::string part = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(begin)));
+        return letter(w, {"I'd like to invite you to " + addressed(part) + ".", w.pick(kWork, 2), "",
+                          "Could you let me know whether you would be able to?", "", ""});
+    }
+    // "inviting my friends to watch the final at my place": an activity, not an event.
+    if (!facts.event) {
+        for (std::size_t k = 1; k + 1 < promptWords.size(); ++k) {
+            if (promptWords[k].lower != "to" || !isOneOf(promptWords[k + 1].lower, {"watch", "play", "see", "celebrate", "join",
+                                                                                   "come", "help", "meet", "try", "cook"}))
+                continue;
+            std::size_t last = k + 1;
+            while (last + 1 < promptWords.size() && !promptWords[last].clauseEnds &&
+                   !isOneOf(promptWords[last + 1].lower, {"on", "at", "in", "this", "next", "tomorrow", "tonight", "please",
+                                                          "for", "from", "and"}))
+                ++last;
+            const auto begin = static_cast<std::size_t>(promptWords[k + 1].text.data() - w.plan().prompt.data());
+            const auto end = static_cast<std::size_t>(promptWords[last].text.data() + promptWords[last].text.size() -
+                                                      w.plan().prompt.data());
+            opening = "Would you like to " + std::string(promptWords[k + 1].lower == "come" ? "" : "come and ") +
+                      addressed(w.plan().prompt.substr(begin, end - begin)) + "{whenwhere}?";
+            purpose.clear();
+            break;
+        }
+    }
+    opening = fill(opening, "whenwhere", whenAndWhere(w.plan(), true) + (purpose.empty() ? "" : " " + purpose));
+
     const std::vector<Word> words = wordsOf(event, 16);
     const auto names = [&](std::initializer_list<std::string_view> kinds) {
         return std::any_of(words.begin(), words.end(), [&](const Word& word) { return isOneOf(word.lower, kinds); });
@@ -222,7 +297,7 @@ std::string invitation(const Writer& w) {
                                      "training", "review", "demo", "interview", "launch", "offsite", "farewell"})
                                 ? Phrases(kWork)
                                 : Phrases(kSocial);
-    return letter(w, {opening, w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
+    return letter(w, {opening + invitationDetails(w.plan().prompt, opening), w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
 }
 
 std::string apology(const Writer& w) {
@@ -244,10 +319,37 @@ std::string apology(const Writer& w) {
     static constexpr std::string_view kCustomerClose[] = {"Thank you for your patience.", "Thank you for your understanding.",
                                                           "Please accept our apologies once more."};
     // "because my dog dug up her garden": sorry that it happened.
-    std::string opening = fill(w.pick(kOpen, 1), "reason", reasonOr(w.plan().facts, "Reason"));
-    if (const std::optional<std::string>& reason = w.plan().facts.reason;
-        reason && lowerAscii(w.plan().prompt).find("because " + lowerAscii(*reason)) != std::string::npos)
+    const Facts& facts = w.plan().facts;
+    std::string opening = fill(w.pick(kOpen, 1), "reason", reasonOr(facts, "Reason"));
+    const std::optional<std::string>& reason = facts.reason;
+    if (reason && lowerAscii(w.plan().prompt).find("because " + lowerAscii(*reason)) != std::string::npos)
         opening = "I'm so sorry that " + addressed(*reason) + ".";
+    // "that the report will be two days late", "that the pool will be closed ... for repairs"
+    else if (facts.said && (!reason || facts.said->find(*reason) != std::string::npos)) {
+        std::string said = *facts.said;
+        for (std::string_view offer : {" and offer ", " and offering "}) {
+            if (const std::size_t at = said.find(offer); at != std::string::npos) said.erase(at);
+        }
+        opening = "I'm so sorry that " + saidClause(inSentences(said)) + ".";
+    }
+    // "a customer whose order arrived with a cracked leg"
+    else if (const std::size_t whose = lowerAscii(w.plan().prompt).find(" whose "); !reason && whose != std::string::npos) {
+        std::string what = trimmed(std::string_view(w.plan().prompt).substr(whose + 7));
+        what = what.substr(0, what.find(';'));
+        opening = "I'm so sorry that your " + addressed(withoutInstructions(what)) + ".";
+    }
+    // "missing his birthday dinner, my train from Leeds was cancelled": why it happened.
+    if (reason && !opening.starts_with("I'm so sorry that")) {
+        const std::size_t at = w.plan().prompt.find(*reason + ", ");
+        if (at != std::string::npos) {
+            const std::string why = trimmed(std::string_view(w.plan().prompt).substr(at + reason->size() + 2));
+            const std::vector<Word> whyWords = wordsOf(why, 2);
+            if (!whyWords.empty() && isOneOf(whyWords[0].lower, {"my", "i", "i'm", "the", "our", "we", "it", "there"}))
+                opening += " " + asSentence(withoutInstructions(addressed(why)));
+        }
+    }
+    if (std::string remedy = remedyOffered(w.plan().prompt); !remedy.empty()) opening += " " + remedy;
+    else if (std::string later = laterSentence(w.plan().prompt); !later.empty()) opening += " " + later;
     return letter(w, {opening, w.pick(middle, 2), "",
                       w.pick(customer ? Phrases(kCustomerClose) : Phrases(kClose), 4), "", ""});
 }
@@ -350,17 +452,42 @@ std::string request(const Writer& w) {
                          });
     Phrases middle = timeOff ? Phrases(kWorkMiddle) : Phrases(kNeutralMiddle);
     const std::string lowerPrompt = lowerAscii(w.plan().prompt);
-    if (const std::size_t refund = lowerPrompt.find("refund for "); refund != std::string::npos) {
-        std::string item = trimmed(std::string_view(w.plan().prompt).substr(refund + 11));
-        while (!item.empty() && item.back() == '.') item.pop_back();
+    // "a refund for the concert tickets", "a refund from GreenFly for my flight", "my money back for the blender".
+    std::size_t refund = lowerPrompt.find("refund");
+    if (refund == std::string::npos) refund = lowerPrompt.find("money back");
+    const std::size_t refundFor = refund == std::string::npos ? refund : lowerPrompt.find(" for ", refund);
+    // "asking StreamBox to refund the annual subscription of 89 dollars ...": the whole of what is to be refunded.
+    if (const std::size_t toRefund = lowerPrompt.find(" to refund "); toRefund != std::string::npos) {
+        std::string item = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(toRefund + 11)));
+        return letter(w, {"I'm writing to ask for a refund of " + addressed(item) + ".",
+                          "I'd be grateful if you could confirm the refund and let me know when to expect it.", "",
+                          "Thank you for your help.", "", ""});
+    }
+    // "a refund request to a caterer who served 60 portions instead of 80": why.
+    if (const std::size_t who = lowerPrompt.find(" who "); refund != std::string::npos && who != std::string::npos &&
+                                                         (refundFor == std::string::npos || refundFor > who)) {
+        std::string what = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(who + 5)));
+        return letter(w, {"I'm writing to ask for a refund: you " + addressed(what) + ".",
+                          "I'd be grateful if you could confirm the refund and let me know when to expect it.", "",
+                          "Thank you for your help.", "", ""});
+    }
+    if (refundFor != std::string::npos && refundFor < refund + 40) {
+        std::string item = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(refundFor + 5)));
+        while (!item.empty() && (item.back() == '.' || item.back() == ',')) item.pop_back();
         static constexpr std::string_view kRefund[] = {
             "Please let me know what you need from me, and when I can expect the refund.",
             "Could you let me know how to return it, if needed, and when the refund will be made?",
             "I'd be grateful if you could confirm the refund and let me know when to expect it."};
-        return letter(w, {"I'm writing to request a refund for " + addressed(item) + ".", w.pick(kRefund, 2), "",
+        return letter(w, {"I'm writing to request a refund for " + inSentences(addressed(item)) + ".", w.pick(kRefund, 2), "",
                           "Thank you for your help.", "", ""});
     }
     if (facts.said && !facts.action) return saidLetter(w);
+    // "a post for the PTA asking for donations of old books": the group asks its readers.
+    if (const std::size_t asking = lowerPrompt.find("asking for "); isPost(w.plan().prompt) && asking != std::string::npos) {
+        const std::string wanted = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(asking + 11)));
+        return letter(w, {"We're asking for " + addressed(wanted) + ".", "If you can help, please get in touch.", "",
+                          "Thank you!", "", ""});
+    }
     // "if I can borrow her ladder on Saturday": permission, in the prompt's words.
     for (std::string_view marker : {" if i can ", " whether i can ", " if we can ", " whether we can "}) {
         const std::size_t at = lowerPrompt.find(marker);
@@ -429,6 +556,18 @@ std::string request(const Writer& w) {
         opening = fill(w.pick(kOpen, 1), "reason", reason ? addressed(*reason) : placeholder("Request"));
     }
     opening = fill(opening, "when", time.empty() ? "" : " " + time);
+    // "a day off on 3 May for my daughter's school play": what it is for.
+    if (const std::size_t asked = reason ? lowerPrompt.find(lowerAscii(*reason)) : std::string::npos; asked != std::string::npos) {
+        for (std::string_view marker : {" for my ", " for our "}) {
+            const std::size_t at = lowerPrompt.find(marker, asked + reason->size());
+            if (at == std::string::npos) continue;
+            const std::string purpose = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(at)));
+            if (!purpose.empty() && opening.find(purpose) == std::string::npos && !opening.empty() &&
+                (opening.back() == '.' || opening.back() == '?'))
+                opening.insert(opening.size() - 1, " " + purpose);
+            break;
+        }
+    }
     return letter(w, {opening, w.pick(middle, 2), "", w.pick(kClose, 4), "", ""});
 }
 
@@ -527,7 +666,20 @@ std::string describedReply(const Writer& w, bool declines) {
                                         : std::string();
         const std::string time = when(facts);
         if (!time.empty() && event.find(time) == std::string::npos) event += " " + time;
-        if (answer.empty()) answer = declines ? "Unfortunately, I won't be able to make it." : "I'd love to come.";
+        // "because I'll be abroad": why, in the writer's words.
+        const std::size_t because = lowerPrompt.find(" because ");
+        std::string why = because == std::string::npos ? std::string()
+                                                        : withoutInstructions(trimmed(std::string_view(plan.prompt).substr(because + 1)));
+        for (std::string_view wish : {", and wish", " and wish"}) {
+            if (const std::size_t at = why.find(wish); at != std::string::npos) why.erase(at);
+        }
+        if (answer.empty())
+            answer = declines ? "Unfortunately, I won't be able to make it" + (why.empty() ? std::string() : ", " + addressed(why)) + "."
+                              : "I'd love to come.";
+        if (declines && (lowerPrompt.find("wish them well") != std::string::npos ||
+                         lowerPrompt.find("wish her well") != std::string::npos ||
+                         lowerPrompt.find("wish him well") != std::string::npos))
+            return "Thank you so much for the invitation" + event + "! " + answer + " I wish you all the very best.";
         return "Thank you so much for the invitation" + event + "! " + answer + " " +
                (declines || lowerAscii(answer).find("can't") != std::string::npos ||
                         lowerAscii(answer).find("not ") != std::string::npos
@@ -577,11 +729,61 @@ std::string describedReply(const Writer& w, bool declines) {
     return {};
 }
 
+// The answer the prompt gives, said to the one who asked: "that doesn't work,
+// suggest Friday after 5pm" as "Unfortunately, Thursday at 10 doesn't work for
+// me. Would Friday after 5pm work instead?"
+std::string answerSaid(const std::string& answer, const Facts& facts) {
+    std::string text = withRequests(answer);
+    const std::string lower = lowerAscii(text);
+    for (std::string_view refusal : {"that doesn't work", "that does not work", "that won't work", "that's not possible"}) {
+        if (!lower.starts_with(refusal)) continue;
+        const std::string time = when(facts);
+        const std::string what = time.starts_with("on ") ? time.substr(3) : time.empty() ? "that" : time;
+        text = "Unfortunately, " + what + " " + (refusal.find("possible") != std::string_view::npos ? "isn't possible" :
+                                                 refusal.find("won't") != std::string_view::npos ? "won't work" : "doesn't work") +
+               " for me" + text.substr(refusal.size());
+        break;
+    }
+    if (lowerAscii(text).starts_with("yes but ")) text = "Yes, but" + text.substr(7);
+    // "and suggest a meeting": a meeting to talk it over, not one instead of something.
+    for (std::string_view meeting : {" and suggest a meeting", " and suggest a call", ", suggest a meeting", ", suggest a call"}) {
+        if (const std::size_t at = lowerAscii(text).find(meeting); at != std::string::npos) {
+            const std::string kind = meeting.ends_with("call") ? "call" : "meeting";
+            return asSentence(text.substr(0, at)) + " Could we set up a " + kind + " to talk it through?";
+        }
+    }
+    for (std::string_view marker : {", suggest ", ". suggest ", "; suggest ", ", propose ", ". propose ", " and suggest "}) {
+        const std::size_t at = lowerAscii(text).find(marker);
+        if (at == std::string::npos) continue;
+        std::string proposed = trimmed(std::string_view(text).substr(at + marker.size()));
+        while (!proposed.empty() && (proposed.back() == '.' || proposed.back() == '?')) proposed.pop_back();
+        text = text.substr(0, at) + ". Would " + proposed + " work instead?";
+        break;
+    }
+    return asSentence(text);
+}
+
+// The answer a reply prompt gives after a semicolon or a dash: "...; say yes
+// but I need the slides by Friday", "... - sure, pick it up saturday".
+std::string answerGiven(const std::string& prompt) {
+    for (std::string_view marker : {"; ", " - ", " – "}) {
+        const std::size_t at = prompt.find(marker);
+        if (at == std::string::npos) continue;
+        std::string answer = withoutInstructions(trimmed(std::string_view(prompt).substr(at + marker.size())));
+        const std::string lower = lowerAscii(answer);
+        for (std::string_view say : {"say ", "tell them ", "tell him ", "tell her ", "explain that ", "answer "}) {
+            if (lower.starts_with(say)) answer.erase(0, say.size());
+        }
+        return answer;
+    }
+    return {};
+}
+
 std::string reply(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::string message = plan.original ? *plan.original : plan.surrounding ? *plan.surrounding : plan.documents;
     const std::string lowerPrompt = lowerAscii(plan.prompt);
-    const bool declines = lowerPrompt.find("decline") != std::string::npos ||
+    const bool declines = lowerPrompt.find("declin") != std::string::npos ||
                           lowerPrompt.find("can't") != std::string::npos || lowerPrompt.find("say no") != std::string::npos;
     const bool accepts = lowerPrompt.find("accept") != std::string::npos || lowerPrompt.find("yes") != std::string::npos ||
                          lowerPrompt.find("agree") != std::string::npos;
@@ -615,11 +817,14 @@ std::string reply(const Writer& w) {
     const Facts& facts = plan.facts;
     if (const std::string described = message.empty() ? describedReply(w, declines) : std::string(); !described.empty())
         paragraphs.back() = described;
-    else if (message.empty() && facts.said) paragraphs.back() = w.pick(kOpen, 1) + " " + asSentence(addressed(*facts.said));
-    else if (message.empty() && !facts.items.empty())
+    else if (message.empty() && facts.said) paragraphs.back() = w.pick(kOpen, 1) + " " + answerSaid(addressed(*facts.said), facts);
+    else if (const std::size_t colon = plan.prompt.find(": "); message.empty() && !facts.items.empty() && colon != std::string::npos)
         paragraphs.back() = w.pick(kOpen, 1) + " " +
-                            asSentence((facts.reason ? capitalised(addressed(*facts.reason)) + ": " : std::string()) +
-                                       joined(facts.items, ", "));
+                            answerSaid((facts.reason ? capitalised(addressed(*facts.reason)) + ": " : std::string()) +
+                                           addressed(trimmed(std::string_view(plan.prompt).substr(colon + 2))),
+                                       facts);
+    else if (const std::string given = answerGiven(plan.prompt); message.empty() && !given.empty())
+        paragraphs.back() = w.pick(kOpen, 1) + " " + answerSaid(addressed(given), facts);
     else if (message.empty()) paragraphs.push_back(placeholder("Your Answer"));
     if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
     if (plan.length != Length::brief) {

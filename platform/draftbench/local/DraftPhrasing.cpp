@@ -23,7 +23,8 @@ bool isGroup(const std::string& relation) {
                                                    "staff", "employees", "everyone", "class", "classmates", "guests",
                                                    "members", "kids", "teachers", "nurses", "roommates", "grandparents",
                                                    "volunteers", "group", "club", "chat", "residents", "neighbors",
-                                                   "all"};
+                                                   "all", "everybody", "evryone", "choir", "committee", "band", "crew",
+                                                   "squad", "league"};
     const std::string lower = lowerAscii(relation);
     return std::find(std::begin(kGroups), std::end(kGroups), lower) != std::end(kGroups);
 }
@@ -37,7 +38,7 @@ std::string when(const Facts& facts) {
 std::string where(const Facts& facts) {
     if (!facts.place) return {};
     const std::string lower = lowerAscii(*facts.place);
-    if (lower.starts_with("at ") || lower.starts_with("in ")) return *facts.place;
+    if (lower.starts_with("at ") || lower.starts_with("in ") || lower.starts_with("on ")) return *facts.place;
     return "at " + *facts.place;
 }
 
@@ -80,8 +81,8 @@ bool toOrganization(const std::string& prompt) {
         const std::string& before = words[k - 1].lower;
         const auto addresses = [](const std::string& word) { return isOneOf(word, {"to", "asking", "ask", "tell", "telling"}); };
         if (addresses(before) || (before == "the" && k >= 2 && addresses(words[k - 2].lower))) return true;
-        // "the university registrar", "the internet provider"
-        if (k >= 3 && words[k - 2].lower == "the" && addresses(words[k - 3].lower)) return true;
+        // "the university registrar", "my internet provider"
+        if (k >= 3 && isOneOf(words[k - 2].lower, {"the", "my", "our"}) && addresses(words[k - 3].lower)) return true;
         // "to customer service"
         if (k >= 2 && addresses(words[k - 2].lower)) return true;
     }
@@ -101,6 +102,11 @@ std::string greeting(const Writer& writer) {
     std::string name;
     if (facts.recipientName) name = *facts.recipientName;
     else if (facts.relation && isOneOf(lowerAscii(*facts.relation), {"grandparents"})) name = "Grandma and Grandpa";
+    // Family called by what they are: "Hi Mum,", "Hi Grandpa,".
+    else if (facts.relation && isOneOf(lowerAscii(*facts.relation), {"mum", "mom", "dad", "grandma", "grandpa", "granny", "nana"}))
+        name = capitalised(lowerAscii(*facts.relation));
+    else if (facts.relation && lowerAscii(*facts.relation) == "parents" && lowerAscii(plan.prompt).find("my parents") != std::string::npos)
+        name = "Mum and Dad";
     else if (facts.relation && isGroup(*facts.relation)) name = lowerAscii(*facts.relation) == "everyone" ? "everyone" : "all";
     else if (facts.relation) name = placeholder(capitalised(std::string(*facts.relation)) + "'s Name");
     else if (plan.genre == Genre::invitation || plan.genre == Genre::announcement) name = "everyone";
@@ -135,6 +141,12 @@ std::string addressed(const std::string& phrase) {
     std::size_t copied = 0;
     for (std::size_t k = 0; k < words.size(); ++k) {
         const Word& word = words[k];
+        // "looking after my father during his two weeks": from here on, "his" is the father's.
+        if (k > 0 && isOneOf(words[k - 1].lower, {"my", "our"}) &&
+            isOneOf(word.lower, {"father", "mother", "dad", "mum", "mom", "son", "daughter", "husband", "wife", "brother",
+                                 "sister", "grandfather", "grandmother", "grandpa", "grandma", "boyfriend", "girlfriend",
+                                 "partner", "uncle", "aunt", "friend", "boss", "kid", "child"}))
+            break;
         const bool followedByWord = k + 1 < words.size() && !word.clauseEnds;
         std::string_view replacement;
         if (word.lower == "his" || word.lower == "their") replacement = "your";
@@ -142,7 +154,11 @@ std::string addressed(const std::string& phrase) {
         else if (word.lower == "her")
             replacement = followedByWord && !isOneOf(words[k + 1].lower, {"back", "up", "out", "in", "on", "off", "to",
                                                                           "about", "for", "and", "again", "today",
-                                                                          "tomorrow", "know", "that", "with", "at"})
+                                                                          "tomorrow", "know", "that", "with", "at", "by",
+                                                                          "from", "before", "until", "after", "tonight",
+                                                                          "now", "soon", "yet", "too", "so", "if", "when",
+                                                                          "or", "but", "as", "than", "into", "over", "down",
+                                                                          "a", "the", "some", "this", "later"})
                               ? "your"
                               : "you";
         else if ((word.lower == "she" || word.lower == "he") && k > 0 && k + 1 < words.size() &&
@@ -184,8 +200,100 @@ std::string asSentence(std::string phrase) {
     return phrase;
 }
 
+std::string withRequests(const std::string& clause) {
+    const std::vector<Word> words = wordsOf(clause, 200);
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        if (!words[k - 1].clauseEnds ||
+            !isOneOf(words[k].lower, {"bring", "remember", "don't", "please", "come", "wear", "pack", "call", "send",
+                                      "make", "take", "keep", "check", "pay", "return", "reply", "sign", "park", "use",
+                                      "text", "email", "arrive", "dress", "try", "avoid", "contact", "ring", "grab",
+                                      "let"}))
+            continue;
+        const auto end = static_cast<std::size_t>(words[k - 1].text.data() + words[k - 1].text.size() - clause.data());
+        const auto start = static_cast<std::size_t>(words[k].text.data() - clause.data());
+        const std::string_view between = std::string_view(clause).substr(end, start - end);
+        if (trimmed(between) != "," && trimmed(between) != ";") continue;
+        out.append(clause, copied, end - copied);
+        out += words[k].lower == "please" ? ". " : ". Please ";
+        out += words[k].lower == "please" ? std::string("Please") : std::string(words[k].lower);
+        copied = start + words[k].text.size();
+    }
+    out.append(clause, copied);
+    return out;
+}
+
+std::string remedyOffered(const std::string& prompt) {
+    const std::string lower = lowerAscii(prompt);
+    for (std::string_view marker : {"; we will ", "; we'll ", "; i will ", "; i'll ", ", we will ", ", we'll "}) {
+        const std::size_t at = lower.find(marker);
+        if (at == std::string::npos) continue;
+        return asSentence(withoutInstructions(addressed(trimmed(std::string_view(prompt).substr(at + 2)))));
+    }
+    for (std::string_view marker : {" and offer ", "; offer ", ", offer ", " and offering "}) {
+        const std::size_t at = lower.find(marker);
+        if (at == std::string::npos) continue;
+        std::string offer = withoutInstructions(addressed(trimmed(std::string_view(prompt).substr(at + marker.size()))));
+        // "offer to replace the bulbs": the writer will do it.
+        if (offer.starts_with("to ")) return asSentence("I'd be happy to " + offer.substr(3));
+        // "offer them a 10% discount": the offer is to the reader.
+        for (std::string_view them : {"them ", "him ", "her ", "you "}) {
+            if (offer.starts_with(them)) offer.erase(0, them.size());
+        }
+        return asSentence("We'd like to offer you " + offer);
+    }
+    return {};
+}
+
+std::string laterSentence(const std::string& prompt) {
+    const std::size_t at = prompt.find("; ");
+    if (at == std::string::npos) return {};
+    const std::string rest = trimmed(std::string_view(prompt).substr(at + 2));
+    const std::vector<Word> words = wordsOf(rest, 2);
+    // "; offer a discount", "; say yes": an instruction, handled where it is asked.
+    if (words.empty() || isOneOf(words[0].lower, {"offer", "say", "explain", "suggest", "mention", "thank", "ask", "tell",
+                                                  "keep", "make", "add", "include", "we'll", "i'll", "please", "be"}) ||
+        (words.size() > 1 && isOneOf(words[0].lower, {"we", "i"}) && words[1].lower == "will"))
+        return {};
+    return asSentence(withoutInstructions(addressed(rest)));
+}
+
+std::string inSentences(const std::string& text) {
+    const std::vector<Word> words = wordsOf(text, 200);
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t k = 1; k + 1 < words.size(); ++k) {
+        if (!words[k - 1].clauseEnds ||
+            !isOneOf(words[k].lower, {"my", "i", "i'm", "i've", "we", "we've", "our", "it", "it's", "they", "they've",
+                                      "he", "she", "this", "there"}))
+            continue;
+        const auto end = static_cast<std::size_t>(words[k - 1].text.data() + words[k - 1].text.size() - text.data());
+        const auto start = static_cast<std::size_t>(words[k].text.data() - text.data());
+        if (trimmed(std::string_view(text).substr(end, start - end)) != ",") continue;
+        out.append(text, copied, end - copied);
+        out += ". ";
+        out += words[k].lower == "i" || words[k].lower.starts_with("i'") ? std::string(words[k].text) : capitalised(std::string(words[k].text));
+        copied = start + words[k].text.size();
+    }
+    out.append(text, copied);
+    return out;
+}
+
+std::string withoutInstructions(const std::string& text) {
+    const std::string lower = lowerAscii(text);
+    std::size_t cut = text.size();
+    for (std::string_view marker : {", write ", ". write ", " - write ", ", please write ", ", send it ", ", draft ",
+                                    ", keep it ", ", make it "}) {
+        cut = std::min(cut, lower.find(marker));
+    }
+    std::string kept = trimmed(std::string_view(text).substr(0, cut));
+    while (!kept.empty() && (kept.back() == '.' || kept.back() == ',')) kept.pop_back();
+    return kept;
+}
+
 std::string saidClause(const std::string& said) {
-    std::string clause = addressed(trimmed(said));
+    std::string clause = withRequests(addressed(trimmed(said)));
     const std::vector<Word> words = wordsOf(clause, 1);
     if (!words.empty() && isOneOf(words[0].lower, {"the", "a", "an", "our", "my", "this", "next", "there", "it", "all",
                                                    "your", "some", "no", "everyone", "practice", "rent"}))
@@ -198,6 +306,8 @@ std::string questionSentence(const std::string& question) {
     while (!asked.empty() && (asked.back() == '.' || asked.back() == '?')) asked.pop_back();
     const std::vector<Word> words = wordsOf(asked, 1);
     if (words.empty()) return {};
+    // "to do something": about what was just said.
+    if (lowerAscii(asked) == "to do something") return "Could you please do something about it?";
     if (words[0].lower == "to") return "Could you " + trimmed(std::string_view(asked).substr(2)) + "?";
     if (isOneOf(words[0].lower, {"when", "if", "whether", "what", "how", "who", "where", "which", "why"}))
         return "Could you let me know " + asked + "?";
@@ -209,7 +319,9 @@ bool withoutDeterminer(const std::string& phrase) {
                                                         "this", "that", "these", "those", "some"};
     const std::vector<Word> words = wordsOf(phrase, 1);
     if (words.empty()) return false;
+    // "Mei's party" has its owner for a determiner.
     return std::find(std::begin(kDeterminers), std::end(kDeterminers), words[0].lower) == std::end(kDeterminers) &&
+           !words[0].lower.ends_with("'s") &&
            !words.back().lower.ends_with("s");
 }
 

@@ -85,6 +85,22 @@ std::string asSentence(std::string phrase);
 // What the prompt said to tell, addressed to the recipient, to follow "that":
 // "The office is closed" as "the office is closed"; names keep their capital.
 std::string saidClause(const std::string& said);
+// "we meet at 7, bring the novel" as "we meet at 7. Please bring the novel":
+// an instruction after a comma becomes a request of its own.
+std::string withRequests(const std::string& clause);
+// What the writer offers to put things right, after a semicolon or "and
+// offer": "; we will ship a replacement by Monday" as "We will ship a
+// replacement by Monday."; empty when nothing is offered.
+std::string remedyOffered(const std::string& prompt);
+// What the prompt adds after a semicolon, as a sentence of the message: "; my
+// son Omar loved the science projects"; empty when there is none, or when it
+// is an instruction ("; offer a discount", "; we will ...", handled as a remedy).
+std::string laterSentence(const std::string& prompt);
+// "out of order for 19 days, my mother is 84" as "out of order for 19 days. My
+// mother is 84": a clause with a subject of its own after a comma starts a sentence.
+std::string inSentences(const std::string& text);
+// "the blender that broke, write to the shop" without the instruction to the assistant.
+std::string withoutInstructions(const std::string& text);
 // "Could you let me know when a plumber can come?"
 std::string questionSentence(const std::string& question);
 

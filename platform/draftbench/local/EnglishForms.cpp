@@ -2,6 +2,7 @@
 #include "platform/draftbench/local/EnglishForms.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/draftbench/local/TextScan.h"
@@ -25,7 +26,69 @@ bool isPluralNoun(std::string_view noun) {
            !noun.ends_with("is") && !noun.ends_with("'s");
 }
 
+// The verb after a subject "you" in place of "he" or "she": "owes" as "owe".
+std::string withYou(std::string_view verb) {
+    static constexpr std::pair<std::string_view, std::string_view> kIrregular[] = {
+        {"is", "are"},         {"was", "were"},     {"has", "have"},       {"does", "do"},     {"isn't", "aren't"},
+        {"wasn't", "weren't"}, {"hasn't", "haven't"}, {"doesn't", "don't"}, {"goes", "go"},     {"says", "say"}};
+    const std::string lower = lowerAscii(verb);
+    for (const auto& [third, second] : kIrregular) {
+        if (lower == third) return std::string(second);
+    }
+    // Past forms and modals ("promised", "will", "can") are the same for "you".
+    if (lower.size() < 4 || !lower.ends_with("s") || lower.ends_with("ss") || lower.ends_with("us") ||
+        lower.ends_with("'s"))
+        return std::string(verb);
+    if (lower.ends_with("ies") && lower.size() > 4) return std::string(verb.substr(0, verb.size() - 3)) + "y";
+    if (lower.ends_with("shes") || lower.ends_with("ches") || lower.ends_with("xes") || lower.ends_with("sses") ||
+        lower.ends_with("zes"))
+        return std::string(verb.substr(0, verb.size() - 2));
+    return std::string(verb.substr(0, verb.size() - 1));
+}
+
 }  // namespace
+
+std::string saidToThem(const std::string& clause) {
+    const std::vector<Word> words = wordsOf(clause, 200);
+    std::string out;
+    std::size_t copied = 0;
+    const auto replace = [&](const Word& word, std::string_view by) {
+        const auto offset = static_cast<std::size_t>(word.text.data() - clause.data());
+        out.append(clause, copied, offset - copied);
+        out += by;
+        copied = offset + word.text.size();
+    };
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const std::string& w = words[k].lower;
+        // "he's got", "hes been": "you've"; "she's late": "you're".
+        if (isOneOf(w, {"he's", "she's", "hes", "shes"})) {
+            const bool has = k + 1 < words.size() && (isOneOf(words[k + 1].lower, {"got", "been", "had", "done", "made", "left",
+                                                                                  "forgotten", "finished", "sent", "paid"}));
+            replace(words[k], startsUpper(words[k].text) ? (has ? "You've" : "You're") : (has ? "you've" : "you're"));
+            continue;
+        }
+        if (isOneOf(w, {"he'll", "she'll"})) { replace(words[k], startsUpper(words[k].text) ? "You'll" : "you'll"); continue; }
+        if (isOneOf(w, {"he'd", "she'd"})) { replace(words[k], startsUpper(words[k].text) ? "You'd" : "you'd"); continue; }
+        if (w == "himself" || w == "herself") { replace(words[k], "yourself"); continue; }
+        if (w != "he" && w != "she") continue;
+        replace(words[k], startsUpper(words[k].text) ? "You" : "you");
+        // The verb agrees, past an adverb or two: "he still owes", "she never pays".
+        std::size_t verb = k + 1;
+        while (verb < words.size() && verb < k + 3 && !words[verb - 1].clauseEnds &&
+               isOneOf(words[verb].lower, {"still", "also", "already", "never", "always", "really", "just", "usually",
+                                           "often", "only", "actually", "finally"}))
+            ++verb;
+        if (verb < words.size() && !words[verb - 1].clauseEnds) {
+            const std::string agreed = withYou(words[verb].text);
+            if (agreed != words[verb].text) {
+                replace(words[verb], agreed);
+                k = verb;
+            }
+        }
+    }
+    out.append(clause, copied);
+    return out;
+}
 
 bool isPlural(std::string_view phrase) {
     const std::vector<Word> words = wordsOf(phrase, kPhraseWordsRead);

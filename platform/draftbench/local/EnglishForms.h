@@ -20,4 +20,9 @@ std::string definite(const std::string& phrase);
 // "a lighthouse keeper who ..." as "the lighthouse keeper who ..."; "Mara" as it is.
 std::string withoutIndefiniteArticle(const std::string& phrase);
 
+// A clause about the one a message is for, said to them: "he still owes me
+// 40 euros" as "you still owe me 40 euros", "she's got" as "you've got",
+// "he is" as "you are". Only "he" and "she" as subjects change; the rest as it is.
+std::string saidToThem(const std::string& clause);
+
 }  // namespace penloom::platform::draftbench::local

@@ -34,8 +34,24 @@ bool speaksForItself(const std::string& said) {
                                                       "congratulations", "congrats", "happy", "welcome", "good", "thank"});
 }
 
+// Something broken or not working: "the tap is leaking", "the heating has stopped working".
+bool reportsFault(const std::string& said) {
+    const std::string lower = lowerAscii(said);
+    for (std::string_view sign : {"broken", "broke", "leak", "stopped working", "not working", "doesn't work",
+                                  "does not work", "isn't working", "won't", "blocked", "mould", "mold", "no hot water",
+                                  "damp", "cracked", "faulty"}) {
+        if (lower.find(sign) != std::string::npos) return true;
+    }
+    return false;
+}
+
 std::string told(const std::string& said) {
-    return speaksForItself(said) ? asSentence(addressed(said)) : "I wanted to let you know that " + saidClause(said) + ".";
+    // "head lice have been found in class 2B and what they should do": the steps are the writer's to add.
+    for (std::string_view todo : {" and what they should do", " and what to do", " and what parents should do"}) {
+        if (const std::size_t at = lowerAscii(said).find(todo); at != std::string::npos)
+            return told(said.substr(0, at)) + " Here is what to do: " + placeholder("Steps to Take");
+    }
+    return speaksForItself(said) ? asSentence(withRequests(addressed(said))) : "I wanted to let you know that " + saidClause(said) + ".";
 }
 
 // The question the prompt asks of the recipient, as a sentence, after a space.
@@ -73,6 +89,11 @@ std::string saidLetter(const Writer& w) {
     if (facts.said && facts.items.size() >= 2 && facts.said->find(facts.items.front()) == std::string::npos)
         opening += "\n\n" + itemLines(facts);
     else if (!facts.said) opening += "\n\n" + itemLines(facts);
+    // "the dishwasher is broken", told to the landlord: the point is to get it repaired.
+    if (facts.said && !facts.question && reportsFault(*facts.said) && facts.relation &&
+        isOneOf(lowerAscii(*facts.relation), {"landlord", "landlady", "hoa", "caretaker", "janitor", "plumber"}))
+        return letter(w, {opening, "Could you please arrange for someone to look at it as soon as possible?", "",
+                          w.pick(kClose, 4), "", ""});
     if (facts.said && facts.said->starts_with("I'd like to cancel"))
         return letter(w, {opening, "Could you please confirm the cancellation?", "", "Thank you.", "", ""});
     if (facts.said && facts.said->starts_with("I'm sorry, but I have to cancel"))
@@ -95,7 +116,7 @@ std::string reminderMessage(const Writer& w) {
     if (facts.said) {
         opening = "Just a friendly reminder that " + saidClause(*facts.said) + "." + questionOf(facts);
     } else if (facts.action) {
-        opening = "Just a quick reminder to " + addressed(*facts.action) + ".";
+        opening = "Just a quick reminder to " + withRequests(addressed(*facts.action)) + ".";
     } else if (facts.topic || facts.event) {
         const std::string what = facts.topic ? *facts.topic : *facts.event;
         std::string time = when(facts);
@@ -114,8 +135,14 @@ std::string reminderMessage(const Writer& w) {
 std::string complaintMessage(const Writer& w) {
     const Facts& facts = w.plan().facts;
     std::string opening;
-    if (facts.said) opening = "I'm writing to complain that " + saidClause(*facts.said) + ".";
-    else if (facts.topic) opening = "I'm writing to complain about " + addressed(*facts.topic) + ".";
+    if (facts.said) opening = "I'm writing to complain that " + saidClause(inSentences(*facts.said)) + ".";
+    else if (facts.topic) {
+        // "about the broken lift in block C, out of order for 19 days, my mother is 84": all of it.
+        const std::size_t at = w.plan().prompt.find("about " + *facts.topic);
+        const std::string whole = at == std::string::npos ? *facts.topic
+                                                          : withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(at + 6)));
+        opening = "I'm writing to complain about " + inSentences(addressed(whole)) + ".";
+    }
     else opening = "I'm writing to complain about " + placeholder("Problem") + ".";
     static constexpr std::string_view kMiddle[] = {
         "This has caused real inconvenience, and I'd like it resolved as soon as possible.",
@@ -130,7 +157,9 @@ std::string complaintMessage(const Writer& w) {
 
 std::string condolenceMessage(const Writer& w) {
     const DraftPlan& plan = w.plan();
-    const std::string loss = after(plan.prompt, {" whose ", " who lost ", " on the loss of ", " about the loss of "}, {"\n"});
+    const std::string loss = withoutInstructions(
+        after(plan.prompt, {" whose ", " who lost ", " on the loss of ", " about the loss of ", " after the loss of ",
+                            " for the loss of "}, {"\n"}));
     std::string opening;
     if (!loss.empty() && lowerAscii(plan.prompt).find(" whose ") != std::string::npos)
         opening = "I was so sorry to hear that your " + addressed(loss) + ".";
@@ -178,6 +207,9 @@ std::string welcomeMessage(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const Facts& facts = plan.facts;
     std::string what = after(plan.prompt, {" in the ", " to the ", " to our "}, {",", " and ", ".", "\n"});
+    // "to our new colleague Nadia" names the one welcomed, not where to: the team.
+    if (facts.recipientName && what.find(*facts.recipientName) != std::string::npos)
+        what = facts.relation && isOneOf(lowerAscii(*facts.relation), {"colleague", "coworker", "employee", "member"}) ? "team" : "";
     std::string opening = "Welcome" + (what.empty() ? std::string() : " to the " + what) + "!";
     opening += " We're so glad to have you with us";
     const std::string time = when(facts);
@@ -213,7 +245,7 @@ std::string occasionMessage(const Writer& w) {
         if (promptHas(plan, {"welcome", "welcoming"})) return welcomeMessage(w);
         if (promptHas(plan, {"farewell", "goodbye", "retiring", "retirement"})) return farewellMessage(w);
     }
-    std::string what = after(plan.prompt, {" on ", " for "}, {" because ", "\n"});
+    std::string what = withoutInstructions(after(plan.prompt, {" on ", " for "}, {" because ", "\n"}));
     std::string opening = what.empty() ? "Congratulations!" : "Congratulations on " + addressed(what) + "!";
     const bool family = promptHas(plan, {"baby", "wedding", "engagement", "engaged", "married", "birth", "parents"});
     static constexpr std::string_view kAchievement[] = {"It's so well deserved, and I'm really happy for you.",
@@ -238,6 +270,15 @@ std::string socialPost(const Writer& w) {
         std::string caption = asSentence(capitalised(shows));
         caption.back() = '!';
         return caption + "\n\n" + placeholder("A line about the moment, or a few hashtags");
+    }
+    // "a post for our running club: we meet at the gate on Sunday": the post says what follows the colon.
+    if (std::string told = after(plan.prompt, {": "}, {"\n"}); !told.empty()) {
+        std::vector<std::string> parts{asSentence(withRequests(addressed(told)))};
+        const std::string lower = lowerAscii(told);
+        const bool event = (facts.time || facts.place) && lower.find("lost") == std::string::npos &&
+                           lower.find("found") == std::string::npos && lower.find("missing") == std::string::npos;
+        parts.push_back(event ? "We hope to see you there!" : "Please share!");
+        return joined(parts, "\n\n");
     }
     std::string news = facts.said ? saidClause(*facts.said) : facts.topic ? *facts.topic : topicOf(plan);
     // The whole news as the prompt gives it: "our free coding class for teens every Wednesday".
@@ -265,13 +306,39 @@ std::string outOfOfficeReply(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::string until = after(plan.prompt, {" until ", " till ", " through ", " back on ", " returning on "},
                                     {",", " and ", ";", " contact", "\n"});
-    const std::string contact = after(plan.prompt, {"contact "}, {",", ";", " if ", " for ", " in ", "\n"});
+    std::string contact = after(plan.prompt, {"contact ", "questions to ", "matters to ", " call "}, {",", ";", " if ", " for ", " in ", "\n"});
     const std::string forWhat = after(plan.prompt, {"contact " + contact + " for "}, {",", ";", "\n"});
+    std::string covering;
+    // "Dmitri Volkov covers my clients": the stand-in named before what they cover.
+    if (contact.empty()) {
+        const std::vector<Word> words = wordsOf(plan.prompt, 80);
+        for (std::size_t k = 1; k < words.size() && contact.empty(); ++k) {
+            if (!isOneOf(words[k].lower, {"covers", "covering", "handles", "handling", "cover", "handle"})) continue;
+            std::size_t first = k;
+            while (first > 0 && startsUpper(words[first - 1].text) && !words[first - 1].clauseEnds) --first;
+            if (first == k && k >= 2 && isOneOf(words[k - 1].lower, {"is", "will"}) && startsUpper(words[k - 2].text)) {
+                first = k - 2;
+                while (first > 0 && startsUpper(words[first - 1].text) && !words[first - 1].clauseEnds) --first;
+                k -= 1;
+            }
+            if (first == k) continue;
+            const auto begin = static_cast<std::size_t>(words[first].text.data() - plan.prompt.data());
+            const auto end = static_cast<std::size_t>(words[k - 1].text.data() + words[k - 1].text.size() - plan.prompt.data());
+            contact = plan.prompt.substr(begin, end - begin);
+            covering = after(plan.prompt, {" " + std::string(words[k].text) + " "}, {",", ";", "\n"});
+        }
+    }
     std::vector<std::string> paragraphs{"Hello,"};
-    paragraphs.push_back("Thank you for your message. I'm out of the office until " +
-                         (until.empty() ? placeholder("Return Date") : until) +
+    // "from March 3 to March 7": the whole stretch.
+    // "closed for staff training on Friday 15 November": away on the one day.
+    const std::string away = plan.facts.day && (plan.facts.day->starts_with("from ") || (until.empty() && plan.facts.day->starts_with("on ")))
+                                 ? *plan.facts.day
+                                 : "until " + (until.empty() ? placeholder("Return Date") : until);
+    paragraphs.push_back("Thank you for your message. I'm out of the office " + away +
                          " and will reply as soon as I can after I'm back.");
-    if (!contact.empty()) {
+    if (!covering.empty()) {
+        paragraphs.push_back("In the meantime, please contact " + contact + ", who is covering " + covering + ".");
+    } else if (!contact.empty()) {
         paragraphs.push_back((forWhat.empty() ? std::string("If your message is urgent") : "For " + forWhat) +
                              ", please contact " + contact + ".");
     } else {

@@ -3,11 +3,13 @@
 #include "platform/draftbench/local/PromptAnalysis.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
+#include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
@@ -78,7 +80,7 @@ const std::initializer_list<std::string_view> kRelations = {
     "grandmother", "grandfather", "coach", "roommate",  "roommates",  "students", "staff",     "employees", "mentor",
     "nurse",     "nurses",    "host",      "guests",    "everyone",   "team's",   "class",     "classmates", "boyfriend",
     "girlfriend", "fiance",   "fiancee",   "grandparents", "in-laws", "volunteers", "interviewer", "plumber",
-    "residents", "members",   "players",
+    "residents", "members",   "players",   "patients",  "recruiter", "employee", "intern",
     "cleaner",   "accountant", "supplier", "organizer", "organiser", "registrar", "group", "hoa",   "babysitter", "vet",       "dentist",  "hr",        "principal", "members"};
 
 const std::initializer_list<std::string_view> kEvents = {
@@ -115,11 +117,19 @@ std::string span(const Words& words, std::size_t first, std::size_t last) {
     return std::string(begin, static_cast<std::size_t>(end - begin));
 }
 
+// Whether a semicolon stands between word `at` and the one before it.
+bool semicolonBefore(const Words& words, std::size_t at) {
+    const char* end = words[at - 1].text.data() + words[at - 1].text.size();
+    return std::string_view(end, static_cast<std::size_t>(words[at].text.data() - end)).find(';') != std::string_view::npos;
+}
+
 // A stop word that does not end a phrase: "on time", "at home", "learning to cook".
 bool continuesPhrase(const Words& words, std::size_t at) {
     if (at + 1 >= words.size() || words[at].clauseEnds) return false;
     const std::string& word = words[at].lower;
     const std::string& next = words[at + 1].lower;
+    // "on 3 and 4 July": two days.
+    if (word == "and" && at > 0 && isNumber(words[at - 1].lower) && isOrdinalDay(next)) return true;
     if ((word == "on" && isOneOf(next, {"time", "schedule", "budget", "track"})) ||
         (word == "on" && at > 0 &&
          isOneOf(words[at - 1].lower, {"extension", "feedback", "help", "advice", "update", "discount", "input", "work"})) ||
@@ -151,16 +161,42 @@ std::optional<std::string> phraseFrom(const Words& words, std::size_t first,
 }
 
 // A name of one or two capitalised words at `at`.
+// The last word of a name after a title at `at`: "Mr. Pieter de Vries", "Professor Adebayo Ogunleye".
+std::size_t titledNameEnd(const Words& words, std::size_t at) {
+    std::size_t last = at + 1;
+    while (last + 1 < words.size() && last < at + 4 && !words[last].clauseEnds &&
+           (startsUpper(words[last + 1].text) ||
+            (isOneOf(words[last + 1].lower, {"de", "van", "der", "von", "da", "di", "del", "la", "le", "du", "al", "bin"}) &&
+             last + 2 < words.size() && startsUpper(words[last + 2].text))))
+        ++last;
+    return last;
+}
+
+bool isTitle(const Word& word) { return isOneOf(word.lower, {"mr", "mrs", "ms", "dr", "mx", "professor", "prof"}); }
+
 std::optional<std::string> nameAt(const Words& words, std::size_t at) {
     if (at >= words.size() || !isNameWord(words[at])) return std::nullopt;
     // "Mr. Alvarez": the title and the name.
-    if (isOneOf(words[at].lower, {"mr", "mrs", "ms", "dr", "mx"}) && at + 1 < words.size() && startsUpper(words[at + 1].text))
-        return span(words, at, at + 1);
+    if (isTitle(words[at]) && at + 1 < words.size() && startsUpper(words[at + 1].text))
+        return span(words, at, titledNameEnd(words, at));
     std::size_t last = at;
     if (!words[at].clauseEnds && at + 1 < words.size() && isNameWord(words[at + 1])) last = at + 1;
     std::string name = span(words, at, last);
     // "Grace's invitation" is from Grace.
     if (name.ends_with("'s")) name.erase(name.size() - 2);
+    return name;
+}
+
+// One name at `at`, or two joined by "and": "Erik and Sofie" are both written to.
+std::optional<std::string> namesAt(const Words& words, std::size_t at) {
+    auto name = nameAt(words, at);
+    if (!name) return name;
+    const std::size_t last = at + wordsOf(*name, 3).size() - 1;
+    if (last + 2 < words.size() && !words[last].clauseEnds && words[last + 1].lower == "and" && isNameWord(words[last + 2])) {
+        std::string both = span(words, at, last + 2);
+        if (both.ends_with("'s")) both.erase(both.size() - 2);
+        return both;
+    }
     return name;
 }
 
@@ -197,15 +233,22 @@ bool asksForReview(const Words& words) {
 
 std::optional<Genre> genreOf(const Words& words) {
     if (anyWord(words, {"poem", "poems", "poetry", "verse", "haiku", "limerick", "rhyme", "sonnet", "ode"})) return Genre::poem;
-    if (anyWord(words, {"out-of-office", "autoreply", "auto-reply"}) || anyPair(words, "away", "message") ||
-        (anyPair(words, "out", "of") && anyWord(words, {"office"}) && anyWord(words, {"reply", "message", "email"})))
+    if (anyWord(words, {"out-of-office", "autoreply", "auto-reply", "autoresponder"}) || anyPair(words, "away", "message") ||
+        anyPair(words, "auto", "reply") || anyPair(words, "automatic", "reply") ||
+        (anyPair(words, "out", "of") && anyPair(words, "of", "office") && !anyPair(words, "the", "office")))
         return Genre::outOfOffice;
     if (madeThing(words, {"table", "timetable", "spreadsheet", "grid"})) return Genre::table;
     if (madeThing(words, {"list", "checklist", "to-do"})) return Genre::list;
     // "asking about next steps" is not a set of steps.
     if (anyWord(words, {"instructions", "step-by-step", "how-to"}) || (anyWord(words, {"steps"}) && !anyPair(words, "next", "steps")) ||
-        (anyPair(words, "how", "to") && anyWord(words, {"explain", "explaining", "give", "write", "show", "tell", "describe"})))
+        (anyPair(words, "how", "to") && anyWord(words, {"explain", "explaining", "give", "write", "show", "tell", "describe"}) &&
+         !anyPair(words, "ask", "how") && !anyPair(words, "asking", "how")))
         return Genre::instructions;
+    if (!words.empty() && (isOneOf(words[0].lower, {"reply", "respond", "answer"}) ||
+                           (words.size() > 2 && isOneOf(words[0].lower, {"write", "draft"}) &&
+                            isOneOf(words[2].lower, {"reply", "response"}))) &&
+        !anyPrefix(words, {"declin"}))
+        return Genre::reply;
     if (anyPrefix(words, {"condolence", "sympath"}) || anyPair(words, "passed", "away") || anyWord(words, {"died"}))
         return Genre::condolence;
     const bool replying = anyWord(words, {"reply", "respond", "response", "answer"});
@@ -220,7 +263,7 @@ std::optional<Genre> genreOf(const Words& words) {
     if (anyPrefix(words, {"apolog"}) || anyWord(words, {"sorry"})) return Genre::apology;
     if (anyPrefix(words, {"congrat"})) return Genre::occasion;
     if (anyWord(words, {"speech", "toast"})) return Genre::speech;
-    if (anyPrefix(words, {"thank", "grateful", "gratitude"}) || anyWord(words, {"thanks", "appreciation"}))
+    if (anyPrefix(words, {"thank", "grateful", "gratitude"}) || anyWord(words, {"thanks", "appreciation", "thx"}))
         return Genre::thankYou;
     const bool card = anyWord(words, {"message", "card", "note", "wishes", "text", "email", "e-mail"});
     if (card && !anyPrefix(words, {"announc"}) && !anyWord(words, {"party", "lunch", "dinner"}) &&
@@ -245,7 +288,8 @@ std::optional<Genre> genreOf(const Words& words) {
         return Genre::coverLetter;
     if (replying) return Genre::reply;
     if (anyPrefix(words, {"announc"})) return Genre::announcement;
-    if (anyWord(words, {"request", "requesting", "permission", "extension"}) || anyPair(words, "ask", "my") ||
+    if (anyWord(words, {"request", "requesting", "permission", "extension", "refund"}) || anyPair(words, "money", "back") ||
+        anyPair(words, "ask", "my") ||
         anyPair(words, "ask", "for") || anyPair(words, "asking", "for") || anyWord(words, {"asking", "ask", "asks"}))
         return Genre::request;
     if (anyWord(words, {"list", "ideas", "tips", "steps", "checklist", "reasons", "ways", "bullet", "bullets",
@@ -257,7 +301,7 @@ std::optional<Genre> genreOf(const Words& words) {
     if ((anyWord(words, {"description", "describe", "listing"}) && anyWord(words, {"product", "item", "listing", "shop", "store"})) ||
         anyPair(words, "product", "description"))
         return Genre::description;
-    if (anyWord(words, {"email", "e-mail", "letter", "note", "message", "card", "text", "memo", "mail"}))
+    if (anyWord(words, {"email", "e-mail", "letter", "note", "message", "card", "text", "memo", "mail", "notice"}))
         return Genre::letter;
     // A shop's or club's news ("our bakery's new sourdough"); one's own news stays a personal post.
     if (anyWord(words, {"post", "tweet", "caption"}) && anyWord(words, {"our", "we", "we're"}) &&
@@ -275,15 +319,22 @@ const std::initializer_list<std::string_view> kAddressed = {
     "text", "memo", "request", "response", "announcement", "thank-you", "thanks", "write", "send", "it", "poem",
     "invitations", "notes", "messages", "letters", "emails", "speech", "toast", "apologize", "apologise", "sorry",
     "reach", "out", "goodbye", "farewell", "congratulations", "wishes", "update", "complain", "complaint",
-    "reminder", "announce", "explain", "say", "mention", "speak", "talk", "notice", "post", "encouragement"};
+    "reminder", "announce", "explain", "say", "mention", "speak", "talk", "notice", "post", "encouragement", "msg", "sms",
+    "condolences", "congrats", "invite", "smth", "something"};
 
 void readRecipient(const Words& words, Facts& facts) {
     // "my son's teacher, Ms. Patel": a titled name is who the text is for.
     for (std::size_t i = 1; i + 1 < words.size() && i < 16; ++i) {
         // "a new employee, Fatima, starting ...": the name after the relation.
         const bool titled = isOneOf(words[i].lower, {"mr", "mrs", "ms", "dr"});
+        // Only a person is named so: "our dog shelter, Paws & Co." and "3º B, Madrid" are no one to greet.
         if (!titled && words[i - 1].clauseEnds && isNameWord(words[i]) &&
-            (isOneOf(words[i - 1].lower, kRelations) || words[i].clauseEnds) && !isOneOf(words[i - 1].lower, {"and", "or"})) {
+            (isOneOf(words[i - 1].lower, kRelations) ||
+             (words[i].clauseEnds && words[i - 1].lower.size() > 2 && !startsUpper(words[i - 1].text) &&
+              !isOneOf(words[i - 1].lower, {"shelter", "flat", "café", "cafe", "shop", "studio", "company", "bakery",
+                                            "restaurant", "apartment", "house", "hotel", "club", "school", "bar", "salon",
+                                            "gym", "office", "street", "road"}))) &&
+            !isOneOf(words[i - 1].lower, {"and", "or"})) {
             facts.recipientName = std::string(words[i].text);
             // "the new parents, Ana and Luis"
             if (i + 2 < words.size() && words[i + 1].lower == "and" && isNameWord(words[i + 2]))
@@ -292,8 +343,9 @@ void readRecipient(const Words& words, Facts& facts) {
         }
         if (titled && startsUpper(words[i + 1].text) &&
             isOneOf(words[i - 1].lower, {"to", "for", "teacher", "doctor", "professor", "landlord", "manager", "client",
-                                         "interviewer", "coach", "dentist", "boss", "neighbour", "neighbor"})) {
-            facts.recipientName = span(words, i, i + 1);
+                                         "interviewer", "coach", "dentist", "boss", "neighbour", "neighbor", "customer",
+                                         "parent", "recruiter", "plumber", "landlady"})) {
+            facts.recipientName = span(words, i, titledNameEnd(words, i));
             break;
         }
     }
@@ -302,11 +354,13 @@ void readRecipient(const Words& words, Facts& facts) {
                                isOneOf(words[i - 1].lower, kAddressed);
         if (!addressed && !isOneOf(words[i].lower, {"thank", "thanking", "invite", "inviting", "dear", "tell", "ask", "let", "welcoming",
                                                     "asking", "email", "remind", "congratulate", "welcome", "thanks",
-                                                    "congratulating", "reminding", "telling", "remind", "wish"}))
+                                                    "congratulating", "reminding", "telling", "remind", "wish", "message",
+                                                    "msg", "text"}) &&
+            !(i > 0 && isOneOf(words[i].lower, {"message", "msg", "text"}) && !words[i - 1].clauseEnds))
             continue;
         std::size_t at = i + 1;
         // "remind everyone", "thank the volunteers": a group named without a name.
-        if (isOneOf(words[at].lower, {"everyone", "all"}) || (isOneOf(words[at].lower, {"the"}) && at + 1 < words.size() &&
+        if (isOneOf(words[at].lower, {"everyone", "all", "everybody", "evryone"}) || (isOneOf(words[at].lower, {"the"}) && at + 1 < words.size() &&
                                                               isOneOf(words[at + 1].lower, kRelations) && !facts.relation &&
                                                               isOneOf(words[at + 1].lower, {"team", "tenants", "parents",
                                                                       "staff", "class", "volunteers", "group", "guests",
@@ -314,10 +368,30 @@ void readRecipient(const Words& words, Facts& facts) {
             facts.relation = std::string(words[at].lower == "the" ? words[at + 1].text : words[at].text);
             return;
         }
+        // "the book club", "our running club": a group named by what it does.
+        if (isOneOf(words[at].lower, {"my", "our", "the"}) && !facts.relation) {
+            for (std::size_t k = at + 1; k < words.size() && k < at + 4; ++k) {
+                if (words[k].lower == "family" && k == at + 2 && words[at].lower == "the" && isNameWord(words[at + 1])) {
+                    facts.recipientName = span(words, at + 1, k);  // "the Müller family"
+                    return;
+                }
+                if (isOneOf(words[k].lower, {"club", "choir", "committee", "band", "crew", "squad", "league", "chat", "team",
+                                             "group"})) {
+                    facts.relation = std::string(words[k].text);
+                    return;
+                }
+                if (words[k].clauseEnds) break;
+            }
+        }
         if (isOneOf(words[at].lower, {"my", "our", "the", "a", "an"}) && at + 2 < words.size() &&
             isOneOf(words[at + 1].lower, {"new", "dear", "old", "lovely", "wonderful", "amazing", "former", "future"}) &&
             isOneOf(words[at + 2].lower, kRelations))
-            ++at;  // "my new neighbours"
+            ++at;  // "my new neighbours": "new" stands where "my" stood
+        // "remind grandpa", "tell mum": one of the family named bare.
+        if (isOneOf(words[at].lower, {"grandpa", "grandma", "mom", "mum", "dad", "granny", "nana"}) && !facts.relation) {
+            facts.relation = std::string(words[at].text);
+            return;
+        }
         // "to parents", "to neighbours": a group named bare.
         if (isOneOf(words[at].lower, {"parents", "neighbours", "neighbors", "students", "customers", "tenants", "residents",
                                       "members", "volunteers", "staff", "employees", "colleagues", "coworkers", "friends",
@@ -331,18 +405,65 @@ void readRecipient(const Words& words, Facts& facts) {
             facts.relation = std::string(words[at + 2].text);
             return;
         }
-        if (isOneOf(words[at].lower, {"my", "our", "the", "a", "an"}) && at + 1 < words.size() &&
-            isOneOf(words[at + 1].lower, kRelations)) {
+        // "airbnb host Mateus": a word that says what kind, then the relation and the name.
+        const bool kindNamed = at + 2 < words.size() && !startsUpper(words[at].text) && !words[at].clauseEnds &&
+                               isOneOf(words[at + 1].lower, kRelations) && isNameWord(words[at + 2]);
+        if ((isOneOf(words[at].lower, {"my", "our", "the", "a", "an", "new", "dear", "old", "lovely", "wonderful", "amazing",
+                                       "former", "future"}) || kindNamed) &&
+            at + 1 < words.size() && isOneOf(words[at + 1].lower, kRelations)) {
+            // "an invite for my daughter Mei's party" is for Mei's guests.
+            if (at + 2 < words.size() && words[at + 2].lower.ends_with("'s") && isNameWord(words[at + 2])) return;
             if (!facts.relation) facts.relation = std::string(words[at + 1].text);
-            if (!facts.recipientName) facts.recipientName = nameAt(words, at + 2);
+            // "my daughter Mei's birthday": Mei's party, not a message to Mei.
+            if (!facts.recipientName && !(at + 2 < words.size() && words[at + 2].lower.ends_with("'s")))
+                facts.recipientName = namesAt(words, at + 2);
             return;
         }
-        if (isOneOf(words[at].lower, {"mr", "mrs", "ms", "dr", "mx"}) && at + 1 < words.size() && startsUpper(words[at + 1].text)) {
-            facts.recipientName = span(words, at, at + 1);
+        if (isTitle(words[at]) && at + 1 < words.size() && startsUpper(words[at + 1].text)) {
+            facts.recipientName = span(words, at, titledNameEnd(words, at));
             return;
         }
-        if (auto name = nameAt(words, at); name && !facts.recipientName) {
+        if (auto name = namesAt(words, at); name && !facts.recipientName) {
             facts.recipientName = name;
+            return;
+        }
+    }
+}
+
+// "a refund from GreenFly", "the hotel Bella Vista": a company named where it is asked.
+void readCompany(const Words& words, Facts& facts) {
+    if (facts.recipientName) return;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        const bool refundFrom = (words[i].lower == "from" && i > 0 && words[i - 1].lower == "refund") ||
+                                (words[i].lower == "called" && i > 0 && !isOneOf(words[i - 1].lower, {"is", "was"}));
+        const bool namedPlace = i > 0 && isOneOf(words[i - 1].lower, {"the"}) &&
+                                isOneOf(words[i].lower, {"hotel", "restaurant", "shop", "store", "airline", "company",
+                                                         "gym", "café", "cafe", "salon", "studio", "clinic", "bakery"});
+        if (!refundFrom && !namedPlace) continue;
+        if (auto name = nameAt(words, i + 1)) facts.recipientName = name;
+        return;
+    }
+    for (std::size_t i = 1; i + 2 < words.size(); ++i) {
+        // "the management of Birchwood Apartments"
+        if (words[i].lower == "management" && words[i + 1].lower == "of") {
+            if (auto name = nameAt(words, i + 2)) facts.recipientName = name;
+            return;
+        }
+        // "the Greenline bus company"
+        if (words[i - 1].lower == "the" && isNameWord(words[i]) && !words[i].clauseEnds &&
+            isOneOf(words[i + 1].lower, {"company", "airline", "bank", "council", "hotel", "restaurant", "gym", "shop", "store"})) {
+            facts.recipientName = std::string(words[i].text);
+            return;
+        }
+        if (words[i - 1].lower == "the" && isNameWord(words[i]) && !words[i].clauseEnds && !words[i + 1].clauseEnds &&
+            isOneOf(words[i + 2].lower, {"company", "airline", "bank"})) {
+            facts.recipientName = std::string(words[i].text);
+            return;
+        }
+        // "a wedding caterer (Bella Cucina)"
+        if (words[i].text.data() > words[i - 1].text.data() + words[i - 1].text.size() && words[i].text.data()[-1] == '(' &&
+            !startsUpper(words[i - 1].text) && isNameWord(words[i])) {
+            facts.recipientName = nameAt(words, i);
             return;
         }
     }
@@ -361,6 +482,8 @@ void readEvent(const Words& words, Facts& facts) {
                                                  "thank-you", "thanks", "thank", "you"}) &&
                words[first - 1].text.size() <= kLongestWord && !isWeekday(words[first - 1].lower)) {
             --first;
+            // "my daughter Mei's 7th birthday": the party is Mei's.
+            if (words[first].lower.ends_with("'s") && isNameWord(words[first])) break;
         }
         std::size_t last = i;
         while (!words[last].clauseEnds && last + 1 < words.size() && isOneOf(words[last + 1].lower, kEvents)) ++last;
@@ -381,6 +504,9 @@ std::size_t dateEnd(const Words& words, std::size_t last, bool& range) {
             last = at;
         } else if (at + 1 < words.size() && isMonth(words[at].lower) && isOrdinalDay(words[at + 1].lower)) {
             range = true;
+            last = at + 1;
+        } else if (at + 1 < words.size() && isOrdinalDay(words[at].lower) && isMonth(words[at + 1].lower)) {
+            range = true;  // "22 December to 6 January"
             last = at + 1;
         } else if (isOrdinalDay(words[at].lower) && isNumber(words[at].lower)) {
             range = true;
@@ -405,10 +531,22 @@ void readWhen(const Words& words, Facts& facts) {
             } else if (isOneOf(w, {"this", "next"}) && i + 1 < words.size() &&
                        (isWeekday(words[i + 1].lower) || isOneOf(words[i + 1].lower, {"week", "weekend", "month"}))) {
                 facts.day = span(words, i, i + 1);
+            } else if (isOneOf(w, {"mon", "tue", "tues", "wed", "thu", "thur", "thurs", "fri", "sat", "sun"}) && i > 0 &&
+                       (words[i - 1].clauseEnds || isOneOf(words[i - 1].lower, {"on", "starts", "from", "until", "by"})) &&
+                       i + 1 < words.size() && std::isdigit(static_cast<unsigned char>(words[i + 1].text[0]))) {
+                facts.day = "on " + std::string(words[i].text);
             } else if (isWeekday(w)) {
                 std::size_t last = i;
                 // "Saturday, June 29" / "Saturday the 5th"
                 if (i + 2 < words.size() && isMonth(words[i + 1].lower) && isOrdinalDay(words[i + 2].lower)) last = i + 2;
+                // "Friday 28th"
+                if (i + 1 < words.size() && !words[i].clauseEnds && isOrdinalDay(words[i + 1].lower) &&
+                    !isNumber(words[i + 1].lower))
+                    last = i + 1;
+                // "Saturday 21 June"
+                if (i + 2 < words.size() && !words[i].clauseEnds && isOrdinalDay(words[i + 1].lower) &&
+                    isMonth(words[i + 2].lower))
+                    last = i + 2;
                 bool range = false;
                 last = dateEnd(words, last, range);
                 facts.day = (range ? "from " : "on ") + span(words, i, last);
@@ -420,7 +558,9 @@ void readWhen(const Words& words, Facts& facts) {
                        isMonth(words[i + 2].lower)) {
                 facts.day = "on the " + span(words, i, i + 2);
             } else if (isOrdinalDay(w) && i + 1 < words.size() && isMonth(words[i + 1].lower)) {
-                facts.day = "on " + span(words, i, i + 1);
+                bool range = false;
+                const std::size_t last = dateEnd(words, i + 1, range);
+                facts.day = (range ? "from " : "on ") + span(words, i, last);
             }
         }
         // "by next Friday"
@@ -462,16 +602,42 @@ bool isWhenWord(const Word& word) {
 void readPlace(const Words& words, Facts& facts) {
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         const std::string& w = words[i].lower;
+        // "on Oak Street": a street is a place "on".
+        if (w == "on" && isNameWord(words[i + 1])) {
+            std::size_t last = i + 1;
+            while (last + 1 < words.size() && last < i + 4 && !words[last].clauseEnds && startsUpper(words[last + 1].text)) ++last;
+            if (isOneOf(words[last].lower, {"street", "road", "lane", "avenue", "square", "drive", "way", "st", "rd", "ave",
+                                            "boulevard", "place", "terrace", "close", "crescent", "row", "hill"})) {
+                facts.place = "on " + span(words, i + 1, last);
+                return;
+            }
+        }
         if (w == "at" || w == "in") {
             const Word& next = words[i + 1];
             if (isWhenWord(next) && !(next.lower == "the" && i + 2 < words.size() && !isWhenWord(words[i + 2]))) continue;
             const bool capitalised = isNameWord(next);
             const bool owned = isOneOf(next.lower, {"my", "our", "the", "his", "her", "their"}) &&
                                (w == "at" || next.lower != "the");
-            const bool room = isOneOf(next.lower, {"room", "hall", "building", "suite", "floor", "gym", "library"});
+            const bool room = isOneOf(next.lower, {"room", "hall", "building", "suite", "floor", "gym", "library"}) ||
+                              (next.lower == "the" && i + 2 < words.size() &&
+                               isOneOf(words[i + 2].lower, {"canteen", "garden", "park", "kitchen", "lobby", "courtyard",
+                                                            "cafeteria", "clubhouse", "backyard", "yard", "pub", "bar",
+                                                            "church", "staffroom", "playground", "square"}));
             if (!capitalised && !owned && !room && !(w == "at" && next.lower == "home")) continue;
             if (auto phrase = phraseFrom(words, i + 1)) {
                 facts.place = std::string(words[i].lower) + " " + *phrase;
+                // "at The Copper Kettle, 12 Bridge Street": the address that follows.
+                std::size_t last = i + 1 + wordsOf(*phrase, kLongestPhrase).size();
+                while (last < words.size() && words[last - 1].clauseEnds && !semicolonBefore(words, last) &&
+                       (startsUpper(words[last].text) || std::isdigit(static_cast<unsigned char>(words[last].text[0]))) &&
+                       !isWeekday(words[last].lower) && !isMonth(words[last].lower) &&
+                       !(isClockTime(words[last].lower) && !isNumber(words[last].lower))) {
+                    std::size_t end = last;
+                    while (end + 1 < words.size() && !words[end].clauseEnds && end < last + 4) ++end;
+                    if (!words[end].clauseEnds && end + 1 < words.size()) break;
+                    facts.place = std::string(words[i].lower) + " " + span(words, i + 1, end);
+                    last = end + 1;
+                }
                 return;
             }
         }
@@ -482,11 +648,17 @@ void readPlace(const Words& words, Facts& facts) {
 // recipient follows), "because" or "about".
 void readReason(const Words& words, Facts& facts) {
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        // "...; we raised 12,400 pounds for the hospice": a later sentence, not what the text is for.
+        if (i > 0 && semicolonBefore(words, i)) return;
         const std::string& w = words[i].lower;
         std::size_t at = i + 1;
         if (w == "for") {
             const Word& next = words[at];
             if (isOneOf(next.lower, {"my", "our"}) && at + 1 < words.size() && isOneOf(words[at + 1].lower, kRelations))
+                continue;
+            // "for my kid's teacher": who, not what for.
+            if (isOneOf(next.lower, {"my", "our"}) && at + 2 < words.size() && words[at + 1].lower.ends_with("'s") &&
+                isOneOf(words[at + 2].lower, kRelations))
                 continue;
             if (isNameWord(next) || (isOneOf(next.lower, {"the", "a", "an"}) && at + 1 < words.size() &&
                                      isOneOf(words[at + 1].lower, {"team", "class", "company"})))
@@ -611,6 +783,8 @@ void readAction(const Words& words, Facts& facts) {
             continue;
         std::size_t at = i + 1;
         if (words[i].lower == "reminder" && words[at].lower == "for") ++at;
+        // "ask how to get the keys" asks a question.
+        if (isOneOf(words[at].lower, {"how", "when", "what", "where", "if", "whether", "which", "who", "why"})) continue;
         if (words[at].lower == "to" && !words[i].clauseEnds &&
             isOneOf(words[i].lower, {"ask", "asking", "asks"})) {
             if (auto own = phraseFrom(words, at + 1, {"please", "because", "since", "so", "but", "on", "next", "this",
@@ -620,7 +794,18 @@ void readAction(const Words& words, Facts& facts) {
             }
         }
         if (isOneOf(words[at].lower, {"my", "our", "the", "a", "an"})) ++at;
-        if (at + 1 < words.size() && words[at + 1].lower == "to" && !words[at].clauseEnds) {
+        // "ask the plumber, Mr. Ferreira, to come": past the name set off by commas.
+        bool apposed = false;
+        if (at + 2 < words.size() && words[at].clauseEnds && isOneOf(words[at].lower, kRelations)) {
+            std::size_t named = at + 1;
+            if (isOneOf(words[named].lower, {"mr", "mrs", "ms", "dr"})) ++named;
+            while (named < words.size() && named < at + 4 && startsUpper(words[named].text) && !words[named].clauseEnds) ++named;
+            if (named + 1 < words.size() && startsUpper(words[named].text) && words[named + 1].lower == "to") {
+                at = named;
+                apposed = true;
+            }
+        }
+        if (at + 1 < words.size() && words[at + 1].lower == "to" && (apposed || !words[at].clauseEnds)) {
             if (auto action = phraseFrom(words, at + 2, {"please", "because", "since", "so", "but", "make", "keep"}, 16)) {
                 facts.action = *action;
                 return;
@@ -751,10 +936,18 @@ void readSender(const Words& words, Facts& facts) {
                                                                 "proposal", "request", "feedback", "package", "order",
                                                                 "quote", "call", "visit", "news", "help", "support"});
         if (originOfThing) continue;
-        if (w == "from" || ((w == "sign" || w == "signed") && at < words.size())) {
+        // "the train from Leeds", "a refund from GreenFly for ...": a place or a company, not who signs.
+        const bool travel = w == "from" && i > 0 &&
+                            isOneOf(words[i - 1].lower, {"train", "flight", "bus", "plane", "ferry", "trip", "refund",
+                                                         "back", "parcel", "delivery", "letter", "email", "message"});
+        if ((w == "from" && !travel) || ((w == "sign" || w == "signed") && at < words.size())) {
             if (isOneOf(words[at].lower, {"it", "off", "as"})) ++at;
             if (at < words.size() && words[at].lower == "as") ++at;
-            if (auto name = nameAt(words, at)) {
+            const auto name = nameAt(words, at);
+            // A signature ends the prompt or its clause: "from Munich on 2 May" is where a flight left.
+            const std::size_t last = name ? at + wordsOf(*name, 3).size() - 1 : at;
+            if (name && w == "from" && last + 1 < words.size() && !words[last].clauseEnds) continue;
+            if (name) {
                 facts.sender = name;
                 return;
             }
@@ -797,6 +990,7 @@ bool opensSaid(const Word& before) {
                                   "group", "neighbourhood", "neighborhood", "office", "department", "committee",
                                   "residents", "volunteers", "players", "chat", "complaining", "provider", "company", "city",
                                   "council", "school", "shop", "store", "hotel", "airline", "bank", "restaurant", "gym",
+                                  "building", "house", "street", "block", "kitchen", "floor",
                                   "confirm", "confirming"});
 }
 
@@ -808,15 +1002,34 @@ std::string restFrom(const Words& words, std::size_t first, std::string_view pro
     return rest;
 }
 
+// A clause that gives an order: "return the books", not "the books are due".
+bool isImperative(const Word& word) {
+    return !startsUpper(word.text) && !isNumber(word.text) &&
+           !isOneOf(word.lower, {"the", "a", "an", "my", "our", "your", "his", "her", "their", "this", "that", "these",
+                                 "those", "we", "we're", "we'll", "i", "i'm", "i'll", "you", "he", "she", "they", "it",
+                                 "it's", "there", "everyone", "all", "some", "no", "hes", "shes", "he's", "she's",
+                                 "tomorrow", "today", "tonight", "next", "on", "at", "in", "by"});
+}
+
 // "Tell my landlord the faucet leaks": the first word after the recipient.
 std::size_t afterRecipient(const Words& words, std::size_t at) {
     if (at < words.size() && isOneOf(words[at].lower, {"my", "our", "the", "all", "his", "her"})) ++at;
     while (at < words.size() && at + 1 < words.size() &&
            (isOneOf(words[at].lower, kRelations) || isNameWord(words[at]) ||
-            isOneOf(words[at].lower, {"mr", "mrs", "ms", "dr", "new", "soccer", "book", "club", "group", "whole", "chat"}))) {
+            isOneOf(words[at].lower, {"mr", "mrs", "ms", "dr", "new", "soccer", "book", "club", "group", "whole", "chat",
+                                      "choir", "running", "football", "tennis", "everybody", "evryone"}))) {
+        // "Mrs. Haddad": the full stop after the title is no clause end.
+        if (isOneOf(words[at].lower, {"mr", "mrs", "ms", "dr"}) && startsUpper(words[at + 1].text)) ++at;
         const bool last = words[at].clauseEnds;
         ++at;
         if (last) break;
+    }
+    // "everyone in the group chat": where they are is part of who.
+    if (at + 1 < words.size() && words[at].lower == "in") {
+        for (std::size_t k = at + 1; k < words.size() && k < at + 5; ++k) {
+            if (isOneOf(words[k].lower, {"chat", "group", "channel", "team", "office", "building", "class", "club"})) return k + 1;
+            if (words[k].clauseEnds) break;
+        }
     }
     return at;
 }
@@ -827,14 +1040,20 @@ void splitQuestion(Facts& facts) {
     const std::string& said = *facts.said;
     const std::vector<Word> words = wordsOf(said, 120);
     for (std::size_t i = 1; i + 1 < words.size(); ++i) {
-        if (words[i].lower != "and" || words[i + 1].lower != "ask") continue;
-        std::size_t at = i + 2;
+        // "... and ask when a plumber can come", "..., ask her nicely to do something"
+        const bool andAsk = words[i].lower == "and" && words[i + 1].lower == "ask";
+        const bool commaAsk = words[i].lower == "ask" && words[i - 1].clauseEnds;
+        if (!andAsk && !commaAsk) continue;
+        std::size_t at = andAsk ? i + 2 : i + 1;
         if (at < words.size() && isOneOf(words[at].lower, {"him", "her", "them", "you"})) ++at;
+        while (at < words.size() && isOneOf(words[at].lower, {"nicely", "politely", "kindly", "gently"})) ++at;
         if (at >= words.size()) return;
         const auto cut = static_cast<std::size_t>(words[i].text.data() - said.data());
         const auto asked = static_cast<std::size_t>(words[at].text.data() - said.data());
         facts.question = trimmed(std::string_view(said).substr(asked));
-        facts.said = trimmed(std::string_view(said).substr(0, cut));
+        std::string before = trimmed(std::string_view(said).substr(0, cut));
+        while (!before.empty() && (before.back() == ',' || before.back() == ';')) before.pop_back();
+        facts.said = before;
         return;
     }
 }
@@ -896,10 +1115,90 @@ void readSaid(const Words& words, std::string_view prompt, Facts& facts) {
             }
         }
     }
+    // "sorry msg to Chloé, I forgot to pick her up", "complain to my provider Velocinet, the connection drops":
+    // what follows the one written to.
+    for (std::size_t i = 0; i + 2 < words.size() && i < 12 && !first; ++i) {
+        if (words[i].lower != "to" || i == 0 ||
+            !isOneOf(words[i - 1].lower, {"msg", "message", "note", "text", "email", "complain", "complaint", "apologise",
+                                          "apologize", "apology", "sorry", "letter", "smth", "something"}))
+            continue;
+        std::size_t at = afterRecipient(words, i + 1);
+        // "my internet provider Velocinet, the connection drops": past a longer name, to its comma.
+        if (at < words.size() && !words[at - 1].clauseEnds) {
+            std::size_t end = at;
+            while (end < words.size() && end < i + 7 && !words[end].clauseEnds && !isOneOf(words[end].lower, {"about", "that", "for", "because"}))
+                ++end;
+            if (end < words.size() && words[end].clauseEnds) at = end + 1;
+        }
+        // "a customer, Mr. Pieter de Vries, whose order ...": a name set off by commas is still who.
+        if (at > i + 1 && at < words.size() && words[at - 1].clauseEnds && !isImperative(words[at]) &&
+            !semicolonBefore(words, at) && !isTitle(words[at]) &&
+            (!startsUpper(words[at].text) || isOneOf(words[at].lower, {"i", "i'm", "i've", "i'll", "i'd"})))
+            first = at;
+    }
     if (!first || *first >= words.size()) return;
     facts.said = restFrom(words, *first, prompt);
     if (facts.said->empty()) facts.said.reset();
     else splitQuestion(facts);
+}
+
+// What a reminder is to remember, past the one reminded: "remind the book
+// club we meet at Ingrid's", "reminder for Pedro: return the books", "remind
+// Lars to pay his share".
+void readReminder(const Words& words, std::string_view prompt, Facts& facts) {
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (!isOneOf(words[i].lower, {"remind", "reminding", "reminder", "reminders"})) continue;
+        std::size_t at = i + 1;
+        if (isOneOf(words[at].lower, {"for", "to"}) && !words[i].clauseEnds && at + 1 < words.size() &&
+            (isOneOf(words[at + 1].lower, kRelations) || isNameWord(words[at + 1]) ||
+             isOneOf(words[at + 1].lower, {"my", "our", "the", "mr", "mrs", "ms", "dr"})))
+            ++at;
+        const std::size_t past = afterRecipient(words, at);
+        const bool named = past > at;
+        at = past;
+        if (at >= words.size() || isOneOf(words[at].lower, {"about", "of"})) return;
+        if (words[at].lower == "that" && at + 1 < words.size()) {
+            facts.said = restFrom(words, at + 1, prompt);
+        } else if (words[at].lower == "to" && at + 1 < words.size() && !isWhenStart(words[at + 1])) {
+            facts.action = restFrom(words, at + 1, prompt);
+            facts.said.reset();
+        } else if (named || words[at - 1].clauseEnds) {
+            if (isImperative(words[at])) {
+                facts.action = restFrom(words, at, prompt);
+                facts.said.reset();
+            } else {
+                facts.said = restFrom(words, at, prompt);
+            }
+        }
+        return;
+    }
+}
+
+// Whether the prompt speaks of no one but the one person the message is
+// for, so that its "he" or "she" is that person: "Remind Jonas he still owes
+// me"; not "a message to my son's teacher that he will miss school".
+bool speaksOnlyOfRecipient(const Words& words, const Facts& facts) {
+    const bool one = facts.recipientName ? facts.recipientName->find(" and ") == std::string::npos
+                                         : facts.relation && !isOneOf(lowerAscii(*facts.relation),
+                                                                      {"team", "tenants", "parents", "staff", "class",
+                                                                       "volunteers", "group", "guests", "members",
+                                                                       "students", "neighbours", "neighbors", "everyone",
+                                                                       "friends", "family", "colleagues", "coworkers",
+                                                                       "customers", "clients", "kids", "residents"});
+    if (!one) return false;
+    const std::string recipient = lowerAscii(facts.recipientName.value_or("") + " " + facts.relation.value_or(""));
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        std::string lower = words[k].lower;
+        if (lower.ends_with("'s")) lower.erase(lower.size() - 2);
+        // "the Hamburg trip", "in Lisbon": a name after an article or a preposition is a place or a thing.
+        const bool placed = isOneOf(words[k - 1].lower, {"the", "in", "from", "to", "at", "on", "near", "of", "via", "into",
+                                                         "a", "an", "our", "my", "your"});
+        const bool person = (isNameWord(words[k]) && !placed) || isOneOf(lower, kRelations);
+        if (person && recipient.find(lower) == std::string::npos && lower != lowerAscii(facts.sender.value_or("")) &&
+            !isOneOf(lower, {"everyone", "all", "group", "class"}))
+            return false;
+    }
+    return true;
 }
 
 // "A, B and C" as three items.
@@ -1044,6 +1343,12 @@ PromptReading readPrompt(std::string_view prompt) {
     reading.instruction = instructionOf(words, prompt);
     Facts& facts = reading.facts;
     readRecipient(words, facts);
+    // "Professor Lindqvist", "Coach Ruiz": the title is part of how they are greeted.
+    if (facts.recipientName && facts.relation && startsUpper(*facts.relation) &&
+        isOneOf(lowerAscii(*facts.relation), {"professor", "coach", "doctor", "aunt", "uncle"}) &&
+        prompt.find(*facts.relation + " " + *facts.recipientName) != std::string_view::npos)
+        facts.recipientName = *facts.relation + " " + *facts.recipientName;
+    readCompany(words, facts);
     readEvent(words, facts);
     readWhen(words, facts);
     readPlace(words, facts);
@@ -1060,6 +1365,7 @@ PromptReading readPrompt(std::string_view prompt) {
                                                                          "politely", "kindly", "make", "keep"};
     switch (reading.genre.value_or(Genre::prose)) {
         case Genre::reschedule: readReschedule(words, facts); break;
+        case Genre::reminder: readReminder(words, prompt, facts); break;
         case Genre::introduction: readIntroduction(words, facts); break;
         case Genre::decline:
             readObject(words, facts, {"decline", "declining", "declines", "turn", "turning"}, kObjectStops);
@@ -1078,6 +1384,16 @@ PromptReading readPrompt(std::string_view prompt) {
             break;
         case Genre::announcement:
             if (!facts.topic) readObject(words, facts, {"announcing", "announce", "announces"}, kObjectStops);
+            // "announcing our café, Kaffeehaus Amsel, now has oat milk": the whole news, past its commas.
+            for (std::size_t i = 0; i + 1 < words.size() && !facts.said; ++i) {
+                if (!isOneOf(words[i].lower, {"announcing", "announce", "announces"}) || words[i + 1].lower == "that") continue;
+                std::string news = restFrom(words, i + 1, prompt);
+                const Words newsWords = wordsOf(news, 40);
+                if (newsWords.size() > 3 && std::any_of(newsWords.begin() + 1, newsWords.end(), [](const Word& word) {
+                        return isOneOf(word.lower, {"has", "have", "is", "are", "will", "opens", "now", "starts", "moves"});
+                    }))
+                    facts.said = news;
+            }
             break;
         case Genre::request:
             for (std::size_t i = 0; i + 1 < words.size(); ++i) {
@@ -1156,14 +1472,16 @@ PromptReading readPrompt(std::string_view prompt) {
     }
     // "a notice for the office kitchen: please empty the fridge by Friday": what follows the colon is the message.
     if (const std::size_t colon = prompt.find(": "); colon != std::string_view::npos && !facts.said &&
-        (reading.genre.value_or(Genre::prose) == Genre::prose || reading.genre == Genre::letter)) {
+        (reading.genre.value_or(Genre::prose) == Genre::prose || reading.genre == Genre::letter ||
+         reading.genre == Genre::complaint)) {
         std::string told = trimmed(prompt.substr(colon + 2, std::min<std::size_t>(prompt.size() - colon - 2, 600)));
         while (!told.empty() && told.back() == '.') told.pop_back();
         const Words toldWords = wordsOf(told, 40);
-        if (!toldWords.empty() && listedItemsOf(told).size() < 3 &&
+        if (!toldWords.empty() && (listedItemsOf(told).size() < 3 || reading.genre == Genre::complaint) &&
             (isOneOf(toldWords.front().lower, {"please", "we", "we're", "we'll", "i", "i'm", "i'll", "great", "well",
                                                "congratulations", "congrats", "thanks", "thank", "welcome"}) ||
-             anyWord(toldWords, {"is", "are", "will", "was", "has", "have"}))) {
+             anyWord(toldWords, {"is", "are", "will", "was", "has", "have", "closes", "opens", "starts", "moves", "begins",
+                                 "ends", "needs", "costs", "meets", "runs", "reopens", "changes", "leaves"}))) {
             facts.said = told;
         }
     }
@@ -1186,6 +1504,11 @@ PromptReading readPrompt(std::string_view prompt) {
             for (const std::string& tail : {", from " + *facts.sender, " from " + *facts.sender}) {
                 if ((*part)->ends_with(tail)) (*part)->erase((*part)->size() - tail.size());
             }
+        }
+    }
+    if (speaksOnlyOfRecipient(words, facts)) {
+        for (std::optional<std::string>* part : {&facts.said, &facts.action, &facts.question, &facts.reason}) {
+            if (*part) **part = saidToThem(**part);
         }
     }
     if (!reading.genre && !reading.asksForWriting && reading.instruction.change == Change::none && isStatement(words)) {

@@ -19,5 +19,21 @@ TEST(EnglishFormsTest, TellsPluralPhrasesFromSingularOnes) {
     EXPECT_EQ(definite("Northwind"), "Northwind");
 }
 
+// What the prompt says of the one a message is for, said to them.
+TEST(EnglishFormsTest, TurnsAClauseAboutTheRecipientIntoOneSaidToThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"he still owes me 40 euros", "you still owe me 40 euros"},
+        {"she promised to send the photos", "you promised to send the photos"},
+        {"hes got a doctors appointment", "you've got a doctors appointment"},
+        {"she's late again", "you're late again"},
+        {"he said he'd bring the projector", "you said you'd bring the projector"},
+        {"the rent is due and he is away", "the rent is due and you are away"},
+        {"he watches the kids and she fixes the sink", "you watch the kids and you fix the sink"},
+        {"He doesn't know yet", "You don't know yet"},
+        {"the theme of the party", "the theme of the party"},
+    };
+    for (const auto& [clause, said] : cases) EXPECT_EQ(saidToThem(clause), said) << clause;
+}
+
 }  // namespace
 }  // namespace penloom::platform::draftbench::local
