@@ -2,6 +2,7 @@
 // the whole answer: a 20 KB answer arrives from a scripted model without
 // pauses in 4,000 tokens, goes through the chunker, is formatted chunk by
 // chunk and sent to a recording host, and is handled as the final draft.
+// A short draft of 1 KB in tokens of the same size goes the same way.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -24,31 +25,33 @@ namespace draftbench = penloom::platform::draftbench;
 namespace host = penloom::platform::penloom_host;
 
 constexpr std::size_t kAnswerBytes = 20000;
-constexpr std::size_t kTokens = 4000;
+constexpr std::size_t kShortAnswerBytes = 1000;
+constexpr std::size_t kTokenBytes = 5;
 
 // Sections of a header, a paragraph with inline styles and a list, cut to
 // exactly the answer's size at a line end.
-std::string answer() {
+std::string answer(std::size_t bytes) {
     std::string markdown;
-    for (int section = 0; markdown.size() < kAnswerBytes; ++section) {
+    for (int section = 0; markdown.size() < bytes; ++section) {
         markdown += "## Section " + std::to_string(section) + "\n\n";
         markdown += "Some **bold** words, some *italic* ones and a plain phrase,\nwrapped onto a second line.\n\n";
         markdown += "1. First point\n2. Second point\n   - detail one\n   - detail two\n3. Third point\n\n";
     }
-    markdown.resize(kAnswerBytes - 1);
+    markdown.resize(bytes - 1);
     markdown += "\n";
     return markdown;
 }
 
 // The body as the model writes it inside its JSON answer, cut into tokens
-// of (nearly) equal size.
+// of (nearly) equal size, one for every few bytes of the body.
 std::vector<std::string> tokens(const std::string& body) {
     std::string escaped = nlohmann::json(body).dump();
     escaped = escaped.substr(1, escaped.size() - 2);
+    const std::size_t count = body.size() / kTokenBytes;
     std::vector<std::string> pieces;
-    for (std::size_t k = 0; k < kTokens; ++k) {
-        const std::size_t from = escaped.size() * k / kTokens;
-        const std::size_t to = escaped.size() * (k + 1) / kTokens;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t from = escaped.size() * k / count;
+        const std::size_t to = escaped.size() * (k + 1) / count;
         pieces.push_back(escaped.substr(from, to - from));
     }
     return pieces;
@@ -63,10 +66,10 @@ draftbench::Generation::Outcome outcome(const std::string& body) {
     return {value, std::move(completion)};
 }
 
-void BM_ComposeStream(benchmark::State& state) {
+void composeStream(benchmark::State& state, std::size_t bytes) {
     const penloom::platform::flagbook::ScopedFeatureOverride streaming(
         penloom::Penloom(penloom::Penloom::Velloran_Streaming), true);
-    const std::string body = answer();
+    const std::string body = answer(bytes);
     const std::vector<std::string> pieces = tokens(body);
     auto recordingHost = std::make_shared<penloom::testing::RecordingHost>();
     recordingHost->callCompletionsAtOnce(true);
@@ -103,14 +106,24 @@ void BM_ComposeStream(benchmark::State& state) {
     state.counters["hostCalls"] = static_cast<double>(hostTexts);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
 }
-BENCHMARK(BM_ComposeStream)->Name("ComposeStream")->Unit(benchmark::kMillisecond);
 
-void BM_RenderWholeAnswer(benchmark::State& state) {
-    const std::string body = answer();
+void renderWholeAnswer(benchmark::State& state, std::size_t bytes) {
+    const std::string body = answer(bytes);
     for (auto _ : state) benchmark::DoNotOptimize(penloom::attributedStringFromMarkdown(body));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
 }
+
+void BM_ComposeStream(benchmark::State& state) { composeStream(state, kAnswerBytes); }
+BENCHMARK(BM_ComposeStream)->Name("ComposeStream")->Unit(benchmark::kMillisecond);
+
+void BM_RenderWholeAnswer(benchmark::State& state) { renderWholeAnswer(state, kAnswerBytes); }
 BENCHMARK(BM_RenderWholeAnswer)->Name("RenderWholeAnswer")->Unit(benchmark::kMillisecond);
+
+void BM_ComposeShortStream(benchmark::State& state) { composeStream(state, kShortAnswerBytes); }
+BENCHMARK(BM_ComposeShortStream)->Name("ComposeShortStream")->Unit(benchmark::kMillisecond);
+
+void BM_RenderShortAnswer(benchmark::State& state) { renderWholeAnswer(state, kShortAnswerBytes); }
+BENCHMARK(BM_RenderShortAnswer)->Name("RenderShortAnswer")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

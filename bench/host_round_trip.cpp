@@ -52,7 +52,7 @@ public:
                              std::shared_ptr<PLContext>, bool) override {}
     void proofreadingSession(std::shared_ptr<PLSession>, PLTextSuggestionState, const basalis::Uuid&,
                              std::shared_ptr<PLContext>) override {}
-    void compositionSession(std::shared_ptr<PLSession>, basalis::AttributedString, basalis::TextRange,
+    void compositionSession(std::shared_ptr<PLSession>, const basalis::AttributedString&, basalis::TextRange,
                             std::shared_ptr<PLContext>, bool) override {}
     void endPenloom() override {}
     void endPenloomWithError(std::optional<basalis::Error>) override {}

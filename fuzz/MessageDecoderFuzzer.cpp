@@ -37,7 +37,7 @@ public:
                              bool) override {}
     void proofreadingSession(std::shared_ptr<PLSession>, PLTextSuggestionState, const Uuid&,
                              std::shared_ptr<PLContext>) override {}
-    void compositionSession(std::shared_ptr<PLSession>, AttributedString, TextRange, std::shared_ptr<PLContext>,
+    void compositionSession(std::shared_ptr<PLSession>, const AttributedString&, TextRange, std::shared_ptr<PLContext>,
                             bool) override {}
     void endPenloom() override {}
     void endPenloomWithError(std::optional<penloom::platform::basalis::Error>) override {}

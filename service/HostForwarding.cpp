@@ -182,11 +182,11 @@ void HostForwarding::proofreadingSession(std::shared_ptr<host::PLSession> sessio
 }
 
 void HostForwarding::compositionSession(std::shared_ptr<host::PLSession> session,
-                                        platform::basalis::AttributedString didReceiveText,
+                                        const platform::basalis::AttributedString& didReceiveText,
                                         platform::basalis::TextRange replacementRange,
                                         std::shared_ptr<host::PLContext> inContext, bool finished) {
     forwardSessionCall([&](Proposed& proxy) {
-        proxy.compositionSession(std::move(session), std::move(didReceiveText), replacementRange,
+        proxy.compositionSession(std::move(session), didReceiveText, replacementRange,
                                  std::move(inContext), finished);
     });
 }

@@ -80,7 +80,7 @@ void DocumentHost::proofreadingSession(std::shared_ptr<PLSession> session, PLTex
     }
 }
 
-void DocumentHost::compositionSession(std::shared_ptr<PLSession> session, AttributedString didReceiveText,
+void DocumentHost::compositionSession(std::shared_ptr<PLSession> session, const AttributedString& didReceiveText,
                                       TextRange replacementRange, std::shared_ptr<PLContext> inContext,
                                       bool finished) {
     log_.received(kCompositionSessionDidReceiveText,

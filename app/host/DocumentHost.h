@@ -62,7 +62,7 @@ public:
                              const platform::basalis::Uuid& forSuggestionWithUUID,
                              std::shared_ptr<platform::penloom_host::PLContext> inContext) override;
     void compositionSession(std::shared_ptr<platform::penloom_host::PLSession> session,
-                            platform::basalis::AttributedString didReceiveText,
+                            const platform::basalis::AttributedString& didReceiveText,
                             platform::basalis::TextRange replacementRange,
                             std::shared_ptr<platform::penloom_host::PLContext> inContext, bool finished) override;
 

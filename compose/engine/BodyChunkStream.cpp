@@ -38,12 +38,11 @@ public:
 
 // Whether the text's last characters are the marker's characters, so that a
 // marker fused into a character before it does not count.
-bool endsWithCharacters(const icu::UnicodeString& text, const icu::UnicodeString& marker) {
+// `characters` is a character break iterator, or null where none could be made.
+bool endsWithCharacters(const icu::UnicodeString& text, const icu::UnicodeString& marker,
+                        icu::BreakIterator* characters) {
     if (!text.endsWith(marker)) return false;
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> characters(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status) || !characters) return true;
+    if (!characters) return true;
     characters->setText(text);
     const std::size_t markerCharacters = characterCount(marker);
     int32_t start = characters->last();
@@ -83,6 +82,11 @@ asio::awaitable<void> produceChunks(dispatch::AsyncThrowingStream<std::vector<st
     UParseError parseError{};
     const std::unique_ptr<icu::RegexPattern> pattern(
         icu::RegexPattern::compile(icu::UnicodeString::fromUTF8(tableRowPattern), 0, parseError, status));
+    // Made once: making an iterator loads its rules.
+    UErrorCode iteratorStatus = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> characters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), iteratorStatus));
+    if (U_FAILURE(iteratorStatus)) characters.reset();
     std::string pending;
     std::string accumulated;
     std::exception_ptr failure;
@@ -99,7 +103,7 @@ asio::awaitable<void> produceChunks(dispatch::AsyncThrowingStream<std::vector<st
                 if (!pending.ends_with(lineEndMarker) || pending.size() <= minimumChunkLength) continue;
                 const icu::UnicodeString text = icu::UnicodeString::fromUTF8(pending);
                 if (characterCount(text) <= minimumChunkLength) continue;
-                if (!endsWithCharacters(text, marker)) continue;
+                if (!endsWithCharacters(text, marker, characters.get())) continue;
                 if (containsMatch(*pattern, text)) {
                     tableRowSeen->store(true);
                     continue;

@@ -25,9 +25,13 @@ bool formatsWithHostStyles() { return platform::flagbook::isFeatureEnabled(Penlo
 
 }  // namespace
 
-basalis::AttributedString CompositionModel::formattedBody(const std::string& body) const {
+RPAttributedStringFormatter CompositionModel::hostStyleFormatter() const {
+    return RPAttributedStringFormatter(session.get()->plContext->attributedText(), resultFormatOptions());
+}
+
+basalis::AttributedString CompositionModel::formattedBody(const std::string& body,
+                                                          const RPAttributedStringFormatter& formatter) const {
     viewServiceLogger().debug("response.body = %s", body);
-    const RPAttributedStringFormatter formatter(session.get()->plContext->attributedText(), resultFormatOptions());
     basalis::AttributedString result = formatter.digestedAttributedStringFromFormattedString(body);
     viewServiceLogger().debug("assistantResponse = %@", result);
     return result;
@@ -43,7 +47,7 @@ basalis::AttributedString CompositionModel::formattedBody(const std::string& bod
 #endif
 asio::awaitable<basalis::AttributedString> CompositionModel::renderedBody(std::string body) {
     std::shared_ptr<StreamedResult> streamed = std::move(streamedRendering_);
-    if (formatsWithHostStyles() && session.get()) co_return formattedBody(body);
+    if (formatsWithHostStyles() && session.get()) co_return formattedBody(body, hostStyleFormatter());
     // A long answer (a model can write a table of many thousand cells) takes
     // a while: the main loop goes on meanwhile. What the streamed body
     // rendered is kept; a body that does not go on from it is rendered anew.
@@ -60,14 +64,16 @@ bool CompositionModel::isSession(const std::shared_ptr<host::PLSession>& plSessi
     return session.get() && session.get()->plSession == plSession;
 }
 
-basalis::AttributedString CompositionModel::attributedResult(std::string_view text,
-                                                            StreamedResult& streamed) const {
+const basalis::AttributedString& CompositionModel::attributedResult(std::string_view text,
+                                                                   StreamedResult& streamed) const {
     if (!formatsWithHostStyles() || !session.get()) return markdownResult(text, allowedResultOptions.get(), streamed);
-    basalis::AttributedString result = formattedBody(decodeStreamedBody(text).body);
+    // The host's text is read once per answer, not once per chunk.
+    if (!streamed.formatter) streamed.formatter = std::make_shared<const RPAttributedStringFormatter>(hostStyleFormatter());
+    streamed.shown = formattedBody(streamedBody(text, streamed), *streamed.formatter);
     if (allowedResultOptions.get().rawValue == host::NSPenloomResultOptions::kPlainText) {
-        result = basalis::AttributedString(result.string());
+        streamed.shown = basalis::AttributedString(streamed.shown.string());
     }
-    return result;
+    return streamed.shown;
 }
 
 std::string CompositionModel::inputFormattedSelection(const host::PLContext& context) const {

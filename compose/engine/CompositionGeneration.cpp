@@ -169,11 +169,10 @@ asio::awaitable<streamweave::PromptCompletion> CompositionModel::streamResponse(
                     host->endTextPlaceholderAndWillInsertText(true, [] {});
                 }
             }
-            basalis::AttributedString text = attributedResult(*chunk, streamed);
+            const basalis::AttributedString& text = attributedResult(*chunk, streamed);
             if (editsInline) {
                 if (auto host = delegate.get().lock()) {
-                    host->compositionSession(kept.plSession, std::move(text), kept.plContext->range(), kept.plContext,
-                                             false);
+                    host->compositionSession(kept.plSession, text, kept.plContext->range(), kept.plContext, false);
                 }
             }
             first = false;

@@ -36,6 +36,7 @@
 #include "platform/penloom_host/NSPenloomResultOptions.h"
 #include "platform/penloom_host/PLPenloomDelegate_Internal.h"
 #include "platform/rephraser/RPAttributedStringFormatOptions.h"
+#include "platform/rephraser/RPAttributedStringFormatter.h"
 #include "platform/streamweave/ModelBundle.h"
 #include "platform/streamweave/PromptCompletion.h"
 #include "platform/uniformtype/UTType.h"
@@ -208,9 +209,10 @@ public:
                                          std::optional<std::string> notice, bool isUndo,
                                          std::optional<platform::basalis::AttributedString> originalText);
     // The body received so far (still JSON-escaped) formatted as a result;
-    // `streamed` keeps what the bodies before it rendered.
-    platform::basalis::AttributedString attributedResult(std::string_view text,
-                                                         StreamedResult& streamed) const;
+    // `streamed` keeps what the bodies before it rendered, and the result
+    // until the next body.
+    const platform::basalis::AttributedString& attributedResult(std::string_view text,
+                                                                StreamedResult& streamed) const;
 
     // Slot filling.
     //
@@ -250,7 +252,10 @@ private:
                                            platform::basalis::Uuid requestID);
     // The answer as the host's formatter makes it in the document's styles;
     // needs a session.
-    platform::basalis::AttributedString formattedBody(const std::string& body) const;
+    // The formatter of the host's styles, made from the session's text.
+    platform::rephraser::RPAttributedStringFormatter hostStyleFormatter() const;
+    platform::basalis::AttributedString formattedBody(const std::string& body,
+                                                      const platform::rephraser::RPAttributedStringFormatter& formatter) const;
     // The answer as the host's formatter makes it when that formatting is on
     // and a session exists, else as the Markdown renderer makes it on the
     // thread pool, going on from the rendering of the streamed body when the

@@ -1,6 +1,7 @@
 // Rendering of Markdown into attributed text with the system's text styles.
 #include "compose/engine/MarkdownRenderer.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -81,6 +82,11 @@ void MarkdownRenderer::blockStarted(int, int) {}
 void MarkdownRenderer::rowStarted(int) {}
 
 void MarkdownRenderer::text(std::string_view utf8, int inlineIntent, const PresentationIntent& blockIntent) {
+    text(rendered_, utf8, inlineIntent, blockIntent);
+}
+
+void MarkdownRenderer::text(AttributedString& target, std::string_view utf8, int inlineIntent,
+                            const PresentationIntent& blockIntent) {
     if (utf8.empty()) return;
     const std::optional<int> intent = inlineIntent != 0 ? std::optional(inlineIntent) : std::nullopt;
     // Each run of soft or hard line breaks becomes one line feed.
@@ -89,17 +95,28 @@ void MarkdownRenderer::text(std::string_view utf8, int inlineIntent, const Prese
     previousInlineIntent_ = intent;
     if (continuesBreaks) return;
 
-    Attributes attributes;
-    attributes.font = fonts_.body;
-    attributes.inlinePresentationIntent = intent;
-    applyInlineStyle(attributes, fonts_);
-    if (runIntent_ != blockIntent) startBlockRun(blockIntent);
-    attributes.merge(runAdded_);
-    rendered_.append(AttributedString(lineBreak ? std::u16string(u"\n") : basalis::toUtf16(utf8), attributes));
-    lastAttributes_ = std::move(attributes);
+    if (runIntent_ != blockIntent) startBlockRun(target, blockIntent);
+    // A block has few inline styles: each is made once and shared by its runs.
+    auto styled = std::find_if(runStyles_.begin(), runStyles_.end(),
+                               [&](const auto& style) { return style.first == intent; });
+    if (styled == runStyles_.end()) {
+        Attributes attributes;
+        attributes.font = fonts_.body;
+        attributes.inlinePresentationIntent = intent;
+        applyInlineStyle(attributes, fonts_);
+        attributes.merge(runAdded_);
+        styled = runStyles_.emplace(runStyles_.end(), intent, basalis::shareAttributes(std::move(attributes)));
+    }
+    if (lineBreak) {
+        target.append(u"\n", styled->second);
+    } else {
+        target.append(basalis::toUtf16(utf8), styled->second);
+    }
+    lastAttributes_ = styled->second;
+    hasText_ = true;
 }
 
-void MarkdownRenderer::startBlockRun(const PresentationIntent& intent) {
+void MarkdownRenderer::startBlockRun(AttributedString& target, const PresentationIntent& intent) {
     // Where a paragraph follows a paragraph (not as a list item), an empty
     // line divides them.
     bool divider = false;
@@ -124,9 +141,9 @@ void MarkdownRenderer::startBlockRun(const PresentationIntent& intent) {
     }
     // The line feed the parser dropped before each block but the first, with
     // the attributes of the end of the block before; the divider has none.
-    if (!rendered_.empty()) {
-        rendered_.append(AttributedString(std::u16string(u"\n"), lastAttributes_));
-        if (divider) rendered_.append(AttributedString(std::u16string(u"\n")));
+    if (hasText_) {
+        target.append(u"\n", lastAttributes_);
+        if (divider) target.append(u"\n", nullptr);
     }
 
     const std::size_t level = intent.indentationLevel();
@@ -149,6 +166,7 @@ void MarkdownRenderer::startBlockRun(const PresentationIntent& intent) {
         break;
     }
     runAdded_ = std::move(added);
+    runStyles_.clear();
     runIntent_ = intent;
 }
 

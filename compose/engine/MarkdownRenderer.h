@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "compose/engine/ListTracker.h"
@@ -32,9 +33,11 @@ platform::basalis::ParagraphStyle paragraphStyleWithTextLists(std::vector<platfo
 
 // Renders parsed Markdown piece by piece in one pass: each piece is styled
 // and appended as it arrives, so memory follows the rendered text and not
-// the parser's output. A copy goes on from where the original stands, which
-// is how a streamed answer renders its unfinished end again and again
-// without rendering the finished blocks again.
+// the parser's output. The pieces go to the renderer's own text or to a text
+// the caller keeps; a copy of a renderer that renders into the caller's text
+// is small and goes on from where the original stands, which is how a
+// streamed answer renders its unfinished end again and again without
+// rendering, or copying, the finished blocks again.
 class MarkdownRenderer : public platform::basalis::MarkdownSink {
 public:
     MarkdownRenderer();
@@ -42,6 +45,10 @@ public:
     void blockStarted(int firstLine, int lastLine) override;
     void rowStarted(int line) override;
     void text(std::string_view utf8, int inlineIntent, const platform::basalis::PresentationIntent& blockIntent) override;
+    // The piece appended to `target`, which holds what this renderer rendered
+    // so far when it does not render into its own text.
+    void text(platform::basalis::AttributedString& target, std::string_view utf8, int inlineIntent,
+              const platform::basalis::PresentationIntent& blockIntent);
 
     const platform::basalis::AttributedString& rendered() const { return rendered_; }
     platform::basalis::AttributedString takeRendered() && { return std::move(rendered_); }
@@ -55,7 +62,7 @@ private:
     };
 
     // A new run of one block intent: the break before it and what its text gets.
-    void startBlockRun(const platform::basalis::PresentationIntent& intent);
+    void startBlockRun(platform::basalis::AttributedString& target, const platform::basalis::PresentationIntent& intent);
 
     Fonts fonts_;
     platform::basalis::AttributedString rendered_;
@@ -64,8 +71,12 @@ private:
     // The block intent of the run being rendered, and what it adds to its text.
     std::optional<platform::basalis::PresentationIntent> runIntent_;
     platform::basalis::Attributes runAdded_;
+    // The attributes made so far in the run, by inline intent.
+    std::vector<std::pair<std::optional<int>, platform::basalis::SharedAttributes>> runStyles_;
     // The attributes of the last character, which the break after it takes.
-    platform::basalis::Attributes lastAttributes_;
+    platform::basalis::SharedAttributes lastAttributes_;
+    // Whether any text was rendered, wherever it went.
+    bool hasText_ = false;
     bool afterParagraph_ = false;
     std::optional<int> lastParagraphIdentity_;
     ListTracker tracker_;

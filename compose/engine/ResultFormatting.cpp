@@ -46,9 +46,7 @@ platform::basalis::AttributedString markdownResult(
     return withResultOptions(attributedStringFromMarkdown(decodeStreamedBody(escapedBody).body), allowedResultOptions);
 }
 
-platform::basalis::AttributedString markdownResult(std::string_view escapedBody,
-                                                   platform::penloom_host::NSPenloomResultOptions allowedResultOptions,
-                                                   StreamedResult& streamed) {
+const std::string& streamedBody(std::string_view escapedBody, StreamedResult& streamed) {
     // A body that decoded ends between two escapes, so what follows it
     // decodes on its own.
     if (!streamed.escaped.empty() && escapedBody.starts_with(streamed.escaped)) {
@@ -57,7 +55,16 @@ platform::basalis::AttributedString markdownResult(std::string_view escapedBody,
         streamed.body = decodeStreamedBody(escapedBody).body;
     }
     streamed.escaped.assign(escapedBody);
-    return withResultOptions(streamed.renderer.render(streamed.body), allowedResultOptions);
+    return streamed.body;
+}
+
+const platform::basalis::AttributedString& markdownResult(
+    std::string_view escapedBody, platform::penloom_host::NSPenloomResultOptions allowedResultOptions,
+    StreamedResult& streamed) {
+    const platform::basalis::AttributedString& rendered = streamed.renderer.render(streamedBody(escapedBody, streamed));
+    if (allowedResultOptions.rawValue != platform::penloom_host::NSPenloomResultOptions::kPlainText) return rendered;
+    streamed.shown = platform::basalis::AttributedString(rendered.string());
+    return streamed.shown;
 }
 
 }  // namespace penloom

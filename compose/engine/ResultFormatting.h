@@ -5,6 +5,7 @@
 // composition model itself when that formatting is on and a session exists.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@
 #include "compose/engine/StreamedMarkdownRenderer.h"
 #include "platform/basalis/AttributedString.h"
 #include "platform/penloom_host/NSPenloomResultOptions.h"
+
+namespace penloom::platform::rephraser {
+class RPAttributedStringFormatter;
+}  // namespace penloom::platform::rephraser
 
 namespace penloom {
 
@@ -28,19 +33,28 @@ ResponseContent decodeStreamedBody(std::string_view escapedBody);
 platform::basalis::AttributedString markdownResult(std::string_view escapedBody,
                                                    platform::penloom_host::NSPenloomResultOptions allowedResultOptions);
 // What the growing bodies of one streamed answer came to so far: the
-// escaped text and its decoding, and the Markdown renderer that goes on from
-// what it rendered.
+// escaped text and its decoding, the Markdown renderer that goes on from
+// what it rendered, the formatter with the host's styles where that route is
+// taken (made once per answer, from the host's text), and the text shown
+// last where it is not the renderer's.
 struct StreamedResult {
     std::string escaped;
     std::string body;
     StreamedMarkdownRenderer renderer;
+    std::shared_ptr<const platform::rephraser::RPAttributedStringFormatter> formatter;
+    platform::basalis::AttributedString shown;
 };
+
+// The decoded body so far of a streamed answer: only what came after the
+// body before it is decoded. Throws as `decodeStreamedBody` does.
+const std::string& streamedBody(std::string_view escapedBody, StreamedResult& streamed);
 
 // The same for one of the growing bodies of a streamed answer: only what
 // came after the body before it is decoded, and only the blocks that can
-// still change are rendered again.
-platform::basalis::AttributedString markdownResult(std::string_view escapedBody,
-                                                   platform::penloom_host::NSPenloomResultOptions allowedResultOptions,
-                                                   StreamedResult& streamed);
+// still change are rendered again. The text stays `streamed`'s until its
+// next body.
+const platform::basalis::AttributedString& markdownResult(
+    std::string_view escapedBody, platform::penloom_host::NSPenloomResultOptions allowedResultOptions,
+    StreamedResult& streamed);
 
 }  // namespace penloom

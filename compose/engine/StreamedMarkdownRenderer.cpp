@@ -42,17 +42,21 @@ bool isTableHeader(const basalis::PresentationIntent& intent) {
                        [](const auto& component) { return component.kind == Kind::tableHeaderRow; });
 }
 
-// Splits the parse of the unfinished text: what is settled goes to the
-// finished rendering; from the first block that may still change, the rest
-// goes to a copy of it (the text shown), or is left for a later parse.
+// Splits the parse of the unfinished text: what is settled is rendered by
+// the finished renderer; from the first block that may still change, the
+// rest is rendered by a copy of it (or, at the end, by the finished renderer
+// itself), or is left for a later parse. Both render into `target`, which
+// holds the finished rendering.
 class TailSplitter : public basalis::MarkdownSink {
 public:
     enum class Mode { show, advance, finish };
 
     // `text` starts with the head of a table the finished part ends in when
     // `continuesTable`; that head was rendered already.
-    TailSplitter(MarkdownRenderer& finished, std::string_view text, bool continuesTable, Mode mode)
-        : finished_(finished), text_(text), lines_(text), mode_(mode), skipsTableHead_(continuesTable) {}
+    TailSplitter(MarkdownRenderer& finished, basalis::AttributedString& target, std::string_view text,
+                 bool continuesTable, Mode mode)
+        : finished_(finished), target_(target), text_(text), lines_(text), mode_(mode),
+          skipsTableHead_(continuesTable), finishedShownLength_(target.length()) {}
 
     void blockStarted(int firstLine, int lastLine) override {
         if (stopped_) return;
@@ -84,8 +88,8 @@ public:
     }
 
     void text(std::string_view utf8, int inlineIntent, const basalis::PresentationIntent& blockIntent) override {
-        if (shown_) {
-            shown_->text(utf8, inlineIntent, blockIntent);
+        if (rest_) {
+            rest_->text(target_, utf8, inlineIntent, blockIntent);
             return;
         }
         if (stopped_ || (skipsTableHead_ && isTableHeader(blockIntent))) return;
@@ -93,14 +97,15 @@ public:
         grouped_.push_back(Piece{std::string(utf8), inlineIntent, intents_.size() - 1});
     }
 
-    // What the text shows: the finished rendering and the rest after it.
-    basalis::AttributedString shownText() && {
+    // Renders what is left after the parse.
+    void end() {
         if (!stopped_) stop();
-        return shown_ ? std::move(*shown_).takeRendered() : basalis::AttributedString();
     }
     // How much of the text the finished rendering now covers, and, when it
     // ends inside a table, where that table's head lies in the text.
     std::size_t finishedLength() const { return finishedLength_; }
+    // How much of the target the finished rendering takes.
+    std::size_t finishedShownLength() const { return finishedShownLength_; }
     const std::optional<std::pair<std::size_t, std::size_t>>& tableHead() const { return tableHead_; }
 
 private:
@@ -120,10 +125,13 @@ private:
     }
 
     void settle(int line) {
-        for (const Piece& piece : grouped_) finished_.text(piece.text, piece.inlineIntent, intents_[piece.intent]);
+        for (const Piece& piece : grouped_) {
+            finished_.text(target_, piece.text, piece.inlineIntent, intents_[piece.intent]);
+        }
         grouped_.clear();
         intents_.clear();
         finishedLength_ = lines_.start(line);
+        finishedShownLength_ = target_.length();
     }
 
     // Nothing after this point can be settled in this parse.
@@ -131,21 +139,26 @@ private:
         stopped_ = true;
         if (mode_ == Mode::advance) return;
         if (mode_ == Mode::finish) {
-            shown_.emplace(std::move(finished_));
+            rest_ = &finished_;
         } else {
-            shown_.emplace(finished_);
+            restRenderer_.emplace(finished_);
+            rest_ = &*restRenderer_;
         }
-        for (const Piece& piece : grouped_) shown_->text(piece.text, piece.inlineIntent, intents_[piece.intent]);
+        for (const Piece& piece : grouped_) rest_->text(target_, piece.text, piece.inlineIntent, intents_[piece.intent]);
         grouped_.clear();
         intents_.clear();
     }
 
     MarkdownRenderer& finished_;
+    basalis::AttributedString& target_;
     std::string_view text_;
     Lines lines_;
     Mode mode_;
     bool skipsTableHead_;
-    std::optional<MarkdownRenderer> shown_;
+    std::size_t finishedShownLength_;
+    // What renders the rest once nothing more can be settled.
+    std::optional<MarkdownRenderer> restRenderer_;
+    MarkdownRenderer* rest_ = nullptr;
     std::vector<Piece> grouped_;
     std::vector<basalis::PresentationIntent> intents_;
     std::size_t finishedLength_ = 0;
@@ -166,8 +179,9 @@ basalis::AttributedString renderAtOnce(std::string_view markdown) {
 
 }  // namespace
 
-basalis::AttributedString StreamedMarkdownRenderer::render(std::string_view markdown) {
-    return parse(markdown, Mode::show);
+const basalis::AttributedString& StreamedMarkdownRenderer::render(std::string_view markdown) {
+    parse(markdown, Mode::show);
+    return shown_;
 }
 
 basalis::AttributedString StreamedMarkdownRenderer::renderWhole(std::string_view markdown) {
@@ -190,21 +204,29 @@ basalis::AttributedString StreamedMarkdownRenderer::finish(std::string_view mark
         // that the long block is parsed again only a few times.
         window = finishedSource_.size() > finishedBefore ? kParseWindow : 2 * window;
     }
-    return parse(markdown, Mode::finish);
+    parse(markdown, Mode::finish);
+    return std::move(shown_);
 }
 
-basalis::AttributedString StreamedMarkdownRenderer::parse(std::string_view markdown, Mode mode) {
+void StreamedMarkdownRenderer::parse(std::string_view markdown, Mode mode) {
     if (!markdown.starts_with(finishedSource_)) *this = StreamedMarkdownRenderer();
     const std::string_view rest = markdown.substr(finishedSource_.size());
     if (rest.find("]:") != std::string_view::npos) rendersWhole_ = true;
-    if (rendersWhole_) return mode == Mode::advance ? basalis::AttributedString() : renderAtOnce(markdown);
+    if (rendersWhole_) {
+        shown_ = mode == Mode::advance ? basalis::AttributedString() : renderAtOnce(markdown);
+        return;
+    }
 
     const std::string text = tablePrefix_ + std::string(rest);
     const auto splitterMode = mode == Mode::show      ? TailSplitter::Mode::show
                               : mode == Mode::advance ? TailSplitter::Mode::advance
                                                       : TailSplitter::Mode::finish;
-    TailSplitter splitter(finished_, text, !tablePrefix_.empty(), splitterMode);
+    // The rest shown last time is rendered anew.
+    shown_.truncate(finishedLength_);
+    TailSplitter splitter(finished_, shown_, text, !tablePrefix_.empty(), splitterMode);
     nextIdentity_ = basalis::parseMarkdown(text, splitter, nextIdentity_);
+    splitter.end();
+    finishedLength_ = splitter.finishedShownLength();
     if (splitter.finishedLength() > tablePrefix_.size()) {
         finishedSource_.append(text, tablePrefix_.size(), splitter.finishedLength() - tablePrefix_.size());
         if (const auto& head = splitter.tableHead()) {
@@ -213,7 +235,6 @@ basalis::AttributedString StreamedMarkdownRenderer::parse(std::string_view markd
             tablePrefix_.clear();
         }
     }
-    return std::move(splitter).shownText();
 }
 
 }  // namespace penloom

@@ -19,8 +19,10 @@ namespace penloom {
 class StreamedMarkdownRenderer {
 public:
     // `markdown` is the whole text so far. A text that does not go on from
-    // the finished part of the one before starts the rendering over.
-    platform::basalis::AttributedString render(std::string_view markdown);
+    // the finished part of the one before starts the rendering over. The
+    // rendering is kept until the next call: only its unfinished end is
+    // replaced, so that an update costs what changed rather than the whole.
+    const platform::basalis::AttributedString& render(std::string_view markdown);
 
     // The whole of `markdown`, going on from what was rendered so far when it
     // goes on from that text, a window at a time when it is long. The
@@ -32,9 +34,15 @@ public:
 
 private:
     enum class Mode { show, advance, finish };
-    platform::basalis::AttributedString parse(std::string_view markdown, Mode mode);
+    // Leaves the rendering in `shown_`: the finished part, and in the show
+    // and finish modes the rest after it.
+    void parse(std::string_view markdown, Mode mode);
 
+    // Renders the finished blocks into `shown_`; its own text stays empty.
     MarkdownRenderer finished_;
+    platform::basalis::AttributedString shown_;
+    // How much of `shown_` the finished blocks take.
+    std::size_t finishedLength_ = 0;
     // The source of what is finished; the text after it is parsed anew each time.
     std::string finishedSource_;
     // When the finished part ends inside a table: its header and delimiter

@@ -8,8 +8,23 @@
 
 namespace penloom::platform::basalis {
 
+namespace {
+
+// The attributes of text without any, shared by all of it.
+const SharedAttributes& noAttributes() {
+    static const SharedAttributes none = std::make_shared<const Attributes>();
+    return none;
+}
+
+}  // namespace
+
+SharedAttributes shareAttributes(Attributes attributes) {
+    if (attributes == Attributes{}) return noAttributes();
+    return std::make_shared<const Attributes>(std::move(attributes));
+}
+
 AttributedString::AttributedString(std::u16string text, const Attributes& attributes) : text_(std::move(text)) {
-    if (!text_.empty()) runs_.push_back(Run{text_.size(), attributes});
+    if (!text_.empty()) runs_.push_back(Run{text_.size(), shareAttributes(attributes)});
 }
 
 AttributedString::AttributedString(std::string_view utf8, const Attributes& attributes)
@@ -33,7 +48,7 @@ const Attributes& AttributedString::attributesAt(std::size_t index, TextRange* e
     for (const Run& run : runs_) {
         if (index < start + run.length) {
             if (effectiveRange) *effectiveRange = TextRange{start, run.length};
-            return run.attributes;
+            return *run.attributes;
         }
         start += run.length;
     }
@@ -45,7 +60,7 @@ std::vector<AttributeRun> AttributedString::runs() const {
     result.reserve(runs_.size());
     std::size_t start = 0;
     for (const Run& run : runs_) {
-        result.push_back(AttributeRun{TextRange{start, run.length}, run.attributes});
+        result.push_back(AttributeRun{TextRange{start, run.length}, *run.attributes});
         start += run.length;
     }
     return result;
@@ -75,11 +90,22 @@ void AttributedString::append(const AttributedString& other) {
     if (other.runs_.empty()) return;
     text_ += other.text_;
     auto run = other.runs_.begin();
-    if (!runs_.empty() && runs_.back().attributes == run->attributes) {
-        runs_.back().length += run->length;
-        ++run;
+    appendRun(run->length, run->attributes);
+    runs_.insert(runs_.end(), ++run, other.runs_.end());
+}
+
+void AttributedString::append(std::u16string_view text, const SharedAttributes& attributes) {
+    if (text.empty()) return;
+    text_ += text;
+    appendRun(text.size(), attributes ? attributes : noAttributes());
+}
+
+void AttributedString::appendRun(std::size_t length, const SharedAttributes& attributes) {
+    if (!runs_.empty() && (runs_.back().attributes == attributes || *runs_.back().attributes == *attributes)) {
+        runs_.back().length += length;
+    } else {
+        runs_.push_back(Run{length, attributes});
     }
-    runs_.insert(runs_.end(), run, other.runs_.end());
 }
 
 void AttributedString::replaceCharacters(TextRange range, const AttributedString& replacement) {
@@ -109,13 +135,28 @@ void AttributedString::replaceCharacters(TextRange range, std::u16string_view re
 
 void AttributedString::deleteCharacters(TextRange range) { replaceCharacters(range, AttributedString()); }
 
+void AttributedString::truncate(std::size_t length) {
+    requireRange(TextRange{length, 0});
+    std::size_t end = text_.size();
+    while (!runs_.empty() && end - runs_.back().length >= length) {
+        end -= runs_.back().length;
+        runs_.pop_back();
+    }
+    if (end > length) runs_.back().length -= end - length;
+    text_.resize(length);
+}
+
 template <class Change>
 void AttributedString::changeAttributes(TextRange range, Change change) {
     requireRange(range);
     if (range.length == 0) return;
     const std::size_t first = splitAt(range.location);
     const std::size_t last = splitAt(range.end());
-    for (std::size_t i = first; i < last; ++i) change(runs_[i].attributes);
+    for (std::size_t i = first; i < last; ++i) {
+        Attributes changed = *runs_[i].attributes;
+        change(changed);
+        runs_[i].attributes = shareAttributes(std::move(changed));
+    }
     normalize();
 }
 
@@ -152,7 +193,8 @@ void AttributedString::normalize() {
     merged.reserve(runs_.size());
     for (Run& run : runs_) {
         if (run.length == 0) continue;
-        if (!merged.empty() && merged.back().attributes == run.attributes) {
+        if (!merged.empty() && (merged.back().attributes == run.attributes ||
+                                *merged.back().attributes == *run.attributes)) {
             merged.back().length += run.length;
         } else {
             merged.push_back(std::move(run));

@@ -2,9 +2,14 @@
 // range counts UTF-16 code units. Operations given a range outside the text
 // throw std::out_of_range; ranges from outside the process are checked with
 // checkRange (Utf16.h) before they get here.
+//
+// The attributes of a run are shared and never changed in place: copying a
+// text or appending one to another copies pointers, not attribute values,
+// so a long text that is copied for every update of a view stays cheap.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +25,10 @@ struct AttributeRun {
 
     friend bool operator==(const AttributeRun&, const AttributeRun&) = default;
 };
+
+// Attributes that runs share; made once and appended many times.
+using SharedAttributes = std::shared_ptr<const Attributes>;
+SharedAttributes shareAttributes(Attributes attributes);
 
 class AttributedString {
 public:
@@ -43,11 +52,16 @@ public:
     AttributedString attributedSubstring(TextRange range) const;
 
     void append(const AttributedString& other);
+    // Appends characters with attributes shared with other runs; a null
+    // pointer stands for no attributes.
+    void append(std::u16string_view text, const SharedAttributes& attributes);
     void replaceCharacters(TextRange range, const AttributedString& replacement);
     // The new characters take the attributes of the first replaced character,
     // or, for an empty range, of the character before it (after it at index 0).
     void replaceCharacters(TextRange range, std::u16string_view replacement);
     void deleteCharacters(TextRange range);
+    // Keeps the first `length` characters, in time that follows what is removed.
+    void truncate(std::size_t length);
 
     void setAttributes(const Attributes& attributes, TextRange range);
     // Merges `attributes` into the attributes over `range`.
@@ -63,8 +77,10 @@ public:
 private:
     struct Run {
         std::size_t length = 0;
-        Attributes attributes;
-        friend bool operator==(const Run&, const Run&) = default;
+        SharedAttributes attributes;
+        friend bool operator==(const Run& a, const Run& b) {
+            return a.length == b.length && (a.attributes == b.attributes || *a.attributes == *b.attributes);
+        }
     };
 
     void requireRange(TextRange range) const;
@@ -73,6 +89,7 @@ private:
     void normalize();
     template <class Change>
     void changeAttributes(TextRange range, Change change);
+    void appendRun(std::size_t length, const SharedAttributes& attributes);
 
     std::u16string text_;
     std::vector<Run> runs_;

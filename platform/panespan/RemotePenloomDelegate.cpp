@@ -127,7 +127,7 @@ void RemotePenloomDelegate::proofreadingSession(std::shared_ptr<PLSession> sessi
 }
 
 void RemotePenloomDelegate::compositionSession(std::shared_ptr<PLSession> session,
-                                               basalis::AttributedString didReceiveText,
+                                               const basalis::AttributedString& didReceiveText,
                                                basalis::TextRange replacementRange,
                                                std::shared_ptr<PLContext> inContext, bool finished) {
     send(kCompositionSessionDidReceiveText,

@@ -40,7 +40,7 @@ public:
                              const basalis::Uuid& forSuggestionWithUUID,
                              std::shared_ptr<penloom_host::PLContext> inContext) override;
     void compositionSession(std::shared_ptr<penloom_host::PLSession> session,
-                            basalis::AttributedString didReceiveText, basalis::TextRange replacementRange,
+                            const basalis::AttributedString& didReceiveText, basalis::TextRange replacementRange,
                             std::shared_ptr<penloom_host::PLContext> inContext, bool finished) override;
 
     void endPenloom() override;

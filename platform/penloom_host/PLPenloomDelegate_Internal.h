@@ -56,7 +56,7 @@ public:
                                      const basalis::Uuid& forSuggestionWithUUID,
                                      std::shared_ptr<PLContext> inContext) = 0;
     // compositionSession:didReceiveText:replacementRange:inContext:finished:
-    virtual void compositionSession(std::shared_ptr<PLSession> session, basalis::AttributedString didReceiveText,
+    virtual void compositionSession(std::shared_ptr<PLSession> session, const basalis::AttributedString& didReceiveText,
                                     basalis::TextRange replacementRange, std::shared_ptr<PLContext> inContext,
                                     bool finished) = 0;
 

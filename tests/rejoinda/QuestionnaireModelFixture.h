@@ -31,11 +31,11 @@ class AttributedRecordingHost : public RecordingHost {
 public:
     std::vector<platform::basalis::AttributedString> receivedTexts;
 
-    void compositionSession(std::shared_ptr<host::PLSession> session, platform::basalis::AttributedString text,
+    void compositionSession(std::shared_ptr<host::PLSession> session, const platform::basalis::AttributedString& text,
                             platform::basalis::TextRange replacementRange, std::shared_ptr<host::PLContext> context,
                             bool finished) override {
         receivedTexts.push_back(text);
-        RecordingHost::compositionSession(std::move(session), std::move(text), replacementRange, std::move(context),
+        RecordingHost::compositionSession(std::move(session), text, replacementRange, std::move(context),
                                           finished);
     }
 };

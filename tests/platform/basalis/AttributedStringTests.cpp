@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace penloom::platform::basalis {
 namespace {
@@ -127,6 +128,61 @@ TEST(AttributedStringTest, AttributeChangesOverRanges) {
 
     text.setAttributes(Attributes{}, TextRange{0, text.length()});
     EXPECT_EQ(text, AttributedString(text.string()));
+}
+
+TEST(AttributedStringTest, TruncateKeepsTheRunsBeforeTheCut) {
+    const Attributes red = coloured(Color::rgba(1, 0, 0));
+    struct Case {
+        const char* name;
+        std::size_t length;
+        const char* expectedText;
+        std::vector<AttributeRun> expectedRuns;
+    };
+    const Case cases[] = {
+        {"inside the last run", 5, "ab\xF0\x9F\x98\x80" "c", {{{0, 2}, {}}, {{2, 2}, kerned(1)}, {{4, 1}, red}}},
+        {"at a run boundary", 4, "ab\xF0\x9F\x98\x80", {{{0, 2}, {}}, {{2, 2}, kerned(1)}}},
+        {"inside the first run", 1, "a", {{{0, 1}, {}}}},
+        {"nothing kept", 0, "", {}},
+        {"everything kept", 6, "ab\xF0\x9F\x98\x80" "cd", sample().runs()},
+    };
+    for (const Case& c : cases) {
+        AttributedString text = sample();
+        text.truncate(c.length);
+        EXPECT_EQ(text.plainString(), c.expectedText) << c.name;
+        EXPECT_EQ(text.runs(), c.expectedRuns) << c.name;
+        // What follows the cut joins as it would have joined the kept text alone.
+        text.append(AttributedString("!", red));
+        AttributedString expected = sample().attributedSubstring({0, c.length});
+        expected.append(AttributedString("!", red));
+        EXPECT_EQ(text, expected) << c.name;
+    }
+    AttributedString text = sample();
+    EXPECT_THROW(text.truncate(7), std::out_of_range);
+}
+
+// Runs share their attributes: changing a copy, or the text it came from,
+// leaves the other as it was.
+TEST(AttributedStringTest, CopiesChangeApart) {
+    const AttributedString original = sample();
+    AttributedString copy = original;
+    copy.addAttributes(coloured(Color::label()), TextRange{0, copy.length()});
+    copy.removeAttribute(AttributeKey::Kern, TextRange{2, 2});
+    EXPECT_EQ(original, sample());
+    EXPECT_EQ(copy, AttributedString(original.string(), coloured(Color::label())));
+
+    const SharedAttributes shared = shareAttributes(kerned(3));
+    AttributedString pieces;
+    pieces.append(u"one", shared);
+    pieces.append(u"two", shareAttributes(kerned(3)));
+    pieces.append(u"", shareAttributes(kerned(4)));
+    pieces.append(u"!", nullptr);
+    pieces.setAttributes(kerned(5), TextRange{0, 1});
+    EXPECT_EQ(*shared, kerned(3));
+    AttributedString expected("o", kerned(5));
+    expected.append(AttributedString("netwo", kerned(3)));
+    expected.append(AttributedString("!"));
+    EXPECT_EQ(pieces, expected);
+    EXPECT_EQ(pieces.runs().size(), 3u);
 }
 
 TEST(AttributedStringTest, EqualityComparesCharactersAndAttributes) {

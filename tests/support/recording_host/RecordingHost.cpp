@@ -95,7 +95,7 @@ void RecordingHost::proofreadingSession(std::shared_ptr<host::PLSession> session
 }
 
 void RecordingHost::compositionSession(std::shared_ptr<host::PLSession> session,
-                                       platform::basalis::AttributedString didReceiveText,
+                                       const platform::basalis::AttributedString& didReceiveText,
                                        platform::basalis::TextRange replacementRange,
                                        std::shared_ptr<host::PLContext> inContext, bool finished) {
     RecordedCall& call = record(host::kCompositionSessionDidReceiveText);
@@ -215,7 +215,8 @@ void PublicProtocolHost::proofreadingSession(std::shared_ptr<host::PLSession>, h
     selectors.emplace_back(host::kProofreadingSessionDidUpdateState);
 }
 
-void PublicProtocolHost::compositionSession(std::shared_ptr<host::PLSession>, platform::basalis::AttributedString,
+void PublicProtocolHost::compositionSession(std::shared_ptr<host::PLSession>,
+                                            const platform::basalis::AttributedString&,
                                             platform::basalis::TextRange, std::shared_ptr<host::PLContext>, bool) {
     selectors.emplace_back(host::kCompositionSessionDidReceiveText);
 }

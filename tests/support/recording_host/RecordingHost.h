@@ -73,7 +73,7 @@ public:
                              const platform::basalis::Uuid& forSuggestionWithUUID,
                              std::shared_ptr<platform::penloom_host::PLContext> inContext) override;
     void compositionSession(std::shared_ptr<platform::penloom_host::PLSession> session,
-                            platform::basalis::AttributedString didReceiveText,
+                            const platform::basalis::AttributedString& didReceiveText,
                             platform::basalis::TextRange replacementRange,
                             std::shared_ptr<platform::penloom_host::PLContext> inContext, bool finished) override;
 
@@ -125,7 +125,7 @@ public:
     void proofreadingSession(std::shared_ptr<platform::penloom_host::PLSession>,
                              platform::penloom_host::PLTextSuggestionState, const platform::basalis::Uuid&,
                              std::shared_ptr<platform::penloom_host::PLContext>) override;
-    void compositionSession(std::shared_ptr<platform::penloom_host::PLSession>, platform::basalis::AttributedString,
+    void compositionSession(std::shared_ptr<platform::penloom_host::PLSession>, const platform::basalis::AttributedString&,
                             platform::basalis::TextRange, std::shared_ptr<platform::penloom_host::PLContext>,
                             bool) override;
 };
