@@ -184,7 +184,16 @@ std::string rewrittenSource(std::string_view text, Change change) {
         if (message.greeting.empty() && message.signOff.empty()) return reshape(text, change);
         return message.assembled({reshape(joined(message.facts(), "\n"), change)});
     }
-    return reshape(text, change);
+    std::string reshaped = reshape(text, change);
+    if (change == Change::friendly && trimmed(reshaped) == trimmed(text)) {
+        // Already friendly in every phrase: a warm word after the greeting.
+        SourceMessage message = SourceMessage::of(text);
+        if (!message.greeting.empty() && !message.paragraphs.empty()) {
+            message.paragraphs.front() = "Hope your week is going well! " + message.paragraphs.front();
+            return message.assembled(message.paragraphs);
+        }
+    }
+    return reshaped;
 }
 
 }  // namespace penloom::platform::draftbench::local

@@ -34,7 +34,8 @@ struct SourceMessage {
 // long text, sentences that carry neither a fact nor a request, and words
 // each sentence can spare; every request, name, date and figure stays, and
 // so do the greeting and the sign-off. A list lists the body between them.
-// Other changes are the reshaper's.
+// A message friendly in every phrase already gets a warm word after its
+// greeting. Other changes are the reshaper's.
 std::string rewrittenSource(std::string_view text, Change change);
 
 }  // namespace penloom::platform::draftbench::local

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/draftbench/local/TextScan.h"
 #include "tests/platform/draftbench/local/LocalModelChat.h"
 
 namespace penloom::platform::draftbench::local {
@@ -108,6 +109,15 @@ TEST(SourceDraftsTest, AFormTheModelCannotWriteIsOutlinedFromTheHandedOverText) 
         EXPECT_FALSE(contains(draft.body, "Hi Tom")) << "the greeting is no fact\n" << draft.body;
         EXPECT_TRUE(hasNotice(draft, kOutlineNotice)) << prompt;
     }
+}
+
+TEST(SourceDraftsTest, AFriendlierMessageChangesEvenWhenEveryPhraseIsFriendlyAlready) {
+    Chat chat(kSelectedScope);
+    const Draft draft = chat.send(firstTurn("make it friendlier", kShortMessage));
+    EXPECT_NE(trimmed(draft.body), trimmed(kShortMessage));
+    EXPECT_EQ(draft.body.rfind("Hi Tom,\n\n", 0), 0U) << draft.body;
+    EXPECT_TRUE(contains(draft.body, "Please bring the budget sheet.")) << draft.body;
+    EXPECT_TRUE(draft.body.ends_with("Thanks,\nAnna")) << draft.body;
 }
 
 TEST(SourceDraftsTest, AnAttachedFileIsTheTextAPlainChangeWorksOn) {
