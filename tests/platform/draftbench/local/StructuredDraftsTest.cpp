@@ -89,6 +89,11 @@ const Case kCases[] = {
     // A message that carries instructions stays a message.
     {"Write a text to my babysitter, Maja, with tonight's instructions: dinner in the fridge, bed at 8",
      {"Dinner in the fridge.", "Bed at 8."}, {}, {"How to"}, false},
+    // It gives the steps to its readers, or asks for them after what it tells.
+    {"Write a message to my team with the steps to submit expenses", {"Hi all,", "Here are the steps to submit expenses:"},
+     {"1. [", "5. ["}, {"**How to"}, true},
+    {"write to airbnb host Mateus that we'll arrive late, around 23:30, on friday, and ask how to get the keys",
+     {"Mateus,", "We'll arrive late, around 23:30, on Friday.", "how to get the keys?"}, {}, {"1. ", "How to get"}, false},
     // A tourist guide is where a description goes, not a how-to.
     {"Write a short description of our Italian restaurant for a tourist guide", {}, {}, {"1. ", "Instructions"}, true},
     // Lists: the things of their subject, the named ones first, no tips.
