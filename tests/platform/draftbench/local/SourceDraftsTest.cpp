@@ -12,7 +12,7 @@
 #include "platform/draftbench/local/TextScan.h"
 #include "tests/platform/draftbench/local/LocalModelChat.h"
 
-namespace penloom::platform::draftbench::local {
+namespace penloom::platform::draftbench::local::sourced {
 namespace {
 
 const std::string kSelectedScope = "- User may provide a query followed by original text. You must apply the query on the original text.";
@@ -121,7 +121,7 @@ TEST(SourceDraftsTest, AFriendlierMessageChangesEvenWhenEveryPhraseIsFriendlyAlr
 }
 
 TEST(SourceDraftsTest, AnAttachedFileIsTheTextAPlainChangeWorksOn) {
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "source-drafts-note.txt";
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "source-drafts-note.txt";
     std::ofstream(file) << "hey guys, party at my place saturday at 8. bring snacks if you can. let me know if you're coming\n";
     struct Case {
         const char* prompt;
@@ -144,4 +144,4 @@ TEST(SourceDraftsTest, AnAttachedFileIsTheTextAPlainChangeWorksOn) {
 }
 
 }  // namespace
-}  // namespace penloom::platform::draftbench::local
+}  // namespace penloom::platform::draftbench::local::sourced

@@ -74,6 +74,17 @@ const Case kCases[] = {
     {"Make an agenda for a half-day workshop on customer feedback, 9:00 to 13:00, with a coffee break and three sessions",
      {"9:00 Welcome", "Coffee break", "Session 3", "13:00 Close"}, {}, {"Any other business"}, true},
     {"Write an agenda for our weekly stand-up", {"Anything blocking progress"}, {"1. ", "3. "}, {"["}, false},
+    // A column given for every row after the rows; times alone, one a row.
+    {"Make a table of our three internet plans: Basic 50 Mbit 19.99, Plus 250 Mbit 29.99, Max 1 Gbit 44.99, with contract "
+     "length 12, 12 and 24 months",
+     {"| Contract length |", "| Basic | 50 Mbit | 19.99 | 12 months |", "| Max | 1 Gbit | 44.99 | 24 months |"}, {},
+     {"| With contract length", "| 12 |", "["}, false},
+    {"Make a table of train times: 7:15, 8:40, 10:05", {"| Time |", "| 7:15 |", "| 10:05 |"}, {}, {"["}, false},
+    // Reasons are the person's own: those given, else their outline; never tips for another purpose.
+    {"Write a list of reasons to learn Spanish", {"**Reasons to learn Spanish**"}, {"- [Reason]"},
+     {"Short focused sessions", "ideas"}, true},
+    {"list of reasons to exercise, it lifts my mood, I sleep better", {"- It lifts my mood", "- I sleep better"}, {},
+     {"["}, false},
     // Steps: numbered, the prompt's own steps as written, or those known for the task.
     {"Write step-by-step instructions for the evening closing routine at our shop: count the till, lock the back door, switch "
      "off the lights, set the alarm code",
