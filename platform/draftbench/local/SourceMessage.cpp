@@ -77,6 +77,20 @@ bool hasStructure(const std::string& paragraph) {
     return false;
 }
 
+// "Quick reminder that the book club meets ..." says no more than "The book
+// club meets ...".
+std::string withoutLeadIn(const std::string& sentence) {
+    const std::string lower = lowerAscii(sentence);
+    for (std::string_view lead : {"just a quick reminder that ", "quick reminder that ", "just a reminder that ",
+                                  "just a quick note that ", "just to let you know that ", "just to let you know, ",
+                                  "i just wanted to let you know that ", "i wanted to let you know that ",
+                                  "i am writing to let you know that ", "i'm writing to let you know that ",
+                                  "please note that ", "please be aware that "}) {
+        if (lower.starts_with(lead) && sentence.size() > lead.size()) return capitalised(sentence.substr(lead.size()));
+    }
+    return sentence;
+}
+
 // `dropIdle`: sentences after a paragraph's first that carry no fact go.
 std::vector<std::string> tightenedBody(const SourceMessage& message, bool dropIdle) {
     std::vector<std::string> body;
@@ -90,7 +104,7 @@ std::vector<std::string> tightenedBody(const SourceMessage& message, bool dropId
             if (isPleasantry(sentence)) continue;
             if (dropIdle && !kept.empty() && !carriesFact(sentence)) continue;
             // One sentence at a time, the reshaper only tightens its wording.
-            kept.push_back(reshape(sentence, Change::shorter));
+            kept.push_back(reshape(withoutLeadIn(sentence), Change::shorter));
         }
         if (!kept.empty()) body.push_back(joined(kept, " "));
     }

@@ -30,6 +30,10 @@ const std::string kLongMessage =
     "receive goods on Tuesdays?\n\nIt has been a pleasure working with you over the past year. We really appreciate your "
     "business.\n\nKind regards,\nJulia Moreno\nGreenway Supplies";
 
+const std::string kReminder =
+    "Hi all,\n\nQuick reminder that the book club meets this Thursday at 7 at Nina's place. Bring a snack if you can.\n\n"
+    "See you there,\nTom";
+
 int occurrences(const std::string& text, const std::string& part) {
     int count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
@@ -86,6 +90,10 @@ TEST(SourceDraftsTest, AShorterHandedOverMessageKeepsEveryFactRequestAndTheSignO
          {"Dear Mr. Patel,", "March 3", "Tuesdays instead of Mondays", "Friday at noon", "Could you please confirm",
           "Kind regards,\nJulia Moreno\nGreenway Supplies"},
          {"I hope this email finds you well", "We think this will make things smoother"},
+         true},
+        {&kReminder,
+         {"Hi all,", "The book club meets this Thursday at 7 at Nina's place.", "Bring a snack if you can.", "See you there,\nTom"},
+         {"reminder"},
          true},
     };
     for (const Case& c : cases) {
