@@ -113,6 +113,10 @@ std::vector<std::string> tightenedBody(const SourceMessage& message, bool dropId
 
 std::string shorterSource(std::string_view text) {
     const SourceMessage message = SourceMessage::of(text);
+    // A bare list or table gets fewer items; one inside a message stays whole.
+    if (message.greeting.empty() && message.signOff.empty() &&
+        std::all_of(message.paragraphs.begin(), message.paragraphs.end(), hasStructure))
+        return reshape(text, Change::shorter);
     std::size_t sentences = 0;
     for (const std::string& paragraph : message.paragraphs) sentences += sentencesOf(paragraph).size();
     std::vector<std::string> body = tightenedBody(message, sentences > kShortBody);

@@ -33,7 +33,8 @@ struct SourceMessage {
 // `text` changed by `change`. A shorter text drops pleasantries and, in a
 // long text, sentences that carry neither a fact nor a request, and words
 // each sentence can spare; every request, name, date and figure stays, and
-// so do the greeting and the sign-off. A list lists the body between them.
+// so do the greeting and the sign-off; a bare list or table keeps its first
+// items. A list lists the body between greeting and sign-off.
 // A message friendly in every phrase already gets a warm word after its
 // greeting. Other changes are the reshaper's.
 std::string rewrittenSource(std::string_view text, Change change);
