@@ -6,6 +6,7 @@
 
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/PromptStructure.h"
+#include "platform/draftbench/local/SourceMessage.h"
 
 namespace penloom::platform::draftbench::local {
 namespace {
@@ -45,6 +46,19 @@ Premise premiseOf(const std::string& prompt, std::initializer_list<std::string_v
         }
     }
     return premise;
+}
+
+// A piece written from a handed-over text ("write it as a haiku") is about
+// that text: its subject, and its sentences as the facts to include.
+void takeSource(Premise& premise, const DraftPlan& plan) {
+    const std::string& source = plan.original ? *plan.original : plan.documents;
+    if (!premise.head.empty() || trimmed(source).empty()) return;
+    const SourceMessage message = SourceMessage::of(source);
+    premise.head = message.subject();
+    for (std::string fact : message.facts()) {
+        while (!fact.empty() && (fact.back() == '.' || fact.back() == '!')) fact.pop_back();
+        if (!fact.empty()) premise.facts.push_back(std::move(fact));
+    }
 }
 
 // Capitalised names in a phrase: "my best friend Dmitri and his bride Leila".
@@ -163,6 +177,7 @@ std::string verseOutline(const Writer& w) {
         return std::any_of(words.begin(), words.end(), [&](const Word& word) { return isOneOf(word.lower, forms); });
     };
     Premise premise = premiseOf(plan.prompt, {"about ", "for ", "on ", "celebrating "});
+    takeSource(premise, plan);
     if (const std::size_t who = premise.head.find(" who "); who != std::string::npos) {
         // "my brother Tom who is always late": Tom is always late.
         const std::vector<std::string> named = namesOf(premise.head.substr(0, who));
@@ -210,6 +225,7 @@ std::string storyOutline(const Writer& w) {
     const std::string lower = lowerAscii(plan.prompt);
     Premise premise = premiseOf(plan.prompt, {"story about ", "story opening about ", "story opening: ", "story of ",
                                               "story set ", "opening set ", "about ", ": "});
+    takeSource(premise, plan);
     if (premise.head.empty() && plan.facts.topic) premise.head = *plan.facts.topic;
     // The main character, short: "Pim" of "a hedgehog called Pim who ...", "the lighthouse keeper".
     std::string character = "your main character";

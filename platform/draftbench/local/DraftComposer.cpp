@@ -16,6 +16,7 @@
 #include "platform/draftbench/local/OutlineDrafts.h"
 #include "platform/draftbench/local/PlainMessages.h"
 #include "platform/draftbench/local/ProseDrafts.h"
+#include "platform/draftbench/local/SourceMessage.h"
 #include "platform/draftbench/local/StructuredDrafts.h"
 #include "platform/draftbench/local/TableDrafts.h"
 #include "platform/draftbench/local/TextReshaper.h"
@@ -1169,7 +1170,7 @@ std::string composeBody(const DraftPlan& plan, bool* outline) {
     if (outline) *outline = false;
     switch (plan.task) {
         case DraftPlan::Task::rewrite: {
-            std::string text = reshape(*plan.original, plan.rewrite);
+            std::string text = rewrittenSource(*plan.original, plan.rewrite);
             if (!plan.details.empty()) text += "\n\n" + joined(plan.details, " ");
             if (plan.rewrite == Change::formal || plan.rewrite == Change::friendly) return text;
             return toned(text, plan);

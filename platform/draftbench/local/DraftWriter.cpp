@@ -56,6 +56,11 @@ TextScope scopeOf(const ModelRequest& request) {
     return TextScope::none;
 }
 
+bool isReshaping(Change change) {
+    return change == Change::shorter || change == Change::formal || change == Change::friendly || change == Change::list ||
+           change == Change::table || change == Change::prose;
+}
+
 struct Conversation {
     const ModelRequest& request;
     const std::string& documents;
@@ -105,7 +110,10 @@ struct Conversation {
         } else if (surrounding && (change == Change::continuation ||
                                    (!(reading.genre && reading.asksForWriting) && !reading.facts.topic))) {
             next.task = DraftPlan::Task::continuation;
-        } else if (!documents.empty() && (change == Change::summary || change == Change::keyPoints) && !reading.genre) {
+        } else if (!documents.empty() && (change == Change::summary || change == Change::keyPoints || isReshaping(change)) &&
+                   (!reading.genre || (change == Change::list && reading.genre == Genre::list) ||
+                    (change == Change::table && reading.genre == Genre::table))) {
+            // An attached file is the text to change.
             next.task = DraftPlan::Task::rewrite;
             next.original = documents;
             next.rewrite = change;
@@ -330,6 +338,12 @@ ModelStep writeStep(const ModelRequest& request) {
         }
     } else if (imageThisTurn) {
         conversation.notices.push_back("Images can't be made in this conversation.");
+    }
+    if (plan.task == DraftPlan::Task::rewrite && plan.rewrite == Change::shorter && plan.original &&
+        body.size() * 10 > trimmed(*plan.original).size() * 9) {
+        // Nothing could go without losing a fact or a request.
+        conversation.notices.push_back(
+            "The text is already short: the local model kept every fact and request and only tightened the wording.");
     }
     if (outline && !body.empty() && conversation.notices.empty()) {
         conversation.notices.push_back(

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/draftbench/local/DraftPhrasing.h"
 #include "platform/draftbench/local/HowToSteps.h"
 #include "platform/draftbench/local/PromptStructure.h"
 #include "platform/draftbench/local/TextScan.h"
@@ -91,10 +92,74 @@ std::vector<std::string> listedSteps(const std::string& prompt) {
     return steps;
 }
 
+// A message asked for before the steps: "a message to my team with the steps
+// to ...", "write to host Mateus ... and ask how to get the keys".
+bool isMessageAbout(const std::string& prompt) {
+    const std::vector<Word> words = wordsOf(prompt, 40);
+    for (std::size_t k = 0; k < words.size() && k < 10; ++k) {
+        if (isOneOf(words[k].lower, {"steps", "step-by-step", "instructions", "how"})) return false;
+        if (isOneOf(words[k].lower, {"message", "email", "e-mail", "note", "text", "msg", "whatsapp", "letter"})) return true;
+        if (words[k].lower == "write" && k + 1 < words.size() && words[k + 1].lower == "to") return true;
+    }
+    return false;
+}
+
+// The capitalised name the message goes to: "host Mateus", "to Priya".
+std::string recipientIn(const std::string& prompt) {
+    const std::vector<Word> words = wordsOf(prompt, 20);
+    bool toSeen = false;
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        if (words[k - 1].lower == "to") toSeen = true;
+        if (words[k - 1].lower == "that" || words[k - 1].lower == "and") break;
+        if (toSeen && startsUpper(words[k].text) && !words[k].startsSentence) return std::string(words[k].text);
+    }
+    return {};
+}
+
+// What the message tells before it asks: "we'll arrive late, around 23:30, on
+// friday" as "We'll arrive late, around 23:30, on Friday."
+std::string toldBefore(const std::string& prompt, std::size_t askAt) {
+    const std::size_t that = lowerAscii(prompt).find(" that ");
+    if (that == std::string::npos || that > askAt) return {};
+    std::string said = trimmed(std::string_view(prompt).substr(that + 6, askAt - that - 6));
+    for (std::string_view tail : {" and", ","}) {
+        if (said.ends_with(tail)) said = trimmed(said.substr(0, said.size() - tail.size()));
+    }
+    while (!said.empty() && (said.back() == ',' || said.back() == '.')) said.pop_back();
+    for (std::string_view day : {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"}) {
+        for (std::size_t at = lowerAscii(said).find(day); at != std::string::npos; at = lowerAscii(said).find(day, at + 1))
+            said[at] = static_cast<char>(said[at] - 'a' + 'A');
+    }
+    return said.empty() ? said : asSentence(said);
+}
+
+// The message's recipient, when the analysis missed it: "host Mateus".
+DraftPlan withRecipient(const Writer& w) {
+    DraftPlan plan = w.plan();
+    if (!plan.facts.recipientName) {
+        if (std::string name = recipientIn(plan.prompt); !name.empty()) plan.facts.recipientName = name;
+    }
+    return plan;
+}
+
+// "... and ask how to get the keys": a message that asks for the steps.
+std::string askingMessage(const Writer& w, std::size_t askAt) {
+    const std::string& prompt = w.plan().prompt;
+    std::string question = trimmed(std::string_view(prompt).substr(askAt + 4));
+    while (!question.empty() && (question.back() == '.' || question.back() == '?')) question.pop_back();
+    const std::string told = toldBefore(prompt, askAt);
+    const DraftPlan plan = withRecipient(w);
+    return letter(Writer(plan), {(told.empty() ? "" : told + " ") + questionSentence(question), "", "", "Thank you!", "", ""});
+}
+
 }  // namespace
 
 std::string instructionsDraft(const Writer& w) {
     const DraftPlan& plan = w.plan();
+    const bool message = isMessageAbout(plan.prompt);
+    if (const std::size_t ask = lowerAscii(plan.prompt).find("ask how "); message && ask != std::string::npos) {
+        return askingMessage(w, ask);
+    }
     const Facts& facts = plan.facts;
     const std::string task = taskIn(plan.prompt);
     const std::string forWhom = phraseAfter(plan.prompt, "instructions for ", {":", " on ", ","});
@@ -124,6 +189,13 @@ std::string instructionsDraft(const Writer& w) {
     }
     std::vector<std::string> numbered;
     for (std::size_t k = 0; k < steps.size(); ++k) numbered.push_back(std::to_string(k + 1) + ". " + steps[k]);
+    if (message) {
+        // The steps given in a message to their readers.
+        const std::string what = task.empty() ? std::string("the steps") : "the steps to " + task;
+        const DraftPlan addressedPlan = withRecipient(w);
+        return letter(Writer(addressedPlan), {"Here are " + what + ":\n\n" + joined(numbered, "\n"), "", "",
+                                         "If anything is unclear, just ask.", "", ""});
+    }
     parts.push_back(joined(numbered, "\n"));
     if (!plan.details.empty()) parts.push_back(joined(plan.details, " "));
     if (plan.length != Length::brief) {

@@ -87,6 +87,11 @@ std::string subjectList(const Writer& w) {
     if (lower.compare(at, 9, "pack for ") == 0) heading = "Packing list for " + heading;
     std::vector<std::string> named;
     std::vector<std::string> headcounts;
+    // Reasons are the person's own ("it lifts my mood"): those the prompt gives, else their outline, never tips
+    // for some other purpose.
+    const std::vector<Word> lead = wordsOf(heading, 2);
+    const bool reasons = (!lead.empty() && lead[0].lower == "reasons") ||
+                         (lead.size() == 2 && isNumber(lead[0].text) && lead[1].lower == "reasons");
     // "(3 nights, tent, probably rain)" is said as after a comma.
     if (const std::size_t open = heading.find(" ("); open != std::string::npos) {
         heading.replace(open, 2, ", ");
@@ -99,9 +104,10 @@ std::string subjectList(const Writer& w) {
         heading.erase(colon);
     } else if (comma != std::string::npos) {
         for (const std::string& clause : piecesOf(heading.substr(comma + 2), ",")) {
-            const std::vector<Word> lead = wordsOf(clause, 1);
+            const std::vector<Word> first = wordsOf(clause, 1);
             // "I have one meeting with a client": what the list is for, said of oneself.
-            if (lead.empty() || isOneOf(lead[0].lower, {"i", "we", "i'm", "we're", "it", "there", "my", "our"})) continue;
+            if (first.empty() || (!reasons && isOneOf(first[0].lower, {"i", "we", "i'm", "we're", "it", "there", "my", "our"})))
+                continue;
             for (std::string& piece : listPieces(clause)) {
                 const std::vector<Word> words = wordsOf(piece, 3);
                 if (isHeadcount(piece) || (!words.empty() && isNumber(words[0].text))) headcounts.push_back(piece);
@@ -118,9 +124,9 @@ std::string subjectList(const Writer& w) {
         heading = trimmed(heading.substr(headWords[0].text.size()));
     }
     while (!heading.empty() && (heading.back() == '.' || heading.back() == '?' || heading.back() == '!')) heading.pop_back();
-    std::vector<std::string> known = subjectItems(prompt);
+    std::vector<std::string> known = reasons ? std::vector<std::string>{} : subjectItems(prompt);
     // A list to use of a subject not known here: its outline, rather than ideas for some other purpose.
-    if (named.empty() && known.empty() && !toUse) return {};
+    if (named.empty() && known.empty() && !toUse && !reasons) return {};
     // A named thing the known list holds already ("tent") is not listed twice.
     std::erase_if(named, [&](const std::string& given) {
         const std::string lowerGiven = lowerAscii(given);
@@ -137,7 +143,7 @@ std::string subjectList(const Writer& w) {
     if (w.plan().length == Length::brief && items.size() > named.size() + 5) items.resize(named.size() + 5);
     if (items.empty()) {
         w.markOutline();
-        items.assign(count > 0 ? std::min<std::size_t>(count, 20) : 5, placeholder("Item"));
+        items.assign(count > 0 ? std::min<std::size_t>(count, 20) : 5, placeholder(reasons ? "Reason" : "Item"));
     }
     std::vector<std::string> lines;
     for (std::size_t k = 0; k < items.size(); ++k) {

@@ -130,13 +130,54 @@ std::string budgetTable(const std::vector<NamedItem>& items) {
     return joined(lines, "\n");
 }
 
+struct Column {
+    std::string name;
+    std::vector<std::string> values;  // one for each row
+};
+
+// "..., Max 1 Gbit 44.99, with contract length 12, 12 and 24 months": a
+// column given for every row after the rows, which the prompt's reading took
+// for further rows. They are taken out of `items`.
+std::optional<Column> trailingColumn(std::vector<NamedItem>& items) {
+    for (std::size_t k = 1; k < items.size(); ++k) {
+        if (!lowerAscii(items[k].name).starts_with("with ") || items[k].values.size() != 1) continue;
+        if (items.size() - k != k || !std::all_of(items.begin() + static_cast<long>(k) + 1, items.end(),
+                                                  [](const NamedItem& item) { return item.values.empty(); }))
+            return std::nullopt;
+        Column column{capitalised(trimmed(items[k].name.substr(5))), {items[k].values.front()}};
+        for (std::size_t j = k + 1; j < items.size(); ++j) column.values.push_back(items[j].name);
+        // "12, 12 and 24 months": the last value's unit is every value's.
+        const std::vector<Word> last = wordsOf(column.values.back(), 3);
+        if (last.size() == 2 && isNumber(last[0].text)) {
+            for (std::string& value : column.values) {
+                if (isNumber(value)) value += " " + std::string(last[1].text);
+            }
+        }
+        items.resize(k);
+        return column;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string itemTable(const Writer& w) {
-    const std::optional<Comparison> comparison = comparisonIn(w.plan().prompt);
+    std::optional<Comparison> comparison = comparisonIn(w.plan().prompt);
     if (!comparison) return {};
     const std::string lowerPrompt = lowerAscii(w.plan().prompt);
-    const std::vector<NamedItem>& items = comparison->items;
+    std::vector<NamedItem>& items = comparison->items;
+    const std::optional<Column> given = trailingColumn(items);
+    // "a table of train times: 7:15, 8:40, 10:05": the times are the table, one a row.
+    if (!given && comparison->attributes.empty() && !items.empty() &&
+        std::all_of(items.begin(), items.end(), [](const NamedItem& item) {
+            return item.values.empty() && kindOf(item.name) == ValueKind::hours;
+        })) {
+        for (std::size_t row = 0; row < items.size(); ++row) {
+            items[row].values = {items[row].name};
+            items[row].name = std::to_string(row + 1);
+        }
+        comparison->attributes = {"Time"};
+    }
     const bool sums = has(lowerPrompt, {"budget", "expenses", "spending", "costs", "outgoings"}) &&
                       std::all_of(items.begin(), items.end(), [](const NamedItem& item) {
                           return item.values.size() == 1 && amountOf(item.values.front());
@@ -166,6 +207,13 @@ std::string itemTable(const Writer& w) {
             if (cells[row].size() <= index) cells[row].resize(index + 1);
             std::string& target = cells[row][index];
             target += (target.empty() ? "" : "; ") + value;
+        }
+    }
+    if (given) {
+        const std::size_t index = columnIndex(given->name);
+        for (std::size_t row = 0; row < items.size(); ++row) {
+            if (cells[row].size() <= index) cells[row].resize(index + 1);
+            cells[row][index] = given->values[row];
         }
     }
     if (columns.empty()) {

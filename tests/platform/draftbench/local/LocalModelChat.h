@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,6 +43,7 @@ public:
 
     std::map<std::string, std::string> answers;
     std::optional<std::string> templateID;
+    std::vector<std::filesystem::path> documents;  // attached files
 
     Draft send(const std::string& userTurn) {
         std::vector<ModelMessage> turn{{ModelMessage::Kind::user, userTurn, {}}};
@@ -50,6 +52,7 @@ public:
             ModelRequest request;
             request.instructions = instructions_;
             request.templateID = templateID;
+            request.documents = documents;
             request.messages = history_;
             request.messages.insert(request.messages.end(), turn.begin(), turn.end());
             request.schema = kAnswerSchema;

@@ -74,6 +74,17 @@ const Case kCases[] = {
     {"Make an agenda for a half-day workshop on customer feedback, 9:00 to 13:00, with a coffee break and three sessions",
      {"9:00 Welcome", "Coffee break", "Session 3", "13:00 Close"}, {}, {"Any other business"}, true},
     {"Write an agenda for our weekly stand-up", {"Anything blocking progress"}, {"1. ", "3. "}, {"["}, false},
+    // A column given for every row after the rows; times alone, one a row.
+    {"Make a table of our three internet plans: Basic 50 Mbit 19.99, Plus 250 Mbit 29.99, Max 1 Gbit 44.99, with contract "
+     "length 12, 12 and 24 months",
+     {"| Contract length |", "| Basic | 50 Mbit | 19.99 | 12 months |", "| Max | 1 Gbit | 44.99 | 24 months |"}, {},
+     {"| With contract length", "| 12 |", "["}, false},
+    {"Make a table of train times: 7:15, 8:40, 10:05", {"| Time |", "| 7:15 |", "| 10:05 |"}, {}, {"["}, false},
+    // Reasons are the person's own: those given, else their outline; never tips for another purpose.
+    {"Write a list of reasons to learn Spanish", {"**Reasons to learn Spanish**"}, {"- [Reason]"},
+     {"Short focused sessions", "ideas"}, true},
+    {"list of reasons to exercise, it lifts my mood, I sleep better", {"- It lifts my mood", "- I sleep better"}, {},
+     {"["}, false},
     // Steps: numbered, the prompt's own steps as written, or those known for the task.
     {"Write step-by-step instructions for the evening closing routine at our shop: count the till, lock the back door, switch "
      "off the lights, set the alarm code",
@@ -89,6 +100,11 @@ const Case kCases[] = {
     // A message that carries instructions stays a message.
     {"Write a text to my babysitter, Maja, with tonight's instructions: dinner in the fridge, bed at 8",
      {"Dinner in the fridge.", "Bed at 8."}, {}, {"How to"}, false},
+    // It gives the steps to its readers, or asks for them after what it tells.
+    {"Write a message to my team with the steps to submit expenses", {"Hi all,", "Here are the steps to submit expenses:"},
+     {"1. [", "5. ["}, {"**How to"}, true},
+    {"write to airbnb host Mateus that we'll arrive late, around 23:30, on friday, and ask how to get the keys",
+     {"Mateus,", "We'll arrive late, around 23:30, on Friday.", "how to get the keys?"}, {}, {"1. ", "How to get"}, false},
     // A tourist guide is where a description goes, not a how-to.
     {"Write a short description of our Italian restaurant for a tourist guide", {}, {}, {"1. ", "Instructions"}, true},
     // Lists: the things of their subject, the named ones first, no tips.

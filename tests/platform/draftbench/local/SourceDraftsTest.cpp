@@ -1,0 +1,155 @@
+// Composing from a text the user hands over (a selection, a document passed
+// on from a rewrite, an attached file): the draft is built from that text and
+// keeps its facts, requests, greeting and sign-off.
+#include "platform/draftbench/local/SourceMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/draftbench/local/TextScan.h"
+#include "tests/platform/draftbench/local/LocalModelChat.h"
+
+namespace penloom::platform::draftbench::local::sourced {
+namespace {
+
+const std::string kSelectedScope = "- User may provide a query followed by original text. You must apply the query on the original text.";
+const std::string kOutlineNotice = "wrote an outline";
+
+const std::string kShortMessage =
+    "Hi Tom,\n\nThe project review is moved to Thursday at 3 pm in room B2. Please bring the budget sheet. Marta will "
+    "present the new timeline, and we need to agree on the launch date before Friday.\n\nThanks,\nAnna\n";
+
+const std::string kLongMessage =
+    "Dear Mr. Patel,\n\nI hope this email finds you well. I am writing to let you know about some changes to our delivery "
+    "schedule for next month. As you may know, we have been working hard to improve the way we handle orders.\n\n"
+    "Starting on March 3, deliveries will arrive on Tuesdays instead of Mondays. The cut-off for orders will be Friday at "
+    "noon. We think this will make things smoother for everyone. Could you please confirm that your warehouse team can "
+    "receive goods on Tuesdays?\n\nIt has been a pleasure working with you over the past year. We really appreciate your "
+    "business.\n\nKind regards,\nJulia Moreno\nGreenway Supplies";
+
+const std::string kReminder =
+    "Hi all,\n\nQuick reminder that the book club meets this Thursday at 7 at Nina's place. Bring a snack if you can.\n\n"
+    "See you there,\nTom";
+
+int occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+bool hasNotice(const Draft& draft, const std::string& part) {
+    for (const std::string& notice : draft.notices) {
+        if (contains(notice, part)) return true;
+    }
+    return false;
+}
+
+TEST(SourceDraftsTest, SplitsAMessageIntoGreetingBodyAndSignOff) {
+    struct Case {
+        std::string text;
+        std::string greeting;
+        std::string signOff;
+        std::string subject;
+        std::size_t paragraphs;
+    };
+    const Case cases[] = {
+        {kShortMessage, "Hi Tom,", "Thanks,\nAnna", "The project review", 1},
+        {kLongMessage, "Dear Mr. Patel,", "Kind regards,\nJulia Moreno\nGreenway Supplies", "", 3},
+        // A closing that is a sentence of the body stays in the body.
+        {"Team,\nThe launch will move to May 4.\nThank you all for the hard work on the launch plan.", "Team,", "",
+         "The launch", 1},
+        {"We ship on Friday.\nBest,\nLi", "", "Best,\nLi", "", 1},
+        {"hey guys, party at my place saturday at 8. bring snacks", "", "", "", 1},
+    };
+    for (const Case& c : cases) {
+        const SourceMessage message = SourceMessage::of(c.text);
+        EXPECT_EQ(message.greeting, c.greeting) << c.text;
+        EXPECT_EQ(message.signOff, c.signOff) << c.text;
+        EXPECT_EQ(message.subject(), c.subject) << c.text;
+        EXPECT_EQ(message.paragraphs.size(), c.paragraphs) << c.text;
+    }
+}
+
+TEST(SourceDraftsTest, AShorterHandedOverMessageKeepsEveryFactRequestAndTheSignOff) {
+    struct Case {
+        const std::string* text;
+        std::vector<std::string> once;
+        std::vector<std::string> absent;
+        bool shorter;  // else the notice says it is already short
+    };
+    const Case cases[] = {
+        {&kShortMessage,
+         {"Hi Tom,", "Thursday at 3 pm in room B2", "Please bring the budget sheet.", "Marta", "before Friday",
+          "Thanks,\nAnna"},
+         {},
+         false},
+        {&kLongMessage,
+         {"Dear Mr. Patel,", "March 3", "Tuesdays instead of Mondays", "Friday at noon", "Could you please confirm",
+          "Kind regards,\nJulia Moreno\nGreenway Supplies"},
+         {"I hope this email finds you well", "We think this will make things smoother"},
+         true},
+        {&kReminder,
+         {"Hi all,", "The book club meets this Thursday at 7 at Nina's place.", "Bring a snack if you can.", "See you there,\nTom"},
+         {"reminder"},
+         true},
+    };
+    for (const Case& c : cases) {
+        Chat chat(kSelectedScope);
+        const Draft draft = chat.send(firstTurn("make it shorter", *c.text));
+        for (const std::string& part : c.once) EXPECT_EQ(occurrences(draft.body, part), 1) << part << "\n" << draft.body;
+        for (const std::string& part : c.absent) EXPECT_FALSE(contains(draft.body, part)) << part << "\n" << draft.body;
+        if (c.shorter) EXPECT_LT(draft.body.size() * 10, c.text->size() * 9) << draft.body;
+        EXPECT_EQ(hasNotice(draft, "already short"), !c.shorter) << draft.body;
+    }
+}
+
+TEST(SourceDraftsTest, AFormTheModelCannotWriteIsOutlinedFromTheHandedOverText) {
+    for (const char* prompt : {"write it as a haiku", "turn this into a poem", "write a short story from this"}) {
+        Chat chat(kSelectedScope);
+        const Draft draft = chat.send(firstTurn(prompt, kShortMessage));
+        EXPECT_TRUE(contains(draft.body, "The project review")) << prompt << "\n" << draft.body;
+        EXPECT_TRUE(contains(draft.body, "Please bring the budget sheet")) << prompt << "\n" << draft.body;
+        EXPECT_TRUE(contains(draft.body, "before Friday")) << prompt << "\n" << draft.body;
+        EXPECT_FALSE(contains(draft.body, "[Title]")) << prompt << "\n" << draft.body;
+        EXPECT_FALSE(contains(draft.body, "Hi Tom")) << "the greeting is no fact\n" << draft.body;
+        EXPECT_TRUE(hasNotice(draft, kOutlineNotice)) << prompt;
+    }
+}
+
+TEST(SourceDraftsTest, AFriendlierMessageChangesEvenWhenEveryPhraseIsFriendlyAlready) {
+    Chat chat(kSelectedScope);
+    const Draft draft = chat.send(firstTurn("make it friendlier", kShortMessage));
+    EXPECT_NE(trimmed(draft.body), trimmed(kShortMessage));
+    EXPECT_EQ(draft.body.rfind("Hi Tom,\n\n", 0), 0U) << draft.body;
+    EXPECT_TRUE(contains(draft.body, "Please bring the budget sheet.")) << draft.body;
+    EXPECT_TRUE(draft.body.ends_with("Thanks,\nAnna")) << draft.body;
+}
+
+TEST(SourceDraftsTest, AnAttachedFileIsTheTextAPlainChangeWorksOn) {
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "source-drafts-note.txt";
+    std::ofstream(file) << "hey guys, party at my place saturday at 8. bring snacks if you can. let me know if you're coming\n";
+    struct Case {
+        const char* prompt;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {"Make it more formal", {"Saturday at 8", "snacks"}, {"hey guys", "Here are the main points"}},
+        {"Turn it into a bulleted list", {"- ", "\n- ", "snacks"}, {"Here are the main points"}},
+        {"make it shorter", {"Saturday at 8", "snacks"}, {"Here are the main points"}},
+    };
+    for (const Case& c : cases) {
+        Chat chat;
+        chat.documents = {file};
+        const Draft draft = chat.send(firstTurn(c.prompt));
+        for (const std::string& part : c.present) EXPECT_TRUE(contains(draft.body, part)) << c.prompt << "\n" << draft.body;
+        for (const std::string& part : c.absent) EXPECT_FALSE(contains(draft.body, part)) << c.prompt << "\n" << draft.body;
+    }
+    std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace penloom::platform::draftbench::local::sourced
