@@ -1,6 +1,7 @@
 // The phrase tables of the local rewrite styles.
 #include "platform/rephraser/local/RewriteStyles.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -246,7 +247,7 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"please do not hesitate to contact me", "just give me a shout"},
     {"please do not hesitate to contact us", "just give us a shout"},
     {"if you have any questions or concerns", "if anything's unclear"}, {"if you have any questions", "if anything's unclear"}, {"should you have any questions", "if anything's unclear"},
-    {"please let me know", "just let me know"},
+    {"please let me know", "just let me know"}, {"please let us know", "just let us know"},
     {"i look forward to hearing from you", "talk soon"}, {"we look forward to hearing from you", "talk soon"},
     {"i hope this email finds you well", "hope you're doing well"}, {"i hope you are well", "hope you're well"},
     {"i would like to suggest that", "how about"},
@@ -259,6 +260,11 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"i would be grateful if you could", "could you"}, {"it would be helpful if you could", "could you"},
     {"would it be possible to", "could we"},
     {"the board is asked to", "we'd like the board to"}, {"is requested to", "please"},
+    // Orders and demands become requests.
+    {"can you", "Could you", S}, {"do you want", "Would you like", S}, {"i need your", "it'd be great to have your"},
+    {"we need your", "it'd be great to have your"}, {"you must", "you'll need to"},
+    {"you are required to", "you'll need to"}, {"please note that", "just a heads-up:"},
+    {"please ensure that", "could you make sure that"}, {"please ensure", "could you make sure"},
 
     {"do not", "don't"}, {"does not", "doesn't"}, {"did not", "didn't"}, {"is not", "isn't"},
     {"are not", "aren't"}, {"was not", "wasn't"}, {"were not", "weren't"}, {"have not", "haven't"},
@@ -407,6 +413,31 @@ std::u16string capitalizeStart(std::u16string text, Segmenter& segmenter) {
     return text;
 }
 
+// "Please send the figures by Friday." as the friendlier "Could you send the
+// figures by Friday?"; a sentence that is no plain request keeps its "Please"
+// ("Please note ...", "Please feel free ...").
+std::u16string askedKindly(std::u16string text, Segmenter& segmenter) {
+    static constexpr std::u16string_view kNotRequests[] = {u"note", u"find", u"see", u"feel", u"be", u"do", u"don't", u"let", u"accept", u"excuse", u"forgive"};
+    constexpr std::u16string_view kPlease = u"please ";
+    if (text.size() <= kPlease.size() || text.back() != u'.' || folded(text.substr(0, kPlease.size())) != kPlease) {
+        return text;
+    }
+    // One sentence only: a request followed by another sentence keeps its full stop.
+    if (std::u16string_view(text).substr(0, text.size() - 1).find_first_of(u".!?") != std::u16string_view::npos) {
+        return text;
+    }
+    std::vector<Token> tokens;
+    const std::u16string_view rest = std::u16string_view(text).substr(kPlease.size());
+    segmenter.tokenize(rest, tokens);
+    if (tokens.empty() || tokens.front().kind != TokenKind::word) return text;
+    const std::u16string_view verb = rest.substr(tokens.front().begin, tokens.front().end - tokens.front().begin);
+    if (!startsLowercaseOnly(verb) || std::ranges::find(kNotRequests, folded(verb)) != std::end(kNotRequests)) {
+        return text;
+    }
+    text.back() = u'?';
+    return u"Could you " + text.substr(kPlease.size());
+}
+
 std::size_t wordCount(std::u16string_view text, Segmenter& segmenter) {
     std::vector<Token> tokens;
     segmenter.tokenize(text, tokens);
@@ -469,6 +500,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         text = tidySpacing(calm);
         if (endedInEmoji && !text.empty() && u_isalnum(text.back()) != 0) text.push_back(u'.');
     }
+    if (style == SentenceStyle::friendly) text = askedKindly(std::move(text), segmenter);
     text = capitalizeStart(std::move(text), segmenter);
     // A sentence of a few words or more ends with a full stop; shorter lines
     // are greetings, sign-offs or headings.
@@ -477,6 +509,11 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         text.push_back(u'.');
     }
     return text;
+}
+
+std::u16string restyledOnItsOwn(std::u16string_view sentence, Segmenter& segmenter, bool typographicApostrophes) {
+    return restyle(restyle(sentence, SentenceStyle::professional, segmenter, typographicApostrophes),
+                   SentenceStyle::concise, segmenter, typographicApostrophes);
 }
 
 }  // namespace penloom::platform::rephraser::local
