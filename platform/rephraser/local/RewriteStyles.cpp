@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -185,6 +186,7 @@ constexpr PhraseRule kOpenerRules[] = {
 };
 
 constexpr PhraseRule kConciseRules[] = {
+    {"at some point before", "before"}, {"at some point during", "during"},
     {"i think that we", "we"}, {"i think that you", "you"}, {"i think that they", "they"},
     {"i think that the", "the"}, {"i think we", "we"}, {"i think you", "you"}, {"i think the", "the"},
     {"i believe that we", "we"}, {"i believe we", "we"}, {"i feel that we", "we"},
@@ -416,26 +418,41 @@ std::u16string capitalizeStart(std::u16string text, Segmenter& segmenter) {
 // "Please send the figures by Friday." as the friendlier "Could you send the
 // figures by Friday?"; a sentence that is no plain request keeps its "Please"
 // ("Please note ...", "Please feel free ...").
+// The length of `opening` when `text` is one sentence that opens with it
+// and ends with a full stop (a request followed by another sentence keeps
+// its full stop); else nothing.
+std::optional<std::size_t> requestOpening(std::u16string_view text, std::u16string_view opening) {
+    if (text.size() <= opening.size() || text.back() != u'.' || folded(text.substr(0, opening.size())) != opening ||
+        text.substr(0, text.size() - 1).find_first_of(u".!?") != std::u16string_view::npos) {
+        return std::nullopt;
+    }
+    return opening.size();
+}
+
+// `text` asked as "Could you ...?" in place of its first `length` letters.
+std::u16string couldYou(std::u16string_view text, std::size_t length) {
+    std::u16string asked = u"Could you " + std::u16string(text.substr(length));
+    asked.back() = u'?';
+    return asked;
+}
+
+// "Please send the figures by Friday." as the friendlier "Could you send the
+// figures by Friday?"; a sentence that is no plain request keeps its "Please"
+// ("Please note ...", "Please feel free ...").
 std::u16string askedKindly(std::u16string text, Segmenter& segmenter) {
-    static constexpr std::u16string_view kNotRequests[] = {u"note", u"find", u"see", u"feel", u"be", u"do", u"don't", u"let", u"accept", u"excuse", u"forgive"};
-    constexpr std::u16string_view kPlease = u"please ";
-    if (text.size() <= kPlease.size() || text.back() != u'.' || folded(text.substr(0, kPlease.size())) != kPlease) {
-        return text;
-    }
-    // One sentence only: a request followed by another sentence keeps its full stop.
-    if (std::u16string_view(text).substr(0, text.size() - 1).find_first_of(u".!?") != std::u16string_view::npos) {
-        return text;
-    }
+    static constexpr std::u16string_view kNotRequests[] = {u"note", u"find", u"see", u"feel", u"be", u"do",
+                                                           u"don't", u"let", u"accept", u"excuse", u"forgive"};
+    const std::optional<std::size_t> length = requestOpening(text, u"please ");
+    if (!length) return text;
     std::vector<Token> tokens;
-    const std::u16string_view rest = std::u16string_view(text).substr(kPlease.size());
+    const std::u16string_view rest = std::u16string_view(text).substr(*length);
     segmenter.tokenize(rest, tokens);
     if (tokens.empty() || tokens.front().kind != TokenKind::word) return text;
     const std::u16string_view verb = rest.substr(tokens.front().begin, tokens.front().end - tokens.front().begin);
     if (!startsLowercaseOnly(verb) || std::ranges::find(kNotRequests, folded(verb)) != std::end(kNotRequests)) {
         return text;
     }
-    text.back() = u'?';
-    return u"Could you " + text.substr(kPlease.size());
+    return couldYou(text, *length);
 }
 
 std::size_t wordCount(std::u16string_view text, Segmenter& segmenter) {
@@ -512,8 +529,17 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
 }
 
 std::u16string restyledOnItsOwn(std::u16string_view sentence, Segmenter& segmenter, bool typographicApostrophes) {
-    return restyle(restyle(sentence, SentenceStyle::professional, segmenter, typographicApostrophes),
-                   SentenceStyle::concise, segmenter, typographicApostrophes);
+    // Concise first: its phrases are the writer's own, before the shorthand is spelt out.
+    const std::u16string plain = restyle(restyle(sentence, SentenceStyle::concise, segmenter, typographicApostrophes),
+                                         SentenceStyle::professional, segmenter, typographicApostrophes);
+    // "I wanted to ask whether you could send ..." is the request "Could you send ...?".
+    static constexpr std::u16string_view kAskings[] = {
+        u"i wanted to ask whether you could ", u"i wanted to ask if you could ", u"i would like to ask whether you could ",
+        u"i would like to ask if you could ", u"i was wondering whether you could ", u"i was wondering if you could "};
+    for (const std::u16string_view asking : kAskings) {
+        if (const std::optional<std::size_t> length = requestOpening(plain, asking)) return couldYou(plain, *length);
+    }
+    return plain;
 }
 
 }  // namespace penloom::platform::rephraser::local

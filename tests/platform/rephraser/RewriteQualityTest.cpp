@@ -267,6 +267,12 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
         EXPECT_EQ(chatPoints.find(shorthand), std::string::npos) << shorthand << " in\n" << chatPoints;
     }
     EXPECT_NE(chatPoints.find("Leeds"), std::string::npos) << chatPoints;
+    // A request wrapped in "I wanted to ask whether" is the request.
+    const std::string asking = "I just wanted to ask whether you could send me the signed contract for Norland at some "
+                               "point before Friday. The finance team needs it to pay 8,200 euros on 20 March.";
+    EXPECT_NE(result(asking, rewrite(asking, RewriteType::takeaways))
+                  .find("- Could you send me the signed contract for Norland before Friday?\n"),
+              std::string::npos);
 
     // "So far" is no connective: the point keeps it.
     const std::string signups = "So far 40 people have signed up for the workshop on 3 June. The room holds 60.";
