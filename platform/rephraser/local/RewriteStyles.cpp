@@ -539,6 +539,20 @@ std::u16string restyledOnItsOwn(std::u16string_view sentence, Segmenter& segment
     for (const std::u16string_view asking : kAskings) {
         if (const std::optional<std::size_t> length = requestOpening(plain, asking)) return couldYou(plain, *length);
     }
+    // "..., but that is up to you, and I am fine either way." leaves the choice
+    // to the reader: the point is what comes before it.
+    static constexpr std::u16string_view kDeferrals[] = {u", but that is up to you", u", but that's up to you",
+                                                         u", but it is up to you", u", but it's up to you",
+                                                         u", but it is your call", u", but it's your call"};
+    const std::u16string lower = folded(plain);
+    for (const std::u16string_view deferral : kDeferrals) {
+        const std::size_t at = lower.find(deferral);
+        if (at == std::u16string::npos || at == 0) continue;
+        const std::u16string_view rest = std::u16string_view(plain).substr(at + deferral.size());
+        // Nothing after it that names a figure or someone.
+        if (std::any_of(rest.begin(), rest.end(), [](char16_t c) { return u_isdigit(c) != 0; })) break;
+        return plain.substr(0, at) + (plain.back() == u'?' ? u"?" : u".");
+    }
     return plain;
 }
 

@@ -268,11 +268,16 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
     }
     EXPECT_NE(chatPoints.find("Leeds"), std::string::npos) << chatPoints;
     // A request wrapped in "I wanted to ask whether" is the request.
+    // So is a suggestion without the choice it leaves to the reader.
     const std::string asking = "I just wanted to ask whether you could send me the signed contract for Norland at some "
-                               "point before Friday. The finance team needs it to pay 8,200 euros on 20 March.";
-    EXPECT_NE(result(asking, rewrite(asking, RewriteType::takeaways))
-                  .find("- Could you send me the signed contract for Norland before Friday?\n"),
-              std::string::npos);
+                               "point before Friday. The finance team needs it to pay 8,200 euros on 20 March. We "
+                               "should ask Norland to extend the delivery window by a week, but that is up to you of "
+                               "course, and I'm fine either way.";
+    const std::string askingPoints = result(asking, rewrite(asking, RewriteType::takeaways));
+    EXPECT_NE(askingPoints.find("- Could you send me the signed contract for Norland before Friday?\n"),
+              std::string::npos) << askingPoints;
+    EXPECT_NE(askingPoints.find("- We should ask Norland to extend the delivery window by a week."), std::string::npos)
+        << askingPoints;
 
     // "So far" is no connective: the point keeps it.
     const std::string signups = "So far 40 people have signed up for the workshop on 3 June. The room holds 60.";
