@@ -8,6 +8,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -249,17 +250,26 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
     for (const std::string& point : linesOf(result(terms, rewrite(terms, RewriteType::takeaways)))) {
         for (const char* opener : {"- First", "- Second", "- Also"}) EXPECT_FALSE(point.starts_with(opener)) << point;
     }
-    // A closing comment goes from a long point; a figure, a name or the rest of the sentence stays.
-    const std::string review =
-        "We moved the design review that was scheduled for Thursday to Friday at 10, which is completely "
-        "understandable given how much the content team has had on its plate this month. The self-emptying base of "
-        "the vacuum cleaner, which is included in the price, meant that we changed the dust bag only once in the four "
-        "weeks of the test.";
-    const std::string reviewPoints = result(review, rewrite(review, RewriteType::takeaways));
-    EXPECT_NE(reviewPoints.find("- We moved the design review that was scheduled for Thursday to Friday at 10.\n"),
-              std::string::npos) << reviewPoints;
-    EXPECT_NE(reviewPoints.find("which is included in the price, meant that we changed the dust bag"), std::string::npos)
-        << reviewPoints;
+    // A point keeps its fact and leaves out the comment on it: a closing comment goes from a long point (a
+    // figure, a name or the rest of the sentence stays), a request wrapped in "I wanted to ask whether" is the
+    // request, and a suggestion goes without the choice it leaves to the reader.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> worded = {
+        {"We moved the design review that was scheduled for Thursday to Friday at 10, which is completely "
+         "understandable given how much the content team has had on its plate this month. The self-emptying base of "
+         "the vacuum cleaner, which is included in the price, meant that we changed the dust bag only once in the "
+         "four weeks of the test.",
+         {"- We moved the design review that was scheduled for Thursday to Friday at 10.\n",
+          "which is included in the price, meant that we changed the dust bag"}},
+        {"I just wanted to ask whether you could send me the signed contract for Norland at some point before Friday. "
+         "The finance team needs it to pay 8,200 euros on 20 March. We should ask Norland to extend the delivery "
+         "window by a week, but that is up to you of course, and I'm fine either way.",
+         {"- Could you send me the signed contract for Norland before Friday?\n",
+          "- We should ask Norland to extend the delivery window by a week."}},
+    };
+    for (const auto& [text, fragments] : worded) {
+        const std::string points = result(text, rewrite(text, RewriteType::takeaways));
+        for (const std::string& fragment : fragments) EXPECT_NE(points.find(fragment), std::string::npos) << points;
+    }
 
     // A point reads in plain words, not chat shorthand.
     const std::string chatPoints = result(kChatMail, rewrite(kChatMail, RewriteType::takeaways));
@@ -267,17 +277,6 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
         EXPECT_EQ(chatPoints.find(shorthand), std::string::npos) << shorthand << " in\n" << chatPoints;
     }
     EXPECT_NE(chatPoints.find("Leeds"), std::string::npos) << chatPoints;
-    // A request wrapped in "I wanted to ask whether" is the request.
-    // So is a suggestion without the choice it leaves to the reader.
-    const std::string asking = "I just wanted to ask whether you could send me the signed contract for Norland at some "
-                               "point before Friday. The finance team needs it to pay 8,200 euros on 20 March. We "
-                               "should ask Norland to extend the delivery window by a week, but that is up to you of "
-                               "course, and I'm fine either way.";
-    const std::string askingPoints = result(asking, rewrite(asking, RewriteType::takeaways));
-    EXPECT_NE(askingPoints.find("- Could you send me the signed contract for Norland before Friday?\n"),
-              std::string::npos) << askingPoints;
-    EXPECT_NE(askingPoints.find("- We should ask Norland to extend the delivery window by a week."), std::string::npos)
-        << askingPoints;
 
     // "So far" is no connective: the point keeps it.
     const std::string signups = "So far 40 people have signed up for the workshop on 3 June. The room holds 60.";
