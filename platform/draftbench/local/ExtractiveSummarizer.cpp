@@ -74,6 +74,22 @@ bool leansOnThePrevious(const Sentence& sentence, std::u16string_view text) {
     for (std::u16string_view pointer : {u"before then", u"by then", u"until then", u"since then"}) {
         if (body.find(pointer) != std::u16string::npos) return true;
     }
+    // A short sentence that does something with "it" ("Femi agreed to take it
+    // to finance") names what it is in the sentence before.
+    constexpr std::size_t kShortSentenceLetters = 60;
+    return body.size() <= kShortSentenceLetters &&
+           (body.find(u" it ") != std::u16string::npos || body.find(u" them ") != std::u16string::npos ||
+            body.ends_with(u" it.") || body.ends_with(u" them."));
+}
+
+// A request or decision that points at what the text says before it ("whether
+// this time suits you") reads after it, not at the head of the summary.
+bool pointsBack(std::u16string_view body) {
+    const std::u16string lower = foldedWord(body);
+    for (std::u16string_view pointer : {u" this time", u" this date", u" this day", u" these dates", u" this plan",
+                                        u" this option", u" the above", u" if not"}) {
+        if (lower.find(pointer) != std::u16string::npos) return true;
+    }
     return false;
 }
 
@@ -171,24 +187,31 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         }
     }
 
-    // Decisions, requests and tasks lead, the rest follow in text order, and
-    // when the next meeting or update is comes last. A sentence that points
-    // back stays right after the one it points at.
+    // Decisions lead, then requests and tasks, the rest follow in text order,
+    // and when the next meeting or update is comes last. A sentence that
+    // points back stays right after the one it points at.
     std::vector<std::vector<std::size_t>> groups;
     for (std::size_t i = 0; i < sentences.size(); ++i) {
         if (!chosen[i]) continue;
         if (groups.empty() || !(i > 0 && chosen[i - 1] && leansOnThePrevious(sentences[i], text))) groups.emplace_back();
         groups.back().push_back(i);
     }
+    constexpr int kDecisions = 0, kRequests = 1, kOthers = 2, kNext = 3;
     std::vector<int> ranks;
     for (const auto& group : groups) {
-        const bool leads = std::any_of(group.begin(), group.end(), [&](std::size_t i) {
-            return rephraser::local::asksOrDecides(bodies[i], segmenter);
+        const bool decision = std::any_of(group.begin(), group.end(), [&](std::size_t i) {
+            return sentences[i].firstWord == u"decision" || sentences[i].firstWord == u"decided";
         });
-        ranks.push_back(sentences[group.front()].firstWord == u"next" ? 2 : leads ? 0 : 1);
+        const bool leads = std::any_of(group.begin(), group.end(), [&](std::size_t i) {
+            return rephraser::local::asksOrDecides(bodies[i], segmenter) && !pointsBack(bodies[i]);
+        });
+        ranks.push_back(sentences[group.front()].firstWord == u"next" ? kNext
+                        : decision                                    ? kDecisions
+                        : leads                                       ? kRequests
+                                                                      : kOthers);
     }
     std::vector<std::size_t> order;
-    for (int rank = 0; rank < 3; ++rank) {
+    for (int rank = kDecisions; rank <= kNext; ++rank) {
         for (std::size_t g = 0; g < groups.size(); ++g) {
             if (ranks[g] == rank) order.insert(order.end(), groups[g].begin(), groups[g].end());
         }
@@ -205,8 +228,7 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
             std::u16string_view(text).substr(begin, end - begin), begin, reviewer.corrections(text, begin, end));
         const std::u16string body = rephraser::local::withoutSalutation(corrected);
         std::u16string concise = rephraser::local::withoutTrailingAside(
-            rephraser::local::restyle(rephraser::local::withoutOpeningConnective(body),
-                                      rephraser::local::SentenceStyle::concise, segmenter, typographic));
+            rephraser::local::restyledOnItsOwn(rephraser::local::withoutOpeningConnective(body), segmenter, typographic));
         // A line that introduced what followed it, or a line without a full
         // stop, ends as a sentence: the summary runs its sentences together.
         if (concise.ends_with(u':')) concise.back() = u'.';

@@ -372,12 +372,18 @@ std::vector<double> sentenceWeights(const std::vector<std::u16string_view>& sent
         const std::u16string body = withoutSalutation(sentence);
         // A first line without a full stop is the text's title.
         const bool title = i == 0 && sentences.size() > 1 && !endsLikeASentence(sentence);
-        if (title || isFraming(sentence, words) || isCourtesyRemark(body)) {
+        if (title || isFraming(sentence, words)) {
+            weights[i] = -1;
+            continue;
+        }
+        const Signals signals = signalsOf(sentence, words, segmenter);
+        // "Please let us know by Monday whether this time suits you" is a
+        // request with its date, not a courtesy.
+        if (isCourtesyRemark(body) && !(signals.asks && signals.dated)) {
             weights[i] = -1;
             continue;
         }
         double weight = heaviest > 0 ? weights[i] / heaviest : 0;
-        const Signals signals = signalsOf(sentence, words, segmenter);
         // "Sorry to bother you again": a remark on the message that names no date nor asks anything.
         if (isFillerRemark(body) && !signals.dated && !signals.asks) {
             weights[i] = kRemarkWeight;

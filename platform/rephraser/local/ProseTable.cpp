@@ -5,6 +5,7 @@
 #include <array>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include <unicode/uchar.h>
 
@@ -206,14 +207,15 @@ struct Item {
 // "Northwind Cloud costs 420 EUR a month, includes daily backups and has a
 // data centre in Frankfurt": the item's name, then clauses that each start
 // with a lower-case verb.
-std::optional<Item> itemOf(std::u16string_view sentence, Segmenter& segmenter) {
-    const Words words(sentence, segmenter);
+// The first and one-past-last token of the name a sentence opens with, after
+// any article: a name of its own ("Northwind", "Aero 14") or of two
+// capitalised words ("Central Library"); not a capitalised first word such as
+// "It" or "Most".
+std::optional<std::pair<std::size_t, std::size_t>> openingName(const Words& words) {
     const std::size_t n = words.tokens.size();
     std::size_t k = 0;
     if (k < n && isOneOf(kArticles, words.folded[k]) && startsUppercase(words.at(k))) ++k;
     const std::size_t nameBegin = k;
-    // A name of its own ("Northwind", "Aero 14") or of two capitalised words
-    // ("Central Library"); not a capitalised first word such as "It" or "Most".
     std::size_t capitals = 0;
     bool uncommon = false;
     while (k < n && (words.isNumber(k) || (words.isWord(k) && startsUppercase(words.at(k))) || words.folded[k] == u"-")) {
@@ -223,12 +225,21 @@ std::optional<Item> itemOf(std::u16string_view sentence, Segmenter& segmenter) {
         }
         ++k;
     }
+    if (capitals < 2 && !uncommon) return std::nullopt;
+    return std::pair{nameBegin, k};
+}
+
+std::optional<Item> itemOf(std::u16string_view sentence, Segmenter& segmenter) {
+    const Words words(sentence, segmenter);
+    const std::size_t n = words.tokens.size();
     const auto startsClause = [&](std::size_t j) {
         return j < n && words.isWord(j) && startsLowercaseOnly(words.at(j)) && !isOneOf(kNotAttributes, words.folded[j]);
     };
-    if ((capitals < 2 && !uncommon) || !startsClause(k)) return std::nullopt;
+    const auto name = openingName(words);
+    if (!name || !startsClause(name->second)) return std::nullopt;
+    const std::size_t k = name->second;
     Item item;
-    item.name = std::u16string(words.span(nameBegin, k - 1));
+    item.name = std::u16string(words.span(name->first, k - 1));
     std::size_t end = n;
     while (end > k && (words.folded[end - 1] == u"." || words.folded[end - 1] == u"!")) --end;
     std::size_t clauseBegin = k;
@@ -253,6 +264,125 @@ std::optional<Item> itemOf(std::u16string_view sentence, Segmenter& segmenter) {
     close(end - 1);
     if (item.attributes.size() < 2) return std::nullopt;
     return item;
+}
+
+// What a figure's unit measures, for a column's name: the unit itself when
+// it is none of these ("Seats").
+std::u16string measureOf(std::u16string_view unit) {
+    static constexpr std::pair<std::u16string_view, std::u16string_view> kMeasures[] = {
+        {u"euro", u"Price"}, {u"eur", u"Price"}, {u"\u20AC", u"Price"}, {u"dollar", u"Price"}, {u"usd", u"Price"},
+        {u"$", u"Price"}, {u"pound", u"Price"}, {u"gbp", u"Price"}, {u"\u00A3", u"Price"}, {u"chf", u"Price"},
+        {u"kg", u"Weight"}, {u"g", u"Weight"}, {u"gram", u"Weight"}, {u"kilo", u"Weight"}, {u"kilogram", u"Weight"},
+        {u"lb", u"Weight"}, {u"minute", u"Time"}, {u"min", u"Time"}, {u"hour", u"Time"}, {u"h", u"Time"},
+        {u"second", u"Time"}, {u"day", u"Days"}, {u"cm", u"Size"}, {u"mm", u"Size"}, {u"inch", u"Size"},
+        {u"km", u"Distance"}, {u"mile", u"Distance"}, {u"w", u"Power"}, {u"watt", u"Power"}, {u"gb", u"Storage"},
+        {u"tb", u"Storage"}, {u"%", u"Percent"}, {u"db", u"Noise"}, {u"decibel", u"Noise"}, {u"mah", u"Battery"},
+        {u"star", u"Rating"}};
+    for (const auto& [name, measure] : kMeasures) {
+        if (unit == name) return std::u16string(measure);
+    }
+    return capitalizedFirst(unit);
+}
+
+// A figure's unit, folded and singular ("euros" gives "euro"), with the
+// token span of the figure as written; nothing for a bare number, a date or
+// a time.
+struct Figure {
+    std::u16string unit;
+    std::size_t first = 0, last = 0;
+};
+
+std::optional<Figure> figureAt(const Words& words, std::size_t k) {
+    const std::size_t n = words.tokens.size();
+    if (!words.isNumber(k)) return std::nullopt;
+    static constexpr std::array<std::u16string_view, 3> kCurrencySigns = {u"\u20AC", u"$", u"\u00A3"};
+    if (k > 0 && isOneOf(kCurrencySigns, words.folded[k - 1])) {
+        return Figure{words.folded[k - 1], k - 1, k};
+    }
+    if (k + 1 >= n) return std::nullopt;
+    const std::u16string& next = words.folded[k + 1];
+    if (next == u"%") return Figure{next, k, k + 1};
+    if (!words.isWord(k + 1) || isTimeWord(next) || isOneOf(kNotAttributes, next) || next == u"pm" || next == u"am" ||
+        (k > 0 && words.folded[k - 1] == u":")) {
+        return std::nullopt;
+    }
+    std::u16string unit = next;
+    if (unit.size() > 3 && unit.ends_with(u"s") && !unit.ends_with(u"ss")) unit.pop_back();
+    if (unit == u"inche") unit = u"inch";
+    return Figure{unit, k, k + 1};
+}
+
+// Items told of in prose, their figures in sentences of their own ("The
+// Dustra S7 was the cheapest at 279 euros, but its battery lasted 40
+// minutes."): an item opens its sentence by name, and a next sentence that
+// opens with "It" or "Its" goes on about it. Its columns are the units two
+// items at least give figures in.
+std::optional<ProseTable> figuresTable(const std::vector<std::u16string_view>& sentences, Segmenter& segmenter) {
+    struct Told {
+        std::size_t sentence = 0;
+        std::u16string name;
+        std::vector<std::pair<std::u16string, std::u16string>> figures;   // unit, as written
+    };
+    std::vector<Told> items;
+    std::unordered_map<std::u16string, std::size_t> byName;
+    std::optional<std::size_t> current;
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        const Words words(sentences[i], segmenter);
+        if (words.tokens.empty()) continue;
+        const auto name = openingName(words);
+        if (name && name->second < words.tokens.size() && words.isWord(name->second) &&
+            startsLowercaseOnly(words.at(name->second))) {
+            const std::u16string named(words.span(name->first, name->second - 1));
+            const auto [found, added] = byName.emplace(named, items.size());
+            if (added) items.push_back(Told{i, named, {}});
+            current = found->second;
+        } else if (words.folded.front() != u"it" && words.folded.front() != u"its") {
+            current.reset();
+        }
+        if (!current) continue;
+        for (std::size_t k = name ? name->second : 0; k < words.tokens.size(); ++k) {
+            if (const auto figure = figureAt(words, k)) {
+                items[*current].figures.emplace_back(figure->unit, std::u16string(words.span(figure->first, figure->last)));
+            }
+        }
+    }
+    std::unordered_map<std::u16string, std::size_t> itemsGiving;
+    std::vector<std::u16string> units;
+    for (const Told& item : items) {
+        std::unordered_set<std::u16string> given;
+        for (const auto& [unit, text] : item.figures) {
+            if (given.insert(unit).second && ++itemsGiving[unit] == 2) units.push_back(unit);
+        }
+    }
+    std::erase_if(items, [&](const Told& item) {
+        return std::none_of(item.figures.begin(), item.figures.end(), [&](const auto& f) { return itemsGiving[f.first] >= 2; });
+    });
+    if (items.size() < 2 || units.size() < 2) return std::nullopt;
+    std::vector<std::u16string> names{u"Item"};
+    std::unordered_map<std::u16string, std::size_t> column;
+    for (const std::u16string& unit : units) {
+        std::u16string measure = measureOf(unit);
+        // Two units of one measure ("kg" and "g") keep their own names.
+        if (std::find(names.begin(), names.end(), measure) != names.end()) measure = capitalizedFirst(unit);
+        column.emplace(unit, names.size());
+        names.push_back(std::move(measure));
+    }
+    ProseTable table;
+    table.header = headerOf(names);
+    for (const Told& item : items) {
+        std::vector<std::u16string> cells(names.size());
+        cells[0] = item.name;
+        for (const auto& [unit, text] : item.figures) {
+            const auto found = column.find(unit);
+            if (found == column.end()) continue;
+            std::u16string& cell = cells[found->second];
+            if (!cell.empty()) cell += u"; ";
+            cell += text;
+        }
+        table.rows.push_back(item.sentence);
+        table.lines.push_back(row(cells));
+    }
+    return table;
 }
 
 }  // namespace prose
@@ -298,7 +428,7 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
     const auto isColumn = [&](const Attribute& attribute) { return column.contains(attribute.key); };
     std::erase_if(items, [&](const Item& item) { return std::none_of(item.attributes.begin(), item.attributes.end(), isColumn); });
     // Two items that share two attributes at least: one shared word is a coincidence.
-    if (items.size() < 2 || keys.size() < 2) return std::nullopt;
+    if (items.size() < 2 || keys.size() < 2) return figuresTable(sentences, segmenter);
 
     const bool others = std::any_of(items.begin(), items.end(), [&](const Item& item) {
         return !std::all_of(item.attributes.begin(), item.attributes.end(), isColumn);

@@ -22,7 +22,9 @@ struct ProseTable {
 
 // The comparison `sentences` (trimmed, without list markers) make: at least
 // two sentences that each name an item and give two or more attributes, two
-// of them shared. Nothing when there is none.
+// of them shared; else items that open sentences by name with figures in two
+// units at least two of them share ("The Dustra S7 was the cheapest at 279
+// euros"), a column per unit. Nothing when there is none.
 std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>& sentences, Segmenter& segmenter);
 
 // The sentences `chosen` (indices into `sentences`, in text order), worded as

@@ -234,10 +234,13 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         const std::vector<double> weights = sentenceWeights(bodies, segmenter_);
         return heaviestSentences(bodies, weights, keyPointCount(usableSentences(weights)));
     };
-    // A key point stands alone: no "Second," that leans on a point left out.
+    // A key point stands alone: no "Second," that leans on a point left out,
+    // and no chat shorthand; a list keeps the text's own register.
     const auto standalone = [&](std::size_t k) {
-        return restyle(withoutOpeningConnective(withoutSalutation(bodies[k])), SentenceStyle::concise, segmenter_,
-                       typographic);
+        const std::u16string greeted = withoutSalutation(bodies[k]);
+        const std::u16string_view body = withoutOpeningConnective(greeted);
+        return type == RewriteType::bullets ? restyle(body, SentenceStyle::concise, segmenter_, typographic)
+                                            : restyledOnItsOwn(body, segmenter_, typographic);
     };
     std::vector<const Segment*> items;
     std::vector<std::u16string> texts;

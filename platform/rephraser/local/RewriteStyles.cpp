@@ -1,8 +1,10 @@
 // The phrase tables of the local rewrite styles.
 #include "platform/rephraser/local/RewriteStyles.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -184,6 +186,7 @@ constexpr PhraseRule kOpenerRules[] = {
 };
 
 constexpr PhraseRule kConciseRules[] = {
+    {"at some point before", "before"}, {"at some point during", "during"},
     {"i think that we", "we"}, {"i think that you", "you"}, {"i think that they", "they"},
     {"i think that the", "the"}, {"i think we", "we"}, {"i think you", "you"}, {"i think the", "the"},
     {"i believe that we", "we"}, {"i believe we", "we"}, {"i feel that we", "we"},
@@ -246,7 +249,7 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"please do not hesitate to contact me", "just give me a shout"},
     {"please do not hesitate to contact us", "just give us a shout"},
     {"if you have any questions or concerns", "if anything's unclear"}, {"if you have any questions", "if anything's unclear"}, {"should you have any questions", "if anything's unclear"},
-    {"please let me know", "just let me know"},
+    {"please let me know", "just let me know"}, {"please let us know", "just let us know"},
     {"i look forward to hearing from you", "talk soon"}, {"we look forward to hearing from you", "talk soon"},
     {"i hope this email finds you well", "hope you're doing well"}, {"i hope you are well", "hope you're well"},
     {"i would like to suggest that", "how about"},
@@ -259,6 +262,11 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"i would be grateful if you could", "could you"}, {"it would be helpful if you could", "could you"},
     {"would it be possible to", "could we"},
     {"the board is asked to", "we'd like the board to"}, {"is requested to", "please"},
+    // Orders and demands become requests.
+    {"can you", "Could you", S}, {"do you want", "Would you like", S}, {"i need your", "it'd be great to have your"},
+    {"we need your", "it'd be great to have your"}, {"you must", "you'll need to"},
+    {"you are required to", "you'll need to"}, {"please note that", "just a heads-up:"},
+    {"please ensure that", "could you make sure that"}, {"please ensure", "could you make sure"},
 
     {"do not", "don't"}, {"does not", "doesn't"}, {"did not", "didn't"}, {"is not", "isn't"},
     {"are not", "aren't"}, {"was not", "wasn't"}, {"were not", "weren't"}, {"have not", "haven't"},
@@ -407,6 +415,46 @@ std::u16string capitalizeStart(std::u16string text, Segmenter& segmenter) {
     return text;
 }
 
+// "Please send the figures by Friday." as the friendlier "Could you send the
+// figures by Friday?"; a sentence that is no plain request keeps its "Please"
+// ("Please note ...", "Please feel free ...").
+// The length of `opening` when `text` is one sentence that opens with it
+// and ends with a full stop (a request followed by another sentence keeps
+// its full stop); else nothing.
+std::optional<std::size_t> requestOpening(std::u16string_view text, std::u16string_view opening) {
+    if (text.size() <= opening.size() || text.back() != u'.' || folded(text.substr(0, opening.size())) != opening ||
+        text.substr(0, text.size() - 1).find_first_of(u".!?") != std::u16string_view::npos) {
+        return std::nullopt;
+    }
+    return opening.size();
+}
+
+// `text` asked as "Could you ...?" in place of its first `length` letters.
+std::u16string couldYou(std::u16string_view text, std::size_t length) {
+    std::u16string asked = u"Could you " + std::u16string(text.substr(length));
+    asked.back() = u'?';
+    return asked;
+}
+
+// "Please send the figures by Friday." as the friendlier "Could you send the
+// figures by Friday?"; a sentence that is no plain request keeps its "Please"
+// ("Please note ...", "Please feel free ...").
+std::u16string askedKindly(std::u16string text, Segmenter& segmenter) {
+    static constexpr std::u16string_view kNotRequests[] = {u"note", u"find", u"see", u"feel", u"be", u"do",
+                                                           u"don't", u"let", u"accept", u"excuse", u"forgive"};
+    const std::optional<std::size_t> length = requestOpening(text, u"please ");
+    if (!length) return text;
+    std::vector<Token> tokens;
+    const std::u16string_view rest = std::u16string_view(text).substr(*length);
+    segmenter.tokenize(rest, tokens);
+    if (tokens.empty() || tokens.front().kind != TokenKind::word) return text;
+    const std::u16string_view verb = rest.substr(tokens.front().begin, tokens.front().end - tokens.front().begin);
+    if (!startsLowercaseOnly(verb) || std::ranges::find(kNotRequests, folded(verb)) != std::end(kNotRequests)) {
+        return text;
+    }
+    return couldYou(text, *length);
+}
+
 std::size_t wordCount(std::u16string_view text, Segmenter& segmenter) {
     std::vector<Token> tokens;
     segmenter.tokenize(text, tokens);
@@ -469,6 +517,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         text = tidySpacing(calm);
         if (endedInEmoji && !text.empty() && u_isalnum(text.back()) != 0) text.push_back(u'.');
     }
+    if (style == SentenceStyle::friendly) text = askedKindly(std::move(text), segmenter);
     text = capitalizeStart(std::move(text), segmenter);
     // A sentence of a few words or more ends with a full stop; shorter lines
     // are greetings, sign-offs or headings.
@@ -477,6 +526,34 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         text.push_back(u'.');
     }
     return text;
+}
+
+std::u16string restyledOnItsOwn(std::u16string_view sentence, Segmenter& segmenter, bool typographicApostrophes) {
+    // Concise first: its phrases are the writer's own, before the shorthand is spelt out.
+    const std::u16string plain = restyle(restyle(sentence, SentenceStyle::concise, segmenter, typographicApostrophes),
+                                         SentenceStyle::professional, segmenter, typographicApostrophes);
+    // "I wanted to ask whether you could send ..." is the request "Could you send ...?".
+    static constexpr std::u16string_view kAskings[] = {
+        u"i wanted to ask whether you could ", u"i wanted to ask if you could ", u"i would like to ask whether you could ",
+        u"i would like to ask if you could ", u"i was wondering whether you could ", u"i was wondering if you could "};
+    for (const std::u16string_view asking : kAskings) {
+        if (const std::optional<std::size_t> length = requestOpening(plain, asking)) return couldYou(plain, *length);
+    }
+    // "..., but that is up to you, and I am fine either way." leaves the choice
+    // to the reader: the point is what comes before it.
+    static constexpr std::u16string_view kDeferrals[] = {u", but that is up to you", u", but that's up to you",
+                                                         u", but it is up to you", u", but it's up to you",
+                                                         u", but it is your call", u", but it's your call"};
+    const std::u16string lower = folded(plain);
+    for (const std::u16string_view deferral : kDeferrals) {
+        const std::size_t at = lower.find(deferral);
+        if (at == std::u16string::npos || at == 0) continue;
+        const std::u16string_view rest = std::u16string_view(plain).substr(at + deferral.size());
+        // Nothing after it that names a figure or someone.
+        if (std::any_of(rest.begin(), rest.end(), [](char16_t c) { return u_isdigit(c) != 0; })) break;
+        return plain.substr(0, at) + (plain.back() == u'?' ? u"?" : u".");
+    }
+    return plain;
 }
 
 }  // namespace penloom::platform::rephraser::local

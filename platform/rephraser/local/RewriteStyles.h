@@ -18,6 +18,11 @@ enum class SentenceStyle { tidy, concise, friendly, professional, spelling };
 std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmenter& segmenter,
                        bool typographicApostrophes);
 
+// A sentence taken out of its text for a summary or a key point: concise, and
+// in plain words rather than chat shorthand ("u still ok with" gives "Are you
+// still happy with", "lol" goes).
+std::u16string restyledOnItsOwn(std::u16string_view sentence, Segmenter& segmenter, bool typographicApostrophes);
+
 // Whether `style` has its own way with `word` (an informal or formal word
 // that spelling should leave to it, such as "thx").
 bool styleRewritesWord(SentenceStyle style, std::u16string_view word);

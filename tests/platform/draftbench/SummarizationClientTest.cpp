@@ -164,6 +164,31 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
          "Decisions needed\n- Sponsor to confirm the beta without the invoice download (steering group, 7 May).\n\n"
          "Next update: Friday 9 May.",
          {"Vikram Patel). Blocked until", "7 May"}, {"Project Kestrel", "Decisions needed"}, "", "Next update: Friday 9 May."},
+        // Decisions lead, then actions; "take it" brings what "it" is.
+        {"Product council, 3 March\nAttendees: Femi Okafor, Lucia Romero, Tobias Brandt, Aiko Watanabe\n\n"
+         "Femi opened the meeting and thanked everyone for coming.\n\n1. Pricing page\n"
+         "Lucia showed the two new layouts. The team preferred the second one.\nDecision: ship layout B on 17 March.\n"
+         "Action: Lucia to hand the final copy to Tobias by 10 March.\n\n2. Budget for user research\n"
+         "Aiko asked for 12,000 euros for two rounds of interviews in April. Femi agreed to take it to finance.\n"
+         "Decision: research budget approved in principle, pending finance on 12 March.\n\n"
+         "Next meeting: Tuesday 17 March, 10:00.",
+         {"Aiko asked for 12,000 euros for two rounds of interviews in April. Femi agreed to take it to finance.",
+          "Action: Lucia to hand the final copy to Tobias by 10 March."},
+         {"Attendees", "opened the meeting"}, "Decision: ship layout B on 17 March. Decision: research budget",
+         "Next meeting: Tuesday 17 March, 10:00."},
+        // A request about "this time" follows the invitation that gives the time.
+        {"Dear Ms Okonkwo,\n\nThank you for your application for the role of warehouse manager. We would like to "
+         "invite you to an interview on Thursday 12 June at 10:30 at our office at 44 Mill Lane, Bradford. The "
+         "interview will last about an hour. Please let us know by Monday whether this time suits you.\n\n"
+         "Kind regards,\nRebecca Moss",
+         {"Thursday 12 June at 10:30", "44 Mill Lane", "Please let us know by Monday whether this time suits you."},
+         {"Dear", "Thank you for your application", "Kind regards"}, "We would like to invite you"},
+        // Chat shorthand reads as plain words.
+        {"hey Dan,\n\nso the venue in Leeds called back lol, they can do the 14th but not the 15th. u still ok with "
+         "moving the workshop? gonna need to tell the 23 people who signed up asap. thx for sorting the coffee btw."
+         "\n\ncheers\nNadia",
+         {"Are you still happy with moving the workshop?", "23 people", "as soon as possible", "Leeds"},
+         {"lol", " u ", "gonna", "asap", "hey Dan"}},
         // "I hope this email finds you well" is no content, however long the sentence.
         {"Hi Marcus,\n\nI hope this email finds you well and that everything is going nicely on your side with the "
          "audit. I'm really sorry to bother you again about this. Could you send me the signed contract for Norland "

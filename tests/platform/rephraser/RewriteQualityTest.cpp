@@ -8,6 +8,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -249,17 +250,33 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
     for (const std::string& point : linesOf(result(terms, rewrite(terms, RewriteType::takeaways)))) {
         for (const char* opener : {"- First", "- Second", "- Also"}) EXPECT_FALSE(point.starts_with(opener)) << point;
     }
-    // A closing comment goes from a long point; a figure, a name or the rest of the sentence stays.
-    const std::string review =
-        "We moved the design review that was scheduled for Thursday to Friday at 10, which is completely "
-        "understandable given how much the content team has had on its plate this month. The self-emptying base of "
-        "the vacuum cleaner, which is included in the price, meant that we changed the dust bag only once in the four "
-        "weeks of the test.";
-    const std::string reviewPoints = result(review, rewrite(review, RewriteType::takeaways));
-    EXPECT_NE(reviewPoints.find("- We moved the design review that was scheduled for Thursday to Friday at 10.\n"),
-              std::string::npos) << reviewPoints;
-    EXPECT_NE(reviewPoints.find("which is included in the price, meant that we changed the dust bag"), std::string::npos)
-        << reviewPoints;
+    // A point keeps its fact and leaves out the comment on it: a closing comment goes from a long point (a
+    // figure, a name or the rest of the sentence stays), a request wrapped in "I wanted to ask whether" is the
+    // request, and a suggestion goes without the choice it leaves to the reader.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> worded = {
+        {"We moved the design review that was scheduled for Thursday to Friday at 10, which is completely "
+         "understandable given how much the content team has had on its plate this month. The self-emptying base of "
+         "the vacuum cleaner, which is included in the price, meant that we changed the dust bag only once in the "
+         "four weeks of the test.",
+         {"- We moved the design review that was scheduled for Thursday to Friday at 10.\n",
+          "which is included in the price, meant that we changed the dust bag"}},
+        {"I just wanted to ask whether you could send me the signed contract for Norland at some point before Friday. "
+         "The finance team needs it to pay 8,200 euros on 20 March. We should ask Norland to extend the delivery "
+         "window by a week, but that is up to you of course, and I'm fine either way.",
+         {"- Could you send me the signed contract for Norland before Friday?\n",
+          "- We should ask Norland to extend the delivery window by a week."}},
+    };
+    for (const auto& [text, fragments] : worded) {
+        const std::string points = result(text, rewrite(text, RewriteType::takeaways));
+        for (const std::string& fragment : fragments) EXPECT_NE(points.find(fragment), std::string::npos) << points;
+    }
+
+    // A point reads in plain words, not chat shorthand.
+    const std::string chatPoints = result(kChatMail, rewrite(kChatMail, RewriteType::takeaways));
+    for (const char* shorthand : {"lol", " u ", "tmrw", "pls", "\U0001F600"}) {
+        EXPECT_EQ(chatPoints.find(shorthand), std::string::npos) << shorthand << " in\n" << chatPoints;
+    }
+    EXPECT_NE(chatPoints.find("Leeds"), std::string::npos) << chatPoints;
 
     // "So far" is no connective: the point keeps it.
     const std::string signups = "So far 40 people have signed up for the workshop on 3 June. The room holds 60.";
@@ -287,6 +304,18 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
     EXPECT_NE(std::find_if(rows.begin(), rows.end(),
                            [](const std::string& row) { return row.ends_with("| 21 May at 9:30 |"); }),
               rows.end());
+
+    // Items told of in narrative, their figures in sentences that go on about them: a row each, a column per unit.
+    const std::string narrative =
+        "We tested three vacuums in the office.\n\nThe Dustra S7 was the cheapest at 279 euros, but its battery "
+        "lasted only 40 minutes. It weighs 2.6 kg.\nThe Kelvo X2 cost 349 euros and ran for 70 minutes on a charge. "
+        "It is also the lightest at 2.1 kg.\nThe Mirae Swift came in at 419 euros and weighs 2.9 kg.\n\n"
+        "We would pick the Kelvo X2 for the office, which has 12 desks.";
+    EXPECT_EQ(result(narrative, rewrite(narrative, RewriteType::tables)),
+              "| Item | Price | Time | Weight |\n| --- | --- | --- | --- |\n"
+              "| Dustra S7 | 279 euros | 40 minutes | 2.6 kg |\n"
+              "| Kelvo X2 | 349 euros | 70 minutes | 2.1 kg |\n"
+              "| Mirae Swift | 419 euros | \u2013 | 2.9 kg |");
 
     // Sentences that only look alike ("It ..., costs ... and has ...") compare no items.
     const std::string alike = "It covers the north wing, costs 3 EUR and has two parts. It covers the south wing, "
@@ -352,6 +381,14 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          {"Dear", "We are pleased to inform you", "Please find attached", "we would appreciate it if you could",
           "Kind regards"},
          1.0, {"Hi Ms Okoro", "Cheers"}},
+        // Plain orders and demands in a message become requests.
+        {RewriteType::friendly,
+         "Hi Sven,\n\nCan you confirm the headcount? Do you want the hotel in Alfama? Please send the deposit of "
+         "4,500 euros to Central Events by Friday. You must sign the form. I need your answers by Thursday.\n\n"
+         "Thanks,\nMira",
+         {"Can you", "Do you want", "Please send", "You must", "I need"}, 1.2,
+         {"Could you confirm", "Would you like", "Could you send the deposit of 4,500 euros to Central Events by Friday?",
+          "You'll need to sign the form.", "It'd be great to have your answers by Thursday."}},
         {RewriteType::professional, kTypoMail, {"thats", "dont", "Hi Paul"}, 1.3},
         {RewriteType::professional, kCasualMail,
          {"hey", "Hey", "thanks", "theres", "There is a couple", "you're", "you are legal", "gonna", "cheers", "a bit"},

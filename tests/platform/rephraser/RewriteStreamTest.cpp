@@ -96,7 +96,7 @@ TEST(RewriteStream, EachTypeRewritesRealText) {
         {RewriteType::friendly, "",
          "We regret to inform you that the meeting has been postponed. Please kindly inquire at the office. We "
          "apologize for any inconvenience this may cause.",
-         "Unfortunately, the meeting has been postponed. Please ask at the office. We're sorry for any trouble "
+         "Unfortunately, the meeting has been postponed. Could you ask at the office? We're sorry for any trouble "
          "this causes."},
         {RewriteType::professional, "", "No worries, lemme touch base with the team.",
          "No problem, let me follow up with the team."},
