@@ -1178,7 +1178,7 @@ std::string composeBody(const DraftPlan& plan, bool* outline) {
         case DraftPlan::Task::continuation: return continuationOf(plan.surrounding.value_or(plan.documents), plan.variant);
         case DraftPlan::Task::write: break;
     }
-    std::string text = withAnswers(written(plan, isOutline), plan);
+    std::string text = withCalendarNamesCapitalised(withAnswers(written(plan, isOutline), plan));
     if (outline) *outline = isOutline;
     if (plan.layout == Layout::list && plan.genre != Genre::list && plan.genre != Genre::table) {
         text = reshape(text, Change::list);

@@ -129,4 +129,33 @@ std::string withoutIndefiniteArticle(const std::string& phrase) {
     return phrase;
 }
 
+std::string withCalendarNamesCapitalised(std::string text) {
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (std::size_t at = 0; at < text.size();) {
+        if (!isLetter(text[at])) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && isLetter(text[end])) ++end;
+        std::string_view word(text.data() + at, end - at);
+        if (word.ends_with("s")) word.remove_suffix(1);  // "fridays"
+        // Addresses and file names keep their letters: "example.com/june-plan".
+        const std::size_t tokenStart = text.find_last_of(" \t\n", at) == std::string::npos ? 0 : text.find_last_of(" \t\n", at) + 1;
+        const std::size_t tokenEnd = std::min(text.find_first_of(" \t\n", end), text.size());
+        const std::string_view token(text.data() + tokenStart, tokenEnd - tokenStart);
+        if (token.find_first_of("/@_") != std::string_view::npos) {
+            at = end;
+            continue;
+        }
+        if (isOneOf(word, {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday", "january",
+                           "february", "april", "june", "july", "august", "september", "october", "november",
+                           "december"})) {
+            text[at] = static_cast<char>(text[at] - 'a' + 'A');
+        }
+        at = end;
+    }
+    return text;
+}
+
 }  // namespace penloom::platform::draftbench::local

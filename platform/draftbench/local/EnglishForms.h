@@ -25,4 +25,9 @@ std::string withoutIndefiniteArticle(const std::string& phrase);
 // "he is" as "you are". Only "he" and "she" as subjects change; the rest as it is.
 std::string saidToThem(const std::string& clause);
 
+// Day and month names a prompt typed in lower case, capitalised as a draft
+// writes them: "on friday" as "on Friday". "may" and "march" stay: they are
+// also everyday words.
+std::string withCalendarNamesCapitalised(std::string text);
+
 }  // namespace penloom::platform::draftbench::local

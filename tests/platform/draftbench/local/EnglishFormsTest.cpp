@@ -35,5 +35,17 @@ TEST(EnglishFormsTest, TurnsAClauseAboutTheRecipientIntoOneSaidToThem) {
     for (const auto& [clause, said] : cases) EXPECT_EQ(saidToThem(clause), said) << clause;
 }
 
+TEST(EnglishFormsTest, DayAndMonthNamesTypedInLowerCaseAreCapitalised) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"We'll arrive late, around 23:30, on friday.", "We'll arrive late, around 23:30, on Friday."},
+        {"every tuesday and thursday in june", "every Tuesday and Thursday in June"},
+        {"on fridays", "on Fridays"},
+        {"You may march on in may.", "You may march on in may."},
+        {"See example.com/june-plan or ana_friday@example.com", "See example.com/june-plan or ana_friday@example.com"},
+        {"A fridge, a sundae and augustness", "A fridge, a sundae and augustness"},
+    };
+    for (const auto& [text, written] : cases) EXPECT_EQ(withCalendarNamesCapitalised(text), written) << text;
+}
+
 }  // namespace
 }  // namespace penloom::platform::draftbench::local

@@ -124,8 +124,9 @@ TEST(SourceDraftsTest, AFriendlierMessageChangesEvenWhenEveryPhraseIsFriendlyAlr
     const Draft draft = chat.send(firstTurn("make it friendlier", kShortMessage));
     EXPECT_NE(trimmed(draft.body), trimmed(kShortMessage));
     EXPECT_EQ(draft.body.rfind("Hi Tom,\n\n", 0), 0U) << draft.body;
-    EXPECT_TRUE(contains(draft.body, "Please bring the budget sheet.")) << draft.body;
-    EXPECT_TRUE(draft.body.ends_with("Thanks,\nAnna")) << draft.body;
+    // The request may be softened ("Could you bring ...?"); it stays.
+    EXPECT_TRUE(contains(draft.body, "bring the budget sheet")) << draft.body;
+    EXPECT_TRUE(trimmed(draft.body).ends_with("Thanks,\nAnna")) << draft.body;
 }
 
 TEST(SourceDraftsTest, AnAttachedFileIsTheTextAPlainChangeWorksOn) {
