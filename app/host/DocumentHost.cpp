@@ -160,12 +160,10 @@ void DocumentHost::redo() {
 
 void DocumentHost::beginTextPlaceholder() {
     log_.received(kBeginTextPlaceholder);
-    placeholderOpen_ = true;
 }
 
 void DocumentHost::endTextPlaceholderAndWillInsertText(bool willInsertText, PLActionBlock completion) {
     log_.received(kEndTextPlaceholderAndWillInsertText, {CallLog::flag(willInsertText), "<completion>"});
-    placeholderOpen_ = false;
     completion();
 }
 

@@ -34,10 +34,9 @@ public:
     }
 
     bool sessionEnded() const { return ended_; }
-    // What the service has said of its work: whether it is processing (or
-    // holds a text placeholder open while it writes), and whether a session
-    // has been asked for its text but has not yet begun.
-    bool processing() const { return processing_ || placeholderOpen_; }
+    // What the service has said of its work: whether it is processing, and
+    // whether a session has been asked for its text but has not yet begun.
+    bool processing() const { return processing_; }
     bool sessionStarting() const { return !startingSessions_.empty(); }
     // Whether any session has been asked for, begun or ended.
     bool sessionSeen() const { return sessionSeen_ || ended_; }
@@ -116,7 +115,6 @@ private:
     std::shared_ptr<platform::penloom_host::PLTextViewDelegate_Internal> service_;
     bool ended_ = false;
     bool processing_ = false;
-    bool placeholderOpen_ = false;
     bool sessionSeen_ = false;
     std::set<platform::basalis::Uuid> startingSessions_;
     std::optional<platform::basalis::Error> endError_;
