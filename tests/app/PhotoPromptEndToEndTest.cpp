@@ -21,10 +21,13 @@ TEST(PhotoPromptEndToEndTest, APhotoSentWithThePromptGetsTheNoticeThatTheLocalMo
     const fs::path photo = testing::writeFile(testing::testRuntimeDirectory() / "picked" / "garden.png", png);
 
     // Return right after the pick: the request waits for the photo to join.
+    // The draft is awaited by its notice: on a busy machine the model may
+    // pause longer than the host's quiet period while it writes.
     const HostOutput output =
         runHost("--tool 201 --text '' --do 'type \"Compose with Loom Partner\" describe this photo'"
                 " --do 'tap Photo' --do 'photos " +
-                photo.string() + "' --do 'key Return' --do 'wait done' --do panel");
+                photo.string() +
+               "' --do 'key Return' --do 'wait panel \"cannot see photos\"' --do 'wait done' --do panel");
     EXPECT_EQ(output.status, 0);
     ASSERT_EQ(output.panels.size(), 1u);
     // The notice comes only from a picture among the documents of the turn.
