@@ -388,21 +388,23 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
         if (spelling_[w] == Spelling::notInDictionary) {
             if (checker_.wordLists().isAbbreviationOrSlang(basalis::toUtf8(entry.folded))) continue;
             const bool name = looksLikeName(word, entry.startsSentence);
+            // A first name before a family name ("Mateus Carvalho"), or a
+            // company's first word ("Pennine Logistic Ltd"), is a name too.
+            const bool beforeCapital = startsUppercase(word) && w + 1 < words_.size() &&
+                                       words_[w + 1].followsWordDirectly &&
+                                       startsUppercase(para.substr(words_[w + 1].begin));
             std::optional<std::u16string> fix;
             if (fixes_ != SpellingFixes::suggest) {
                 const bool closest = fixes_ == SpellingFixes::closest;
                 if (!name) fix = closest ? closestFix(word, false) : confidentFix(word);
                 // A capital opening a sentence may be a name ("Ritu and Sam
                 // agreed"): mended only where proofreading would mend it too.
-                if (fix && startsUppercase(word) && !sentenceStartFix(text, word)) fix.reset();
+                if (fix && startsUppercase(word) && (beforeCapital || !sentenceStartFix(text, word))) fix.reset();
                 // A day or a month is no one's name ("Thurday 12 June").
                 if (closest && name) fix = closestFix(word, true);
             } else if (name) {
                 fix = nameVariantFix(text, word);
             } else if (startsUppercase(word)) {
-                // A first name before a family name ("Mateus Carvalho") is a name too.
-                const bool beforeCapital = w + 1 < words_.size() && words_[w + 1].followsWordDirectly &&
-                                           startsUppercase(para.substr(words_[w + 1].begin));
                 if (!beforeCapital) fix = sentenceStartFix(text, word);
             } else {
                 fix = suggestionFor(word);

@@ -150,6 +150,13 @@ TEST(ProofreadingPrecision, RewritesLeaveNamesAndOfficeWordsAlone) {
     for (const char* text : {"Ritu opened the meeting. Ritu and Sam agreed.", "We met Ritu today. Ritu and Sam agreed."}) {
         EXPECT_TRUE(review(text, SpellingFixes::confidentOnly).empty()) << text;
     }
+    // Nor is a company's or a person's first word at the top of a letter,
+    // even where the rewrite mends any slip one letter from a word.
+    for (const char* text : {"Pennine Logistic Ltd, 14 Canal Street", "Joon Park applied."}) {
+        for (const SpellingFixes fixes : {SpellingFixes::confidentOnly, SpellingFixes::closest}) {
+            EXPECT_TRUE(review(text, fixes).empty()) << text;
+        }
+    }
     // Laughter and other interjections of a chat are no slips.
     for (const char* text : {"We'll see what we can do, haha.", "Hehe, see you on Friday!"}) {
         EXPECT_TRUE(review(text, SpellingFixes::confidentOnly).empty()) << text;
