@@ -76,7 +76,16 @@ std::optional<WordReplacement> replacementIn(std::u16string_view instructions) {
     const auto take = [&](std::size_t fromBegin, std::size_t fromEnd, std::size_t toBegin,
                           std::size_t toEnd) -> std::optional<WordReplacement> {
         const std::u16string_view from = trimmedPhrase(instructions.substr(fromBegin, fromEnd - fromBegin));
-        const std::u16string_view to = trimmedPhrase(instructions.substr(toBegin, toEnd - toBegin));
+        std::u16string_view to = trimmedPhrase(instructions.substr(toBegin, toEnd - toBegin));
+        // "replace Tomasz with Zofia everywhere": the scope is no part of the name.
+        for (std::u16string_view scope : {u" everywhere", u" throughout the text", u" throughout", u" in the whole text",
+                                          u" in the text", u" in the document", u" in all places", u" each time",
+                                          u" every time"}) {
+            if (to.size() > scope.size() && lowered(to.substr(to.size() - scope.size())) == scope) {
+                to = trimmedPhrase(to.substr(0, to.size() - scope.size()));
+                break;
+            }
+        }
         if (from.empty() || to.empty()) return std::nullopt;
         return WordReplacement{std::u16string(from), std::u16string(to)};
     };

@@ -469,6 +469,7 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
     const std::string notes = "Tom will send the slides. Ask Tomas about it.";
     const std::vector<Case> cases = {
         {"replace Tom with Thomas", notes, "Thomas will send the slides. Ask Tomas about it.", -1, ""},
+        {"Replace Tom with Thomas everywhere", notes, "Thomas will send the slides. Ask Tomas about it.", -1, ""},
         {"use \"deck\" instead of \"slides\"", notes, "Tom will send the deck. Ask Tomas about it.", -1, ""},
         {"fix the spelling", "I recieved the the report and thats fine.", "I received the report and that's fine.", -1, ""},
         {"make it shorter", "In my opinion, we should really finish it in order to ship.", "We should finish it to ship.", -1, ""},
