@@ -767,6 +767,15 @@ std::string answerSaid(const std::string& answer, const Facts& facts) {
 // The answer a reply prompt gives after a semicolon or a dash: "...; say yes
 // but I need the slides by Friday", "... - sure, pick it up saturday".
 std::string answerGiven(const std::string& prompt) {
+    // "... thank her but say I accepted another offer": what is to be said.
+    const std::string lowerPrompt = lowerAscii(prompt);
+    for (std::string_view marker : {" but say ", " and say ", ", say ", " but tell them ", " and tell them "}) {
+        const std::size_t at = lowerPrompt.find(marker);
+        if (at == std::string::npos) continue;
+        std::string answer = withoutInstructions(trimmed(std::string_view(prompt).substr(at + marker.size())));
+        if (lowerAscii(answer).starts_with("that ")) answer.erase(0, 5);
+        if (!answer.empty()) return answer;
+    }
     for (std::string_view marker : {"; ", " - ", " – "}) {
         const std::size_t at = prompt.find(marker);
         if (at == std::string::npos) continue;
@@ -784,8 +793,12 @@ std::string reply(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::string message = plan.original ? *plan.original : plan.surrounding ? *plan.surrounding : plan.documents;
     const std::string lowerPrompt = lowerAscii(plan.prompt);
-    const bool declines = lowerPrompt.find("declin") != std::string::npos ||
-                          lowerPrompt.find("can't") != std::string::npos || lowerPrompt.find("say no") != std::string::npos;
+    // "I accepted another offer" declines the one the reply is about.
+    const bool declines = std::ranges::any_of(
+        std::initializer_list<std::string_view>{"declin", "can't", "cannot", "say no", "not interested", "unable to",
+                                                "won't be able", "turn down", "another offer", "other offer",
+                                                "another job", "another position", "another role"},
+        [&](std::string_view cue) { return lowerPrompt.find(cue) != std::string::npos; });
     const bool accepts = lowerPrompt.find("accept") != std::string::npos || lowerPrompt.find("yes") != std::string::npos ||
                          lowerPrompt.find("agree") != std::string::npos;
     static constexpr std::string_view kOpen[] = {"Thank you for your message.", "Thanks for getting in touch.",

@@ -171,6 +171,9 @@ const FactCase kFactCases[] = {
     {"Write an email to cancel my appointment with Dr. Green on Friday", {"my appointment with Dr. Green on Friday"},
      {"cancel"}},
     {"Write a reply to Tom saying I can't come to the party on Saturday", {"Tom", "the party on Saturday"}, {"can't come"}},
+    // What the reply is to say is said, and nothing that accepts.
+    {"reply to the recruiter Sofia, thank her but say I accepted another offer", {"Sofia", "accepted another offer"},
+     {"Thank"}},
     {"Tell the tenants that the water will be shut off on Thursday from 9 to 12",
      {"the water will be shut off on Thursday from 9 to 12"}, {"Hi all,"}},
     {"Ask my neighbour if I can borrow her ladder on Saturday", {"borrow your ladder on Saturday"}, {"?"}},
