@@ -100,7 +100,11 @@ std::string greeting(const Writer& writer) {
     const DraftPlan& plan = writer.plan();
     const Facts& facts = plan.facts;
     std::string name;
-    if (facts.recipientName) name = *facts.recipientName;
+    // A title read alone ("St" of "St. Anne's square", "Mr" with no name) names no one.
+    const bool named = facts.recipientName &&
+                       !isOneOf(lowerAscii(*facts.recipientName), {"st", "st.", "mr", "mr.", "mrs", "mrs.", "ms", "ms.",
+                                                                   "dr", "dr.", "prof", "prof.", "sir", "madam"});
+    if (named) name = *facts.recipientName;
     else if (facts.relation && isOneOf(lowerAscii(*facts.relation), {"grandparents"})) name = "Grandma and Grandpa";
     // Family called by what they are: "Hi Mum,", "Hi Grandpa,".
     else if (facts.relation && isOneOf(lowerAscii(*facts.relation), {"mum", "mom", "dad", "grandma", "grandpa", "granny", "nana"}))

@@ -642,6 +642,20 @@ void readPlace(const Words& words, Facts& facts) {
             }
         }
     }
+    // "..., Saturday 3pm, St. Anne's square": a named place standing alone in the prompt's list.
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (!isOneOf(words[i].lower, {"hall", "square", "park", "centre", "center", "church", "chapel", "library", "cafe",
+                                      "pub", "gym", "stadium", "theatre", "theater"}) ||
+            !(words[i].clauseEnds || i + 1 == words.size()))
+            continue;
+        std::size_t first = i;
+        while (first > 0 && i - first < 4 && startsUpper(words[first - 1].text) &&
+               (!words[first - 1].clauseEnds || isOneOf(words[first - 1].lower, {"st", "mt"})))
+            --first;
+        if (first == i || (first > 0 && !words[first - 1].clauseEnds)) continue;
+        facts.place = "at " + span(words, first, i);
+        return;
+    }
 }
 
 // What a thank-you, apology or request is for: after "for" (unless a

@@ -171,6 +171,9 @@ const FactCase kFactCases[] = {
     {"Write an email to cancel my appointment with Dr. Green on Friday", {"my appointment with Dr. Green on Friday"},
      {"cancel"}},
     {"Write a reply to Tom saying I can't come to the party on Saturday", {"Tom", "the party on Saturday"}, {"can't come"}},
+    // A saint's name in a place is no one to greet, and the place is where the party is.
+    {"Invite the neighbours to a street party, Saturday 3pm, St. Anne's square", {"Saturday", "3pm", "at St. Anne's square"},
+     {"Hi all,"}},
     // What the reply is to say is said, and nothing that accepts.
     {"reply to the recruiter Sofia, thank her but say I accepted another offer", {"Sofia", "accepted another offer"},
      {"Thank"}},
