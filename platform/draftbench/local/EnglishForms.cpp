@@ -138,8 +138,7 @@ std::string withCalendarNamesCapitalised(std::string text) {
         }
         std::size_t end = at;
         while (end < text.size() && isLetter(text[end])) ++end;
-        std::string_view word(text.data() + at, end - at);
-        if (word.ends_with("s")) word.remove_suffix(1);  // "fridays"
+        const std::string_view word(text.data() + at, end - at);
         // Addresses and file names keep their letters: "example.com/june-plan".
         const std::size_t tokenStart = text.find_last_of(" \t\n", at) == std::string::npos ? 0 : text.find_last_of(" \t\n", at) + 1;
         const std::size_t tokenEnd = std::min(text.find_first_of(" \t\n", end), text.size());
@@ -148,9 +147,7 @@ std::string withCalendarNamesCapitalised(std::string text) {
             at = end;
             continue;
         }
-        if (isOneOf(word, {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday", "january",
-                           "february", "april", "june", "july", "august", "september", "october", "november",
-                           "december"})) {
+        if (isWeekday(word) || (isMonth(word) && word != "may" && word != "march")) {
             text[at] = static_cast<char>(text[at] - 'a' + 'A');
         }
         at = end;

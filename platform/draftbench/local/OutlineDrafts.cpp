@@ -126,10 +126,6 @@ std::string toldBefore(const std::string& prompt, std::size_t askAt) {
         if (said.ends_with(tail)) said = trimmed(said.substr(0, said.size() - tail.size()));
     }
     while (!said.empty() && (said.back() == ',' || said.back() == '.')) said.pop_back();
-    for (std::string_view day : {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"}) {
-        for (std::size_t at = lowerAscii(said).find(day); at != std::string::npos; at = lowerAscii(said).find(day, at + 1))
-            said[at] = static_cast<char>(said[at] - 'a' + 'A');
-    }
     return said.empty() ? said : asSentence(said);
 }
 

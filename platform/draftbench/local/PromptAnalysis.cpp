@@ -44,17 +44,6 @@ bool anyPair(const Words& words, std::string_view first, std::string_view second
     return false;
 }
 
-constexpr std::array<std::string_view, 7> kWeekdays = {"monday", "tuesday", "wednesday", "thursday",
-                                                        "friday", "saturday", "sunday"};
-constexpr std::array<std::string_view, 12> kMonths = {"january", "february", "march",     "april",   "may",      "june",
-                                                      "july",    "august",   "september", "october", "november", "december"};
-
-bool isWeekday(std::string_view lower) {
-    const std::string_view plain = lower.ends_with("s") ? lower.substr(0, lower.size() - 1) : lower;
-    return std::find(kWeekdays.begin(), kWeekdays.end(), plain) != kWeekdays.end();
-}
-bool isMonth(std::string_view lower) { return std::find(kMonths.begin(), kMonths.end(), lower) != kMonths.end(); }
-
 bool isOrdinalDay(std::string_view lower) {
     std::size_t digits = 0;
     while (digits < lower.size() && lower[digits] >= '0' && lower[digits] <= '9') ++digits;

@@ -19,11 +19,6 @@ bool isUnit(std::string_view lower) {
                            "september", "october", "november", "december", "gb/s", "mbps", "w", "l", "litres", "liters"});
 }
 
-bool namesADay(std::string_view lower) {
-    return isOneOf(lower, {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday", "mondays",
-                           "tuesdays", "wednesdays", "thursdays", "fridays", "saturdays", "sundays"});
-}
-
 std::string stripEnds(std::string text) {
     text = trimmed(text);
     while (!text.empty() && (text.back() == '.' || text.back() == ',' || text.back() == '!' || text.back() == ';'))
@@ -172,7 +167,7 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
         bool inNumber = false;
         for (std::size_t k = first; k < tokens.size(); ++k) {
             const std::string lower = lowerAscii(tokens[k]);
-            const bool number = hasDigit(tokens[k]) || namesADay(lower);
+            const bool number = hasDigit(tokens[k]) || isWeekday(lower);
             const bool starts = number || (inNumber && !isUnit(lower));
             if (starts && !value.empty()) {
                 item.values.push_back(stripEnds(value));

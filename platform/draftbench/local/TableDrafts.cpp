@@ -37,9 +37,7 @@ ValueKind kindOf(const std::string& value) {
     const auto word = [&](std::initializer_list<std::string_view> set) {
         return std::any_of(words.begin(), words.end(), [&](const Word& w) { return isOneOf(w.lower, set); });
     };
-    if (words.size() == 1 && isOneOf(words[0].lower, {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday",
-                                                      "sunday", "mondays", "tuesdays", "wednesdays", "thursdays",
-                                                      "fridays", "saturdays", "sundays"}))
+    if (words.size() == 1 && isWeekday(words[0].lower))
         return ValueKind::day;
     if (words.size() == 1 && isOneOf(words[0].lower, {"closed", "shut"})) return ValueKind::hours;
     if (!hasDigit(lower)) return ValueKind::text;

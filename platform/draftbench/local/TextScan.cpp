@@ -79,6 +79,16 @@ bool isOneOf(std::string_view word, std::initializer_list<std::string_view> set)
     return std::find(set.begin(), set.end(), word) != set.end();
 }
 
+bool isWeekday(std::string_view lower) {
+    const std::string_view plain = lower.ends_with("s") ? lower.substr(0, lower.size() - 1) : lower;
+    return isOneOf(plain, {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"});
+}
+
+bool isMonth(std::string_view lower) {
+    return isOneOf(lower, {"january", "february", "march", "april", "may", "june", "july", "august", "september",
+                           "october", "november", "december"});
+}
+
 bool startsUpper(std::string_view word) { return !word.empty() && word[0] >= 'A' && word[0] <= 'Z'; }
 
 bool isNumber(std::string_view word) {

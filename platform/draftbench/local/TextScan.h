@@ -30,6 +30,9 @@ std::string capitalised(std::string text);
 bool startsUpper(std::string_view word);
 bool isNumber(std::string_view word);
 bool isOneOf(std::string_view word, std::initializer_list<std::string_view> set);
+// Lower-case day names, singular or plural ("friday", "fridays"), and month names.
+bool isWeekday(std::string_view lower);
+bool isMonth(std::string_view lower);
 
 // Sentences end at ".", "!" or "?" before white space, and at line breaks;
 // each is trimmed and none is empty.

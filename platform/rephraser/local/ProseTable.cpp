@@ -75,6 +75,13 @@ bool isOrdinal(std::u16string_view folded) {
     return suffix == u"st" || suffix == u"nd" || suffix == u"rd" || suffix == u"th";
 }
 
+// Adds `phrase` to a comma-joined `list` unless the list holds it already.
+void appendOnce(std::u16string& list, std::u16string_view phrase) {
+    if (list.find(phrase) != std::u16string::npos) return;
+    if (!list.empty()) list += u", ";
+    list += phrase;
+}
+
 // The dates and times a sentence names, each as written, joined by commas.
 std::u16string whenOf(const Words& words) {
     const std::size_t n = words.tokens.size();
@@ -122,11 +129,7 @@ std::u16string whenOf(const Words& words) {
             if (dated[j]) last = j;
             else if (!isOneOf(kDateBridges, words.folded[j]) || words.folded[j] == u",") break;
         }
-        const std::u16string_view phrase = words.span(k, last);
-        if (when.find(phrase) == std::u16string::npos) {
-            if (!when.empty()) when += u", ";
-            when += phrase;
-        }
+        appendOnce(when, words.span(k, last));
         k = last + 1;
     }
     return when;
@@ -170,11 +173,7 @@ std::u16string namesOf(const Words& words, const std::unordered_set<std::u16stri
         while (last + 1 < n && (isName(last + 1) || (words.folded[last + 1] == u"-" && last + 2 < n && isName(last + 2)))) {
             last += words.folded[last + 1] == u"-" ? 2 : 1;
         }
-        const std::u16string_view name = words.span(k, last);
-        if (names.find(name) == std::u16string::npos) {
-            if (!names.empty()) names += u", ";
-            names += name;
-        }
+        appendOnce(names, words.span(k, last));
         k = last + 1;
     }
     return names;
