@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/basalis/Utf16.h"
+#include "platform/rephraser/local/LiteralSpans.h"
 #include "platform/rephraser/local/TextCase.h"
 
 namespace penloom::platform::rephraser::local {
@@ -52,12 +53,17 @@ std::u16string PhraseRewriter::apply(std::u16string_view sentence, Segmenter& se
                                      bool typographicApostrophes) const {
     std::vector<Token> tokens;
     segmenter.tokenize(sentence, tokens);
+    // Addresses, paths and code are no prose: "example.com/june-plan" stays as written.
+    const std::vector<LiteralSpan> literals = literalSpans(sentence);
     std::vector<std::size_t> significant;
     std::vector<std::u16string> foldedTokens;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
+    std::vector<bool> literal;
+    for (std::size_t i = 0, span = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind == TokenKind::space || tokens[i].kind == TokenKind::lineBreak) continue;
         significant.push_back(i);
         foldedTokens.push_back(folded(sentence.substr(tokens[i].begin, tokens[i].end - tokens[i].begin)));
+        while (span < literals.size() && literals[span].end <= tokens[i].begin) ++span;
+        literal.push_back(span < literals.size() && literals[span].begin < tokens[i].end);
     }
     std::size_t sentenceStart = 0;
     while (sentenceStart < significant.size() && foldedTokens[sentenceStart].size() == 1 &&
@@ -91,7 +97,7 @@ std::u16string PhraseRewriter::apply(std::u16string_view sentence, Segmenter& se
         if ((rule.flags & kSentenceStart) && s != sentenceStart && !followsSentenceEnd(s)) return false;
         if ((rule.flags & kWordFollows) && !complementFollows(s + count)) return false;
         for (std::size_t k = 0; k < count; ++k) {
-            if (foldedTokens[s + k] != rule.tokens[k]) return false;
+            if (literal[s + k] || foldedTokens[s + k] != rule.tokens[k]) return false;
         }
         return true;
     };

@@ -417,6 +417,10 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
         // An ordinal that counts a thing takes no comma; one that opens a clause does.
         {RewriteType::concise, "First dry run planned for 12 May. First we check the data in order to be sure.",
          {"First, dry"}, 1.0, {"First dry run planned", "First, we check"}},
+        // An address is no prose: the day and month in it stay as written, while the text's own are mended.
+        {RewriteType::professional,
+         "hey Dan, the plan for friday is at https://intranet.example.com/june-plan/friday, pls read it thx",
+         {"hey", "pls", "thx"}, 1.3, {"https://intranet.example.com/june-plan/friday", "for Friday"}},
         // An intensifier that carries the meaning stays.
         {RewriteType::concise,
          "In the survey, 84 per cent rated the service good or very good. The old app was not very easy to use, "
