@@ -29,6 +29,18 @@ Font withTraits(Font font, bool bold, bool italic) {
 
 bool isLineBreak(const std::optional<int>& intent) { return intent == Intent::softBreak || intent == Intent::lineBreak; }
 
+// The row (header or body) and the column of a table cell's block.
+std::optional<std::pair<int, int>> tableCellOf(const PresentationIntent& intent) {
+    std::optional<int> column;
+    for (const PresentationIntent::Component& component : intent.components) {
+        if (component.kind == Kind::tableCell) column = component.value;
+        if (column && (component.kind == Kind::tableRow || component.kind == Kind::tableHeaderRow)) {
+            return std::pair(component.identity, *column);
+        }
+    }
+    return std::nullopt;
+}
+
 // A run whose inline intent is exactly one of the styled values gets its
 // style; the other single values are dropped; combinations stay as they are.
 template <class Fonts>
@@ -141,10 +153,20 @@ void MarkdownRenderer::startBlockRun(AttributedString& target, const Presentatio
     }
     // The line feed the parser dropped before each block but the first, with
     // the attributes of the end of the block before; the divider has none.
-    if (hasText_) {
+    // The cells of a table row stay on one line, a tab apart, and an empty
+    // cell (the parser gives it no text) still takes its tab, so that every
+    // value stays under its column's header.
+    const auto cell = tableCellOf(intent);
+    const bool sameRow = cell && lastCell_ && cell->first == lastCell_->first;
+    if (hasText_ && !sameRow) {
         target.append(u"\n", lastAttributes_);
         if (divider) target.append(u"\n", nullptr);
     }
+    if (cell) {
+        const int from = sameRow ? lastCell_->second : 0;
+        for (int column = from; column < cell->second; ++column) target.append(u"\t", lastAttributes_);
+    }
+    lastCell_ = cell;
 
     const std::size_t level = intent.indentationLevel();
     tracker_.setDepth(level);

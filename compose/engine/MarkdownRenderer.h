@@ -79,6 +79,8 @@ private:
     bool hasText_ = false;
     bool afterParagraph_ = false;
     std::optional<int> lastParagraphIdentity_;
+    // The row identity and column of the table cell rendered last, if any.
+    std::optional<std::pair<int, int>> lastCell_;
     ListTracker tracker_;
 };
 

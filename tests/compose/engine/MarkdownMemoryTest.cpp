@@ -79,9 +79,9 @@ TEST(MarkdownMemoryTest, AWideTableOfManyRowsRendersWithinASmallMultipleOfItsSiz
     const std::string markdown = table(50, 4'000);
     platform::basalis::AttributedString rendered;
     const long long bytes = peakBytesOf([&] { rendered = attributedStringFromMarkdown(markdown); });
-    // Every cell on a line of its own; the last words after the table.
-    EXPECT_TRUE(rendered.plainString().starts_with("Here is the table:\n\nCol 0\nCol 1\n"));
-    EXPECT_TRUE(rendered.plainString().ends_with("\n48\nThat is all."));
+    // A row on a line, its cells a tab apart; the last words after the table.
+    EXPECT_TRUE(rendered.plainString().starts_with("Here is the table:\n\nCol 0\tCol 1\t"));
+    EXPECT_TRUE(rendered.plainString().ends_with("\t48\nThat is all."));
     RecordProperty("bytesPerByte", std::to_string(bytes / static_cast<long long>(markdown.size())));
     EXPECT_LT(bytes, 12 * static_cast<long long>(markdown.size()))
         << bytes / static_cast<long long>(markdown.size()) << " bytes held per byte of text";

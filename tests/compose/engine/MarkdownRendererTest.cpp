@@ -54,8 +54,11 @@ TEST(MarkdownRendererTest, LineBreaksBetweenBlocks) {
         {"Intro\n\n- a\n- b\n\nEnd", "Intro\na\nb\n\nEnd"},
         {"- a\n- b", "a\nb"},
         {"## Heading", "Heading"},
-        {"| Name | Rating |\n|---|---|\n| Grill | 5 |", "Name\nRating\nGrill\n5"},
-        {"Intro\n\n| A |\n|---|\n| 1 |", "Intro\n\nA\n1"},
+        // A row's cells on one line, a tab apart; empty cells keep their column.
+        {"| Name | Rating |\n|---|---|\n| Grill | 5 |", "Name\tRating\nGrill\t5"},
+        {"|  | Price | Weight |\n|---|---|---|\n| Kobo |  | 180 g |", "\tPrice\tWeight\nKobo\t\t180 g"},
+        {"| A | B |\n|---|---|\n| 1 |", "A\tB\n1"},
+        {"Intro\n\n| A |\n|---|\n| 1 |\n\nEnd", "Intro\n\nA\n1\nEnd"},
         {"", ""},
     };
     for (const auto& testCase : cases) {
