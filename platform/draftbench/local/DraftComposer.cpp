@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "platform/draftbench/local/DraftPhrasing.h"
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/MessageDrafts.h"
+#include "platform/draftbench/local/NoticeDrafts.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
 #include "platform/draftbench/local/PlainMessages.h"
 #include "platform/draftbench/local/ProseDrafts.h"
@@ -102,21 +104,44 @@ std::string thankYouAtWork(const Writer& w, const std::string& reason) {
 
 // A thank-you after a job interview: for the conversation, about the role.
 std::string thankYouForInterview(const Writer& w) {
-    const std::string lower = lowerAscii(w.plan().prompt);
-    std::string role;
-    for (std::string_view marker : {"interview for ", "interview about "}) {
+    const std::string& prompt = w.plan().prompt;
+    const std::string lower = lowerAscii(prompt);
+    const auto phraseAfter = [&](std::string_view marker, std::initializer_list<std::string_view> stops) {
         const std::size_t at = lower.find(marker);
-        if (at == std::string::npos) continue;
-        role = trimmed(std::string_view(w.plan().prompt).substr(at + marker.size()));
-        while (!role.empty() && (role.back() == '.' || role.back() == '!')) role.pop_back();
-        break;
-    }
+        if (at == std::string::npos) return std::string();
+        const std::size_t from = at + marker.size();
+        std::size_t end = prompt.size();
+        for (std::string_view stop : stops) end = std::min(end, lower.find(stop, from));
+        std::string text = trimmed(std::string_view(prompt).substr(from, end - from));
+        while (!text.empty() && (text.back() == '.' || text.back() == '!' || text.back() == ',')) text.pop_back();
+        return text;
+    };
+    std::string role = phraseAfter("interview for ", {" with ", " at ", " on ", ",", ";", " and "});
+    // "after my interview with Laura Chen at Brightwave on Monday, for the project manager role"
+    if (role.empty()) role = phraseAfter(" for the ", {" with ", " at ", " on ", ",", ";", " and "});
+    if (const std::string kind = lowerAscii(role.substr(role.rfind(' ') + 1));
+        !isOneOf(kind, {"role", "position", "job", "post", "internship", "vacancy", "opening"}) && !role.starts_with("the ") &&
+        lower.find("interview for ") == std::string::npos)
+        role.clear();
+    if (!role.empty() && !lowerAscii(role).starts_with("the ") && !lowerAscii(role).starts_with("my ")) role = "the " + role;
+    std::string company = phraseAfter(" at ", {" on ", " for ", ",", ";", " and ", " about "});
+    if (!company.empty() && !startsUpper(company)) company.clear();
+    std::string day;
+    if (const Facts& facts = w.plan().facts; facts.day) day = " " + *facts.day;
+    DraftPlan named = w.plan();
+    // "with Laura Chen": the interviewer greeted by name.
+    if (std::string with = phraseAfter("interview with ", {" at ", " on ", " for ", ",", ";", " and ", " about "});
+        !with.empty() && startsUpper(with) && !named.facts.recipientName)
+        named.facts.recipientName = with;
+    const Writer writer(named);
+    std::string about = role.empty() ? std::string() : " about " + addressed(role);
+    if (!company.empty() && (about.empty() || about.find(company) == std::string::npos)) about += " at " + company;
     // "... and asking about next steps"
-    const bool nextSteps = lowerAscii(w.plan().prompt).find("next steps") != std::string::npos;
-    return letter(w, {role.empty() ? "Thank you for taking the time to interview me."
-                                   : "Thank you for taking the time to meet with me about " + addressed(role) + ".",
-                      "I enjoyed our conversation and learning more about the role, and I remain very interested in it.",
-                      "", nextSteps ? "Could you let me know what the next steps are?" : "I look forward to hearing from you.", "", ""});
+    const bool nextSteps = lower.find("next steps") != std::string::npos;
+    return letter(writer, {about.empty() ? "Thank you for taking the time to interview me" + day + "."
+                                         : "Thank you for taking the time to meet with me" + day + about + ".",
+                           "I enjoyed our conversation and learning more about the role, and I remain very interested in it.",
+                           "", nextSteps ? "Could you let me know what the next steps are?" : "I look forward to hearing from you.", "", ""});
 }
 
 // "our wedding guests": thanked for coming to the occasion that names them.
@@ -134,7 +159,7 @@ std::string thankYou(const Writer& w) {
     const Facts& facts = w.plan().facts;
     const std::string lowerPrompt = lowerAscii(w.plan().prompt);
     for (std::string_view interview : {"interviewer", "after my interview", "after the interview", "for the interview",
-                                       "for my interview"}) {
+                                       "for my interview", "after my job interview", "interview with "}) {
         if (lowerPrompt.find(interview) != std::string::npos) return thankYouForInterview(w);
     }
     std::string reason = reasonOr(facts, "Reason");
@@ -358,8 +383,13 @@ std::string apology(const Writer& w) {
 // A request for something to be repaired or seen to: "fix the broken heater".
 bool asksForRepair(const std::string& action) {
     const std::string lower = lowerAscii(action);
-    for (std::string_view verb : {"fix", "repair", "replace", "look at", "check", "sort out", "unblock", "service"}) {
+    for (std::string_view verb : {"fix", "repair", "replace", "unblock", "service"}) {
         if (lower.starts_with(verb)) return true;
+    }
+    // "check the boiler, it's leaking" is a repair; "check the slides" is not.
+    if (!lower.starts_with("check") && !lower.starts_with("look at") && !lower.starts_with("sort out")) return false;
+    for (std::string_view fault : {"broken", "leak", "not working", "faulty", "damage", "noise", "mould", "mold", "damp"}) {
+        if (lower.find(fault) != std::string::npos) return true;
     }
     return false;
 }
@@ -789,6 +819,76 @@ std::string answerGiven(const std::string& prompt) {
     return {};
 }
 
+// "who asked if I can help her move on Saturday. I can but only until 2pm":
+// the answer after the reported question, said in full where it is a yes or
+// a no to it ("I can help you move on Saturday, but only until 2pm."); empty
+// when the prompt reports no question with an answer after it.
+std::string answerToQuestion(const std::string& prompt) {
+    const std::string lower = lowerAscii(prompt);
+    std::size_t from = std::string::npos;
+    for (std::string_view marker : {"asked if ", "asked whether ", "asked me if ", "asks if ", "asking if ", "wants to know if "}) {
+        if (const std::size_t at = lower.find(marker); at != std::string::npos) {
+            from = at + marker.size();
+            break;
+        }
+    }
+    if (from == std::string::npos) return {};
+    std::size_t stop = std::string::npos;
+    std::size_t mark = 0;
+    for (std::string_view end : {". ", ": ", "; ", " - ", " – "}) {
+        if (const std::size_t at = prompt.find(end, from); at < stop) {
+            stop = at;
+            mark = end.size();
+        }
+    }
+    if (stop == std::string::npos) return {};
+    std::string question = addressed(trimmed(std::string_view(prompt).substr(from, stop - from)));
+    std::string answer = addressed(withoutInstructions(trimmed(std::string_view(prompt).substr(stop + mark))));
+    for (std::string_view say : {"say ", "tell her ", "tell him ", "tell them "}) {
+        if (lowerAscii(answer).starts_with(say)) answer.erase(0, say.size());
+    }
+    while (!answer.empty() && (answer.back() == '.' || answer.back() == '!')) answer.pop_back();
+    if (answer.empty()) return {};
+    if (lowerAscii(question).starts_with("i ")) question[0] = 'I';
+    // What follows the yes or no: ", but only until 2pm", ". I have an appointment".
+    const auto rest = [](std::string text) {
+        text = trimmed(text);
+        while (!text.empty() && (text.front() == ',' || text.front() == '.')) text = trimmed(std::string_view(text).substr(1));
+        if (text.empty()) return std::string(".");
+        const std::string low = lowerAscii(text);
+        if (low.starts_with("but ") || low.starts_with("and ")) return ", " + asSentence(text).substr(0, 1) + asSentence(text).substr(1);
+        return ". " + asSentence(text);
+    };
+    const std::string lowAnswer = lowerAscii(answer);
+    const std::string lowQuestion = lowerAscii(question);
+    if (lowAnswer.starts_with("yes") && (lowAnswer.size() == 3 || !std::isalpha(static_cast<unsigned char>(lowAnswer[3])))) {
+        std::string tail = rest(answer.substr(3));
+        if (tail.starts_with(", ")) tail[2] = static_cast<char>(std::tolower(static_cast<unsigned char>(tail[2])));
+        return "Yes, " + question + tail;
+    }
+    if (lowQuestion.starts_with("i can ") && lowAnswer.starts_with("i can") && !lowAnswer.starts_with("i can't") &&
+        !lowAnswer.starts_with("i cannot")) {
+        std::string tail = rest(answer.substr(5));
+        if (tail.starts_with(", ")) tail[2] = static_cast<char>(std::tolower(static_cast<unsigned char>(tail[2])));
+        return question + tail;
+    }
+    // "sorry, I can't, I have a doctor's appointment": what cannot be done, then why.
+    if (lowQuestion.starts_with("i can ")) {
+        std::size_t cant = lowAnswer.find("i can't");
+        if (cant != std::string::npos && cant < 12) {
+            std::string before = trimmed(std::string_view(answer).substr(0, cant));
+            while (!before.empty() && before.back() == ',') before.pop_back();
+            return (before.empty() ? std::string() : capitalised(before) + ", ") + "I can't " + question.substr(6) +
+                   rest(answer.substr(cant + 7));
+        }
+    }
+    // "sorry not this month"
+    for (std::string_view opener : {"sorry ", "no "}) {
+        if (lowAnswer.starts_with(opener)) answer.insert(opener.size() - 1, ",");
+    }
+    return asSentence(answer);
+}
+
 std::string reply(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::string message = plan.original ? *plan.original : plan.surrounding ? *plan.surrounding : plan.documents;
@@ -831,6 +931,8 @@ std::string reply(const Writer& w) {
     const Facts& facts = plan.facts;
     if (const std::string described = message.empty() ? describedReply(w, declines) : std::string(); !described.empty())
         paragraphs.back() = described;
+    else if (const std::string answered = message.empty() ? answerToQuestion(plan.prompt) : std::string(); !answered.empty())
+        paragraphs.back() = w.pick(kOpen, 1) + " " + answered;
     else if (message.empty() && facts.said) paragraphs.back() = w.pick(kOpen, 1) + " " + answerSaid(addressed(*facts.said), facts);
     else if (const std::size_t colon = plan.prompt.find(": "); message.empty() && !facts.items.empty() && colon != std::string::npos)
         paragraphs.back() = w.pick(kOpen, 1) + " " +
@@ -1079,6 +1181,11 @@ std::string written(const DraftPlan& plan, bool& outline) {
 
 std::string writtenBy(const Writer& writer) {
     const DraftPlan& plan = writer.plan();
+    const Genre genre = plan.genre;
+    if (genre == Genre::letter || genre == Genre::announcement || genre == Genre::request || genre == Genre::reminder ||
+        genre == Genre::invitation) {
+        if (std::string notice = noticeText(writer); !notice.empty()) return notice;
+    }
     switch (plan.genre) {
         case Genre::thankYou: return thankYou(writer);
         case Genre::invitation: return invitation(writer);

@@ -90,8 +90,13 @@ bool toOrganization(const std::string& prompt) {
 }
 
 bool isPost(const std::string& prompt) {
-    for (const Word& word : wordsOf(prompt, 12)) {
-        if (isOneOf(word.lower, {"post", "tweet", "notice", "flyer", "poster", "newsletter"})) return true;
+    const std::vector<Word> words = wordsOf(prompt, 12);
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        // "giving notice that I'll move out", "until further notice": a letter's words, not a notice.
+        if (words[k].lower == "notice" && k > 0 &&
+            isOneOf(words[k - 1].lower, {"give", "giving", "gives", "gave", "further", "short", "my", "your", "written"}))
+            continue;
+        if (isOneOf(words[k].lower, {"post", "tweet", "notice", "flyer", "poster", "newsletter"})) return true;
     }
     return false;
 }
@@ -156,7 +161,11 @@ std::string addressed(const std::string& phrase) {
         if (word.lower == "his" || word.lower == "their") replacement = "your";
         else if (word.lower == "him" || word.lower == "them") replacement = "you";
         else if (word.lower == "her")
-            replacement = followedByWord && !isOneOf(words[k + 1].lower, {"back", "up", "out", "in", "on", "off", "to",
+            // "help her move", "let her know": she is the one the verb acts on.
+            replacement = followedByWord && !(k > 0 && isOneOf(words[k - 1].lower, {"help", "helping", "let", "make", "see", "watch",
+                                                                                    "hear", "ask", "tell", "meet", "pick",
+                                                                                    "drive", "give", "send", "show", "bring",
+                                                                                    "take", "thank", "invite", "remind"})) && !isOneOf(words[k + 1].lower, {"back", "up", "out", "in", "on", "off", "to",
                                                                           "about", "for", "and", "again", "today",
                                                                           "tomorrow", "know", "that", "with", "at", "by",
                                                                           "from", "before", "until", "after", "tonight",
@@ -165,7 +174,7 @@ std::string addressed(const std::string& phrase) {
                                                                           "a", "the", "some", "this", "later"})
                               ? "your"
                               : "you";
-        else if ((word.lower == "she" || word.lower == "he") && k > 0 && k + 1 < words.size() &&
+        else if ((word.lower == "she" || word.lower == "he" || word.lower == "they") && k > 0 && k + 1 < words.size() &&
                  (words[k + 1].lower.ends_with("ed") ||
                   isOneOf(words[k + 1].lower, {"sent", "gave", "made", "did", "brought", "got", "wrote", "took", "won"})))
             replacement = "you";
@@ -185,7 +194,11 @@ std::string reasonOr(const Facts& facts, const std::string& missing) {
 
 std::string letter(const Writer& writer, const LetterParts& parts) {
     const DraftPlan& plan = writer.plan();
-    std::vector<std::string> paragraphs{greeting(writer), parts.opening};
+    // A post or notice is read by whoever passes: no greeting, no signature.
+    const bool post = isPost(plan.prompt);
+    std::vector<std::string> paragraphs;
+    if (!post) paragraphs.push_back(greeting(writer));
+    paragraphs.push_back(parts.opening);
     const auto add = [&](const std::string& paragraph) {
         if (!paragraph.empty()) paragraphs.push_back(paragraph);
     };
@@ -194,7 +207,7 @@ std::string letter(const Writer& writer, const LetterParts& parts) {
     if (plan.length == Length::full) add(parts.further);
     if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
     paragraphs.push_back(parts.closing);
-    if (std::string end = signOff(writer); !end.empty()) paragraphs.push_back(end);
+    if (std::string end = post ? std::string() : signOff(writer); !end.empty()) paragraphs.push_back(end);
     return joined(paragraphs, "\n\n");
 }
 
@@ -313,6 +326,8 @@ std::string questionSentence(const std::string& question) {
     // "to do something": about what was just said.
     if (lowerAscii(asked) == "to do something") return "Could you please do something about it?";
     if (words[0].lower == "to") return "Could you " + trimmed(std::string_view(asked).substr(2)) + "?";
+    // "and ask for advice"
+    if (words[0].lower == "for") return "Could I ask " + asked + "?";
     if (isOneOf(words[0].lower, {"when", "if", "whether", "what", "how", "who", "where", "which", "why"}))
         return "Could you let me know " + asked + "?";
     return "Could you let me know about " + asked + "?";

@@ -45,13 +45,16 @@ bool reportsFault(const std::string& said) {
     return false;
 }
 
-std::string told(const std::string& said) {
+std::string told(const std::string& said, const std::string& prompt) {
     // "head lice have been found in class 2B and what they should do": the steps are the writer's to add.
     for (std::string_view todo : {" and what they should do", " and what to do", " and what parents should do"}) {
         if (const std::size_t at = lowerAscii(said).find(todo); at != std::string::npos)
-            return told(said.substr(0, at)) + " Here is what to do: " + placeholder("Steps to Take");
+            return told(said.substr(0, at), prompt) + " Here is what to do: " + placeholder("Steps to Take");
     }
-    return speaksForItself(said) ? asSentence(withRequests(addressed(said))) : "I wanted to let you know that " + saidClause(said) + ".";
+    if (speaksForItself(said)) return asSentence(withRequests(addressed(said)));
+    // A post or notice states its news.
+    if (isPost(prompt)) return asSentence(capitalised(saidClause(said)));
+    return "I wanted to let you know that " + saidClause(said) + ".";
 }
 
 // The question the prompt asks of the recipient, as a sentence, after a space.
@@ -81,7 +84,7 @@ std::string saidLetter(const Writer& w) {
     }
     // "bedtime is 8, no sweets after dinner, my number is ...": several things to note, as a list.
     const bool several = facts.said && facts.items.size() >= 3 && facts.said->find(facts.items.front()) != std::string::npos;
-    std::string opening = facts.said && !several ? told(*facts.said) + questionOf(facts) : "A few things to note:";
+    std::string opening = facts.said && !several ? told(*facts.said, w.plan().prompt) + questionOf(facts) : "A few things to note:";
     if (several) return letter(w, {opening + "\n\n" + itemLines(facts), "", "", w.pick(kClose, 4), "", ""});
     // "giving notice that I'll move out on August 31"
     if (facts.said && lowerAscii(w.plan().prompt).find("notice that") != std::string::npos)

@@ -70,7 +70,9 @@ const std::initializer_list<std::string_view> kRelations = {
     "nurse",     "nurses",    "host",      "guests",    "everyone",   "team's",   "class",     "classmates", "boyfriend",
     "girlfriend", "fiance",   "fiancee",   "grandparents", "in-laws", "volunteers", "interviewer", "plumber",
     "residents", "members",   "players",   "patients",  "recruiter", "employee", "intern",
-    "cleaner",   "accountant", "supplier", "organizer", "organiser", "registrar", "group", "hoa",   "babysitter", "vet",       "dentist",  "hr",        "principal", "members"};
+    "cleaner",   "accountant", "supplier", "organizer", "organiser", "registrar", "group", "hoa",   "babysitter", "vet",       "dentist",  "hr",        "principal", "members",
+    "flatmate",  "flatmates", "housemate", "housemates", "nephew",    "niece",    "caretaker", "tutor",    "electrician",
+    "mechanic",  "sponsor",   "sponsors"};
 
 const std::initializer_list<std::string_view> kEvents = {
     "party",     "birthday",   "dinner",    "lunch",      "brunch",    "breakfast", "barbecue",  "bbq",
@@ -406,6 +408,12 @@ void readRecipient(const Words& words, Facts& facts) {
             // "my daughter Mei's birthday": Mei's party, not a message to Mei.
             if (!facts.recipientName && !(at + 2 < words.size() && words[at + 2].lower.ends_with("'s")))
                 facts.recipientName = namesAt(words, at + 2);
+            return;
+        }
+        // "Mr. and Mrs. Abara": both, under the one name.
+        if (isTitle(words[at]) && at + 3 < words.size() && words[at + 1].lower == "and" && isTitle(words[at + 2]) &&
+            startsUpper(words[at + 3].text)) {
+            facts.recipientName = span(words, at, titledNameEnd(words, at + 2));
             return;
         }
         if (isTitle(words[at]) && at + 1 < words.size() && startsUpper(words[at + 1].text)) {
@@ -808,6 +816,21 @@ void readAction(const Words& words, Facts& facts) {
                 apposed = true;
             }
         }
+        // "ask my colleague Bogdan to review", "the plumber Mr. Jovanović to come": past the relation and the name.
+        if (!apposed && at + 2 < words.size() && !words[at].clauseEnds && isOneOf(words[at].lower, kRelations)) {
+            std::size_t named = at + 1;
+            const bool titled = isOneOf(words[named].lower, {"mr", "mrs", "ms", "dr"});
+            if (titled) ++named;
+            std::size_t end = named;
+            // After a title's full stop the name looks like a sentence start.
+            while (end < words.size() && end < named + 3 && !words[end].clauseEnds &&
+                   (isNameWord(words[end]) || (titled && end == named && startsUpper(words[end].text))))
+                ++end;
+            if (end > named && end < words.size() && words[end].lower == "to") {
+                at = end - 1;
+                apposed = true;
+            }
+        }
         if (at + 1 < words.size() && words[at + 1].lower == "to" && (apposed || !words[at].clauseEnds)) {
             if (auto action = phraseFrom(words, at + 2, {"please", "because", "since", "so", "but", "make", "keep"}, 16)) {
                 facts.action = *action;
@@ -1180,6 +1203,38 @@ void readReminder(const Words& words, std::string_view prompt, Facts& facts) {
 // Whether the prompt speaks of no one but the one person the message is
 // for, so that its "he" or "she" is that person: "Remind Jonas he still owes
 // me"; not "a message to my son's teacher that he will miss school".
+// "my son's teacher", "my daughter's school": the one of the writer's family
+// the prompt's "he" or "she" speaks of, when the text is for someone else;
+// empty otherwise.
+std::string familyMember(const Words& words, const Facts& facts) {
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        if (!isOneOf(words[k - 1].lower, {"my", "our"})) continue;
+        std::string noun = words[k].lower;
+        if (noun.ends_with("'s")) noun.erase(noun.size() - 2);
+        if (!isOneOf(noun, {"son", "daughter", "kid", "child", "boy", "girl", "husband", "wife", "dad", "mum", "mom",
+                            "father", "mother", "grandad", "grandpa", "grandma", "grandmother", "grandfather"}))
+            continue;
+        if (facts.relation && lowerAscii(*facts.relation) == noun) return {};
+        return std::string(words[k - 1].lower) + " " + noun;
+    }
+    return {};
+}
+
+// The first "he", "him", "she" or "her" of `text` as the family member it
+// stands for: "she will be absent" as "my daughter will be absent"; the
+// pronouns after it stay, as they are that person's.
+std::string namedForPronoun(const std::string& text, const std::string& member) {
+    for (const Word& word : wordsOf(text, 64)) {
+        if (!isOneOf(word.lower, {"he", "she", "him", "her"})) continue;
+        // "her cousin's wedding": a possessive before a noun stays.
+        const auto at = static_cast<std::size_t>(word.text.data() - text.data());
+        std::string out = text;
+        out.replace(at, word.text.size(), member);
+        return out;
+    }
+    return text;
+}
+
 bool speaksOnlyOfRecipient(const Words& words, const Facts& facts) {
     const bool one = facts.recipientName ? facts.recipientName->find(" and ") == std::string::npos
                                          : facts.relation && !isOneOf(lowerAscii(*facts.relation),
@@ -1512,6 +1567,10 @@ PromptReading readPrompt(std::string_view prompt) {
     if (speaksOnlyOfRecipient(words, facts)) {
         for (std::optional<std::string>* part : {&facts.said, &facts.action, &facts.question, &facts.reason}) {
             if (*part) **part = saidToThem(**part);
+        }
+    } else if (const std::string member = familyMember(words, facts); !member.empty()) {
+        for (std::optional<std::string>* part : {&facts.said, &facts.question, &facts.reason}) {
+            if (*part && lowerAscii(**part).find(member) == std::string::npos) **part = namedForPronoun(**part, member);
         }
     }
     if (!reading.genre && !reading.asksForWriting && reading.instruction.change == Change::none && isStatement(words)) {

@@ -207,8 +207,8 @@ const FactCase kFactCases[] = {
      {"confirm"}},
     {"Write a quick note to thank my coworker Raj for helping me fix the spreadsheet",
      {"Raj", "helping me fix the spreadsheet"}, {"thank you"}},
-    {"Write a notice for the office kitchen: please empty the fridge by Friday 5 pm", {"empty the fridge by Friday 5 pm"},
-     {"Hi everyone,"}},
+    {"Write a notice for the office kitchen: please empty the fridge by Friday 5 pm", {"Please empty the fridge by Friday 5 pm."},
+     {"Thank you."}},
     {"Write a reply to a customer who complained their order arrived damaged; offer a replacement",
      {"your order arrived damaged", "a replacement"}, {"sorry"}},
     {"Write a thank-you email to the interviewer, Mr. Chen, after my interview for the analyst position",
@@ -351,7 +351,7 @@ const FactCase kFactCases[] = {
     {"reply to Olu who asked if i can lend him my drill this weekend - sure, pick it up saturday morning",
      {"Sure, pick it up saturday morning."}, {"Dear Olu,"}},
     {"Write a reply to Hélène, who asked if I can present the results at Monday's meeting; say yes but I need the slides from her by Friday noon",
-     {"Yes, but I need the slides from you by Friday noon."}, {"Dear Hélène,"}},
+     {"Yes, I can present the results at Monday's meeting, but I need the slides from you by Friday noon."}, {"Dear Hélène,"}},
     {"Write a reply to a parent, Mr. Sato, who asked why his daughter Hana got a C in maths; explain that the last two homework "
      "assignments were missing and suggest a meeting",
      {"The last two homework assignments were missing.", "Could we set up a meeting"}, {"Dear Mr. Sato,"}},
@@ -434,6 +434,40 @@ const FactCase kFactCases[] = {
      {"Thursday's run starts at 6:30 from the bakery on Kastanienallee"}, {"Hi all,"}},
     {"reply to a recruiter, Sam Whitfield, who offered me a sales role; I'm not interested right now but thank him",
      {"I'm not interested right now"}, {"Dear Sam,"}},
+    // The one asked is past the relation and the name; checking slides is no repair.
+    {"Ask my colleague Bogdan to review the budget spreadsheet before Tuesday's meeting with finance",
+     {"review the budget spreadsheet before Tuesday's meeting with finance"}, {"Dear Bogdan,", "?"}},
+    {"Ask the plumber Mr. Jovanović to come on Monday afternoon to fix the leaking shower",
+     {"come on Monday afternoon to fix the leaking shower"}, {"Dear Mr. Jovanović,"}},
+    {"Ask my colleague Tomasz to check the slides for the client pitch before Thursday",
+     {"check the slides for the client pitch before Thursday"}, {"Dear Tomasz,", "It would"}},
+    // A notice says its news in short sentences under the heading the prompt names.
+    {"lost cat notice, grey tabby called Mochi, last seen Elm Street Tuesday evening, reward, call 555-0192",
+     {"**Lost cat**", "Grey tabby called Mochi.", "Last seen Elm Street Tuesday evening.", "Please call 555-0192."}, {}},
+    {"Write a notice for parents: the school trip to the science museum on 18 October costs $12, permission slips due by 10 October",
+     {"The school trip to the science museum on 18 October costs $12.", "Permission slips due by 10 October."}, {}},
+    // A reply answers the question the prompt reports, after its full stop.
+    {"Reply to Gabriela who asked if I can help her move on Saturday. I can but only until 2pm",
+     {"I can help you move on Saturday, but only until 2pm."}, {"Dear Gabriela,"}},
+    {"reply to my friend Kwame, he asked if we are still on for football Thursday. yes but I'll be 15 min late",
+     {"Yes, we are still on for football Thursday, but I'll be 15 min late."}, {"Hi Kwame,"}},
+    {"reply to Amaka, she asked if i can cover her shift on friday. sorry, I can't, I have a doctor's appointment",
+     {"Sorry, I can't cover your shift on friday. I have a doctor's appointment."}, {"Dear Amaka,"}},
+    // "he" of "my son's school" is the son, not the one written to.
+    {"Letter to my son's school saying he will be absent Monday to Wednesday next week for his grandfather's funeral in Porto",
+     {"my son will be absent Monday to Wednesday next week for his grandfather's funeral in Porto"}, {"Hello,"}},
+    {"Thank-you note to Mrs. Kowalczyk, my son's teacher, for helping him with reading this year",
+     {"helping my son with reading this year"}, {"Dear Mrs. Kowalczyk,"}},
+    {"Write to my son's teacher Mr. Abiodun that he has been anxious about the maths test and ask for advice",
+     {"my son has been anxious about the maths test", "Could I ask for advice?"}, {"Dear Mr. Abiodun,"}},
+    // Thanks to a couple, to a sponsor for an amount, to an interviewer named after "with".
+    {"Thank Mr. and Mrs. Abara for the lovely wedding gift", {"the lovely wedding gift"}, {"Dear Mr. and Mrs. Abara,"}},
+    {"thank Mr. and Mrs. Jansen for the beautiful flowers they sent for our wedding",
+     {"the beautiful flowers you sent for our wedding"}, {"Dear Mr. and Mrs. Jansen,"}},
+    {"Thank our sponsor Brightline Bank for the 2,000 pounds for the youth team's new kits",
+     {"the 2,000 pounds for the youth team's new kits"}, {"Dear Brightline Bank,"}},
+    {"thank-you email after my job interview with Laura Chen at Brightwave on Monday, for the project manager role",
+     {"on Monday about the project manager role at Brightwave"}, {"Dear Laura Chen,"}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {
@@ -453,6 +487,23 @@ TEST(DraftQualityTest, EveryFactThePromptGivesAppearsOnceInADraftOfTheAskedKind)
         for (const std::string& part : kNeverFits) EXPECT_FALSE(contains(body, part)) << c.prompt << "\nhas: " << part << "\n" << body;
         EXPECT_FALSE(contains(body, "[Details]")) << c.prompt << "\n" << body;
     }
+}
+
+// A notice or a post is read by whoever passes: no greeting and no signature.
+TEST(DraftQualityTest, NoticesAndPostsHaveNoLetterFraming) {
+    for (const char* prompt : {"Write a notice for residents: the lift in building A will be out of service on Monday 3 March",
+                               "Facebook post for the Riverside Running Club: new beginners group starts Tuesday 6:30pm",
+                               "Notice for the library: closed on 1 May, reopening 2 May at 10:00",
+                               "found keys notice: car keys with a blue keyring found in the car park, ask at reception"}) {
+        Chat chat;
+        const std::string body = chat.send(firstTurn(prompt)).body;
+        for (const char* framing : {"Hi ", "Dear ", "Hello", "[Your Name]", "Best wishes", "Warm regards", "All the best"})
+            EXPECT_FALSE(contains(body, framing)) << prompt << "\n" << body;
+    }
+    // Giving notice to a landlord is still a letter.
+    Chat chat;
+    EXPECT_TRUE(contains(chat.send(firstTurn("Write an email to my landlord giving notice that I'll move out on August 31")).body,
+                         "[Your Name]"));
 }
 
 // Where too little is known of the subject, the draft is an outline in the
