@@ -230,6 +230,16 @@ std::string invitationDetails(const std::string& prompt, const std::string& open
                    said.find(word.lower) != std::string::npos;
         });
         if (known) continue;
+        // "tell them it's vegetarian": what to tell the guests, told.
+        if (isOneOf(words[0].lower, {"tell", "say", "mention"}) && words.size() > 2) {
+            std::size_t from = isOneOf(words[1].lower, {"them", "him", "her", "everyone", "all"}) ? 2 : 1;
+            if (from < words.size() && words[from].lower == "that") ++from;
+            if (from < words.size()) {
+                requests += " " + asSentence(addressed(std::string(std::string_view(piece).substr(
+                                      static_cast<std::size_t>(words[from].text.data() - piece.data())))));
+                continue;
+            }
+        }
         if (isOneOf(words[0].lower, {"please", "bring", "rsvp", "wear", "come"})) {
             const std::string asked = isOneOf(words[0].lower, {"please"}) ? piece : "please " + piece;
             requests += " " + asSentence(asked);
@@ -277,6 +287,18 @@ std::string invitation(const Writer& w) {
         const std::size_t at = lowerPrompt.find(marker);
         if (at == std::string::npos) continue;
         purpose = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(at)));
+        // "to welcome Yuki on Monday at 12:30": the when and where are said already.
+        const std::vector<Word> marked = wordsOf(purpose, 40);
+        for (std::size_t k = 2; k < marked.size(); ++k) {
+            if (marked[k - 1].clauseEnds) {
+                purpose.erase(static_cast<std::size_t>(marked[k - 1].text.data() - purpose.data()) + marked[k - 1].text.size());
+                break;
+            }
+            if (isOneOf(marked[k].lower, {"on", "at", "in", "this", "next", "from"})) {
+                purpose = trimmed(std::string_view(purpose).substr(0, static_cast<std::size_t>(marked[k].text.data() - purpose.data())));
+                break;
+            }
+        }
         break;
     }
     std::string opening = fill(w.pick(kOpen, 1), "event", event);

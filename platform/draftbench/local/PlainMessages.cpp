@@ -277,6 +277,11 @@ std::string socialPost(const Writer& w) {
     // "a post for our running club: we meet at the gate on Sunday": the post says what follows the colon.
     if (std::string told = after(plan.prompt, {": "}, {"\n"}); !told.empty()) {
         std::vector<std::string> parts{asSentence(withRequests(addressed(told)))};
+        // "a post for our charity bake sale raising money for the shelter: Saturday 10-2": what it is about first.
+        const std::string head = plan.prompt.substr(0, plan.prompt.find(": "));
+        if (const std::size_t about = lowerAscii(head).find(" for our "); about != std::string::npos && facts.event &&
+                                                                         head.find(*facts.event, about) != std::string::npos)
+            parts.front() = capitalised(trimmed(head.substr(about + 5))) + ": " + parts.front();
         const std::string lower = lowerAscii(told);
         const bool event = (facts.time || facts.place) && lower.find("lost") == std::string::npos &&
                            lower.find("found") == std::string::npos && lower.find("missing") == std::string::npos;
@@ -305,11 +310,66 @@ std::string socialPost(const Writer& w) {
     return joined(parts, "\n\n");
 }
 
+namespace {
+
+// A word of a date: "22", "3rd", "Dec", "August", "Monday".
+bool isDateWord(const Word& word) {
+    return (!word.lower.empty() && word.lower[0] >= '0' && word.lower[0] <= '9' && word.lower.size() <= 4) ||
+           isMonth(word.lower) || isWeekday(word.lower) ||
+           isOneOf(word.lower, {"jan", "feb", "mar", "apr", "jun", "jul", "aug", "sep", "sept", "oct", "nov", "dec"});
+}
+
+// "from 2 to 16 August", "22 Dec to 3 Jan": the stretch the prompt names, as
+// "from ... to ..."; empty when it names none.
+std::string awayRange(const std::string& prompt) {
+    const std::vector<Word> words = wordsOf(prompt, 80);
+    for (std::size_t k = 1; k + 1 < words.size(); ++k) {
+        if (!isOneOf(words[k].lower, {"to", "until", "till"}) || !isDateWord(words[k - 1]) || !isDateWord(words[k + 1])) continue;
+        std::size_t first = k - 1;
+        while (first > 0 && isDateWord(words[first - 1]) && !words[first - 1].clauseEnds) --first;
+        std::size_t last = k + 1;
+        while (last + 1 < words.size() && !words[last].clauseEnds && isDateWord(words[last + 1])) ++last;
+        const auto begin = static_cast<std::size_t>(words[first].text.data() - prompt.data());
+        const auto end = static_cast<std::size_t>(words[last].text.data() - prompt.data()) + words[last].text.size();
+        return "from " + prompt.substr(begin, end - begin);
+    }
+    return {};
+}
+
+// "for orders contact sales@kestrel.com, for anything else Tom Becker": who
+// is contacted about what, in the prompt's order.
+std::vector<std::pair<std::string, std::string>> contactsByTopic(const std::string& prompt) {
+    std::vector<std::pair<std::string, std::string>> contacts;
+    for (const std::string& piece : piecesOf(prompt, ",")) {
+        for (const std::string& part : piecesOf(piece, ";")) {
+            if (!lowerAscii(part).starts_with("for ")) continue;
+            const std::vector<Word> words = wordsOf(part, 30);
+            for (std::size_t k = 2; k < words.size(); ++k) {
+                const bool verb = isOneOf(words[k].lower, {"contact", "email", "call", "ask", "to"});
+                // A name, or the first part of an address ("sales@...").
+                const bool name = startsUpper(words[k].text) || (k + 1 < words.size() && words[k + 1].text.data()[-1] == '@');
+                if (!verb && !name) continue;
+                const auto cut = static_cast<std::size_t>(words[k].text.data() - part.data());
+                const auto who = static_cast<std::size_t>(words[verb ? std::min(k + 1, words.size() - 1) : k].text.data() - part.data());
+                std::string what = trimmed(std::string_view(part).substr(4, cut - 4));
+                std::string person = trimmed(std::string_view(part).substr(who));
+                while (!person.empty() && person.back() == '.') person.pop_back();
+                if (!what.empty() && !person.empty() && !(verb && k + 1 >= words.size())) contacts.emplace_back(what, person);
+                break;
+            }
+        }
+    }
+    return contacts;
+}
+
+}  // namespace
+
 std::string outOfOfficeReply(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::string until = after(plan.prompt, {" until ", " till ", " through ", " back on ", " returning on "},
                                     {",", " and ", ";", " contact", "\n"});
-    std::string contact = after(plan.prompt, {"contact ", "questions to ", "matters to ", " call "}, {",", ";", " if ", " for ", " in ", "\n"});
+    std::string contact = after(plan.prompt, {"contact ", "questions to ", "matters to ", "matters go to ", "questions go to ", " call "},
+                                {",", ";", " if ", " for ", " in ", "\n"});
     const std::string forWhat = after(plan.prompt, {"contact " + contact + " for "}, {",", ";", "\n"});
     std::string covering;
     // "Dmitri Volkov covers my clients": the stand-in named before what they cover.
@@ -334,12 +394,40 @@ std::string outOfOfficeReply(const Writer& w) {
     std::vector<std::string> paragraphs{"Hello,"};
     // "from March 3 to March 7": the whole stretch.
     // "closed for staff training on Friday 15 November": away on the one day.
-    const std::string away = plan.facts.day && (plan.facts.day->starts_with("from ") || (until.empty() && plan.facts.day->starts_with("on ")))
+    const std::string range = awayRange(plan.prompt);
+    const std::string away = plan.facts.day && plan.facts.day->starts_with("from ") ? *plan.facts.day
+                             : !range.empty()                                          ? range
+                             : plan.facts.day && until.empty() && plan.facts.day->starts_with("on ")
                                  ? *plan.facts.day
                                  : "until " + (until.empty() ? placeholder("Return Date") : until);
-    paragraphs.push_back("Thank you for your message. I'm out of the office " + away +
-                         " and will reply as soon as I can after I'm back.");
-    if (!covering.empty()) {
+    // "at a conference in Nairobi", "on parental leave": why the writer is away.
+    std::string why;
+    const std::vector<Word> words = wordsOf(plan.prompt, 80);
+    for (std::size_t k = 1; k < words.size() && why.empty(); ++k) {
+        if (!isOneOf(words[k].lower, {"conference", "training", "workshop", "holiday", "holidays", "vacation", "leave",
+                                      "trip", "course", "retreat", "offsite", "sabbatical"}))
+            continue;
+        std::size_t first = k;
+        while (first > 0 && k - first < 4 && !isOneOf(words[first].lower, {"at", "on"}) && !words[first - 1].clauseEnds) --first;
+        if (!isOneOf(words[first].lower, {"at", "on"})) continue;
+        std::size_t last = k;
+        while (last + 1 < words.size() && !words[last].clauseEnds &&
+               !isOneOf(words[last + 1].lower, {"until", "till", "from", "to", "through", "and", "back", "returning"}))
+            ++last;
+        const auto begin = static_cast<std::size_t>(words[first].text.data() - plan.prompt.data());
+        const auto end = static_cast<std::size_t>(words[last].text.data() - plan.prompt.data()) + words[last].text.size();
+        why = " " + plan.prompt.substr(begin, end - begin);
+    }
+    // "I'll answer on Thursday": when the reply comes, as the prompt says.
+    std::string replies = after(plan.prompt, {"reply on ", "answer on ", "respond on "}, {",", ";", " and ", "\n"});
+    replies = replies.empty() ? " and will reply as soon as I can after I'm back." : " and will reply on " + replies + ".";
+    paragraphs.push_back("Thank you for your message. I'm out of the office" + why + " " + away + replies);
+    const auto byTopic = contactsByTopic(plan.prompt);
+    if (byTopic.size() >= 2 || (byTopic.size() == 1 && contact.empty())) {
+        std::vector<std::string> lines;
+        for (const auto& [what, who] : byTopic) lines.push_back("For " + what + ", please contact " + who + ".");
+        paragraphs.push_back(joined(lines, " "));
+    } else if (!covering.empty()) {
         paragraphs.push_back("In the meantime, please contact " + contact + ", who is covering " + covering + ".");
     } else if (!contact.empty()) {
         paragraphs.push_back((forWhat.empty() ? std::string("If your message is urgent") : "For " + forWhat) +

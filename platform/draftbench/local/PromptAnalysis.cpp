@@ -582,6 +582,21 @@ void readWhen(const Words& words, Facts& facts) {
             } else if (isNumber(w) && w.size() <= 2 && i > 0 && words[i - 1].lower == "at" && std::stoi(w) >= 1 &&
                        std::stoi(w) <= 12) {
                 facts.time = "at " + std::string(words[i].text);
+            } else if (isNumber(w) && w.size() <= 2 && i > 0 && words[i - 1].lower == "from" && std::stoi(w) <= 24) {
+                // "from 6", "from 8 to 16"; not the days of "from 2 to 16 August".
+                const bool toClock = i + 2 < words.size() && isOneOf(words[i + 1].lower, {"to", "until", "till"}) &&
+                                     isClockTime(words[i + 2].lower);
+                const bool date = (i + 1 < words.size() && isMonth(words[i + 1].lower)) ||
+                                  (toClock && i + 3 < words.size() && isMonth(words[i + 3].lower));
+                if (toClock && !date) facts.time = "from " + span(words, i, i + 2);
+                else if (!date && !(i + 1 < words.size() && isOneOf(words[i + 1].lower, {"to", "until", "till", "and"})))
+                    facts.time = "from " + std::string(words[i].text);
+            } else if (const std::size_t dash = w.find('-'); dash != std::string::npos && isClockTime(w.substr(0, dash)) &&
+                       isClockTime(w.substr(dash + 1)) && std::isdigit(static_cast<unsigned char>(w[0])) && dash <= 5 &&
+                       std::stoi(w.substr(0, dash)) <= 24 && std::isdigit(static_cast<unsigned char>(w[dash + 1])) &&
+                       std::stoi(w.substr(dash + 1)) <= 24) {
+                // "Saturday 10-2", "3-5pm": a stretch of the day.
+                facts.time = "from " + std::string(words[i].text.substr(0, dash)) + " to " + std::string(words[i].text.substr(dash + 1));
             } else if (isOneOf(w, {"morning", "afternoon", "evening"}) && i > 0 &&
                        isOneOf(words[i - 1].lower, {"the", "in", "this", "tomorrow"})) {
                 facts.time = span(words, i - 1, i);
@@ -843,7 +858,7 @@ void readAction(const Words& words, Facts& facts) {
 bool isWhenStart(const Word& word) {
     return isWeekday(word.lower) || isMonth(word.lower) || isClockTime(word.lower) ||
            isOneOf(word.lower, {"next", "this", "later", "another", "tomorrow", "today", "tonight", "noon", "the",
-                                "monday's", "friday's", "early", "earlier", "a", "one"});
+                                "monday's", "friday's", "early", "earlier", "a", "one", "any"});
 }
 
 // "moving our Tuesday meeting to Thursday": what moves, and where to.
@@ -859,6 +874,16 @@ void readReschedule(const Words& words, Facts& facts) {
             at += wordsOf(*what, kLongestPhrase).size();
         }
         if (at < words.size() && words[at].lower == "back") ++at;
+        // "our call from Tuesday 3pm to Wednesday at the same time": the old time goes with what moves.
+        if (facts.topic && at + 2 < words.size() && words[at].lower == "from" && isWhenStart(words[at + 1])) {
+            std::size_t to = at + 1;
+            while (to < words.size() && to < at + 7 && !isOneOf(words[to].lower, {"to", "until", "till"}) && !words[to].clauseEnds)
+                ++to;
+            if (to < words.size() && isOneOf(words[to].lower, {"to", "until", "till"})) {
+                facts.topic = *facts.topic + " " + span(words, at, to - 1);
+                at = to;
+            }
+        }
         if (at + 1 < words.size() && isOneOf(words[at].lower, {"to", "until", "till"}) && isWhenStart(words[at + 1])) {
             if (auto target = phraseFrom(words, at + 1, {"because", "since", "so", "please", "and", "but", "as", "if"}, 6))
                 facts.newWhen = std::string(words[at].lower) + " " + *target;
@@ -1562,6 +1587,21 @@ PromptReading readPrompt(std::string_view prompt) {
             for (const std::string& tail : {", from " + *facts.sender, " from " + *facts.sender}) {
                 if ((*part)->ends_with(tail)) (*part)->erase((*part)->size() - tail.size());
             }
+        }
+    }
+    // "dinner at ours": the writer's home is the place.
+    if (!facts.place) {
+        const std::string lower = lowerAscii(prompt.substr(0, std::min<std::size_t>(prompt.size(), 600)));
+        for (const auto& [said, place] : {std::pair<std::string_view, std::string_view>{" at ours", "at our place"},
+                                          {" at mine", "at my place"}, {" at our place", "at our place"},
+                                          {" at my place", "at my place"}, {" at our house", "at our house"},
+                                          {" at my house", "at my house"}}) {
+            const std::size_t at = lower.find(said);
+            if (at == std::string::npos) continue;
+            const std::size_t end = at + said.size();
+            if (end < lower.size() && std::isalpha(static_cast<unsigned char>(lower[end]))) continue;
+            facts.place = std::string(place);
+            break;
         }
     }
     if (speaksOnlyOfRecipient(words, facts)) {

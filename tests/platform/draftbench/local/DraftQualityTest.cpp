@@ -468,6 +468,32 @@ const FactCase kFactCases[] = {
      {"the 2,000 pounds for the youth team's new kits"}, {"Dear Brightline Bank,"}},
     {"thank-you email after my job interview with Laura Chen at Brightwave on Monday, for the project manager role",
      {"on Monday about the project manager role at Brightwave"}, {"Dear Laura Chen,"}},
+    // A move from one time to another proposes the new one.
+    {"Write to Kenji to reschedule our call from Tuesday 3pm to Wednesday at the same time",
+     {"our call from Tuesday 3pm", "to Wednesday at the same time"}, {"Dear Kenji,"}},
+    // Away dates as a range, the reason, the day of the reply and a contact for each matter.
+    {"Out-of-office reply: I'm away 22 Dec to 3 Jan, no email access, urgent matters go to Priya Raman at priya.raman@example.com",
+     {"from 22 Dec to 3 Jan", "Priya Raman at priya.raman@example.com"}, {"out of the office"}},
+    {"Write an out-of-office: on holiday from 2 to 16 August, urgent questions to Mei Lin at mei.lin@example.org",
+     {"on holiday from 2 to 16 August", "Mei Lin"}, {"out of the office"}},
+    {"auto reply: at a training in Lyon until Wednesday, I'll answer on Thursday",
+     {"at a training in Lyon until Wednesday", "will reply on Thursday"}, {"out of the office"}},
+    {"Set up an out of office message for my parental leave from 1 April to 30 September; for billing questions contact "
+     "Joaquín, for anything else contact the front desk",
+     {"from 1 April to 30 September", "For billing questions, please contact Joaquín.",
+      "For anything else, please contact the front desk."},
+     {"out of the office"}},
+    // Invitations: home as the place, what to tell the guests told, hours as a stretch of the day.
+    {"Invite Sven and Aiko to dinner at ours next Friday at 7:30, tell them it's vegetarian",
+     {"next Friday at 7:30 at our place", "It's vegetarian."}, {"Dear Sven and Aiko,"}},
+    {"Invite the team to a lunch to welcome Yuki on Monday at 12:30 at Noodle Bar",
+     {"on Monday at 12:30 at Noodle Bar to welcome Yuki"}, {"Hi all,"}},
+    {"Invite my colleagues to my leaving drinks at The Fox on Thursday from 6, my last day is Friday",
+     {"on Thursday from 6 at The Fox"}, {"Hi all,"}},
+    {"invitation to my son Luca's 5th birthday, superhero theme, Saturday 3-5pm at the Bounce Zone, RSVP to me by Thursday",
+     {"on Saturday from 3 to 5pm at the Bounce Zone"}, {"Hi everyone,"}},
+    {"Social post for our charity bake sale raising money for the animal shelter: Saturday 10-2 at the town hall, everything £1",
+     {"Our charity bake sale raising money for the animal shelter: Saturday 10-2 at the town hall, everything £1."}, {}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {
