@@ -370,7 +370,22 @@ std::string apology(const Writer& w) {
     const Facts& facts = w.plan().facts;
     std::string opening = fill(w.pick(kOpen, 1), "reason", reasonOr(facts, "Reason"));
     const std::optional<std::string>& reason = facts.reason;
-    if (reason && lowerAscii(w.plan().prompt).find("because " + lowerAscii(*reason)) != std::string::npos)
+    // "that I missed the 9am meeting because my bus broke down": what happened, with its cause.
+    const bool saidWithCause = reason && facts.said && facts.said->find(*reason) != std::string::npos &&
+                               facts.said->size() > reason->size() + 8;
+    // "the rent goes up by 3% from june, sorry about it, costs went up": news to tell, with an apology for it.
+    if (const std::size_t sorry = facts.said ? lowerAscii(*facts.said).find(", sorry") : std::string::npos; sorry != std::string::npos) {
+        const std::string news = facts.said->substr(0, sorry);
+        std::string why = trimmed(std::string_view(*facts.said).substr(sorry + 7));
+        for (std::string_view about : {"about it", "about that", "about this", "for that", "for this"}) {
+            if (lowerAscii(why).starts_with(about)) why = trimmed(std::string_view(why).substr(about.size()));
+        }
+        while (!why.empty() && (why.front() == ',' || why.front() == ';')) why = trimmed(std::string_view(why).substr(1));
+        opening = "I wanted to let you know that " + saidClause(news) + ". I'm sorry about this" +
+                  (why.empty() ? std::string(".") : "; " + saidClause(withoutInstructions(why)) + ".");
+        return letter(w, {opening, "", "", "Thank you for your understanding.", "", ""});
+    }
+    if (reason && !saidWithCause && lowerAscii(w.plan().prompt).find("because " + lowerAscii(*reason)) != std::string::npos)
         opening = "I'm so sorry that " + addressed(*reason) + ".";
     // "that the report will be two days late", "that the pool will be closed ... for repairs"
     else if (facts.said && (!reason || facts.said->find(*reason) != std::string::npos)) {
@@ -378,6 +393,10 @@ std::string apology(const Writer& w) {
         for (std::string_view offer : {" and offer ", " and offering "}) {
             if (const std::size_t at = said.find(offer); at != std::string::npos) said.erase(at);
         }
+        // "...; the corrected invoice is attached" is said after the apology, once.
+        if (const std::size_t at = said.find("; "); at != std::string::npos &&
+                                                   (!remedyOffered(w.plan().prompt).empty() || !laterSentence(w.plan().prompt).empty()))
+            said.erase(at);
         opening = "I'm so sorry that " + saidClause(inSentences(said)) + ".";
     }
     // "a customer whose order arrived with a cracked leg"
@@ -390,7 +409,9 @@ std::string apology(const Writer& w) {
     if (reason && !opening.starts_with("I'm so sorry that")) {
         const std::size_t at = w.plan().prompt.find(*reason + ", ");
         if (at != std::string::npos) {
-            const std::string why = trimmed(std::string_view(w.plan().prompt).substr(at + reason->size() + 2));
+            std::string why = trimmed(std::string_view(w.plan().prompt).substr(at + reason->size() + 2));
+            // "my flat is being painted; can Olga host instead?": the question is said after, once.
+            why = why.substr(0, why.find(';'));
             const std::vector<Word> whyWords = wordsOf(why, 2);
             if (!whyWords.empty() && isOneOf(whyWords[0].lower, {"my", "i", "i'm", "the", "our", "we", "it", "there"}))
                 opening += " " + asSentence(withoutInstructions(addressed(why)));
@@ -398,7 +419,12 @@ std::string apology(const Writer& w) {
     }
     if (std::string remedy = remedyOffered(w.plan().prompt); !remedy.empty()) opening += " " + remedy;
     else if (std::string later = laterSentence(w.plan().prompt); !later.empty()) opening += " " + later;
-    return letter(w, {opening, w.pick(middle, 2), "",
+    // A cause the writer names ("my bus broke down") is no fault to confess.
+    static constexpr std::string_view kCause[] = {"I hope you understand.", "I'm really sorry for any trouble this causes.",
+                                                  "I hope it doesn't cause you too much trouble."};
+    const bool cause = !customer && (lowerAscii(opening).find(" because ") != std::string::npos ||
+                                     lowerAscii(w.plan().prompt).find(", my ") != std::string::npos);
+    return letter(w, {opening, w.pick(cause ? Phrases(kCause) : middle, 2), "",
                       w.pick(customer ? Phrases(kCustomerClose) : Phrases(kClose), 4), "", ""});
 }
 
@@ -602,6 +628,10 @@ std::string request(const Writer& w) {
         const bool close = facts.relation && isCloseRelation(*facts.relation);
         opening = close ? "Could I " + addressed(reason->substr(14)) + "{when}?" : "I'd like to " + addressed(reason->substr(14)) + "{when}.";
         middle = close ? Phrases(kFavourMiddle) : Phrases(kPossible);
+    } else if (reason && reason->starts_with("permission to ") && !timeOff) {
+        // A landlord or a teacher is asked whether it is possible, not told what I'd like.
+        opening = "Would it be possible for me to " + addressed(reason->substr(14)) + "{when}?";
+        middle = kFavourMiddle;
     } else if (reason && lowerAscii(*reason).starts_with("volunteers")) {
         opening = "We're looking for " + addressed(*reason) + "{when}.";
         middle = kVolunteers;
@@ -621,7 +651,21 @@ std::string request(const Writer& w) {
             break;
         }
     }
-    return letter(w, {opening, w.pick(middle, 2), "", w.pick(kClose, 4), "", ""});
+    // "..., because my salary comes late this month, sorry": why, and the apology, after the ask.
+    std::string middleText = w.pick(middle, 2);
+    if (const std::size_t because = lowerPrompt.find(" because "); reason && !cause && because != std::string::npos &&
+                                                                   opening.find(" because ") == std::string::npos &&
+                                                                   lowerPrompt.find(lowerAscii(reason->starts_with("permission to ")
+                                                                                                   ? reason->substr(14)
+                                                                                                   : *reason)) < because) {
+        std::string why = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(because + 9)));
+        if (lowerAscii(why).ends_with(", sorry")) why.erase(why.size() - 7);
+        // "because of a family wedding" stays in the sentence; a clause of its own follows it.
+        if (lowerAscii(why).starts_with("of ") && !opening.empty()) opening.insert(opening.size() - 1, " because " + addressed(why));
+        else if (!why.empty()) opening += " " + asSentence(capitalised(addressed(why)));
+    }
+    if (lowerPrompt.ends_with(", sorry") || lowerPrompt.ends_with(" sorry")) middleText = "I'm sorry for any inconvenience.";
+    return letter(w, {opening, middleText, "", w.pick(kClose, 4), "", ""});
 }
 
 // News told as a clause ("the office will be closed") rather than named ("our new app").
@@ -1135,6 +1179,25 @@ std::string generalLetter(const Writer& w) {
             const std::string opening = (topic.empty() ? std::string() : "I wanted to get in touch about " + topic + ". ") +
                                         "Here are the main points:\n\n" + points;
             return letter(w, {opening, "", "", "If anything is unclear, just ask.", "", ""});
+        }
+    }
+    // "about the mould in the bathroom, attach photos, I want it fixed before winter": what the prompt says of it.
+    if (const std::size_t about = lowerPrompt.find(" about "); about != std::string::npos && !facts.said) {
+        const std::vector<std::string> pieces = piecesOf(withoutInstructions(w.plan().prompt.substr(about + 7)), ", ");
+        if (pieces.size() >= 2) {
+            std::vector<std::string> sentences{"I'm writing about " + addressed(pieces.front()) + "."};
+            for (std::size_t k = 1; k < pieces.size(); ++k) {
+                const std::string lower = lowerAscii(pieces[k]);
+                // "attach photos" is the writer's to do: the photos come with the message.
+                if (lower.starts_with("attach ")) sentences.push_back("I've attached " + pieces[k].substr(7) + ".");
+                else sentences.push_back(asSentence(addressed(pieces[k])));
+            }
+            const bool repair = std::ranges::any_of(std::initializer_list<std::string_view>{"fixed", "repair", "broken", "mould", "leak"},
+                                                    [&](std::string_view sign) { return lowerPrompt.find(sign) != std::string::npos; });
+            return letter(w, {joined(sentences, " "), "", "",
+                              repair ? "Could you let me know when this can be sorted out?"
+                                     : "I'd be grateful if we could talk about this.",
+                              "", ""});
         }
     }
     // Only the subject is known: the person says the rest.

@@ -79,7 +79,9 @@ bool toOrganization(const std::string& prompt) {
                                       "service", "office", "department", "airport", "landlord's"}))
             continue;
         const std::string& before = words[k - 1].lower;
-        const auto addresses = [](const std::string& word) { return isOneOf(word, {"to", "asking", "ask", "tell", "telling"}); };
+        const auto addresses = [](const std::string& word) {
+            return isOneOf(word, {"to", "asking", "ask", "tell", "telling", "email", "write", "contact", "message"});
+        };
         if (addresses(before) || (before == "the" && k >= 2 && addresses(words[k - 2].lower))) return true;
         // "the university registrar", "my internet provider"
         if (k >= 3 && isOneOf(words[k - 2].lower, {"the", "my", "our"}) && addresses(words[k - 3].lower)) return true;
@@ -99,6 +101,20 @@ bool isPost(const std::string& prompt) {
         if (isOneOf(words[k].lower, {"post", "tweet", "notice", "flyer", "poster", "newsletter"})) return true;
     }
     return false;
+}
+
+// "the head teacher", "the property manager": someone the prompt names by
+// role only, greeted by it rather than by a placeholder; empty otherwise.
+std::string roleNamed(const std::string& prompt) {
+    const std::string lower = lowerAscii(prompt.substr(0, std::min<std::size_t>(prompt.size(), 200)));
+    static constexpr std::pair<std::string_view, std::string_view> kRoles[] = {
+        {"head teacher", "Head Teacher"}, {"headteacher", "Head Teacher"}, {"property manager", "Property Manager"},
+        {"building manager", "Building Manager"}, {"hiring manager", "Hiring Manager"},
+        {"school office", "School Office"}, {"site manager", "Site Manager"}};
+    for (const auto& [said, role] : kRoles) {
+        if (!role.empty() && lower.find(said) != std::string::npos) return std::string(role);
+    }
+    return {};
 }
 
 std::string greeting(const Writer& writer) {
@@ -121,7 +137,8 @@ std::string greeting(const Writer& writer) {
     else if (plan.genre == Genre::invitation || plan.genre == Genre::announcement) name = "everyone";
     else if (isPost(plan.prompt)) name = "everyone";
     else if (isText(plan.prompt)) return "Hi,";
-    else if (toOrganization(plan.prompt)) return "Hello,";
+    else if (toOrganization(plan.prompt) || (facts.said && facts.said->starts_with("I'd like to cancel"))) return "Hello,";
+    else if (const std::string role = roleNamed(plan.prompt); !role.empty()) name = role;
     else name = placeholder("Recipient's Name");
     if (plan.tone == Tone::formal) return "Dear " + name + ",";
     const bool isClose = facts.relation && isCloseRelation(*facts.relation);

@@ -38,7 +38,7 @@ bool speaksForItself(const std::string& said) {
 bool reportsFault(const std::string& said) {
     const std::string lower = lowerAscii(said);
     for (std::string_view sign : {"broken", "broke", "leak", "stopped working", "not working", "doesn't work",
-                                  "does not work", "isn't working", "won't", "blocked", "mould", "mold", "no hot water",
+                                  "does not work", "isn't working", "won't", "doesn't close", "doesn't open", "doesn't lock", "blocked", "mould", "mold", "no hot water",
                                   "damp", "cracked", "faulty"}) {
         if (lower.find(sign) != std::string::npos) return true;
     }
@@ -93,8 +93,9 @@ std::string saidLetter(const Writer& w) {
         opening += "\n\n" + itemLines(facts);
     else if (!facts.said) opening += "\n\n" + itemLines(facts);
     // "the dishwasher is broken", told to the landlord: the point is to get it repaired.
-    if (facts.said && !facts.question && reportsFault(*facts.said) && facts.relation &&
-        isOneOf(lowerAscii(*facts.relation), {"landlord", "landlady", "hoa", "caretaker", "janitor", "plumber"}))
+    if (facts.said && !facts.question && reportsFault(*facts.said) &&
+        ((facts.relation && isOneOf(lowerAscii(*facts.relation), {"landlord", "landlady", "hoa", "caretaker", "janitor", "plumber"})) ||
+         roleNamed(w.plan().prompt).ends_with("Manager")))
         return letter(w, {opening, "Could you please arrange for someone to look at it as soon as possible?", "",
                           w.pick(kClose, 4), "", ""});
     if (facts.said && facts.said->starts_with("I'd like to cancel"))
@@ -164,12 +165,27 @@ std::string condolenceMessage(const Writer& w) {
         after(plan.prompt, {" whose ", " who lost ", " on the loss of ", " about the loss of ", " after the loss of ",
                             " for the loss of "}, {"\n"}));
     std::string opening;
+    // "..., his wife Leila died, I can't be at the funeral because I'm in Australia": who died, then what else is said.
+    std::string death;
+    std::vector<std::string> more;
+    if (loss.empty()) {
+        for (const std::string& piece : piecesOf(withoutInstructions(plan.prompt), ", ")) {
+            const std::string lower = lowerAscii(piece);
+            if (!death.empty()) more.push_back(asSentence(addressed(piece)));
+            else if (lower.find(" died") != std::string::npos || lower.find(" passed away") != std::string::npos) death = piece;
+        }
+        const std::size_t died = death.find(" died");
+        if (died != std::string::npos) death.replace(died, 5, " passed away");
+    }
     if (!loss.empty() && lowerAscii(plan.prompt).find(" whose ") != std::string::npos)
         opening = "I was so sorry to hear that your " + addressed(loss) + ".";
     else if (!loss.empty())
         opening = "I was so sorry to hear about the loss of " + addressed(loss) + ".";
+    else if (!death.empty())
+        opening = "I was so sorry to hear that " + saidClause(death) + ".";
     else
         opening = "I was so sorry to hear of your loss.";
+    if (!more.empty()) opening += " " + joined(more, " ");
     opening += " Please accept my deepest condolences.";
     static constexpr std::string_view kMiddle[] = {
         "I'm thinking of you and your family, and I hope you're surrounded by people who care about you.",
@@ -179,7 +195,10 @@ std::string condolenceMessage(const Writer& w) {
         "If there's anything I can do, whether it's a meal, an errand or just someone to talk to, please let me know.",
         "Please don't hesitate to reach out if there's anything at all I can do.",
         "Take all the time you need, and let me know if I can help in any way."};
-    return letter(w, {opening, w.pick(kMiddle, 2), w.pick(kHelp, 3), "With deepest sympathy.", "", ""});
+    // A writer who cannot be there offers no meal or errand.
+    const bool away = lowerAscii(plan.prompt).find("can't") != std::string::npos ||
+                      lowerAscii(plan.prompt).find("cannot") != std::string::npos;
+    return letter(w, {opening, w.pick(kMiddle, 2), away ? std::string(kHelp[1]) : w.pick(kHelp, 3), "With deepest sympathy.", "", ""});
 }
 
 namespace {

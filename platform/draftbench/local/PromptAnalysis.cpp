@@ -119,6 +119,8 @@ bool continuesPhrase(const Words& words, std::size_t at) {
     if (at + 1 >= words.size() || words[at].clauseEnds) return false;
     const std::string& word = words[at].lower;
     const std::string& next = words[at + 1].lower;
+    // "this month's rent": a time that owns a thing is part of the phrase.
+    if (isOneOf(word, {"this", "next", "last"}) && next.ends_with("'s")) return true;
     // "on 3 and 4 July": two days.
     if (word == "and" && at > 0 && isNumber(words[at - 1].lower) && isOrdinalDay(next)) return true;
     if ((word == "on" && isOneOf(next, {"time", "schedule", "budget", "track"})) ||
@@ -188,6 +190,15 @@ std::optional<std::string> namesAt(const Words& words, std::size_t at) {
         if (both.ends_with("'s")) both.erase(both.size() - 2);
         return both;
     }
+    // "Felix and his wife Sanne": both are written to.
+    if (last + 4 < words.size() && !words[last].clauseEnds && words[last + 1].lower == "and" &&
+        isOneOf(words[last + 2].lower, {"his", "her", "their"}) &&
+        isOneOf(words[last + 3].lower, {"wife", "husband", "partner", "girlfriend", "boyfriend", "fiance", "fiancee"}) &&
+        isNameWord(words[last + 4])) {
+        std::string other(words[last + 4].text);
+        if (other.ends_with("'s")) other.erase(other.size() - 2);
+        return *name + " and " + other;
+    }
     return name;
 }
 
@@ -251,7 +262,9 @@ std::optional<Genre> genreOf(const Words& words) {
     if (!replying && anyPrefix(words, {"complain"})) return Genre::complaint;
     if (!replying && (anyPrefix(words, {"invit", "rsvp"}) || anyWord(words, {"invite", "invites"}))) return Genre::invitation;
     if (asksForReview(words)) return Genre::review;
-    if (anyPrefix(words, {"apolog"}) || anyWord(words, {"sorry"})) return Genre::apology;
+    // "asking to pay the rent a week late ..., sorry": a request said with an apology.
+    const bool sorryAfterAsking = !words.empty() && words.back().lower == "sorry" && anyWord(words, {"asking", "ask"});
+    if (anyPrefix(words, {"apolog"}) || (anyWord(words, {"sorry"}) && !sorryAfterAsking)) return Genre::apology;
     if (anyPrefix(words, {"congrat"})) return Genre::occasion;
     if (anyWord(words, {"speech", "toast"})) return Genre::speech;
     if (anyPrefix(words, {"thank", "grateful", "gratitude"}) || anyWord(words, {"thanks", "appreciation", "thx"}))
@@ -1115,7 +1128,13 @@ void readSaid(const Words& words, std::string_view prompt, Facts& facts) {
         const std::string& w = words[i].lower;
         // "Ms. Patel, that ...": the title's full stop makes the name look like a sentence start.
         const bool titled = i >= 2 && isOneOf(words[i - 2].lower, {"mr", "mrs", "ms", "dr"}) && startsUpper(words[i - 1].text);
-        if (w == "that" && i > 0 && (opensSaid(words[i - 1]) || titled) && !words[i].clauseEnds) first = i + 1;
+        // "complain to my neighbour politely that ...": past the manner.
+        const bool manner = i > 2 && isOneOf(words[i - 1].lower, {"politely", "nicely", "kindly", "gently", "firmly"}) &&
+                            (opensSaid(words[i - 2]) || isTitle(words[i - 3]));
+        // "a message to my teneant that ...": a word after "my" is whom, however it is spelt.
+        const bool owned = i > 2 && isOneOf(words[i - 2].lower, {"my", "our"}) && words[i - 3].lower == "to" &&
+                           !words[i - 1].clauseEnds;
+        if (w == "that" && i > 0 && (opensSaid(words[i - 1]) || titled || manner || owned) && !words[i].clauseEnds) first = i + 1;
         else if (w == "saying" && i > 0) first = words[i + 1].lower == "that" ? i + 2 : i + 1;
         else if (isOneOf(w, {"tell", "inform", "notify", "telling", "informing"}) &&
                  (i == 0 || words[i - 1].lower == "to" || w.ends_with("ing"))) {

@@ -494,6 +494,31 @@ const FactCase kFactCases[] = {
      {"on Saturday from 3 to 5pm at the Bounce Zone"}, {"Hi everyone,"}},
     {"Social post for our charity bake sale raising money for the animal shelter: Saturday 10-2 at the town hall, everything £1",
      {"Our charity bake sale raising money for the animal shelter: Saturday 10-2 at the town hall, everything £1."}, {}},
+    // Condolences name who died and keep what else is said; a writer far away offers no errand.
+    {"write a condolence card for my aunt Rosa, her husband Tomás died, I can't come to the funeral because I'm in Canada",
+     {"your husband Tomás passed away", "I can't come to the funeral because I'm in Canada."}, {"Hi Rosa,"}},
+    {"sympathy card for my friend Oskar, his mum Greta died, she always made us pancakes as kids",
+     {"your mum Greta passed away", "She always made us pancakes as kids."}, {"Hi Oskar,"}},
+    {"congrats to my brother Felix and his wife Sanne on buying their first house", {"buying your first house"},
+     {"Hi Felix and Sanne,"}},
+    // An apology for what happened with its cause, a question after a semicolon once, news with "sorry" as news.
+    {"Say sorry to my manager Eva that I missed the 9am meeting because my bus broke down",
+     {"I missed the 9am meeting because my bus broke down"}, {"Dear Eva,"}},
+    {"Apologize to the book club that I can't host on the 12th after all, my flat is being painted; can Olga host instead?",
+     {"My flat is being painted.", "Can Olga host instead?"}, {"Hi all,"}},
+    {"write msg to my teneant that the rent goes up by 3% from june, sorry about it, costs went up",
+     {"the rent goes up by 3% from june", "I'm sorry about this; costs went up."}, {}},
+    {"message to my landlord asking to pay this month's rent a week late because my salary comes late this month, sorry",
+     {"pay this month's rent a week late?", "My salary comes late this month."}, {"Would it be possible", "sorry"}},
+    {"Complain to my neighbour Mr. Kaya politely that his car keeps blocking my driveway", {"your car keeps blocking my driveway"},
+     {"complain"}},
+    // Someone named by role is greeted by it; what the prompt says of the matter is said.
+    {"email to the head teacher about the bullying my son Oliver told me about, it happened twice at lunch break this week",
+     {"the bullying my son Oliver told me about", "It happened twice at lunch break this week."}, {"Dear Head Teacher,"}},
+    {"write an email to the property manager about the mould in the bathroom, attach photos, I want it fixed before winter",
+     {"the mould in the bathroom", "I've attached photos.", "I want it fixed before winter."}, {"Dear Property Manager,"}},
+    {"cancel my newspaper subscription, customer number 99-341, I'm moving abroad on 30 June", {"customer number 99-341"},
+     {"Hello,"}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {
