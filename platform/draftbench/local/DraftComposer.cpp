@@ -180,9 +180,12 @@ std::string thankYou(const Writer& w) {
     // "the organizers of the book fair" are thanked for organizing it.
     for (std::string_view marker : {"organizers of ", "organisers of ", "organizer of ", "organiser of "}) {
         const std::size_t at = lowerPrompt.find(marker);
-        if (facts.reason || at == std::string::npos) continue;
-        std::string what = trimmed(std::string_view(w.plan().prompt).substr(at + marker.size()));
-        while (!what.empty() && (what.back() == '.' || what.back() == '!')) what.pop_back();
+        // A reason before the organisers is what they are thanked for; one after is part of what they did.
+        if (at == std::string::npos || (facts.reason && w.plan().prompt.find(*facts.reason) < at)) continue;
+        std::string what = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(at + marker.size())));
+        // "the charity quiz night, we raised 1,250 pounds": what it achieved, as a sentence of its own.
+        if (const std::size_t comma = what.find(", "); comma != std::string::npos)
+            what = what.substr(0, comma) + ". " + capitalised(addressed(what.substr(comma + 2)));
         reason = "organizing " + what;
     }
     if (!facts.reason) {
@@ -194,6 +197,12 @@ std::string thankYou(const Writer& w) {
     }
     // "; my son Omar loved the science projects": said after the thanks.
     if (std::string later = laterSentence(w.plan().prompt); !later.empty()) reason += ". " + later.substr(0, later.size() - 1);
+    // "for the food drive on Saturday: we collected 350 kg": what it achieved, after the thanks.
+    else if (const std::size_t colon = w.plan().prompt.find(": "); facts.reason && colon != std::string::npos &&
+                                                                   w.plan().prompt.find(*facts.reason) < colon) {
+        const std::string told = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(colon + 2)));
+        if (!told.empty()) reason += ". " + capitalised(addressed(told));
+    }
     const bool customers = facts.relation && isOneOf(lowerAscii(*facts.relation), {"customers", "clients", "guests", "client", "customer"});
     if (customers && reason.starts_with("celebrating")) {
         return letter(w, {"Thank you for " + reason + ".", "Having you there made the day even more special.", "",
@@ -617,6 +626,14 @@ std::string request(const Writer& w) {
         }
         opening = fill(w.pick(kAsk, 1), "action", addressed(action));
         if (action.size() > facts.action->size()) time.clear();
+        // "reinstall Office on my laptop, it crashes every time I open Excel, asset tag LT-4471": the details after it.
+        if (const std::size_t at = w.plan().prompt.find(action + ", "); at != std::string::npos && !cause) {
+            const std::string details = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(at + action.size() + 2)));
+            if (!details.empty() && lowerAscii(details).find("because") == std::string::npos) {
+                if (!time.empty() && details.find(time.substr(time.find(' ') + 1)) != std::string::npos) time.clear();
+                opening = fill(opening, "when", time.empty() ? "" : " " + time) + " " + asSentence(inSentences(addressed(details)));
+            }
+        }
         const bool repair = asksForRepair(*facts.action);
         middle = repair ? Phrases(kRepairMiddle) : Phrases(kFavourMiddle);
     } else if (reason && isOneOf(lowerAscii(reason->substr(0, reason->find(' '))), {"ideas", "suggestions", "feedback", "input", "thoughts"})) {
@@ -1141,6 +1158,20 @@ std::string encouragement(const Writer& w) {
 }
 
 std::string generalLetter(const Writer& w) {
+    // "get well soon message for my neighbour, he had a knee operation": sorry for what happened, and wishes.
+    if (const std::string lower = lowerAscii(w.plan().prompt);
+        lower.find("get well") != std::string::npos || lower.find("get-well") != std::string::npos) {
+        std::string what;
+        const std::vector<std::string> pieces = piecesOf(withoutInstructions(w.plan().prompt), ", ");
+        if (pieces.size() >= 2) what = addressed(pieces[1]);
+        for (std::string_view subject : {"he had ", "she had ", "they had "}) {
+            if (lowerAscii(what).starts_with(subject)) what = "you had " + what.substr(subject.size());
+        }
+        const std::string opening = what.empty() ? "I was sorry to hear you're unwell."
+                                                 : "I was sorry to hear that " + saidClause(what) + ".";
+        return letter(w, {opening + " I hope you feel better very soon.", "Take good care of yourself, and rest as much as you need.",
+                          "", "Wishing you a speedy recovery.", "", ""});
+    }
     if (std::string said = saidLetter(w); !said.empty()) return said;
     if (std::string described = describedMessage(w); !described.empty()) return described;
     const Facts& facts = w.plan().facts;
@@ -1148,6 +1179,14 @@ std::string generalLetter(const Writer& w) {
     // "to wish her good luck on her exam tomorrow"
     if (const std::size_t luck = lowerPrompt.find("good luck"); luck != std::string::npos) {
         std::string rest = trimmed(std::string_view(w.plan().prompt).substr(luck + 9));
+        // "good luck message to my nephew Mateo for his first day": what the luck is for.
+        if (const std::vector<Word> kind = wordsOf(rest, 1);
+            !kind.empty() && isOneOf(kind[0].lower, {"message", "note", "card", "text", "msg", "email"})) {
+            const std::size_t forWhat = lowerAscii(rest).find(" for ");
+            const std::size_t onWhat = lowerAscii(rest).find(" on ");
+            const std::size_t at = std::min(forWhat, onWhat);
+            rest = at == std::string::npos ? std::string() : trimmed(std::string_view(rest).substr(at + 1));
+        }
         while (!rest.empty() && (rest.back() == '.' || rest.back() == '!')) rest.pop_back();
         return letter(w, {"Good luck" + (rest.empty() ? std::string() : " " + addressed(rest)) + "!",
                           "You've got this, and I'm cheering for you.", "", "Talk soon!", "", ""});

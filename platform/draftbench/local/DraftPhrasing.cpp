@@ -22,7 +22,7 @@ bool isGroup(const std::string& relation) {
                                                    "neighbours", "tenants", "clients", "customers", "parents", "students",
                                                    "staff", "employees", "everyone", "class", "classmates", "guests",
                                                    "members", "kids", "teachers", "nurses", "roommates", "grandparents",
-                                                   "volunteers", "group", "club", "chat", "residents", "neighbors",
+                                                   "volunteers", "group", "club", "chat", "residents", "neighbors", "organisers", "organizers",
                                                    "all", "everybody", "evryone", "choir", "committee", "band", "crew",
                                                    "squad", "league"};
     const std::string lower = lowerAscii(relation);

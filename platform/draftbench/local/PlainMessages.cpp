@@ -235,7 +235,13 @@ std::string welcomeMessage(const Writer& w) {
     std::string opening = "Welcome" + (what.empty() ? std::string() : " to the " + what) + "!";
     opening += " We're so glad to have you with us";
     const std::string time = when(facts);
-    opening += time.empty() ? "." : ", starting " + time + ".";
+    // "who starts on Monday": the day they start; "the bins go out on Tuesdays" is a note of its own.
+    const std::string lowerPrompt = lowerAscii(plan.prompt);
+    const bool starts = lowerPrompt.find("start") != std::string::npos || lowerPrompt.find("join") != std::string::npos;
+    opening += time.empty() || !starts ? "." : ", starting " + time + ".";
+    if (const std::vector<std::string> pieces = piecesOf(withoutInstructions(plan.prompt), ", "); pieces.size() >= 2 && !starts) {
+        for (std::size_t k = 1; k < pieces.size(); ++k) opening += " " + asSentence(addressed(pieces[k]));
+    }
     static constexpr std::string_view kMiddle[] = {
         "If you need anything as you settle in, just ask; everyone is happy to help.",
         "Don't hesitate to ask questions as you find your feet; we were all new once.",

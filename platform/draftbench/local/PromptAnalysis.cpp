@@ -72,7 +72,7 @@ const std::initializer_list<std::string_view> kRelations = {
     "residents", "members",   "players",   "patients",  "recruiter", "employee", "intern",
     "cleaner",   "accountant", "supplier", "organizer", "organiser", "registrar", "group", "hoa",   "babysitter", "vet",       "dentist",  "hr",        "principal", "members",
     "flatmate",  "flatmates", "housemate", "housemates", "nephew",    "niece",    "caretaker", "tutor",    "electrician",
-    "mechanic",  "sponsor",   "sponsors"};
+    "mechanic",  "sponsor",   "sponsors",  "organisers", "organizers"};
 
 const std::initializer_list<std::string_view> kEvents = {
     "party",     "birthday",   "dinner",    "lunch",      "brunch",    "breakfast", "barbecue",  "bbq",
@@ -366,7 +366,7 @@ void readRecipient(const Words& words, Facts& facts) {
         // "remind everyone", "thank the volunteers": a group named without a name.
         if (isOneOf(words[at].lower, {"everyone", "all", "everybody", "evryone"}) || (isOneOf(words[at].lower, {"the"}) && at + 1 < words.size() &&
                                                               isOneOf(words[at + 1].lower, kRelations) && !facts.relation &&
-                                                              isOneOf(words[at + 1].lower, {"team", "tenants", "parents",
+                                                              isOneOf(words[at + 1].lower, {"team", "tenants", "parents", "organisers", "organizers",
                                                                       "staff", "class", "volunteers", "group", "guests",
                                                                       "members", "students", "neighbours", "neighbors"}))) {
             facts.relation = std::string(words[at].lower == "the" ? words[at + 1].text : words[at].text);
@@ -647,7 +647,11 @@ void readPlace(const Words& words, Facts& facts) {
                               (next.lower == "the" && i + 2 < words.size() &&
                                isOneOf(words[i + 2].lower, {"canteen", "garden", "park", "kitchen", "lobby", "courtyard",
                                                             "cafeteria", "clubhouse", "backyard", "yard", "pub", "bar",
-                                                            "church", "staffroom", "playground", "square"}));
+                                                            "church", "staffroom", "playground", "square"})) ||
+                              // "in the school hall", "at the community centre"
+                              (next.lower == "the" && i + 3 < words.size() && !words[i + 2].clauseEnds &&
+                               isOneOf(words[i + 3].lower, {"hall", "room", "centre", "center", "library", "gym", "canteen",
+                                                            "garden", "park", "kitchen", "office", "studio", "church", "field"}));
             if (!capitalised && !owned && !room && !(w == "at" && next.lower == "home")) continue;
             if (auto phrase = phraseFrom(words, i + 1)) {
                 facts.place = std::string(words[i].lower) + " " + *phrase;
@@ -662,6 +666,14 @@ void readPlace(const Words& words, Facts& facts) {
                     if (!words[end].clauseEnds && end + 1 < words.size()) break;
                     facts.place = std::string(words[i].lower) + " " + span(words, i + 1, end);
                     last = end + 1;
+                }
+                // "at the Bounce Zone on Mill Road": the street it is on.
+                if (last + 1 < words.size() && words[last].lower == "on" && !words[last - 1].clauseEnds && isNameWord(words[last + 1])) {
+                    std::size_t end = last + 1;
+                    while (end + 1 < words.size() && end < last + 4 && !words[end].clauseEnds && startsUpper(words[end + 1].text)) ++end;
+                    if (isOneOf(words[end].lower, {"street", "road", "lane", "avenue", "square", "drive", "way", "st", "rd", "ave",
+                                                   "boulevard", "place", "terrace", "close", "crescent", "row", "hill"}))
+                        facts.place = *facts.place + " " + span(words, last, end);
                 }
                 return;
             }
@@ -1107,6 +1119,17 @@ void splitQuestion(Facts& facts) {
         // "... and ask when a plumber can come", "..., ask her nicely to do something"
         const bool andAsk = words[i].lower == "and" && words[i + 1].lower == "ask";
         const bool commaAsk = words[i].lower == "ask" && words[i - 1].clauseEnds;
+        // "..., can he replace the battery": a question put to the one written to.
+        if (isOneOf(words[i].lower, {"can", "could"}) && words[i - 1].clauseEnds && i + 2 < words.size() &&
+            isOneOf(words[i + 1].lower, {"he", "she", "they", "you"})) {
+            const auto cut = static_cast<std::size_t>(words[i].text.data() - said.data());
+            const auto asked = static_cast<std::size_t>(words[i + 2].text.data() - said.data());
+            facts.question = "to " + trimmed(std::string_view(said).substr(asked));
+            std::string before = trimmed(std::string_view(said).substr(0, cut));
+            while (!before.empty() && (before.back() == ',' || before.back() == ';')) before.pop_back();
+            facts.said = before;
+            return;
+        }
         if (!andAsk && !commaAsk) continue;
         std::size_t at = andAsk ? i + 2 : i + 1;
         if (at < words.size() && isOneOf(words[at].lower, {"him", "her", "them", "you"})) ++at;

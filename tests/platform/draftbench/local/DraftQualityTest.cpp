@@ -247,7 +247,7 @@ const FactCase kFactCases[] = {
      {"keep the gate closed because of the dog"}, {"?"}},
     {"Write a short message to congratulate the new parents, Ana and Luis", {"Ana and Luis"}, {"Congratulations"}},
     {"Write an out-of-office message for the holidays, back on January 3", {"January 3"}, {"out of the office"}},
-    {"Send a thank-you to the organizers of the book fair", {"organizing the book fair"}, {"thank you"}},
+    {"Send a thank-you to the organizers of the book fair", {"organizing the book fair"}, {"Thank you", "Hi all,"}},
     {"Write a message to my daughter's coach that she has a sprained ankle and can't play this week",
      {"a sprained ankle and can't play this week"}, {"[Coach's Name]"}},
     {"Ask my neighbour to turn down the music after 11 pm", {"turn down the music after 11 pm"}, {"ask"}},
@@ -519,6 +519,29 @@ const FactCase kFactCases[] = {
      {"the mould in the bathroom", "I've attached photos.", "I want it fixed before winter."}, {"Dear Property Manager,"}},
     {"cancel my newspaper subscription, customer number 99-341, I'm moving abroad on 30 June", {"customer number 99-341"},
      {"Hello,"}},
+    // Wishes for the occasion named, with what the prompt says after it.
+    {"good luck message to my nephew Mateo for his first day at university", {"Good luck for your first day at university!", "Mateo"},
+     {}},
+    {"Get well soon message for my neighbour Mr. Lindqvist, he had a knee operation", {"you had a knee operation"},
+     {"Hi Mr. Lindqvist,", "feel better"}},
+    {"Welcome message to our new tenant Giulia in flat 3B, the bins go out on Tuesdays", {"The bins go out on Tuesdays."},
+     {"Welcome"}},
+    // What the prompt adds after the ask or the thanks stays, and the organisers are thanked as a group.
+    {"ask IT to reinstall Office on my laptop, it crashes every time I open Excel, asset tag LT-4471",
+     {"reinstall Office on my laptop", "every time I open Excel", "LT-4471"}, {"Hello,"}},
+    {"Write to my neighbour asking her to stop parking in front of my garage, I need to get out at 7am",
+     {"stop parking in front of my garage", "I need to get out at 7am."}, {"?"}},
+    {"message my landlord Mr Nakamura that the smoke alarm keeps beeping, can he replace the battery",
+     {"the smoke alarm keeps beeping", "Could you replace the battery?"}, {"Dear Mr Nakamura,"}},
+    {"Thank the volunteers for the food drive on Saturday: we collected 350 kg of food for the food bank",
+     {"the food drive on Saturday", "We collected 350 kg of food for the food bank"}, {"Hi all,"}},
+    {"thank the organisers of the charity quiz night, we raised 1,250 pounds for the hospice",
+     {"organizing the charity quiz night", "We raised 1,250 pounds for the hospice"}, {"Hi all,"}},
+    // A hall after a comma, and the street a venue is on, are where the event is.
+    {"invite the parents to the school concert, Thursday 6pm, in the school hall, tickets 3 pounds",
+     {"on Thursday at 6pm in the school hall", "tickets 3 pounds"}, {"Hi all,"}},
+    {"invitation to my son Luca's 5th birthday, Saturday 3-5pm at the Bounce Zone on Mill Road",
+     {"at the Bounce Zone on Mill Road"}, {"Hi everyone,"}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {
