@@ -466,7 +466,8 @@ std::string askedQuestion(const std::string& prompt) {
     static const std::initializer_list<std::string_view> kAsking = {"if", "whether", "when", "how", "what", "where",
                                                                      "which", "who", "why"};
     std::size_t k = at + 1;
-    while (k < words.size() && k < at + 5 && !isOneOf(words[k].lower, kAsking)) ++k;
+    // "the neighbour upstairs, Mrs. Lindqvist, politely": a longer way to name whom.
+    while (k < words.size() && k < at + 8 && !isOneOf(words[k].lower, kAsking)) ++k;
     if (k + 2 >= words.size() || !isOneOf(words[k].lower, kAsking)) return {};
     // "asking when the washing machine will be repaired": the question as it stands.
     if (!isOneOf(words[k].lower, {"if", "whether"})) {
@@ -489,7 +490,16 @@ std::string askedQuestion(const std::string& prompt) {
     if (isOneOf(subject, {"she", "he", "they"})) {
         if (isOneOf(verb, {"wants", "want"}) && parts.size() > 2 && parts[2].lower == "to") return "Would you like to " + restAfter(3) + "?";
         if (verb == "would" && parts.size() > 3 && parts[2].lower == "like") return "Would you like " + restAfter(3) + "?";
-        if (isOneOf(verb, {"can", "could", "would"})) return "Could you " + restAfter(2) + "?";
+        if (isOneOf(verb, {"can", "could", "would"})) {
+            // "could keep the noise down after 11pm, her washing machine runs at midnight": why, after the question.
+            std::string asked = restAfter(2);
+            std::string why;
+            if (const std::size_t comma = asked.find(", "); comma != std::string::npos) {
+                why = " " + asSentence(capitalised(asked.substr(comma + 2)));
+                asked.erase(comma);
+            }
+            return "Could you " + asked + "?" + why;
+        }
         if (isOneOf(verb, {"is", "are"})) return "Are you " + restAfter(2) + "?";
         if (isOneOf(verb, {"has", "have"})) return "Have you " + restAfter(2) + "?";
         if (verb == "will") return "Will you " + restAfter(2) + "?";
@@ -559,6 +569,18 @@ std::string request(const Writer& w) {
                           "I'd be grateful if you could confirm the refund and let me know when to expect it.", "",
                           "Thank you for your help.", "", ""});
     }
+    // "refund request: concert cancelled (...), 2 tickets at £38 each, want my money back not a voucher"
+    if (const std::size_t colon = refund == std::string::npos ? refund : lowerPrompt.find(": ", refund);
+        colon != std::string::npos && colon < refund + 20 && (refundFor == std::string::npos || refundFor > colon)) {
+        std::string details = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(colon + 2)));
+        for (std::string_view want : {", want ", ", i want "}) {
+            if (const std::size_t at = lowerAscii(details).find(want); at != std::string::npos)
+                details.replace(at, want.size(), ". I'd like ");
+        }
+        return letter(w, {"I'm writing to request a refund. " + asSentence(inSentences(addressed(details))),
+                          "I'd be grateful if you could confirm the refund and let me know when to expect it.", "",
+                          "Thank you for your help.", "", ""});
+    }
     if (refundFor != std::string::npos && refundFor < refund + 40) {
         std::string item = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(refundFor + 5)));
         while (!item.empty() && (item.back() == '.' || item.back() == ',')) item.pop_back();
@@ -614,9 +636,13 @@ std::string request(const Writer& w) {
     }
     // "asking them to keep the gate closed because of the dog": the cause follows the ask.
     const std::string lowerReason = lowerAscii(facts.reason.value_or(""));
+    // "since this morning" says since when, not why.
+    const bool sinceWhen = !lowerReason.empty() && isOneOf(lowerReason.substr(0, lowerReason.find(' ')),
+                                                             {"this", "last", "yesterday", "monday", "tuesday", "wednesday",
+                                                              "thursday", "friday", "saturday", "sunday", "then"});
     const bool cause = facts.reason && (lowerPrompt.find("because " + lowerReason) != std::string::npos ||
-                                        lowerPrompt.find("since " + lowerReason) != std::string::npos);
-    if (facts.action && (!facts.reason || cause || facts.action->find(*facts.reason) != std::string::npos)) {
+                                        (!sinceWhen && lowerPrompt.find("since " + lowerReason) != std::string::npos));
+    if (facts.action && (!facts.reason || cause || sinceWhen || facts.action->find(*facts.reason) != std::string::npos)) {
         std::string action = *facts.action;
         if (cause && action.find(*facts.reason) == std::string::npos) action += " because " + *facts.reason;
         // "vote on a date for the reunion: June 5, 12 or 19": the choices too.

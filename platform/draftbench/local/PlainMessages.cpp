@@ -147,6 +147,9 @@ std::string complaintMessage(const Writer& w) {
                                                           : withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(at + 6)));
         opening = "I'm writing to complain about " + inSentences(addressed(whole)) + ".";
     }
+    // "Complaint to the internet provider: connection keeps dropping ...": what follows the colon.
+    else if (const std::size_t colon = w.plan().prompt.find(": "); colon != std::string::npos)
+        opening = "I'm writing to complain: " + inSentences(addressed(withoutInstructions(w.plan().prompt.substr(colon + 2)))) + ".";
     else opening = "I'm writing to complain about " + placeholder("Problem") + ".";
     static constexpr std::string_view kMiddle[] = {
         "This has caused real inconvenience, and I'd like it resolved as soon as possible.",

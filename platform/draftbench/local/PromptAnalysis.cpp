@@ -81,6 +81,7 @@ const std::initializer_list<std::string_view> kEvents = {
     "conference", "webinar",   "anniversary", "gathering", "get-together", "game",  "playdate",  "sleepover",
     "fundraiser", "ceremony",  "festival",  "tournament", "match",     "recital",   "screening", "tasting",
     "drinks",    "coffee",     "tea",       "trip",       "interview", "presentation", "session", "class",
+    "rehearsal", "lecture",    "exhibition", "performance",
     "review",    "standup",    "stand-up",  "briefing",   "bowling",   "sale",      "fair",      "cleanup",
     "clean-up",  "meetup",     "open-house", "quiz"};
 
@@ -345,17 +346,20 @@ void readRecipient(const Words& words, Facts& facts) {
                 facts.recipientName = span(words, i, i + 2);
             break;
         }
-        if (titled && startsUpper(words[i + 1].text) &&
+        // "the neighbour upstairs, Mrs. Lindqvist, ...": a titled name set off by a comma is whom.
+        if (titled && startsUpper(words[i + 1].text) && (words[i - 1].clauseEnds ||
             isOneOf(words[i - 1].lower, {"to", "for", "teacher", "doctor", "professor", "landlord", "manager", "client",
                                          "interviewer", "coach", "dentist", "boss", "neighbour", "neighbor", "customer",
-                                         "parent", "recruiter", "plumber", "landlady"})) {
+                                         "parent", "recruiter", "plumber", "landlady"}))) {
             facts.recipientName = span(words, i, titledNameEnd(words, i));
             break;
         }
     }
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
-        const bool addressed = (words[i].lower == "to" || words[i].lower == "for") && i > 0 &&
-                               isOneOf(words[i - 1].lower, kAddressed);
+        const bool addressed = ((words[i].lower == "to" || words[i].lower == "for") && i > 0 &&
+                                isOneOf(words[i - 1].lower, kAddressed)) ||
+                               // "a thank you to the nurses"
+                               (words[i].lower == "to" && i > 1 && words[i - 1].lower == "you" && words[i - 2].lower == "thank");
         if (!addressed && !isOneOf(words[i].lower, {"thank", "thanking", "invite", "inviting", "dear", "tell", "ask", "let", "welcoming",
                                                     "asking", "email", "remind", "congratulate", "welcome", "thanks",
                                                     "congratulating", "reminding", "telling", "remind", "wish", "message",
@@ -368,7 +372,8 @@ void readRecipient(const Words& words, Facts& facts) {
                                                               isOneOf(words[at + 1].lower, kRelations) && !facts.relation &&
                                                               isOneOf(words[at + 1].lower, {"team", "tenants", "parents", "organisers", "organizers",
                                                                       "staff", "class", "volunteers", "group", "guests",
-                                                                      "members", "students", "neighbours", "neighbors"}))) {
+                                                                      "members", "students", "neighbours", "neighbors",
+                                                                      "nurses"}))) {
             facts.relation = std::string(words[at].lower == "the" ? words[at + 1].text : words[at].text);
             return;
         }
@@ -472,7 +477,10 @@ void readCompany(const Words& words, Facts& facts) {
         }
         // "a wedding caterer (Bella Cucina)"
         if (words[i].text.data() > words[i - 1].text.data() + words[i - 1].text.size() && words[i].text.data()[-1] == '(' &&
-            !startsUpper(words[i - 1].text) && isNameWord(words[i])) {
+            isOneOf(words[i - 1].lower, {"caterer", "company", "shop", "store", "hotel", "airline", "restaurant", "provider",
+                                         "seller", "venue", "agency", "gym", "landlord", "bakery", "florist", "garage",
+                                         "studio", "salon", "clinic", "school", "supplier"}) &&
+            isNameWord(words[i])) {
             facts.recipientName = nameAt(words, i);
             return;
         }
@@ -856,6 +864,10 @@ void readAction(const Words& words, Facts& facts) {
                 apposed = true;
             }
         }
+        // "ask the IT team to reset my password": a word that says which team.
+        if (at + 2 < words.size() && !words[at].clauseEnds && isOneOf(words[at + 1].lower, kRelations) &&
+            words[at + 2].lower == "to")
+            ++at;
         // "ask my colleague Bogdan to review", "the plumber Mr. Jovanović to come": past the relation and the name.
         if (!apposed && at + 2 < words.size() && !words[at].clauseEnds && isOneOf(words[at].lower, kRelations)) {
             std::size_t named = at + 1;

@@ -542,6 +542,20 @@ const FactCase kFactCases[] = {
      {"on Thursday at 6pm in the school hall", "tickets 3 pounds"}, {"Hi all,"}},
     {"invitation to my son Luca's 5th birthday, Saturday 3-5pm at the Bounce Zone on Mill Road",
      {"at the Bounce Zone on Mill Road"}, {"Hi everyone,"}},
+    {"Invitation for a community choir open rehearsal, Wednesday 7pm, St. Mary's hall, no experience needed, free",
+     {"a community choir open rehearsal on Wednesday at 7pm at St. Mary's hall", "no experience needed"}, {"Hi everyone,"}},
+    // The one asked, however named; a question asked with its reason; since when is no cause.
+    {"Ask the neighbour upstairs, Mrs. Lindqvist, politely if she could keep the noise down after 11pm, her washing machine runs at midnight",
+     {"Could you keep the noise down after 11pm?", "Your washing machine runs at midnight."}, {"Hi Mrs. Lindqvist,"}},
+    {"Ask the IT team to reset my password and unlock my account, I'm locked out since this morning, username j.abdullah",
+     {"reset my password and unlock my account?", "I'm locked out since this morning", "j.abdullah"}, {"Hi all,"}},
+    {"Write a short thank you to the nurses on ward 6 for looking after my mother Agnieszka after her hip operation",
+     {"looking after my mother Agnieszka after her hip operation"}, {"Hi all,"}},
+    // A complaint or a refund request says what follows its colon.
+    {"Complaint to the internet provider: connection keeps dropping every evening since 2 October, I work from home, account 55-719-02",
+     {"connection keeps dropping every evening since 2 October", "account 55-719-02"}, {"complain", "Hello,"}},
+    {"refund request: concert cancelled (Arctic Pines, Brixton, 20 June), 2 tickets at £38 each, want my money back not a voucher",
+     {"concert cancelled (Arctic Pines, Brixton, 20 June), 2 tickets at £38 each", "I'd like my money back"}, {"refund"}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {
