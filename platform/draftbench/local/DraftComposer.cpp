@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "platform/draftbench/local/DraftPhrasing.h"
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/MessageDrafts.h"
+#include "platform/draftbench/local/NoticeDrafts.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
 #include "platform/draftbench/local/PlainMessages.h"
 #include "platform/draftbench/local/ProseDrafts.h"
@@ -102,21 +104,44 @@ std::string thankYouAtWork(const Writer& w, const std::string& reason) {
 
 // A thank-you after a job interview: for the conversation, about the role.
 std::string thankYouForInterview(const Writer& w) {
-    const std::string lower = lowerAscii(w.plan().prompt);
-    std::string role;
-    for (std::string_view marker : {"interview for ", "interview about "}) {
+    const std::string& prompt = w.plan().prompt;
+    const std::string lower = lowerAscii(prompt);
+    const auto phraseAfter = [&](std::string_view marker, std::initializer_list<std::string_view> stops) {
         const std::size_t at = lower.find(marker);
-        if (at == std::string::npos) continue;
-        role = trimmed(std::string_view(w.plan().prompt).substr(at + marker.size()));
-        while (!role.empty() && (role.back() == '.' || role.back() == '!')) role.pop_back();
-        break;
-    }
+        if (at == std::string::npos) return std::string();
+        const std::size_t from = at + marker.size();
+        std::size_t end = prompt.size();
+        for (std::string_view stop : stops) end = std::min(end, lower.find(stop, from));
+        std::string text = trimmed(std::string_view(prompt).substr(from, end - from));
+        while (!text.empty() && (text.back() == '.' || text.back() == '!' || text.back() == ',')) text.pop_back();
+        return text;
+    };
+    std::string role = phraseAfter("interview for ", {" with ", " at ", " on ", ",", ";", " and "});
+    // "after my interview with Laura Chen at Brightwave on Monday, for the project manager role"
+    if (role.empty()) role = phraseAfter(" for the ", {" with ", " at ", " on ", ",", ";", " and "});
+    if (const std::string kind = lowerAscii(role.substr(role.rfind(' ') + 1));
+        !isOneOf(kind, {"role", "position", "job", "post", "internship", "vacancy", "opening"}) && !role.starts_with("the ") &&
+        lower.find("interview for ") == std::string::npos)
+        role.clear();
+    if (!role.empty() && !lowerAscii(role).starts_with("the ") && !lowerAscii(role).starts_with("my ")) role = "the " + role;
+    std::string company = phraseAfter(" at ", {" on ", " for ", ",", ";", " and ", " about "});
+    if (!company.empty() && !startsUpper(company)) company.clear();
+    std::string day;
+    if (const Facts& facts = w.plan().facts; facts.day) day = " " + *facts.day;
+    DraftPlan named = w.plan();
+    // "with Laura Chen": the interviewer greeted by name.
+    if (std::string with = phraseAfter("interview with ", {" at ", " on ", " for ", ",", ";", " and ", " about "});
+        !with.empty() && startsUpper(with) && !named.facts.recipientName)
+        named.facts.recipientName = with;
+    const Writer writer(named);
+    std::string about = role.empty() ? std::string() : " about " + addressed(role);
+    if (!company.empty() && (about.empty() || about.find(company) == std::string::npos)) about += " at " + company;
     // "... and asking about next steps"
-    const bool nextSteps = lowerAscii(w.plan().prompt).find("next steps") != std::string::npos;
-    return letter(w, {role.empty() ? "Thank you for taking the time to interview me."
-                                   : "Thank you for taking the time to meet with me about " + addressed(role) + ".",
-                      "I enjoyed our conversation and learning more about the role, and I remain very interested in it.",
-                      "", nextSteps ? "Could you let me know what the next steps are?" : "I look forward to hearing from you.", "", ""});
+    const bool nextSteps = lower.find("next steps") != std::string::npos;
+    return letter(writer, {about.empty() ? "Thank you for taking the time to interview me" + day + "."
+                                         : "Thank you for taking the time to meet with me" + day + about + ".",
+                           "I enjoyed our conversation and learning more about the role, and I remain very interested in it.",
+                           "", nextSteps ? "Could you let me know what the next steps are?" : "I look forward to hearing from you.", "", ""});
 }
 
 // "our wedding guests": thanked for coming to the occasion that names them.
@@ -134,7 +159,7 @@ std::string thankYou(const Writer& w) {
     const Facts& facts = w.plan().facts;
     const std::string lowerPrompt = lowerAscii(w.plan().prompt);
     for (std::string_view interview : {"interviewer", "after my interview", "after the interview", "for the interview",
-                                       "for my interview"}) {
+                                       "for my interview", "after my job interview", "interview with "}) {
         if (lowerPrompt.find(interview) != std::string::npos) return thankYouForInterview(w);
     }
     std::string reason = reasonOr(facts, "Reason");
@@ -155,9 +180,12 @@ std::string thankYou(const Writer& w) {
     // "the organizers of the book fair" are thanked for organizing it.
     for (std::string_view marker : {"organizers of ", "organisers of ", "organizer of ", "organiser of "}) {
         const std::size_t at = lowerPrompt.find(marker);
-        if (facts.reason || at == std::string::npos) continue;
-        std::string what = trimmed(std::string_view(w.plan().prompt).substr(at + marker.size()));
-        while (!what.empty() && (what.back() == '.' || what.back() == '!')) what.pop_back();
+        // A reason before the organisers is what they are thanked for; one after is part of what they did.
+        if (at == std::string::npos || (facts.reason && w.plan().prompt.find(*facts.reason) < at)) continue;
+        std::string what = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(at + marker.size())));
+        // "the charity quiz night, we raised 1,250 pounds": what it achieved, as a sentence of its own.
+        if (const std::size_t comma = what.find(", "); comma != std::string::npos)
+            what = what.substr(0, comma) + ". " + capitalised(addressed(what.substr(comma + 2)));
         reason = "organizing " + what;
     }
     if (!facts.reason) {
@@ -169,6 +197,12 @@ std::string thankYou(const Writer& w) {
     }
     // "; my son Omar loved the science projects": said after the thanks.
     if (std::string later = laterSentence(w.plan().prompt); !later.empty()) reason += ". " + later.substr(0, later.size() - 1);
+    // "for the food drive on Saturday: we collected 350 kg": what it achieved, after the thanks.
+    else if (const std::size_t colon = w.plan().prompt.find(": "); facts.reason && colon != std::string::npos &&
+                                                                   w.plan().prompt.find(*facts.reason) < colon) {
+        const std::string told = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(colon + 2)));
+        if (!told.empty()) reason += ". " + capitalised(addressed(told));
+    }
     const bool customers = facts.relation && isOneOf(lowerAscii(*facts.relation), {"customers", "clients", "guests", "client", "customer"});
     if (customers && reason.starts_with("celebrating")) {
         return letter(w, {"Thank you for " + reason + ".", "Having you there made the day even more special.", "",
@@ -205,6 +239,16 @@ std::string invitationDetails(const std::string& prompt, const std::string& open
                    said.find(word.lower) != std::string::npos;
         });
         if (known) continue;
+        // "tell them it's vegetarian": what to tell the guests, told.
+        if (isOneOf(words[0].lower, {"tell", "say", "mention"}) && words.size() > 2) {
+            std::size_t from = isOneOf(words[1].lower, {"them", "him", "her", "everyone", "all"}) ? 2 : 1;
+            if (from < words.size() && words[from].lower == "that") ++from;
+            if (from < words.size()) {
+                requests += " " + asSentence(addressed(std::string(std::string_view(piece).substr(
+                                      static_cast<std::size_t>(words[from].text.data() - piece.data())))));
+                continue;
+            }
+        }
         if (isOneOf(words[0].lower, {"please", "bring", "rsvp", "wear", "come"})) {
             const std::string asked = isOneOf(words[0].lower, {"please"}) ? piece : "please " + piece;
             requests += " " + asSentence(asked);
@@ -252,6 +296,18 @@ std::string invitation(const Writer& w) {
         const std::size_t at = lowerPrompt.find(marker);
         if (at == std::string::npos) continue;
         purpose = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(at)));
+        // "to welcome Yuki on Monday at 12:30": the when and where are said already.
+        const std::vector<Word> marked = wordsOf(purpose, 40);
+        for (std::size_t k = 2; k < marked.size(); ++k) {
+            if (marked[k - 1].clauseEnds) {
+                purpose.erase(static_cast<std::size_t>(marked[k - 1].text.data() - purpose.data()) + marked[k - 1].text.size());
+                break;
+            }
+            if (isOneOf(marked[k].lower, {"on", "at", "in", "this", "next", "from"})) {
+                purpose = trimmed(std::string_view(purpose).substr(0, static_cast<std::size_t>(marked[k].text.data() - purpose.data())));
+                break;
+            }
+        }
         break;
     }
     std::string opening = fill(w.pick(kOpen, 1), "event", event);
@@ -323,7 +379,22 @@ std::string apology(const Writer& w) {
     const Facts& facts = w.plan().facts;
     std::string opening = fill(w.pick(kOpen, 1), "reason", reasonOr(facts, "Reason"));
     const std::optional<std::string>& reason = facts.reason;
-    if (reason && lowerAscii(w.plan().prompt).find("because " + lowerAscii(*reason)) != std::string::npos)
+    // "that I missed the 9am meeting because my bus broke down": what happened, with its cause.
+    const bool saidWithCause = reason && facts.said && facts.said->find(*reason) != std::string::npos &&
+                               facts.said->size() > reason->size() + 8;
+    // "the rent goes up by 3% from june, sorry about it, costs went up": news to tell, with an apology for it.
+    if (const std::size_t sorry = facts.said ? lowerAscii(*facts.said).find(", sorry") : std::string::npos; sorry != std::string::npos) {
+        const std::string news = facts.said->substr(0, sorry);
+        std::string why = trimmed(std::string_view(*facts.said).substr(sorry + 7));
+        for (std::string_view about : {"about it", "about that", "about this", "for that", "for this"}) {
+            if (lowerAscii(why).starts_with(about)) why = trimmed(std::string_view(why).substr(about.size()));
+        }
+        while (!why.empty() && (why.front() == ',' || why.front() == ';')) why = trimmed(std::string_view(why).substr(1));
+        opening = "I wanted to let you know that " + saidClause(news) + ". I'm sorry about this" +
+                  (why.empty() ? std::string(".") : "; " + saidClause(withoutInstructions(why)) + ".");
+        return letter(w, {opening, "", "", "Thank you for your understanding.", "", ""});
+    }
+    if (reason && !saidWithCause && lowerAscii(w.plan().prompt).find("because " + lowerAscii(*reason)) != std::string::npos)
         opening = "I'm so sorry that " + addressed(*reason) + ".";
     // "that the report will be two days late", "that the pool will be closed ... for repairs"
     else if (facts.said && (!reason || facts.said->find(*reason) != std::string::npos)) {
@@ -331,6 +402,10 @@ std::string apology(const Writer& w) {
         for (std::string_view offer : {" and offer ", " and offering "}) {
             if (const std::size_t at = said.find(offer); at != std::string::npos) said.erase(at);
         }
+        // "...; the corrected invoice is attached" is said after the apology, once.
+        if (const std::size_t at = said.find("; "); at != std::string::npos &&
+                                                   (!remedyOffered(w.plan().prompt).empty() || !laterSentence(w.plan().prompt).empty()))
+            said.erase(at);
         opening = "I'm so sorry that " + saidClause(inSentences(said)) + ".";
     }
     // "a customer whose order arrived with a cracked leg"
@@ -343,7 +418,9 @@ std::string apology(const Writer& w) {
     if (reason && !opening.starts_with("I'm so sorry that")) {
         const std::size_t at = w.plan().prompt.find(*reason + ", ");
         if (at != std::string::npos) {
-            const std::string why = trimmed(std::string_view(w.plan().prompt).substr(at + reason->size() + 2));
+            std::string why = trimmed(std::string_view(w.plan().prompt).substr(at + reason->size() + 2));
+            // "my flat is being painted; can Olga host instead?": the question is said after, once.
+            why = why.substr(0, why.find(';'));
             const std::vector<Word> whyWords = wordsOf(why, 2);
             if (!whyWords.empty() && isOneOf(whyWords[0].lower, {"my", "i", "i'm", "the", "our", "we", "it", "there"}))
                 opening += " " + asSentence(withoutInstructions(addressed(why)));
@@ -351,15 +428,25 @@ std::string apology(const Writer& w) {
     }
     if (std::string remedy = remedyOffered(w.plan().prompt); !remedy.empty()) opening += " " + remedy;
     else if (std::string later = laterSentence(w.plan().prompt); !later.empty()) opening += " " + later;
-    return letter(w, {opening, w.pick(middle, 2), "",
+    // A cause the writer names ("my bus broke down") is no fault to confess.
+    static constexpr std::string_view kCause[] = {"I hope you understand.", "I'm really sorry for any trouble this causes.",
+                                                  "I hope it doesn't cause you too much trouble."};
+    const bool cause = !customer && (lowerAscii(opening).find(" because ") != std::string::npos ||
+                                     lowerAscii(w.plan().prompt).find(", my ") != std::string::npos);
+    return letter(w, {opening, w.pick(cause ? Phrases(kCause) : middle, 2), "",
                       w.pick(customer ? Phrases(kCustomerClose) : Phrases(kClose), 4), "", ""});
 }
 
 // A request for something to be repaired or seen to: "fix the broken heater".
 bool asksForRepair(const std::string& action) {
     const std::string lower = lowerAscii(action);
-    for (std::string_view verb : {"fix", "repair", "replace", "look at", "check", "sort out", "unblock", "service"}) {
+    for (std::string_view verb : {"fix", "repair", "replace", "unblock", "service"}) {
         if (lower.starts_with(verb)) return true;
+    }
+    // "check the boiler, it's leaking" is a repair; "check the slides" is not.
+    if (!lower.starts_with("check") && !lower.starts_with("look at") && !lower.starts_with("sort out")) return false;
+    for (std::string_view fault : {"broken", "leak", "not working", "faulty", "damage", "noise", "mould", "mold", "damp"}) {
+        if (lower.find(fault) != std::string::npos) return true;
     }
     return false;
 }
@@ -379,7 +466,8 @@ std::string askedQuestion(const std::string& prompt) {
     static const std::initializer_list<std::string_view> kAsking = {"if", "whether", "when", "how", "what", "where",
                                                                      "which", "who", "why"};
     std::size_t k = at + 1;
-    while (k < words.size() && k < at + 5 && !isOneOf(words[k].lower, kAsking)) ++k;
+    // "the neighbour upstairs, Mrs. Lindqvist, politely": a longer way to name whom.
+    while (k < words.size() && k < at + 8 && !isOneOf(words[k].lower, kAsking)) ++k;
     if (k + 2 >= words.size() || !isOneOf(words[k].lower, kAsking)) return {};
     // "asking when the washing machine will be repaired": the question as it stands.
     if (!isOneOf(words[k].lower, {"if", "whether"})) {
@@ -402,7 +490,16 @@ std::string askedQuestion(const std::string& prompt) {
     if (isOneOf(subject, {"she", "he", "they"})) {
         if (isOneOf(verb, {"wants", "want"}) && parts.size() > 2 && parts[2].lower == "to") return "Would you like to " + restAfter(3) + "?";
         if (verb == "would" && parts.size() > 3 && parts[2].lower == "like") return "Would you like " + restAfter(3) + "?";
-        if (isOneOf(verb, {"can", "could", "would"})) return "Could you " + restAfter(2) + "?";
+        if (isOneOf(verb, {"can", "could", "would"})) {
+            // "could keep the noise down after 11pm, her washing machine runs at midnight": why, after the question.
+            std::string asked = restAfter(2);
+            std::string why;
+            if (const std::size_t comma = asked.find(", "); comma != std::string::npos) {
+                why = " " + asSentence(capitalised(asked.substr(comma + 2)));
+                asked.erase(comma);
+            }
+            return "Could you " + asked + "?" + why;
+        }
         if (isOneOf(verb, {"is", "are"})) return "Are you " + restAfter(2) + "?";
         if (isOneOf(verb, {"has", "have"})) return "Have you " + restAfter(2) + "?";
         if (verb == "will") return "Will you " + restAfter(2) + "?";
@@ -472,6 +569,18 @@ std::string request(const Writer& w) {
                           "I'd be grateful if you could confirm the refund and let me know when to expect it.", "",
                           "Thank you for your help.", "", ""});
     }
+    // "refund request: concert cancelled (...), 2 tickets at £38 each, want my money back not a voucher"
+    if (const std::size_t colon = refund == std::string::npos ? refund : lowerPrompt.find(": ", refund);
+        colon != std::string::npos && colon < refund + 20 && (refundFor == std::string::npos || refundFor > colon)) {
+        std::string details = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(colon + 2)));
+        for (std::string_view want : {", want ", ", i want "}) {
+            if (const std::size_t at = lowerAscii(details).find(want); at != std::string::npos)
+                details.replace(at, want.size(), ". I'd like ");
+        }
+        return letter(w, {"I'm writing to request a refund. " + asSentence(inSentences(addressed(details))),
+                          "I'd be grateful if you could confirm the refund and let me know when to expect it.", "",
+                          "Thank you for your help.", "", ""});
+    }
     if (refundFor != std::string::npos && refundFor < refund + 40) {
         std::string item = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(refundFor + 5)));
         while (!item.empty() && (item.back() == '.' || item.back() == ',')) item.pop_back();
@@ -527,9 +636,13 @@ std::string request(const Writer& w) {
     }
     // "asking them to keep the gate closed because of the dog": the cause follows the ask.
     const std::string lowerReason = lowerAscii(facts.reason.value_or(""));
+    // "since this morning" says since when, not why.
+    const bool sinceWhen = !lowerReason.empty() && isOneOf(lowerReason.substr(0, lowerReason.find(' ')),
+                                                             {"this", "last", "yesterday", "monday", "tuesday", "wednesday",
+                                                              "thursday", "friday", "saturday", "sunday", "then"});
     const bool cause = facts.reason && (lowerPrompt.find("because " + lowerReason) != std::string::npos ||
-                                        lowerPrompt.find("since " + lowerReason) != std::string::npos);
-    if (facts.action && (!facts.reason || cause || facts.action->find(*facts.reason) != std::string::npos)) {
+                                        (!sinceWhen && lowerPrompt.find("since " + lowerReason) != std::string::npos));
+    if (facts.action && (!facts.reason || cause || sinceWhen || facts.action->find(*facts.reason) != std::string::npos)) {
         std::string action = *facts.action;
         if (cause && action.find(*facts.reason) == std::string::npos) action += " because " + *facts.reason;
         // "vote on a date for the reunion: June 5, 12 or 19": the choices too.
@@ -539,6 +652,14 @@ std::string request(const Writer& w) {
         }
         opening = fill(w.pick(kAsk, 1), "action", addressed(action));
         if (action.size() > facts.action->size()) time.clear();
+        // "reinstall Office on my laptop, it crashes every time I open Excel, asset tag LT-4471": the details after it.
+        if (const std::size_t at = w.plan().prompt.find(action + ", "); at != std::string::npos && !cause) {
+            const std::string details = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(at + action.size() + 2)));
+            if (!details.empty() && lowerAscii(details).find("because") == std::string::npos) {
+                if (!time.empty() && details.find(time.substr(time.find(' ') + 1)) != std::string::npos) time.clear();
+                opening = fill(opening, "when", time.empty() ? "" : " " + time) + " " + asSentence(inSentences(addressed(details)));
+            }
+        }
         const bool repair = asksForRepair(*facts.action);
         middle = repair ? Phrases(kRepairMiddle) : Phrases(kFavourMiddle);
     } else if (reason && isOneOf(lowerAscii(reason->substr(0, reason->find(' '))), {"ideas", "suggestions", "feedback", "input", "thoughts"})) {
@@ -550,6 +671,10 @@ std::string request(const Writer& w) {
         const bool close = facts.relation && isCloseRelation(*facts.relation);
         opening = close ? "Could I " + addressed(reason->substr(14)) + "{when}?" : "I'd like to " + addressed(reason->substr(14)) + "{when}.";
         middle = close ? Phrases(kFavourMiddle) : Phrases(kPossible);
+    } else if (reason && reason->starts_with("permission to ") && !timeOff) {
+        // A landlord or a teacher is asked whether it is possible, not told what I'd like.
+        opening = "Would it be possible for me to " + addressed(reason->substr(14)) + "{when}?";
+        middle = kFavourMiddle;
     } else if (reason && lowerAscii(*reason).starts_with("volunteers")) {
         opening = "We're looking for " + addressed(*reason) + "{when}.";
         middle = kVolunteers;
@@ -569,7 +694,21 @@ std::string request(const Writer& w) {
             break;
         }
     }
-    return letter(w, {opening, w.pick(middle, 2), "", w.pick(kClose, 4), "", ""});
+    // "..., because my salary comes late this month, sorry": why, and the apology, after the ask.
+    std::string middleText = w.pick(middle, 2);
+    if (const std::size_t because = lowerPrompt.find(" because "); reason && !cause && because != std::string::npos &&
+                                                                   opening.find(" because ") == std::string::npos &&
+                                                                   lowerPrompt.find(lowerAscii(reason->starts_with("permission to ")
+                                                                                                   ? reason->substr(14)
+                                                                                                   : *reason)) < because) {
+        std::string why = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(because + 9)));
+        if (lowerAscii(why).ends_with(", sorry")) why.erase(why.size() - 7);
+        // "because of a family wedding" stays in the sentence; a clause of its own follows it.
+        if (lowerAscii(why).starts_with("of ") && !opening.empty()) opening.insert(opening.size() - 1, " because " + addressed(why));
+        else if (!why.empty()) opening += " " + asSentence(capitalised(addressed(why)));
+    }
+    if (lowerPrompt.ends_with(", sorry") || lowerPrompt.ends_with(" sorry")) middleText = "I'm sorry for any inconvenience.";
+    return letter(w, {opening, middleText, "", w.pick(kClose, 4), "", ""});
 }
 
 // News told as a clause ("the office will be closed") rather than named ("our new app").
@@ -789,6 +928,76 @@ std::string answerGiven(const std::string& prompt) {
     return {};
 }
 
+// "who asked if I can help her move on Saturday. I can but only until 2pm":
+// the answer after the reported question, said in full where it is a yes or
+// a no to it ("I can help you move on Saturday, but only until 2pm."); empty
+// when the prompt reports no question with an answer after it.
+std::string answerToQuestion(const std::string& prompt) {
+    const std::string lower = lowerAscii(prompt);
+    std::size_t from = std::string::npos;
+    for (std::string_view marker : {"asked if ", "asked whether ", "asked me if ", "asks if ", "asking if ", "wants to know if "}) {
+        if (const std::size_t at = lower.find(marker); at != std::string::npos) {
+            from = at + marker.size();
+            break;
+        }
+    }
+    if (from == std::string::npos) return {};
+    std::size_t stop = std::string::npos;
+    std::size_t mark = 0;
+    for (std::string_view end : {". ", ": ", "; ", " - ", " – "}) {
+        if (const std::size_t at = prompt.find(end, from); at < stop) {
+            stop = at;
+            mark = end.size();
+        }
+    }
+    if (stop == std::string::npos) return {};
+    std::string question = addressed(trimmed(std::string_view(prompt).substr(from, stop - from)));
+    std::string answer = addressed(withoutInstructions(trimmed(std::string_view(prompt).substr(stop + mark))));
+    for (std::string_view say : {"say ", "tell her ", "tell him ", "tell them "}) {
+        if (lowerAscii(answer).starts_with(say)) answer.erase(0, say.size());
+    }
+    while (!answer.empty() && (answer.back() == '.' || answer.back() == '!')) answer.pop_back();
+    if (answer.empty()) return {};
+    if (lowerAscii(question).starts_with("i ")) question[0] = 'I';
+    // What follows the yes or no: ", but only until 2pm", ". I have an appointment".
+    const auto rest = [](std::string text) {
+        text = trimmed(text);
+        while (!text.empty() && (text.front() == ',' || text.front() == '.')) text = trimmed(std::string_view(text).substr(1));
+        if (text.empty()) return std::string(".");
+        const std::string low = lowerAscii(text);
+        if (low.starts_with("but ") || low.starts_with("and ")) return ", " + asSentence(text).substr(0, 1) + asSentence(text).substr(1);
+        return ". " + asSentence(text);
+    };
+    const std::string lowAnswer = lowerAscii(answer);
+    const std::string lowQuestion = lowerAscii(question);
+    if (lowAnswer.starts_with("yes") && (lowAnswer.size() == 3 || !std::isalpha(static_cast<unsigned char>(lowAnswer[3])))) {
+        std::string tail = rest(answer.substr(3));
+        if (tail.starts_with(", ")) tail[2] = static_cast<char>(std::tolower(static_cast<unsigned char>(tail[2])));
+        return "Yes, " + question + tail;
+    }
+    if (lowQuestion.starts_with("i can ") && lowAnswer.starts_with("i can") && !lowAnswer.starts_with("i can't") &&
+        !lowAnswer.starts_with("i cannot")) {
+        std::string tail = rest(answer.substr(5));
+        if (tail.starts_with(", ")) tail[2] = static_cast<char>(std::tolower(static_cast<unsigned char>(tail[2])));
+        return question + tail;
+    }
+    // "sorry, I can't, I have a doctor's appointment": what cannot be done, then why.
+    if (lowQuestion.starts_with("i can ")) {
+        std::size_t cant = lowAnswer.find("i can't");
+        if (cant != std::string::npos && cant < 12) {
+            std::string before = trimmed(std::string_view(answer).substr(0, cant));
+            while (!before.empty() && before.back() == ',') before.pop_back();
+            return (before.empty() ? std::string() : capitalised(before) + ", ") + "I can't " + question.substr(6) +
+                   rest(answer.substr(cant + 7));
+        }
+    }
+    // "sorry not this month"
+    for (std::string_view opener : {"sorry ", "no "}) {
+        if (lowAnswer.starts_with(opener)) answer.insert(opener.size() - 1, ",");
+    }
+    return asSentence(answer);
+}
+
 std::string reply(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::string message = plan.original ? *plan.original : plan.surrounding ? *plan.surrounding : plan.documents;
@@ -831,6 +1040,8 @@ std::string reply(const Writer& w) {
     const Facts& facts = plan.facts;
     if (const std::string described = message.empty() ? describedReply(w, declines) : std::string(); !described.empty())
         paragraphs.back() = described;
+    else if (const std::string answered = message.empty() ? answerToQuestion(plan.prompt) : std::string(); !answered.empty())
+        paragraphs.back() = w.pick(kOpen, 1) + " " + answered;
     else if (message.empty() && facts.said) paragraphs.back() = w.pick(kOpen, 1) + " " + answerSaid(addressed(*facts.said), facts);
     else if (const std::size_t colon = plan.prompt.find(": "); message.empty() && !facts.items.empty() && colon != std::string::npos)
         paragraphs.back() = w.pick(kOpen, 1) + " " +
@@ -973,6 +1184,20 @@ std::string encouragement(const Writer& w) {
 }
 
 std::string generalLetter(const Writer& w) {
+    // "get well soon message for my neighbour, he had a knee operation": sorry for what happened, and wishes.
+    if (const std::string lower = lowerAscii(w.plan().prompt);
+        lower.find("get well") != std::string::npos || lower.find("get-well") != std::string::npos) {
+        std::string what;
+        const std::vector<std::string> pieces = piecesOf(withoutInstructions(w.plan().prompt), ", ");
+        if (pieces.size() >= 2) what = addressed(pieces[1]);
+        for (std::string_view subject : {"he had ", "she had ", "they had "}) {
+            if (lowerAscii(what).starts_with(subject)) what = "you had " + what.substr(subject.size());
+        }
+        const std::string opening = what.empty() ? "I was sorry to hear you're unwell."
+                                                 : "I was sorry to hear that " + saidClause(what) + ".";
+        return letter(w, {opening + " I hope you feel better very soon.", "Take good care of yourself, and rest as much as you need.",
+                          "", "Wishing you a speedy recovery.", "", ""});
+    }
     if (std::string said = saidLetter(w); !said.empty()) return said;
     if (std::string described = describedMessage(w); !described.empty()) return described;
     const Facts& facts = w.plan().facts;
@@ -980,6 +1205,14 @@ std::string generalLetter(const Writer& w) {
     // "to wish her good luck on her exam tomorrow"
     if (const std::size_t luck = lowerPrompt.find("good luck"); luck != std::string::npos) {
         std::string rest = trimmed(std::string_view(w.plan().prompt).substr(luck + 9));
+        // "good luck message to my nephew Mateo for his first day": what the luck is for.
+        if (const std::vector<Word> kind = wordsOf(rest, 1);
+            !kind.empty() && isOneOf(kind[0].lower, {"message", "note", "card", "text", "msg", "email"})) {
+            const std::size_t forWhat = lowerAscii(rest).find(" for ");
+            const std::size_t onWhat = lowerAscii(rest).find(" on ");
+            const std::size_t at = std::min(forWhat, onWhat);
+            rest = at == std::string::npos ? std::string() : trimmed(std::string_view(rest).substr(at + 1));
+        }
         while (!rest.empty() && (rest.back() == '.' || rest.back() == '!')) rest.pop_back();
         return letter(w, {"Good luck" + (rest.empty() ? std::string() : " " + addressed(rest)) + "!",
                           "You've got this, and I'm cheering for you.", "", "Talk soon!", "", ""});
@@ -1011,6 +1244,25 @@ std::string generalLetter(const Writer& w) {
             const std::string opening = (topic.empty() ? std::string() : "I wanted to get in touch about " + topic + ". ") +
                                         "Here are the main points:\n\n" + points;
             return letter(w, {opening, "", "", "If anything is unclear, just ask.", "", ""});
+        }
+    }
+    // "about the mould in the bathroom, attach photos, I want it fixed before winter": what the prompt says of it.
+    if (const std::size_t about = lowerPrompt.find(" about "); about != std::string::npos && !facts.said) {
+        const std::vector<std::string> pieces = piecesOf(withoutInstructions(w.plan().prompt.substr(about + 7)), ", ");
+        if (pieces.size() >= 2) {
+            std::vector<std::string> sentences{"I'm writing about " + addressed(pieces.front()) + "."};
+            for (std::size_t k = 1; k < pieces.size(); ++k) {
+                const std::string lower = lowerAscii(pieces[k]);
+                // "attach photos" is the writer's to do: the photos come with the message.
+                if (lower.starts_with("attach ")) sentences.push_back("I've attached " + pieces[k].substr(7) + ".");
+                else sentences.push_back(asSentence(addressed(pieces[k])));
+            }
+            const bool repair = std::ranges::any_of(std::initializer_list<std::string_view>{"fixed", "repair", "broken", "mould", "leak"},
+                                                    [&](std::string_view sign) { return lowerPrompt.find(sign) != std::string::npos; });
+            return letter(w, {joined(sentences, " "), "", "",
+                              repair ? "Could you let me know when this can be sorted out?"
+                                     : "I'd be grateful if we could talk about this.",
+                              "", ""});
         }
     }
     // Only the subject is known: the person says the rest.
@@ -1079,6 +1331,11 @@ std::string written(const DraftPlan& plan, bool& outline) {
 
 std::string writtenBy(const Writer& writer) {
     const DraftPlan& plan = writer.plan();
+    const Genre genre = plan.genre;
+    if (genre == Genre::letter || genre == Genre::announcement || genre == Genre::request || genre == Genre::reminder ||
+        genre == Genre::invitation) {
+        if (std::string notice = noticeText(writer); !notice.empty()) return notice;
+    }
     switch (plan.genre) {
         case Genre::thankYou: return thankYou(writer);
         case Genre::invitation: return invitation(writer);

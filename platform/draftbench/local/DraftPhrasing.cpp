@@ -22,7 +22,7 @@ bool isGroup(const std::string& relation) {
                                                    "neighbours", "tenants", "clients", "customers", "parents", "students",
                                                    "staff", "employees", "everyone", "class", "classmates", "guests",
                                                    "members", "kids", "teachers", "nurses", "roommates", "grandparents",
-                                                   "volunteers", "group", "club", "chat", "residents", "neighbors",
+                                                   "volunteers", "group", "club", "chat", "residents", "neighbors", "organisers", "organizers",
                                                    "all", "everybody", "evryone", "choir", "committee", "band", "crew",
                                                    "squad", "league"};
     const std::string lower = lowerAscii(relation);
@@ -79,7 +79,9 @@ bool toOrganization(const std::string& prompt) {
                                       "service", "office", "department", "airport", "landlord's"}))
             continue;
         const std::string& before = words[k - 1].lower;
-        const auto addresses = [](const std::string& word) { return isOneOf(word, {"to", "asking", "ask", "tell", "telling"}); };
+        const auto addresses = [](const std::string& word) {
+            return isOneOf(word, {"to", "asking", "ask", "tell", "telling", "email", "write", "contact", "message"});
+        };
         if (addresses(before) || (before == "the" && k >= 2 && addresses(words[k - 2].lower))) return true;
         // "the university registrar", "my internet provider"
         if (k >= 3 && isOneOf(words[k - 2].lower, {"the", "my", "our"}) && addresses(words[k - 3].lower)) return true;
@@ -90,10 +92,29 @@ bool toOrganization(const std::string& prompt) {
 }
 
 bool isPost(const std::string& prompt) {
-    for (const Word& word : wordsOf(prompt, 12)) {
-        if (isOneOf(word.lower, {"post", "tweet", "notice", "flyer", "poster", "newsletter"})) return true;
+    const std::vector<Word> words = wordsOf(prompt, 12);
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        // "giving notice that I'll move out", "until further notice": a letter's words, not a notice.
+        if (words[k].lower == "notice" && k > 0 &&
+            isOneOf(words[k - 1].lower, {"give", "giving", "gives", "gave", "further", "short", "my", "your", "written"}))
+            continue;
+        if (isOneOf(words[k].lower, {"post", "tweet", "notice", "flyer", "poster", "newsletter"})) return true;
     }
     return false;
+}
+
+// "the head teacher", "the property manager": someone the prompt names by
+// role only, greeted by it rather than by a placeholder; empty otherwise.
+std::string roleNamed(const std::string& prompt) {
+    const std::string lower = lowerAscii(prompt.substr(0, std::min<std::size_t>(prompt.size(), 200)));
+    static constexpr std::pair<std::string_view, std::string_view> kRoles[] = {
+        {"head teacher", "Head Teacher"}, {"headteacher", "Head Teacher"}, {"property manager", "Property Manager"},
+        {"building manager", "Building Manager"}, {"hiring manager", "Hiring Manager"},
+        {"school office", "School Office"}, {"site manager", "Site Manager"}};
+    for (const auto& [said, role] : kRoles) {
+        if (!role.empty() && lower.find(said) != std::string::npos) return std::string(role);
+    }
+    return {};
 }
 
 std::string greeting(const Writer& writer) {
@@ -116,7 +137,8 @@ std::string greeting(const Writer& writer) {
     else if (plan.genre == Genre::invitation || plan.genre == Genre::announcement) name = "everyone";
     else if (isPost(plan.prompt)) name = "everyone";
     else if (isText(plan.prompt)) return "Hi,";
-    else if (toOrganization(plan.prompt)) return "Hello,";
+    else if (toOrganization(plan.prompt) || (facts.said && facts.said->starts_with("I'd like to cancel"))) return "Hello,";
+    else if (const std::string role = roleNamed(plan.prompt); !role.empty()) name = role;
     else name = placeholder("Recipient's Name");
     if (plan.tone == Tone::formal) return "Dear " + name + ",";
     const bool isClose = facts.relation && isCloseRelation(*facts.relation);
@@ -156,7 +178,11 @@ std::string addressed(const std::string& phrase) {
         if (word.lower == "his" || word.lower == "their") replacement = "your";
         else if (word.lower == "him" || word.lower == "them") replacement = "you";
         else if (word.lower == "her")
-            replacement = followedByWord && !isOneOf(words[k + 1].lower, {"back", "up", "out", "in", "on", "off", "to",
+            // "help her move", "let her know": she is the one the verb acts on.
+            replacement = followedByWord && !(k > 0 && isOneOf(words[k - 1].lower, {"help", "helping", "let", "make", "see", "watch",
+                                                                                    "hear", "ask", "tell", "meet", "pick",
+                                                                                    "drive", "give", "send", "show", "bring",
+                                                                                    "take", "thank", "invite", "remind"})) && !isOneOf(words[k + 1].lower, {"back", "up", "out", "in", "on", "off", "to",
                                                                           "about", "for", "and", "again", "today",
                                                                           "tomorrow", "know", "that", "with", "at", "by",
                                                                           "from", "before", "until", "after", "tonight",
@@ -165,7 +191,7 @@ std::string addressed(const std::string& phrase) {
                                                                           "a", "the", "some", "this", "later"})
                               ? "your"
                               : "you";
-        else if ((word.lower == "she" || word.lower == "he") && k > 0 && k + 1 < words.size() &&
+        else if ((word.lower == "she" || word.lower == "he" || word.lower == "they") && k > 0 && k + 1 < words.size() &&
                  (words[k + 1].lower.ends_with("ed") ||
                   isOneOf(words[k + 1].lower, {"sent", "gave", "made", "did", "brought", "got", "wrote", "took", "won"})))
             replacement = "you";
@@ -185,7 +211,11 @@ std::string reasonOr(const Facts& facts, const std::string& missing) {
 
 std::string letter(const Writer& writer, const LetterParts& parts) {
     const DraftPlan& plan = writer.plan();
-    std::vector<std::string> paragraphs{greeting(writer), parts.opening};
+    // A post or notice is read by whoever passes: no greeting, no signature.
+    const bool post = isPost(plan.prompt);
+    std::vector<std::string> paragraphs;
+    if (!post) paragraphs.push_back(greeting(writer));
+    paragraphs.push_back(parts.opening);
     const auto add = [&](const std::string& paragraph) {
         if (!paragraph.empty()) paragraphs.push_back(paragraph);
     };
@@ -194,7 +224,7 @@ std::string letter(const Writer& writer, const LetterParts& parts) {
     if (plan.length == Length::full) add(parts.further);
     if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
     paragraphs.push_back(parts.closing);
-    if (std::string end = signOff(writer); !end.empty()) paragraphs.push_back(end);
+    if (std::string end = post ? std::string() : signOff(writer); !end.empty()) paragraphs.push_back(end);
     return joined(paragraphs, "\n\n");
 }
 
@@ -313,6 +343,8 @@ std::string questionSentence(const std::string& question) {
     // "to do something": about what was just said.
     if (lowerAscii(asked) == "to do something") return "Could you please do something about it?";
     if (words[0].lower == "to") return "Could you " + trimmed(std::string_view(asked).substr(2)) + "?";
+    // "and ask for advice"
+    if (words[0].lower == "for") return "Could I ask " + asked + "?";
     if (isOneOf(words[0].lower, {"when", "if", "whether", "what", "how", "who", "where", "which", "why"}))
         return "Could you let me know " + asked + "?";
     return "Could you let me know about " + asked + "?";

@@ -60,6 +60,8 @@ bool isPost(const std::string& prompt);
 bool isText(const std::string& prompt);
 // A message to a company or office: "an email to the airline".
 bool toOrganization(const std::string& prompt);
+// "the head teacher": a recipient named by role only, as the greeting names them; empty otherwise.
+std::string roleNamed(const std::string& prompt);
 std::string greeting(const Writer& writer);
 std::string signOff(const Writer& writer);
 // A phrase of the prompt, which speaks of the recipient in the third person,

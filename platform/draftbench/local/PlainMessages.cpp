@@ -38,20 +38,23 @@ bool speaksForItself(const std::string& said) {
 bool reportsFault(const std::string& said) {
     const std::string lower = lowerAscii(said);
     for (std::string_view sign : {"broken", "broke", "leak", "stopped working", "not working", "doesn't work",
-                                  "does not work", "isn't working", "won't", "blocked", "mould", "mold", "no hot water",
+                                  "does not work", "isn't working", "won't", "doesn't close", "doesn't open", "doesn't lock", "blocked", "mould", "mold", "no hot water",
                                   "damp", "cracked", "faulty"}) {
         if (lower.find(sign) != std::string::npos) return true;
     }
     return false;
 }
 
-std::string told(const std::string& said) {
+std::string told(const std::string& said, const std::string& prompt) {
     // "head lice have been found in class 2B and what they should do": the steps are the writer's to add.
     for (std::string_view todo : {" and what they should do", " and what to do", " and what parents should do"}) {
         if (const std::size_t at = lowerAscii(said).find(todo); at != std::string::npos)
-            return told(said.substr(0, at)) + " Here is what to do: " + placeholder("Steps to Take");
+            return told(said.substr(0, at), prompt) + " Here is what to do: " + placeholder("Steps to Take");
     }
-    return speaksForItself(said) ? asSentence(withRequests(addressed(said))) : "I wanted to let you know that " + saidClause(said) + ".";
+    if (speaksForItself(said)) return asSentence(withRequests(addressed(said)));
+    // A post or notice states its news.
+    if (isPost(prompt)) return asSentence(capitalised(saidClause(said)));
+    return "I wanted to let you know that " + saidClause(said) + ".";
 }
 
 // The question the prompt asks of the recipient, as a sentence, after a space.
@@ -81,7 +84,7 @@ std::string saidLetter(const Writer& w) {
     }
     // "bedtime is 8, no sweets after dinner, my number is ...": several things to note, as a list.
     const bool several = facts.said && facts.items.size() >= 3 && facts.said->find(facts.items.front()) != std::string::npos;
-    std::string opening = facts.said && !several ? told(*facts.said) + questionOf(facts) : "A few things to note:";
+    std::string opening = facts.said && !several ? told(*facts.said, w.plan().prompt) + questionOf(facts) : "A few things to note:";
     if (several) return letter(w, {opening + "\n\n" + itemLines(facts), "", "", w.pick(kClose, 4), "", ""});
     // "giving notice that I'll move out on August 31"
     if (facts.said && lowerAscii(w.plan().prompt).find("notice that") != std::string::npos)
@@ -90,8 +93,9 @@ std::string saidLetter(const Writer& w) {
         opening += "\n\n" + itemLines(facts);
     else if (!facts.said) opening += "\n\n" + itemLines(facts);
     // "the dishwasher is broken", told to the landlord: the point is to get it repaired.
-    if (facts.said && !facts.question && reportsFault(*facts.said) && facts.relation &&
-        isOneOf(lowerAscii(*facts.relation), {"landlord", "landlady", "hoa", "caretaker", "janitor", "plumber"}))
+    if (facts.said && !facts.question && reportsFault(*facts.said) &&
+        ((facts.relation && isOneOf(lowerAscii(*facts.relation), {"landlord", "landlady", "hoa", "caretaker", "janitor", "plumber"})) ||
+         roleNamed(w.plan().prompt).ends_with("Manager")))
         return letter(w, {opening, "Could you please arrange for someone to look at it as soon as possible?", "",
                           w.pick(kClose, 4), "", ""});
     if (facts.said && facts.said->starts_with("I'd like to cancel"))
@@ -143,6 +147,9 @@ std::string complaintMessage(const Writer& w) {
                                                           : withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(at + 6)));
         opening = "I'm writing to complain about " + inSentences(addressed(whole)) + ".";
     }
+    // "Complaint to the internet provider: connection keeps dropping ...": what follows the colon.
+    else if (const std::size_t colon = w.plan().prompt.find(": "); colon != std::string::npos)
+        opening = "I'm writing to complain: " + inSentences(addressed(withoutInstructions(w.plan().prompt.substr(colon + 2)))) + ".";
     else opening = "I'm writing to complain about " + placeholder("Problem") + ".";
     static constexpr std::string_view kMiddle[] = {
         "This has caused real inconvenience, and I'd like it resolved as soon as possible.",
@@ -161,12 +168,27 @@ std::string condolenceMessage(const Writer& w) {
         after(plan.prompt, {" whose ", " who lost ", " on the loss of ", " about the loss of ", " after the loss of ",
                             " for the loss of "}, {"\n"}));
     std::string opening;
+    // "..., his wife Leila died, I can't be at the funeral because I'm in Australia": who died, then what else is said.
+    std::string death;
+    std::vector<std::string> more;
+    if (loss.empty()) {
+        for (const std::string& piece : piecesOf(withoutInstructions(plan.prompt), ", ")) {
+            const std::string lower = lowerAscii(piece);
+            if (!death.empty()) more.push_back(asSentence(addressed(piece)));
+            else if (lower.find(" died") != std::string::npos || lower.find(" passed away") != std::string::npos) death = piece;
+        }
+        const std::size_t died = death.find(" died");
+        if (died != std::string::npos) death.replace(died, 5, " passed away");
+    }
     if (!loss.empty() && lowerAscii(plan.prompt).find(" whose ") != std::string::npos)
         opening = "I was so sorry to hear that your " + addressed(loss) + ".";
     else if (!loss.empty())
         opening = "I was so sorry to hear about the loss of " + addressed(loss) + ".";
+    else if (!death.empty())
+        opening = "I was so sorry to hear that " + saidClause(death) + ".";
     else
         opening = "I was so sorry to hear of your loss.";
+    if (!more.empty()) opening += " " + joined(more, " ");
     opening += " Please accept my deepest condolences.";
     static constexpr std::string_view kMiddle[] = {
         "I'm thinking of you and your family, and I hope you're surrounded by people who care about you.",
@@ -176,7 +198,10 @@ std::string condolenceMessage(const Writer& w) {
         "If there's anything I can do, whether it's a meal, an errand or just someone to talk to, please let me know.",
         "Please don't hesitate to reach out if there's anything at all I can do.",
         "Take all the time you need, and let me know if I can help in any way."};
-    return letter(w, {opening, w.pick(kMiddle, 2), w.pick(kHelp, 3), "With deepest sympathy.", "", ""});
+    // A writer who cannot be there offers no meal or errand.
+    const bool away = lowerAscii(plan.prompt).find("can't") != std::string::npos ||
+                      lowerAscii(plan.prompt).find("cannot") != std::string::npos;
+    return letter(w, {opening, w.pick(kMiddle, 2), away ? std::string(kHelp[1]) : w.pick(kHelp, 3), "With deepest sympathy.", "", ""});
 }
 
 namespace {
@@ -213,7 +238,13 @@ std::string welcomeMessage(const Writer& w) {
     std::string opening = "Welcome" + (what.empty() ? std::string() : " to the " + what) + "!";
     opening += " We're so glad to have you with us";
     const std::string time = when(facts);
-    opening += time.empty() ? "." : ", starting " + time + ".";
+    // "who starts on Monday": the day they start; "the bins go out on Tuesdays" is a note of its own.
+    const std::string lowerPrompt = lowerAscii(plan.prompt);
+    const bool starts = lowerPrompt.find("start") != std::string::npos || lowerPrompt.find("join") != std::string::npos;
+    opening += time.empty() || !starts ? "." : ", starting " + time + ".";
+    if (const std::vector<std::string> pieces = piecesOf(withoutInstructions(plan.prompt), ", "); pieces.size() >= 2 && !starts) {
+        for (std::size_t k = 1; k < pieces.size(); ++k) opening += " " + asSentence(addressed(pieces[k]));
+    }
     static constexpr std::string_view kMiddle[] = {
         "If you need anything as you settle in, just ask; everyone is happy to help.",
         "Don't hesitate to ask questions as you find your feet; we were all new once.",
@@ -274,6 +305,11 @@ std::string socialPost(const Writer& w) {
     // "a post for our running club: we meet at the gate on Sunday": the post says what follows the colon.
     if (std::string told = after(plan.prompt, {": "}, {"\n"}); !told.empty()) {
         std::vector<std::string> parts{asSentence(withRequests(addressed(told)))};
+        // "a post for our charity bake sale raising money for the shelter: Saturday 10-2": what it is about first.
+        const std::string head = plan.prompt.substr(0, plan.prompt.find(": "));
+        if (const std::size_t about = lowerAscii(head).find(" for our "); about != std::string::npos && facts.event &&
+                                                                         head.find(*facts.event, about) != std::string::npos)
+            parts.front() = capitalised(trimmed(head.substr(about + 5))) + ": " + parts.front();
         const std::string lower = lowerAscii(told);
         const bool event = (facts.time || facts.place) && lower.find("lost") == std::string::npos &&
                            lower.find("found") == std::string::npos && lower.find("missing") == std::string::npos;
@@ -302,11 +338,66 @@ std::string socialPost(const Writer& w) {
     return joined(parts, "\n\n");
 }
 
+namespace {
+
+// A word of a date: "22", "3rd", "Dec", "August", "Monday".
+bool isDateWord(const Word& word) {
+    return (!word.lower.empty() && word.lower[0] >= '0' && word.lower[0] <= '9' && word.lower.size() <= 4) ||
+           isMonth(word.lower) || isWeekday(word.lower) ||
+           isOneOf(word.lower, {"jan", "feb", "mar", "apr", "jun", "jul", "aug", "sep", "sept", "oct", "nov", "dec"});
+}
+
+// "from 2 to 16 August", "22 Dec to 3 Jan": the stretch the prompt names, as
+// "from ... to ..."; empty when it names none.
+std::string awayRange(const std::string& prompt) {
+    const std::vector<Word> words = wordsOf(prompt, 80);
+    for (std::size_t k = 1; k + 1 < words.size(); ++k) {
+        if (!isOneOf(words[k].lower, {"to", "until", "till"}) || !isDateWord(words[k - 1]) || !isDateWord(words[k + 1])) continue;
+        std::size_t first = k - 1;
+        while (first > 0 && isDateWord(words[first - 1]) && !words[first - 1].clauseEnds) --first;
+        std::size_t last = k + 1;
+        while (last + 1 < words.size() && !words[last].clauseEnds && isDateWord(words[last + 1])) ++last;
+        const auto begin = static_cast<std::size_t>(words[first].text.data() - prompt.data());
+        const auto end = static_cast<std::size_t>(words[last].text.data() - prompt.data()) + words[last].text.size();
+        return "from " + prompt.substr(begin, end - begin);
+    }
+    return {};
+}
+
+// "for orders contact sales@kestrel.com, for anything else Tom Becker": who
+// is contacted about what, in the prompt's order.
+std::vector<std::pair<std::string, std::string>> contactsByTopic(const std::string& prompt) {
+    std::vector<std::pair<std::string, std::string>> contacts;
+    for (const std::string& piece : piecesOf(prompt, ",")) {
+        for (const std::string& part : piecesOf(piece, ";")) {
+            if (!lowerAscii(part).starts_with("for ")) continue;
+            const std::vector<Word> words = wordsOf(part, 30);
+            for (std::size_t k = 2; k < words.size(); ++k) {
+                const bool verb = isOneOf(words[k].lower, {"contact", "email", "call", "ask", "to"});
+                // A name, or the first part of an address ("sales@...").
+                const bool name = startsUpper(words[k].text) || (k + 1 < words.size() && words[k + 1].text.data()[-1] == '@');
+                if (!verb && !name) continue;
+                const auto cut = static_cast<std::size_t>(words[k].text.data() - part.data());
+                const auto who = static_cast<std::size_t>(words[verb ? std::min(k + 1, words.size() - 1) : k].text.data() - part.data());
+                std::string what = trimmed(std::string_view(part).substr(4, cut - 4));
+                std::string person = trimmed(std::string_view(part).substr(who));
+                while (!person.empty() && person.back() == '.') person.pop_back();
+                if (!what.empty() && !person.empty() && !(verb && k + 1 >= words.size())) contacts.emplace_back(what, person);
+                break;
+            }
+        }
+    }
+    return contacts;
+}
+
+}  // namespace
+
 std::string outOfOfficeReply(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::string until = after(plan.prompt, {" until ", " till ", " through ", " back on ", " returning on "},
                                     {",", " and ", ";", " contact", "\n"});
-    std::string contact = after(plan.prompt, {"contact ", "questions to ", "matters to ", " call "}, {",", ";", " if ", " for ", " in ", "\n"});
+    std::string contact = after(plan.prompt, {"contact ", "questions to ", "matters to ", "matters go to ", "questions go to ", " call "},
+                                {",", ";", " if ", " for ", " in ", "\n"});
     const std::string forWhat = after(plan.prompt, {"contact " + contact + " for "}, {",", ";", "\n"});
     std::string covering;
     // "Dmitri Volkov covers my clients": the stand-in named before what they cover.
@@ -331,12 +422,40 @@ std::string outOfOfficeReply(const Writer& w) {
     std::vector<std::string> paragraphs{"Hello,"};
     // "from March 3 to March 7": the whole stretch.
     // "closed for staff training on Friday 15 November": away on the one day.
-    const std::string away = plan.facts.day && (plan.facts.day->starts_with("from ") || (until.empty() && plan.facts.day->starts_with("on ")))
+    const std::string range = awayRange(plan.prompt);
+    const std::string away = plan.facts.day && plan.facts.day->starts_with("from ") ? *plan.facts.day
+                             : !range.empty()                                          ? range
+                             : plan.facts.day && until.empty() && plan.facts.day->starts_with("on ")
                                  ? *plan.facts.day
                                  : "until " + (until.empty() ? placeholder("Return Date") : until);
-    paragraphs.push_back("Thank you for your message. I'm out of the office " + away +
-                         " and will reply as soon as I can after I'm back.");
-    if (!covering.empty()) {
+    // "at a conference in Nairobi", "on parental leave": why the writer is away.
+    std::string why;
+    const std::vector<Word> words = wordsOf(plan.prompt, 80);
+    for (std::size_t k = 1; k < words.size() && why.empty(); ++k) {
+        if (!isOneOf(words[k].lower, {"conference", "training", "workshop", "holiday", "holidays", "vacation", "leave",
+                                      "trip", "course", "retreat", "offsite", "sabbatical"}))
+            continue;
+        std::size_t first = k;
+        while (first > 0 && k - first < 4 && !isOneOf(words[first].lower, {"at", "on"}) && !words[first - 1].clauseEnds) --first;
+        if (!isOneOf(words[first].lower, {"at", "on"})) continue;
+        std::size_t last = k;
+        while (last + 1 < words.size() && !words[last].clauseEnds &&
+               !isOneOf(words[last + 1].lower, {"until", "till", "from", "to", "through", "and", "back", "returning"}))
+            ++last;
+        const auto begin = static_cast<std::size_t>(words[first].text.data() - plan.prompt.data());
+        const auto end = static_cast<std::size_t>(words[last].text.data() - plan.prompt.data()) + words[last].text.size();
+        why = " " + plan.prompt.substr(begin, end - begin);
+    }
+    // "I'll answer on Thursday": when the reply comes, as the prompt says.
+    std::string replies = after(plan.prompt, {"reply on ", "answer on ", "respond on "}, {",", ";", " and ", "\n"});
+    replies = replies.empty() ? " and will reply as soon as I can after I'm back." : " and will reply on " + replies + ".";
+    paragraphs.push_back("Thank you for your message. I'm out of the office" + why + " " + away + replies);
+    const auto byTopic = contactsByTopic(plan.prompt);
+    if (byTopic.size() >= 2 || (byTopic.size() == 1 && contact.empty())) {
+        std::vector<std::string> lines;
+        for (const auto& [what, who] : byTopic) lines.push_back("For " + what + ", please contact " + who + ".");
+        paragraphs.push_back(joined(lines, " "));
+    } else if (!covering.empty()) {
         paragraphs.push_back("In the meantime, please contact " + contact + ", who is covering " + covering + ".");
     } else if (!contact.empty()) {
         paragraphs.push_back((forWhat.empty() ? std::string("If your message is urgent") : "For " + forWhat) +

@@ -70,7 +70,9 @@ const std::initializer_list<std::string_view> kRelations = {
     "nurse",     "nurses",    "host",      "guests",    "everyone",   "team's",   "class",     "classmates", "boyfriend",
     "girlfriend", "fiance",   "fiancee",   "grandparents", "in-laws", "volunteers", "interviewer", "plumber",
     "residents", "members",   "players",   "patients",  "recruiter", "employee", "intern",
-    "cleaner",   "accountant", "supplier", "organizer", "organiser", "registrar", "group", "hoa",   "babysitter", "vet",       "dentist",  "hr",        "principal", "members"};
+    "cleaner",   "accountant", "supplier", "organizer", "organiser", "registrar", "group", "hoa",   "babysitter", "vet",       "dentist",  "hr",        "principal", "members",
+    "flatmate",  "flatmates", "housemate", "housemates", "nephew",    "niece",    "caretaker", "tutor",    "electrician",
+    "mechanic",  "sponsor",   "sponsors",  "organisers", "organizers"};
 
 const std::initializer_list<std::string_view> kEvents = {
     "party",     "birthday",   "dinner",    "lunch",      "brunch",    "breakfast", "barbecue",  "bbq",
@@ -79,6 +81,7 @@ const std::initializer_list<std::string_view> kEvents = {
     "conference", "webinar",   "anniversary", "gathering", "get-together", "game",  "playdate",  "sleepover",
     "fundraiser", "ceremony",  "festival",  "tournament", "match",     "recital",   "screening", "tasting",
     "drinks",    "coffee",     "tea",       "trip",       "interview", "presentation", "session", "class",
+    "rehearsal", "lecture",    "exhibition", "performance",
     "review",    "standup",    "stand-up",  "briefing",   "bowling",   "sale",      "fair",      "cleanup",
     "clean-up",  "meetup",     "open-house", "quiz"};
 
@@ -117,6 +120,8 @@ bool continuesPhrase(const Words& words, std::size_t at) {
     if (at + 1 >= words.size() || words[at].clauseEnds) return false;
     const std::string& word = words[at].lower;
     const std::string& next = words[at + 1].lower;
+    // "this month's rent": a time that owns a thing is part of the phrase.
+    if (isOneOf(word, {"this", "next", "last"}) && next.ends_with("'s")) return true;
     // "on 3 and 4 July": two days.
     if (word == "and" && at > 0 && isNumber(words[at - 1].lower) && isOrdinalDay(next)) return true;
     if ((word == "on" && isOneOf(next, {"time", "schedule", "budget", "track"})) ||
@@ -186,6 +191,15 @@ std::optional<std::string> namesAt(const Words& words, std::size_t at) {
         if (both.ends_with("'s")) both.erase(both.size() - 2);
         return both;
     }
+    // "Felix and his wife Sanne": both are written to.
+    if (last + 4 < words.size() && !words[last].clauseEnds && words[last + 1].lower == "and" &&
+        isOneOf(words[last + 2].lower, {"his", "her", "their"}) &&
+        isOneOf(words[last + 3].lower, {"wife", "husband", "partner", "girlfriend", "boyfriend", "fiance", "fiancee"}) &&
+        isNameWord(words[last + 4])) {
+        std::string other(words[last + 4].text);
+        if (other.ends_with("'s")) other.erase(other.size() - 2);
+        return *name + " and " + other;
+    }
     return name;
 }
 
@@ -249,7 +263,9 @@ std::optional<Genre> genreOf(const Words& words) {
     if (!replying && anyPrefix(words, {"complain"})) return Genre::complaint;
     if (!replying && (anyPrefix(words, {"invit", "rsvp"}) || anyWord(words, {"invite", "invites"}))) return Genre::invitation;
     if (asksForReview(words)) return Genre::review;
-    if (anyPrefix(words, {"apolog"}) || anyWord(words, {"sorry"})) return Genre::apology;
+    // "asking to pay the rent a week late ..., sorry": a request said with an apology.
+    const bool sorryAfterAsking = !words.empty() && words.back().lower == "sorry" && anyWord(words, {"asking", "ask"});
+    if (anyPrefix(words, {"apolog"}) || (anyWord(words, {"sorry"}) && !sorryAfterAsking)) return Genre::apology;
     if (anyPrefix(words, {"congrat"})) return Genre::occasion;
     if (anyWord(words, {"speech", "toast"})) return Genre::speech;
     if (anyPrefix(words, {"thank", "grateful", "gratitude"}) || anyWord(words, {"thanks", "appreciation", "thx"}))
@@ -330,17 +346,20 @@ void readRecipient(const Words& words, Facts& facts) {
                 facts.recipientName = span(words, i, i + 2);
             break;
         }
-        if (titled && startsUpper(words[i + 1].text) &&
+        // "the neighbour upstairs, Mrs. Lindqvist, ...": a titled name set off by a comma is whom.
+        if (titled && startsUpper(words[i + 1].text) && (words[i - 1].clauseEnds ||
             isOneOf(words[i - 1].lower, {"to", "for", "teacher", "doctor", "professor", "landlord", "manager", "client",
                                          "interviewer", "coach", "dentist", "boss", "neighbour", "neighbor", "customer",
-                                         "parent", "recruiter", "plumber", "landlady"})) {
+                                         "parent", "recruiter", "plumber", "landlady"}))) {
             facts.recipientName = span(words, i, titledNameEnd(words, i));
             break;
         }
     }
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
-        const bool addressed = (words[i].lower == "to" || words[i].lower == "for") && i > 0 &&
-                               isOneOf(words[i - 1].lower, kAddressed);
+        const bool addressed = ((words[i].lower == "to" || words[i].lower == "for") && i > 0 &&
+                                isOneOf(words[i - 1].lower, kAddressed)) ||
+                               // "a thank you to the nurses"
+                               (words[i].lower == "to" && i > 1 && words[i - 1].lower == "you" && words[i - 2].lower == "thank");
         if (!addressed && !isOneOf(words[i].lower, {"thank", "thanking", "invite", "inviting", "dear", "tell", "ask", "let", "welcoming",
                                                     "asking", "email", "remind", "congratulate", "welcome", "thanks",
                                                     "congratulating", "reminding", "telling", "remind", "wish", "message",
@@ -351,9 +370,10 @@ void readRecipient(const Words& words, Facts& facts) {
         // "remind everyone", "thank the volunteers": a group named without a name.
         if (isOneOf(words[at].lower, {"everyone", "all", "everybody", "evryone"}) || (isOneOf(words[at].lower, {"the"}) && at + 1 < words.size() &&
                                                               isOneOf(words[at + 1].lower, kRelations) && !facts.relation &&
-                                                              isOneOf(words[at + 1].lower, {"team", "tenants", "parents",
+                                                              isOneOf(words[at + 1].lower, {"team", "tenants", "parents", "organisers", "organizers",
                                                                       "staff", "class", "volunteers", "group", "guests",
-                                                                      "members", "students", "neighbours", "neighbors"}))) {
+                                                                      "members", "students", "neighbours", "neighbors",
+                                                                      "nurses"}))) {
             facts.relation = std::string(words[at].lower == "the" ? words[at + 1].text : words[at].text);
             return;
         }
@@ -408,6 +428,12 @@ void readRecipient(const Words& words, Facts& facts) {
                 facts.recipientName = namesAt(words, at + 2);
             return;
         }
+        // "Mr. and Mrs. Abara": both, under the one name.
+        if (isTitle(words[at]) && at + 3 < words.size() && words[at + 1].lower == "and" && isTitle(words[at + 2]) &&
+            startsUpper(words[at + 3].text)) {
+            facts.recipientName = span(words, at, titledNameEnd(words, at + 2));
+            return;
+        }
         if (isTitle(words[at]) && at + 1 < words.size() && startsUpper(words[at + 1].text)) {
             facts.recipientName = span(words, at, titledNameEnd(words, at));
             return;
@@ -451,7 +477,10 @@ void readCompany(const Words& words, Facts& facts) {
         }
         // "a wedding caterer (Bella Cucina)"
         if (words[i].text.data() > words[i - 1].text.data() + words[i - 1].text.size() && words[i].text.data()[-1] == '(' &&
-            !startsUpper(words[i - 1].text) && isNameWord(words[i])) {
+            isOneOf(words[i - 1].lower, {"caterer", "company", "shop", "store", "hotel", "airline", "restaurant", "provider",
+                                         "seller", "venue", "agency", "gym", "landlord", "bakery", "florist", "garage",
+                                         "studio", "salon", "clinic", "school", "supplier"}) &&
+            isNameWord(words[i])) {
             facts.recipientName = nameAt(words, i);
             return;
         }
@@ -574,6 +603,21 @@ void readWhen(const Words& words, Facts& facts) {
             } else if (isNumber(w) && w.size() <= 2 && i > 0 && words[i - 1].lower == "at" && std::stoi(w) >= 1 &&
                        std::stoi(w) <= 12) {
                 facts.time = "at " + std::string(words[i].text);
+            } else if (isNumber(w) && w.size() <= 2 && i > 0 && words[i - 1].lower == "from" && std::stoi(w) <= 24) {
+                // "from 6", "from 8 to 16"; not the days of "from 2 to 16 August".
+                const bool toClock = i + 2 < words.size() && isOneOf(words[i + 1].lower, {"to", "until", "till"}) &&
+                                     isClockTime(words[i + 2].lower);
+                const bool date = (i + 1 < words.size() && isMonth(words[i + 1].lower)) ||
+                                  (toClock && i + 3 < words.size() && isMonth(words[i + 3].lower));
+                if (toClock && !date) facts.time = "from " + span(words, i, i + 2);
+                else if (!date && !(i + 1 < words.size() && isOneOf(words[i + 1].lower, {"to", "until", "till", "and"})))
+                    facts.time = "from " + std::string(words[i].text);
+            } else if (const std::size_t dash = w.find('-'); dash != std::string::npos && isClockTime(w.substr(0, dash)) &&
+                       isClockTime(w.substr(dash + 1)) && std::isdigit(static_cast<unsigned char>(w[0])) && dash <= 5 &&
+                       std::stoi(w.substr(0, dash)) <= 24 && std::isdigit(static_cast<unsigned char>(w[dash + 1])) &&
+                       std::stoi(w.substr(dash + 1)) <= 24) {
+                // "Saturday 10-2", "3-5pm": a stretch of the day.
+                facts.time = "from " + std::string(words[i].text.substr(0, dash)) + " to " + std::string(words[i].text.substr(dash + 1));
             } else if (isOneOf(w, {"morning", "afternoon", "evening"}) && i > 0 &&
                        isOneOf(words[i - 1].lower, {"the", "in", "this", "tomorrow"})) {
                 facts.time = span(words, i - 1, i);
@@ -611,7 +655,11 @@ void readPlace(const Words& words, Facts& facts) {
                               (next.lower == "the" && i + 2 < words.size() &&
                                isOneOf(words[i + 2].lower, {"canteen", "garden", "park", "kitchen", "lobby", "courtyard",
                                                             "cafeteria", "clubhouse", "backyard", "yard", "pub", "bar",
-                                                            "church", "staffroom", "playground", "square"}));
+                                                            "church", "staffroom", "playground", "square"})) ||
+                              // "in the school hall", "at the community centre"
+                              (next.lower == "the" && i + 3 < words.size() && !words[i + 2].clauseEnds &&
+                               isOneOf(words[i + 3].lower, {"hall", "room", "centre", "center", "library", "gym", "canteen",
+                                                            "garden", "park", "kitchen", "office", "studio", "church", "field"}));
             if (!capitalised && !owned && !room && !(w == "at" && next.lower == "home")) continue;
             if (auto phrase = phraseFrom(words, i + 1)) {
                 facts.place = std::string(words[i].lower) + " " + *phrase;
@@ -626,6 +674,14 @@ void readPlace(const Words& words, Facts& facts) {
                     if (!words[end].clauseEnds && end + 1 < words.size()) break;
                     facts.place = std::string(words[i].lower) + " " + span(words, i + 1, end);
                     last = end + 1;
+                }
+                // "at the Bounce Zone on Mill Road": the street it is on.
+                if (last + 1 < words.size() && words[last].lower == "on" && !words[last - 1].clauseEnds && isNameWord(words[last + 1])) {
+                    std::size_t end = last + 1;
+                    while (end + 1 < words.size() && end < last + 4 && !words[end].clauseEnds && startsUpper(words[end + 1].text)) ++end;
+                    if (isOneOf(words[end].lower, {"street", "road", "lane", "avenue", "square", "drive", "way", "st", "rd", "ave",
+                                                   "boulevard", "place", "terrace", "close", "crescent", "row", "hill"}))
+                        facts.place = *facts.place + " " + span(words, last, end);
                 }
                 return;
             }
@@ -808,6 +864,25 @@ void readAction(const Words& words, Facts& facts) {
                 apposed = true;
             }
         }
+        // "ask the IT team to reset my password": a word that says which team.
+        if (at + 2 < words.size() && !words[at].clauseEnds && isOneOf(words[at + 1].lower, kRelations) &&
+            words[at + 2].lower == "to")
+            ++at;
+        // "ask my colleague Bogdan to review", "the plumber Mr. Jovanović to come": past the relation and the name.
+        if (!apposed && at + 2 < words.size() && !words[at].clauseEnds && isOneOf(words[at].lower, kRelations)) {
+            std::size_t named = at + 1;
+            const bool titled = isOneOf(words[named].lower, {"mr", "mrs", "ms", "dr"});
+            if (titled) ++named;
+            std::size_t end = named;
+            // After a title's full stop the name looks like a sentence start.
+            while (end < words.size() && end < named + 3 && !words[end].clauseEnds &&
+                   (isNameWord(words[end]) || (titled && end == named && startsUpper(words[end].text))))
+                ++end;
+            if (end > named && end < words.size() && words[end].lower == "to") {
+                at = end - 1;
+                apposed = true;
+            }
+        }
         if (at + 1 < words.size() && words[at + 1].lower == "to" && (apposed || !words[at].clauseEnds)) {
             if (auto action = phraseFrom(words, at + 2, {"please", "because", "since", "so", "but", "make", "keep"}, 16)) {
                 facts.action = *action;
@@ -820,7 +895,7 @@ void readAction(const Words& words, Facts& facts) {
 bool isWhenStart(const Word& word) {
     return isWeekday(word.lower) || isMonth(word.lower) || isClockTime(word.lower) ||
            isOneOf(word.lower, {"next", "this", "later", "another", "tomorrow", "today", "tonight", "noon", "the",
-                                "monday's", "friday's", "early", "earlier", "a", "one"});
+                                "monday's", "friday's", "early", "earlier", "a", "one", "any"});
 }
 
 // "moving our Tuesday meeting to Thursday": what moves, and where to.
@@ -836,6 +911,16 @@ void readReschedule(const Words& words, Facts& facts) {
             at += wordsOf(*what, kLongestPhrase).size();
         }
         if (at < words.size() && words[at].lower == "back") ++at;
+        // "our call from Tuesday 3pm to Wednesday at the same time": the old time goes with what moves.
+        if (facts.topic && at + 2 < words.size() && words[at].lower == "from" && isWhenStart(words[at + 1])) {
+            std::size_t to = at + 1;
+            while (to < words.size() && to < at + 7 && !isOneOf(words[to].lower, {"to", "until", "till"}) && !words[to].clauseEnds)
+                ++to;
+            if (to < words.size() && isOneOf(words[to].lower, {"to", "until", "till"})) {
+                facts.topic = *facts.topic + " " + span(words, at, to - 1);
+                at = to;
+            }
+        }
         if (at + 1 < words.size() && isOneOf(words[at].lower, {"to", "until", "till"}) && isWhenStart(words[at + 1])) {
             if (auto target = phraseFrom(words, at + 1, {"because", "since", "so", "please", "and", "but", "as", "if"}, 6))
                 facts.newWhen = std::string(words[at].lower) + " " + *target;
@@ -1046,6 +1131,17 @@ void splitQuestion(Facts& facts) {
         // "... and ask when a plumber can come", "..., ask her nicely to do something"
         const bool andAsk = words[i].lower == "and" && words[i + 1].lower == "ask";
         const bool commaAsk = words[i].lower == "ask" && words[i - 1].clauseEnds;
+        // "..., can he replace the battery": a question put to the one written to.
+        if (isOneOf(words[i].lower, {"can", "could"}) && words[i - 1].clauseEnds && i + 2 < words.size() &&
+            isOneOf(words[i + 1].lower, {"he", "she", "they", "you"})) {
+            const auto cut = static_cast<std::size_t>(words[i].text.data() - said.data());
+            const auto asked = static_cast<std::size_t>(words[i + 2].text.data() - said.data());
+            facts.question = "to " + trimmed(std::string_view(said).substr(asked));
+            std::string before = trimmed(std::string_view(said).substr(0, cut));
+            while (!before.empty() && (before.back() == ',' || before.back() == ';')) before.pop_back();
+            facts.said = before;
+            return;
+        }
         if (!andAsk && !commaAsk) continue;
         std::size_t at = andAsk ? i + 2 : i + 1;
         if (at < words.size() && isOneOf(words[at].lower, {"him", "her", "them", "you"})) ++at;
@@ -1067,7 +1163,13 @@ void readSaid(const Words& words, std::string_view prompt, Facts& facts) {
         const std::string& w = words[i].lower;
         // "Ms. Patel, that ...": the title's full stop makes the name look like a sentence start.
         const bool titled = i >= 2 && isOneOf(words[i - 2].lower, {"mr", "mrs", "ms", "dr"}) && startsUpper(words[i - 1].text);
-        if (w == "that" && i > 0 && (opensSaid(words[i - 1]) || titled) && !words[i].clauseEnds) first = i + 1;
+        // "complain to my neighbour politely that ...": past the manner.
+        const bool manner = i > 2 && isOneOf(words[i - 1].lower, {"politely", "nicely", "kindly", "gently", "firmly"}) &&
+                            (opensSaid(words[i - 2]) || isTitle(words[i - 3]));
+        // "a message to my teneant that ...": a word after "my" is whom, however it is spelt.
+        const bool owned = i > 2 && isOneOf(words[i - 2].lower, {"my", "our"}) && words[i - 3].lower == "to" &&
+                           !words[i - 1].clauseEnds;
+        if (w == "that" && i > 0 && (opensSaid(words[i - 1]) || titled || manner || owned) && !words[i].clauseEnds) first = i + 1;
         else if (w == "saying" && i > 0) first = words[i + 1].lower == "that" ? i + 2 : i + 1;
         else if (isOneOf(w, {"tell", "inform", "notify", "telling", "informing"}) &&
                  (i == 0 || words[i - 1].lower == "to" || w.ends_with("ing"))) {
@@ -1180,6 +1282,38 @@ void readReminder(const Words& words, std::string_view prompt, Facts& facts) {
 // Whether the prompt speaks of no one but the one person the message is
 // for, so that its "he" or "she" is that person: "Remind Jonas he still owes
 // me"; not "a message to my son's teacher that he will miss school".
+// "my son's teacher", "my daughter's school": the one of the writer's family
+// the prompt's "he" or "she" speaks of, when the text is for someone else;
+// empty otherwise.
+std::string familyMember(const Words& words, const Facts& facts) {
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        if (!isOneOf(words[k - 1].lower, {"my", "our"})) continue;
+        std::string noun = words[k].lower;
+        if (noun.ends_with("'s")) noun.erase(noun.size() - 2);
+        if (!isOneOf(noun, {"son", "daughter", "kid", "child", "boy", "girl", "husband", "wife", "dad", "mum", "mom",
+                            "father", "mother", "grandad", "grandpa", "grandma", "grandmother", "grandfather"}))
+            continue;
+        if (facts.relation && lowerAscii(*facts.relation) == noun) return {};
+        return std::string(words[k - 1].lower) + " " + noun;
+    }
+    return {};
+}
+
+// The first "he", "him", "she" or "her" of `text` as the family member it
+// stands for: "she will be absent" as "my daughter will be absent"; the
+// pronouns after it stay, as they are that person's.
+std::string namedForPronoun(const std::string& text, const std::string& member) {
+    for (const Word& word : wordsOf(text, 64)) {
+        if (!isOneOf(word.lower, {"he", "she", "him", "her"})) continue;
+        // "her cousin's wedding": a possessive before a noun stays.
+        const auto at = static_cast<std::size_t>(word.text.data() - text.data());
+        std::string out = text;
+        out.replace(at, word.text.size(), member);
+        return out;
+    }
+    return text;
+}
+
 bool speaksOnlyOfRecipient(const Words& words, const Facts& facts) {
     const bool one = facts.recipientName ? facts.recipientName->find(" and ") == std::string::npos
                                          : facts.relation && !isOneOf(lowerAscii(*facts.relation),
@@ -1509,9 +1643,28 @@ PromptReading readPrompt(std::string_view prompt) {
             }
         }
     }
+    // "dinner at ours": the writer's home is the place.
+    if (!facts.place) {
+        const std::string lower = lowerAscii(prompt.substr(0, std::min<std::size_t>(prompt.size(), 600)));
+        for (const auto& [said, place] : {std::pair<std::string_view, std::string_view>{" at ours", "at our place"},
+                                          {" at mine", "at my place"}, {" at our place", "at our place"},
+                                          {" at my place", "at my place"}, {" at our house", "at our house"},
+                                          {" at my house", "at my house"}}) {
+            const std::size_t at = lower.find(said);
+            if (at == std::string::npos) continue;
+            const std::size_t end = at + said.size();
+            if (end < lower.size() && std::isalpha(static_cast<unsigned char>(lower[end]))) continue;
+            facts.place = std::string(place);
+            break;
+        }
+    }
     if (speaksOnlyOfRecipient(words, facts)) {
         for (std::optional<std::string>* part : {&facts.said, &facts.action, &facts.question, &facts.reason}) {
             if (*part) **part = saidToThem(**part);
+        }
+    } else if (const std::string member = familyMember(words, facts); !member.empty()) {
+        for (std::optional<std::string>* part : {&facts.said, &facts.question, &facts.reason}) {
+            if (*part && lowerAscii(**part).find(member) == std::string::npos) **part = namedForPronoun(**part, member);
         }
     }
     if (!reading.genre && !reading.asksForWriting && reading.instruction.change == Change::none && isStatement(words)) {

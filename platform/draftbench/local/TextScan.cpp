@@ -38,7 +38,9 @@ std::vector<Word> wordsOf(std::string_view text, std::size_t limit) {
             if (isWordByte(text[at])) {
                 ++at;
             } else if (at + 1 < text.size() && isWordByte(text[at + 1]) &&
-                       (text[at] == '\'' || text[at] == '-' || (text[at] == ':' && isDigit(text[at - 1])))) {
+                       (text[at] == '\'' || text[at] == '-' || (text[at] == ':' && isDigit(text[at - 1])) ||
+                        // "2,000 pounds", "14.50": one number.
+                        ((text[at] == ',' || text[at] == '.') && isDigit(text[at - 1]) && isDigit(text[at + 1])))) {
                 ++at;
             } else {
                 break;

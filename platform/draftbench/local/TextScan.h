@@ -20,7 +20,8 @@ struct Word {
 };
 
 // The first `limit` words of `text`: letters and digits with inner
-// apostrophes, hyphens and colons ("don't", "thank-you", "7:30"). Bytes of
+// apostrophes, hyphens and colons, and numbers with inner commas and full
+// stops ("don't", "thank-you", "7:30", "2,000", "14.50"). Bytes of
 // non-ASCII characters count as letters.
 std::vector<Word> wordsOf(std::string_view text, std::size_t limit);
 

@@ -207,8 +207,8 @@ const FactCase kFactCases[] = {
      {"confirm"}},
     {"Write a quick note to thank my coworker Raj for helping me fix the spreadsheet",
      {"Raj", "helping me fix the spreadsheet"}, {"thank you"}},
-    {"Write a notice for the office kitchen: please empty the fridge by Friday 5 pm", {"empty the fridge by Friday 5 pm"},
-     {"Hi everyone,"}},
+    {"Write a notice for the office kitchen: please empty the fridge by Friday 5 pm", {"Please empty the fridge by Friday 5 pm."},
+     {"Thank you."}},
     {"Write a reply to a customer who complained their order arrived damaged; offer a replacement",
      {"your order arrived damaged", "a replacement"}, {"sorry"}},
     {"Write a thank-you email to the interviewer, Mr. Chen, after my interview for the analyst position",
@@ -247,7 +247,7 @@ const FactCase kFactCases[] = {
      {"keep the gate closed because of the dog"}, {"?"}},
     {"Write a short message to congratulate the new parents, Ana and Luis", {"Ana and Luis"}, {"Congratulations"}},
     {"Write an out-of-office message for the holidays, back on January 3", {"January 3"}, {"out of the office"}},
-    {"Send a thank-you to the organizers of the book fair", {"organizing the book fair"}, {"thank you"}},
+    {"Send a thank-you to the organizers of the book fair", {"organizing the book fair"}, {"Thank you", "Hi all,"}},
     {"Write a message to my daughter's coach that she has a sprained ankle and can't play this week",
      {"a sprained ankle and can't play this week"}, {"[Coach's Name]"}},
     {"Ask my neighbour to turn down the music after 11 pm", {"turn down the music after 11 pm"}, {"ask"}},
@@ -351,7 +351,7 @@ const FactCase kFactCases[] = {
     {"reply to Olu who asked if i can lend him my drill this weekend - sure, pick it up saturday morning",
      {"Sure, pick it up saturday morning."}, {"Dear Olu,"}},
     {"Write a reply to Hélène, who asked if I can present the results at Monday's meeting; say yes but I need the slides from her by Friday noon",
-     {"Yes, but I need the slides from you by Friday noon."}, {"Dear Hélène,"}},
+     {"Yes, I can present the results at Monday's meeting, but I need the slides from you by Friday noon."}, {"Dear Hélène,"}},
     {"Write a reply to a parent, Mr. Sato, who asked why his daughter Hana got a C in maths; explain that the last two homework "
      "assignments were missing and suggest a meeting",
      {"The last two homework assignments were missing.", "Could we set up a meeting"}, {"Dear Mr. Sato,"}},
@@ -434,6 +434,128 @@ const FactCase kFactCases[] = {
      {"Thursday's run starts at 6:30 from the bakery on Kastanienallee"}, {"Hi all,"}},
     {"reply to a recruiter, Sam Whitfield, who offered me a sales role; I'm not interested right now but thank him",
      {"I'm not interested right now"}, {"Dear Sam,"}},
+    // The one asked is past the relation and the name; checking slides is no repair.
+    {"Ask my colleague Bogdan to review the budget spreadsheet before Tuesday's meeting with finance",
+     {"review the budget spreadsheet before Tuesday's meeting with finance"}, {"Dear Bogdan,", "?"}},
+    {"Ask the plumber Mr. Jovanović to come on Monday afternoon to fix the leaking shower",
+     {"come on Monday afternoon to fix the leaking shower"}, {"Dear Mr. Jovanović,"}},
+    {"Ask my colleague Tomasz to check the slides for the client pitch before Thursday",
+     {"check the slides for the client pitch before Thursday"}, {"Dear Tomasz,", "It would"}},
+    // A notice says its news in short sentences under the heading the prompt names.
+    {"lost cat notice, grey tabby called Mochi, last seen Elm Street Tuesday evening, reward, call 555-0192",
+     {"**Lost cat**", "Grey tabby called Mochi.", "Last seen Elm Street Tuesday evening.", "Please call 555-0192."}, {}},
+    {"Write a notice for parents: the school trip to the science museum on 18 October costs $12, permission slips due by 10 October",
+     {"The school trip to the science museum on 18 October costs $12.", "Permission slips due by 10 October."}, {}},
+    // A reply answers the question the prompt reports, after its full stop.
+    {"Reply to Gabriela who asked if I can help her move on Saturday. I can but only until 2pm",
+     {"I can help you move on Saturday, but only until 2pm."}, {"Dear Gabriela,"}},
+    {"reply to my friend Kwame, he asked if we are still on for football Thursday. yes but I'll be 15 min late",
+     {"Yes, we are still on for football Thursday, but I'll be 15 min late."}, {"Hi Kwame,"}},
+    {"reply to Amaka, she asked if i can cover her shift on friday. sorry, I can't, I have a doctor's appointment",
+     {"Sorry, I can't cover your shift on friday. I have a doctor's appointment."}, {"Dear Amaka,"}},
+    // "he" of "my son's school" is the son, not the one written to.
+    {"Letter to my son's school saying he will be absent Monday to Wednesday next week for his grandfather's funeral in Porto",
+     {"my son will be absent Monday to Wednesday next week for his grandfather's funeral in Porto"}, {"Hello,"}},
+    {"Thank-you note to Mrs. Kowalczyk, my son's teacher, for helping him with reading this year",
+     {"helping my son with reading this year"}, {"Dear Mrs. Kowalczyk,"}},
+    {"Write to my son's teacher Mr. Abiodun that he has been anxious about the maths test and ask for advice",
+     {"my son has been anxious about the maths test", "Could I ask for advice?"}, {"Dear Mr. Abiodun,"}},
+    // Thanks to a couple, to a sponsor for an amount, to an interviewer named after "with".
+    {"Thank Mr. and Mrs. Abara for the lovely wedding gift", {"the lovely wedding gift"}, {"Dear Mr. and Mrs. Abara,"}},
+    {"thank Mr. and Mrs. Jansen for the beautiful flowers they sent for our wedding",
+     {"the beautiful flowers you sent for our wedding"}, {"Dear Mr. and Mrs. Jansen,"}},
+    {"Thank our sponsor Brightline Bank for the 2,000 pounds for the youth team's new kits",
+     {"the 2,000 pounds for the youth team's new kits"}, {"Dear Brightline Bank,"}},
+    {"thank-you email after my job interview with Laura Chen at Brightwave on Monday, for the project manager role",
+     {"on Monday about the project manager role at Brightwave"}, {"Dear Laura Chen,"}},
+    // A move from one time to another proposes the new one.
+    {"Write to Kenji to reschedule our call from Tuesday 3pm to Wednesday at the same time",
+     {"our call from Tuesday 3pm", "to Wednesday at the same time"}, {"Dear Kenji,"}},
+    // Away dates as a range, the reason, the day of the reply and a contact for each matter.
+    {"Out-of-office reply: I'm away 22 Dec to 3 Jan, no email access, urgent matters go to Priya Raman at priya.raman@example.com",
+     {"from 22 Dec to 3 Jan", "Priya Raman at priya.raman@example.com"}, {"out of the office"}},
+    {"Write an out-of-office: on holiday from 2 to 16 August, urgent questions to Mei Lin at mei.lin@example.org",
+     {"on holiday from 2 to 16 August", "Mei Lin"}, {"out of the office"}},
+    {"auto reply: at a training in Lyon until Wednesday, I'll answer on Thursday",
+     {"at a training in Lyon until Wednesday", "will reply on Thursday"}, {"out of the office"}},
+    {"Set up an out of office message for my parental leave from 1 April to 30 September; for billing questions contact "
+     "Joaquín, for anything else contact the front desk",
+     {"from 1 April to 30 September", "For billing questions, please contact Joaquín.",
+      "For anything else, please contact the front desk."},
+     {"out of the office"}},
+    // Invitations: home as the place, what to tell the guests told, hours as a stretch of the day.
+    {"Invite Sven and Aiko to dinner at ours next Friday at 7:30, tell them it's vegetarian",
+     {"next Friday at 7:30 at our place", "It's vegetarian."}, {"Dear Sven and Aiko,"}},
+    {"Invite the team to a lunch to welcome Yuki on Monday at 12:30 at Noodle Bar",
+     {"on Monday at 12:30 at Noodle Bar to welcome Yuki"}, {"Hi all,"}},
+    {"Invite my colleagues to my leaving drinks at The Fox on Thursday from 6, my last day is Friday",
+     {"on Thursday from 6 at The Fox"}, {"Hi all,"}},
+    {"invitation to my son Luca's 5th birthday, superhero theme, Saturday 3-5pm at the Bounce Zone, RSVP to me by Thursday",
+     {"on Saturday from 3 to 5pm at the Bounce Zone"}, {"Hi everyone,"}},
+    {"Social post for our charity bake sale raising money for the animal shelter: Saturday 10-2 at the town hall, everything £1",
+     {"Our charity bake sale raising money for the animal shelter: Saturday 10-2 at the town hall, everything £1."}, {}},
+    // Condolences name who died and keep what else is said; a writer far away offers no errand.
+    {"write a condolence card for my aunt Rosa, her husband Tomás died, I can't come to the funeral because I'm in Canada",
+     {"your husband Tomás passed away", "I can't come to the funeral because I'm in Canada."}, {"Hi Rosa,"}},
+    {"sympathy card for my friend Oskar, his mum Greta died, she always made us pancakes as kids",
+     {"your mum Greta passed away", "She always made us pancakes as kids."}, {"Hi Oskar,"}},
+    {"congrats to my brother Felix and his wife Sanne on buying their first house", {"buying your first house"},
+     {"Hi Felix and Sanne,"}},
+    // An apology for what happened with its cause, a question after a semicolon once, news with "sorry" as news.
+    {"Say sorry to my manager Eva that I missed the 9am meeting because my bus broke down",
+     {"I missed the 9am meeting because my bus broke down"}, {"Dear Eva,"}},
+    {"Apologize to the book club that I can't host on the 12th after all, my flat is being painted; can Olga host instead?",
+     {"My flat is being painted.", "Can Olga host instead?"}, {"Hi all,"}},
+    {"write msg to my teneant that the rent goes up by 3% from june, sorry about it, costs went up",
+     {"the rent goes up by 3% from june", "I'm sorry about this; costs went up."}, {}},
+    {"message to my landlord asking to pay this month's rent a week late because my salary comes late this month, sorry",
+     {"pay this month's rent a week late?", "My salary comes late this month."}, {"Would it be possible", "sorry"}},
+    {"Complain to my neighbour Mr. Kaya politely that his car keeps blocking my driveway", {"your car keeps blocking my driveway"},
+     {"complain"}},
+    // Someone named by role is greeted by it; what the prompt says of the matter is said.
+    {"email to the head teacher about the bullying my son Oliver told me about, it happened twice at lunch break this week",
+     {"the bullying my son Oliver told me about", "It happened twice at lunch break this week."}, {"Dear Head Teacher,"}},
+    {"write an email to the property manager about the mould in the bathroom, attach photos, I want it fixed before winter",
+     {"the mould in the bathroom", "I've attached photos.", "I want it fixed before winter."}, {"Dear Property Manager,"}},
+    {"cancel my newspaper subscription, customer number 99-341, I'm moving abroad on 30 June", {"customer number 99-341"},
+     {"Hello,"}},
+    // Wishes for the occasion named, with what the prompt says after it.
+    {"good luck message to my nephew Mateo for his first day at university", {"Good luck for your first day at university!", "Mateo"},
+     {}},
+    {"Get well soon message for my neighbour Mr. Lindqvist, he had a knee operation", {"you had a knee operation"},
+     {"Hi Mr. Lindqvist,", "feel better"}},
+    {"Welcome message to our new tenant Giulia in flat 3B, the bins go out on Tuesdays", {"The bins go out on Tuesdays."},
+     {"Welcome"}},
+    // What the prompt adds after the ask or the thanks stays, and the organisers are thanked as a group.
+    {"ask IT to reinstall Office on my laptop, it crashes every time I open Excel, asset tag LT-4471",
+     {"reinstall Office on my laptop", "every time I open Excel", "LT-4471"}, {"Hello,"}},
+    {"Write to my neighbour asking her to stop parking in front of my garage, I need to get out at 7am",
+     {"stop parking in front of my garage", "I need to get out at 7am."}, {"?"}},
+    {"message my landlord Mr Nakamura that the smoke alarm keeps beeping, can he replace the battery",
+     {"the smoke alarm keeps beeping", "Could you replace the battery?"}, {"Dear Mr Nakamura,"}},
+    {"Thank the volunteers for the food drive on Saturday: we collected 350 kg of food for the food bank",
+     {"the food drive on Saturday", "We collected 350 kg of food for the food bank"}, {"Hi all,"}},
+    {"thank the organisers of the charity quiz night, we raised 1,250 pounds for the hospice",
+     {"organizing the charity quiz night", "We raised 1,250 pounds for the hospice"}, {"Hi all,"}},
+    // A hall after a comma, and the street a venue is on, are where the event is.
+    {"invite the parents to the school concert, Thursday 6pm, in the school hall, tickets 3 pounds",
+     {"on Thursday at 6pm in the school hall", "tickets 3 pounds"}, {"Hi all,"}},
+    {"invitation to my son Luca's 5th birthday, Saturday 3-5pm at the Bounce Zone on Mill Road",
+     {"at the Bounce Zone on Mill Road"}, {"Hi everyone,"}},
+    {"Invitation for a community choir open rehearsal, Wednesday 7pm, St. Mary's hall, no experience needed, free",
+     {"a community choir open rehearsal on Wednesday at 7pm at St. Mary's hall", "no experience needed"}, {"Hi everyone,"}},
+    // The one asked, however named; a question asked with its reason; since when is no cause.
+    {"Ask the neighbour upstairs, Mrs. Lindqvist, politely if she could keep the noise down after 11pm, her washing machine runs at midnight",
+     {"Could you keep the noise down after 11pm?", "Your washing machine runs at midnight."}, {"Hi Mrs. Lindqvist,"}},
+    {"Ask the IT team to reset my password and unlock my account, I'm locked out since this morning, username j.abdullah",
+     {"reset my password and unlock my account?", "I'm locked out since this morning", "j.abdullah"}, {"Hi all,"}},
+    {"Write a short thank you to the nurses on ward 6 for looking after my mother Agnieszka after her hip operation",
+     {"looking after my mother Agnieszka after her hip operation"}, {"Hi all,"}},
+    // A complaint or a refund request says what follows its colon.
+    {"Complaint to the internet provider: connection keeps dropping every evening since 2 October, I work from home, account 55-719-02",
+     {"connection keeps dropping every evening since 2 October", "account 55-719-02"}, {"complain", "Hello,"}},
+    {"refund request: concert cancelled (Arctic Pines, Brixton, 20 June), 2 tickets at £38 each, want my money back not a voucher",
+     {"concert cancelled (Arctic Pines, Brixton, 20 June), 2 tickets at £38 each", "I'd like my money back"}, {"refund"}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {
@@ -453,6 +575,23 @@ TEST(DraftQualityTest, EveryFactThePromptGivesAppearsOnceInADraftOfTheAskedKind)
         for (const std::string& part : kNeverFits) EXPECT_FALSE(contains(body, part)) << c.prompt << "\nhas: " << part << "\n" << body;
         EXPECT_FALSE(contains(body, "[Details]")) << c.prompt << "\n" << body;
     }
+}
+
+// A notice or a post is read by whoever passes: no greeting and no signature.
+TEST(DraftQualityTest, NoticesAndPostsHaveNoLetterFraming) {
+    for (const char* prompt : {"Write a notice for residents: the lift in building A will be out of service on Monday 3 March",
+                               "Facebook post for the Riverside Running Club: new beginners group starts Tuesday 6:30pm",
+                               "Notice for the library: closed on 1 May, reopening 2 May at 10:00",
+                               "found keys notice: car keys with a blue keyring found in the car park, ask at reception"}) {
+        Chat chat;
+        const std::string body = chat.send(firstTurn(prompt)).body;
+        for (const char* framing : {"Hi ", "Dear ", "Hello", "[Your Name]", "Best wishes", "Warm regards", "All the best"})
+            EXPECT_FALSE(contains(body, framing)) << prompt << "\n" << body;
+    }
+    // Giving notice to a landlord is still a letter.
+    Chat chat;
+    EXPECT_TRUE(contains(chat.send(firstTurn("Write an email to my landlord giving notice that I'll move out on August 31")).body,
+                         "[Your Name]"));
 }
 
 // Where too little is known of the subject, the draft is an outline in the
