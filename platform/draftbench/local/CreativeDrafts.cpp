@@ -2,11 +2,14 @@
 #include "platform/draftbench/local/CreativeDrafts.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <vector>
 
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/PromptStructure.h"
 #include "platform/draftbench/local/SourceMessage.h"
+#include "platform/draftbench/local/VerseLines.h"
 
 namespace penloom::platform::draftbench::local {
 namespace {
@@ -42,6 +45,12 @@ Premise premiseOf(const std::string& prompt, std::initializer_list<std::string_v
                 if (lowerAscii(piece).starts_with(lead)) piece = trimmed(piece.substr(lead.size()));
             }
             while (!piece.empty() && (piece.back() == '.' || piece.back() == ';' || piece.back() == '!')) piece.pop_back();
+            // "keep it short and sweet" says how to write it, not what.
+            const std::string lowerPiece = lowerAscii(piece);
+            for (std::string_view how : {"keep it ", "make it ", "make sure ", "not too ", "no more than ", "please ", "in rhyme",
+                                         "rhyming", "short and sweet"}) {
+                if (lowerPiece.starts_with(how)) piece.clear();
+            }
             if (!piece.empty()) premise.facts.push_back(piece);
         }
     }
@@ -79,11 +88,6 @@ std::vector<std::string> namesOf(const std::string& phrase) {
     return names;
 }
 
-std::string andList(const std::vector<std::string>& names) {
-    if (names.size() < 2) return names.empty() ? std::string() : names.front();
-    return joined(std::vector<std::string>(names.begin(), names.end() - 1), ", ") + " and " + names.back();
-}
-
 // "who taught maths for 35 years" about Henrik: "Henrik taught maths for 35 years."
 std::string factSentence(const std::string& fact, const std::string& name) {
     const std::string lower = lowerAscii(fact);
@@ -93,7 +97,7 @@ std::string factSentence(const std::string& fact, const std::string& name) {
 }
 
 std::string occasionIn(const std::string& lower) {
-    for (std::string_view occasion : {"wedding", "anniversary", "birthday", "retirement", "graduation", "engagement",
+    for (std::string_view occasion : {"anniversary", "wedding", "birthday", "retirement", "graduation", "engagement",
                                       "farewell", "leaving", "christening"}) {
         if (lower.find(occasion) != std::string::npos) return std::string(occasion);
     }
@@ -101,6 +105,354 @@ std::string occasionIn(const std::string& lower) {
 }
 
 std::string possessive(const std::string& name) { return name + (name.ends_with("s") ? "'" : "'s"); }
+
+// What a poem is about or for, and the facts the prompt wants in it: "my
+// brother Tom who is always late" is about Tom, and "Tom is always late".
+Premise versePremise(const DraftPlan& plan) {
+    Premise premise = premiseOf(plan.prompt, {"about ", "for ", "on ", "celebrating "});
+    takeSource(premise, plan);
+    if (const std::size_t who = premise.head.find(" who "); who != std::string::npos) {
+        const std::vector<std::string> named = namesOf(premise.head.substr(0, who));
+        premise.facts.insert(premise.facts.begin(), named.empty() ? premise.head.substr(who + 1)
+                                                                  : named.back() + premise.head.substr(who + 4));
+        premise.head.erase(who);
+    }
+    return premise;
+}
+
+std::string verseTitle(const DraftPlan& plan, const Premise& premise) {
+    if (premise.head.empty()) return placeholder("Title");
+    const bool dedicated = lowerAscii(plan.prompt).find("for " + lowerAscii(premise.head)) != std::string::npos;
+    return dedicated ? "For " + premise.head : capitalised(premise.head);
+}
+
+bool ofPeople(const VerseTheme& theme) { return isOneOf(theme.name, {"birthday", "love", "retirement", "mother", "friendship"}); }
+
+// The theme of the first word of the prompt that names one; the person a
+// poem is for ("my mum") only when it names no occasion ("my mum's birthday").
+const VerseTheme* themeOf(const std::string& prompt) {
+    const VerseTheme* person = nullptr;
+    for (const Word& word : wordsOf(prompt, 60)) {
+        for (const VerseTheme& theme : verseThemes()) {
+            if (std::find(theme.words.begin(), theme.words.end(), word.lower) == theme.words.end()) continue;
+            if (!isOneOf(theme.name, {"mother", "friendship"})) return &theme;
+            if (!person) person = &theme;
+        }
+    }
+    return person;
+}
+
+// The capitalised place after "in" or "at": "autumn in Kyoto".
+std::string placeIn(const std::string& phrase) {
+    const std::vector<Word> words = wordsOf(phrase, 40);
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+        if (!isOneOf(words[k].lower, {"in", "at"}) || !startsUpper(words[k + 1].text) || isWeekday(words[k + 1].lower) ||
+            isMonth(words[k + 1].lower))
+            continue;
+        std::string place(words[k + 1].text);
+        for (std::size_t next = k + 2; next < words.size() && startsUpper(words[next].text) && !words[next - 1].clauseEnds; ++next)
+            place += " " + std::string(words[next].text);
+        return place;
+    }
+    return {};
+}
+
+// The age a birthday poem celebrates: "who turns 90", "her 70th birthday".
+std::string ageIn(const std::string& prompt) {
+    const std::vector<Word> words = wordsOf(prompt, 60);
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+        if (isOneOf(words[k].lower, {"turns", "turning", "turned"}) && isNumber(words[k + 1].text)) return std::string(words[k + 1].text);
+        const std::string& lower = words[k].lower;
+        if (words[k + 1].lower == "birthday" && lower.size() > 2 && std::isdigit(static_cast<unsigned char>(lower[0])) &&
+            (lower.ends_with("th") || lower.ends_with("st") || lower.ends_with("nd") || lower.ends_with("rd")))
+            return lower.substr(0, lower.size() - 2);
+    }
+    return {};
+}
+
+// "Tom is always late" said to Tom: "you are always late".
+std::string toThem(const std::string& fact, const std::string& name) {
+    std::string said = fact;
+    if (!name.empty() && said.starts_with(name + " ")) said.erase(0, name.size() + 1);
+    return saidToThem("she " + said);
+}
+
+// A stanza holding one of the prompt's facts about the person a poem is for.
+std::string factStanza(const VerseTheme* theme, const std::string& fact, const std::string& name) {
+    const std::string lower = lowerAscii(fact);
+    // "the rainy day we met in Kyoto": a memory shared.
+    if (lower.find(" we ") != std::string::npos || lower.starts_with("when ") || lower.starts_with("how ")) {
+        return "I still remember " + fact + "\nAs if it were today;\nAnd all these years, you're still the one\n"
+               "Who takes my breath away.";
+    }
+    // "is retiring after 31 years in accounting": the years of work behind.
+    if (const std::size_t after = lower.find("after "); after != std::string::npos && theme && theme->name == "retirement") {
+        return capitalised(fact.substr(after)) + ",\nOf work done well and true;\nThe place won't be the same" +
+               (name.empty() ? std::string() : ", " + name) + ",\nWithout someone like you.";
+    }
+    const std::string said = capitalised(toThem(fact, name));
+    const std::vector<Word> words = wordsOf(lower, 4);
+    const bool step = std::any_of(words.begin(), words.end(), [](const Word& word) {
+        return isOneOf(word.lower, {"starting", "starts", "finishing", "finished", "graduating", "graduated", "passed",
+                                    "passing", "moving", "becoming", "leaving", "retiring", "joining", "won"});
+    });
+    if (step) return said + ",\nAnd we're so proud of you;\nWhatever comes tomorrow,\nWe know you'll see it through.";
+    return said + ",\nAnd we wouldn't change a thing;\nYou make the most ordinary day\nFeel like the start of spring.";
+}
+
+// A stanza's lines as the document breaks them.
+std::string brokenLines(const std::string& stanza) {
+    std::string text;
+    for (char c : stanza) text += c == '\n' ? std::string("\\\n") : std::string(1, c);
+    return text;
+}
+
+std::string haiku(const Writer& w, const VerseTheme& theme, const std::string& title) {
+    const std::uint64_t at = stableHash(lowerAscii(w.plan().prompt)) + static_cast<std::uint64_t>(w.plan().variant);
+    const std::string lines = std::string(theme.opening[at % theme.opening.size()]) + "\n" +
+                              std::string(theme.middle[(at / 3) % theme.middle.size()]) + "\n" +
+                              std::string(theme.closing[(at / 9) % theme.closing.size()]);
+    return "**" + title + "**\n\n" + brokenLines(lines);
+}
+
+// Five lines, AABBA: the person or animal named, what the prompt says of
+// them, and a cheerful close. Unnamed, there is no one to write it about.
+std::string limerick(const Writer& w, const Premise& premise, const std::string& title) {
+    const std::vector<std::string> names = namesOf(premise.head);
+    if (names.empty()) return {};
+    const std::string& name = names.front();
+    // "a cat named Sir Reginald", "my friend Omar": what the named one is.
+    std::string noun = "character";
+    const std::vector<Word> words = wordsOf(premise.head, 20);
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        if (!name.starts_with(std::string(words[k].text))) continue;
+        const std::size_t before = isOneOf(words[k - 1].lower, {"named", "called"}) && k >= 2 ? k - 2 : k - 1;
+        if (!startsUpper(words[before].text) && !isOneOf(words[before].lower, {"a", "an", "the", "my", "our", "about", "for"}))
+            noun = words[before].lower;
+        break;
+    }
+    static constexpr std::string_view kRhymes[][3] = {
+        {"{name} was a {noun} of renown,", "Quite the talk of the whole of the town;", "Yet was never once seen with a frown!"},
+        {"{name}, a {noun} full of charm,", "Caused a good deal of cheerful alarm:", "But it never did anyone harm!"},
+        {"{name} was a {noun} so bright,", "Who was always a joy and delight;", "And we laughed from the morning till night!"}};
+    const std::uint64_t at = stableHash(lowerAscii(w.plan().prompt)) + static_cast<std::uint64_t>(w.plan().variant);
+    const auto& rhyme = kRhymes[at % 3];
+    std::string middle;
+    if (!premise.facts.empty()) {
+        std::string fact = premise.facts.front();
+        if (!fact.starts_with(name + " ")) fact = name + " " + fact;
+        static constexpr std::string_view kAfter[] = {"In a most unusual way,", "Every night and every day,",
+                                                      "And won't change, come what may,"};
+        middle = fact + ", so they say,\n" + std::string(kAfter[(at / 3) % 3]);
+    } else if (noun == "cat" || noun == "kitten") {
+        middle = "Slept the whole of the day,\nThen chased every shadow away;";
+    } else if (noun == "dog" || noun == "puppy") {
+        middle = "Barked at the post every day,\nAnd chased all the pigeons away;";
+    } else {
+        middle = "Made us laugh every day\nIn the most unexpected way;";
+    }
+    const std::string lines = fill(fill(std::string(rhyme[0]), "name", name), "noun", noun) + "\n" + std::string(rhyme[1]) +
+                              "\n" + middle + "\n" + std::string(rhyme[2]);
+    return "**" + title + "**\n\n" + brokenLines(lines);
+}
+
+// A poem in quatrains from the theme's stanzas, with the person's name, age
+// and the prompt's facts about them in their places.
+std::string quatrains(const Writer& w, const VerseTheme* theme, const Premise& premise, const std::string& title) {
+    const DraftPlan& plan = w.plan();
+    const std::vector<std::string> names = namesOf(premise.head);
+    std::string name = names.empty() ? std::string() : names.front();
+    // Unnamed family are called what the family calls them: "dear Mum".
+    for (const Word& word : wordsOf(premise.head, 12)) {
+        std::string said = word.lower.ends_with("'s") ? word.lower.substr(0, word.lower.size() - 2) : word.lower;
+        if (name.empty() && isOneOf(said, {"mum", "mom", "dad", "grandma", "granny", "grandad", "grandpa", "nan", "nana"}))
+            name = capitalised(said);
+    }
+    const bool forSomeone = theme == nullptr || ofPeople(*theme);
+    if (!theme && name.empty()) return {};
+    const std::string place = placeIn(plan.prompt);
+    const std::string age = ageIn(plan.prompt);
+    std::vector<std::string> usable;
+    if (theme) {
+        for (std::string_view stanza : theme->stanzas) {
+            const auto needs = [&](std::string_view key) { return stanza.find(key) != std::string_view::npos; };
+            if ((needs("{name}") && name.empty()) || (needs("{age}") && age.empty()) || (needs("{place}") && place.empty()))
+                continue;
+            usable.emplace_back(stanza);
+        }
+    }
+    std::vector<std::string> stanzas;
+    if (forSomeone) {
+        // Opening, the facts about them, then the rest in order.
+        if (!theme) stanzas.push_back("This poem is for {name},\nJust a few lines, it's true,\nBut every word is meant,\nAnd every word's for you.");
+        std::vector<std::string> facts;
+        for (const std::string& fact : premise.facts) {
+            // The age has its own stanza.
+            if (!age.empty() && fact.find(age) != std::string::npos) continue;
+            facts.push_back(factStanza(theme, fact, name));
+        }
+        const std::size_t opening = usable.empty() ? 0 : 1;
+        stanzas.insert(stanzas.end(), usable.begin(), usable.begin() + static_cast<std::ptrdiff_t>(opening));
+        stanzas.insert(stanzas.end(), facts.begin(), facts.end());
+        stanzas.insert(stanzas.end(), usable.begin() + static_cast<std::ptrdiff_t>(opening), usable.end());
+        if (!theme) stanzas.push_back("So here's to you, dear {name},\nFrom all of us who care:\nWherever your road may lead you,\nWe'll always be right there.");
+    } else {
+        // A setting's stanza first, then the others in their order, less one the prompt chooses.
+        const std::uint64_t at = stableHash(lowerAscii(plan.prompt)) + static_cast<std::uint64_t>(plan.variant);
+        std::vector<std::string> rest;
+        for (const std::string& stanza : usable) {
+            if (stanza.find("{place}") != std::string::npos) stanzas.push_back(stanza);
+            else rest.push_back(stanza);
+        }
+        if (stanzas.size() + rest.size() > 3 && !rest.empty()) rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(at % rest.size()));
+        // A regeneration opens on another stanza.
+        if (!rest.empty()) {
+            std::rotate(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(plan.variant) % rest.size()),
+                        rest.end());
+        }
+        stanzas.insert(stanzas.end(), rest.begin(), rest.end());
+    }
+    // A short poem keeps its opening, its first fact and its close.
+    if (stanzas.size() > 3 && (plan.length == Length::brief || lowerAscii(plan.prompt).find("short") != std::string::npos))
+        stanzas.erase(stanzas.begin() + 2, stanzas.end() - 1);
+    std::vector<std::string> parts{"**" + title + "**"};
+    for (std::string stanza : stanzas) {
+        stanza = fill(fill(fill(std::move(stanza), "name", name), "age", age), "place", place);
+        parts.push_back(brokenLines(stanza));
+    }
+    if (!plan.details.empty()) parts.push_back(joined(plan.details, " "));
+    return joined(parts, "\n\n");
+}
+
+// A poem written from the verse this model knows; empty when it knows
+// nothing of the subject.
+std::string writtenVerse(const Writer& w, const Premise& premise) {
+    const DraftPlan& plan = w.plan();
+    const std::vector<Word> words = wordsOf(plan.prompt, 40);
+    const auto asks = [&](std::string_view form) {
+        return std::any_of(words.begin(), words.end(), [&](const Word& word) { return word.lower == form; });
+    };
+    // A handed-over text is no theme this model has verse for.
+    if (asks("sonnet") || plan.task != DraftPlan::Task::write || plan.original || !trimmed(plan.documents).empty()) return {};
+    const VerseTheme* theme = themeOf(plan.prompt);
+    const std::string title = verseTitle(plan, premise);
+    if (asks("limerick")) return limerick(w, premise, title);
+    if (asks("haiku")) return theme ? haiku(w, *theme, title) : std::string();
+    return quatrains(w, theme, premise, title);
+}
+
+// "finds a letter in a bottle" told in the past: "found a letter in a
+// bottle"; "can pick up" becomes "could pick up". Empty when the phrase does
+// not open with a verb known here.
+std::string toldInThePast(const std::string& event) {
+    static constexpr std::pair<std::string_view, std::string_view> kIrregular[] = {
+        {"finds", "found"},   {"is", "was"},         {"are", "were"},     {"has", "had"},      {"gets", "got"},
+        {"sees", "saw"},      {"meets", "met"},      {"wakes", "woke"},   {"hears", "heard"},  {"takes", "took"},
+        {"makes", "made"},    {"goes", "went"},      {"comes", "came"},   {"falls", "fell"},   {"loses", "lost"},
+        {"runs", "ran"},      {"becomes", "became"}, {"leaves", "left"},  {"buys", "bought"},  {"builds", "built"},
+        {"can", "could"},     {"can't", "couldn't"}, {"begins", "began"}, {"catches", "caught"}, {"digs", "dug"}};
+    static constexpr std::string_view kRegular[] = {"discovers", "receives", "inherits", "opens", "moves", "learns",
+                                                    "notices", "realises", "realizes", "starts", "returns", "decides",
+                                                    "travels", "stumbles", "wants", "tries", "appears", "answers"};
+    std::string told;
+    bool first = true;
+    for (const std::string& word : piecesOf(event, " ")) {
+        const std::string lower = lowerAscii(word);
+        std::string said = word;
+        for (const auto& [now, then] : kIrregular) {
+            if (lower == now) said = std::string(then);
+        }
+        if (first && said == word) {
+            if (std::find(std::begin(kRegular), std::end(kRegular), lower) == std::end(kRegular)) return {};
+            said = lower == "tries" ? "tried" : lower.ends_with("es") && !lower.ends_with("ves") && !lower.ends_with("ces") &&
+                                                        !lower.ends_with("ses") && !lower.ends_with("rs")
+                                                    ? lower.substr(0, lower.size() - 2) + "ed"
+                                                : lower.ends_with("es") ? lower.substr(0, lower.size() - 1) + "d"
+                                                                        : lower.substr(0, lower.size() - 1) + "ed";
+        }
+        told += (first ? "" : " ") + said;
+        first = false;
+    }
+    return told;
+}
+
+// "she", "he" or "they", from the premise's own words.
+std::string pronounOf(const std::string& premise) {
+    for (const Word& word : wordsOf(premise, 40)) {
+        if (isOneOf(word.lower, {"she", "her", "herself", "girl", "woman", "grandmother", "mother", "queen", "princess",
+                                 "wife", "sister", "daughter", "widow", "aunt"}))
+            return "she";
+        if (isOneOf(word.lower, {"he", "his", "him", "himself", "boy", "man", "fisherman", "grandfather", "father", "king",
+                                 "prince", "husband", "brother", "son", "widower", "uncle"}))
+            return "he";
+    }
+    return "they";
+}
+
+// The opening of a story about someone to whom something happens: an
+// ordinary day, the moment it happens, and the question it leaves.
+std::string storyOpening(const Writer& w, const std::string& character, const std::string& place, const std::string& pronoun,
+                         const std::string& happened) {
+    const std::string they = capitalised(pronoun);
+    const std::string in = place.empty() ? std::string() : " in " + place;
+    static constexpr std::string_view kOrdinary[] = {
+        "{Morning} began like any other. {Character} had no reason to think this day would be different from the "
+        "one before.",
+        "It was the kind of grey, quiet day on which nothing much is supposed to happen{in}. {Character} went about it as "
+        "usual, one small task after another.",
+        "{Character} had always liked the hour when {town} was still half asleep. Nothing about that morning seemed "
+        "unusual."};
+    static constexpr std::string_view kMoment[] = {"Then, late that afternoon, ", "Then, just as the light began to fade, ",
+                                                   "Then, without any warning, "};
+    std::string ordinary = w.pick(kOrdinary, 40);
+    ordinary = fill(fill(std::move(ordinary), "Character", capitalised(character)), "in", in);
+    ordinary = fill(std::move(ordinary), "town", place.empty() ? std::string("the world") : place);
+    ordinary = fill(std::move(ordinary), "Morning", place.empty() ? std::string("The morning") : "In " + place + ", the morning");
+    const std::string moment = w.pick(kMoment, 41) + pronoun + " " + happened + ".";
+    const std::string after = "For a long moment " + pronoun + " did not move, sure " + pronoun + " had imagined it. " + they +
+                              " looked again. " + they + " had not.\n\n" + they + " did not know it yet, but nothing would be " +
+                              "quite the same again.";
+    return ordinary + "\n\n" + moment + "\n\n" + after;
+}
+
+// A bedtime story the model knows the shape of: being afraid of the dark, or
+// losing something dear. Empty for any other premise.
+std::string bedtimeStory(const std::string& name, const std::string& pronoun, const std::string& premise) {
+    const std::string lower = lowerAscii(premise);
+    const std::string they = capitalised(pronoun);
+    const std::string their = pronoun == "she" ? "her" : pronoun == "he" ? "his" : "their";
+    if (lower.find("afraid of the dark") != std::string::npos || lower.find("scared of the dark") != std::string::npos) {
+        return "Every evening, as the sun went down and the shadows grew long, " + name +
+               " curled up into a tight little ball and wished for the morning to come.\n\n"
+               "One night, a wise old owl landed on the branch above. \"Why are you hiding?\" asked the owl.\n\n"
+               "\"Because it's so big and black out there,\" whispered " + name + ", \"and I'm so small.\"\n\n"
+               "The owl smiled. \"Come with me,\" it said. \"I'll show you what the night is hiding.\"\n\n"
+               "So " + name + " followed the owl, one small step at a time. Up above, the stars came out, one by one. "
+               "Fireflies blinked like tiny lanterns, and the moon poured silver over the grass.\n\n"
+               "\"The night isn't empty,\" said the owl softly. \"It's just the world, resting.\"\n\n" +
+               name + " looked up at the stars, and the wobbly, worried feeling grew smaller and smaller, until it was gone.\n\n"
+               "That night, " + name + " snuggled down in a cosy bed, looked out at the twinkling sky and fell fast asleep. "
+               "Goodnight, " + name + ".";
+    }
+    for (std::string_view lost : {"can't find ", "cannot find ", "lost "}) {
+        const std::size_t at = lower.find(lost);
+        if (at == std::string::npos) continue;
+        std::string thing = trimmed(premise.substr(at + lost.size()));
+        for (std::string_view owner : {"her ", "his ", "their ", "its ", "a ", "the "}) {
+            if (lowerAscii(thing).starts_with(owner)) thing.erase(0, owner.size());
+        }
+        if (thing.empty() || thing.find(' ') != std::string::npos) return {};
+        return they + " looked under the bed. " + they + " looked behind the door. " + they +
+               " even looked inside the wellington boots by the back step. But the " + thing + " was nowhere to be seen.\n\n"
+               "\"Can I help?\" asked a friendly little mouse. So together they looked high and low, in the garden and by "
+               "the pond, until the sun began to set.\n\n"
+               "Then the mouse pointed. There, tucked safely under " + name + "'s pillow, was the " + thing + ", exactly where " +
+               pronoun + " had put it to keep it safe.\n\n" + name + " laughed and gave " + their +
+               " new friend a big thank-you hug. Then " + pronoun + " snuggled down, happy and warm, and fell fast asleep. "
+               "Goodnight, " + name + ".";
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -135,7 +487,22 @@ std::string toastDraft(const Writer& w) {
     std::vector<std::string> paragraphs{opening};
     std::vector<std::string> said;
     for (const std::string& fact : premise.facts) said.push_back(factSentence(fact, first));
-    if (said.empty() || plan.length == Length::full) said.push_back(placeholder("A favourite memory or story"));
+    // With nothing said of them: what the occasion means, and a memory only the speaker has, unless asked to keep it short.
+    const bool short_ = plan.length == Length::brief || lower.find("short") != std::string::npos ||
+                        lower.find("brief") != std::string::npos;
+    if (said.empty()) {
+        const std::string meaning =
+            occasion == "anniversary" ? "To stay side by side through all those years, with so much love and laughter along "
+                                        "the way, is something truly worth celebrating."
+            : occasion == "wedding"   ? "Today two people we love have promised each other a life together, and there is "
+                                        "nothing better to celebrate."
+            : occasion == "birthday"  ? "Another year of you is something we are all very glad of."
+            : occasion == "retirement" ? "After all those years of hard work, the days are finally theirs to enjoy, and "
+                                         "nobody has earned it more."
+                                       : std::string();
+        if (!meaning.empty()) said.push_back(meaning);
+    }
+    if ((said.empty() && !short_) || plan.length == Length::full) said.push_back(placeholder("A favourite memory or story"));
     if (plan.length != Length::brief) paragraphs.push_back(joined(said, " "));
     // Whom the glasses are raised to: the names, or the people the occasion is of.
     std::string toasted = andList(names);
@@ -168,26 +535,16 @@ std::string toastDraft(const Writer& w) {
     return joined(paragraphs, "\n\n");
 }
 
-std::string verseOutline(const Writer& w) {
+std::string verseDraft(const Writer& w) {
     const DraftPlan& plan = w.plan();
+    const Premise premise = versePremise(plan);
+    if (std::string written = writtenVerse(w, premise); !written.empty()) return written;
     w.markOutline();
-    const std::string lower = lowerAscii(plan.prompt);
     const std::vector<Word> words = wordsOf(plan.prompt, 40);
     const auto asks = [&](std::initializer_list<std::string_view> forms) {
         return std::any_of(words.begin(), words.end(), [&](const Word& word) { return isOneOf(word.lower, forms); });
     };
-    Premise premise = premiseOf(plan.prompt, {"about ", "for ", "on ", "celebrating "});
-    takeSource(premise, plan);
-    if (const std::size_t who = premise.head.find(" who "); who != std::string::npos) {
-        // "my brother Tom who is always late": Tom is always late.
-        const std::vector<std::string> named = namesOf(premise.head.substr(0, who));
-        premise.facts.insert(premise.facts.begin(), named.empty() ? premise.head.substr(who + 1)
-                                                                  : named.back() + premise.head.substr(who + 4));
-        premise.head.erase(who);
-    }
-    const bool dedicated = premise.head.empty() ? false : lower.find("for " + lowerAscii(premise.head)) != std::string::npos;
-    std::string title = premise.head.empty() ? placeholder("Title") : capitalised(premise.head);
-    if (dedicated) title = "For " + premise.head;
+    const std::string title = verseTitle(plan, premise);
     const std::vector<std::string> names = namesOf(premise.head);
     const std::string who = names.empty() ? std::string("the main character") : names.front();
     const std::string tone = asks({"funny", "silly", "humorous"}) ? "funny " : "";
@@ -219,9 +576,8 @@ std::string verseOutline(const Writer& w) {
     return joined(parts, "\n\n");
 }
 
-std::string storyOutline(const Writer& w) {
+std::string storyDraft(const Writer& w) {
     const DraftPlan& plan = w.plan();
-    w.markOutline();
     const std::string lower = lowerAscii(plan.prompt);
     Premise premise = premiseOf(plan.prompt, {"story about ", "story opening about ", "story opening: ", "story of ",
                                               "story set ", "opening set ", "about ", ": "});
@@ -250,19 +606,48 @@ std::string storyOutline(const Writer& w) {
     const bool named = !character.empty() && startsUpper(character);
     std::string title = premise.head.empty() ? placeholder("Title") : capitalised(premise.head);
     if (onceUponATime && named) title = character;
-    std::vector<std::string> parts{"**" + title + "**"};
-    if (onceUponATime) {
-        // The premise, told in the past: "a hedgehog called Pim who was afraid of the dark".
-        std::string told = " " + trimmed(premise.head) + " ";
-        for (const auto& [now, then] : {std::pair<std::string_view, std::string_view>{" is ", " was "}, {" are ", " were "},
-                                        {" can't ", " couldn't "}, {" cannot ", " could not "}, {" has ", " had "}}) {
-            for (std::size_t at = told.find(now); at != std::string::npos; at = told.find(now, at + then.size()))
-                told.replace(at, now.size(), then);
-        }
-        parts.push_back("Once upon a time, there was" + told.substr(0, told.size() - 1) + ".");
-    }
+    const std::string pronoun = pronounOf(premise.head);
     const bool openingOnly = lower.find("opening") != std::string::npos || lower.find("first lines") != std::string::npos ||
                              lower.find("first paragraph") != std::string::npos;
+    // The event of the premise: "finds a letter in a bottle addressed to her".
+    std::string event;
+    std::size_t eventAt = premise.head.find(" who ");
+    if (eventAt != std::string::npos) event = premise.head.substr(eventAt + 5);
+    else if (const std::string place = placeIn(who); !place.empty()) {
+        eventAt = who.find(place);
+        event = trimmed(premise.head.substr(eventAt + place.size()));
+    }
+    const std::string happened = event.empty() ? std::string() : toldInThePast(event);
+    // The premise, told in the past: "a hedgehog called Pim who was afraid of the dark".
+    std::string told = " " + trimmed(premise.head) + " ";
+    for (const auto& [now, then] : {std::pair<std::string_view, std::string_view>{" is ", " was "}, {" are ", " were "},
+                                    {" can't ", " couldn't "}, {" cannot ", " could not "}, {" has ", " had "}}) {
+        for (std::size_t at = told.find(now); at != std::string::npos; at = told.find(now, at + then.size()))
+            told.replace(at, now.size(), then);
+    }
+    const std::string onceUpon = "Once upon a time, there was" + told.substr(0, told.size() - 1) + ".";
+    std::vector<std::string> parts{"**" + title + "**"};
+    if (!openingOnly && onceUponATime && named) {
+        if (std::string story = bedtimeStory(character, pronoun, premise.head); !story.empty()) {
+            parts.push_back(onceUpon);
+            parts.push_back(std::move(story));
+            if (!plan.details.empty()) parts.push_back(joined(plan.details, " "));
+            return joined(parts, "\n\n");
+        }
+    }
+    if (openingOnly && !happened.empty() && !premise.head.empty() && (named || character.starts_with("the "))) {
+        // Its title names the character: "The Lighthouse Keeper".
+        const std::string place = placeIn(who);
+        std::string heading;
+        for (const std::string& word : piecesOf(character, " ")) heading += (heading.empty() ? "" : " ") + capitalised(word);
+        if (!place.empty()) heading += " in " + place;
+        parts = {"**" + heading + "**", storyOpening(w, character, place, pronoun, happened)};
+        for (const std::string& fact : premise.facts) parts.push_back(asSentence(fact));
+        if (!plan.details.empty()) parts.push_back(joined(plan.details, " "));
+        return joined(parts, "\n\n");
+    }
+    w.markOutline();
+    if (onceUponATime) parts.push_back(onceUpon);
     if (openingOnly) {
         parts.push_back("[First sentences: " + character + " on an ordinary day, and where they are]");
         parts.push_back("[A detail of the place that sets the mood]");

@@ -1,7 +1,8 @@
 // Toasts, poems and stories. A toast says the prompt's names and facts once
-// each, plainly; a poem or story this model cannot write well is an outline
-// of its form that names the subject once and gives each fact the prompt
-// mentions its own place.
+// each, plainly; a poem is written from the verse this model knows for its
+// theme, with the prompt's names and facts. A poem or story it cannot write
+// is an outline of its form that names the subject once and gives each fact
+// the prompt mentions its own place.
 #pragma once
 
 #include <string>
@@ -11,7 +12,7 @@
 namespace penloom::platform::draftbench::local {
 
 std::string toastDraft(const Writer& w);
-std::string verseOutline(const Writer& w);
-std::string storyOutline(const Writer& w);
+std::string verseDraft(const Writer& w);
+std::string storyDraft(const Writer& w);
 
 }  // namespace penloom::platform::draftbench::local

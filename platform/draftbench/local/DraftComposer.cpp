@@ -1354,14 +1354,14 @@ std::string writtenBy(const Writer& writer) {
         case Genre::socialPost: return socialPost(writer);
         case Genre::recommendation: return recommendationLetter(writer);
         case Genre::instructions: return instructionsDraft(writer);
-        case Genre::poem: return verseOutline(writer);
+        case Genre::poem: return verseDraft(writer);
         case Genre::reschedule: return rescheduleMessage(writer);
         case Genre::followUp: return followUpMessage(writer);
         case Genre::introduction: return introductionMessage(writer);
         case Genre::decline: return declineMessage(writer);
         case Genre::coverLetter: return coverLetter(writer);
         case Genre::description: return productDescription(writer);
-        case Genre::story: return storyOutline(writer);
+        case Genre::story: return storyDraft(writer);
         case Genre::speech: return speech(writer);
         case Genre::bio: return bio(writer);
         case Genre::letter: return generalLetter(writer);

@@ -2,6 +2,7 @@
 #include "platform/draftbench/local/OutlineDrafts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "platform/draftbench/local/DraftPhrasing.h"
@@ -92,6 +93,41 @@ std::vector<std::string> listedSteps(const std::string& prompt) {
     return steps;
 }
 
+// The ingredients a recipe's prompt gives: "..., I use 3 ripe bananas, 250 g
+// flour and 2 eggs", "...: 1 kg tomatoes, 1 onion, 500 ml stock", "she used
+// farmer's cheese and fried onions". Empty for a prompt that is no recipe.
+struct Ingredients {
+    std::vector<std::string> named;
+    bool all = false;  // every ingredient, not just those the person remembers
+};
+
+Ingredients ingredientsIn(const std::string& prompt) {
+    const std::string lower = lowerAscii(prompt);
+    const std::vector<Word> words = wordsOf(lower, 40);
+    const bool cooking = std::any_of(words.begin(), words.end(), [](const Word& word) {
+        return isOneOf(word.lower, {"making", "make", "cook", "cooking", "bake", "baking", "recipe", "prepare", "preparing"});
+    });
+    if (!cooking) return {};
+    for (std::string_view lead : {", i use ", ", i used ", ", she used ", ", he used ", ", we use ", ", we used ", " using ",
+                                  ", with "}) {
+        if (const std::size_t at = lower.find(lead); at != std::string::npos) {
+            std::vector<std::string> named = listPieces(prompt.substr(at + lead.size()));
+            // Amounts for each: the whole list, not what stood out.
+            const bool all = std::all_of(named.begin(), named.end(), [](const std::string& piece) { return hasDigit(piece); });
+            return {std::move(named), all};
+        }
+    }
+    // After a colon, amounts: "1 kg tomatoes, 1 onion".
+    if (const std::size_t colon = prompt.find(": "); colon != std::string::npos) {
+        std::vector<std::string> pieces = listPieces(prompt.substr(colon + 2));
+        const auto measured = std::count_if(pieces.begin(), pieces.end(), [](const std::string& piece) {
+            return !piece.empty() && std::isdigit(static_cast<unsigned char>(piece.front()));
+        });
+        if (pieces.size() >= 2 && measured * 2 > static_cast<std::ptrdiff_t>(pieces.size())) return {std::move(pieces), true};
+    }
+    return {};
+}
+
 // A message asked for before the steps: "a message to my team with the steps
 // to ...", "write to host Mateus ... and ask how to get the keys".
 bool isMessageAbout(const std::string& prompt) {
@@ -173,15 +209,21 @@ std::string instructionsDraft(const Writer& w) {
                                 : activity         ? taskHeading(*facts.task)
                                                    : "Instructions";
     std::vector<std::string> parts{"**" + heading + "**"};
-    std::vector<std::string> steps = listedSteps(plan.prompt);
+    const Ingredients ingredients = ingredientsIn(plan.prompt);
+    std::vector<std::string> steps = ingredients.named.empty() ? listedSteps(plan.prompt) : std::vector<std::string>{};
     const HowTo howTo = steps.empty() ? knownSteps(task.empty() ? plan.prompt : task) : HowTo{};
     if (!howTo.steps.empty()) steps = howTo.steps;
     const bool known = !steps.empty();
     if (!known) {
-        // Too little known of the task: its shape, with the places to fill.
+        // Too little known of the task: its shape, with the places to fill; a recipe's ingredients as the prompt gives them.
         w.markOutline();
         steps = {placeholder("What to have ready before you start"), placeholder("First step"), placeholder("Next step"),
                  placeholder("Next step"), placeholder("How to check that it worked")};
+        if (!ingredients.named.empty()) {
+            steps.front() = ingredients.all ? "Get the ingredients ready: " + andList(ingredients.named) + "."
+                                            : "Get the ingredients ready, with " + andList(ingredients.named) + ".";
+            steps.back() = placeholder("How to tell when it is ready");
+        }
     }
     std::vector<std::string> numbered;
     for (std::size_t k = 0; k < steps.size(); ++k) numbered.push_back(std::to_string(k + 1) + ". " + steps[k]);

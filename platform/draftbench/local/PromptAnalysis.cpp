@@ -1677,7 +1677,9 @@ PromptReading readPrompt(std::string_view prompt) {
                                            "icon", "logo", "painting", "photo"}) &&
                            !anyWord(words, {"attached", "my", "these", "this", "caption", "captions"});
     reading.asksForCurrentInformation =
-        anyWord(words, {"latest", "weather", "stocks", "scores"}) || anyPair(words, "current", "events") ||
+        // Weather as such ("weather and climate") is no news; today's weather is.
+        anyWord(words, {"latest", "stocks", "scores"}) || anyPair(words, "today's", "weather") ||
+        anyPair(words, "the", "weather") || anyPair(words, "weather", "forecast") || anyPair(words, "current", "events") ||
         anyPair(words, "today's", "news") || anyPair(words, "the", "news") || anyPair(words, "stock", "price") ||
         anyPair(words, "yesterday's", "game") || anyPair(words, "yesterday's", "match");
     reading.mostlyNonLatin = mostlyNonLatin(prompt);

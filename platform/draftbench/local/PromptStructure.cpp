@@ -185,6 +185,11 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
     return item;
 }
 
+std::string andList(const std::vector<std::string>& pieces) {
+    if (pieces.size() < 2) return pieces.empty() ? std::string() : pieces.front();
+    return joined(std::vector<std::string>(pieces.begin(), pieces.end() - 1), ", ") + " and " + pieces.back();
+}
+
 std::string phraseAfter(std::string_view prompt, std::string_view marker, std::initializer_list<std::string_view> stops) {
     const std::string lower = lowerAscii(prompt);
     const std::size_t at = lower.find(marker);
@@ -213,9 +218,10 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
     if (regionBegin == std::string::npos) {
         // "train vs plane vs car for ...": the items open the prompt after its verb.
         const std::size_t vs = lower.find(" vs");
-        if (vs == std::string::npos || vs > headEnd) return std::nullopt;
+        if (vs == std::string::npos || (vs > headEnd && colon == std::string::npos)) return std::nullopt;
         const std::size_t table = lower.find("table ");
-        regionBegin = table != std::string::npos && table < vs ? lower.find(' ', table + 6) : 0;
+        // "comparison table: A vs B, price": the items follow the colon.
+        regionBegin = vs > headEnd ? headEnd : table != std::string::npos && table < vs ? lower.find(' ', table + 6) : 0;
         if (regionBegin == std::string::npos) return std::nullopt;
         while (regionBegin < lower.size() && lower[regionBegin] == ' ') ++regionBegin;
         for (std::string_view lead : {"comparing ", "of "}) {
@@ -271,6 +277,11 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
         const std::string_view after = std::string_view(text).substr(colon + 2);
         if (comparison.items.size() >= 2) {
             if (comparison.attributes.empty()) comparison.attributes = attributesOf(after);
+        } else if (const std::size_t comma = after.find(", "), vs = lowerAscii(after).find(" vs");
+                   vs != std::string::npos && vs < comma && comma != std::string::npos) {
+            // "Toyota Corolla vs Honda Civic vs Mazda 3, price, fuel economy": the items, then what they are compared by.
+            comparison.items = namedItemsOf(listPieces(after.substr(0, comma)), false);
+            if (comparison.attributes.empty()) comparison.attributes = attributesOf(after.substr(comma + 2));
         } else {
             comparison.items = namedItemsOf(listPieces(after), true);
         }

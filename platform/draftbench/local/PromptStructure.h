@@ -36,6 +36,9 @@ NamedItem namedItemOf(std::string_view piece, bool withValues);
 // The items a table compares; none when the prompt names fewer than two.
 std::optional<Comparison> comparisonIn(std::string_view prompt);
 
+// Pieces said as a list: "A, B and C".
+std::string andList(const std::vector<std::string>& pieces);
+
 // Text after `marker` (case-insensitive) up to the first of `stops` or the end; empty when absent.
 std::string phraseAfter(std::string_view prompt, std::string_view marker, std::initializer_list<std::string_view> stops);
 

@@ -10,6 +10,7 @@
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
 #include "platform/draftbench/local/PlainMessages.h"
+#include "platform/draftbench/local/PromptStructure.h"
 #include "platform/draftbench/local/TextScan.h"
 #include "platform/draftbench/local/TopicIdeas.h"
 
@@ -324,6 +325,32 @@ std::string speech(const Writer& w) {
                                  placeholder("One thing that stood out") + ".");
         }
         paragraphs.push_back("From all of us: thank you. We couldn't have done it without you.");
+        return asText(plan, paragraphs);
+    }
+    // A welcome for people new to a place: "for new students at the language school, they come from 14 countries".
+    const std::string newcomers = phraseAfter(plan.prompt, "speech for ", {", ", "; ", ". "});
+    if (has({"welcome", "welcoming"}) && isOneOf(lowerAscii(newcomers.substr(0, newcomers.find(' '))), {"new", "our", "the", "all"}) &&
+        lowerAscii(newcomers).find("new ") != std::string::npos) {
+        std::string welcomed = newcomers;
+        for (std::string_view determiner : {"our ", "the ", "all "}) {
+            if (lowerAscii(welcomed).starts_with(determiner)) welcomed.erase(0, determiner.size());
+        }
+        paragraphs.push_back("Good morning, everyone, and a very warm welcome to all our " + welcomed + ".");
+        // What the prompt says of them, said to them: "they come from 14 countries".
+        const std::size_t comma = plan.prompt.find(", ", plan.prompt.find(newcomers) + newcomers.size());
+        if (comma != std::string::npos) {
+            std::string said = trimmed(std::string_view(plan.prompt).substr(comma + 2));
+            while (!said.empty() && (said.back() == '.' || said.back() == '!')) said.pop_back();
+            if (lowerAscii(said).starts_with("they ")) {
+                paragraphs.push_back(asSentence("You " + said.substr(5)) +
+                                     " That mix of languages, cultures and stories is one of the best things about this place.");
+            }
+        }
+        if (plan.length != Length::brief) {
+            paragraphs.push_back("Nobody expects you to know everything on your first day, so please ask: everyone here was new "
+                                 "once, and we are all here to help.");
+        }
+        paragraphs.push_back("We're very glad you're here. Welcome!");
         return asText(plan, paragraphs);
     }
     if (!has({"toast", "wedding", "birthday", "retirement", "anniversary", "engagement"})) {

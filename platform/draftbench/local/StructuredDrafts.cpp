@@ -7,6 +7,8 @@
 
 #include "platform/draftbench/local/AgendaDrafts.h"
 #include "platform/draftbench/local/CreativeDrafts.h"
+#include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/ExplanationDrafts.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
 #include "platform/draftbench/local/PromptStructure.h"
 #include "platform/draftbench/local/SubjectLists.h"
@@ -45,7 +47,7 @@ std::optional<Kind> kindAskedFor(const std::string& prompt) {
         // "What should I pack for a weekend in Paris?"
         if (word == "pack" && k + 1 < words.size() && words[k + 1].lower == "for" && words[0].lower == "what") return Kind::list;
         if (word == "toast") return Kind::toast;
-        if (isOneOf(word, {"poem", "haiku", "limerick", "sonnet", "verse", "rhyme"})) return Kind::verse;
+        if (isOneOf(word, {"poem", "haiku", "limerick", "sonnet", "verse", "rhyme", "rhyming"})) return Kind::verse;
         if (word == "story" || word == "tale") return Kind::story;
     }
     return std::nullopt;
@@ -63,6 +65,31 @@ bool isHeadcount(const std::string& piece) {
     const std::vector<Word> words = wordsOf(piece, 3);
     return words.size() == 2 && isNumber(words[0].text) &&
            isOneOf(words[1].lower, {"children", "kids", "people", "adults", "guests", "persons"});
+}
+
+// What the list is for rather than a thing on it: "30 guests", "3 days", "two
+// client meetings", "staying in mountain huts", "on a budget", "buffet".
+bool isContext(const std::string& piece) {
+    const std::vector<Word> words = wordsOf(piece, 4);
+    if (words.empty()) return false;
+    const std::string& first = words[0].lower;
+    return isHeadcount(piece) || isNumber(words[0].text) ||
+           isOneOf(first, {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "staying", "on",
+                           "in", "at", "with", "without", "near", "travelling", "traveling", "flying", "driving"}) ||
+           (words.size() == 1 && isOneOf(first, {"buffet", "barbecue", "bbq", "picnic", "potluck", "vegetarian", "vegan",
+                                                 "outdoors", "indoors", "cheap", "budget"}));
+}
+
+// "she loves lemon cake": the thing loved belongs on the list.
+std::string lovedThing(const std::string& piece) {
+    const std::vector<Word> words = wordsOf(piece, 12);
+    for (std::size_t k = 0; k + 1 < words.size() && k < 3; ++k) {
+        if (isOneOf(words[k].lower, {"loves", "likes", "love", "like", "adores", "wants"})) {
+            const auto from = static_cast<std::size_t>(words[k + 1].text.data() - piece.data());
+            return capitalised(trimmed(piece.substr(from)));
+        }
+    }
+    return {};
 }
 
 // A list of the prompt's subject: the items it names, then those the model
@@ -100,7 +127,11 @@ std::string subjectList(const Writer& w) {
     const std::size_t colon = heading.find(": ");
     const std::size_t comma = heading.find(", ");
     if (colon != std::string::npos) {
-        for (std::string& piece : listPieces(heading.substr(colon + 2))) named.push_back(capitalised(piece));
+        for (std::string& piece : listPieces(heading.substr(colon + 2))) {
+            if (const std::string loved = lovedThing(piece); !loved.empty()) named.push_back(loved);
+            else if (isContext(piece)) headcounts.push_back(piece);
+            else named.push_back(capitalised(piece));
+        }
         heading.erase(colon);
     } else if (comma != std::string::npos) {
         for (const std::string& clause : piecesOf(heading.substr(comma + 2), ",")) {
@@ -109,8 +140,8 @@ std::string subjectList(const Writer& w) {
             if (first.empty() || (!reasons && isOneOf(first[0].lower, {"i", "we", "i'm", "we're", "it", "there", "my", "our"})))
                 continue;
             for (std::string& piece : listPieces(clause)) {
-                const std::vector<Word> words = wordsOf(piece, 3);
-                if (isHeadcount(piece) || (!words.empty() && isNumber(words[0].text))) headcounts.push_back(piece);
+                if (const std::string loved = lovedThing(piece); !loved.empty()) named.push_back(loved);
+                else if (isContext(piece)) headcounts.push_back(piece);
                 else if (!isCondition(piece)) named.push_back(capitalised(piece));
             }
         }
@@ -202,15 +233,13 @@ std::string explained(const Writer& w) {
             break;
         }
     }
-    // Told to the reader: "how she can listen" is how you can.
-    if (!reader.empty()) {
-        subject = " " + subject + " ";
-        for (std::string_view pronoun : {" she ", " he ", " they "}) {
-            for (std::size_t at = subject.find(pronoun); at != std::string::npos; at = subject.find(pronoun, at + 5))
-                subject.replace(at, pronoun.size(), " you ");
-        }
-        subject = addressed(trimmed(subject));
+    // How plainly to say it is no part of the subject.
+    for (std::string_view plainly : {" in simple words", " in simple terms", " in plain english", " in plain words", " simply"}) {
+        if (lowerAscii(subject).ends_with(plainly)) subject.erase(subject.size() - plainly.size());
     }
+    // Told to the reader: "what to do if she gets one" is what to do if you get one.
+    if (!reader.empty()) subject = addressed(saidToThem(subject));
+    if (std::string text = writtenExplanation(w, subject, reader); !text.empty()) return text;
     DraftPlan plan = w.plan();
     if (!reader.empty()) plan.facts.audience = reader;
     const Writer writer(plan);
@@ -236,8 +265,8 @@ std::string structuredDraft(const Writer& w) {
         case Kind::steps: return instructionsDraft(w);
         case Kind::list: return subjectList(w);
         case Kind::toast: return toastDraft(w);
-        case Kind::verse: return verseOutline(w);
-        case Kind::story: return storyOutline(w);
+        case Kind::verse: return verseDraft(w);
+        case Kind::story: return storyDraft(w);
         case Kind::explanation: return explained(w);
     }
     return {};

@@ -111,7 +111,7 @@ const Subject kSubjects[] = {
       "Clean the old place and read the meters", "Hand over the keys"},
      true},
     {{"party", "birthday"},
-     {"Plates, cups and napkins", "Juice and water", "Birthday candles", "Balloons", "Crisps and fruit", "Party bags"}},
+     {"Plates, cups and napkins", "Juice and water", "Birthday candles", "Balloons and decorations", "Crisps and fruit"}},
     {{"party", "birthday"},
      {"Pick the date and time", "Write the guest list", "Send the invitations", "Plan the food and drinks", "Order or bake the cake",
       "Buy candles, plates, cups and napkins", "Plan games or activities", "Get decorations and balloons"},

@@ -12,7 +12,7 @@
 namespace penloom::platform::draftbench::local {
 namespace {
 
-enum class ValueKind { money, weight, hours, dates, day, capacity, rooms, speed, size, number, text };
+enum class ValueKind { money, weight, hours, dates, day, capacity, rooms, speed, size, number, experience, text };
 
 bool has(const std::string& lower, std::initializer_list<std::string_view> marks) {
     return std::any_of(marks.begin(), marks.end(), [&](std::string_view mark) { return lower.find(mark) != std::string::npos; });
@@ -45,6 +45,7 @@ ValueKind kindOf(const std::string& value) {
         (words.size() == 1 && words[0].lower.ends_with("k") && words[0].lower.size() > 1))
         return ValueKind::money;
     if (word({"kg", "g", "lb", "lbs"})) return ValueKind::weight;
+    if (word({"yrs", "yr"}) || (word({"years", "year"}) && word({"experience"}))) return ValueKind::experience;
     if (word({"mbit", "gbit", "mbps"})) return ValueKind::speed;
     if (word({"guests", "people", "seats", "children"})) return ValueKind::capacity;
     if (word({"rooms", "room", "bedrooms"})) return ValueKind::rooms;
@@ -58,6 +59,10 @@ ValueKind kindOf(const std::string& value) {
         if ((lower[k] == '-' || lower[k] == ':') && std::isdigit(static_cast<unsigned char>(lower[k - 1])) &&
             std::isdigit(static_cast<unsigned char>(lower[k + 1])))
             range = true;
+    }
+    // "6am-11pm".
+    for (const Word& w : words) {
+        if (hasDigit(w.lower) && (w.lower.ends_with("am") || w.lower.ends_with("pm"))) range = true;
     }
     if (range || word({"24h", "open"}) || (lower.ends_with("h") && words.size() == 1)) return ValueKind::hours;
     if (amountOf(lower)) return ValueKind::number;
@@ -80,8 +85,20 @@ std::string columnOf(ValueKind kind, const std::string& lowerPrompt) {
         case ValueKind::speed: return "Speed";
         case ValueKind::size: return "Size";
         case ValueKind::number: return has(lowerPrompt, {"quote"}) ? "Quote" : "Price";
+        case ValueKind::experience: return "Experience";
         case ValueKind::text: break;
     }
+    return "Notes";
+}
+
+// The column of a value in words: "available March" and "needs visa" say
+// when someone can start; "Java" is a candidate's skill.
+std::string textColumnOf(const std::string& value, const std::string& lowerPrompt) {
+    const std::string lower = lowerAscii(value);
+    if (lower.starts_with("available") || lower.starts_with("needs ") || lower.starts_with("can start") ||
+        lower.starts_with("starts ") || lower.starts_with("free from"))
+        return "Available";
+    if (has(lowerPrompt, {"candidate", "applicant", "hire", "hiring", "developer", "freelancer"})) return "Skills";
     return "Notes";
 }
 
@@ -100,6 +117,7 @@ bool answers(const std::string& attribute, ValueKind kind) {
         case ValueKind::rooms: return has(lower, {"room"});
         case ValueKind::speed: return has(lower, {"speed"});
         case ValueKind::size: return has(lower, {"size", "screen"});
+        case ValueKind::experience: return has(lower, {"experience", "years"});
         case ValueKind::text: break;
     }
     return false;
@@ -157,6 +175,31 @@ std::optional<Column> trailingColumn(std::vector<NamedItem>& items) {
     return std::nullopt;
 }
 
+// "the chore rota for Ana, Tobi and me: kitchen, bathroom, hallway, bins,
+// rotating each week": a week a row, a person a column, and each chore moving
+// on to the next person every week, so that everyone does each in turn.
+std::string rotaTable(const std::vector<NamedItem>& people, const std::vector<std::string>& chores) {
+    std::string header = "| |";
+    std::string rule = "| --- |";
+    for (const NamedItem& person : people) {
+        header += " " + cell(person.name) + " |";
+        rule += " --- |";
+    }
+    std::vector<std::string> lines{header, rule};
+    for (std::size_t week = 0; week < people.size(); ++week) {
+        std::string line = "| Week " + std::to_string(week + 1) + " |";
+        for (std::size_t person = 0; person < people.size(); ++person) {
+            std::vector<std::string> duties;
+            for (std::size_t chore = 0; chore < chores.size(); ++chore) {
+                if ((chore + week) % people.size() == person) duties.push_back(duties.empty() ? chores[chore] : lowerAscii(chores[chore]));
+            }
+            line += " " + cell(duties.empty() ? std::string("-") : joined(duties, " and ")) + " |";
+        }
+        lines.push_back(line);
+    }
+    return joined(lines, "\n");
+}
+
 }  // namespace
 
 std::string itemTable(const Writer& w) {
@@ -181,6 +224,19 @@ std::string itemTable(const Writer& w) {
                           return item.values.size() == 1 && amountOf(item.values.front());
                       });
     if (sums && comparison->attributes.empty()) return budgetTable(items);
+    if (has(lowerPrompt, {"rota", "chore", "cleaning"}) && has(lowerPrompt, {"rotat", "each week", "every week", "take turns"})) {
+        std::vector<std::string> chores = comparison->attributes;
+        std::erase_if(chores, [](const std::string& chore) {
+            return has(lowerAscii(chore), {"rotat", "each week", "every week", "take turns", "weekly"});
+        });
+        const bool plain = std::all_of(items.begin(), items.end(), [](const NamedItem& item) { return item.values.empty(); });
+        if (plain && chores.size() >= 2) {
+            std::string table = rotaTable(items, chores);
+            if (!comparison->title.empty()) table = "**" + cell(comparison->title) + "**\n\n" + table;
+            if (!w.plan().details.empty()) table += "\n\n" + joined(w.plan().details, " ");
+            return table;
+        }
+    }
 
     // Columns: the attributes named, then a column for each kind of value the prompt states.
     std::vector<std::string> columns = comparison->attributes;
@@ -201,7 +257,9 @@ std::string itemTable(const Writer& w) {
             // With the attributes named and values for each, the values fill them in order.
             if (!column && !comparison->attributes.empty() && items[row].values.size() == comparison->attributes.size())
                 column = static_cast<std::size_t>(&value - items[row].values.data());
-            const std::size_t index = column ? *column : columnIndex(columnOf(kind, lowerPrompt));
+            const std::size_t index = column                     ? *column
+                                      : kind == ValueKind::text ? columnIndex(textColumnOf(value, lowerPrompt))
+                                                                : columnIndex(columnOf(kind, lowerPrompt));
             if (cells[row].size() <= index) cells[row].resize(index + 1);
             std::string& target = cells[row][index];
             target += (target.empty() ? "" : "; ") + value;

@@ -108,7 +108,7 @@ const Case kCases[] = {
     {"Write a product description for a handmade ceramic coffee mug",
      {"**Handmade Ceramic Coffee Mug**", "handmade ceramic coffee mug", "Material: ceramic"}, {"Dear", "[Your Name]"}},
     {"Write the opening of a story about a lighthouse keeper who finds a message in a bottle",
-     {"The lighthouse keeper", "finds a message in a bottle"}, {"Dear", "[Recipient"}},
+     {"The lighthouse keeper", "found a message in a bottle"}, {"Dear", "[Recipient"}},
     {"Write a short story opening set in a rainy city", {"in a rainy city"}, {"Dear"}},
     {"Write a story about a dragon who is afraid of the dark", {"A dragon who is afraid of the dark", "[Turning point"},
      {"Then the dragon is afraid", "kettle"}},
@@ -271,7 +271,7 @@ const FactCase kFactCases[] = {
      {"Congratulations"}},
     {"Write a thank-you message to the volunteers who organized the charity run", {"organizing the charity run"},
      {"Thank you"}},
-    {"Write a short poem about rain in the city", {"**Rain in the city**"}, {"[Stanza 1"}},
+    {"Write a short poem about rain in the city", {"**Rain in the city**"}, {"\\\n"}},
     // A reminder says what to remember to the one reminded: "he" of the prompt is "you",
     // an instruction after a comma is a request, a group is greeted as one.
     {"Remind Jonas that the rent is due on Friday and he still owes me 40 euros for the gas bill",
@@ -598,9 +598,9 @@ TEST(DraftQualityTest, NoticesAndPostsHaveNoLetterFraming) {
 // prompt's words and the answer says that a model server writes it better;
 // never an essay on why the subject matters.
 TEST(DraftQualityTest, AnUnknownSubjectGetsAnHonestOutlineAndANotice) {
-    for (const char* prompt : {"Give instructions for assembling a bookshelf", "Explain how compound interest works",
-                               "Make a shopping list for a Sunday roast", "Write a poem about autumn rain",
-                               "Write a haiku about morning coffee", "Write a limerick about a forgetful penguin",
+    for (const char* prompt : {"Give instructions for assembling a bookshelf", "Explain how a heat pump works",
+                               "Make a shopping list for a Sunday roast", "Write a poem about my first car",
+                               "Write a haiku about quantum physics", "Write a limerick about a forgetful penguin",
                                "Write a story about a robot who learns to garden", "Write a list of board games for teenagers",
                                "Make a checklist for opening a small shop"}) {
         Chat chat;

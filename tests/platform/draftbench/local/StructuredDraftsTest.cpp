@@ -8,24 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/draftbench/local/LocalModelChat.h"
+#include "tests/platform/draftbench/local/DraftCases.h"
 
 namespace penloom::platform::draftbench::local::structured {
 namespace {
 
-int occurrences(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-    return count;
-}
-
-struct Case {
-    const char* prompt;
-    std::vector<std::string> once;     // each exactly once
-    std::vector<std::string> present;  // the kind's marks
-    std::vector<std::string> absent;
-    bool outline;                      // bracketed places and the notice that a model server writes it better
-};
+using cases::DraftCase;
+using Case = DraftCase;
 
 // Filler that fits none of these prompts.
 const std::vector<std::string> kFiller = {"[Details]", "[Item]\n[Item]", "[The short answer", "[An everyday example]",
@@ -126,10 +115,9 @@ const Case kCases[] = {
     {"List 8 things to do on a rainy day with kids", {"1. Build a blanket fort", "8. "}, {}, {"9. "}, false},
     {"Make a checklist for preparing a garden for winter", {"**Checklist for preparing a garden for winter**"}, {"- ["},
      {"herbs", "Start with"}, true},
-    // Explanations: an outline shaped by the question asked, for the reader named.
+    // Explanations: what the model knows, told to the reader named; else an outline shaped by the question asked.
     {"explain to my grandma what a podcast is and how she can listen to one",
-     {"**What a podcast is and how you can listen to one**", "in words my grandma will follow", "1. ["}, {}, {"A few words about"},
-     true},
+     {"**What a podcast is and how you can listen to one**", "A podcast is"}, {"1. ", "4. "}, {"[", "she can"}, false},
     {"Write a short explanation for customers of why our delivery times are longer in December",
      {"**Why our delivery times are longer in December**", "in words customers will follow", "- [First reason]"}, {}, {}, true},
     // Toasts: each name and fact once, plainly.
@@ -144,31 +132,23 @@ const Case kCases[] = {
      {"to Antwerp"}, false},
     {"Write a toast for my sister's wedding; her name is Clara and her husband is Tom",
      {"to Clara and Tom", "Her name is Clara and her husband is Tom."}, {}, {}, false},
-    {"Explain why the sky is blue to a ten-year-old", {"**Why the sky is blue**", "in words a ten-year-old will follow"}, {},
-     {}, true},
-    // Poems and stories: the form's outline, naming the subject once and giving each fact its place.
+    {"Explain why the sky is blue to a ten-year-old", {"**Why the sky is blue**"}, {"sunsets"}, {"ten-year-old", "["}, false},
+    // Poems and stories: written from the verse and story shapes the model knows, with the prompt's names and facts.
     {"Write a funny limerick about a cat named Sir Reginald who steals socks",
-     {"A cat named Sir Reginald", "introduce Sir Reginald", "steals socks"}, {"[Line 5"}, {}, true},
+     {"**A cat named Sir Reginald**", "Sir Reginald steals socks, so they say,"}, {}, {"["}, false},
     {"poem for my wife Yuki on our 10th anniversary, mention the rainy day we met in Kyoto",
-     {"Yuki", "the rainy day we met in Kyoto", "10th anniversary"}, {"[Stanza 1"}, {"mention"}, true},
+     {"I still remember the rainy day we met in Kyoto", "10th anniversary"}, {"Yuki"}, {"mention", "["}, false},
     {"Write a bedtime story for a 5-year-old about a hedgehog called Pim who is afraid of the dark",
-     {"**Pim**", "Once upon a time, there was a hedgehog called Pim who was afraid of the dark."}, {"[Ending: a calm"}, {}, true},
+     {"**Pim**", "Once upon a time, there was a hedgehog called Pim who was afraid of the dark.", "Goodnight, Pim."}, {}, {"["},
+     false},
     {"story opening: a boy in Lagos discovers his grandmother's old radio can pick up voices from the future",
-     {"grandmother's old radio", "the boy"}, {"[First sentences"}, {"[Main Character]"}, true},
+     {"**The Boy in Lagos**", "he discovered his grandmother's old radio could pick up voices from the future."}, {}, {"["},
+     false},
+    // A poem on a subject the model has no verse for stays an outline.
+    {"Write a sonnet about quantum computing", {}, {"[Lines 1-4"}, {}, true},
 };
 
-TEST(StructuredDraftsTest, EachDraftIsOfTheKindAskedForAndHoldsEveryFactOnce) {
-    for (const Case& c : kCases) {
-        Chat chat;
-        const Draft draft = chat.send(firstTurn(c.prompt));
-        const std::string& body = draft.body;
-        for (const std::string& fact : c.once) EXPECT_EQ(occurrences(body, fact), 1) << c.prompt << "\nonce: " << fact << "\n" << body;
-        for (const std::string& mark : c.present) EXPECT_TRUE(contains(body, mark)) << c.prompt << "\nkind: " << mark << "\n" << body;
-        for (const std::string& part : c.absent) EXPECT_FALSE(contains(body, part)) << c.prompt << "\nhas: " << part << "\n" << body;
-        for (const std::string& part : kFiller) EXPECT_FALSE(contains(body, part)) << c.prompt << "\nfiller: " << part << "\n" << body;
-        EXPECT_EQ(draft.notices.size(), c.outline ? 1u : 0u) << c.prompt << "\n" << body;
-    }
-}
+TEST(StructuredDraftsTest, EachDraftIsOfTheKindAskedForAndHoldsEveryFactOnce) { cases::expectDrafts(kCases, kFiller, false); }
 
 // The items and attributes of a comparison, read from the prompt's own words.
 TEST(StructuredDraftsTest, ReadsTheItemsAndAttributesAComparisonNames) {

@@ -1,0 +1,260 @@
+// Plain explanations, written for anyone: second person, short sentences.
+#include "platform/draftbench/local/ExplanationDrafts.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/PromptStructure.h"
+#include "platform/draftbench/local/TextScan.h"
+
+namespace penloom::platform::draftbench::local {
+namespace {
+
+struct Known {
+    // Each group needs one of its words in the subject.
+    std::initializer_list<std::initializer_list<std::string_view>> groups;
+    std::string_view text;  // "{scam}" is the kind of message a scam comes as
+    bool answersWhy = false;  // the text says why ("why the sky is blue"), not only what or how
+};
+
+constexpr std::string_view kScam =
+    "A {scam} is a fake message that pretends to come from someone you trust, such as your bank, a delivery company or "
+    "a well-known shop. It tries to trick you into giving away passwords, bank details or money.\n\n"
+    "Signs to look out for:\n"
+    "- It wants you to act at once: \"Your account will be closed today\".\n"
+    "- It asks you to click a link, or to confirm your password, PIN or card details.\n"
+    "- The sender's address or number looks odd, or doesn't match the company's real name.\n"
+    "- It greets you as \"Dear customer\" instead of by your name, or has spelling mistakes.\n"
+    "- It offers a prize, a refund or a parcel you weren't expecting.\n\n"
+    "What to do if you get one:\n"
+    "1. Don't click any links and don't open anything attached.\n"
+    "2. Don't reply, and never send a password or bank details in a message.\n"
+    "3. If you're not sure, contact the company yourself, with the phone number on its website or on your card, not the "
+    "one in the message.\n"
+    "4. Delete it, or mark it as spam.\n"
+    "5. If you've already clicked or typed in any details, change your password straight away and call your bank.";
+
+const Known kKnown[] = {
+    {{{"compound"}, {"interest"}},
+     "Compound interest is interest that earns interest of its own.\n\n"
+     "When you keep money in a savings account, the bank pays you a little extra for keeping it there: that extra is "
+     "interest. With compound interest, the interest is added to your savings, so the next time the bank pays interest, "
+     "it pays it on the bigger amount.\n\n"
+     "For example, say you save £100 and the bank pays 10% a year. After one year you have £110. In the second year you "
+     "earn 10% of £110, which is £11, so you have £121. In the third year you earn £12.10, and so on: your money grows a "
+     "little faster every year.\n\n"
+     "It works the same way when you borrow: the interest on a debt can grow in just the same way. That is why it pays "
+     "to start saving early, and to pay debts off quickly."},
+    {{{"weather"}, {"climate"}},
+     "Weather is what the sky and the air are doing right now, or over the next few days: sunshine, rain, wind, and how "
+     "warm or cold it is. It can change from one hour to the next.\n\n"
+     "Climate is the usual weather of a place over a long time, normally 30 years or more. It tells you what to expect, "
+     "not what you will get on a particular day: a hot, dry summer in Spain, a wet autumn in Scotland.\n\n"
+     "A simple way to remember it: weather is what you get today; climate is what you expect. One cold week doesn't "
+     "change the climate, just as one bad day doesn't change who you are. When the climate changes, it is the pattern "
+     "over many years that shifts, such as summers getting hotter on average."},
+    {{{"phishing"}}, kScam},
+    {{{"scam", "scams", "fraud"}, {"email", "emails", "text", "texts", "message", "messages", "call", "calls", "sms"}}, kScam},
+    {{{"inflation"}},
+     "Inflation means prices going up over time, so that the same money buys a little less than it did before.\n\n"
+     "For example, if a loaf of bread costs £1.00 this year and inflation is 5%, a similar loaf costs about £1.05 next "
+     "year. One loaf doesn't matter much, but when most prices rise together, everything from food to rent to bus fares "
+     "costs more.\n\n"
+     "Prices rise when it costs more to make and move things, for example when energy gets dearer, or when people want to "
+     "buy more than there is to sell. A little inflation, about 2% a year, is normal, and it is what most central banks "
+     "aim for. When it is much higher, money that sits in savings loses value quickly, and pay that doesn't rise as fast "
+     "buys less."},
+    {{{"budget", "budgeting"}},
+     "A budget is a plan for your money: how much comes in, and where it will go, before you spend it.\n\n"
+     "To make one:\n"
+     "1. Write down the money you get each month, such as pocket money or pay.\n"
+     "2. List what you have to pay for, such as food, bills or bus fares.\n"
+     "3. Decide how much goes to things you'd like, and how much you'll save.\n"
+     "4. Check that the money going out is not more than the money coming in.\n\n"
+     "For example, if you get £20 a month, you might plan £5 for savings, £10 for things you need and £5 for treats. "
+     "Then, when something costs more than you planned, you know that you need to spend less somewhere else, or wait and "
+     "save up for it."},
+    {{{"vaccine", "vaccines", "vaccination", "vaccinations", "jab", "jabs"}},
+     "A vaccine teaches your body to fight a germ before you ever meet it.\n\n"
+     "Your body has a defence system, the immune system, that learns to recognise germs and fight them off. Without a "
+     "vaccine, it usually learns by getting ill first. A vaccine gives it a safe preview instead: a weakened or harmless "
+     "part of the germ, or instructions for making one, that can't make you properly ill.\n\n"
+     "Your immune system studies it and makes antibodies and memory cells that remember what the germ looks like. Then, "
+     "if the real germ ever gets into your body, your defences recognise it at once and fight it off before it can make "
+     "you seriously ill.\n\n"
+     "Some vaccines need a second dose or a booster to keep that memory strong. And when many people are vaccinated, the "
+     "germ finds it hard to spread, which also protects people who can't have the vaccine."},
+    {{{"password"}, {"manager", "managers"}},
+     "A password manager is an app that remembers all your passwords for you, locked safely behind one main password.\n\n"
+     "Instead of using the same easy password everywhere, or writing your passwords down on paper, you keep them in the "
+     "password manager. It can also make up a long, strong password for each website and fill it in for you when you "
+     "log in.\n\n"
+     "You only have to remember one password: the one that opens the password manager. Make it long, and never share it "
+     "with anyone. Most password managers work on your phone and on your computer, so your passwords are with you on "
+     "both."},
+    {{{"sky"}, {"blue"}},
+     "Sunlight looks white, but it is really a mix of all the colours of the rainbow.\n\n"
+     "On its way to you, sunlight passes through the air, which is made of tiny particles, far too small to see. These "
+     "particles scatter blue light much more than red or yellow light, because blue light travels in shorter, choppier "
+     "waves. So the blue light is bounced all around the sky and reaches your eyes from every direction, and the whole "
+     "sky looks blue.\n\n"
+     "At sunrise and sunset, the sunlight has to travel through much more air to reach you. Most of the blue is scattered "
+     "away before it gets to you, and the reds and oranges are left: that is why sunsets glow red and orange.",
+     true},
+    {{{"two-factor", "2fa", "two-step"}},
+     "Two-factor authentication means proving it is really you in two ways when you log in: with something you know, "
+     "your password, and with something you have, usually your phone.\n\n"
+     "After you type your password, the website sends a short code to your phone by text or in an app, or asks you to "
+     "tap \"Yes, it's me\" on your phone. Only with both can you get in.\n\n"
+     "That way, even if someone finds out your password, they still can't get into your account without your phone. "
+     "Never tell anyone one of these codes: your bank or any real company will never ask you for it."},
+    {{{"cloud"}, {"storage", "backup", "drive"}},
+     "Cloud storage means keeping your files, such as photos and documents, on a company's computers over the internet, "
+     "instead of only on your own phone or computer.\n\n"
+     "You log in with your account, and your files are there on any device you use: your phone, a tablet or a computer. "
+     "If your phone is lost or broken, your photos are still safe in the cloud.\n\n"
+     "Well-known examples are iCloud, Google Drive, OneDrive and Dropbox. Most give you some space for free and charge a "
+     "monthly fee for more. Protect the account with a strong password, because anyone who gets into it can see your "
+     "files."},
+    {{{"mortgage", "mortgages"}},
+     "A mortgage is a loan from a bank or building society to buy a home.\n\n"
+     "You pay part of the price yourself, the deposit, and the lender pays the rest. You then pay the lender back every "
+     "month, with interest, over a long time, often 25 years or more. The interest rate can be fixed for a few years or "
+     "move up and down with the market, which changes how much you pay each month.\n\n"
+     "The home is the lender's security: if you stop keeping up with the payments, the lender can take it back and sell "
+     "it. That is why it matters to borrow only what you can afford to repay, even if interest rates rise."},
+    {{{"credit"}, {"score", "rating"}},
+     "A credit score is a number that shows lenders how reliably you have paid back money in the past.\n\n"
+     "Banks, phone companies and shops look at it when you ask for a loan, a credit card, a phone contract or a mortgage. "
+     "A higher score makes it easier to be accepted, and often at a lower interest rate.\n\n"
+     "Paying bills and loans on time and using only part of your credit limit help your score. Missed payments, and "
+     "applying for a lot of credit in a short time, bring it down. You can check your own "
+     "score for free with the credit reference agencies, and checking it does not lower it."},
+    {{{"podcast", "podcasts"}},
+     "A podcast is like a radio programme that you can listen to whenever you like. People record talks, interviews or "
+     "stories about all sorts of subjects, from cooking to history, and new episodes usually come out regularly, often "
+     "every week. Most podcasts are free.\n\n"
+     "To listen to one:\n"
+     "1. On a phone or tablet, open a podcast app: Podcasts on an iPhone or iPad; on Android, an app such as Spotify.\n"
+     "2. Tap Search and type the name of the podcast, or a subject you like.\n"
+     "3. Tap the podcast, then tap an episode to play it.\n"
+     "4. Tap Follow or Subscribe, and new episodes will appear by themselves.\n\n"
+     "You can also listen on a computer: search for the podcast's name on the internet and press play on its website."},
+};
+
+// "why the trains were late this morning": the statement the question asks about.
+bool opensWith(const std::string& lower, std::initializer_list<std::string_view> starts) {
+    return std::any_of(starts.begin(), starts.end(), [&](std::string_view start) { return lower.starts_with(start); });
+}
+
+// A clause ("the filters are being replaced") rather than a noun phrase
+// ("signal failure at Didcot").
+bool isCauseClause(const std::string& phrase) {
+    const std::vector<Word> words = wordsOf(phrase, 20);
+    return std::any_of(words.begin(), words.end(), [](const Word& word) {
+        return isOneOf(word.lower, {"is", "are", "was", "were", "has", "have", "had", "will", "can", "could", "need",
+                                    "needs", "went", "broke", "did", "didn't", "isn't", "aren't", "wasn't", "weren't"});
+    });
+}
+
+// Why something is or was so, from the reasons the prompt gives after its
+// question: the statement, its cause, what followed, and a word to the
+// readers it affects. Empty without a reason given.
+std::string whyExplained(const Writer& w, std::string question, std::vector<std::string> facts, std::string reader) {
+    std::string lower = lowerAscii(question);
+    if (!lower.starts_with("why ") || facts.empty()) return {};
+    std::string statement = trimmed(question.substr(4));
+    // "to the passengers" closes the question.
+    for (std::string_view to : {" to the ", " to all ", " to our ", " to my "}) {
+        const std::size_t at = lowerAscii(statement).rfind(to);
+        if (at == std::string::npos || std::count(statement.begin() + static_cast<std::ptrdiff_t>(at + to.size()), statement.end(), ' ') > 2)
+            continue;
+        if (reader.empty()) reader = statement.substr(at + 4);
+        statement.erase(at);
+        break;
+    }
+    const std::string cause = facts.front();
+    std::string because;
+    const std::string lowerCause = lowerAscii(cause);
+    if (isCauseClause(cause)) because = "because " + cause;
+    else if (lowerCause.ends_with("costs") || lowerCause.ends_with("prices") || lowerCause.ends_with("bills"))
+        because = "because of rising " + cause;
+    else if (withoutDeterminer(cause)) because = "because of a " + cause;
+    else because = "because of " + cause;
+    std::vector<std::string> said{asSentence(statement + " " + because)};
+    // What followed: "delays of up to 40 minutes", "about 25 minutes late".
+    const std::vector<Word> subject = wordsOf(statement, 4);
+    const bool plural = subject.size() >= 2 && isPlural(std::string(subject[1].text));
+    for (std::size_t k = 1; k < facts.size(); ++k) {
+        const std::string lowerFact = lowerAscii(facts[k]);
+        if (opensWith(lowerFact, {"delays", "cancellations", "queues"})) said.push_back(asSentence("There were " + facts[k]));
+        else if (opensWith(lowerFact, {"about ", "around ", "up to ", "nearly ", "almost ", "over "}) || hasDigit(facts[k].substr(0, 3)))
+            said.push_back(asSentence((plural ? "They were " : "It was ") + facts[k]));
+        else said.push_back(asSentence(facts[k]));
+    }
+    lower = lowerAscii(statement);
+    const bool late = lower.find("late") != std::string::npos || lower.find("delay") != std::string::npos;
+    const bool closed = lower.find("closed") != std::string::npos || lower.find("cancel") != std::string::npos ||
+                        lower.find("not available") != std::string::npos || lower.find("out of") != std::string::npos;
+    const bool dearer = lower.find("going up") != std::string::npos || lower.find("rising") != std::string::npos ||
+                        lower.find("increase") != std::string::npos || lower.find("higher") != std::string::npos;
+    std::vector<std::string> parts;
+    // Readers named as a group are greeted: "Dear passengers".
+    const std::vector<Word> readerWords = wordsOf(reader, 4);
+    if (!readerWords.empty() && readerWords.size() <= 2 && isPlural(reader) &&
+        isOneOf(readerWords.back().lower, {"passengers", "customers", "parents", "members", "guests", "residents", "tenants",
+                                           "students", "visitors", "clients", "neighbours", "neighbors", "patients"}))
+        parts.push_back("Dear " + std::string(readerWords.back().text) + ",");
+    parts.push_back(joined(said, " "));
+    if (late) parts.push_back("We're sorry for the delay and for the trouble it caused, and thank you for your patience.");
+    else if (closed) parts.push_back("We're sorry for the inconvenience, and thank you for your understanding.");
+    else if (dearer) parts.push_back("We don't take this step lightly, and we're grateful for your understanding.");
+    if (!w.plan().details.empty()) parts.push_back(joined(w.plan().details, " "));
+    return joined(parts, "\n\n");
+}
+
+}  // namespace
+
+std::string writtenExplanation(const Writer& w, const std::string& subject, const std::string& reader) {
+    // The reasons given after the question: "...: signal failure at Didcot, delays", "... (energy and ingredient costs)".
+    std::string question = subject;
+    std::vector<std::string> facts;
+    if (const std::size_t colon = subject.find(": "); colon != std::string::npos) {
+        question = subject.substr(0, colon);
+        facts = listPieces(subject.substr(colon + 2));
+    } else if (const std::size_t open = subject.find(" ("); open != std::string::npos && subject.ends_with(")")) {
+        question = subject.substr(0, open);
+        facts = {subject.substr(open + 2, subject.size() - open - 3)};
+    }
+    for (std::string& fact : facts) {
+        while (!fact.empty() && (fact.back() == '.' || fact.back() == ')')) fact.pop_back();
+    }
+    std::erase_if(facts, [](const std::string& fact) { return trimmed(fact).empty(); });
+    if (std::string why = whyExplained(w, question, facts, reader); !why.empty()) return why;
+    // What a thing is, or how it works: from what this model knows.
+    const std::string lower = lowerAscii(subject);
+    const bool why = lower.starts_with("why ");
+    if (!why && !opensWith(lower, {"what ", "how ", "the difference ", "difference "}) && lower.find(' ') != std::string::npos &&
+        wordsOf(lower, 6).size() > 3)
+        return {};
+    const std::vector<Word> words = wordsOf(subject, 40);
+    const auto names = [&](std::initializer_list<std::string_view> group) {
+        return std::any_of(words.begin(), words.end(), [&](const Word& word) {
+            return std::find(group.begin(), group.end(), word.lower) != group.end();
+        });
+    };
+    for (const Known& known : kKnown) {
+        if ((why && !known.answersWhy) || !std::all_of(known.groups.begin(), known.groups.end(), names)) continue;
+        std::string text(known.text);
+        const bool byText = names({"text", "texts", "sms"}) && !names({"email", "emails"});
+        text = fill(std::move(text), "scam", names({"phishing"}) ? "phishing email" : byText ? "scam text message" : "scam message");
+        std::vector<std::string> parts{"**" + capitalised(subject) + "**", text};
+        if (!w.plan().details.empty()) parts.push_back(joined(w.plan().details, " "));
+        return joined(parts, "\n\n");
+    }
+    return {};
+}
+
+}  // namespace penloom::platform::draftbench::local

@@ -1,0 +1,131 @@
+// Poems, stories, explanations, how-tos, tables and lists that the local
+// model writes in full where it knows enough: of the kind asked for, with the
+// prompt's names and facts in their places, no instruction pasted in as text,
+// and an outline with the notice only where it knows too little.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/platform/draftbench/local/DraftCases.h"
+
+namespace penloom::platform::draftbench::local::written {
+namespace {
+
+using cases::DraftCase;
+using Case = DraftCase;
+
+const Case kCases[] = {
+    // Verse from the theme the prompt names, with the person's name, age and facts.
+    {"haiku about morning coffee", {"**Morning coffee**"}, {"\\\n"}, {"[", "Line 1"}, false},
+    {"a funny poem for my colleague Birgit who is retiring after 31 years in accounting",
+     {"After 31 years in accounting,", "**For my colleague Birgit**"}, {"Birgit,\\\n"}, {"[", "is retiring"}, false},
+    {"Write a rhyming birthday message for my grandma Ilse who turns 90", {"Today you're 90, Ilse,"}, {"Happy birthday"},
+     {"turns 90", "["}, false},
+    {"write a poem for my daughter Emma who is starting school", {"You are starting school,", "This poem is for Emma,"}, {},
+     {"["}, false},
+    {"Write a short poem about autumn in Kyoto", {"In Kyoto the year is turning,"}, {}, {"["}, false},
+    {"limerick about my brother Sam who can't cook", {"Sam can't cook, so they say,"}, {"Sam, a brother", "Sam was a brother"},
+     {"["}, false},
+    // No verse for the subject, and no one to write it for: the outline stays.
+    {"a poem about my first car", {"**My first car**"}, {"[Stanza 1"}, {}, true},
+    {"haiku about quantum physics", {}, {"[Line 1"}, {}, true},
+    // Stories: an opening told from the premise; a bedtime story of a shape the model knows.
+    {"Write the opening of a short story about a lighthouse keeper who finds a letter in a bottle addressed to her",
+     {"**The Lighthouse Keeper**", "she found a letter in a bottle addressed to her."}, {}, {"[", "finds"}, false},
+    {"Write a bedtime story about a bear called Bruno who lost his hat",
+     {"Once upon a time, there was a bear called Bruno who lost his hat.", "Goodnight, Bruno."}, {"the hat was nowhere"},
+     {"["}, false},
+    // Explanations: why, from the reasons given; what, from what the model knows, to the reader.
+    {"Explain why the trains were late this morning to the passengers: signal failure at Didcot, delays of up to 40 minutes",
+     {"Dear passengers,", "The trains were late this morning because of a signal failure at Didcot.",
+      "There were delays of up to 40 minutes."},
+     {"sorry"}, {"[", "Why the trains"}, false},
+    {"Write a short explanation for customers of why our prices are going up 5% from 1 March (energy and ingredient costs)",
+     {"Our prices are going up 5% from 1 March because of rising energy and ingredient costs."}, {}, {"[", "(energy"}, false},
+    {"explain to the parents why the school trip was cancelled: the coach company went bust",
+     {"The school trip was cancelled because the coach company went bust."}, {"Dear parents,"}, {"["}, false},
+    {"explain to my elderly neighbour what a phishing email looks like and what to do if she gets one",
+     {"**What a phishing email looks like and what to do if you get one**", "A phishing email is"}, {"1. Don't click"},
+     {"you gets", "[", "scam"}, false},
+    {"Explain what compound interest is to a 12-year-old", {"Compound interest is interest that earns interest"}, {"£121"},
+     {"12-year-old", "["}, false},
+    {"explain the difference between weather and climate in simple words", {"**The difference between weather and climate**"},
+     {"Climate is"}, {"in simple words", "["}, false},
+    {"Explain to my grandad what a scam text message looks like", {"A scam text message is"}, {}, {"phishing email", "["}, false},
+    // Steps: those known for the task, or the recipe's own ingredients with places for the method.
+    {"Step-by-step instructions for resetting the office printer when the paper jams", {"1. Switch the printer off"}, {"6. "},
+     {"["}, false},
+    {"Step by step instructions for my dad on how to video call me on WhatsApp from his tablet", {"Open WhatsApp"},
+     {"video camera"}, {"["}, false},
+    {"how to make a cup of tea", {"1. Fill the kettle"}, {"5. "}, {"["}, false},
+    {"instructions for making a simple tomato soup: 1 kg tomatoes, 1 onion, 2 garlic cloves, 500 ml stock",
+     {"1. Get the ingredients ready: 1 kg tomatoes, 1 onion, 2 garlic cloves and 500 ml stock."}, {"2. ["}, {"2. 1 onion"},
+     true},
+    {"step by step instructions for making my grandmother's potato pierogi, she used farmer's cheese and fried onions",
+     {"1. Get the ingredients ready, with farmer's cheese and fried onions."}, {}, {"she used"}, true},
+    // Tables: the items named are the rows; values in words find their columns; a rota rotates.
+    {"comparison table: Toyota Corolla vs Honda Civic vs Mazda 3, price, fuel economy, boot space, warranty",
+     {"| | Price | Fuel economy | Boot space | Warranty |", "| Toyota Corolla |", "| Honda Civic |", "| Mazda 3 |"}, {},
+     {"vs"}, true},
+    {"Create a table of our three job candidates: Aylin Demir (7 yrs experience, Python, available March), Marco Rossi "
+     "(4 yrs, Java and Python, available now), Ji-woo Park (10 yrs, Go, needs visa)",
+     {"| | Experience | Skills | Available |", "| Aylin Demir | 7 yrs experience | Python | available March |",
+      "| Ji-woo Park | 10 yrs | Go | needs visa |"},
+     {}, {"Notes", "["}, false},
+    {"Make a table of the weekly chore rota for Ana, Tobi and me: kitchen, bathroom, hallway, bins, rotating each week",
+     {"| | Ana | Tobi | Me |", "| Week 1 | Kitchen and bins | Bathroom | Hallway |",
+      "| Week 2 | Hallway | Kitchen and bins | Bathroom |", "| Week 3 | Bathroom | Hallway | Kitchen and bins |"},
+     {}, {"Rotating", "[", "Week 4"}, false},
+    {"Make a comparison table of three gyms near me: FitHub (£29/month, open 24h, pool), PowerHouse (£22/month, "
+     "6am-11pm, no pool)",
+     {"| PowerHouse | £22/month | 6am-11pm | no pool |"}, {}, {"["}, false},
+    // Lists: the prompt's context heads the list; only things are listed.
+    {"Write a shopping list for my mum's 70th birthday party: 30 guests, buffet, she loves lemon cake",
+     {"- Lemon cake", "(30 guests, buffet)"}, {}, {"- 30 guests", "- Buffet", "She loves", "Party bags"}, false},
+    {"Packing list for a business trip to Singapore, 3 days, two client meetings and one dinner",
+     {"(3 days, two client meetings, one dinner)"}, {}, {"- Two client meetings", "- One dinner"}, false},
+    // A welcome speech welcomes the people it is for, and tells them what the prompt says of them.
+    {"Write a short welcome speech for new students at the language school, they come from 14 countries",
+     {"welcome to all our new students at the language school.", "You come from 14 countries."}, {}, {"enjoy new students", "["},
+     false},
+    // A toast: how to write it is no part of it.
+    {"toast for my parents' 40th wedding anniversary, keep it short and sweet", {"to my parents"}, {"years"},
+     {"Keep it short", "[A favourite", "promised each other"}, false},
+};
+
+TEST(WrittenPiecesTest, EachPieceIsOfTheKindAskedForWithThePromptsFacts) { cases::expectDrafts(kCases, {}, true); }
+
+// Limericks are five lines; every haiku three; verse breaks its lines.
+TEST(WrittenPiecesTest, VerseKeepsItsFormsLines) {
+    const std::pair<const char*, int> forms[] = {
+        {"limerick about a cat named Professor Whiskers", 5},
+        {"Write a funny limerick about my friend Omar who is always late", 5},
+        {"limerick about a dog called Biscuit", 5},
+        {"haiku about autumn leaves", 3},
+        {"write a haiku about the rain on my window", 3},
+        {"haiku for my mother's birthday", 3},
+    };
+    for (const auto& [prompt, lines] : forms) {
+        Chat chat;
+        const Draft draft = chat.send(firstTurn(prompt));
+        const std::size_t title = draft.body.find("\n\n");
+        ASSERT_NE(title, std::string::npos) << prompt;
+        const std::string verse = draft.body.substr(title + 2);
+        EXPECT_EQ(cases::occurrences(verse, "\\\n") + 1, lines) << prompt << "\n" << draft.body;
+        EXPECT_FALSE(contains(verse, "\n\n")) << prompt << "\n" << draft.body;
+        EXPECT_TRUE(draft.notices.empty()) << prompt;
+    }
+}
+
+// A regeneration writes the poem anew: the same prompt, another variant.
+TEST(WrittenPiecesTest, ARegeneratedPoemDiffers) {
+    Chat chat;
+    const Draft first = chat.send(firstTurn("poem about the sea"));
+    const Draft again = chat.send("");
+    EXPECT_NE(first.body, again.body);
+    EXPECT_TRUE(contains(again.body, "\\\n")) << again.body;
+}
+
+}  // namespace
+}  // namespace penloom::platform::draftbench::local::written
