@@ -218,7 +218,7 @@ constexpr PhraseRule kConciseRules[] = {
     {"when you get a chance", ""}, {"when you get the chance", ""}, {"whenever you get a chance", ""},
     {"in my whole life", ""}, {"in my entire life", ""}, {"at this point", ""},
     {"a slightly later date", "a later date"}, {"the reason for this is that", ""}, {"the reason for this is", ""},
-    {"as you can imagine", ""}, {"to make a long story short", ""}, {"long story short", ""},
+    {"kinda freaking out", "worried"}, {"freaking out", "worried"}, {"as you can imagine", ""}, {"to make a long story short", ""}, {"long story short", ""},
     {", there's no rush", ""}, {", there is no rush", ""}, {", no rush", ""}, {"and again ,", ""},
     {"please ignore this if it's not relevant", ""}, {"please ignore this if it is not relevant", ""},
     {"please feel free to ignore this if it's not relevant", ""}, {"feel free to ignore this if it's not relevant", ""},
@@ -411,7 +411,8 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"someone remind me to", "please remind me to"}, {"chase that", "follow up on it"}, {"chase it", "follow up on it"},
     {"messed up", "made an error with"}, {"super", "very"}, {"weird", "unusual"}, {"crazy", "unusual"},
     {"a disaster", "very difficult"}, {"sorted", "resolved"}, {"sort it out", "resolve it"},
-    {"text me", "send me a message"}, {"ping me", "contact me"},
+    {"text me", "send me a message"}, {"ping me", "contact me"}, {"ok", "acceptable"}, {"okay", "acceptable"},
+    {"hope that's ok", "I hope that is acceptable"}, {"hope that is ok", "I hope that is acceptable"},
 };
 
 // The compiled tables are never destroyed, so a rewrite still running on a
