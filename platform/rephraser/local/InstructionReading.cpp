@@ -4,8 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <iterator>
+#include <utility>
 
 #include <unicode/uchar.h>
+
+#include "platform/basalis/Utf16.h"
 
 namespace penloom::platform::rephraser::local {
 
@@ -140,22 +144,123 @@ bool asksForTranslation(std::u16string_view lower) {
 
 }  // namespace
 
-InstructionReading readInstructions(std::u16string_view instructions, std::u16string_view text) {
+namespace {
+
+constexpr std::string_view kCannotAdd =
+    "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as a "
+    "list or a table. The text stays as it was.";
+
+// Words that open an instruction of their own after " and " or a comma
+// ("change Ben to Benjamin and make it friendlier").
+constexpr std::u16string_view kClauseVerbs[] = {
+    u"make", u"turn", u"fix", u"replace", u"change", u"use", u"remove", u"delete", u"drop", u"cut", u"add",
+    u"put", u"write", u"rewrite", u"keep", u"shorten", u"translate", u"correct", u"swap", u"rename", u"leave",
+    u"include", u"mention", u"sign", u"start", u"end", u"format", u"tighten", u"simplify", u"take", u"get",
+    u"proofread", u"then", u"but", u"also", u"please"};
+
+// The clauses of `instructions` (lower case), as ranges.
+std::vector<std::pair<std::size_t, std::size_t>> clausesOf(std::u16string_view lower) {
+    std::vector<std::pair<std::size_t, std::size_t>> clauses;
+    std::size_t begin = 0;
+    for (std::size_t at = 0; at < lower.size(); ++at) {
+        std::size_t next = std::u16string_view::npos;
+        for (std::u16string_view separator : {u", and ", u" and ", u", ", u"; ", u". "}) {
+            if (lower.substr(at, separator.size()) != separator) continue;
+            const std::size_t after = at + separator.size();
+            std::size_t wordEnd = after;
+            while (wordEnd < lower.size() && isWordCharacter(lower[wordEnd])) ++wordEnd;
+            const std::u16string_view word = lower.substr(after, wordEnd - after);
+            if (separator == u"; " || separator == u". " ||
+                std::find(std::begin(kClauseVerbs), std::end(kClauseVerbs), word) != std::end(kClauseVerbs)) {
+                next = after;
+            }
+            break;
+        }
+        if (next == std::u16string_view::npos) continue;
+        clauses.emplace_back(begin, at);
+        begin = next;
+        at = next - 1;
+    }
+    clauses.emplace_back(begin, lower.size());
+    return clauses;
+}
+
+// "remove the part about the dashboard", "leave out the bit on pricing": the topic, if the clause asks that.
+std::optional<std::u16string_view> removedTopicIn(std::u16string_view clause, std::u16string_view lower) {
+    if (!mentionsAny(lower, {u"remove", u"delete", u"drop", u"cut", u"leave out", u"take out", u"get rid of", u"omit"})) {
+        return std::nullopt;
+    }
+    for (std::u16string_view link : {u" about ", u" mentioning ", u" regarding ", u" mention of "}) {
+        const std::size_t at = lower.find(link);
+        if (at == std::u16string_view::npos) continue;
+        const std::u16string_view topic = trimmedPhrase(clause.substr(at + link.size()));
+        if (!topic.empty()) return topic;
+    }
+    return std::nullopt;
+}
+
+// The words of a topic that name it ("the dashboard" is named by "dashboard").
+std::vector<std::u16string> topicWords(std::u16string_view topic) {
+    static constexpr std::u16string_view kSmall[] = {u"the", u"a", u"an", u"of", u"our", u"my", u"his", u"her",
+                                                     u"their", u"your", u"its", u"this", u"that"};
+    std::vector<std::u16string> words;
+    const std::u16string lower = lowered(topic);
+    for (std::size_t at = 0; at < lower.size();) {
+        while (at < lower.size() && !isWordCharacter(lower[at])) ++at;
+        std::size_t end = at;
+        while (end < lower.size() && isWordCharacter(lower[end])) ++end;
+        const std::u16string word = lower.substr(at, end - at);
+        if (!word.empty() && std::find(std::begin(kSmall), std::end(kSmall), word) == std::end(kSmall)) {
+            words.push_back(word);
+        }
+        at = end;
+    }
+    return words;
+}
+
+Refusal cannot(RephraserErrorCode code, std::string message) { return Refusal{code, std::move(message)}; }
+
+// What one clause of the instructions asks.
+InstructionReading readClause(std::u16string_view clause, std::u16string_view text) {
     InstructionReading reading;
-    const std::u16string lower = lowered(instructions);
+    const std::u16string lower = lowered(clause);
     if (asksForTranslation(lower)) {
-        reading.refusal = Refusal{RephraserErrorCode::instructionsNotHandled,
-                                  "The local model cannot translate; the text stays in its language."};
+        reading.refusal = cannot(RephraserErrorCode::instructionsNotHandled,
+                                 "The local model cannot translate; the text stays in its language.");
         return reading;
     }
     if (mentionsAny(lower, {u"poem*", u"poetry", u"poetic", u"haiku*", u"limerick*", u"sonnet*", u"rhym*", u"verse*",
                             u"song*", u"lyric*", u"rap", u"story", u"stories", u"fairy tale", u"joke*", u"pirate",
                             u"shakespeare*"})) {
-        reading.refusal = Refusal{RephraserErrorCode::instructionsNeedCreativeWriting,
-                                  "The local model cannot write verse or stories; the text stays as it was."};
+        reading.refusal = cannot(RephraserErrorCode::instructionsNeedCreativeWriting,
+                                 "The local model cannot write verse or stories; the text stays as it was.");
         return reading;
     }
-    if (const auto replacement = replacementIn(instructions)) {
+    // "keep the two requests": the local rewrites keep every fact and request anyway.
+    if (lower.starts_with(u"keep ") || lower.starts_with(u"but keep ") || lower.starts_with(u"don't change") ||
+        lower.starts_with(u"do not change")) {
+        return reading;
+    }
+    if (const auto topic = removedTopicIn(clause, lower)) {
+        if (!mentionsTopic(text, *topic)) {
+            reading.refusal = cannot(RephraserErrorCode::instructionsNotHandled,
+                                     "The text says nothing about \u201C" + basalis::toUtf8(*topic) +
+                                         "\u201D; the text stays as it was.");
+        } else {
+            reading.removedTopics.emplace_back(*topic);
+        }
+        return reading;
+    }
+    if (mentionsAny(lower, {u"greeting", u"greet*", u"salutation"})) {
+        reading.addsGreeting = true;
+        return reading;
+    }
+    if (mentionsAny(lower, {u"sign-off", u"sign off", u"signoff", u"sign it", u"closing line", u"a closing",
+                            u"valediction"})) {
+        reading.addsSignOff = true;
+        return reading;
+    }
+    if (const auto replacement = replacementIn(clause)) {
         static constexpr std::array<std::u16string_view, 9> kNotWords = {
             u"it", u"this", u"that", u"the text", u"everything", u"the tone", u"the style", u"the wording", u"the format"};
         const std::u16string from = lowered(replacement->from);
@@ -168,39 +273,64 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
     if (mentionsAny(lower, {u"next year", u"last year", u"latest", u"current", u"up to date", u"up-to-date", u"fact*",
                             u"statistic*", u"look up", u"research", u"source*", u"the date", u"the dates",
                             u"the price", u"the prices"})) {
-        reading.refusal = Refusal{RephraserErrorCode::instructionsNeedKnowledge,
-                                  "The local model cannot look up or change facts it does not know; the text stays as "
-                                  "it was."};
+        reading.refusal = cannot(RephraserErrorCode::instructionsNeedKnowledge,
+                                 "The local model cannot look up or change facts it does not know; the text stays as "
+                                 "it was.");
         return reading;
     }
+    reading.restyles = true;
     if (mentionsAny(lower, {u"table*", u"tabular", u"tabulate"})) reading.type = RewriteType::tables;
     else if (mentionsAny(lower, {u"key point*", u"takeaway*", u"main point*", u"highlights"})) reading.type = RewriteType::takeaways;
     else if (mentionsAny(lower, {u"list", u"lists", u"bullet*", u"itemize", u"itemise", u"numbered", u"steps"})) {
         reading.type = RewriteType::bullets;
-    }
-    else if (mentionsAny(lower, {u"friend*", u"casual*", u"informal*", u"less formal", u"warm*", u"relaxed"})) {
+    } else if (mentionsAny(lower, {u"longer", u"expand*", u"lengthen", u"elaborat*", u"more words", u"more detail*",
+                                   u"add", u"mention", u"include", u"insert", u"say that", u"tell them", u"tell him",
+                                   u"tell her"})) {
+        // Spelling out a few contractions is not a longer text, and the engine knows nothing to add: say so.
+        reading.refusal = cannot(RephraserErrorCode::instructionsNotHandled, std::string(kCannotAdd));
+    } else if (mentionsAny(lower, {u"friend*", u"casual*", u"informal*", u"less formal", u"warm*", u"relaxed"})) {
         reading.type = RewriteType::friendly;
-    } else if (mentionsAny(lower, {u"formal*", u"professional*", u"polite*", u"business*"})) {
+    } else if (mentionsAny(lower, {u"formal*", u"professional*", u"polite*", u"business*", u"firm*"})) {
         reading.type = RewriteType::professional;
     } else if (mentionsAny(lower, {u"short", u"shorter", u"shorten", u"concise*", u"brief*", u"trim", u"condense*",
                                    u"tighten", u"cut", u"simpler", u"simplify", u"fewer words", u"less wordy",
-                                   u"wordy", u"succinct*"})) {
+                                   u"wordy", u"succinct*", u"direct*", u"hedg*", u"waffle", u"padding", u"filler"})) {
         reading.type = RewriteType::concise;
-    } else if (mentionsAny(lower, {u"longer", u"expand*", u"lengthen", u"elaborat*", u"more words",
-                                   u"more detail*", u"add more", u"add detail*"})) {
-        // Spelling out a few contractions is not a longer text: say so.
-        reading.refusal = Refusal{RephraserErrorCode::instructionsNotHandled,
-                                  "The local model cannot add new content to a text; it can make it shorter, change "
-                                  "its tone or lay it out as a list or a table. The text stays as it was."};
     } else if (mentionsAny(lower, {u"spell*", u"typo*", u"proofread*", u"grammar*", u"mistake*", u"error*",
                                    u"correct*"})) {
         reading.type = RewriteType::proofreading;
     } else if (!mentionsAny(lower, {u"improve*", u"better", u"clear*", u"polish*", u"tidy", u"clean*", u"rewrite*",
                                     u"rephrase*", u"reword*", u"fix*", u"smooth*", u"flow*"})) {
-        reading.refusal = Refusal{RephraserErrorCode::instructionsNotHandled,
-                                  "The local model could not tell what to change; the text stays as it was."};
+        reading.refusal = cannot(RephraserErrorCode::instructionsNotHandled,
+                                 "The local model could not tell what to change; the text stays as it was.");
     }
     return reading;
+}
+
+}  // namespace
+
+InstructionReading readInstructions(std::u16string_view instructions, std::u16string_view text) {
+    InstructionReading reading;
+    const std::u16string lower = lowered(instructions);
+    for (const auto& [begin, end] : clausesOf(lower)) {
+        InstructionReading one = readClause(instructions.substr(begin, end - begin), text);
+        if (one.refusal) return one;
+        if (one.restyles && (!reading.restyles || reading.type == RewriteType::magic)) reading.type = one.type;
+        reading.restyles = reading.restyles || one.restyles;
+        reading.replacements.insert(reading.replacements.end(), one.replacements.begin(), one.replacements.end());
+        reading.removedTopics.insert(reading.removedTopics.end(), one.removedTopics.begin(), one.removedTopics.end());
+        reading.addsGreeting = reading.addsGreeting || one.addsGreeting;
+        reading.addsSignOff = reading.addsSignOff || one.addsSignOff;
+    }
+    return reading;
+}
+
+bool mentionsTopic(std::u16string_view text, std::u16string_view topic) {
+    const std::vector<std::u16string> words = topicWords(topic);
+    const std::u16string lower = lowered(text);
+    return !words.empty() && std::all_of(words.begin(), words.end(), [&](const std::u16string& word) {
+        return findWhole(lower, word, 0) != std::u16string::npos;
+    });
 }
 
 std::u16string withReplacements(std::u16string_view text, const std::vector<WordReplacement>& replacements) {

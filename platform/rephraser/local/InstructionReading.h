@@ -26,13 +26,24 @@ struct Refusal {
 
 struct InstructionReading {
     RewriteType type = RewriteType::magic;   // proofreading when only the spelling is to be fixed
+    // False when the instructions ask only for replacements, removals or an
+    // added greeting or sign-off: the rest of the text stays as written.
+    bool restyles = false;
     std::vector<WordReplacement> replacements;
+    std::vector<std::u16string> removedTopics;   // the sentences about these go
+    bool addsGreeting = false;
+    bool addsSignOff = false;
     std::optional<Refusal> refusal;
 };
 
-// Reads `instructions` for a rewrite of `text`; a replacement counts only
-// when the words to replace occur in the text.
+// Reads `instructions` for a rewrite of `text`, clause by clause ("change Ben
+// to Benjamin and make it friendlier"); a replacement or a removal counts only
+// when its words occur in the text. A clause the engine cannot carry out
+// refuses the whole, rather than have half of it done as if it were all.
 InstructionReading readInstructions(std::u16string_view instructions, std::u16string_view text);
+
+// Whether `text` has every word of `topic` as whole words, ignoring case.
+bool mentionsTopic(std::u16string_view text, std::u16string_view topic);
 
 // Every whole-word occurrence of each replacement's words in `text` replaced.
 std::u16string withReplacements(std::u16string_view text, const std::vector<WordReplacement>& replacements);

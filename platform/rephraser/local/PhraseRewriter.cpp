@@ -141,6 +141,13 @@ std::u16string PhraseRewriter::apply(std::u16string_view sentence, Segmenter& se
                 // The comma is taken: no later rule may start on it.
                 advance = count + 1;
                 while (next < tokens.size() && tokens[next].kind == TokenKind::space) consumed = tokens[next++].end;
+            } else if (s > 0 && foldedTokens[s - 1] == u"," && s + count < significant.size() &&
+                       foldedTokens[s + count] == u",") {
+                // An aside between commas takes one of them: "which, honestly, was" gives "which was".
+                while (!out.empty() && out.back() == u' ') out.pop_back();
+                if (!out.empty() && out.back() == u',') out.pop_back();
+                consumed = tokens[significant[s + count]].end;
+                advance = count + 1;
             }
         } else {
             std::u16string replacement = match->replacement;
@@ -149,8 +156,10 @@ std::u16string PhraseRewriter::apply(std::u16string_view sentence, Segmenter& se
             // An acronym inside a sentence ("ASAP") does not capitalise its
             // expansion, nor does the pronoun ("I think we" gives "we").
             const bool pronoun = firstWord == u"I";
-            if (startsUppercase(firstWord) &&
-                (s == sentenceStart || (firstWord.size() == 1 && !pronoun) || !isAllUppercase(firstWord))) {
+            // A sentence the segmenter ran on ("... check em. lmk if ...") starts with a capital too.
+            if ((startsUppercase(firstWord) &&
+                 (s == sentenceStart || (firstWord.size() == 1 && !pronoun) || !isAllUppercase(firstWord))) ||
+                followsSentenceEnd(s)) {
                 replacement = capitalizedFirst(replacement);
             }
             out.append(replacement);

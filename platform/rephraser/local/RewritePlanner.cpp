@@ -63,12 +63,32 @@ bool namesSomething(std::u16string_view sentence) {
     return false;
 }
 
+// A sentence of a concise rewrite that only smooths the way: it asks for
+// nothing, names no one and no figure, and says it is no bother or whatever
+// suits the reader ("Sorry for the long email, and sorry again if this is a
+// bother.").
+bool isPadding(std::u16string_view sentence) {
+    static constexpr std::u16string_view kPaddings[] = {
+        u"don't mind me", u"do not mind me", u"a bad time", u"completely understand if", u"totally understand if",
+        u"whatever works best", u"fine with me either way", u"sorry for the long", u"sorry again", u"a bother",
+        u"bothering you", u"hope this makes sense", u"hope that makes sense", u"don't want to cause",
+        u"do not want to cause", u"no pressure", u"sorry to bother", u"hope i'm not bothering"};
+    static constexpr std::u16string_view kAskings[] = {u"?", u"please", u"let me know", u"let us know", u"could you",
+                                                       u"can you", u"would you"};
+    if (hasDigit(sentence) || namesSomething(sentence)) return false;
+    std::u16string lower = folded(sentence);
+    std::replace(lower.begin(), lower.end(), u'\u2019', u'\'');
+    const auto has = [&](std::u16string_view phrase) { return lower.find(phrase) != std::u16string::npos; };
+    return std::ranges::any_of(kPaddings, has) && std::ranges::none_of(kAskings, has);
+}
+
 // A sentence a concise rewrite leaves out: thanks or an offer to answer
 // questions that neither greets nor names anyone, or a remark on how a
 // meeting went; a few words long, without a figure.
 bool isDroppedByConcise(std::u16string_view sentence, std::size_t words) {
     // A line ending in a comma is a sign-off ("Thanks so much,").
     if (hasDigit(sentence) || salutationLength(sentence) > 0 || sentence.ends_with(u',')) return false;
+    if (isPadding(sentence)) return true;
     if (words < kMinWordsOfDroppedCourtesy || words > kMaxWordsOfDroppedCourtesy) return false;
     return isFillerRemark(sentence) || (!namesSomething(sentence) && isCourtesyRemark(sentence));
 }
@@ -95,7 +115,61 @@ std::optional<SentenceStyle> sentenceStyle(RewriteType type) {
     }
 }
 
+// The closings a message ends with, folded and without punctuation.
+bool isSignOff(std::u16string_view line) {
+    static constexpr std::u16string_view kSignOffs[] = {
+        u"best", u"best regards", u"kind regards", u"regards", u"warm regards", u"best wishes", u"thanks",
+        u"thank you", u"many thanks", u"thanks again", u"cheers", u"yours sincerely", u"yours faithfully",
+        u"sincerely", u"yours truly", u"all the best", u"take care", u"talk soon", u"love", u"thanks so much"};
+    std::u16string bare = folded(line);
+    while (!bare.empty() && (u_ispunct(bare.back()) != 0 || u_isWhitespace(bare.back()))) bare.pop_back();
+    return std::ranges::find(kSignOffs, bare) != std::end(kSignOffs);
+}
+
+// Whether a line opens with a greeting ("Dear Mr. Okafor,", "Hi all!").
+bool opensWithGreeting(std::u16string_view line) {
+    static constexpr std::u16string_view kGreetings[] = {u"hi", u"hello", u"hey", u"dear", u"greetings", u"hiya",
+                                                         u"good morning", u"good afternoon", u"good evening",
+                                                         u"morning", u"to whom", u"yo"};
+    const std::u16string lower = folded(line);
+    return std::ranges::any_of(kGreetings, [&](std::u16string_view greeting) {
+        return lower.starts_with(greeting) && (lower.size() == greeting.size() || u_isalpha(lower[greeting.size()]) == 0);
+    });
+}
+
 }  // namespace
+
+// "Hello," on a line of its own before the text, unless it opens with a greeting already.
+void RewritePlanner::addGreeting(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces) {
+    const auto first = std::find_if(parts.begin(), parts.end(), [](const Segment& s) { return s.words > 0; });
+    if (first == parts.end() || opensWithGreeting(first->corrected)) {
+        throw RephraserError(RephraserErrorCode::instructionsNotHandled,
+                             "The text already opens with a greeting; the text stays as it was.");
+    }
+    pieces[static_cast<std::size_t>(first - parts.begin())].text.insert(0, u"Hello,\n\n");
+}
+
+// "Best regards," after the text, unless it ends with a sign-off already (a
+// name may follow the sign-off).
+void RewritePlanner::addSignOff(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces,
+                                std::u16string_view text) {
+    std::size_t seen = 0;
+    for (auto part = parts.rbegin(); part != parts.rend() && seen < 3; ++part) {
+        if (part->words == 0) continue;
+        ++seen;
+        if (isSignOff(part->corrected)) {
+            throw RephraserError(RephraserErrorCode::instructionsNotHandled,
+                                 "The text already ends with a sign-off; the text stays as it was.");
+        }
+    }
+    if (pieces.empty()) return;
+    std::u16string& last = pieces.back().text;
+    std::size_t end = last.size();
+    while (end > 0 && u_isWhitespace(last[end - 1])) --end;
+    // A text written with Windows line ends keeps them.
+    const std::u16string_view lineEnd = text.find(u"\r\n") != std::u16string_view::npos ? u"\r\n" : u"\n";
+    last.insert(end, std::u16string(lineEnd) + std::u16string(lineEnd) + u"Best regards,");
+}
 
 RewritePlanner::RewritePlanner(SpellChecker& checker, std::size_t maximumWords)
     : reviewer_(checker, 0, SpellingFixes::closest), maximumWords_(maximumWords) {}
@@ -162,38 +236,61 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         if (reading.refusal) throw RephraserError(reading.refusal->code, reading.refusal->message);
         type = reading.type;
     }
-    const std::optional<SentenceStyle> style = sentenceStyle(type);
+    // Instructions that ask only for words replaced, a part removed or a
+    // greeting added change nothing else: no spelling, no capitals.
+    const bool keepsWording = request.type == RewriteType::openEnded && !reading.restyles;
+    const std::optional<SentenceStyle> style = keepsWording ? std::optional(SentenceStyle::spelling) : sentenceStyle(type);
     std::vector<Segment> parts = segments(request, style);
+    const std::u16string_view text = request.text;
     for (Segment& segment : parts) {
+        if (keepsWording) segment.corrected = std::u16string(text.substr(segment.begin, segment.contentEnd - segment.begin));
         if (!reading.replacements.empty()) segment.corrected = withReplacements(segment.corrected, reading.replacements);
     }
-    const std::u16string_view text = request.text;
+    const auto aboutRemovedTopic = [&](const Segment& segment) {
+        return std::any_of(reading.removedTopics.begin(), reading.removedTopics.end(),
+                           [&](const std::u16string& topic) { return mentionsTopic(segment.corrected, topic); });
+    };
     const bool typographic = text.substr(request.range.location, request.range.length).find(u'\u2019') !=
                              std::u16string_view::npos;
     const auto gapAfter = [&](const Segment& s) { return text.substr(s.contentEnd, s.end - s.contentEnd); };
 
     std::vector<RewritePiece> pieces;
     if (style) {
+        // Whether something of the current line was kept: a line whose
+        // sentences all go takes its line break with it.
+        // The blank lines after a paragraph that went go with it.
+        bool lineKept = false;
+        bool paragraphGone = false;
         for (const Segment& segment : parts) {
             RewritePiece piece{{}, {segment.begin, segment.end - segment.begin}};
+            const bool endsLine = hasLineBreak(gapAfter(segment)) || &segment == &parts.back();
             if (segment.words == 0) {
-                piece.text = std::u16string(text.substr(segment.begin, segment.end - segment.begin));
-            } else if (style == SentenceStyle::concise && isDroppedByConcise(segment.corrected, segment.words)) {
+                if (!paragraphGone) piece.text = std::u16string(text.substr(segment.begin, segment.end - segment.begin));
+            } else if ((style == SentenceStyle::concise && isDroppedByConcise(segment.corrected, segment.words)) ||
+                       aboutRemovedTopic(segment)) {
                 // A sentence on a line of its own goes with its line; one that
                 // ends a line leaves the line break, and takes the space before it.
-                const bool startsLine = &segment == &parts.front() || hasLineBreak(gapAfter(*(&segment - 1)));
-                const bool endsLine = hasLineBreak(gapAfter(segment)) || &segment == &parts.back();
-                piece.text = !startsLine && hasLineBreak(gapAfter(segment)) ? std::u16string(gapAfter(segment)) : u"";
+                piece.text = lineKept && hasLineBreak(gapAfter(segment)) ? std::u16string(gapAfter(segment)) : u"";
+                paragraphGone = endsLine && !lineKept;
                 if (endsLine && !pieces.empty()) {
                     std::u16string& before = pieces.back().text;
                     while (!before.empty() && before.back() == u' ') before.pop_back();
                 }
+            } else if (keepsWording) {
+                piece.text = segment.corrected + std::u16string(gapAfter(segment));
             } else {
                 piece.text = restyle(segment.corrected, *style, segmenter_, typographic) + normalizedGap(gapAfter(segment));
             }
+            if (segment.words > 0 && !piece.text.empty()) {
+                lineKept = true;
+                paragraphGone = false;
+            }
+            if (endsLine) lineKept = false;
             pieces.push_back(std::move(piece));
         }
-        if (const std::optional<std::string> why = unchangedReason(*style)) {
+        if (reading.addsGreeting) addGreeting(parts, pieces);
+        if (reading.addsSignOff) addSignOff(parts, pieces, text.substr(request.range.location, request.range.length));
+        if (const std::optional<std::string> why = unchangedReason(*style); why && !keepsWording) {
             std::u16string rewritten;
             for (const RewritePiece& piece : pieces) rewritten += piece.text;
             // A tone that finds nothing to change says so rather than hand back the text as if rewritten.

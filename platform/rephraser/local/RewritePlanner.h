@@ -58,6 +58,10 @@ private:
     // `style` rewrites itself.
     std::vector<Segment> segments(const RewriteRequest& request, std::optional<SentenceStyle> style);
 
+    static void addGreeting(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces);
+    static void addSignOff(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces,
+                           std::u16string_view text);
+
     TextReviewer reviewer_;
     Segmenter segmenter_;
     std::size_t maximumWords_;

@@ -11,6 +11,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
+#include "platform/rephraser/local/ClauseEdits.h"
 #include "platform/rephraser/local/PhraseRewriter.h"
 #include "platform/rephraser/local/TextCase.h"
 
@@ -43,6 +44,7 @@ constexpr PhraseRule kBareContractions[] = {
     {"arent", "aren't"}, {"wasnt", "wasn't"}, {"werent", "weren't"}, {"havent", "haven't"}, {"hasnt", "hasn't"},
     {"cant", "can't"}, {"couldnt", "couldn't"}, {"wouldnt", "wouldn't"}, {"shouldnt", "shouldn't"},
     {"dosnt", "doesn't"}, {"theres", "there's"}, {"im", "I'm"}, {"ive", "I've"}, {"youre", "you're"}, {"theyre", "they're"}, {"whats", "what's"},
+    {"wont", "won't"},
 };
 
 // Slips of a word the dictionary knows ("let us no"), mended in every style.
@@ -68,7 +70,7 @@ constexpr PhraseRule kContractionsInFull[] = {
     {"arent", "are not"}, {"wasnt", "was not"}, {"werent", "were not"}, {"havent", "have not"},
     {"hasnt", "has not"}, {"cant", "cannot"}, {"couldnt", "could not"}, {"wouldnt", "would not"},
     {"shouldnt", "should not"}, {"dosnt", "does not"}, {"theres", "there is"}, {"im", "I am"}, {"ive", "I have"}, {"youre", "you are"}, {"theyre", "they are"},
-    {"whats", "what is"},
+    {"whats", "what is"}, {"wont", "will not"},
 };
 
 constexpr PhraseRule kTidyRules[] = {
@@ -99,10 +101,24 @@ constexpr PhraseRule kConciseHedges[] = {
 // Doubt piled on a request says nothing the request does not: concise and
 // professional texts do without it.
 constexpr PhraseRule kDoubtHedges[] = {
-    {"not at all", "not at all"}, {"if at all", "if at all"}, {"at all", ""}, {"possibly", ""}, {"perhaps", ""},
+    {"not at all", "not at all"}, {"if at all possible", ""}, {"if at all", "if at all"},
+    {"if it's not too much trouble", ""}, {"if it is not too much trouble", ""},
+    {"i'm not sure , and i could be wrong about this , but", ""}, {"i am not sure , and i could be wrong about this , but", ""},
+    {"i could be wrong about this , but", ""}, {"i could be wrong , but", ""}, {"could potentially", "could"},
+    {"it seems like it could", "it could"}, {"at all", ""}, {"possibly", ""}, {"perhaps", ""},
     {"maybe", ""}, {"of course", ""}, {"i suppose", ""}, {"or anything like that", ""}, {"and all of that", ""},
     {"and all that", ""}, {", if that's okay ,", " "}, {", if that is okay ,", " "}, {"if that's okay", ""},
     {"if that is okay", ""},
+};
+
+// Asides, laughter and doubled intensifiers that carry no fact: concise and
+// professional texts do without them. Between commas, one comma goes with them.
+constexpr PhraseRule kAsides[] = {
+    {"really , really", ""}, {"really really", ""}, {"very , very", ""}, {"very very", ""}, {"so , so", "so"},
+    {"and no idea why , but", "and"}, {"no idea why ,", ""}, {", no idea why", ""}, {"no idea why", ""},
+    {"to be honest", ""}, {"tbh", ""}, {"lol", ""}, {"lmao", ""}, {"haha", ""}, {"hahaha", ""}, {"hehe", ""},
+    {"omg", ""}, {"as it always does", ""}, {"as always", ""}, {"or something", ""}, {"or whatever", ""},
+    {"and stuff", ""}, {"like seriously", ""}, {"in all honesty", ""}, {"btw", ""},
 };
 
 // Casual hedges a professional or friendly text does without.
@@ -179,6 +195,7 @@ constexpr PhraseRule kOpenerRules[] = {
     {"needless to say ,", ""}, {"needless to say", ""}, {"please be advised that", ""}, {"please be aware that", ""},
     {"please also be aware that", "also,"}, {"please note that", ""}, {"please also note that", "also,"},
     {"go ahead and", ""}, {"i just wanted to reach out to you to let you know that", ""},
+    {"i just wanted to reach out and say that", ""}, {"i wanted to reach out and say that", ""},
     {"i just wanted to reach out to let you know that", ""}, {"i just wanted to let you know that", ""},
     {"i just wanted to touch base with all of you to make sure that everyone is aware that", ""},
     {"i would like to follow up with all of you to make sure that everyone is aware that", ""},
@@ -186,6 +203,28 @@ constexpr PhraseRule kOpenerRules[] = {
 };
 
 constexpr PhraseRule kConciseRules[] = {
+    {"so far", "so far"}, {"so that", "so that"}, {"so much", "so much"}, {"so many", "so many"},
+    {"so ,", "", S}, {"so", "", S}, {"oh and", "", S}, {"oh ,", "", S}, {"well ,", "", S}, {"ok so", "", S},
+    {"i wanted to say that", ""}, {"i want to say that", ""},
+    {"i was wondering whether it might be an idea to", "I suggest we"},
+    {"i was wondering if it might be an idea to", "I suggest we"},
+    {"i think it might be a good idea to", "we should"}, {"i think it would be a good idea to", "we should"},
+    {"it might be a good idea to", "we should"}, {"it may be a good idea to", "we should"},
+    {"i am fully aware that", "I know"}, {"i'm fully aware that", "I know"}, {"i am aware that", "I know"},
+    {"i do apologize", "I apologize"}, {"i do apologise", "I apologise"}, {"please do", "please"},
+    {"please do not hesitate to", "please"}, {"please don't hesitate to", "please"}, {"please do not", "please do not"},
+    {"please don't", "please don't"},
+    {"any inconvenience this might cause", "the inconvenience"}, {"any inconvenience this could cause", "the inconvenience"},
+    {"when you get a chance", ""}, {"when you get the chance", ""}, {"whenever you get a chance", ""},
+    {"in my whole life", ""}, {"in my entire life", ""}, {"at this point", ""},
+    {"a slightly later date", "a later date"}, {"the reason for this is that", ""}, {"the reason for this is", ""},
+    {"kinda freaking out", "worried"}, {"freaking out", "worried"}, {"as you can imagine", ""}, {"to make a long story short", ""}, {"long story short", ""},
+    {", there's no rush", ""}, {", there is no rush", ""}, {", no rush", ""}, {"and again ,", ""},
+    {"please ignore this if it's not relevant", ""}, {"please ignore this if it is not relevant", ""},
+    {"please feel free to ignore this if it's not relevant", ""}, {"feel free to ignore this if it's not relevant", ""},
+    {"and again please feel free to ignore this if it's not relevant ,", ""},
+    {"and again please ignore this if it's not relevant ,", ""},
+    {"i was thinking that it might be nice if we could", "could we"}, {"it might be nice if we could", "could we"},
     {"at some point before", "before"}, {"at some point during", "during"},
     {"i think that we", "we"}, {"i think that you", "you"}, {"i think that they", "they"},
     {"i think that the", "the"}, {"i think we", "we"}, {"i think you", "you"}, {"i think the", "the"},
@@ -216,7 +255,7 @@ constexpr PhraseRule kConciseRules[] = {
     {"at your earliest convenience", "soon"}, {"due to unforeseen circumstances", "unexpectedly"},
     {"any inconvenience this may cause", "the inconvenience"}, {"any inconvenience this may have caused", "the inconvenience"},
     {"in spite of", "despite"}, {"at this time", "now"}, {"along the lines of", "like"},
-    {"on account of", "because of"}, {"in the process of", ""}, {"as well as", "as well as"}, {"as well", ""},
+    {"on account of", "because of"}, {"in the process of", ""}, {"in all likelihood", "likely"}, {"as well as", "as well as"}, {"as well", ""},
     {"wanted to reach out to", "wanted to"}, {"wanted to reach out and", "wanted to"},
     {"check in on whether", "ask whether"}, {"whether there might be any chance that", "whether"},
     {"whether there is any chance that", "whether"}, {"whether it might be possible for you to", "whether you could"},
@@ -245,7 +284,13 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"any inconvenience this may cause", "any trouble this causes"}, {"do not hesitate to", "feel free to"},
     {"don't hesitate to", "feel free to"}, {"at your earliest convenience", "when you can"},
     {"please kindly", "please"}, {"kindly", "please"}, {"in due course", "soon"},
-    {"however ,", "But", S}, {"therefore ,", "So", S}, {"nevertheless ,", "Still,", S},
+    {"in all likelihood", "probably"},
+    // Shorthand a friendly reader still has to decode.
+    {"u", "you"}, {"ur", "your"}, {"r u", "are you"}, {"pls", "please"}, {"plz", "please"}, {"thx", "thanks"},
+    {"tmrw", "tomorrow"}, {"tmr", "tomorrow"}, {"lmk", "let me know"}, {"idk", "I don't know"},
+    {"however ,", "But", S}, {"therefore ,", "So", S}, {"therefore", "So", S}, {"nevertheless ,", "Still,", S},
+    {"dear sir or madam", "Dear Sir or Madam"}, {"dear sir", "Dear Sir"}, {"dear madam", "Dear Madam"},
+    {"been received", "been received"}, {"let us know", "let us know"}, {"let us have", "let us have"},
     {"please do not hesitate to contact me", "just give me a shout"},
     {"please do not hesitate to contact us", "just give us a shout"},
     {"if you have any questions or concerns", "if anything's unclear"}, {"if you have any questions", "if anything's unclear"}, {"should you have any questions", "if anything's unclear"},
@@ -277,7 +322,18 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"there is", "there's", W}, {"we will", "we'll", W}, {"you will", "you'll", W}, {"they will", "they'll", W},
     {"let us", "let's"}, {"we would", "we'd", W}, {"you would", "you'd", W}, {"it would", "it'd", W},
     {"that would", "that'd", W}, {"i have been", "I've been"}, {"we have been", "we've been"},
-    {"what is", "what's", W}, {"we have", "we've", W}, {"i have", "I've", W},
+    {"what is", "what's", W},
+    // "I have" shortens only before a past participle: "I've sent it", but "I have a few questions".
+    {"i have got", "I've got"}, {"i have had", "I've had"}, {"i have sent", "I've sent"}, {"i have seen", "I've seen"},
+    {"i have attached", "I've attached"}, {"i have added", "I've added"}, {"i have made", "I've made"},
+    {"i have done", "I've done"}, {"i have just", "I've just"}, {"i have already", "I've already"},
+    {"i have never", "I've never"}, {"i have ever", "I've ever"}, {"i have checked", "I've checked"},
+    {"i have asked", "I've asked"}, {"i have spoken", "I've spoken"}, {"i have read", "I've read"},
+    {"i have updated", "I've updated"}, {"i have booked", "I've booked"}, {"we have got", "we've got"},
+    {"we have had", "we've had"}, {"we have sent", "we've sent"}, {"we have made", "we've made"},
+    {"we have done", "we've done"}, {"we have just", "we've just"}, {"we have already", "we've already"},
+    {"we have never", "we've never"}, {"we have added", "we've added"}, {"we have updated", "we've updated"},
+    {"we have booked", "we've booked"}, {"we have decided", "we've decided"}, {"we have received", "we've got"},
 
     {"utilize", "use"}, {"utilise", "use"}, {"utilizes", "uses"}, {"utilized", "used"}, {"commence", "start"},
     {"commenced", "started"}, {"commences", "starts"}, {"regarding", "about"}, {"sufficient", "enough"},
@@ -286,7 +342,7 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"assistance", "help"}, {"inform you", "let you know"}, {"communicated", "shared"}, {"purchase", "buy"},
     {"inquire", "ask"}, {"endeavor", "try"}, {"endeavour", "try"}, {"terminate", "end"},
     {"demonstrate", "show"}, {"ascertain", "find out"}, {"additional", "extra"}, {"receive", "get"},
-    {"received", "got"}, {"therefore", "so"}, {"participants", "people"}, {"individuals", "people"},
+    {"received", "got"}, {"participants", "people"}, {"individuals", "people"},
 };
 
 constexpr PhraseRule kProfessionalRules[] = {
@@ -334,12 +390,29 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"ppl", "people"}, {"msg", "message"}, {"ya", "yes"}, {"gotcha", "understood"},
     {"ttyl", "I look forward to hearing from you", S}, {"no promises", "I cannot promise anything"},
     {"freaking out", "very concerned"}, {"a sec", "a moment"}, {"get a sec", "have a moment"},
-    {"gonna need to", "We will need to", S}, {"wanna", "Would you like to", S}, {"u still ok with", "Are you still happy with", S},
-    {"you still ok with", "Are you still happy with", S}, {"its kinda", "it is somewhat"}, {"its pretty", "it is quite"},
+    {"gonna need to", "We will need to", S}, {"wanna", "Would you like to", S}, {"u still ok with", "are you still happy with"},
+    {"you still ok with", "are you still happy with"}, {"can u", "could you"}, {"do wed", "do Wednesday"},
+    {"wed instead", "Wednesday instead"}, {"its kinda", "it is somewhat"}, {"its pretty", "it is quite"},
     {"its too", "it is too"}, {"its not", "it is not"}, {"kinda freaking out", "very concerned"},
     {"lmk", "please let me know"}, {"if your free", "if you are free"}, {"w /", "with"}, {"tues", "Tuesday"},
     {"thurs", "Thursday"}, {"fri", "Friday"}, {"bucks", "dollars"}, {"hop on a call", "have a call"},
     {"oh and", "", S}, {"anyway", "", S}, {"but whatever", ""},
+    {"and finally ,", "Finally,", S}, {"and finally", "Finally,", S}, {"yo", "Hello", S}, {"morning", "Good morning", S},
+    {"gonna need", "I will need", S}, {"em", "them"}, {"till", "until"}, {"til", "until"},
+    // Short day names are spelt out where they name a day ("by wed"), not where they are words ("sun").
+    {"by wed", "by Wednesday"}, {"on wed", "on Wednesday"}, {"till wed", "until Wednesday"},
+    {"until wed", "until Wednesday"}, {"next wed", "next Wednesday"}, {"this wed", "this Wednesday"},
+    {"before wed", "before Wednesday"}, {"by mon", "by Monday"}, {"on mon", "on Monday"},
+    {"next mon", "next Monday"}, {"by sat", "by Saturday"}, {"on sat", "on Saturday"}, {"next sat", "next Saturday"},
+    {"by sun", "by Sunday"}, {"on sun", "on Sunday"}, {"next sun", "next Sunday"}, {"tue", "Tuesday"},
+    {"thu", "Thursday"}, {"thur", "Thursday"},
+    {"hate", "strongly dislike"}, {"hates", "strongly dislikes"}, {"hated", "strongly disliked"},
+    {"bugging", "chasing"}, {"buy us some time", "gain us some time"}, {"buy some time", "gain some time"},
+    {"someone remind me to", "please remind me to"}, {"chase that", "follow up on it"}, {"chase it", "follow up on it"},
+    {"messed up", "made an error with"}, {"super", "very"}, {"weird", "unusual"}, {"crazy", "unusual"},
+    {"a disaster", "very difficult"}, {"sorted", "resolved"}, {"sort it out", "resolve it"},
+    {"text me", "send me a message"}, {"ping me", "contact me"}, {"ok", "acceptable"}, {"okay", "acceptable"},
+    {"hope that's ok", "I hope that is acceptable"}, {"hope that is ok", "I hope that is acceptable"},
 };
 
 // The compiled tables are never destroyed, so a rewrite still running on a
@@ -376,9 +449,9 @@ const PhraseRewriter& rewriterFor(SentenceStyle style) {
 
 // The hedges a style drops before its phrase rules run, if any.
 const PhraseRewriter* hedgeRewriterFor(SentenceStyle style) {
-    static const auto* concise = new PhraseRewriter(joined(kConciseHedges, kDoubtHedges));
+    static const auto* concise = new PhraseRewriter(joined(joined(kConciseHedges, kDoubtHedges), kAsides));
     static const auto* friendly = new PhraseRewriter(kToneHedges);
-    static const auto* professional = new PhraseRewriter(joined(kToneHedges, kDoubtHedges));
+    static const auto* professional = new PhraseRewriter(joined(joined(kToneHedges, kDoubtHedges), kAsides));
     switch (style) {
     case SentenceStyle::concise: return concise;
     case SentenceStyle::friendly: return friendly;
@@ -391,6 +464,15 @@ const PhraseRewriter* hedgeRewriterFor(SentenceStyle style) {
 bool isEmojiPart(UChar32 c) {
     return (c > 0xFF && u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC)) || c == 0x200D || c == 0xFE0F ||
            (c >= 0x1F3FB && c <= 0x1F3FF);
+}
+
+bool endsInLaughter(std::u16string_view sentence) {
+    static constexpr std::u16string_view kLaughter[] = {u"lol", u"lmao", u"haha", u"hahaha", u"hehe", u"tbh"};
+    std::size_t end = sentence.size();
+    while (end > 0 && u_isalpha(sentence[end - 1]) == 0) --end;
+    std::size_t begin = end;
+    while (begin > 0 && u_isalpha(sentence[begin - 1]) != 0) --begin;
+    return std::ranges::find(kLaughter, folded(sentence.substr(begin, end - begin))) != std::end(kLaughter);
 }
 
 bool isClosingPunctuation(char16_t c) {
@@ -418,27 +500,6 @@ std::u16string capitalizeStart(std::u16string text, Segmenter& segmenter) {
 // "Please send the figures by Friday." as the friendlier "Could you send the
 // figures by Friday?"; a sentence that is no plain request keeps its "Please"
 // ("Please note ...", "Please feel free ...").
-// The length of `opening` when `text` is one sentence that opens with it
-// and ends with a full stop (a request followed by another sentence keeps
-// its full stop); else nothing.
-std::optional<std::size_t> requestOpening(std::u16string_view text, std::u16string_view opening) {
-    if (text.size() <= opening.size() || text.back() != u'.' || folded(text.substr(0, opening.size())) != opening ||
-        text.substr(0, text.size() - 1).find_first_of(u".!?") != std::u16string_view::npos) {
-        return std::nullopt;
-    }
-    return opening.size();
-}
-
-// `text` asked as "Could you ...?" in place of its first `length` letters.
-std::u16string couldYou(std::u16string_view text, std::size_t length) {
-    std::u16string asked = u"Could you " + std::u16string(text.substr(length));
-    asked.back() = u'?';
-    return asked;
-}
-
-// "Please send the figures by Friday." as the friendlier "Could you send the
-// figures by Friday?"; a sentence that is no plain request keeps its "Please"
-// ("Please note ...", "Please feel free ...").
 std::u16string askedKindly(std::u16string text, Segmenter& segmenter) {
     static constexpr std::u16string_view kNotRequests[] = {u"note", u"find", u"see", u"feel", u"be", u"do",
                                                            u"don't", u"let", u"accept", u"excuse", u"forgive"};
@@ -452,7 +513,9 @@ std::u16string askedKindly(std::u16string text, Segmenter& segmenter) {
     if (!startsLowercaseOnly(verb) || std::ranges::find(kNotRequests, folded(verb)) != std::end(kNotRequests)) {
         return text;
     }
-    return couldYou(text, *length);
+    std::u16string asked = u"Could you " + text.substr(*length);
+    asked.back() = u'?';
+    return asked;
 }
 
 std::size_t wordCount(std::u16string_view text, Segmenter& segmenter) {
@@ -491,11 +554,25 @@ std::u16string tidySpacing(std::u16string_view text) {
 
 std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmenter& segmenter,
                        bool typographicApostrophes) {
-    std::u16string plain = pronounRewriter().apply(sentence, segmenter, typographicApostrophes);
+    std::u16string plain =
+        pronounRewriter().apply(withYourAndYoureMended(sentence, segmenter), segmenter, typographicApostrophes);
+    const bool plainSpoken = style == SentenceStyle::concise || style == SentenceStyle::professional;
+    if (plainSpoken) plain = withoutRestatedAsides(plain, segmenter);
     if (const PhraseRewriter* hedges = hedgeRewriterFor(style)) {
         plain = tidySpacing(hedges->apply(plain, segmenter, typographicApostrophes));
     }
     std::u16string text = tidySpacing(rewriterFor(style).apply(plain, segmenter, typographicApostrophes));
+    if (plainSpoken) text = withoutVagueThing(text, segmenter);
+    if (style == SentenceStyle::professional || style == SentenceStyle::friendly) {
+        text = withVocativeComma(text, segmenter);
+    }
+    if (style == SentenceStyle::concise) {
+        if (std::optional<std::u16string> asked = askedDirectly(text)) text = *std::move(asked);
+        text = withQuestionMark(std::move(text));
+        // One exclamation mark says as much as several.
+        text.erase(std::unique(text.begin(), text.end(), [](char16_t a, char16_t b) { return a == u'!' && b == u'!'; }),
+                   text.end());
+    }
     if (style == SentenceStyle::professional) {
         // One calm full stop for any run of exclamation marks, and no emoji;
         // a sentence that ended in one ends with a full stop.
@@ -515,7 +592,10 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
             else if (calm.empty() || (calm.back() != u'.' && calm.back() != u'?')) calm.push_back(u'.');
         }
         text = tidySpacing(calm);
-        if (endedInEmoji && !text.empty() && u_isalnum(text.back()) != 0) text.push_back(u'.');
+        // A sentence that ended in laughter ("Anna says hi lol") ends with a full stop.
+        if ((endedInEmoji || endsInLaughter(sentence)) && !text.empty() && u_isalnum(text.back()) != 0) {
+            text.push_back(u'.');
+        }
     }
     if (style == SentenceStyle::friendly) text = askedKindly(std::move(text), segmenter);
     text = capitalizeStart(std::move(text), segmenter);
@@ -533,12 +613,7 @@ std::u16string restyledOnItsOwn(std::u16string_view sentence, Segmenter& segment
     const std::u16string plain = restyle(restyle(sentence, SentenceStyle::concise, segmenter, typographicApostrophes),
                                          SentenceStyle::professional, segmenter, typographicApostrophes);
     // "I wanted to ask whether you could send ..." is the request "Could you send ...?".
-    static constexpr std::u16string_view kAskings[] = {
-        u"i wanted to ask whether you could ", u"i wanted to ask if you could ", u"i would like to ask whether you could ",
-        u"i would like to ask if you could ", u"i was wondering whether you could ", u"i was wondering if you could "};
-    for (const std::u16string_view asking : kAskings) {
-        if (const std::optional<std::size_t> length = requestOpening(plain, asking)) return couldYou(plain, *length);
-    }
+    if (std::optional<std::u16string> asked = askedDirectly(plain)) return *std::move(asked);
     // "..., but that is up to you, and I am fine either way." leaves the choice
     // to the reader: the point is what comes before it.
     static constexpr std::u16string_view kDeferrals[] = {u", but that is up to you", u", but that's up to you",

@@ -85,6 +85,32 @@ const std::string kChatMail =
     "ur slides r fine but pls cut the intro. can we go over them tmrw at 2?\n\n"
     "cheers\nNadia";
 
+// A team message full of chat, asides and vague words.
+const std::string kTeamChat =
+    "hey guys!! so the client (Brenner & Sons) called this morning and they're kinda freaking out lol. they want the "
+    "new logo files by wed instead of fri, no idea why. also they hate the green, like REALLY hate it, so we gotta "
+    "redo the palette. Jaime can u take the palette thing? Sasha pls send them the old files in the meantime. i'll "
+    "call them back tmrw around 10. thx!!";
+
+// A story told with asides, doubled intensifiers and a restated point.
+const std::string kHikeStory =
+    "So last Saturday we finally did the hike up Mount Kesh, which, honestly, was something we had been talking "
+    "about for like two years at this point. We left the car park at 7:15, and no idea why, but the trail was "
+    "completely empty. The first part was really, really steep, like REALLY steep, and Tom basically had to stop "
+    "every ten minutes. We reached the hut at about 11. It was honestly the best view I have ever seen in my whole "
+    "life. On the way down it started raining, as it always does, and we got back at 4:30.";
+
+// A mail whose first and last paragraphs only smooth the way.
+const std::string kPaddedMail =
+    "Hi Marcus,\n\n"
+    "I hope you don't mind me reaching out, and I really hope this isn't a bad time, but I just wanted to check in "
+    "about something.\n\n"
+    "I was wondering whether it might perhaps be an idea, if it's not too much trouble, to move the review from the "
+    "20th to the 27th, as Ingrid is away that week. Also, and again please feel free to ignore this if it's not "
+    "relevant, I was thinking that it might be nice if we could get the sales figures by the 15th.\n\n"
+    "Sorry for the long email, and sorry again if this is a bother. Whatever works best for you is fine with me.\n\n"
+    "Best,\nNadia";
+
 // A status update: headings, "label: details" lines, list items of two
 // sentences, and a title before a name.
 const std::string kStatusUpdate =
@@ -421,6 +447,41 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
         {RewriteType::professional,
          "hey Dan, the plan for friday is at https://intranet.example.com/june-plan/friday, pls read it thx",
          {"hey", "pls", "thx"}, 1.3, {"https://intranet.example.com/june-plan/friday", "for Friday"}},
+        // Concise leaves out asides, doubled intensifiers and padding, and keeps every time and name.
+        {RewriteType::concise, kHikeStory,
+         {"So last", "honestly", "like two", "at this point", "no idea why", "really", "REALLY", "basically",
+          "in my whole life", "as it always does", ", ,", "which, was", "was, steep"},
+         0.8, {"which was something", "for two years", "at 7:15, and the trail", "The first part was steep, and Tom",
+               "about 11", "4:30"}},
+        {RewriteType::concise, kTeamChat, {"lol", "no idea why", "REALLY", "like hate", "!!", "palette thing"}, 0.9,
+         {"Brenner & Sons", "Jaime", "Sasha", "around 10"}},
+        {RewriteType::concise, kPaddedMail,
+         {"don't mind me", "bad time", "check in", "perhaps", "too much trouble", "ignore this", "Sorry",
+          "Whatever works", "\n\n\n"},
+         0.6, {"Hi Marcus,\n\nI suggest we move the review from the 20th to the 27th, as Ingrid is away that week.",
+               "Also, could we get the sales figures by the 15th?\n\nBest,\nNadia"}},
+        // Professional wording for slang, intensifiers and vague words; a name that opens a request is addressed.
+        {RewriteType::professional, kTeamChat,
+         {"hey guys", "lol", "kinda", "wed ", "fri", "no idea why", "like REALLY", "like hate", "hate", "gotta", " u ", "pls",
+          "palette thing", "tmrw", "thx", "!"},
+         1.1, {"Hello everyone.", "very concerned", "by Wednesday instead of Friday.", "strongly dislike the green, so",
+               "Jaime, could you take the palette?", "Sasha, please send", "tomorrow around 10.", "Thank you."}},
+        {RewriteType::professional, "yo Ben, u still ok with doing the demo on fri? gonna need the slides by thurs so i "
+         "can check em. lmk if thats a problem. also Anna says hi lol",
+         {"yo Ben", " u ", "gonna", " em", "lmk", "lol"}, 1.4,
+         {"Hello Ben, are you still happy with", "I will need the slides by Thursday", "check them. Please let me know",
+          "Anna says hi."}},
+        // A friendly tone keeps formal forms that have no casual twin, and shortens only what reads naturally.
+        {RewriteType::friendly,
+         "Dear Sir or Madam,\n\nYour application has been received. I therefore ask you to send the form. I have a "
+         "few questions about it, so please let us know when you are free.\n\nYours faithfully,\nDana",
+         {"Hi Sir", "been got", "so ask", "I've a few", "let's know"}, 1.1,
+         {"Dear Sir or Madam", "has been received", "I have a few questions", "let us know", "you're free", "Cheers"}},
+        // "your" and "you're" where the other was meant.
+        {RewriteType::professional, "Please bring your passport and you're degree certificate, if your coming.",
+         {"you're degree", "you are degree", "if your coming"}, 1.2, {"your degree certificate", "if you are coming"}},
+        {RewriteType::friendly, "Let me know if ur bringing someone.", {"ur bringing", "your bringing"}, 1.3,
+         {"you're bringing"}},
         // An intensifier that carries the meaning stays.
         {RewriteType::concise,
          "In the survey, 84 per cent rated the service good or very good. The old app was not very easy to use, "
@@ -506,6 +567,29 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "The local model cannot look up or change facts it does not know; the text stays as it was."},
         {"make it sound like Mondays", notes, "", 21,
          "The local model could not tell what to change; the text stays as it was."},
+        // What is not asked stays as written: no capitals, no full stops, no spelling.
+        {"replace Priya with Maya", "hey all!! priya can u call them lol", "hey all!! Maya can u call them lol", -1, ""},
+        // Each clause is carried out; a constraint that the rewrite keeps anyway asks for nothing more.
+        {"change Benedikt to Henrike and make it friendlier",
+         "Dear Benedikt,\n\nThank you for the offer.\n\nKind regards,\nYasmin",
+         "Hi Henrike,\n\nThanks for the offer.\n\nCheers,\nYasmin", -1, ""},
+        {"cut the hedging, keep the request", "In my opinion, we should really finish it in order to ship.",
+         "We should finish it to ship.", -1, ""},
+        {"remove the part about the dashboard",
+         "The migration is done. It should be noted that the new dashboard is live.\nThe budget is on track.",
+         "The migration is done.\nThe budget is on track.", -1, ""},
+        {"remove the part about parking", notes, "", 21,
+         "The text says nothing about \u201Cparking\u201D; the text stays as it was."},
+        {"add a greeting", "the report is ready.", "Hello,\n\nthe report is ready.", -1, ""},
+        {"add a greeting", "Dear Ana,\n\nThe report is ready.", "", 21,
+         "The text already opens with a greeting; the text stays as it was."},
+        {"add a sign-off", "Hi Ana, the report is ready.\n", "Hi Ana, the report is ready.\n\nBest regards,\n", -1, ""},
+        {"add a sign-off", "The report is ready.\n\nThanks,\nAna", "", 21,
+         "The text already ends with a sign-off; the text stays as it was."},
+        // Half an instruction is not done as if it were all.
+        {"make it a bit warmer and add that I'll bring him some cookies", notes, "", 21,
+         "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as "
+         "a list or a table. The text stays as it was."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.instructions);

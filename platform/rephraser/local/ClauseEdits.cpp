@@ -1,0 +1,222 @@
+// Clause-level edits over ICU word tokens.
+#include "platform/rephraser/local/ClauseEdits.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "platform/rephraser/local/CommonWords.h"
+#include "platform/rephraser/local/TextCase.h"
+
+#include "platform/basalis/Utf16.h"
+
+namespace penloom::platform::rephraser::local {
+
+namespace {
+
+// Words that only add weight to what an aside restates.
+constexpr std::u16string_view kIntensifiers[] = {u"really", u"so", u"totally", u"seriously", u"very", u"super",
+                                                 u"properly", u"absolutely", u"completely", u"just", u"like"};
+
+// Words that point back at what the clause named ("hate the green, like really hate it").
+constexpr std::u16string_view kPointers[] = {u"it", u"them", u"that", u"this", u"him", u"her", u"they", u"one",
+                                             u"those", u"these"};
+
+// Words before which "like" is a filler ahead of an amount ("for like two years").
+constexpr std::u16string_view kBeforeAmounts[] = {u"for", u"in", u"took", u"take", u"takes", u"about", u"around",
+                                                  u"waited", u"after", u"over", u"of"};
+constexpr std::u16string_view kAmountWords[] = {u"a", u"an", u"two", u"three", u"four", u"five", u"six", u"seven",
+                                                u"eight", u"nine", u"ten", u"twenty", u"half", u"a hundred"};
+
+// Modals that open a request when "you" follows them.
+constexpr std::u16string_view kRequestModals[] = {u"can", u"could", u"would", u"will"};
+
+bool contains(std::span<const std::u16string_view> words, std::u16string_view word) {
+    return std::ranges::find(words, word) != words.end();
+}
+
+bool endsClause(std::u16string_view token) {
+    return token == u"," || token == u"." || token == u"!" || token == u"?" || token == u";" || token == u":";
+}
+
+struct Words {
+    std::vector<Token> tokens;         // every token
+    std::vector<std::size_t> at;       // the significant ones (no white space)
+    std::vector<std::u16string> text;  // folded
+    Words(std::u16string_view sentence, Segmenter& segmenter) {
+        segmenter.tokenize(sentence, tokens);
+        for (std::size_t i = 0; i < tokens.size(); ++i) {
+            if (tokens[i].kind == TokenKind::space || tokens[i].kind == TokenKind::lineBreak) continue;
+            at.push_back(i);
+            text.push_back(folded(sentence.substr(tokens[i].begin, tokens[i].end - tokens[i].begin)));
+        }
+    }
+    std::size_t begin(std::size_t s) const { return tokens[at[s]].begin; }
+    std::size_t end(std::size_t s) const { return tokens[at[s]].end; }
+    bool isWord(std::size_t s) const { return tokens[at[s]].kind == TokenKind::word; }
+};
+
+}  // namespace
+
+std::u16string withoutRestatedAsides(std::u16string_view sentence, Segmenter& segmenter) {
+    const Words words(sentence, segmenter);
+    std::u16string out;
+    std::size_t copied = 0;
+    std::size_t clauseStart = 0;
+    for (std::size_t s = 0; s < words.text.size(); ++s) {
+        const std::u16string& word = words.text[s];
+        if (word == u"," && s + 1 < words.text.size() && words.text[s + 1] == u"like") {
+            std::size_t end = s + 2;
+            while (end < words.text.size() && !endsClause(words.text[end])) ++end;
+            // The aside restates the clause when every word of it but the
+            // intensifiers was said before it, in the same clause.
+            const auto said = [&](std::size_t k) {
+                return contains(kIntensifiers, words.text[k]) || contains(kPointers, words.text[k]) ||
+                       std::find(words.text.begin() + static_cast<std::ptrdiff_t>(clauseStart),
+                                 words.text.begin() + static_cast<std::ptrdiff_t>(s), words.text[k]) !=
+                           words.text.begin() + static_cast<std::ptrdiff_t>(s);
+            };
+            bool restates = end - (s + 2) <= 5;
+            for (std::size_t k = s + 2; restates && k < end; ++k) restates = said(k);
+            if (restates) {
+                out.append(sentence.substr(copied, words.begin(s) - copied));
+                copied = end < words.text.size() ? words.begin(end) : sentence.size();
+                s = end - 1;
+                continue;
+            }
+        }
+        if (word == u"like" && s > 0 && s + 1 < words.text.size() && contains(kBeforeAmounts, words.text[s - 1]) &&
+            (words.tokens[words.at[s + 1]].kind == TokenKind::number || contains(kAmountWords, words.text[s + 1]))) {
+            out.append(sentence.substr(copied, words.begin(s) - copied));
+            copied = words.begin(s + 1);
+            continue;
+        }
+        if (endsClause(word) && word != u",") clauseStart = s + 1;
+    }
+    out.append(sentence.substr(copied));
+    return out;
+}
+
+std::u16string withVocativeComma(std::u16string_view sentence, Segmenter& segmenter) {
+    const Words words(sentence, segmenter);
+    if (words.text.size() < 3 || !words.isWord(0)) return std::u16string(sentence);
+    const std::u16string_view name = sentence.substr(words.begin(0), words.end(0) - words.begin(0));
+    // A name: written with a capital, and no everyday word ("Then", "Everyone" and "Please" are no names).
+    if (!startsUppercase(name) || isAllUppercase(name) || commonWordRank(basalis::toUtf8(words.text[0]))) {
+        return std::u16string(sentence);
+    }
+    const bool request = (contains(kRequestModals, words.text[1]) && words.text[2] == u"you") ||
+                         words.text[1] == u"please" || words.text[1] == u"pls" || words.text[1] == u"plz";
+    if (!request) return std::u16string(sentence);
+    std::u16string out(sentence);
+    out.insert(words.end(0), u",");
+    return out;
+}
+
+std::u16string withoutVagueThing(std::u16string_view sentence, Segmenter& segmenter) {
+    const Words words(sentence, segmenter);
+    std::u16string out;
+    std::size_t copied = 0;
+    for (std::size_t s = 2; s < words.text.size(); ++s) {
+        const bool vague = words.text[s] == u"thing" || words.text[s] == u"stuff";
+        const bool closes = s + 1 == words.text.size() || endsClause(words.text[s + 1]);
+        if (!vague || !closes || words.text[s - 2] != u"the" || !words.isWord(s - 1)) continue;
+        out.append(sentence.substr(copied, words.end(s - 1) - copied));
+        copied = words.end(s);
+    }
+    out.append(sentence.substr(copied));
+    return out;
+}
+
+std::u16string withYourAndYoureMended(std::u16string_view sentence, Segmenter& segmenter) {
+    // Words that follow "you're" and never "your".
+    static constexpr std::u16string_view kAfterYouAre[] = {
+        u"bringing", u"coming", u"going", u"doing", u"getting", u"planning", u"having", u"taking", u"joining",
+        u"looking", u"working", u"leaving", u"arriving", u"staying", u"trying", u"making", u"sending", u"running",
+        u"using", u"free", u"welcome", u"right", u"sure", u"invited", u"done", u"ready", u"able", u"not", u"still",
+        u"already", u"busy", u"available", u"away", u"back", u"late", u"interested", u"happy", u"okay", u"ok"};
+    const Words words(sentence, segmenter);
+    std::u16string out;
+    std::size_t copied = 0;
+    bool saidYour = false;
+    for (std::size_t s = 0; s + 1 < words.text.size(); ++s) {
+        const std::u16string& word = words.text[s];
+        const bool your = word == u"your" || word == u"ur";
+        const bool youAre = word == u"you're" || word == u"you’re" || word == u"youre";
+        const std::u16string& next = words.text[s + 1];
+        std::u16string_view mended;
+        if (your && contains(kAfterYouAre, next)) {
+            mended = sentence.substr(words.begin(s), words.end(s) - words.begin(s)).find(u'’') ==
+                             std::u16string_view::npos
+                         ? u"you're"
+                         : u"you’re";
+        } else if (youAre && saidYour && s > 0 && (words.text[s - 1] == u"and" || words.text[s - 1] == u"or") &&
+                   words.isWord(s + 1) && !contains(kAfterYouAre, next) && !next.ends_with(u"ing") &&
+                   !next.ends_with(u"ed")) {
+            // A list of what the reader owns: "your passport and you're degree certificate".
+            mended = u"your";
+        }
+        saidYour = saidYour || your;
+        if (mended.empty()) continue;
+        std::u16string replacement(mended);
+        if (startsUppercase(sentence.substr(words.begin(s), 1))) replacement = capitalizedFirst(replacement);
+        out.append(sentence.substr(copied, words.begin(s) - copied));
+        out.append(replacement);
+        copied = words.end(s);
+    }
+    out.append(sentence.substr(copied));
+    return out;
+}
+
+std::optional<std::size_t> requestOpening(std::u16string_view text, std::u16string_view opening) {
+    if (text.size() <= opening.size() || text.back() != u'.' || folded(text.substr(0, opening.size())) != opening ||
+        text.substr(0, text.size() - 1).find_first_of(u".!?") != std::u16string_view::npos) {
+        return std::nullopt;
+    }
+    return opening.size();
+}
+
+std::optional<std::u16string> askedDirectly(std::u16string_view sentence) {
+    struct Asking {
+        std::u16string_view opening;
+        std::u16string_view question;
+    };
+    static constexpr Asking kAskings[] = {
+        {u"i wanted to ask whether you could ", u"Could you "}, {u"i wanted to ask if you could ", u"Could you "},
+        {u"i would like to ask whether you could ", u"Could you "}, {u"i would like to ask if you could ", u"Could you "},
+        {u"i was wondering whether you could ", u"Could you "}, {u"i was wondering if you could ", u"Could you "},
+        {u"i was wondering whether it would be possible for us to ", u"Could we "},
+        {u"i was wondering if it would be possible for us to ", u"Could we "},
+        {u"i was wondering whether it would be feasible for us to ", u"Could we "},
+        {u"i was wondering if it would be feasible for us to ", u"Could we "},
+        {u"i was wondering whether it would be possible to ", u"Could we "},
+        {u"i was wondering if it would be possible to ", u"Could we "},
+        {u"i was wondering whether we could ", u"Could we "}, {u"i was wondering if we could ", u"Could we "}};
+    for (const Asking& asking : kAskings) {
+        if (const std::optional<std::size_t> length = requestOpening(sentence, asking.opening)) {
+            std::u16string asked = std::u16string(asking.question) + std::u16string(sentence.substr(*length));
+            asked.back() = u'?';
+            return asked;
+        }
+    }
+    return std::nullopt;
+}
+
+std::u16string withQuestionMark(std::u16string text) {
+    static constexpr std::u16string_view kQuestions[] = {u"could we ", u"could you ", u"can we ", u"can you ",
+                                                         u"would you "};
+    if (text.empty() || text.back() != u'.' ||
+        std::u16string_view(text).substr(0, text.size() - 1).find_first_of(u".!?") != std::u16string_view::npos) {
+        return text;
+    }
+    std::u16string_view body = text;
+    for (std::u16string_view lead : {u"also, ", u"and ", u"so "}) {
+        if (folded(body.substr(0, lead.size())) == lead) body.remove_prefix(lead.size());
+    }
+    if (std::ranges::any_of(kQuestions, [&](std::u16string_view q) { return folded(body.substr(0, q.size())) == q; })) {
+        text.back() = u'?';
+    }
+    return text;
+}
+
+}  // namespace penloom::platform::rephraser::local
