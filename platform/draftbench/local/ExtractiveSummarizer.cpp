@@ -16,8 +16,11 @@
 #include "platform/draftbench/SummarizationClientError.h"
 #include "platform/rephraser/local/KeySentences.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
+#include "platform/rephraser/local/OwnedTasks.h"
+#include "platform/rephraser/local/ProseTable.h"
 #include "platform/rephraser/local/RewriteStyles.h"
 #include "platform/rephraser/local/Segmenter.h"
+#include "platform/rephraser/local/SentenceSubjects.h"
 #include "platform/rephraser/local/SpellCheckerPool.h"
 #include "platform/rephraser/local/TextReviewer.h"
 
@@ -27,6 +30,8 @@ namespace {
 
 // A summary's most sentences, requests included.
 constexpr std::size_t kMostSentences = 6;
+// A comparison's: what it compares, an item each and the verdict.
+constexpr std::size_t kMostComparedSentences = 8;
 
 constexpr std::array<std::u16string_view, 10> kDeniedWords = {
     u"bomb", u"bombs", u"explosive", u"explosives", u"massacre",
@@ -157,15 +162,33 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     if (totalWords > maximumWords) throw SummarizationClientError(SummarizationClientError::Code::inputTooLong);
 
     rephraser::local::Segmenter segmenter;
+    // A sentence that opens with "It" after one that names an item says which item it means.
+    std::vector<bool> startsParagraph;
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        const std::size_t from = i == 0 ? 0 : sentences[i - 1].end;
+        startsParagraph.push_back(i == 0 || std::any_of(text.begin() + static_cast<std::ptrdiff_t>(from),
+                                                        text.begin() + static_cast<std::ptrdiff_t>(sentences[i].begin),
+                                                        rephraser::local::isLineBreak));
+    }
+    const std::vector<std::u16string> referents = rephraser::local::openingReferents(bodies, startsParagraph, segmenter);
+    std::vector<std::u16string> resolved;
+    for (std::size_t i = 0; i < bodies.size(); ++i) resolved.push_back(rephraser::local::withReferent(bodies[i], referents[i]));
+    bodies.assign(resolved.begin(), resolved.end());
+    const auto leans = [&](std::size_t i) { return referents[i].empty() && leansOnThePrevious(sentences[i], text); };
     const std::vector<double> weights = rephraser::local::sentenceWeights(bodies, segmenter);
     const std::size_t usable = rephraser::local::usableSentences(weights);
     std::vector<bool> chosen(sentences.size(), false);
+    // A comparison is summed up by its items and its verdict, in the text's order.
+    std::vector<std::size_t> compared = rephraser::local::comparisonSentences(bodies, segmenter);
+    std::erase_if(compared, [&](std::size_t i) { return weights[i] < 0; });
+    compared.resize(std::min(compared.size(), kMostComparedSentences));
+    for (const std::size_t i : compared) chosen[i] = true;
     // Thanks and greetings are chosen only when nothing else is there.
-    if (usable == 0) {
+    if (compared.empty() && usable == 0) {
         chosen[0] = true;
-    } else {
+    } else if (compared.empty()) {
         const std::vector<std::size_t> heaviest =
-            rephraser::local::heaviestSentences(bodies, weights, rephraser::local::summarySentenceCount(usable));
+            rephraser::local::heaviestSentences(bodies, weights, rephraser::local::summarySentenceCount(usable), true);
         for (const std::size_t i : heaviest) chosen[i] = true;
         // Every question or request to the reader is kept too, up to the summary's longest.
         std::size_t count = heaviest.size();
@@ -182,7 +205,7 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     // step only, so a chain of such sentences cannot take the whole text).
     const std::vector<bool> picked = chosen;
     for (std::size_t i = 1; i < sentences.size(); ++i) {
-        if (picked[i] && !chosen[i - 1] && weights[i - 1] >= 0 && leansOnThePrevious(sentences[i], text)) {
+        if (picked[i] && !chosen[i - 1] && weights[i - 1] >= 0 && leans(i)) {
             chosen[i - 1] = true;
         }
     }
@@ -193,7 +216,7 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     std::vector<std::vector<std::size_t>> groups;
     for (std::size_t i = 0; i < sentences.size(); ++i) {
         if (!chosen[i]) continue;
-        if (groups.empty() || !(i > 0 && chosen[i - 1] && leansOnThePrevious(sentences[i], text))) groups.emplace_back();
+        if (groups.empty() || !(i > 0 && chosen[i - 1] && leans(i))) groups.emplace_back();
         groups.back().push_back(i);
     }
     constexpr int kDecisions = 0, kRequests = 1, kOthers = 2, kNext = 3;
@@ -205,7 +228,8 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         const bool leads = std::any_of(group.begin(), group.end(), [&](std::size_t i) {
             return rephraser::local::asksOrDecides(bodies[i], segmenter) && !pointsBack(bodies[i]);
         });
-        ranks.push_back(sentences[group.front()].firstWord == u"next" ? kNext
+        ranks.push_back(!compared.empty()                             ? kOthers
+                        : sentences[group.front()].firstWord == u"next" ? kNext
                         : decision                                    ? kDecisions
                         : leads                                       ? kRequests
                                                                       : kOthers);
@@ -226,12 +250,19 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         const std::size_t begin = sentences[index].begin, end = sentences[index].end;
         const std::u16string corrected = rephraser::local::applyCorrections(
             std::u16string_view(text).substr(begin, end - begin), begin, reviewer.corrections(text, begin, end));
-        const std::u16string body = rephraser::local::withoutSalutation(corrected);
+        const std::u16string body =
+            rephraser::local::withReferent(rephraser::local::withoutSalutation(corrected), referents[index]);
         std::u16string concise = rephraser::local::withoutTrailingAside(
             rephraser::local::restyledOnItsOwn(rephraser::local::withoutOpeningConnective(body), segmenter, typographic));
         // A line that introduced what followed it, or a line without a full
         // stop, ends as a sentence: the summary runs its sentences together.
         if (concise.ends_with(u':')) concise.back() = u'.';
+        rephraser::local::endAsSentence(concise);
+        // "Sasha, please send them the old files" is told as what Sasha is asked to do.
+        if (const auto task = rephraser::local::ownedTask(concise);
+            task && task->asked && task->who != u"Me" && task->who != u"Someone") {
+            concise = task->who + u" is asked to " + task->what + u".";
+        }
         if (!concise.empty() && (u_isalnum(concise.back()) != 0 || concise.back() == u')')) concise.push_back(u'.');
         if (!concise.empty()) summary.sentences.push_back(basalis::toUtf8(concise));
     }

@@ -11,6 +11,7 @@
 #include <unicode/uchar.h>
 
 #include "platform/rephraser/local/MessageCourtesies.h"
+#include "platform/rephraser/local/SentenceSubjects.h"
 #include "platform/rephraser/local/TextCase.h"
 
 namespace penloom::platform::rephraser::local {
@@ -42,8 +43,8 @@ constexpr std::array<std::u16string_view, 47> kDecisionWords = {
     u"recommends", u"recommended"};
 
 // Words that open a question asking someone to do or decide something.
-constexpr std::array<std::u16string_view, 12> kRequestOpenings = {
-    u"could", u"can", u"would", u"will", u"should", u"shall", u"do", u"does", u"is", u"are", u"may", u"please"};
+constexpr std::array<std::u16string_view, 13> kRequestOpenings = {
+    u"could", u"can", u"would", u"will", u"should", u"shall", u"do", u"does", u"is", u"are", u"may", u"please", u"pls"};
 
 // Words that record a decision taken or proposed.
 constexpr std::array<std::u16string_view, 18> kDecidedWords = {
@@ -54,9 +55,9 @@ constexpr std::array<std::u16string_view, 9> kPronouns = {u"i", u"we", u"you", u
                                                           u"this", u"that"};
 
 // Phrases that ask the reader for something inside a sentence.
-constexpr std::array<std::u16string_view, 10> kRequestPhrases = {
+constexpr std::array<std::u16string_view, 12> kRequestPhrases = {
     u" please ", u" is asked to ", u" are asked to ", u" is requested to ", u" are requested to ", u"we ask ",
-    u"i ask ", u" let me know", u"i need your ", u"we need your "};
+    u"i ask ", u" let me know", u"i need your ", u"we need your ", u" pls ", u" plz "};
 
 // The label of a line that only says who or what a message is for.
 constexpr std::array<std::u16string_view, 13> kFramingLabels = {
@@ -72,10 +73,18 @@ constexpr std::array<std::u16string_view, 27> kFillerPhrases = {
     u"closed the meeting", u"welcomed the group", u"talk soon", u"have a great week", u"have a nice weekend",
     u"have a great weekend"};
 
-constexpr std::array<std::u16string_view, 10> kSignOffs = {
-    u"regards", u"best", u"cheers", u"thanks", u"sincerely", u"yours", u"thank", u"warmly", u"love", u"bye"};
+constexpr std::array<std::u16string_view, 13> kSignOffs = {
+    u"regards", u"best", u"cheers", u"thanks", u"sincerely", u"yours", u"thank", u"warmly", u"love", u"bye",
+    u"thx", u"ty", u"tia"};
 
 constexpr std::array<std::u16string_view, 6> kGreetingWords = {u"hi", u"hello", u"hey", u"dear", u"greetings", u"morning"};
+
+// Headings of the sections that say what a report comes to, and of those
+// that only say how it was made.
+constexpr std::array<std::u16string_view, 7> kConcludingHeadings = {
+    u"conclusion", u"conclusions", u"summary", u"recommendations", u"recommendation", u"outcome", u"verdict"};
+constexpr std::array<std::u16string_view, 4> kAppendixHeadings = {u"appendix", u"methods", u"methodology", u"annex"};
+constexpr double kConclusionBonus = 0.4;
 
 // The weight of a remark on the message: never kept, but it counts toward
 // the text's size, so a chatty text keeps as many points as a plain one.
@@ -84,6 +93,17 @@ constexpr double kRemarkWeight = -0.5;
 template <std::size_t N>
 bool isOneOf(const std::array<std::u16string_view, N>& list, std::u16string_view word) {
     return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+bool endsLikeASentence(std::u16string_view sentence) {
+    return !sentence.empty() && (sentence.back() == u'.' || sentence.back() == u'!' || sentence.back() == u'?');
+}
+
+// A line of a few words without a full stop: a heading ("3.1 Counts", "Appendix A: Methods").
+bool isHeading(std::u16string_view sentence) {
+    constexpr std::size_t kHeadingSpaces = 8;
+    return std::any_of(sentence.begin(), sentence.end(), [](char16_t c) { return u_isalpha(c) != 0; }) &&
+           !endsLikeASentence(sentence) && static_cast<std::size_t>(std::count(sentence.begin(), sentence.end(), u' ')) < kHeadingSpaces;
 }
 
 struct SentenceWords {
@@ -106,9 +126,6 @@ SentenceWords wordsOf(std::u16string_view sentence, Segmenter& segmenter, std::v
     return words;
 }
 
-bool endsLikeASentence(std::u16string_view sentence) {
-    return !sentence.empty() && (sentence.back() == u'.' || sentence.back() == u'!' || sentence.back() == u'?');
-}
 
 // A line that frames the text rather than saying something: a heading, a
 // name under a sign-off, "Kind regards,", "Attendees: ...".
@@ -151,7 +168,12 @@ Signals signalsOf(std::u16string_view sentence, const SentenceWords& words, Segm
     const bool question = sentence.find(u'?') != std::u16string_view::npos;
     std::vector<Token> bodyTokens;
     const SentenceWords bodyWords = wordsOf(body, segmenter, bodyTokens);
-    signals.asks = (question && !bodyWords.folded.empty() && isOneOf(kRequestOpenings, bodyWords.folded.front())) ||
+    // "Could you ...?", and "Maya, can you ...?" asked of someone by name.
+    const bool askedByName = bodyWords.folded.size() > 1 && bodyWords.capitalised[0] &&
+                             !isOneOf(kPronouns, bodyWords.folded[0]) && isOneOf(kRequestOpenings, bodyWords.folded[1]);
+    // A task asked of someone by name is a task with its owner.
+    signals.decided = signals.decided || askedByName;
+    signals.asks = (question && !bodyWords.folded.empty() && (isOneOf(kRequestOpenings, bodyWords.folded.front()) || askedByName)) ||
                    foldedBody.starts_with(u"please") ||
                    std::any_of(kRequestPhrases.begin(), kRequestPhrases.end(), [&](std::u16string_view phrase) {
                        return foldedBody.find(phrase) != std::u16string::npos;
@@ -170,6 +192,27 @@ std::u16string normalised(std::u16string_view sentence) {
     }
     while (!out.empty() && out.back() == u' ') out.pop_back();
     return out;
+}
+
+// `sentence` without one opening word that leans on the sentence before it.
+std::u16string_view withoutOneConnective(std::u16string_view sentence) {
+    static constexpr std::u16string_view kConnectives[] = {
+        u"first", u"firstly", u"second", u"secondly", u"third", u"thirdly", u"also", u"and", u"but", u"so",
+        u"however", u"finally", u"in addition", u"additionally", u"furthermore", u"moreover", u"then", u"lastly"};
+    // Without their comma these open sentences of their own ("So far ...", "Then we ...").
+    // "First dry run planned for 12 May" counts the run, not the points.
+    static constexpr std::u16string_view kOnlyWithComma[] = {u"so", u"then", u"first", u"second", u"third"};
+    for (std::u16string_view connective : kConnectives) {
+        if (sentence.size() <= connective.size() || folded(sentence.substr(0, connective.size())) != connective) continue;
+        std::size_t at = connective.size();
+        const bool comma = sentence[at] == u',';
+        if (!comma && (sentence[at] != u' ' || std::ranges::find(kOnlyWithComma, connective) != std::end(kOnlyWithComma))) {
+            continue;
+        }
+        while (at < sentence.size() && (sentence[at] == u',' || sentence[at] == u' ')) ++at;
+        return sentence.substr(at);
+    }
+    return sentence;
 }
 
 }  // namespace
@@ -204,23 +247,20 @@ bool asksTheReader(std::u16string_view sentence, Segmenter& segmenter) {
 }
 
 std::u16string_view withoutOpeningConnective(std::u16string_view sentence) {
-    static constexpr std::u16string_view kConnectives[] = {
-        u"first", u"firstly", u"second", u"secondly", u"third", u"thirdly", u"also", u"and", u"but", u"so",
-        u"however", u"finally", u"in addition", u"additionally", u"furthermore", u"moreover", u"then", u"lastly"};
-    // Without their comma these open sentences of their own ("So far ...", "Then we ...").
-    // "First dry run planned for 12 May" counts the run, not the points.
-    static constexpr std::u16string_view kOnlyWithComma[] = {u"so", u"then", u"first", u"second", u"third"};
-    for (std::u16string_view connective : kConnectives) {
-        if (sentence.size() <= connective.size() || folded(sentence.substr(0, connective.size())) != connective) continue;
-        std::size_t at = connective.size();
-        const bool comma = sentence[at] == u',';
-        if (!comma && (sentence[at] != u' ' || std::ranges::find(kOnlyWithComma, connective) != std::end(kOnlyWithComma))) {
-            continue;
-        }
-        while (at < sentence.size() && (sentence[at] == u',' || sentence[at] == u' ')) ++at;
-        return sentence.substr(at);
+    // "And finally, would you ...": connectives may come in a row.
+    for (std::u16string_view rest = withoutOneConnective(sentence); rest.size() != sentence.size();
+         rest = withoutOneConnective(sentence)) {
+        sentence = rest;
     }
     return sentence;
+}
+
+void endAsSentence(std::u16string& line) {
+    // "Suspend the direct debit ... until the matter is resolved; and" was an item of a list.
+    for (const std::u16string_view tail : {u"; and", u"; or", u", and", u", or"}) {
+        if (line.ends_with(tail)) line.resize(line.size() - tail.size());
+    }
+    while (!line.empty() && (line.back() == u';' || line.back() == u',' || line.back() == u' ')) line.pop_back();
 }
 
 std::u16string withoutTrailingAside(std::u16string_view sentence) {
@@ -275,8 +315,14 @@ void splitRunOnSentences(std::u16string_view text, std::vector<std::size_t>& bou
             std::size_t word = i;
             while (word > boundaries[b] && u_isalpha(text[word - 1]) != 0) --word;
             const std::u16string before = folded(text.substr(word, i - word));
-            // A word of one or two letters before a full stop is an initial or an abbreviation ("e.g.").
-            if (text[i] == u'.' && (before.size() < 3 || std::ranges::find(kAbbreviations, before) != std::end(kAbbreviations))) {
+            // A word of one or two letters before a full stop is an initial or an abbreviation ("e.g."),
+            // unless it is a word of its own ("... so they stop bugging us. i'll call them").
+            static constexpr std::u16string_view kShortWords[] = {u"us", u"it", u"me", u"do", u"go", u"so", u"up",
+                                                                  u"on", u"in", u"to", u"no", u"be", u"by", u"ok", u"we",
+                                                                  u"he", u"at", u"of", u"or", u"is", u"as", u"my"};
+            const bool shortWord = std::ranges::find(kShortWords, before) != std::end(kShortWords);
+            if (text[i] == u'.' && ((before.size() < 3 && !shortWord) ||
+                                    std::ranges::find(kAbbreviations, before) != std::end(kAbbreviations))) {
                 continue;
             }
             split.push_back(next);
@@ -366,11 +412,19 @@ std::vector<double> sentenceWeights(const std::vector<std::u16string_view>& sent
         weights[i] = score / std::sqrt(static_cast<double>(std::max<std::size_t>(1, content)));
         heaviest = std::max(heaviest, weights[i]);
     }
+    double sectionBonus = 0;   // for the sentences under the last heading
     for (std::size_t i = 0; i < sentences.size(); ++i) {
         const std::u16string_view sentence = sentences[i];
         const SentenceWords& words = all[i];
         const std::u16string body = withoutSalutation(sentence);
         // A first line without a full stop is the text's title.
+        // A report's conclusion or recommendations say what it comes to; its appendix how it was made.
+        if (isHeading(sentence)) {
+            const auto heads = [&](const auto& list) {
+                return std::any_of(words.folded.begin(), words.folded.end(), [&](const auto& w) { return isOneOf(list, w); });
+            };
+            sectionBonus = heads(kConcludingHeadings) ? kConclusionBonus : heads(kAppendixHeadings) ? -kConclusionBonus : 0;
+        }
         const bool title = i == 0 && sentences.size() > 1 && !endsLikeASentence(sentence);
         if (title || isFraming(sentence, words)) {
             weights[i] = -1;
@@ -400,6 +454,7 @@ std::vector<double> sentenceWeights(const std::vector<std::u16string_view>& sent
             }
         }
         if (isFillerRemark(body)) weight -= 0.6;
+        weight += sectionBonus;
         if (words.folded.size() < 4) weight -= 0.3;
         weights[i] = std::max(0.0, weight);
     }
@@ -407,15 +462,35 @@ std::vector<double> sentenceWeights(const std::vector<std::u16string_view>& sent
 }
 
 std::vector<std::size_t> heaviestSentences(const std::vector<std::u16string_view>& sentences,
-                                           const std::vector<double>& weights, std::size_t keep) {
+                                           const std::vector<double>& weights, std::size_t keep, bool pointersKept) {
     std::vector<std::size_t> order(weights.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return weights[a] > weights[b]; });
+    // A long text of sections (a report) gives one sentence per section at
+    // most, so that one section's many figures do not crowd out the rest.
+    constexpr std::size_t kLongText = 30, kFewestSections = 4;
+    std::vector<std::size_t> sectionOf(sentences.size(), 0);
+    std::size_t sections = 1;
+    bool contentSince = false;   // since the last heading
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        // Headings in a row ("3. Use", "3.1 Counts") start one section.
+        if (isHeading(sentences[i]) && contentSince) {
+            ++sections;
+            contentSince = false;
+        }
+        contentSince = contentSince || weights[i] >= 0;
+        sectionOf[i] = sections - 1;
+    }
+    const bool bySection = sections >= kFewestSections && usableSentences(weights) >= kLongText;
+    std::unordered_set<std::size_t> sectionsUsed;
     std::unordered_set<std::u16string> seen;
     std::vector<std::size_t> chosen;
     for (const std::size_t i : order) {
         if (chosen.size() >= keep || weights[i] < 0) break;
+        if (!pointersKept && opensWithDanglingPronoun(withoutOpeningConnective(sentences[i]))) continue;
+        if (bySection && sectionsUsed.contains(sectionOf[i])) continue;
         if (!seen.insert(normalised(sentences[i])).second) continue;
+        sectionsUsed.insert(sectionOf[i]);
         chosen.push_back(i);
     }
     std::sort(chosen.begin(), chosen.end());

@@ -19,9 +19,13 @@ std::vector<double> sentenceWeights(const std::vector<std::u16string_view>& sent
 
 // The indices of the `keep` heaviest sentences of weight zero or more, in
 // text order; a sentence the same as one already kept (ignoring case and
-// spacing) is never kept twice.
+// spacing) is never kept twice, and one that opens with a pronoun pointing
+// at a sentence left out ("They were checked ...") is kept only when
+// `pointersKept` (the caller brings in what it points at). A long text in
+// sections (a report) gives one sentence per section at most.
 std::vector<std::size_t> heaviestSentences(const std::vector<std::u16string_view>& sentences,
-                                           const std::vector<double>& weights, std::size_t keep);
+                                           const std::vector<double>& weights, std::size_t keep,
+                                           bool pointersKept = false);
 
 // How many key points a text of `candidates` usable sentences gets: both of
 // two, all but one of up to five, else about two in three, at most seven.
@@ -42,9 +46,13 @@ bool asksOrDecides(std::u16string_view sentence, Segmenter& segmenter);
 // Whether a sentence asks the reader something or asks them to do something.
 bool asksTheReader(std::u16string_view sentence, Segmenter& segmenter);
 
-// `sentence` without an opening word that leans on the sentence before it
-// ("Second, the terms ..." gives "the terms ..."), for a sentence taken out of its text.
+// `sentence` without the opening words that lean on the sentence before it
+// ("Second, the terms ..." gives "the terms ..."; "And finally, would you"
+// gives "would you"), for a sentence taken out of its text.
 std::u16string_view withoutOpeningConnective(std::u16string_view sentence);
+
+// `line` without what tied it, as an item, to the next one ("...; and", ";").
+void endAsSentence(std::u16string& line);
 
 // A long sentence without a closing aside that holds no figure and no name
 // (", which is completely understandable given ..."): a key point or a

@@ -170,7 +170,12 @@ std::u16string namesOf(const Words& words, const std::unordered_set<std::u16stri
             continue;
         }
         std::size_t last = k;
-        while (last + 1 < n && (isName(last + 1) || (words.folded[last + 1] == u"-" && last + 2 < n && isName(last + 2)))) {
+        // "Wi-Fi", and "Joon-ho" written without spaces.
+        const auto joined = [&](std::size_t j) {
+            return words.tokens[j].end == words.tokens[j + 1].begin && words.tokens[j + 1].end == words.tokens[j + 2].begin;
+        };
+        while (last + 1 < n && (isName(last + 1) || (words.folded[last + 1] == u"-" && last + 2 < n &&
+                                                     (isName(last + 2) || (joined(last) && words.isWord(last + 2)))))) {
             last += words.folded[last + 1] == u"-" ? 2 : 1;
         }
         appendOnce(names, words.span(k, last));
@@ -206,11 +211,16 @@ struct Item {
 // "Northwind Cloud costs 420 EUR a month, includes daily backups and has a
 // data centre in Frankfurt": the item's name, then clauses that each start
 // with a lower-case verb.
-// The first and one-past-last token of the name a sentence opens with, after
-// any article: a name of its own ("Northwind", "Aero 14") or of two
-// capitalised words ("Central Library"); not a capitalised first word such as
-// "It" or "Most".
-std::optional<std::pair<std::size_t, std::size_t>> openingName(const Words& words) {
+// The name a sentence opens with, after any article: a name of its own
+// ("Northwind", "Aero 14") or of two capitalised words ("Central Library");
+// not a capitalised first word such as "It" or "Most".
+struct OpeningName {
+    std::size_t first = 0;   // its first token
+    std::size_t end = 0;     // one past its last
+    std::size_t next = 0;    // the token after it and any "'s" ("Aero 14's battery")
+};
+
+std::optional<OpeningName> openingName(const Words& words) {
     const std::size_t n = words.tokens.size();
     std::size_t k = 0;
     if (k < n && isOneOf(kArticles, words.folded[k]) && startsUppercase(words.at(k))) ++k;
@@ -225,7 +235,8 @@ std::optional<std::pair<std::size_t, std::size_t>> openingName(const Words& word
         ++k;
     }
     if (capitals < 2 && !uncommon) return std::nullopt;
-    return std::pair{nameBegin, k};
+    const bool possessive = k + 1 < n && (words.folded[k] == u"'" || words.folded[k] == u"\u2019") && words.folded[k + 1] == u"s";
+    return OpeningName{nameBegin, k, possessive ? k + 2 : k};
 }
 
 std::optional<Item> itemOf(std::u16string_view sentence, Segmenter& segmenter) {
@@ -235,10 +246,10 @@ std::optional<Item> itemOf(std::u16string_view sentence, Segmenter& segmenter) {
         return j < n && words.isWord(j) && startsLowercaseOnly(words.at(j)) && !isOneOf(kNotAttributes, words.folded[j]);
     };
     const auto name = openingName(words);
-    if (!name || !startsClause(name->second)) return std::nullopt;
-    const std::size_t k = name->second;
+    if (!name || name->next != name->end || !startsClause(name->end)) return std::nullopt;
+    const std::size_t k = name->end;
     Item item;
-    item.name = std::u16string(words.span(name->first, k - 1));
+    item.name = std::u16string(words.span(name->first, name->end - 1));
     std::size_t end = n;
     while (end > k && (words.folded[end - 1] == u"." || words.folded[end - 1] == u"!")) --end;
     std::size_t clauseBegin = k;
@@ -311,11 +322,79 @@ std::optional<Figure> figureAt(const Words& words, std::size_t k) {
     return Figure{unit, k, k + 1};
 }
 
+// What the text's verdict says of each of `names`: the clause of a sentence
+// that names the item and judges it ("Overall, the Dustwise Orbit gave the
+// best value for a home with pets, while ..." gives "gave the best value for
+// a home with pets"); empty for an item no verdict names.
+// Whether a clause judges what it names ("is worth the extra money").
+bool judges(std::u16string_view clause) {
+    static constexpr std::array<std::u16string_view, 14> kJudging = {
+        u" best ", u" worth ", u" fine ", u" recommend", u" choice", u" pick ", u" go for ", u" get ", u" suits ",
+        u" ideal ", u" better ", u" value ", u" only makes sense ", u" pays off "};
+    const std::u16string lower = u" " + folded(clause) + u" ";
+    return std::any_of(kJudging.begin(), kJudging.end(),
+                       [&](std::u16string_view word) { return lower.find(word) != std::u16string::npos; });
+}
+
+std::vector<std::u16string> verdictsOn(const std::vector<std::u16string_view>& sentences,
+                                       const std::vector<std::u16string>& names) {
+    static constexpr std::array<std::u16string_view, 6> kClauseBreaks = {u", while ", u"; ", u", but ", u", whereas ",
+                                                                         u", and ", u", though "};
+    std::vector<std::u16string> verdicts(names.size());
+    for (const std::u16string_view sentence : sentences) {
+        std::u16string_view body = sentence;
+        while (!body.empty() && (body.back() == u'.' || body.back() == u'!')) body.remove_suffix(1);
+        // Split into clauses, each judged on its own.
+        std::vector<std::u16string_view> clauses;
+        const std::u16string lower = folded(body);
+        std::size_t start = 0;
+        for (std::size_t at = 0; at < lower.size(); ++at) {
+            for (const std::u16string_view cut : kClauseBreaks) {
+                if (std::u16string_view(lower).substr(at).starts_with(cut)) {
+                    clauses.push_back(body.substr(start, at - start));
+                    start = at + cut.size();
+                    at = start;
+                    break;
+                }
+            }
+        }
+        clauses.push_back(body.substr(start));
+        for (std::u16string_view clause : clauses) {
+            if (!judges(clause)) continue;
+            for (std::size_t k = 0; k < names.size(); ++k) {
+                const std::size_t at = clause.find(names[k]);
+                if (at == std::u16string_view::npos || !verdicts[k].empty()) continue;
+                std::u16string_view before = clause.substr(0, at);
+                for (std::u16string_view lead : {u"Overall, ", u"In short, ", u"In the end, ", u"All in all, ", u"So "}) {
+                    if (before.starts_with(lead)) before.remove_prefix(lead.size());
+                }
+                const std::u16string leadFolded = folded(before);
+                // "the Dustwise Orbit gave ...": what follows the name says it.
+                if (leadFolded.empty() || leadFolded == u"the " || leadFolded == u"a ") {
+                    std::u16string_view after = clause.substr(at + names[k].size());
+                    while (!after.empty() && after.front() == u' ') after.remove_prefix(1);
+                    for (std::u16string_view verb : {u"is ", u"are ", u"was "}) {
+                        if (after.starts_with(verb)) after.remove_prefix(verb.size());
+                    }
+                    if (!after.empty() && u_islower(after.front()) != 0) verdicts[k] = capitalizedFirst(after);
+                } else {
+                    verdicts[k] = capitalizedFirst(clause.substr(static_cast<std::size_t>(before.data() - clause.data())));
+                }
+                // "..., which has 12 desks" tells of something else.
+                if (const std::size_t aside = verdicts[k].find(u", which "); aside != std::u16string::npos) verdicts[k].resize(aside);
+            }
+        }
+    }
+    return verdicts;
+}
+
 // Items told of in prose, their figures in sentences of their own ("The
 // Dustra S7 was the cheapest at 279 euros, but its battery lasted 40
 // minutes."): an item opens its sentence by name, and a next sentence that
-// opens with "It" or "Its" goes on about it. Its columns are the units two
-// items at least give figures in.
+// opens with "It", "Its" or "The" and a plain noun ("The battery lasted ...")
+// goes on about it. Its columns are the units two items at least give
+// figures in, named after what the figures measure ("Battery" for "its
+// battery lasted 90 minutes").
 std::optional<ProseTable> figuresTable(const std::vector<std::u16string_view>& sentences, Segmenter& segmenter) {
     struct Told {
         std::size_t sentence = 0;
@@ -324,24 +403,40 @@ std::optional<ProseTable> figuresTable(const std::vector<std::u16string_view>& s
     };
     std::vector<Told> items;
     std::unordered_map<std::u16string, std::size_t> byName;
+    // Per unit, how often each noun a sentence opens its figure with ("battery") names it.
+    std::unordered_map<std::u16string, std::unordered_map<std::u16string, std::size_t>> topics;
     std::optional<std::size_t> current;
     for (std::size_t i = 0; i < sentences.size(); ++i) {
         const Words words(sentences[i], segmenter);
         if (words.tokens.empty()) continue;
         const auto name = openingName(words);
-        if (name && name->second < words.tokens.size() && words.isWord(name->second) &&
-            startsLowercaseOnly(words.at(name->second))) {
-            const std::u16string named(words.span(name->first, name->second - 1));
+        const std::size_t n = words.tokens.size();
+        // "Its battery", "The battery": a sentence about a part of the item in hand.
+        const bool aboutPart = n > 1 && (words.folded[0] == u"its" || words.folded[0] == u"the") && words.isWord(1) &&
+                               startsLowercaseOnly(words.at(1));
+        std::optional<std::size_t> topic = aboutPart ? std::optional<std::size_t>(1) : std::nullopt;
+        // A product or a place has a name of two words or a figure ("Kelvo X2"); "Weekend use" or "In
+        // April" opening a sentence of a report is no item.
+        const bool itemName = name && !isOneOf(kNotAttributes, words.folded[name->first]) &&
+                              (name->end - name->first >= 2 || hasDigit(words.at(name->first)));
+        if (itemName && name->next < n && words.isWord(name->next) && startsLowercaseOnly(words.at(name->next))) {
+            const std::u16string named(words.span(name->first, name->end - 1));
             const auto [found, added] = byName.emplace(named, items.size());
             if (added) items.push_back(Told{i, named, {}});
             current = found->second;
-        } else if (words.folded.front() != u"it" && words.folded.front() != u"its") {
+            if (name->next != name->end) topic = name->next;
+        } else if (words.folded.front() != u"it" && !aboutPart) {
             current.reset();
         }
         if (!current) continue;
-        for (std::size_t k = name ? name->second : 0; k < words.tokens.size(); ++k) {
+        for (std::size_t k = name ? name->next : 0; k < n; ++k) {
+            // "Its lid is stiff, and it was the loudest at 70 decibels": the lid is not what the figure measures.
+            if (words.folded[k] == u",") topic.reset();
             if (const auto figure = figureAt(words, k)) {
                 items[*current].figures.emplace_back(figure->unit, std::u16string(words.span(figure->first, figure->last)));
+                // The noun names the sentence's first figure only.
+                if (topic) ++topics[figure->unit][words.folded[*topic]];
+                topic.reset();
             }
         }
     }
@@ -361,16 +456,31 @@ std::optional<ProseTable> figuresTable(const std::vector<std::u16string_view>& s
     std::unordered_map<std::u16string, std::size_t> column;
     for (const std::u16string& unit : units) {
         std::u16string measure = measureOf(unit);
+        // Prices are prices whatever they are the price of.
+        if (measure != u"Price") {
+            const auto& named = topics[unit];
+            const auto most = std::max_element(named.begin(), named.end(),
+                                               [](const auto& a, const auto& b) { return a.second < b.second; });
+            if (most != named.end()) measure = capitalizedFirst(most->first);
+        }
         // Two units of one measure ("kg" and "g") keep their own names.
         if (std::find(names.begin(), names.end(), measure) != names.end()) measure = capitalizedFirst(unit);
         column.emplace(unit, names.size());
         names.push_back(std::move(measure));
     }
+    std::vector<std::u16string> itemNames;
+    for (const Told& item : items) itemNames.push_back(item.name);
+    const std::vector<std::u16string> verdicts = verdictsOn(sentences, itemNames);
+    const bool judged = std::any_of(verdicts.begin(), verdicts.end(), [](const auto& v) { return !v.empty(); });
+    if (judged) names.emplace_back(u"Verdict");
     ProseTable table;
     table.header = headerOf(names);
-    for (const Told& item : items) {
+    for (std::size_t r = 0; r < items.size(); ++r) {
+        const Told& item = items[r];
         std::vector<std::u16string> cells(names.size());
         cells[0] = item.name;
+        if (judged) cells.back() = verdicts[r];
+        table.items.push_back(item.name);
         for (const auto& [unit, text] : item.figures) {
             const auto found = column.find(unit);
             if (found == column.end()) continue;
@@ -385,6 +495,71 @@ std::optional<ProseTable> figuresTable(const std::vector<std::u16string_view>& s
 }
 
 }  // namespace prose
+
+std::optional<std::u16string> openingItemName(std::u16string_view sentence, Segmenter& segmenter) {
+    const prose::Words words(sentence, segmenter);
+    const auto name = prose::openingName(words);
+    if (!name || name->next >= words.tokens.size() || !words.isWord(name->next) ||
+        !startsLowercaseOnly(words.at(name->next))) {
+        return std::nullopt;
+    }
+    return std::u16string(words.span(0, name->end - 1));
+}
+
+std::u16string datesIn(std::u16string_view sentence, Segmenter& segmenter) {
+    return prose::whenOf(prose::Words(sentence, segmenter));
+}
+
+std::vector<std::size_t> comparisonSentences(const std::vector<std::u16string_view>& sentences, Segmenter& segmenter) {
+    const std::optional<ProseTable> table = comparisonTable(sentences, segmenter);
+    // Products and places ("Aerosweep S5", "Central Library"): notes that
+    // tell what Elena and Lin will do compare no items.
+    const auto named = [](const std::u16string& item) {
+        return item.find(u' ') != std::u16string::npos ||
+               std::any_of(item.begin(), item.end(), [](char16_t c) { return u_isdigit(c) != 0; });
+    };
+    if (!table || table->rows.empty() || !std::all_of(table->items.begin(), table->items.end(), named)) return {};
+    std::vector<std::size_t> chosen;
+    if (table->rows.front() > 0) chosen.push_back(0);
+    chosen.insert(chosen.end(), table->rows.begin(), table->rows.end());
+    for (std::size_t i = table->rows.back() + 1; i < sentences.size(); ++i) {
+        const bool names = std::any_of(table->items.begin(), table->items.end(), [&](const std::u16string& item) {
+            return sentences[i].find(item) != std::u16string_view::npos;
+        });
+        if (names && prose::judges(sentences[i])) chosen.push_back(i);
+    }
+    return chosen;
+}
+
+std::optional<ProseTable> tasksTable(const std::vector<std::size_t>& rows, const std::vector<OwnedTask>& tasks,
+                                     Segmenter& segmenter) {
+    ProseTable table;
+    table.header = prose::headerOf({u"Task", u"Who", u"When"});
+    // Notes often give a task twice, in their minutes and again under "Action items": one row, the first.
+    const auto days = [](std::u16string_view when) {
+        std::u16string digits;
+        for (const char16_t c : when) {
+            if (u_isdigit(c) != 0) digits.push_back(c);
+        }
+        return digits;
+    };
+    std::vector<std::pair<std::u16string, std::u16string>> given;   // who, the digits of when
+    for (std::size_t k = 0; k < tasks.size(); ++k) {
+        const std::u16string when = datesIn(tasks[k].what, segmenter);
+        std::pair<std::u16string, std::u16string> key{tasks[k].who, days(when)};
+        if (!key.second.empty() && std::find(given.begin(), given.end(), key) != given.end()) continue;
+        given.push_back(std::move(key));
+        const std::u16string line = prose::row({capitalizedFirst(tasks[k].what), tasks[k].who, when});
+        if (!table.rows.empty() && table.rows.back() == rows[k]) {
+            table.lines.back() += u"\n" + line;
+            continue;
+        }
+        table.rows.push_back(rows[k]);
+        table.lines.push_back(line);
+    }
+    if (given.size() < 2) return std::nullopt;
+    return table;
+}
 
 std::u16string tableCell(std::u16string_view text) {
     std::size_t begin = 0, end = text.size();
@@ -440,6 +615,7 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
     for (const Item& item : items) {
         std::vector<std::u16string> cells(names.size());
         cells[0] = item.name;
+        table.items.push_back(item.name);
         for (const Attribute& attribute : item.attributes) {
             const auto found = column.find(attribute.key);
             std::u16string& cell = found == column.end() ? cells.back() : cells[found->second];

@@ -10,12 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/rephraser/local/OwnedTasks.h"
 #include "platform/rephraser/local/Segmenter.h"
 
 namespace penloom::platform::rephraser::local {
 
 struct ProseTable {
     std::u16string header;               // the header line and the rule line, each ending in "\n"
+    std::vector<std::u16string> items;   // a comparison's items, a name per row
     std::vector<std::size_t> rows;       // the sentences that make rows, in text order
     std::vector<std::u16string> lines;   // the row of each, "| ... |" with cells escaped
 };
@@ -27,6 +29,12 @@ struct ProseTable {
 // euros"), a column per unit. Nothing when there is none.
 std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>& sentences, Segmenter& segmenter);
 
+// The sentences that carry a comparison told in prose: the one that opens
+// the text before the first item, each item's first sentence, and after
+// them those that judge an item by name (the verdict). Empty when the text
+// compares no items.
+std::vector<std::size_t> comparisonSentences(const std::vector<std::u16string_view>& sentences, Segmenter& segmenter);
+
 // The sentences `chosen` (indices into `sentences`, in text order), worded as
 // `points` (one each), with the names and dates each mentions: nothing unless
 // at least two of them and half of them name something or a date, and they
@@ -34,6 +42,20 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
 std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& sentences,
                                       const std::vector<std::size_t>& chosen, const std::vector<std::u16string>& points,
                                       Segmenter& segmenter);
+
+// The name of an item a sentence opens with, as written with its article
+// ("The Aerosweep S5" of "The Aerosweep S5 was the cheapest"), when a
+// lower-case word follows it; nothing for "It", "Most" or "The app".
+std::optional<std::u16string> openingItemName(std::u16string_view sentence, Segmenter& segmenter);
+
+// The dates and times a sentence names, each as written, joined by commas.
+std::u16string datesIn(std::u16string_view sentence, Segmenter& segmenter);
+
+// The tasks a message or notes hand out (`tasks[k]` read from sentence
+// `rows[k]`, in text order), a row each: what, who and by when; the rows of
+// one sentence share its line. Nothing for fewer than two.
+std::optional<ProseTable> tasksTable(const std::vector<std::size_t>& rows, const std::vector<OwnedTask>& tasks,
+                                     Segmenter& segmenter);
 
 // A table cell: trimmed, with its vertical bars escaped.
 std::u16string tableCell(std::u16string_view text);

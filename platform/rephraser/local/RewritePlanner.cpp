@@ -11,9 +11,12 @@
 #include "platform/rephraser/RephraserError.h"
 #include "platform/rephraser/local/InstructionReading.h"
 #include "platform/rephraser/local/KeySentences.h"
+#include "platform/rephraser/local/ListSubset.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
+#include "platform/rephraser/local/OwnedTasks.h"
 #include "platform/rephraser/local/ProseTable.h"
 #include "platform/rephraser/local/RewriteStyles.h"
+#include "platform/rephraser/local/SentenceSubjects.h"
 #include "platform/rephraser/local/TextCase.h"
 
 namespace penloom::platform::rephraser::local {
@@ -324,12 +327,24 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         if (words < 1 || words > 5) return std::nullopt;
         return colon;
     };
-    std::vector<std::u16string_view> bodies;
-    for (const Segment& segment : parts) bodies.push_back(withoutListMarker(segment.corrected));
+    // An item or point that opens with "It" names the item it stands for: it is read on its own.
+    std::vector<std::u16string_view> originals;
+    std::vector<bool> startsParagraph;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        originals.push_back(withoutListMarker(parts[k].corrected));
+        startsParagraph.push_back(k == 0 || hasLineBreak(gapAfter(parts[k - 1])));
+    }
+    const std::vector<std::u16string> referents = openingReferents(originals, startsParagraph, segmenter_);
+    std::vector<std::u16string> resolved;
+    for (std::size_t k = 0; k < parts.size(); ++k) resolved.push_back(withReferent(originals[k], referents[k]));
+    const std::vector<std::u16string_view> bodies(resolved.begin(), resolved.end());
     // A handful of the sentences that matter, not every sentence.
     const auto keySentences = [&] {
         const std::vector<double> weights = sentenceWeights(bodies, segmenter_);
-        return heaviestSentences(bodies, weights, keyPointCount(usableSentences(weights)));
+        // A comparison's points are its items and its verdict.
+        std::vector<std::size_t> compared = comparisonSentences(bodies, segmenter_);
+        std::erase_if(compared, [&](std::size_t k) { return weights[k] < 0; });
+        return compared.empty() ? heaviestSentences(bodies, weights, keyPointCount(usableSentences(weights))) : compared;
     };
     // A key point stands alone: no "Second," that leans on a point left out,
     // and no chat shorthand; a list keeps the text's own register.
@@ -339,19 +354,70 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         return type == RewriteType::bullets ? restyle(body, SentenceStyle::concise, segmenter_, typographic)
                                             : restyledOnItsOwn(body, segmenter_, typographic);
     };
+    const std::u16string marker = request.suppressListMarkers ? u"" : u"- ";
+    // The part of the text an own instruction asks for ("the requests", "the tasks"), else all of it.
+    const ListSubset subset = request.type == RewriteType::openEnded ? listSubsetAsked(request.instructions) : ListSubset{};
+    // A point taken out of its text in plain words ("I was wondering whether you could" asks "Could you").
+    const auto plainPoint = [&](std::size_t k) {
+        const std::u16string greeted = withoutSalutation(bodies[k]);
+        return restyledOnItsOwn(withoutOpeningConnective(greeted), segmenter_, typographic);
+    };
+    // The tasks a sentence hands out, read in plain words; those after ", so" count too ("..., so everyone reply").
+    const auto tasksOf = [&](std::size_t k) {
+        const std::u16string plain = plainPoint(k);
+        std::vector<OwnedTask> found = ownedTasks(plain);
+        const std::size_t so = folded(plain).find(u", so ");
+        if (found.empty() && so != std::u16string::npos) found = ownedTasks(std::u16string_view(plain).substr(so + 5));
+        return found;
+    };
+    // Points of their own, each on a line of the list.
+    const auto lines = [&](const std::vector<std::u16string>& points) {
+        std::u16string joined;
+        for (const std::u16string& point : points) joined += (joined.empty() ? std::u16string() : u"\n" + marker) + point;
+        return joined;
+    };
+    const auto taskLines = [&](const std::vector<OwnedTask>& found) {
+        std::vector<std::u16string> points;
+        for (const OwnedTask& task : found) points.push_back(taskPoint(task));
+        return lines(points);
+    };
+    std::vector<std::size_t> taskRows;
+    std::vector<OwnedTask> tasks;
+    if (type == RewriteType::tables) {
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            if (parts[k].words == 0) continue;
+            for (OwnedTask& task : tasksOf(k)) {
+                taskRows.push_back(k);
+                tasks.push_back(std::move(task));
+            }
+        }
+    }
+    // Items worded other than as the sentence they come from: a task as who does what, requests one each.
+    std::vector<std::optional<std::u16string>> worded(parts.size());
     std::vector<const Segment*> items;
     std::vector<std::u16string> texts;
     if (type == RewriteType::takeaways) {
-        for (const std::size_t k : keySentences()) items.push_back(&parts[k]);
+        for (const std::size_t k : keySentences()) {
+            items.push_back(&parts[k]);
+            // A point that asks someone by name for something reads as their task ("Jaime: redo the
+            // palette"); "Priya will send the deck" says it already.
+            const std::optional<OwnedTask> opening = ownedTask(plainPoint(k));
+            std::vector<OwnedTask> found = opening && opening->asked ? tasksOf(k) : std::vector<OwnedTask>{};
+            std::erase_if(found, [](const OwnedTask& task) { return task.who == u"Me" || task.who == u"Someone"; });
+            if (!found.empty()) worded[k] = taskLines(found);
+        }
     } else if (type == RewriteType::tables) {
         const auto labelled = std::count_if(parts.begin(), parts.end(), [&](const Segment& s) { return labelColon(s).has_value(); });
         const auto sentences = std::count_if(parts.begin(), parts.end(), [](const Segment& s) { return s.words >= 3; });
         // "Label: details" lines make the table when they are a good part of
         // the text, the rest of it then stays out; a few among prose do not.
-        const bool byLabels = labelled >= 2 && labelled * 3 >= sentences;
+        const bool byLabels = !subset.tasks && labelled >= 2 && labelled * 3 >= sentences;
         std::optional<ProseTable> table;
-        if (!byLabels) table = comparisonTable(bodies, segmenter_);
-        if (!byLabels && !table) {
+        if (subset.tasks) table = tasksTable(taskRows, tasks, segmenter_);
+        if (!table && !byLabels) table = comparisonTable(bodies, segmenter_);
+        // A message that hands out several tasks reads best as who does what, by when.
+        if (!table && !byLabels && tasks.size() >= 3) table = tasksTable(taskRows, tasks, segmenter_);
+        if (!table && !byLabels) {
             // Web addresses are what a reader keeps of a text: their sentences join the points.
             std::vector<std::size_t> chosen = keySentences();
             for (std::size_t k = 0; k < bodies.size(); ++k) {
@@ -375,7 +441,45 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 if (segment.words > 0 && labelColon(segment)) items.push_back(&segment);
             }
         }
-    } else {
+    } else if (subset.any()) {
+        // Only the part asked for, in plain words: list items under "I ask that you:" are requests, and a
+        // question that points back ("Could you correct that?") comes with the sentence it points at.
+        bool underRequests = false;
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            if (parts[k].words == 0) continue;
+            const bool listItem = originals[k].size() != parts[k].corrected.size();
+            underRequests = (underRequests && listItem) || introducesRequests(bodies[k]);
+            const std::vector<std::u16string> inARow = subset.requests ? requestsInARow(bodies[k]) : std::vector<std::u16string>{};
+            const std::vector<OwnedTask> found = subset.tasks ? tasksOf(k) : std::vector<OwnedTask>{};
+            const bool asked =
+                subset.requests && ((underRequests && listItem) || !inARow.empty() || asksTheReader(bodies[k], segmenter_));
+            const bool question = subset.questions && isQuestion(bodies[k]);
+            if (found.empty() && !asked && !question && !(subset.decisions && recordsDecision(bodies[k])) &&
+                !(subset.dates && !datesIn(bodies[k], segmenter_).empty())) {
+                continue;
+            }
+            if (!found.empty()) {
+                worded[k] = taskLines(found);
+            } else if (!inARow.empty()) {
+                worded[k] = lines(inARow);
+            } else if (underRequests && listItem) {
+                std::u16string_view item = bodies[k];
+                if (item.ends_with(u"; and")) item.remove_suffix(5);
+                while (!item.empty() && (item.back() == u';' || item.back() == u',' || item.back() == u' ')) item.remove_suffix(1);
+                worded[k] = capitalizedFirst(item) + (item.ends_with(u'.') ? u"" : u".");
+            } else {
+                worded[k] = plainPoint(k);
+            }
+            const std::size_t previous = items.empty() ? 0 : static_cast<std::size_t>(items.back() - parts.data()) + 1;
+            if (question && k > previous && pointsBack(bodies[k]) && parts[k - 1].words > 0) {
+                worded[k - 1] = standalone(k - 1) + u" " + *worded[k];
+                items.push_back(&parts[k - 1]);
+                continue;
+            }
+            items.push_back(&parts[k]);
+        }
+    }
+    if (items.empty() && type == RewriteType::bullets) {
         // Greetings, sign-offs, headings, attendee lines and thanks make no items of a list.
         const std::vector<double> weights = sentenceWeights(bodies, segmenter_);
         for (std::size_t k = 0; k < parts.size(); ++k) {
@@ -388,32 +492,53 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         }
     }
 
-    const std::u16string marker = request.suppressListMarkers ? u"" : u"- ";
     if (type == RewriteType::bullets || type == RewriteType::takeaways) {
         // Items and points are worded concisely; an item that already has a
         // marker gets only the one, and a line without a full stop gets none.
         for (const Segment* item : items) {
             const std::size_t k = static_cast<std::size_t>(item - parts.data());
+            if (worded[k]) {
+                texts.push_back(marker + *worded[k]);
+                continue;
+            }
             std::u16string line = standalone(k);
             if (!bodies[k].ends_with(u'.') && line.ends_with(u'.')) line.pop_back();
             // A key point that introduced a list left out ends as a sentence,
             // and keeps its fact without the comment on it.
             if (type == RewriteType::takeaways && line.ends_with(u':')) line.back() = u'.';
-            if (type == RewriteType::takeaways) line = withoutTrailingAside(line);
+            if (type == RewriteType::takeaways) {
+                line = withoutTrailingAside(line);
+                endAsSentence(line);
+            }
             texts.push_back(marker + line);
         }
     } else if (texts.empty()) {
-        // A table of "label: details" lines.
+        // A table of "label: details" lines; the sentences after the details on their line belong to them.
         const std::u16string header = u"| Item | Details |\n| --- | --- |\n";
         for (std::size_t k = 0; k < items.size(); ++k) {
             const std::u16string_view content = withoutListMarker(items[k]->corrected);
             const std::size_t colon = labelColon(*items[k]).value_or(0);
-            const std::u16string row =
-                u"| " + tableCell(content.substr(0, colon)) + u" | " + tableCell(content.substr(colon + 1)) + u" |";
+            std::u16string details(content.substr(colon + 1));
+            const Segment* const stop = k + 1 < items.size() ? items[k + 1] : parts.data() + parts.size();
+            for (const Segment* next = items[k] + 1; next < stop && !hasLineBreak(gapAfter(*(next - 1))); ++next) {
+                details += u" " + next->corrected;
+            }
+            const std::u16string row = u"| " + tableCell(content.substr(0, colon)) + u" | " + tableCell(details) + u" |";
             texts.push_back(k == 0 ? header + row : row);
         }
     }
 
+    // "Put the questions in a numbered list": each item's marker its number.
+    if (subset.numbered && !marker.empty() && type == RewriteType::bullets) {
+        std::size_t number = 0;
+        for (std::u16string& text : texts) {
+            for (std::size_t at = 0; at != std::u16string::npos; at = text.find(u"\n- ", at + 1)) {
+                const std::size_t dash = at == 0 ? 0 : at + 1;
+                if (text.compare(dash, marker.size(), marker) != 0) continue;
+                text.replace(dash, marker.size(), basalis::toUtf16(std::to_string(++number)) + u". ");
+            }
+        }
+    }
     for (std::size_t k = 0; k < items.size(); ++k) {
         const std::size_t begin = k == 0 ? request.range.location : items[k]->begin;
         const std::size_t end = k + 1 < items.size() ? items[k + 1]->begin : request.range.end();

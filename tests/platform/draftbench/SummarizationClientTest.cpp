@@ -189,6 +189,23 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
          "\n\ncheers\nNadia",
          {"Are you still happy with moving the workshop?", "23 people", "as soon as possible", "Leeds"},
          {"lol", " u ", "gonna", "asap", "hey Dan"}},
+        // A comparison: what was compared, each item by name and the verdict; no sentence opens with an "It"
+        // whose item it left out.
+        {"We tried three kettles in the office kitchen for a month.\n\nThe Brio Steel 2 was the cheapest at 39 euros. "
+         "It boiled a full litre in about 4 minutes. Its lid is stiff, and it was the loudest at around 70 decibels.\n\n"
+         "The Calder Glass cost 65 euros. The boil took about 3 minutes. It has a light that shows the water level.\n\n"
+         "The Dunmore Pro 3 was the most expensive at 120 euros. It boiled a litre in about 2 minutes and was the "
+         "quietest at around 50 decibels.\n\nOverall, the Calder Glass gave the best value for a busy kitchen, while "
+         "the Dunmore Pro 3 is worth the money if you drink green tea.",
+         {"The Brio Steel 2 was the cheapest at 39 euros.", "The Calder Glass cost 65 euros.",
+          "The Dunmore Pro 3 was the most expensive at 120 euros.", "the Calder Glass gave the best value"},
+         {". It ", ". Its ", "The boil"}, "We tried three kettles"},
+        // Tasks asked of someone by name say whose they are.
+        {"hey all, quick update. the printer (Harlow Print) called this morning and they can't do the banners till "
+         "next thursday. Maya can u ask them if they can split the order? Leo pls send them the logo in higher "
+         "resolution so they can start. thx!",
+         {"Maya is asked to ask them if they can split the order.", "Leo is asked to send them the logo in higher resolution."},
+         {" u ", "pls", "thx", "so they can start"}},
         // "I hope this email finds you well" is no content, however long the sentence.
         {"Hi Marcus,\n\nI hope this email finds you well and that everything is going nicely on your side with the "
          "audit. I'm really sorry to bother you again about this. Could you send me the signed contract for Norland "

@@ -129,6 +129,41 @@ const std::string kFormalNotice =
     "we would appreciate it if you could sign by 30 June. Do not hesitate to contact us if you require assistance.\n\n"
     "Kind regards,\nHenrik Dahl";
 
+// Three products told of in narrative: their figures spread over sentences
+// that go on with "It", "Its" and "The", and a verdict at the end.
+const std::string kKettles =
+    "We tried three kettles in the office kitchen for a month.\n\n"
+    "The Brio Steel 2 was the cheapest at \u20AC39. It boiled a full litre in about 4 minutes. Its lid is stiff, and "
+    "it was the loudest at around 70 decibels.\n\n"
+    "The Calder Glass cost \u20AC65. The boil took about 3 minutes. It has a light that shows the water level.\n\n"
+    "The Dunmore Pro 3 was the most expensive at \u20AC120. It boiled a litre in about 2 minutes and was the quietest "
+    "at around 50 decibels. Its temperature settings suit tea drinkers.\n\n"
+    "Overall, the Calder Glass gave the best value for a busy kitchen, while the Dunmore Pro 3 is worth the money if "
+    "you drink green tea.";
+
+// A chat message that hands out tasks by name, in shorthand.
+const std::string kTaskChat =
+    "hey all, quick update. the printer (Harlow Print) called this morning and they can't do the banners till next "
+    "thursday. Maya can u ask them if they can split the order? Leo pls send them the logo in higher resolution so "
+    "they can start. i'll check with the venue tmrw if we can hang them on friday morning instead. thx!";
+
+// A report in sections, each with several figures, and a conclusion.
+std::string sectionedReport() {
+    static const char* const kSections[] = {"Membership", "Harvest", "Water", "Finances", "Volunteering", "Events"};
+    std::string text = "Annual report of the allotment society\n\n";
+    for (int s = 0; s < 6; ++s) {
+        text += std::string(kSections[s]) + "\n";
+        for (int k = 0; k < 6; ++k) {
+            text += "In " + std::string(kSections[s]) + " the society counted " + std::to_string(100 + 17 * s + 3 * k) +
+                    " entries for area " + std::to_string(k + 1) + ", and the total rose by " +
+                    std::to_string(2 + (s + k) % 5) + " percent. ";
+        }
+        text += "\n\n";
+    }
+    return text + "Conclusion\nThe committee recommends keeping plot fees at 96 pounds and will vote on the new shed "
+                  "on Saturday 7 February.";
+}
+
 // A long report of distinct sentences, about 3,000 words.
 std::string longReport() {
     static const char* const kBranches[] = {"Central", "Eastgate", "Millford", "Riverside", "Harbour Street",
@@ -307,6 +342,35 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
     // "So far" is no connective: the point keeps it.
     const std::string signups = "So far 40 people have signed up for the workshop on 3 June. The room holds 60.";
     EXPECT_NE(result(signups, rewrite(signups, RewriteType::takeaways)).find("- So far 40 people"), std::string::npos);
+
+    // A request to someone by name is their task; a point never opens with a pronoun whose subject it left
+    // out; a comparison's points are its items and its verdict, each item named.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> owned = {
+        {kTaskChat, {"- Maya: ask them if they can split the order\n", "- Leo: send them the logo in higher resolution"}},
+        {kKettles,
+         {"- The Brio Steel 2 was the cheapest at \u20AC39.\n", "- The Calder Glass cost \u20AC65.\n",
+          "- Overall, the Calder Glass gave the best value for a busy kitchen"}},
+    };
+    for (const auto& [text, fragments] : owned) {
+        const std::string points = result(text, rewrite(text, RewriteType::takeaways));
+        for (const std::string& fragment : fragments) EXPECT_NE(points.find(fragment), std::string::npos) << points;
+        for (const std::string& point : linesOf(points)) {
+            for (const char* opener : {"- It ", "- Its ", "- They ", "- This is", "- u "}) EXPECT_FALSE(point.starts_with(opener)) << point;
+        }
+    }
+
+    // A long report in sections gives a point per section at most, and its conclusion is one of them.
+    const std::string sectioned = sectionedReport();
+    const std::vector<std::string> sectionPoints = linesOf(result(sectioned, rewrite(sectioned, RewriteType::takeaways)));
+    EXPECT_LE(sectionPoints.size(), 7u);
+    std::set<std::string> sections;
+    for (const std::string& point : sectionPoints) {
+        const std::size_t in = point.find("In ");
+        if (in != std::string::npos) EXPECT_TRUE(sections.insert(point.substr(in, point.find(' ', in + 3) - in)).second) << point;
+    }
+    EXPECT_NE(std::find_if(sectionPoints.begin(), sectionPoints.end(),
+                           [](const std::string& p) { return p.find("7 February") != std::string::npos; }),
+              sectionPoints.end());
 }
 
 TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
@@ -338,10 +402,28 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
         "It is also the lightest at 2.1 kg.\nThe Mirae Swift came in at 419 euros and weighs 2.9 kg.\n\n"
         "We would pick the Kelvo X2 for the office, which has 12 desks.";
     EXPECT_EQ(result(narrative, rewrite(narrative, RewriteType::tables)),
-              "| Item | Price | Time | Weight |\n| --- | --- | --- | --- |\n"
-              "| Dustra S7 | 279 euros | 40 minutes | 2.6 kg |\n"
-              "| Kelvo X2 | 349 euros | 70 minutes | 2.1 kg |\n"
-              "| Mirae Swift | 419 euros | \u2013 | 2.9 kg |");
+              "| Item | Price | Time | Weight | Verdict |\n| --- | --- | --- | --- | --- |\n"
+              "| Dustra S7 | 279 euros | 40 minutes | 2.6 kg | \u2013 |\n"
+              "| Kelvo X2 | 349 euros | 70 minutes | 2.1 kg | We would pick the Kelvo X2 for the office |\n"
+              "| Mirae Swift | 419 euros | \u2013 | 2.9 kg | \u2013 |");
+    // "Its lid", "The boil": a figure's column is named after what it measures, and the verdict has its own.
+    EXPECT_EQ(result(kKettles, rewrite(kKettles, RewriteType::tables)),
+              "| Item | Price | Boil | Noise | Verdict |\n| --- | --- | --- | --- | --- |\n"
+              "| Brio Steel 2 | \u20AC39 | 4 minutes | 70 decibels | \u2013 |\n"
+              "| Calder Glass | \u20AC65 | 3 minutes | \u2013 | Gave the best value for a busy kitchen |\n"
+              "| Dunmore Pro 3 | \u20AC120 | 2 minutes | 50 decibels | Worth the money if you drink green tea |");
+    // A message that hands out tasks: who does what, by when.
+    EXPECT_EQ(result(kTaskChat, rewrite(kTaskChat, RewriteType::tables)),
+              "| Task | Who | When |\n| --- | --- | --- |\n"
+              "| Ask them if they can split the order | Maya | \u2013 |\n"
+              "| Send them the logo in higher resolution | Leo | \u2013 |\n"
+              "| Check with the venue tomorrow if we can hang them on Friday morning instead | Me | tomorrow, Friday |");
+    // A report whose sentences open with "Weekend use" or "In April" compares no items.
+    const std::string usage = "In April the counters recorded 3,310 trips a day and 41% of them were commutes. Weekend "
+                              "use was lower, at 2,600 trips a day, but it grew by 94%. Children's use is harder to "
+                              "measure, but 180 trips a day were counted near the schools, 12% of the total.";
+    const std::string usageTable = result(usage, rewrite(usage, RewriteType::tables));
+    EXPECT_FALSE(usageTable.starts_with("| Item")) << usageTable;
 
     // Sentences that only look alike ("It ..., costs ... and has ...") compare no items.
     const std::string alike = "It covers the north wing, costs 3 EUR and has two parts. It covers the south wing, "
@@ -550,8 +632,30 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "Mr Haldane. Please let us know whether this suits you.", -1, ""},
         {"change the beta date from 30 May to 2 June", "The beta ships on 30 May, a week late.",
          "The beta ships on 2 June, a week late.", -1, ""},
-        {"turn it into numbered steps", "Open the box. Plug in the cable.", "- Open the box.\n- Plug in the cable.", -1,
+        {"turn it into numbered steps", "Open the box. Plug in the cable.", "1. Open the box.\n2. Plug in the cable.", -1,
          ""},
+        // A list of a part of the text lists only that part: requests made in a row or under "ask that you:",
+        // questions with the sentence they point back at, tasks as who does what.
+        {"turn the requests into bullet points",
+         "Dear Mr Halvorsen,\n\nThe tap leaks and a hinge is loose. I would therefore ask you to send a fitter within "
+         "two weeks, to let me know the date of the visit and to confirm that the repairs are covered.\n\nYours "
+         "sincerely,\nKarin Dahl",
+         "- Send a fitter within two weeks.\n- Let me know the date of the visit.\n- Confirm that the repairs are "
+         "covered.", -1, ""},
+        {"turn the three requests into bullet points",
+         "I believe the bill uses an estimated reading.\n\nI therefore ask that you:\n1. recalculate the bill using my "
+         "reading of 2 January;\n2. suspend the direct debit due on 20 February; and\n3. confirm in writing that no "
+         "late charges apply.\n\nYours faithfully,\nValentina Ricci",
+         "- Recalculate the bill using my reading of 2 January.\n- Suspend the direct debit due on 20 February.\n"
+         "- Confirm in writing that no late charges apply.", -1, ""},
+        {"put the questions in a numbered list",
+         "Hi Jonas,\n\nThanks for the draft. The start date says 1 May, but we agreed on 15 May. Could you correct "
+         "that? Is the laptop mine to keep? I'd like to sign by Friday.\n\nBest,\nAmira",
+         "1. The start date says 1 May, but we agreed on 15 May. Could you correct that?\n2. Is the laptop mine to "
+         "keep?", -1, ""},
+        {"turn the tasks into a list with who does what", kTaskChat,
+         "- Maya: ask them if they can split the order\n- Leo: send them the logo in higher resolution\n- Me: check "
+         "with the venue tomorrow if we can hang them on Friday morning instead", -1, ""},
         {"make it longer", "I can't come, it's late.", "", 21,
          "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as "
          "a list or a table. The text stays as it was."},

@@ -46,7 +46,7 @@ Drained<PartialRewrite> rewrite(const AttributedString& text, TextRange range, R
 }
 
 TEST(RewriteStream, PiecesTileTheRangeInOrderInTheSourceTextsCoordinates) {
-    const std::u16string middle = u"Dear Sam, I do not think so. It is ready on Monday! We will see on Friday.";
+    const std::u16string middle = u"Dear Sam, I do not think so. The draft is ready on Monday! We will see on Friday.";
     const AttributedString text(u"Intro line.\n" + middle + u"\nOutro.");
     const TextRange range{12, middle.size()};
     for (const RewriteType type : {RewriteType::friendly, RewriteType::bullets, RewriteType::tables}) {

@@ -1,0 +1,120 @@
+// Parts of a text by the plain words an instruction names them with.
+#include "platform/rephraser/local/ListSubset.h"
+
+#include <algorithm>
+#include <array>
+
+#include <unicode/uchar.h>
+
+#include "platform/rephraser/local/TextCase.h"
+
+namespace penloom::platform::rephraser::local {
+
+namespace {
+
+// Whether `text` (folded) holds one of `words` as a whole word.
+template <std::size_t N>
+bool mentions(std::u16string_view text, const std::array<std::u16string_view, N>& words) {
+    return std::any_of(words.begin(), words.end(), [&](std::u16string_view word) {
+        for (std::size_t at = text.find(word); at != std::u16string_view::npos; at = text.find(word, at + 1)) {
+            const std::size_t end = at + word.size();
+            if ((at == 0 || u_isalpha(text[at - 1]) == 0) && (end == text.size() || u_isalpha(text[end]) == 0)) return true;
+        }
+        return false;
+    });
+}
+
+constexpr std::array<std::u16string_view, 12> kTaskWords = {
+    u"task", u"tasks", u"action item", u"action items", u"actions", u"to-do", u"to-dos", u"todo", u"todos",
+    u"who does what", u"owner", u"owners"};
+constexpr std::array<std::u16string_view, 4> kRequestWords = {u"request", u"requests", u"demands", u"asks"};
+constexpr std::array<std::u16string_view, 2> kQuestionWords = {u"question", u"questions"};
+constexpr std::array<std::u16string_view, 3> kDecisionWords = {u"decision", u"decisions", u"agreed"};
+constexpr std::array<std::u16string_view, 4> kDateWords = {u"date", u"dates", u"deadline", u"deadlines"};
+
+// Words that record a decision in notes and updates.
+constexpr std::array<std::u16string_view, 11> kDecided = {u"decided", u"decision", u"agreed", u"approved",
+                                                          u"we recommend", u"confirmed", u"chose", u"will stay",
+                                                          u"stays", u"signed off", u"rejected"};
+
+}  // namespace
+
+ListSubset listSubsetAsked(std::u16string_view instructions) {
+    const std::u16string lower = folded(instructions);
+    ListSubset subset;
+    subset.tasks = mentions(lower, kTaskWords);
+    subset.requests = mentions(lower, kRequestWords);
+    subset.questions = mentions(lower, kQuestionWords);
+    subset.decisions = mentions(lower, kDecisionWords);
+    subset.dates = mentions(lower, kDateWords);
+    subset.numbered = mentions(lower, std::array<std::u16string_view, 2>{u"numbered", u"number them"});
+    return subset;
+}
+
+bool isQuestion(std::u16string_view sentence) {
+    return sentence.find(u'?') != std::u16string_view::npos;
+}
+
+bool recordsDecision(std::u16string_view sentence) {
+    return mentions(folded(sentence), kDecided);
+}
+
+bool pointsBack(std::u16string_view question) {
+    const std::u16string lower = folded(question);
+    for (const std::u16string_view end : {u" that?", u" this?", u" it?", u" them?"}) {
+        if (lower.ends_with(end)) return true;
+    }
+    for (const std::u16string_view opening : {u"is that ", u"is this ", u"is it ", u"are they ", u"does that ", u"does it "}) {
+        if (lower.starts_with(opening)) return true;
+    }
+    return false;
+}
+
+std::vector<std::u16string> requestsInARow(std::u16string_view sentence) {
+    static constexpr std::u16string_view kAskings[] = {u"ask you to ", u"ask that you ", u"would like you to ",
+                                                       u"request that you ", u"asking you to ", u"please "};
+    const std::u16string lower = folded(sentence);
+    std::size_t from = std::u16string::npos;
+    for (const std::u16string_view asking : kAskings) {
+        const std::size_t at = lower.find(asking);
+        if (at != std::u16string::npos) {
+            from = at + asking.size();
+            break;
+        }
+    }
+    if (from == std::u16string::npos) return {};
+    // "..., to let me know ... and to confirm ...": each "to" after a comma or "and" starts a request.
+    static constexpr std::u16string_view kSeparators[] = {u", and to ", u", and ", u", to ", u" and to ", u"; and ", u"; "};
+    std::vector<std::u16string> requests;
+    std::size_t start = from;
+    const auto add = [&](std::size_t end) {
+        std::u16string request(sentence.substr(start, end - start));
+        while (!request.empty() && (request.back() == u'.' || request.back() == u' ' || request.back() == u',')) request.pop_back();
+        if (!request.empty()) requests.push_back(capitalizedFirst(request) + u".");
+    };
+    for (std::size_t at = from; at < lower.size(); ++at) {
+        for (const std::u16string_view separator : kSeparators) {
+            if (!std::u16string_view(lower).substr(at).starts_with(separator)) continue;
+            // ", and" joins two requests only when a verb follows: "the tap and the hinge" is one.
+            if (separator == u", and " && lower.compare(at + separator.size(), 3, u"to ") != 0) break;
+            add(at);
+            start = at + separator.size();
+            at = start;
+            break;
+        }
+    }
+    add(sentence.size());
+    if (requests.size() < 2) return {};
+    return requests;
+}
+
+bool introducesRequests(std::u16string_view line) {
+    std::u16string_view body = line;
+    while (!body.empty() && u_isWhitespace(body.back()) != 0) body.remove_suffix(1);
+    if (!body.ends_with(u':')) return false;
+    static constexpr std::array<std::u16string_view, 6> kAsking = {u"ask", u"request", u"please", u"would like",
+                                                                   u"need you", u"requests"};
+    return mentions(folded(body), kAsking);
+}
+
+}  // namespace penloom::platform::rephraser::local

@@ -1,0 +1,48 @@
+// The part of a text an own instruction asks to list or tabulate ("turn the
+// three requests into bullet points", "put the questions in a numbered
+// list", "a table of the action items with owner and deadline"), and the
+// sentences of a text that belong to it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/rephraser/local/Segmenter.h"
+
+namespace penloom::platform::rephraser::local {
+
+struct ListSubset {
+    bool tasks = false;       // tasks, action items, who does what
+    bool requests = false;
+    bool questions = false;
+    bool decisions = false;
+    bool dates = false;       // dates and deadlines
+    bool numbered = false;    // the list is asked for with numbers
+
+    bool any() const { return tasks || requests || questions || decisions || dates; }
+};
+
+// What `instructions` ask to list; nothing (the whole text) when they name no part.
+ListSubset listSubsetAsked(std::u16string_view instructions);
+
+// Whether `sentence` belongs to a part: a question, a decision, or one that
+// names a date; tasks and requests are read by their own functions.
+bool isQuestion(std::u16string_view sentence);
+bool recordsDecision(std::u16string_view sentence);
+
+// Whether a question points at the sentence before it ("Could you correct
+// that?", "Is that for both sides?").
+bool pointsBack(std::u16string_view question);
+
+// The requests one sentence makes in a row ("I would ask you to send a
+// fitter, to let me know the date and to confirm the cover" gives "Send a
+// fitter.", "Let me know the date.", "Confirm the cover."); empty for a
+// sentence that makes fewer than two.
+std::vector<std::u16string> requestsInARow(std::u16string_view sentence);
+
+// Whether a line introduces a list of what the writer asks for ("I
+// therefore ask that you:").
+bool introducesRequests(std::u16string_view line);
+
+}  // namespace penloom::platform::rephraser::local
