@@ -99,14 +99,21 @@ std::vector<std::string> tightenedBody(const SourceMessage& message, bool dropId
             body.push_back(paragraph);
             continue;
         }
-        std::vector<std::string> kept;
-        for (const std::string& sentence : sentencesOf(paragraph)) {
-            if (isPleasantry(sentence)) continue;
-            if (dropIdle && !kept.empty() && !carriesFact(sentence)) continue;
-            // One sentence at a time, the reshaper only tightens its wording.
-            kept.push_back(reshape(withoutLeadIn(sentence), Change::shorter));
+        // Lines stay lines: an address block or "Date: ..." and "Present: ..." keep their layout.
+        std::vector<std::string> lines;
+        bool anyKept = false;
+        for (const std::string& line : linesOf(paragraph)) {
+            std::vector<std::string> kept;
+            for (const std::string& sentence : sentencesOf(line)) {
+                if (isPleasantry(sentence)) continue;
+                if (dropIdle && anyKept && !carriesFact(sentence)) continue;
+                // One sentence at a time, the reshaper only tightens its wording.
+                kept.push_back(reshape(withoutLeadIn(sentence), Change::shorter));
+                anyKept = true;
+            }
+            if (!kept.empty()) lines.push_back(joined(kept, " "));
         }
-        if (!kept.empty()) body.push_back(joined(kept, " "));
+        if (!lines.empty()) body.push_back(joined(lines, "\n"));
     }
     return body;
 }

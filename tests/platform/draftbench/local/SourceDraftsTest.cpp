@@ -34,6 +34,16 @@ const std::string kReminder =
     "Hi all,\n\nQuick reminder that the book club meets this Thursday at 7 at Nina's place. Bring a snack if you can.\n\n"
     "See you there,\nTom";
 
+// A letter whose layout is part of it: address blocks, a reference line and a numbered list of requests.
+const std::string kLetter =
+    "Ms. Valentina Ricci\n14 Harbour View\nBristol BS1 5TT\n\n12 February\n\nCustomer Relations Department\n"
+    "Northgate Energy plc\nPO Box 2200\nManchester M60 4NE\n\nDear Sir or Madam,\n\nRe: Account number 7730-4419-02\n\n"
+    "I am writing to dispute the bill dated 5 January for \u00a31,284.60. I hope you can help. As you can imagine, this "
+    "has been a worrying time for me. I have always paid on time.\n\nI therefore ask that you:\n"
+    "1. recalculate the bill using the reading I submitted on 2 January;\n"
+    "2. suspend the direct debit due on 20 February until the matter is resolved; and\n"
+    "3. confirm in writing that no late-payment charges will be applied.\n\nYours faithfully,\n\nValentina Ricci";
+
 int occurrences(const std::string& text, const std::string& part) {
     int count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
@@ -94,6 +104,15 @@ TEST(SourceDraftsTest, AShorterHandedOverMessageKeepsEveryFactRequestAndTheSignO
         {&kReminder,
          {"Hi all,", "The book club meets this Thursday at 7 at Nina's place.", "Bring a snack if you can.", "See you there,\nTom"},
          {"reminder"},
+         true},
+        // Lines of an address or a list stay lines, each with its marker.
+        {&kLetter,
+         {"Ms. Valentina Ricci\n14 Harbour View\nBristol BS1 5TT\n\n12 February",
+          "Customer Relations Department\nNorthgate Energy plc\nPO Box 2200\nManchester M60 4NE",
+          "Dear Sir or Madam,", "Re: Account number 7730-4419-02", "\u00a31,284.60",
+          "I therefore ask that you:\n1. recalculate the bill using the reading I submitted on 2 January;\n2. suspend",
+          "resolved; and\n3. confirm in writing", "Yours faithfully,\n\nValentina Ricci"},
+         {"As you can imagine"},
          true},
     };
     for (const Case& c : cases) {
