@@ -125,6 +125,37 @@ TEST(SourceDraftsTest, AShorterHandedOverMessageKeepsEveryFactRequestAndTheSignO
     }
 }
 
+// An own instruction that adds a sentence or asks for firmer requests is
+// carried out on the text as it stands, layout and all, and no notice says otherwise.
+TEST(SourceDraftsTest, AddsWhatTheInstructionMentionsAndFirmsUpRequests) {
+    const std::string note =
+        "Hi Joon-ho \u2013 I borrowed your ladder on Sunday to clear the gutters, hope that's ok! It's back in your shed "
+        "now. Thanks, Maren";
+    struct Case {
+        const std::string* text;
+        std::string instruction;
+        std::vector<std::string> once;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {&kLetter, "make it firmer and mention I've been a customer for 11 years",
+         {"I have always paid on time. I've been a customer for 11 years.", "I therefore insist that you:\n1. recalculate",
+          "resolved; and\n3. confirm", "Ms. Valentina Ricci\n14 Harbour View", "Yours faithfully,\n\nValentina Ricci"},
+         {"and.", "ask that you"}},
+        {&note, "make it a bit warmer and add that I'll bring him some cookies",
+         {"It's back in your shed now. I'll bring you some cookies. Thanks, Maren"}, {"him"}},
+        {&kShortMessage, "mention that the room has a projector",
+         {"before Friday. The room has a projector.\n\nThanks,\nAnna"}, {"That the room"}},
+    };
+    for (const Case& c : cases) {
+        Chat chat(kSelectedScope);
+        const Draft draft = chat.send(firstTurn(c.instruction, *c.text));
+        for (const std::string& part : c.once) EXPECT_EQ(occurrences(draft.body, part), 1) << part << "\n" << draft.body;
+        for (const std::string& part : c.absent) EXPECT_FALSE(contains(draft.body, part)) << part << "\n" << draft.body;
+        EXPECT_FALSE(hasNotice(draft, "could not tell")) << draft.body;
+    }
+}
+
 TEST(SourceDraftsTest, AFormTheModelCannotWriteIsOutlinedFromTheHandedOverText) {
     for (const char* prompt : {"write it as a haiku", "turn this into a poem", "write a short story from this"}) {
         Chat chat(kSelectedScope);
