@@ -14,6 +14,7 @@
 #include "platform/rephraser/local/DenyList.h"
 #include "platform/rephraser/local/EitherOrQuestion.h"
 #include "platform/rephraser/local/IncomingMessage.h"
+#include "platform/rephraser/local/QuestionWords.h"
 #include "platform/rephraser/local/ReplySentences.h"
 #include "platform/rephraser/local/Segmenter.h"
 
@@ -119,6 +120,16 @@ bool asksWhen(const local::IncomingMessage& message) {
         return (!question.yesNo && (question.direct.starts_with("When") || question.direct.starts_with("What time"))) ||
                (message.proposedTime && offersProposedTime(question.direct, *message.proposedTime));
     });
+}
+
+// "Lunch tomorrow at 12:30?": a proposal without a verb, of the day the
+// availability question offers; a yes beside a refusal there would contradict it.
+bool proposesTheDay(const local::AskedQuestion& question, const local::IncomingMessage& message) {
+    if (!message.proposedTime || asksWhen(message)) return false;
+    const std::string opening = lowercase(question.direct.substr(0, question.direct.find(' ')));
+    if (local::isOneOf(opening, local::kAuxiliaries) || local::isOneOf(opening, local::kClippedOpenings)) return false;
+    const std::string day = lowercase(message.proposedTime->substr(0, message.proposedTime->find(" at ")));
+    return lowercase(question.direct).find(day) != std::string::npos;
 }
 
 struct ReplyPlan {
@@ -241,7 +252,7 @@ asio::awaitable<RejoindaQuestionnaireResult> LocalRejoindaEngine::questionnaire(
         basalis::PlainList options;
         if (const auto choice = local::eitherOrIn(question.direct)) {
             for (const auto& alternative : choice->alternatives) options.emplace_back(alternative.offered);
-        } else if (question.yesNo) {
+        } else if (question.yesNo && !proposesTheDay(question, message)) {
             options = optionList(kDirectOptions);
         }
         entries.emplace_back(std::move(options), std::string(kDirectQuestionPrefix) + question.text);

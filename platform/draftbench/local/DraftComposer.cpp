@@ -1440,8 +1440,12 @@ std::string composeBody(const DraftPlan& plan, bool* outline) {
     if (outline) *outline = false;
     switch (plan.task) {
         case DraftPlan::Task::rewrite: {
-            std::string text = rewrittenSource(*plan.original, plan.rewrite);
-            if (!plan.details.empty()) text += "\n\n" + joined(plan.details, " ");
+            // Sentences to add go into the text, before its sign-off; firmer requests are made as it stands.
+            const SourceEdit edit = sourceEditOf(plan.prompt);
+            const bool editOnly = (plan.rewrite == Change::proofread || plan.rewrite == Change::addDetail) && !edit.empty();
+            std::string text = editOnly ? std::string(*plan.original) : rewrittenSource(*plan.original, plan.rewrite);
+            if (!edit.empty()) text = editedSource(text, edit);
+            if (!plan.details.empty() && edit.additions.empty()) text += "\n\n" + joined(plan.details, " ");
             if (plan.rewrite == Change::formal || plan.rewrite == Change::friendly) return text;
             return toned(text, plan);
         }

@@ -13,6 +13,7 @@
 #include "platform/draftbench/local/ImageSketch.h"
 #include "platform/draftbench/local/PromptAnalysis.h"
 #include "platform/draftbench/local/SchemaFiller.h"
+#include "platform/draftbench/local/SourceMessage.h"
 #include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
@@ -100,7 +101,8 @@ struct Conversation {
                 }
                 if (next.rewrite == Change::none) {
                     next.rewrite = Change::proofread;
-                    note("The local model could not tell what to change, so it tidied the text.");
+                    // Sentences to add and firmer requests are made to the text as it stands.
+                    if (sourceEditOf(prompt).empty()) note("The local model could not tell what to change, so it tidied the text.");
                 }
             }
         } else if (surrounding && (change == Change::summary || change == Change::keyPoints)) {

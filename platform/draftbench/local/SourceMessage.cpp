@@ -99,14 +99,21 @@ std::vector<std::string> tightenedBody(const SourceMessage& message, bool dropId
             body.push_back(paragraph);
             continue;
         }
-        std::vector<std::string> kept;
-        for (const std::string& sentence : sentencesOf(paragraph)) {
-            if (isPleasantry(sentence)) continue;
-            if (dropIdle && !kept.empty() && !carriesFact(sentence)) continue;
-            // One sentence at a time, the reshaper only tightens its wording.
-            kept.push_back(reshape(withoutLeadIn(sentence), Change::shorter));
+        // Lines stay lines: an address block or "Date: ..." and "Present: ..." keep their layout.
+        std::vector<std::string> lines;
+        bool anyKept = false;
+        for (const std::string& line : linesOf(paragraph)) {
+            std::vector<std::string> kept;
+            for (const std::string& sentence : sentencesOf(line)) {
+                if (isPleasantry(sentence)) continue;
+                if (dropIdle && anyKept && !carriesFact(sentence)) continue;
+                // One sentence at a time, the reshaper only tightens its wording.
+                kept.push_back(reshape(withoutLeadIn(sentence), Change::shorter));
+                anyKept = true;
+            }
+            if (!kept.empty()) lines.push_back(joined(kept, " "));
         }
-        if (!kept.empty()) body.push_back(joined(kept, " "));
+        if (!lines.empty()) body.push_back(joined(lines, "\n"));
     }
     return body;
 }
@@ -212,6 +219,103 @@ std::string rewrittenSource(std::string_view text, Change change) {
         }
     }
     return reshaped;
+}
+
+SourceEdit sourceEditOf(std::string_view instruction) {
+    SourceEdit edit;
+    const std::string lower = lowerAscii(instruction);
+    for (std::string_view firm : {"firmer", "more firm", "more assertive", "stronger", "more forceful", "more insistent"}) {
+        if (lower.find(firm) != std::string::npos) edit.firmer = true;
+    }
+    // "... and mention I've been a customer for 11 years": what follows the verb, up to the next instruction.
+    for (std::string_view verb : {"mention that ", "mention ", "add that ", "say that ", "include that ", "tell them that ",
+                                  "tell him that ", "tell her that "}) {
+        for (std::size_t at = lower.find(verb); at != std::string::npos; at = lower.find(verb, at + verb.size())) {
+            // "mention that X" is read once, not again as "mention" of "that X".
+            if ((at > 0 && lower[at - 1] != ' ') || lower.compare(at + verb.size(), 5, "that ") == 0) continue;
+            std::size_t end = lower.find(" and make ", at);
+            end = std::min(end, lower.find(", make ", at));
+            std::string said = trimmed(instruction.substr(at + verb.size(), end == std::string::npos ? end : end - at - verb.size()));
+            while (!said.empty() && (said.back() == '.' || said.back() == '!')) said.pop_back();
+            const bool known = std::any_of(edit.additions.begin(), edit.additions.end(),
+                                           [&](const std::string& added) { return added.ends_with(said); });
+            if (!said.empty() && !known) edit.additions.push_back(said);
+        }
+    }
+    return edit;
+}
+
+namespace {
+
+// A request put more firmly: "I therefore ask that you" insists, "Could you please" asks plainly.
+std::string firmerSentence(std::string sentence) {
+    static constexpr std::pair<std::string_view, std::string_view> kFirmer[] = {
+        {"I therefore ask that you", "I therefore insist that you"}, {"I ask that you", "I insist that you"},
+        {"I would like you to", "I expect you to"}, {"I would appreciate it if you could", "Please"},
+        {"Could you please", "Please"}, {"could you please", "please"}, {"I hope you can", "I expect you to"},
+        {"I think", "I am certain"}, {"if possible", "without delay"}, {"at your earliest convenience", "without delay"}};
+    for (const auto& [from, to] : kFirmer) {
+        if (const auto at = sentence.find(from); at != std::string::npos) sentence.replace(at, from.size(), to);
+    }
+    return sentence;
+}
+
+// An addition said to the reader: in a note to one person, "bring him some cookies" brings "you" some.
+std::string addedSentence(std::string said, bool toOnePerson) {
+    if (toOnePerson) {
+        for (std::string_view other : {" him ", " her ", " him", " her"}) {
+            const std::size_t at = said.find(other);
+            if (at == std::string::npos || (other.size() == 4 && at + 4 != said.size())) continue;
+            said.replace(at, other.size(), other.size() == 5 ? " you " : " you");
+        }
+    }
+    said = capitalised(said);
+    if (said.back() != '.' && said.back() != '!' && said.back() != '?') said += '.';
+    return said;
+}
+
+// Where a sign-off closes a one-paragraph note: "... whenever you're home. Thanks, Maren".
+std::size_t inlineSignOffAt(const std::string& paragraph) {
+    const std::size_t stop = paragraph.find_last_of(".!?");
+    if (stop == std::string::npos || stop + 2 >= paragraph.size()) return std::string::npos;
+    return isClosing(trimmed(paragraph.substr(stop + 1))) ? stop + 1 : std::string::npos;
+}
+
+}  // namespace
+
+std::string editedSource(std::string_view text, const SourceEdit& edit) {
+    SourceMessage message = SourceMessage::of(text);
+    if (message.paragraphs.empty()) return std::string(text);
+    if (edit.firmer) {
+        for (std::string& paragraph : message.paragraphs) {
+            std::vector<std::string> lines = linesOf(paragraph);
+            for (std::string& line : lines) line = firmerSentence(line);
+            paragraph = joined(lines, "\n");
+        }
+    }
+    const std::vector<Word> greeted = wordsOf(message.greeting.empty() ? message.paragraphs.front() : message.greeting, 4);
+    const bool toOnePerson = greeted.size() >= 2 && isOneOf(greeted[0].lower, {"hi", "hey", "dear", "hello"}) &&
+                             startsUpper(greeted[1].text) && !isOneOf(greeted[1].lower, {"all", "team", "everyone", "sir"});
+    std::vector<std::string> added;
+    const std::string lowerText = lowerAscii(text);
+    for (const std::string& said : edit.additions) {
+        // A change that already worked it in says it once.
+        if (lowerText.find(lowerAscii(said)) == std::string::npos) added.push_back(addedSentence(said, toOnePerson));
+    }
+    if (added.empty()) return message.assembled(message.paragraphs);
+    // At the end of the first paragraph of prose (past an address block or a reference line), before a
+    // sign-off that closes a one-paragraph note.
+    const auto prose = std::find_if(message.paragraphs.begin(), message.paragraphs.end(), [](const std::string& paragraph) {
+        const bool sentenceEnds = paragraph.ends_with('.') || paragraph.ends_with('!') || paragraph.ends_with('?');
+        return !hasStructure(paragraph) && linesOf(paragraph).size() == 1 &&
+               (sentenceEnds || inlineSignOffAt(paragraph) != std::string::npos);
+    });
+    std::string& paragraph = prose == message.paragraphs.end() ? message.paragraphs.back() : *prose;
+    const std::size_t signOff = message.signOff.empty() ? inlineSignOffAt(paragraph) : std::string::npos;
+    const std::string addition = joined(added, " ");
+    if (signOff != std::string::npos) paragraph.insert(signOff, " " + addition);
+    else paragraph += " " + addition;
+    return message.assembled(message.paragraphs);
 }
 
 }  // namespace penloom::platform::draftbench::local

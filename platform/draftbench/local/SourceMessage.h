@@ -39,4 +39,20 @@ struct SourceMessage {
 // greeting. Other changes are the reshaper's.
 std::string rewrittenSource(std::string_view text, Change change);
 
+// What an own instruction asks of a handed-over text beyond the changes the
+// prompt reader knows: sentences to add ("mention I've been a customer for 11
+// years", "add that I'll bring him some cookies") and firmer requests.
+struct SourceEdit {
+    std::vector<std::string> additions;  // as the user said them: "I've been a customer for 11 years"
+    bool firmer = false;
+    bool empty() const { return additions.empty() && !firmer; }
+};
+SourceEdit sourceEditOf(std::string_view instruction);
+
+// `text` with the edit made: each addition a sentence at the end of the
+// body, before the sign-off (said to the reader, "him" becoming "you" in a
+// note to one person), and requests put more firmly. Layout and every other
+// sentence stay as written.
+std::string editedSource(std::string_view text, const SourceEdit& edit);
+
 }  // namespace penloom::platform::draftbench::local

@@ -42,6 +42,24 @@ std::string withoutTrailingComma(std::string text) {
     return text;
 }
 
+bool hasDigit(const std::string& word) {
+    return std::any_of(word.begin(), word.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// A count, in figures or in words: "7", "two".
+bool isNumber(const std::string& word) {
+    static constexpr auto kNumbers = std::to_array<std::string_view>(
+        {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve"});
+    return isOneOf(word, kNumbers) ||
+           (!word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }));
+}
+
+// Verbs that open an alternative of their own after "Should I ...": "or wait for the new one".
+constexpr auto kActionVerbs = std::to_array<std::string_view>(
+    {"wait", "use", "keep", "go", "come", "stay", "send", "take", "leave", "bring", "book", "call", "cancel", "skip",
+     "move", "postpone", "drive", "walk", "join", "meet", "order", "buy", "pay", "print", "share", "email", "try",
+     "ask", "start", "finish", "delay", "drop", "pick", "change", "write", "ring", "text", "get"});
+
 // The class of words that lines the alternatives up, if `word` is of one.
 int classOf(const std::string& word) {
     if (isOneOf(word, kArticles)) return 1;
@@ -56,7 +74,8 @@ bool sameClass(const std::string& a, const std::string& b) { return classOf(a) !
 // we keep it small", else the statement of its own question, else as said.
 std::string offeredClause(const std::vector<std::string>& clause) {
     const std::string auxiliary = bareWord(clause[0]);
-    if ((auxiliary == "shall" || auxiliary == "should") && clause.size() > 2 && bareWord(clause[1]) == "we") {
+    if ((auxiliary == "shall" || auxiliary == "should") && clause.size() > 2 &&
+        (bareWord(clause[1]) == "we" || bareWord(clause[1]) == "i")) {
         return capitalized(withoutTrailingComma(spokenBack(joinedBetween(clause, 2, clause.size()), true)));
     }
     if (auto statement = statementsAnswering(joinedBetween(clause, 0, clause.size()) + "?")) {
@@ -71,6 +90,8 @@ std::optional<EitherOrQuestion> clauseChoice(const std::vector<std::string>& lef
         // "Shall we move it, or keep it?": the second clause shares the first one's opening.
         if (left.size() < 3 || right.size() < 2) return std::nullopt;
         second.insert(second.begin(), {left[0], left[1]});
+        // "Would you rather join the list or get a refund?": the preference is each one's.
+        if (bareWord(left[2]) == "rather") second.insert(second.begin() + 2, left[2]);
     }
     std::vector<std::string> first = left;
     first.back() = withoutTrailingComma(first.back());
@@ -107,9 +128,6 @@ std::size_t itemStart(const std::vector<std::string>& left, std::size_t end, con
     return start;
 }
 
-bool hasDigit(const std::string& word) {
-    return std::any_of(word.begin(), word.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-}
 
 // Words that describe a kind of the noun after the last alternative, which
 // then belongs to every one: "the 14-inch or the 16-inch *model*".
@@ -131,8 +149,17 @@ std::string withArticleFor(const std::string& prefix, const std::string& next) {
 }
 
 std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& left, const std::vector<std::string>& right) {
+    // "Should I use the old palette or wait for the new one?": a second thing to do.
+    if (right.size() >= 2 && isOneOf(bareWord(right[0]), kActionVerbs) && left.size() >= 3 &&
+        isOneOf(bareWord(left[0]), kAuxiliaries) &&
+        isOneOf(bareWord(left[1]), std::to_array<std::string_view>({"i", "we", "you"}))) {
+        return clauseChoice(left, right);
+    }
+    // "to you or straight to finance": the adverb is the second alternative's own.
+    const bool adverb = right.size() >= 3 && isOneOf(bareWord(right[0]), std::to_array<std::string_view>({"straight", "directly", "just"}));
+    const std::vector<std::string> lined = adverb ? std::vector<std::string>(right.begin() + 1, right.end()) : right;
     // The last alternative ends where the question goes on about all of them.
-    std::size_t end = 1;
+    std::size_t end = adverb ? 2 : 1;
     while (end < right.size() && !isOneOf(bareWord(right[end]), kTrailers) && !right[end - 1].ends_with(',')) ++end;
     // "Wednesday at 14:00 or Friday at 11:30": the last alternative is shaped
     // as the one before its comma, trailing word and all.
@@ -158,9 +185,9 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
             break;
         }
     }
-    const std::string first = bareWord(right[0]);
+    const std::string first = bareWord(lined[0]);
     // The alternative before "or" starts at the last word of the same kind, after a comma, or is as long as the last.
-    std::size_t start = timedFrom ? *timedFrom : itemStart(left, left.size(), first, end);
+    std::size_t start = timedFrom ? *timedFrom : itemStart(left, left.size(), first, end - (adverb ? 1 : 0));
     // "a boat trip on the fjord or a hike in the hills": each alternative is
     // a whole phrase, the first from its own article on.
     if (classOf(first) == 1 && end < right.size() && classOf(bareWord(right[end])) == 3 && start >= 2 &&
@@ -200,6 +227,11 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
     if (!wh && start < 1 && left.size() >= 2 && left.size() - 1 <= kMaxBareWords && right.size() > left.size() - 1) {
         start = 1;
         end = left.size() - 1;
+    }
+    // "Would a 20-minute or a 40-minute slot suit you better?": the subject is of a kind, and its noun is each one's.
+    if (!wh && start == 1 && left.size() == 3 && classOf(bareWord(left[1])) == 1 && right.size() > 3 &&
+        classOf(first) == 1 && describesKind(bareWord(left[2])) && describesKind(bareWord(right[1]))) {
+        end = 3;
     }
     if (start < 1 || start >= left.size()) return std::nullopt;
     if (left.size() - start > kMaxAlternativeWords || end > kMaxAlternativeWords) return std::nullopt;
@@ -276,8 +308,22 @@ std::optional<EitherOrQuestion> eitherOrIn(const std::string& question) {
     const std::vector<std::string> right = splitOn(text.substr(at + 4), ' ');
     // "..., or not?" asks for a yes or no.
     if (left.empty() || right.empty() || (right.size() == 1 && bareWord(right[0]) == "not")) return std::nullopt;
+    // "two or three books" is a number of books, not a choice between numbers.
+    if (isNumber(bareWord(left.back())) && isNumber(bareWord(right[0])) && right.size() >= 2 &&
+        !isOneOf(bareWord(right[1]), kTrailers) && std::islower(static_cast<unsigned char>(right[1][0]))) {
+        return std::nullopt;
+    }
     const std::string opening = bareWord(left[0]);
     if (!isOneOf(opening, kAuxiliaries) && !isOneOf(opening, kQuestionWords)) {
+        // "Football on Thursday at 6 or 7?": the two numbers are the choice.
+        if (right.size() == 1 && isNumber(bareWord(left.back())) && isNumber(bareWord(right[0]))) {
+            const std::string prefix = joinedBetween(left, 0, left.size() - 1);
+            EitherOrQuestion choice;
+            for (const std::string& said : {left.back(), right[0]}) {
+                choice.alternatives.push_back({said, said, prefix + " " + said + "?"});
+            }
+            return choice;
+        }
         // "7 or 8?", "Pizza or pasta?": the question is the alternatives alone.
         if (left.size() > kMaxBareWords || right.size() > kMaxBareWords) return std::nullopt;
         EitherOrQuestion choice;

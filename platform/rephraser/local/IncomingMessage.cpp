@@ -20,12 +20,13 @@ namespace penloom::platform::rephraser::local {
 
 namespace {
 
-// Words that open a yes/no question without its auxiliary: "Want to join?".
-constexpr auto kClippedOpenings = std::to_array<std::string_view>({"want", "wanna", "fancy"});
 // Words that may come before the question proper in its clause.
-constexpr auto kLeadIns = std::to_array<std::string_view>({"and",  "but",  "so",   "also", "or",   "then",  "plus",
-                                                       "just", "btw",  "oh",   "ok",   "okay", "well",  "anyway",
-                                                       "hey",  "hi",   "hello", "omg",  "lol"});
+constexpr auto kLeadIns = std::to_array<std::string_view>(
+    {"and", "but", "so", "also", "or", "then", "plus", "just", "btw", "oh", "ok", "okay", "well", "anyway", "hey",
+     "hi", "hello", "omg", "lol", "yo", "roughly", "approximately", "exactly", "quick", "question"});
+constexpr auto kMonths = std::to_array<std::string_view>({"january", "february", "march", "april", "may", "june", "july",
+                                                      "august", "september", "october", "november", "december"});
+constexpr auto kOrdinalEndings = std::to_array<std::string_view>({"st", "nd", "rd", "th"});
 constexpr auto kWeekdays = std::to_array<std::string_view>({"monday", "tuesday",  "wednesday", "thursday",
                                                        "friday", "saturday", "sunday"});
 // Words that make a message about meeting or timing.
@@ -89,19 +90,37 @@ bool startsWithCapital(const std::string& word) {
     return !unicode.isEmpty() && u_isupper(unicode.char32At(0));
 }
 
+// Words by which a name is a team's: "Travel Desk", "Customer Relations".
+constexpr auto kTeams = std::to_array<std::string_view>(
+    {"team", "desk", "office", "support", "department", "service", "services", "helpdesk", "committee", "crew",
+     "group", "hr", "it", "admin", "reception", "relations", "care", "accounts", "billing", "sales", "bookings",
+     "reservations", "operations", "facilities", "management"});
+// Words by which a name is a company's or a place's: "Northwind Insurance", "Grant Lettings".
+constexpr auto kOrganisations = std::to_array<std::string_view>(
+    {"insurance", "dental", "clinic", "hotel", "library", "gym", "express", "lettings", "ltd", "inc", "llc", "gmbh",
+     "bank", "energy", "school", "academy", "university", "college", "agency", "company", "partners", "studio",
+     "restaurant", "shop", "store", "council", "foundation", "association", "club", "logistics", "delivery",
+     "airlines", "airways", "rail", "telecom", "utilities", "motors", "garage", "pharmacy", "estates", "properties",
+     "homes", "recruitment", "solutions", "systems", "technologies", "labs", "media", "cleaning", "travel",
+     "tours", "surgery", "practice", "centre", "center", "hospital", "museum", "theatre", "cinema", "plc"});
+
+// Whether `words` name a team or an organisation rather than a person.
+bool namesOrganisation(const std::vector<std::string>& words) {
+    if (!words.empty() && isOneOf(lowercase(words.back()), kTeams)) return true;
+    return std::any_of(words.begin(), words.end(),
+                       [](const std::string& word) { return isOneOf(bareWord(word), kOrganisations); });
+}
+
 // How a reply addresses a writer named by `words`: the first name, a title
 // with the surname ("Mr. Hall"), or a team by its whole name ("Travel Desk").
 std::string addressedAs(std::vector<std::string> words) {
     static constexpr auto kTitles = std::to_array<std::string_view>(
         {"mr", "mrs", "ms", "miss", "dr", "prof", "professor"});
-    static constexpr auto kTeams = std::to_array<std::string_view>(
-        {"team", "desk", "office", "support", "department", "service", "services", "helpdesk", "committee", "crew",
-         "group", "hr", "it", "admin", "reception"});
     if (words.size() >= 2 && lowercase(words.front()) == "the") words.erase(words.begin());
     std::string lowerFirst = lowercase(words.front());
     while (!lowerFirst.empty() && lowerFirst.back() == '.') lowerFirst.pop_back();
     if (words.size() >= 2 && isOneOf(lowerFirst, kTitles)) return words.front() + " " + words.back();
-    if (words.size() >= 2 && isOneOf(lowercase(words.back()), kTeams)) {
+    if (words.size() >= 2 && namesOrganisation(words)) {
         std::string team;
         for (const std::string& word : words) team += (team.empty() ? "" : " ") + word;
         return team;
@@ -176,6 +195,16 @@ std::optional<std::string> firstNameOf(const std::string& sender) {
     }
     std::vector<std::string> words = splitOn(name, ' ');
     words.erase(std::remove(words.begin(), words.end(), std::string()), words.end());
+    // "Customer Service – Northgate Energy": a team of a company is greeted by
+    // the company's name, a person of a company by their own.
+    const auto dash = std::find_if(words.begin(), words.end(), [](const std::string& word) {
+        return word == "-" || word == "\u2013" || word == "\u2014" || word == "|";
+    });
+    if (dash != words.end()) {
+        std::vector<std::string> first(words.begin(), dash);
+        std::vector<std::string> rest(dash + 1, words.end());
+        words = first.empty() || (namesOrganisation(first) && !rest.empty()) ? rest : first;
+    }
     if (words.empty()) return std::nullopt;
     // "Dr. Patel's office" names a place, not a person to greet.
     const bool possessive = std::any_of(words.begin(), words.end(), [](const std::string& word) {
@@ -186,6 +215,11 @@ std::optional<std::string> firstNameOf(const std::string& sender) {
     return addressedAs(std::move(words));
 }
 
+// The longest alternative of a choice left to the reader in a statement.
+constexpr std::size_t kMaxChoiceWords = 3;
+// The longest question without a verb that is read as a proposal.
+constexpr std::size_t kMaxVerblessWords = 5;
+
 // The first ASCII word at or after `from`: its start, and its text in lower case.
 std::pair<std::size_t, std::string> wordAt(std::string_view text, std::size_t from) {
     std::size_t start = from;
@@ -195,6 +229,22 @@ std::pair<std::size_t, std::string> wordAt(std::string_view text, std::size_t fr
     return {start, lowercase(text.substr(start, end - start))};
 }
 
+// A word that only leads into what follows: "and", "hi", also stretched ("Hiii", "heyyy").
+bool isLeadIn(const std::string& word) {
+    if (isOneOf(word, kLeadIns)) return true;
+    std::string squeezed;
+    for (const char c : word) {
+        if (squeezed.empty() || squeezed.back() != c) squeezed += c;
+    }
+    return squeezed != word && isOneOf(squeezed, kLeadIns);
+}
+
+// The word a question opens with, without a contraction: "what's" opens as "what".
+std::string openingOf(const std::string& word) {
+    const auto apostrophe = word.find('\'');
+    return apostrophe == std::string::npos ? word : word.substr(0, apostrophe);
+}
+
 // The question a sentence ending in "?" asks, from the clause whose first
 // word (after a lead-in such as "and") opens a question; none when no clause does.
 std::optional<AskedQuestion> clauseQuestionIn(const std::string& sentence) {
@@ -202,15 +252,17 @@ std::optional<AskedQuestion> clauseQuestionIn(const std::string& sentence) {
     for (std::size_t i = 0; i < sentence.size(); ++i) {
         const char c = sentence[i];
         if (c == ',' || c == ';' || c == ':') clauseStarts.push_back(i + 1);
+        // An emoji ends what came before it: "... in Valencia 🎉 Will you be able to come?".
+        if (static_cast<unsigned char>(c) >= 0xF0) clauseStarts.push_back(i + 1);
         if (c == ' ' && i + 2 < sentence.size() && sentence[i + 1] == '-' && sentence[i + 2] == ' ') {
             clauseStarts.push_back(i + 2);
         }
     }
     for (const std::size_t clauseStart : clauseStarts) {
         auto [start, word] = wordAt(sentence, clauseStart);
-        while (isOneOf(word, kLeadIns)) std::tie(start, word) = wordAt(sentence, start + word.size());
+        while (isLeadIn(word)) std::tie(start, word) = wordAt(sentence, start + word.size());
         const bool yesNo = isOneOf(word, kAuxiliaries) || isOneOf(word, kClippedOpenings);
-        if (yesNo || isOneOf(word, kQuestionWords)) {
+        if (yesNo || isOneOf(openingOf(word), kQuestionWords)) {
             const std::string text = capitalized(sentence.substr(start));
             return AskedQuestion{text, yesNo, text};
         }
@@ -218,8 +270,22 @@ std::optional<AskedQuestion> clauseQuestionIn(const std::string& sentence) {
     return std::nullopt;
 }
 
+// A question without a verb ("Hiii, dinner tonight?", "Drinks after work?"):
+// from the words after a greeting, a proposal a yes or no answers.
+AskedQuestion verblessQuestion(const std::string& sentence) {
+    std::size_t start = 0;
+    if (const auto comma = sentence.find(','); comma != std::string::npos) {
+        const std::vector<std::string> before = splitOn(sentence.substr(0, comma), ' ');
+        if (std::all_of(before.begin(), before.end(), [](const std::string& word) { return isLeadIn(lowercase(word)); })) {
+            start = comma + 1;
+        }
+    }
+    const std::string text = capitalized(trimmed(std::string_view(sentence).substr(start)));
+    return AskedQuestion{text, splitOn(text, ' ').size() <= kMaxVerblessWords, text};
+}
+
 AskedQuestion questionIn(const std::string& sentence) {
-    return clauseQuestionIn(sentence).value_or(AskedQuestion{capitalized(sentence), false, capitalized(sentence)});
+    return clauseQuestionIn(sentence).value_or(verblessQuestion(sentence));
 }
 
 // The questions a sentence ending in "?" asks: "Is that okay, and would you
@@ -229,7 +295,10 @@ std::vector<AskedQuestion> questionsIn(const std::string& sentence) {
     std::size_t from = 0;
     for (std::size_t at = sentence.find(", and "); at != std::string::npos; at = sentence.find(", and ", at + 1)) {
         const std::string rest = sentence.substr(at + 6);
-        const std::string next = wordAt(rest, 0).second;
+        auto [nextAt, next] = wordAt(rest, 0);
+        // "..., and roughly how many ...?": an adverb may come first.
+        while (isLeadIn(next) && nextAt + next.size() < rest.size()) std::tie(nextAt, next) = wordAt(rest, nextAt + next.size());
+        next = openingOf(next);
         // "..., and if it's lost, will you refund me?" goes on with a question of its own.
         const bool asks = isOneOf(next, kAuxiliaries) || isOneOf(next, kQuestionWords) ||
                           (next == "if" && clauseQuestionIn(rest).has_value());
@@ -332,6 +401,15 @@ std::vector<AskedQuestion> indirectQuestionsIn(const std::string& sentence) {
     std::string text = sentence;
     while (!text.empty() && (text.back() == '.' || text.back() == '!')) text.pop_back();
     const std::string lower = lowercase(text);
+    // "Saturday or Sunday works for us.": a choice left to the reader.
+    for (const std::string_view fits : {" works for us", " suits us", " is fine with us", " works for me", " suits me"}) {
+        if (!lower.ends_with(fits)) continue;
+        const std::string choice = text.substr(0, text.size() - fits.size());
+        const std::vector<std::string> words = splitOn(choice, ' ');
+        const auto orAt = std::find(words.begin(), words.end(), "or");
+        if (words.size() > 2 * kMaxChoiceWords + 1 || orAt == words.end() || orAt == words.begin() || orAt + 1 == words.end()) break;
+        return {{sentence, false, "Which works for you, " + choice + "?"}};
+    }
     std::size_t from = std::string::npos;
     for (std::string_view lead : kIndirectLeads) {
         if (const auto at = lower.find(lead); at != std::string::npos) {
@@ -375,7 +453,8 @@ constexpr auto kPastWords = std::to_array<std::string_view>(
 constexpr auto kComplaintPhrases = std::to_array<std::string_view>(
     {"disappointed", "unacceptable", "not acceptable", "complaint", "charged twice", "hasn't arrived",
      "haven't arrived", "hasn\u2019t arrived", "haven\u2019t arrived", "arrived broken", "arrived damaged",
-     "stopped working", "faulty", "refund", "poor service", "not happy with"});
+     "stopped working", "faulty", "want a refund", "like a refund", "request a refund", "demand a refund",
+     "asking for a refund", "refund me", "refund my", "poor service", "not happy with"});
 
 bool isClockSuffix(const std::string& lower) { return lower == "am" || lower == "pm"; }
 
@@ -452,6 +531,15 @@ bool isWeekday(const std::string& word) { return isOneOf(lowercase(word), kWeekd
 std::string withPreposition(const std::string& time) {
     const auto [start, first] = wordAt(time, 0);
     if (isWeekday(first)) return "on " + time;
+    // A date is "on 1 June", "on the 24th"; a bare number is a time.
+    const std::vector<std::string> words = splitOn(lowercase(time), ' ');
+    const bool date = std::any_of(words.begin(), words.end(), [](const std::string& word) {
+        return isOneOf(bareWord(word), kMonths) || (word.size() >= 3 && std::isdigit(static_cast<unsigned char>(word[0])) &&
+                                                    isOneOf(std::string_view(word).substr(word.size() - 2), kOrdinalEndings));
+    });
+    if (date && (first == "the" || (!time.empty() && std::isdigit(static_cast<unsigned char>(time[0]))))) {
+        return "on " + (first == "the" ? "the" + time.substr(start + 3) : time);
+    }
     if (!time.empty() && std::isdigit(static_cast<unsigned char>(time[0]))) return "at " + time;
     if (first == "noon" || first == "midday") return "at " + time;
     if (first == "today" || first == "tomorrow" || first == "tonight" || first == "next" || first == "later" ||

@@ -16,6 +16,8 @@ inline constexpr auto kAuxiliaries = std::to_array<std::string_view>(
     {"can",    "could",  "will",    "would",   "are",    "is",       "am",       "was",       "were",    "do",
      "does",   "did",    "shall",   "should",  "may",    "might",    "have",     "has",       "can't",   "won't",
      "isn't",  "aren't", "don't",   "doesn't", "didn't", "wouldn't", "couldn't", "shouldn't", "haven't"});
+// Words that open a yes/no question without its auxiliary: "Want to join?".
+inline constexpr auto kClippedOpenings = std::to_array<std::string_view>({"want", "wanna", "fancy"});
 // Words that open an open question.
 inline constexpr auto kQuestionWords = std::to_array<std::string_view>(
     {"what", "when", "where", "who", "whom", "which", "why", "how", "whose"});

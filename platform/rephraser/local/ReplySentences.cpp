@@ -45,7 +45,8 @@ constexpr auto kLowerOpenings = std::to_array<std::string_view>(
     {"the", "a", "an", "about", "around", "by", "on", "at", "in", "next", "this", "some", "any", "maybe",
      "probably", "only", "both", "just", "after", "before", "until", "my", "our", "his", "her", "their", "every",
      "all", "half", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "roughly",
-     "approximately", "at least", "most", "sometime", "early", "late", "later", "tomorrow", "today", "tonight"});
+     "approximately", "at least", "most", "sometime", "early", "late", "later", "tomorrow", "today", "tonight",
+     "end", "start", "beginning", "mid", "midday", "noon", "around", "either", "whichever"});
 
 // Verbs that say what fits the reader: "Which *suits* you better?".
 constexpr auto kFitVerbs = std::to_array<std::string_view>({"suits", "works", "fits", "sounds", "looks"});
@@ -58,7 +59,16 @@ bool startsWithYesOrNo(const std::string& answer) {
 std::vector<std::string> questionWordsOf(const std::string& question) {
     std::string_view text = question;
     while (!text.empty() && (text.back() == '?' || text.back() == ' ')) text.remove_suffix(1);
-    return splitOn(text, ' ');
+    std::vector<std::string> words = splitOn(text, ' ');
+    // "What's the deadline?" asks "What is the deadline?".
+    for (const std::string_view contraction : {"'s", "\u2019s"}) {
+        if (words.empty() || !words[0].ends_with(contraction)) continue;
+        const std::string opening = words[0].substr(0, words[0].size() - contraction.size());
+        if (!isOneOf(lowercase(opening), kQuestionWords)) continue;
+        words[0] = opening;
+        words.insert(words.begin() + 1, "is");
+    }
+    return words;
 }
 
 std::string joinedFrom(const std::vector<std::string>& words, std::size_t from) {
@@ -67,8 +77,23 @@ std::string joinedFrom(const std::vector<std::string>& words, std::size_t from) 
     return text;
 }
 
+// Verbs that open an instruction typed as the answer: "Ask for Jamal at reception".
+constexpr auto kInstructionVerbs = std::to_array<std::string_view>(
+    {"ask", "send", "use", "call", "bring", "take", "wait", "go", "come", "check", "try", "leave", "meet", "contact",
+     "email", "talk", "speak", "book", "pick", "put", "keep", "let", "see", "please", "tell", "give", "drop", "park",
+     "follow", "ring", "text", "message", "write", "read", "look", "just", "don't", "don\u2019t", "feel", "make"});
+// Contractions that open a clause: "It's on the card next to the door".
+constexpr auto kClauseOpenings = std::to_array<std::string_view>(
+    {"it's", "it\u2019s", "that's", "that\u2019s", "there's", "there\u2019s", "he's", "he\u2019s", "she's",
+     "she\u2019s", "they're", "they\u2019re", "we'll", "we\u2019ll", "let's", "let\u2019s", "you're", "you\u2019re"});
+
 bool looksLikeClause(const std::string& answer) {
     const std::vector<std::string> words = splitOn(answer, ' ');
+    if (words.empty()) return false;
+    const std::string opening = lowercase(words[0]);
+    if (isOneOf(opening, kClauseOpenings) || (words.size() >= 2 && isOneOf(bareWord(opening), kInstructionVerbs))) {
+        return true;
+    }
     // "it looks great": a subject and whatever follows it.
     if (words.size() >= 2 && isOneOf(bareWord(words[0]), kSubjects)) return true;
     return words.size() >= 2 &&
@@ -109,6 +134,31 @@ std::optional<std::string> namingWhatWasAsked(const std::string& question, const
     return std::nullopt;
 }
 
+// Verbs by which a question asks to be told something: "Could you confirm the meter reading?".
+constexpr auto kTellingVerbs =
+    std::to_array<std::string_view>({"tell", "confirm", "give", "send", "share", "remind", "check"});
+constexpr auto kObjects = std::to_array<std::string_view>({"me", "us", "him", "her", "them"});
+
+// A short answer that no frame of the question fits, introduced by what it
+// is about rather than left as a bare fragment: "About the meter reading I
+// submitted on 2 January: 41,203 kWh.". None when the question names nothing
+// to be told.
+std::optional<std::string> introducedAnswer(const std::vector<std::string>& words, const std::string& answer) {
+    for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+        if (!isOneOf(bareWord(words[i]), kTellingVerbs)) continue;
+        std::size_t from = i + 1;
+        if (isOneOf(bareWord(words[from]), kObjects)) ++from;
+        if (from >= words.size()) return std::nullopt;
+        // "the reading you submitted" is said back as "the reading I submitted", not "me submitted".
+        std::vector<std::string> topic = splitOn(spokenBack(joinedFrom(words, from)), ' ');
+        for (std::size_t k = 0; k + 1 < topic.size(); ++k) {
+            if (topic[k] == "me" && bareWord(topic[k + 1]).ends_with("ed")) topic[k] = "I";
+        }
+        return "About " + joinedFrom(topic, 0) + ": " + inside(answer) + ".";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string sentenceOf(std::string text) {
@@ -125,6 +175,19 @@ std::string yesNoAnswer(const std::string& question, std::string_view answer) {
     const std::string opening = bareWord(question.substr(0, question.find(' ')));
     const bool request = opening == "can" || opening == "could" || opening == "will" || opening == "would" ||
                          opening == "want" || opening == "wanna" || opening == "fancy";
+    // "Dinner tonight?" has no verb to say back: the proposal itself is taken up.
+    const std::vector<std::string> words = questionWordsOf(question);
+    const bool proposal = !statement && !request && !words.empty() && !isOneOf(opening, kClippedOpenings) &&
+                          std::none_of(words.begin(), words.end(), [](const std::string& word) {
+                              return isOneOf(bareWord(word), kAuxiliaries) || isOneOf(bareWord(word), kQuestionWords);
+                          });
+    if (proposal) {
+        std::string proposed = joinedFrom(words, 0);
+        proposed[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(proposed[0])));
+        if (answer == kYes) return "Yes, " + proposed + " sounds good.";
+        if (answer == kNo) return "Unfortunately, " + proposed + " doesn\u2019t work for me.";
+        return "I\u2019m not sure yet about " + proposed + "; I\u2019ll let you know soon.";
+    }
     if (answer == kYes) {
         if (statement) return "Yes, " + statement->affirmative + ".";
         return request ? "Yes, that works for me." : "Yes, that\u2019s right.";
@@ -166,6 +229,8 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         return sentenceOf(answer);
     }
     const std::string asking = bareWord(words[0]);
+    // "What time ...?" is answered as "When ...?" is: "at 9:00".
+    const bool when = asking == "when" || (asking == "what" && bareWord(words[1]) == "time");
     if (!isOneOf(asking, kQuestionWords)) {
         // "Do you know who I should contact?" is answered as "Who should I contact?".
         for (std::size_t i = 2; i + 1 < words.size(); ++i) {
@@ -198,6 +263,7 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         // "Can you help?" answered "not this week": a refusal, said kindly.
         if (opening == "not") return sentenceOf("Unfortunately, " + lowered);
         if (auto named = namingWhatWasAsked(question, answer)) return *named;
+        if (auto introduced = introducedAnswer(words, answer)) return *introduced;
         return sentenceOf(answer);
     }
     // The auxiliary, right after the question word or its noun ("How many hours can you ...").
@@ -208,20 +274,32 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             break;
         }
     }
+    // A longer noun before it: "Which version of the report should I send?", "How many people from your group will come?".
+    for (std::size_t i = 4; !auxiliary && i < words.size() && i < 7; ++i) {
+        if (isOneOf(bareWord(words[i]), kAuxiliaries)) auxiliary = i;
+    }
     if (auxiliary && *auxiliary + 1 < words.size() && isOneOf(bareWord(words[*auxiliary + 1]), kPronouns)) {
         // "When do you need it?": "I need it" and then the answer.
         const auto statement = statementsAnswering(joinedFrom(words, *auxiliary));
         if (statement) {
-            std::string placed = asking == "when" ? withPreposition(inside(answer)) : inside(answer);
+            std::string placed = when ? withPreposition(inside(answer)) : inside(answer);
+            // "How many students should I expect?": "about 60 students".
+            const bool counted = asking == "how" && (bareWord(words[1]) == "many" || bareWord(words[1]) == "much");
+            if (counted && *auxiliary == 3 && lowercase(answer).find(bareWord(words[2])) == std::string::npos) {
+                placed += " " + words[2];
+            }
             // "Where should we meet?": "at the café".
             if (asking == "where" && isOneOf(bareWord(splitOn(placed, ' ').front()), kPlaceDeterminers)) {
                 placed = "at " + placed;
             }
-            if (asking == "what" || asking == "which" || asking == "who" || asking == "whom") {
+            if (asking == "what" || asking == "which" || asking == "who" || asking == "whom" || counted) {
                 // The thing asked for comes before what the question adds: "order *it* for the dinner".
                 const std::vector<std::string> said = splitOn(statement->literal, ' ');
                 for (std::size_t i = 2; i < said.size(); ++i) {
-                    if (!isOneOf(bareWord(said[i]), kTrailingPrepositions)) continue;
+                    // "send *it* to the client", but "like to order".
+                    const bool toSomeone = bareWord(said[i]) == "to" && i + 1 < said.size() &&
+                                           isOneOf(bareWord(said[i + 1]), kPlaceDeterminers);
+                    if (!isOneOf(bareWord(said[i]), kTrailingPrepositions) && !toSomeone) continue;
                     return sentenceOf(joinedFrom(std::vector<std::string>(said.begin(), said.begin() + i), 0) + " " +
                                       placed + " " + joinedFrom(said, i));
                 }
@@ -250,12 +328,38 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         }
         return sentenceOf(answer);
     }
+    // "Which day would suit your team?": "Wednesday would suit my team."
+    if ((asking == "which" || asking == "what") && auxiliary == 2 && !when) {
+        return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 2)));
+    }
+    if (auxiliary == 2) {
+        const std::string verb = bareWord(words[2]);
+        // "How long is the drive to the lake?": "The drive to the lake is about three hours."
+        if (asking == "how" && (verb == "is" || verb == "are") && words.size() > 3) {
+            return sentenceOf(spokenBack(joinedFrom(words, 3)) + " " + verb + " " + inside(answer));
+        }
+        // "What time does the match start tomorrow?": "The match starts tomorrow at 7:30 pm."
+        const std::size_t subjectWords = isOneOf(bareWord(words.size() > 3 ? words[3] : ""), kPlaceDeterminers) ? 2 : 1;
+        const std::size_t verbAt = 3 + subjectWords;
+        if (when && (verb == "does" || verb == "do") && verbAt < words.size()) {
+            std::string acting = words[verbAt];
+            if (verb == "does") acting += acting.ends_with("s") || acting.ends_with("sh") || acting.ends_with("ch") ? "es" : "s";
+            std::string rest = joinedFrom(words, verbAt + 1);
+            return sentenceOf(spokenBack(joinedFrom(std::vector<std::string>(words.begin() + 3, words.begin() + static_cast<std::ptrdiff_t>(verbAt)), 0)) +
+                              " " + acting + (rest.empty() ? "" : " " + spokenBack(rest)) + " " + withPreposition(inside(answer)));
+        }
+    }
     // "How many people are coming?": "Three people are coming."
-    if (asking == "how" && auxiliary == 3 && (bareWord(words[1]) == "many" || bareWord(words[1]) == "much")) {
+    if (asking == "how" && auxiliary >= 3 && (bareWord(words[1]) == "many" || bareWord(words[1]) == "much")) {
         const bool named = lowercase(answer).find(bareWord(words[2])) != std::string::npos;
         return sentenceOf(answer + (named ? "" : " " + words[2]) + " " + spokenBack(joinedFrom(words, 3)));
     }
     if (!auxiliary) {
+        // "How many desks need to be moved?": "14 desks need to be moved."
+        if (asking == "how" && words.size() > 3 && (bareWord(words[1]) == "many" || bareWord(words[1]) == "much")) {
+            const bool named = lowercase(answer).find(bareWord(words[2])) != std::string::npos;
+            return sentenceOf(answer + (named ? "" : " " + words[2]) + " " + spokenBack(joinedFrom(words, 3)));
+        }
         // "Which suits you better?", "When works for you?": "The 25th suits me better."
         if (isOneOf(bareWord(words[1]), kFitVerbs)) return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 1)));
         // "Which room suits you?": "The small one suits me."

@@ -83,7 +83,21 @@ std::optional<Subject> answeringSubject(const std::vector<std::string>& words, s
     // or a determiner and its noun, before a verb in lower case.
     const auto namedSubject = [&](Person person) -> std::optional<Subject> {
         const bool name = startsWithCapital(words[1]) && first != "i";
-        const std::size_t end = name ? 2 : isOneOf(first, kSubjectDeterminers) ? 3 : 0;
+        const bool determined = isOneOf(first, kSubjectDeterminers);
+        std::size_t end = name ? 2 : determined ? 3 : 0;
+        // "a 20-minute slot": a measure before the noun.
+        if (determined && words.size() > 4 &&
+            std::any_of(words[2].begin(), words[2].end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+            end = 4;
+        }
+        // "the week of 10 March": the noun with what it is of.
+        if (determined && end < words.size() && bareWord(words[end]) == "of") {
+            ++end;
+            while (end < words.size() && (std::isdigit(static_cast<unsigned char>(words[end][0])) ||
+                                          startsWithCapital(words[end]) || isOneOf(bareWord(words[end]), kSubjectDeterminers))) {
+                ++end;
+            }
+        }
         if (end == 0 || words.size() <= end || !startsLowercase(words[end])) return std::nullopt;
         const bool plural = !name && bareWord(words[end - 1]).ends_with('s');
         return phraseTo(end, plural ? Person::plural : person);
@@ -98,17 +112,38 @@ std::optional<Subject> answeringSubject(const std::vector<std::string>& words, s
     if (auxiliary == "do" || auxiliary == "does" || auxiliary == "did") {
         return namedSubject(auxiliary == "do" ? Person::plural : Person::third);
     }
-    // "Has the contract been signed?"
-    if (auxiliary == "have" || auxiliary == "has") return namedSubject(auxiliary == "have" ? Person::plural : Person::third);
+    // "Has the contract been signed?", "Has your phone number changed?": the subject runs up to the participle.
+    if (auxiliary == "have" || auxiliary == "has") {
+        static constexpr auto kParticiples = std::to_array<std::string_view>(
+            {"been", "done", "gone", "come", "sent", "got", "gotten", "taken", "given", "seen", "made", "had", "found",
+             "left", "paid", "heard", "told", "read", "arrived", "become"});
+        if (isOneOf(first, kSubjectDeterminers)) {
+            for (std::size_t end = 3; end < words.size() && end < 6; ++end) {
+                const std::string word = bareWord(words[end]);
+                if (word.ends_with("ed") || isOneOf(word, kParticiples)) {
+                    return phraseTo(end, auxiliary == "have" ? Person::plural : Person::third);
+                }
+            }
+        }
+        return namedSubject(auxiliary == "have" ? Person::plural : Person::third);
+    }
     const bool be = auxiliary == "is" || auxiliary == "are" || auxiliary == "was" || auxiliary == "were";
     if (!be) return std::nullopt;
     // "Is there a spare key?": "there is a spare key".
     if (first == "there") return Subject{"there", auxiliary == "is" || auxiliary == "was" ? Person::third : Person::plural, 1};
     // A noun phrase runs up to what is said of it; after a determiner it has a noun too.
+    // A place after the noun may still belong to it: "Is the printer on the
+    // second floor working again?" says "working" of the printer on the second floor.
+    static constexpr auto kPlaces = std::to_array<std::string_view>({"on", "in", "at"});
+    std::optional<std::size_t> predicate;
     for (std::size_t end = isOneOf(first, kSubjectDeterminers) ? 3 : 2; end < words.size(); ++end) {
-        if (!isOneOf(bareWord(words[end]), kPredicateOpeners)) continue;
-        return phraseTo(end, auxiliary == "is" || auxiliary == "was" ? Person::third : Person::plural);
+        const std::string word = bareWord(words[end]);
+        if (!isOneOf(word, kPredicateOpeners) || (predicate && isOneOf(word, kPlaces))) continue;
+        if (predicate && end - *predicate > 4) break;
+        predicate = end;
+        if (!isOneOf(word, kPlaces)) break;
     }
+    if (predicate) return phraseTo(*predicate, auxiliary == "is" || auxiliary == "was" ? Person::third : Person::plural);
     return std::nullopt;
 }
 
@@ -395,8 +430,23 @@ std::string affirmed(const std::string& statement) {
 
 }  // namespace
 
+namespace {
+
+// `question` without an elliptical other side: "Do you want me to book the
+// room, or will you?" is answered as "Do you want me to book the room?".
+std::string withoutOtherSide(const std::string& question) {
+    const auto at = question.rfind(", or ");
+    if (at == std::string::npos) return question;
+    const std::vector<std::string> tail = splitOn(question.substr(at + 5), ' ');
+    const bool elliptical = !tail.empty() && tail.size() <= 3 &&
+                            (isOneOf(bareWord(tail[0]), kAuxiliaries) || bareWord(tail[0]) == "not");
+    return elliptical ? question.substr(0, at) + "?" : question;
+}
+
+}  // namespace
+
 std::optional<YesNoStatement> statementsAnswering(const std::string& question) {
-    std::optional<YesNoStatement> statement = statementsOf(question);
+    std::optional<YesNoStatement> statement = statementsOf(withoutOtherSide(question));
     if (statement) statement->affirmative = affirmed(statement->affirmative);
     return statement;
 }

@@ -145,6 +145,13 @@ TEST(LocalRejoindaEngineTest, GreetsTheWriterAndNamesTheSubjectLine) {
         {"Priscilla", "Can you look after our cat?\n\nP.", "Hi Priscilla,"},
         {std::nullopt, "Can you look after our cat?\n\nT", "Hi,"},
         {"Dr. Patel's office", "Would you like an appointment?\n\nReception, Dr. Patel's surgery", "Hi,"},
+        // A company or its team is greeted by its name, never by the first word of it.
+        {"Customer Service \u2013 Northgate Energy", "Could you confirm the meter reading?\n\nKind regards,\nCustomer Relations",
+         "Hi Northgate Energy,"},
+        {std::nullopt, "Could you confirm the meter reading?\n\nKind regards,\nCustomer Relations", "Hi Customer Relations,"},
+        {"Greenfield Dental", "Would you like a check-up?\n\nKind regards,\nReception\nGreenfield Dental",
+         "Hi Greenfield Dental,"},
+        {"Oliver Grant", "Is Tuesday convenient?\n\nRegards,\nOliver Grant\nGrant Lettings", "Hi Oliver,"},
         // Neither: no name is made up, and a message without a subject gets plain thanks.
         {std::nullopt, "Thanks a lot!", "Hi,\n\nThank you for your message.\n\nBest regards"},
     };
@@ -238,6 +245,23 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
          "We should meet for coffee at the caf\u00e9 on Main Street."},
         // Asked whether one knows, the answer is about what one knows.
         {"Do you know if the shop is open on Sunday?", "Yes", "Yes, the shop is open on Sunday."},
+        // The subject is the whole noun phrase, up to what is said of it.
+        {"Is the printer on the second floor working again?", "Not sure",
+         "I\u2019m not sure yet whether the printer on the second floor is working again;"},
+        {"Is Tuesday 10 June at 9am convenient?", "Yes", "Yes, Tuesday 10 June at 9am is convenient."},
+        {"Has your phone number changed?", "No", "No, my phone number hasn\u2019t changed."},
+        {"Would the week of 10 March still work?", "Yes", "Yes, the week of 10 March would still work."},
+        {"Could you send in two or three books your child enjoys?", "Yes",
+         "Yes, I can send in two or three books my child enjoys."},
+        // An other side left unsaid is no part of the statement.
+        {"Do you want me to book the meeting room for the handover, or will you?", "Not sure",
+         "I\u2019m not sure yet whether I would like you to book the meeting room for the handover;"},
+        // A proposal without a verb is taken up, not confirmed as a fact.
+        {"Hiii, dinner tonight?", "Yes", "Yes, dinner tonight sounds good."},
+        {"Drinks after work?", "No", "Unfortunately, drinks after work doesn\u2019t work for me."},
+        // After an emoji comes a question of its own.
+        {"We're getting married on 21 June in Valencia \U0001F389 Will you be able to come?", "Yes",
+         "Yes, I will be able to come."},
         {"Could you let me know whether the contract has been signed?", "No",
          "No, the contract hasn\u2019t been signed."},
         // What the writer calls "our" is theirs when the question is about the reader.
@@ -332,6 +356,23 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
          "Thursday would be better for me."},
         // A question that is nothing but its alternatives.
         {"7 or 8?", {"7", "8"}, "8", "8 works best for me."},
+        {"Yo, football on Thursday at 6 or 7?", {"6", "7"}, "7", "7 works best for me."},
+        // Alternatives worded whole: an adverb of the second, a second thing to do, a noun both describe.
+        {"Should I send my comments to you or straight to finance?", {"To you", "Straight to finance"}, "To you",
+         "You should send your comments to me."},
+        {"Should I use the old colour palette or wait for the new one?",
+         {"Use the old colour palette", "Wait for the new one"}, "Wait for the new one", "You should wait for the new one."},
+        {"Would you rather join the waiting list or get a refund?",
+         {"I would rather join the waiting list", "I would rather get a refund"}, "I would rather get a refund",
+         "I would rather get a refund."},
+        {"Would a 20-minute or a 40-minute slot suit you better?", {"A 20-minute slot", "A 40-minute slot"},
+         "A 20-minute slot", "A 20-minute slot would suit me better."},
+        {"Which day would suit your team for the move: Monday or Wednesday?", {"Monday", "Wednesday"}, "Wednesday",
+         "Wednesday would suit my team for the move."},
+        {"Which version should I send to the client, v3 or v4?", {"V3", "V4"}, "V4", "You should send v4 to the client."},
+        // A choice left to the reader in a statement.
+        {"We're going to the coast. Saturday or Sunday works for us.", {"Saturday", "Sunday"}, "Sunday",
+         "Sunday works for me."},
         // A comma before the alternatives does not make what precedes it one.
         {"Have you decided which laptop you want, the 14-inch or the 16-inch model?",
          {"The 14-inch model", "The 16-inch model"}, "The 16-inch model", "the 16-inch model."},
@@ -397,6 +438,23 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
          "Thank you for your message. Yes, two packs of coffee beans please."},
         {"When works for you this week?", "Wednesday after 2pm", "Wednesday after 2pm works for me this week."},
         {"Do you know who I should contact?", "the caretaker, Mr. Evans", "You should contact the caretaker, Mr. Evans."},
+        // An instruction or a sentence typed as the answer stays as written, never spliced into the question.
+        {"Who should I ask for at reception?", "Ask for Jamal in the design team", "Ask for Jamal in the design team."},
+        {"What's the wifi password?", "It's on the card next to the door", "It's on the card next to the door."},
+        // A short answer in the question's frame where it fits, else introduced by what it is about.
+        {"What time should I arrive on my first day?", "9:00", "You should arrive at 9:00 on your first day."},
+        {"Roughly how many students should I expect?", "About 60", "You should expect about 60 students."},
+        {"How many desks need to be moved?", "14", "14 desks need to be moved."},
+        {"What's the deadline for the first mock-ups?", "End of next week",
+         "The deadline for the first mock-ups is end of next week."},
+        {"What time does the match start tomorrow?", "7:30 pm", "The match starts tomorrow at 7:30 pm."},
+        {"How long is the drive to the lake house?", "about three hours",
+         "The drive to the lake house is about three hours."},
+        {"How much do I owe you for the concert tickets?", "45 euros", "You owe me 45 euros for the concert tickets."},
+        {"When are you back from holiday?", "the 24th", "I\u2019m back from holiday on the 24th."},
+        {"When could you move in?", "1 June", "I can move in on 1 June."},
+        {"Could you confirm the meter reading you submitted on 2 January?", "41,203 kWh",
+         "About the meter reading I submitted on 2 January: 41,203 kWh."},
         // A choice answered in one's own words: the alternative it names, else a preference.
         {"Would you prefer to meet in Izmir or in Istanbul?", "Istanbul", "I would prefer to meet in Istanbul."},
         {"Could you come to our office, or would you prefer a video call?", "a phone call",
@@ -483,6 +541,13 @@ TEST(LocalRejoindaEngineTest, AsksEachQuestionOnItsOwn) {
          {tone, asked + "I would like to know why this happened.",
           asked + "I would like to know when the extra charge will be refunded."}},
         {"Let me know if you have any questions.", {tone}},
+        {"Would the week of 10 March still work, and roughly how many students should I expect?",
+         {tone, asked + "Would the week of 10 March still work?", asked + "How many students should I expect?",
+          "When are you available?"}},
+        {"Hi, quick question about the website redesign: what's the deadline for the first mock-ups?",
+         {tone, asked + "What's the deadline for the first mock-ups?"}},
+        {"Emil is finally sleeping through the night \U0001F605 Do you want to come and meet him?",
+         {tone, asked + "Do you want to come and meet him?", "When are you available?"}},
         {"lol are you still coming to the party??", {tone, asked + "Are you still coming to the party??"}},
         // A day in passing, or one a choice already offers, asks for no availability.
         {"Hi, we met on Monday at the conference. Could you send me the slides?",
@@ -526,6 +591,14 @@ TEST(LocalRejoindaEngineTest, AComplaintIsApologisedFor) {
     EXPECT_EQ(replyWith(complaint, {"Brief", "within three working days"}),
               "Anna,\n\nSorry for the trouble. You will get your money back within three working days.\n\nThanks");
     EXPECT_EQ(replyWith("Could you send me the slides?", {std::nullopt, "Yes"}).find("sorry"), std::string::npos);
+    // A refund the writer offers is no complaint; one the writer asks for is.
+    EXPECT_EQ(replyWith("The workshop is full. Would you rather join the waiting list or get a refund?",
+                        {std::nullopt, "I would rather get a refund"})
+                  .find("sorry"),
+              std::string::npos);
+    EXPECT_NE(replyWith("I want a refund for the broken kettle. When will I get it?", {std::nullopt, "by Friday"})
+                  .find("sorry"),
+              std::string::npos);
     // A complaint that asks nothing asks how it is put right; one that asks is answered.
     const std::string broken = "My lamp arrived broken. This is not acceptable.";
     const RephraserClient client;

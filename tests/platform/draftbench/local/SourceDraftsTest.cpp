@@ -34,6 +34,16 @@ const std::string kReminder =
     "Hi all,\n\nQuick reminder that the book club meets this Thursday at 7 at Nina's place. Bring a snack if you can.\n\n"
     "See you there,\nTom";
 
+// A letter whose layout is part of it: address blocks, a reference line and a numbered list of requests.
+const std::string kLetter =
+    "Ms. Valentina Ricci\n14 Harbour View\nBristol BS1 5TT\n\n12 February\n\nCustomer Relations Department\n"
+    "Northgate Energy plc\nPO Box 2200\nManchester M60 4NE\n\nDear Sir or Madam,\n\nRe: Account number 7730-4419-02\n\n"
+    "I am writing to dispute the bill dated 5 January for \u00a31,284.60. I hope you can help. As you can imagine, this "
+    "has been a worrying time for me. I have always paid on time.\n\nI therefore ask that you:\n"
+    "1. recalculate the bill using the reading I submitted on 2 January;\n"
+    "2. suspend the direct debit due on 20 February until the matter is resolved; and\n"
+    "3. confirm in writing that no late-payment charges will be applied.\n\nYours faithfully,\n\nValentina Ricci";
+
 int occurrences(const std::string& text, const std::string& part) {
     int count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
@@ -95,6 +105,15 @@ TEST(SourceDraftsTest, AShorterHandedOverMessageKeepsEveryFactRequestAndTheSignO
          {"Hi all,", "The book club meets this Thursday at 7 at Nina's place.", "Bring a snack if you can.", "See you there,\nTom"},
          {"reminder"},
          true},
+        // Lines of an address or a list stay lines, each with its marker.
+        {&kLetter,
+         {"Ms. Valentina Ricci\n14 Harbour View\nBristol BS1 5TT\n\n12 February",
+          "Customer Relations Department\nNorthgate Energy plc\nPO Box 2200\nManchester M60 4NE",
+          "Dear Sir or Madam,", "Re: Account number 7730-4419-02", "\u00a31,284.60",
+          "I therefore ask that you:\n1. recalculate the bill using the reading I submitted on 2 January;\n2. suspend",
+          "resolved; and\n3. confirm in writing", "Yours faithfully,\n\nValentina Ricci"},
+         {"As you can imagine"},
+         true},
     };
     for (const Case& c : cases) {
         Chat chat(kSelectedScope);
@@ -103,6 +122,37 @@ TEST(SourceDraftsTest, AShorterHandedOverMessageKeepsEveryFactRequestAndTheSignO
         for (const std::string& part : c.absent) EXPECT_FALSE(contains(draft.body, part)) << part << "\n" << draft.body;
         if (c.shorter) EXPECT_LT(draft.body.size() * 10, c.text->size() * 9) << draft.body;
         EXPECT_EQ(hasNotice(draft, "already short"), !c.shorter) << draft.body;
+    }
+}
+
+// An own instruction that adds a sentence or asks for firmer requests is
+// carried out on the text as it stands, layout and all, and no notice says otherwise.
+TEST(SourceDraftsTest, AddsWhatTheInstructionMentionsAndFirmsUpRequests) {
+    const std::string note =
+        "Hi Joon-ho \u2013 I borrowed your ladder on Sunday to clear the gutters, hope that's ok! It's back in your shed "
+        "now. Thanks, Maren";
+    struct Case {
+        const std::string* text;
+        std::string instruction;
+        std::vector<std::string> once;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {&kLetter, "make it firmer and mention I've been a customer for 11 years",
+         {"I have always paid on time. I've been a customer for 11 years.", "I therefore insist that you:\n1. recalculate",
+          "resolved; and\n3. confirm", "Ms. Valentina Ricci\n14 Harbour View", "Yours faithfully,\n\nValentina Ricci"},
+         {"and.", "ask that you"}},
+        {&note, "make it a bit warmer and add that I'll bring him some cookies",
+         {"It's back in your shed now. I'll bring you some cookies. Thanks, Maren"}, {"him"}},
+        {&kShortMessage, "mention that the room has a projector",
+         {"before Friday. The room has a projector.\n\nThanks,\nAnna"}, {"That the room"}},
+    };
+    for (const Case& c : cases) {
+        Chat chat(kSelectedScope);
+        const Draft draft = chat.send(firstTurn(c.instruction, *c.text));
+        for (const std::string& part : c.once) EXPECT_EQ(occurrences(draft.body, part), 1) << part << "\n" << draft.body;
+        for (const std::string& part : c.absent) EXPECT_FALSE(contains(draft.body, part)) << part << "\n" << draft.body;
+        EXPECT_FALSE(hasNotice(draft, "could not tell")) << draft.body;
     }
 }
 
