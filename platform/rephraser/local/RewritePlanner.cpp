@@ -272,7 +272,12 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         for (const Segment& segment : parts) {
             RewritePiece piece{{}, {segment.begin, segment.end - segment.begin}};
             const bool endsLine = hasLineBreak(gapAfter(segment)) || &segment == &parts.back();
-            if (segment.words == 0) {
+            if (segment.words == 0 && style == SentenceStyle::professional && segment.contentEnd > segment.begin) {
+                // An emoji standing alone after a sentence goes too.
+                piece.text = restyle(segment.corrected, *style, segmenter_, typographic);
+                if (piece.text.empty() && !pieces.empty() && pieces.back().text.ends_with(u' ')) pieces.back().text.pop_back();
+                piece.text += gapAfter(segment);
+            } else if (segment.words == 0) {
                 if (!paragraphGone) piece.text = std::u16string(text.substr(segment.begin, segment.end - segment.begin));
             } else if ((style == SentenceStyle::concise && isDroppedByConcise(segment.corrected, segment.words)) ||
                        aboutRemovedTopic(segment)) {

@@ -324,7 +324,8 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"i am", "I'm", W}, {"i will", "I'll", W}, {"i would", "I'd", W}, {"we are", "we're", W},
     {"you are", "you're", W}, {"they are", "they're", W}, {"it is", "it's", W}, {"that is", "that's", W},
     {"there is", "there's", W}, {"we will", "we'll", W}, {"you will", "you'll", W}, {"they will", "they'll", W},
-    {"let us", "let's"}, {"we would", "we'd", W}, {"you would", "you'd", W}, {"it would", "it'd", W},
+    // "Let us begin", but "which should let us catch up".
+    {"let us", "let's", S}, {"we would", "we'd", W}, {"you would", "you'd", W}, {"it would", "it'd", W},
     {"that would", "that'd", W}, {"i have been", "I've been"}, {"we have been", "we've been"},
     {"what is", "what's", W},
     // "I have" shortens only before a past participle: "I've sent it", but "I have a few questions".
@@ -420,7 +421,7 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"someone remind me to", "please remind me to"}, {"chase that", "follow up on it"}, {"chase it", "follow up on it"},
     {"messed up", "made an error with"}, {"super", "very"}, {"weird", "unusual"}, {"crazy", "unusual"},
     {"a disaster", "very difficult"}, {"sorted", "resolved"}, {"sort it out", "resolve it"},
-    {", which is nuts", ""}, {"nuts", "unreasonable"}, {"text me", "send me a message"}, {"ping me", "contact me"}, {"ok", "acceptable"}, {"okay", "acceptable"},
+    {"grab", "get"}, {", which is nuts", ""}, {"nuts", "unreasonable"}, {"text me", "send me a message"}, {"ping me", "contact me"}, {"ok", "acceptable"}, {"okay", "acceptable"},
     {"hope that's ok", "I hope that is acceptable"}, {"hope that is ok", "I hope that is acceptable"},
 };
 

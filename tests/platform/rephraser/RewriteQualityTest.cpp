@@ -475,6 +475,11 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
         {RewriteType::professional, "Hey Marcus!!\n\nI told them we'd see what we can do, which is nuts.\n\nCheers,\nYaw",
          {"Hey", "Hello Marcus.", "we'd", "nuts", "Cheers"}, 1.3,
          {"Hello Marcus,\n\nI told them we would see what we can do.\n\nKind regards,\nYaw"}},
+        {RewriteType::professional, "Hi Rafa, I took the last of the milk. Pizza Friday? \U0001F355\n\u2013 Jess",
+         {"\U0001F355", "? \n"}, 1.3, {"Pizza Friday?\n\u2013 Jess"}},
+        {RewriteType::friendly, "We asked for a second test environment, which should let us catch up by mid-May. We "
+         "will send the plan on Friday.",
+         {"let's"}, 1.1, {"which should let us catch up", "We'll send"}},
         // A friendly tone keeps formal forms that have no casual twin, and shortens only what reads naturally.
         {RewriteType::friendly,
          "Dear Sir or Madam,\n\nYour application has been received. I therefore ask you to send the form. I have a "
