@@ -140,6 +140,14 @@ bool opensWithGreeting(std::u16string_view line) {
     });
 }
 
+// "Hello Marcus." as the greeting line "Hello Marcus,".
+std::u16string greetingLine(std::u16string line) {
+    constexpr std::size_t kMaxGreetingWords = 4;
+    const auto words = static_cast<std::size_t>(std::count(line.begin(), line.end(), u' ')) + 1;
+    if (line.ends_with(u'.') && words <= kMaxGreetingWords && opensWithGreeting(line)) line.back() = u',';
+    return line;
+}
+
 }  // namespace
 
 // "Hello," on a line of its own before the text, unless it opens with a greeting already.
@@ -267,7 +275,12 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         for (const Segment& segment : parts) {
             RewritePiece piece{{}, {segment.begin, segment.end - segment.begin}};
             const bool endsLine = hasLineBreak(gapAfter(segment)) || &segment == &parts.back();
-            if (segment.words == 0) {
+            if (segment.words == 0 && style == SentenceStyle::professional && segment.contentEnd > segment.begin) {
+                // An emoji standing alone after a sentence goes too.
+                piece.text = restyle(segment.corrected, *style, segmenter_, typographic);
+                if (piece.text.empty() && !pieces.empty() && pieces.back().text.ends_with(u' ')) pieces.back().text.pop_back();
+                piece.text += gapAfter(segment);
+            } else if (segment.words == 0) {
                 if (!paragraphGone) piece.text = std::u16string(text.substr(segment.begin, segment.end - segment.begin));
             } else if ((style == SentenceStyle::concise && isDroppedByConcise(segment.corrected, segment.words)) ||
                        aboutRemovedTopic(segment)) {
@@ -282,7 +295,12 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             } else if (keepsWording) {
                 piece.text = segment.corrected + std::u16string(gapAfter(segment));
             } else {
-                piece.text = restyle(segment.corrected, *style, segmenter_, typographic) + normalizedGap(gapAfter(segment));
+                std::u16string restyled = restyle(segment.corrected, *style, segmenter_, typographic);
+                // A greeting on a line of its own ends with a comma, however the writer ended it ("Hey Marcus!!").
+                if (style == SentenceStyle::professional && hasLineBreak(gapAfter(segment))) {
+                    restyled = greetingLine(std::move(restyled));
+                }
+                piece.text = std::move(restyled) + normalizedGap(gapAfter(segment));
             }
             if (segment.words > 0 && !piece.text.empty()) {
                 lineKept = true;

@@ -65,6 +65,10 @@ constexpr PhraseRule kContractionsInFull[] = {
     {"we'll", "we will"}, {"you're", "you are"}, {"you've", "you have"}, {"you'll", "you will"},
     {"they're", "they are"}, {"they've", "they have"}, {"they'll", "they will"}, {"it's", "it is"},
     {"that's", "that is"}, {"there's", "there is"}, {"what's", "what is"}, {"let's", "let us"},
+    {"we'd", "we would"}, {"you'd", "you would"}, {"they'd", "they would"}, {"he'd", "he would"},
+    {"she'd", "she would"}, {"it'll", "it will"}, {"that'll", "that will"}, {"there'll", "there will"},
+    {"he's", "he is"}, {"she's", "she is"}, {"here's", "here is"}, {"who's", "who is"}, {"where's", "where is"},
+    {"how's", "how is"}, {"mustn't", "must not"}, {"needn't", "need not"},
 
     {"thats", "that is"}, {"dont", "do not"}, {"doesnt", "does not"}, {"didnt", "did not"}, {"isnt", "is not"},
     {"arent", "are not"}, {"wasnt", "was not"}, {"werent", "were not"}, {"havent", "have not"},
@@ -320,7 +324,8 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"i am", "I'm", W}, {"i will", "I'll", W}, {"i would", "I'd", W}, {"we are", "we're", W},
     {"you are", "you're", W}, {"they are", "they're", W}, {"it is", "it's", W}, {"that is", "that's", W},
     {"there is", "there's", W}, {"we will", "we'll", W}, {"you will", "you'll", W}, {"they will", "they'll", W},
-    {"let us", "let's"}, {"we would", "we'd", W}, {"you would", "you'd", W}, {"it would", "it'd", W},
+    // "Let us begin", but "which should let us catch up".
+    {"let us", "let's", S}, {"we would", "we'd", W}, {"you would", "you'd", W}, {"it would", "it'd", W},
     {"that would", "that'd", W}, {"i have been", "I've been"}, {"we have been", "we've been"},
     {"what is", "what's", W},
     // "I have" shortens only before a past participle: "I've sent it", but "I have a few questions".
@@ -335,14 +340,19 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"we have never", "we've never"}, {"we have added", "we've added"}, {"we have updated", "we've updated"},
     {"we have booked", "we've booked"}, {"we have decided", "we've decided"}, {"we have received", "we've got"},
 
+    {"obtain", "get"}, {"numerous", "lots of"}, {"inform you", "let you know"}, {"communicated", "shared"},
+    {"additional", "extra"}, {"receive", "get"}, {"received", "got"}, {"participants", "people"},
+    {"individuals", "people"},
+};
+
+// Long words with a short everyday twin, in concise and friendly texts.
+constexpr PhraseRule kPlainWords[] = {
     {"utilize", "use"}, {"utilise", "use"}, {"utilizes", "uses"}, {"utilized", "used"}, {"commence", "start"},
     {"commenced", "started"}, {"commences", "starts"}, {"regarding", "about"}, {"sufficient", "enough"},
-    {"obtain", "get"}, {"approximately", "about"}, {"subsequently", "later"},
-    {"numerous", "lots of"}, {"require", "need"}, {"requires", "needs"}, {"assist", "help"},
-    {"assistance", "help"}, {"inform you", "let you know"}, {"communicated", "shared"}, {"purchase", "buy"},
-    {"inquire", "ask"}, {"endeavor", "try"}, {"endeavour", "try"}, {"terminate", "end"},
-    {"demonstrate", "show"}, {"ascertain", "find out"}, {"additional", "extra"}, {"receive", "get"},
-    {"received", "got"}, {"participants", "people"}, {"individuals", "people"},
+    {"approximately", "about"}, {"subsequently", "later"}, {"numerous", "many"}, {"require", "need"},
+    {"requires", "needs"}, {"assist", "help"}, {"assistance", "help"}, {"purchase", "buy"}, {"inquire", "ask"},
+    {"endeavor", "try"}, {"endeavour", "try"}, {"terminate", "end"}, {"demonstrate", "show"},
+    {"ascertain", "find out"},
 };
 
 constexpr PhraseRule kProfessionalRules[] = {
@@ -411,7 +421,7 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"someone remind me to", "please remind me to"}, {"chase that", "follow up on it"}, {"chase it", "follow up on it"},
     {"messed up", "made an error with"}, {"super", "very"}, {"weird", "unusual"}, {"crazy", "unusual"},
     {"a disaster", "very difficult"}, {"sorted", "resolved"}, {"sort it out", "resolve it"},
-    {"text me", "send me a message"}, {"ping me", "contact me"}, {"ok", "acceptable"}, {"okay", "acceptable"},
+    {"grab", "get"}, {", which is nuts", ""}, {"nuts", "unreasonable"}, {"text me", "send me a message"}, {"ping me", "contact me"}, {"ok", "acceptable"}, {"okay", "acceptable"},
     {"hope that's ok", "I hope that is acceptable"}, {"hope that is ok", "I hope that is acceptable"},
 };
 
@@ -430,10 +440,12 @@ std::vector<PhraseRule> joined(std::span<const PhraseRule> rules, std::span<cons
 
 const PhraseRewriter& rewriterFor(SentenceStyle style) {
     static const auto* tidy = new PhraseRewriter(joined(joined(kTidyRules, kBareContractions), kWordSlips));
-    static const auto* concise = new PhraseRewriter(
-        joined(joined(joined(joined(kConciseRules, kOpenerRules), kPlainRules), kBareContractions), kWordSlips));
-    static const auto* friendly = new PhraseRewriter(
-        joined(joined(joined(joined(kFriendlyRules, kOpenerRules), kPlainRules), kBareContractions), kWordSlips));
+    static const auto* concise = new PhraseRewriter(joined(
+        joined(joined(joined(joined(kConciseRules, kOpenerRules), kPlainRules), kPlainWords), kBareContractions),
+        kWordSlips));
+    static const auto* friendly = new PhraseRewriter(joined(
+        joined(joined(joined(joined(kFriendlyRules, kOpenerRules), kPlainRules), kPlainWords), kBareContractions),
+        kWordSlips));
     static const auto* professional = new PhraseRewriter(
         joined(joined(joined(joined(kProfessionalRules, kOpenerRules), kPlainRules), kContractionsInFull), kWordSlips));
     static const auto* spelling = new PhraseRewriter(joined(kBareContractions, kWordSlips));

@@ -553,6 +553,15 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          {"yo Ben", " u ", "gonna", " em", "lmk", "lol"}, 1.4,
          {"Hello Ben, are you still happy with", "I will need the slides by Thursday", "check them. Please let me know",
           "Anna says hi."}},
+        // A greeting on a line of its own stays a greeting line; slang and contractions go.
+        {RewriteType::professional, "Hey Marcus!!\n\nI told them we'd see what we can do, which is nuts.\n\nCheers,\nYaw",
+         {"Hey", "Hello Marcus.", "we'd", "nuts", "Cheers"}, 1.3,
+         {"Hello Marcus,\n\nI told them we would see what we can do.\n\nKind regards,\nYaw"}},
+        {RewriteType::professional, "Hi Rafa, I took the last of the milk. Pizza Friday? \U0001F355\n\u2013 Jess",
+         {"\U0001F355", "? \n"}, 1.3, {"Pizza Friday?\n\u2013 Jess"}},
+        {RewriteType::friendly, "We asked for a second test environment, which should let us catch up by mid-May. We "
+         "will send the plan on Friday.",
+         {"let's"}, 1.1, {"which should let us catch up", "We'll send"}},
         // A friendly tone keeps formal forms that have no casual twin, and shortens only what reads naturally.
         {RewriteType::friendly,
          "Dear Sir or Madam,\n\nYour application has been received. I therefore ask you to send the form. I have a "
@@ -564,6 +573,9 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          {"you're degree", "you are degree", "if your coming"}, 1.2, {"your degree certificate", "if you are coming"}},
         {RewriteType::friendly, "Let me know if ur bringing someone.", {"ur bringing", "your bringing"}, 1.3,
          {"you're bringing"}},
+        // A concise text prefers the short everyday word.
+        {RewriteType::concise, "We will utilize approximately 40 licences and require additional assistance.",
+         {"utilize", "approximately", "require", "assistance"}, 0.85, {"use about 40 licences", "need"}},
         // An intensifier that carries the meaning stays.
         {RewriteType::concise,
          "In the survey, 84 per cent rated the service good or very good. The old app was not very easy to use, "
