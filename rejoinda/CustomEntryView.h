@@ -22,8 +22,9 @@ struct CustomEntryView {
     // not one of the options.
     CustomEntryView(platform::viewdeck::Binding<bool> customEntryActive, const std::shared_ptr<QuestionnaireEntry>& entry);
 
-    // Longest text kept, in user-perceived characters.
-    std::size_t MaxCustomEntryLength = 64;
+    // Longest text kept, in user-perceived characters: room for an answer of
+    // a sentence or two, which a cut at 64 lost mid-word, while a pasted page is still cut.
+    std::size_t MaxCustomEntryLength = 280;
     double horizontalPadding = 10;
     double CustomEntryRowSize;
     // The field closes itself by setting this to false.

@@ -94,12 +94,19 @@ TEST_F(QuestionRowTest, MoreOpensTheFieldWhoseCheckmarkCommitsAndWhoseCrossKeeps
     EXPECT_EQ(driver->read(*driver->find("Other")), "Next week");
 }
 
-TEST_F(QuestionRowTest, ThePlainFieldKeeps64CharactersAndAnEmptyConfirmClearsTheAnswer) {
+TEST_F(QuestionRowTest, ThePlainFieldKeepsAWholeAnswerCutsAPastedPageAndAnEmptyConfirmClearsTheAnswer) {
     show({});
-    ASSERT_TRUE(driver->type("Other", std::string(70, 'x')));
+    const std::string answer =
+        "It left our warehouse on Monday and should arrive by Thursday; if not, I will refund you in full.";
+    ASSERT_TRUE(driver->type("Other", answer));
     driver->settle();
     ASSERT_TRUE(pressWidget("checkmark"));
-    EXPECT_EQ(entry->selectedAnswer.get(), std::string(64, 'x'));
+    EXPECT_EQ(entry->selectedAnswer.get(), answer);
+
+    ASSERT_TRUE(driver->type("Other", std::string(300, 'x')));
+    driver->settle();
+    ASSERT_TRUE(pressWidget("checkmark"));
+    EXPECT_EQ(entry->selectedAnswer.get(), std::string(280, 'x'));
 
     ASSERT_TRUE(driver->type("Other", ""));
     driver->settle();
