@@ -455,6 +455,26 @@ bool asksForRepair(const std::string& action) {
 // "Would you like to come?"; "whether the venue is accessible" into "Could you
 // let me know whether the venue is accessible?". Empty when the prompt asks no
 // such question.
+// "what documents he needs", asked of him: "what documents you need".
+std::string askedOfThem(const std::string& clause) {
+    const std::vector<Word> words = wordsOf(clause, 60);
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+        if (!isOneOf(words[k].lower, {"he", "she"})) continue;
+        const std::string& verb = words[k + 1].lower;
+        std::string form;
+        if (verb == "has") form = "have";
+        else if (verb == "is") form = "are";
+        else if (verb == "was") form = "were";
+        else if (verb == "does") form = "do";
+        else if (verb.size() > 3 && verb.ends_with("s") && !verb.ends_with("ss")) form = verb.substr(0, verb.size() - 1);
+        if (form.empty()) continue;
+        const auto begin = static_cast<std::size_t>(words[k].text.data() - clause.data());
+        const auto end = static_cast<std::size_t>(words[k + 1].text.data() - clause.data()) + words[k + 1].text.size();
+        return clause.substr(0, begin) + "you " + form + clause.substr(end);
+    }
+    return clause;
+}
+
 std::string askedQuestion(const std::string& prompt) {
     const std::vector<Word> words = wordsOf(prompt, 60);
     std::size_t at = 0;
@@ -474,7 +494,7 @@ std::string askedQuestion(const std::string& prompt) {
         const auto from = static_cast<std::size_t>(words[k].text.data() - prompt.data());
         std::string asked = trimmed(std::string_view(prompt).substr(from));
         while (!asked.empty() && (asked.back() == '.' || asked.back() == '?' || asked.back() == '!')) asked.pop_back();
-        return "Could you let me know " + addressed(asked) + "?";
+        return "Could you let me know " + askedOfThem(addressed(asked)) + "?";
     }
     const auto from = static_cast<std::size_t>(words[k + 1].text.data() - prompt.data());
     std::string clause = trimmed(std::string_view(prompt).substr(from));

@@ -556,6 +556,9 @@ const FactCase kFactCases[] = {
      {"connection keeps dropping every evening since 2 October", "account 55-719-02"}, {"complain", "Hello,"}},
     {"refund request: concert cancelled (Arctic Pines, Brixton, 20 June), 2 tickets at £38 each, want my money back not a voucher",
      {"concert cancelled (Arctic Pines, Brixton, 20 June), 2 tickets at £38 each", "I'd like my money back"}, {"refund"}},
+    // What the one asked needs is asked of them.
+    {"Email my accountant Mr Achterberg to ask what documents he needs for my 2024 tax return and when the deadline is",
+     {"what documents you need for my 2024 tax return and when the deadline is?"}, {"Dear Mr Achterberg,"}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {
