@@ -15,6 +15,7 @@
 #include "platform/basalis/Utf16.h"
 #include "platform/draftbench/SummarizationClientError.h"
 #include "platform/rephraser/local/KeySentences.h"
+#include "platform/rephraser/local/ListSubset.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
 #include "platform/rephraser/local/OwnedTasks.h"
 #include "platform/rephraser/local/ProseTable.h"
@@ -174,7 +175,13 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     std::vector<std::u16string> resolved;
     for (std::size_t i = 0; i < bodies.size(); ++i) resolved.push_back(rephraser::local::withReferent(bodies[i], referents[i]));
     bodies.assign(resolved.begin(), resolved.end());
-    const auto leans = [&](std::size_t i) { return referents[i].empty() && leansOnThePrevious(sentences[i], text); };
+    // "They hate the green" after "also", "Is that for both sides?": what they point at comes first.
+    const auto leans = [&](std::size_t i) {
+        return referents[i].empty() &&
+               (leansOnThePrevious(sentences[i], text) ||
+                rephraser::local::opensWithDanglingPronoun(rephraser::local::withoutOpeningConnective(bodies[i])) ||
+                (rephraser::local::isQuestion(bodies[i]) && rephraser::local::pointsBack(bodies[i])));
+    };
     const std::vector<double> weights = rephraser::local::sentenceWeights(bodies, segmenter);
     const std::size_t usable = rephraser::local::usableSentences(weights);
     std::vector<bool> chosen(sentences.size(), false);
