@@ -208,12 +208,15 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     }
     // Remarks on the message count toward its size but are never kept: with nothing else, the first sentence is.
     if (std::none_of(chosen.begin(), chosen.end(), [](bool c) { return c; })) chosen[0] = true;
-    // Each chosen sentence that points back brings the one it points at (one
-    // step only, so a chain of such sentences cannot take the whole text).
-    const std::vector<bool> picked = chosen;
-    for (std::size_t i = 1; i < sentences.size(); ++i) {
-        if (picked[i] && !chosen[i - 1] && weights[i - 1] >= 0 && leans(i)) {
-            chosen[i - 1] = true;
+    // Each chosen sentence that points back brings the one it points at, and
+    // that one, when it points back too, the one before it ("also they hate
+    // ..." after "they want ..." after "the client called"): two steps at
+    // most, so a chain of such sentences cannot take the whole text.
+    constexpr int kMostSteps = 2;
+    for (int step = 0; step < kMostSteps; ++step) {
+        const std::vector<bool> picked = chosen;
+        for (std::size_t i = 1; i < sentences.size(); ++i) {
+            if (picked[i] && !chosen[i - 1] && weights[i - 1] >= 0 && leans(i)) chosen[i - 1] = true;
         }
     }
 

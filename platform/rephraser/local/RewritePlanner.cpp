@@ -46,6 +46,9 @@ std::u16string normalizedGap(std::u16string_view gap) {
 constexpr std::size_t kMinWordsOfDroppedCourtesy = 4;
 constexpr std::size_t kMaxWordsOfDroppedCourtesy = 14;
 
+// The most lines key points take, a task a line.
+constexpr std::size_t kMostKeyPoints = 7;
+
 constexpr std::string_view kNothingToTabulate =
     "The text has nothing to lay out as a table: it compares no items, and too few of its points are short and name "
     "people or dates.";
@@ -300,13 +303,19 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     std::vector<const Segment*> items;
     std::vector<std::u16string> texts;
     if (type == RewriteType::takeaways) {
-        for (const std::size_t k : keySentences()) {
+        const std::vector<std::size_t> chosen = keySentences();
+        // Tasks split into a line each while the points stay a handful.
+        std::size_t lineCount = chosen.size();
+        for (const std::size_t k : chosen) {
             items.push_back(&parts[k]);
             // A point that asks someone by name for something reads as their task ("Jaime: redo the
             // palette"); "Priya will send the deck" says it already.
             const std::optional<OwnedTask> opening = ownedTask(plainPoint(k));
             std::vector<OwnedTask> found = opening && opening->asked ? tasksOf(k) : std::vector<OwnedTask>{};
             std::erase_if(found, [](const OwnedTask& task) { return task.who == u"Me" || task.who == u"Someone"; });
+            // Past the handful, the sentence stays whole.
+            if (found.size() > 1 && lineCount + found.size() - 1 > kMostKeyPoints) found.clear();
+            lineCount += found.empty() ? 0 : found.size() - 1;
             if (!found.empty()) worded[k] = taskLines(found);
         }
     } else if (type == RewriteType::tables) {
