@@ -363,8 +363,10 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             underRequests = (underRequests && listItem) || introducesRequests(bodies[k]);
             const std::vector<std::u16string> inARow = subset.requests ? requestsInARow(bodies[k]) : std::vector<std::u16string>{};
             const std::vector<OwnedTask> found = subset.tasks ? tasksOf(k) : std::vector<OwnedTask>{};
-            const bool asked =
-                subset.requests && ((underRequests && listItem) || !inARow.empty() || asksTheReader(bodies[k], segmenter_));
+            // "I therefore ask that you:" introduces the requests; it is none of them.
+            const bool asked = subset.requests && !introducesRequests(bodies[k]) &&
+                               ((underRequests && listItem) || !inARow.empty() || asksTheReader(bodies[k], segmenter_) ||
+                                asksFor(bodies[k]));
             const bool question = subset.questions && isQuestion(bodies[k]);
             if (found.empty() && !asked && !question && !(subset.decisions && recordsDecision(bodies[k])) &&
                 !(subset.dates && !datesIn(bodies[k], segmenter_).empty())) {
@@ -383,7 +385,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 worded[k] = plainPoint(k);
             }
             const std::size_t previous = items.empty() ? 0 : static_cast<std::size_t>(items.back() - parts.data()) + 1;
-            if (question && k > previous && pointsBack(bodies[k]) && parts[k - 1].words > 0) {
+            const bool leaning = (question && pointsBack(bodies[k])) || needsThePrevious(bodies[k]);
+            if (leaning && found.empty() && k > previous && parts[k - 1].words > 0) {
                 worded[k - 1] = standalone(k - 1) + u" " + *worded[k];
                 items.push_back(&parts[k - 1]);
                 continue;

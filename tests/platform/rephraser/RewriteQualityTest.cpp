@@ -386,6 +386,15 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
               "| Brio Steel 2 | \u20AC39 | 4 minutes | 70 decibels | \u2013 |\n"
               "| Calder Glass | \u20AC65 | 3 minutes | \u2013 | Gave the best value for a busy kitchen |\n"
               "| Dunmore Pro 3 | \u20AC120 | 2 minutes | 50 decibels | Worth the money if you drink green tea |");
+    // "The Brevo Compact's tank" (one word with its "'s") goes on about the Brevo Compact.
+    const std::string machines =
+        "The Brevo Compact costs \u20AC310 and makes a cup in about 40 seconds. Its water tank holds 0.8 litres.\n\n"
+        "The Kaffa Bean 900 costs \u20AC890 and takes around 60 seconds per cup. The tank holds 2 litres.\n\n"
+        "The Moka Station Duo would only pay off if we grow past 50 people.";
+    EXPECT_EQ(result(machines, rewrite(machines, RewriteType::tables)),
+              "| Item | Price | Time | Tank |\n| --- | --- | --- | --- |\n"
+              "| Brevo Compact | \u20AC310 | 40 seconds | 0.8 litres |\n"
+              "| Kaffa Bean 900 | \u20AC890 | 60 seconds | 2 litres |");
     // A message that hands out tasks: who does what, by when.
     EXPECT_EQ(result(kTaskChat, rewrite(kTaskChat, RewriteType::tables)),
               "| Task | Who | When |\n| --- | --- | --- |\n"
@@ -592,6 +601,16 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "that? Is the laptop mine to keep? I'd like to sign by Friday.\n\nBest,\nAmira",
          "1. The start date says 1 May, but we agreed on 15 May. Could you correct that?\n2. Is the laptop mine to "
          "keep?", -1, ""},
+        {"turn the requests into bullet points",
+         "Dear Ms Okafor,\n\nPlease send us updated drawings of the extension. We also ask that you provide a tree "
+         "survey for the oak tree. The committee meets on 1 July.\n\nYours sincerely,\nDaniel Price",
+         "- Please send us updated drawings of the extension.\n- We also ask that you provide a tree survey for the oak "
+         "tree.", -1, ""},
+        {"list the decisions",
+         "Book sale: the summer sale raised 1,130 pounds. We decided to spend it on new books.\nHomework club: Sofia "
+         "suggested moving it to Wednesday. Agreed, starting 8 October.\nNext meeting: 16 October.",
+         "- Book sale: the summer sale raised 1,130 pounds. We decided to spend it on new books.\n- Homework club: "
+         "Sofia suggested moving it to Wednesday. Agreed, starting 8 October.", -1, ""},
         {"turn the tasks into a list with who does what", kTaskChat,
          "- Maya: ask them if they can split the order\n- Leo: send them the logo in higher resolution\n- Me: check "
          "with the venue tomorrow if we can hang them on Friday morning instead", -1, ""},
