@@ -15,6 +15,7 @@
 #include "platform/basalis/Utf16.h"
 #include "platform/draftbench/SummarizationClientError.h"
 #include "platform/rephraser/local/KeySentences.h"
+#include "platform/rephraser/local/ListSubset.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
 #include "platform/rephraser/local/OwnedTasks.h"
 #include "platform/rephraser/local/ProseTable.h"
@@ -174,7 +175,13 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     std::vector<std::u16string> resolved;
     for (std::size_t i = 0; i < bodies.size(); ++i) resolved.push_back(rephraser::local::withReferent(bodies[i], referents[i]));
     bodies.assign(resolved.begin(), resolved.end());
-    const auto leans = [&](std::size_t i) { return referents[i].empty() && leansOnThePrevious(sentences[i], text); };
+    // "They hate the green" after "also", "Is that for both sides?": what they point at comes first.
+    const auto leans = [&](std::size_t i) {
+        return referents[i].empty() &&
+               (leansOnThePrevious(sentences[i], text) ||
+                rephraser::local::opensWithDanglingPronoun(rephraser::local::withoutOpeningConnective(bodies[i])) ||
+                (rephraser::local::isQuestion(bodies[i]) && rephraser::local::pointsBack(bodies[i])));
+    };
     const std::vector<double> weights = rephraser::local::sentenceWeights(bodies, segmenter);
     const std::size_t usable = rephraser::local::usableSentences(weights);
     std::vector<bool> chosen(sentences.size(), false);
@@ -201,12 +208,15 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     }
     // Remarks on the message count toward its size but are never kept: with nothing else, the first sentence is.
     if (std::none_of(chosen.begin(), chosen.end(), [](bool c) { return c; })) chosen[0] = true;
-    // Each chosen sentence that points back brings the one it points at (one
-    // step only, so a chain of such sentences cannot take the whole text).
-    const std::vector<bool> picked = chosen;
-    for (std::size_t i = 1; i < sentences.size(); ++i) {
-        if (picked[i] && !chosen[i - 1] && weights[i - 1] >= 0 && leans(i)) {
-            chosen[i - 1] = true;
+    // Each chosen sentence that points back brings the one it points at, and
+    // that one, when it points back too, the one before it ("also they hate
+    // ..." after "they want ..." after "the client called"): two steps at
+    // most, so a chain of such sentences cannot take the whole text.
+    constexpr int kMostSteps = 2;
+    for (int step = 0; step < kMostSteps; ++step) {
+        const std::vector<bool> picked = chosen;
+        for (std::size_t i = 1; i < sentences.size(); ++i) {
+            if (picked[i] && !chosen[i - 1] && weights[i - 1] >= 0 && leans(i)) chosen[i - 1] = true;
         }
     }
 

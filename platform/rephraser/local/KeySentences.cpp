@@ -263,7 +263,18 @@ void endAsSentence(std::u16string& line) {
     while (!line.empty() && (line.back() == u';' || line.back() == u',' || line.back() == u' ')) line.pop_back();
 }
 
-std::u16string withoutTrailingAside(std::u16string_view sentence) {
+std::u16string withoutTrailingAside(std::u16string_view whole) {
+    // "They hate the green, like REALLY hate it, so we ...": a chatty aside between commas says nothing new.
+    std::u16string chatless(whole);
+    if (const std::size_t like = folded(chatless).find(u", like "); like != std::u16string::npos) {
+        const std::size_t close = chatless.find(u',', like + 7);
+        const bool figure = std::any_of(chatless.begin() + static_cast<std::ptrdiff_t>(like),
+                                        close == std::u16string::npos ? chatless.end()
+                                                                      : chatless.begin() + static_cast<std::ptrdiff_t>(close),
+                                        [](char16_t c) { return u_isdigit(c) != 0; });
+        if (close != std::u16string::npos && !figure) chatless.erase(like, close - like);
+    }
+    const std::u16string_view sentence = chatless;
     static constexpr std::u16string_view kAsides[] = {u", which ", u", although ", u", though ", u", including ",
                                                       u", particularly ", u", especially ", u", even if ",
                                                       u", mostly because ", u", if that "};

@@ -55,8 +55,9 @@ std::u16string_view withoutOpeningConnective(std::u16string_view sentence);
 void endAsSentence(std::u16string& line);
 
 // A long sentence without a closing aside that holds no figure and no name
-// (", which is completely understandable given ..."): a key point or a
-// summary keeps the fact and leaves out the comment on it.
+// (", which is completely understandable given ..."), and any sentence
+// without a chatty one between commas (", like really hate it,"): a key
+// point or a summary keeps the fact and leaves out the comment on it.
 std::u16string withoutTrailingAside(std::u16string_view sentence);
 
 // A sentence that only tells how a meeting or a message went ("Priya opened

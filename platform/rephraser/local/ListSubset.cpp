@@ -70,6 +70,22 @@ bool pointsBack(std::u16string_view question) {
     return false;
 }
 
+bool needsThePrevious(std::u16string_view sentence) {
+    const std::u16string lower = folded(sentence);
+    if (lower.starts_with(u"agreed") || lower.starts_with(u"approved") || lower.starts_with(u"confirmed")) return true;
+    // An "it" in a sentence that names nothing stands for what the sentence before named.
+    const bool names = std::any_of(sentence.begin() + std::min<std::size_t>(1, sentence.size()), sentence.end(),
+                                   [](char16_t c) { return u_isupper(c) != 0; });
+    return !names && (lower.find(u" it ") != std::u16string::npos || lower.find(u" them ") != std::u16string::npos);
+}
+
+bool asksFor(std::u16string_view sentence) {
+    static constexpr std::array<std::u16string_view, 11> kAsking = {
+        u"ask you to", u"ask that you", u"would like you to", u"request that you", u"please", u"could you",
+        u"can you", u"would you", u"need your", u"let me know", u"let us know"};
+    return mentions(folded(sentence), kAsking);
+}
+
 std::vector<std::u16string> requestsInARow(std::u16string_view sentence) {
     static constexpr std::u16string_view kAskings[] = {u"ask you to ", u"ask that you ", u"would like you to ",
                                                        u"request that you ", u"asking you to ", u"please "};

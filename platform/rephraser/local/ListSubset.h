@@ -35,6 +35,14 @@ bool recordsDecision(std::u16string_view sentence);
 // that?", "Is that for both sides?").
 bool pointsBack(std::u16string_view question);
 
+// Whether a sentence, listed on its own, needs the one before it: "Agreed,
+// starting 8 October", "We decided to spend it on new books".
+bool needsThePrevious(std::u16string_view sentence);
+
+// Whether a sentence asks the reader for something in so many words ("We
+// also ask that you provide a survey", "Please send us the drawings").
+bool asksFor(std::u16string_view sentence);
+
 // The requests one sentence makes in a row ("I would ask you to send a
 // fitter, to let me know the date and to confirm the cover" gives "Send a
 // fitter.", "Let me know the date.", "Confirm the cover."); empty for a

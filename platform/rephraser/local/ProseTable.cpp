@@ -218,6 +218,13 @@ struct OpeningName {
     std::size_t first = 0;   // its first token
     std::size_t end = 0;     // one past its last
     std::size_t next = 0;    // the token after it and any "'s" ("Aero 14's battery")
+    std::size_t trim = 0;    // letters of a "'s" inside its last word, left out of the name
+
+    bool possessive() const { return next != end || trim > 0; }
+    std::u16string text(const Words& words) const {
+        const std::u16string_view span = words.span(first, end - 1);
+        return std::u16string(span.substr(0, span.size() - trim));
+    }
 };
 
 std::optional<OpeningName> openingName(const Words& words) {
@@ -236,7 +243,10 @@ std::optional<OpeningName> openingName(const Words& words) {
     }
     if (capitals < 2 && !uncommon) return std::nullopt;
     const bool possessive = k + 1 < n && (words.folded[k] == u"'" || words.folded[k] == u"\u2019") && words.folded[k + 1] == u"s";
-    return OpeningName{nameBegin, k, possessive ? k + 2 : k};
+    // "Compact's" is one word: the name is "Compact" and what follows is the item's part.
+    const std::u16string& last = words.folded[k - 1];
+    const bool inWord = last.size() > 2 && (last.ends_with(u"'s") || last.ends_with(u"\u2019s"));
+    return OpeningName{nameBegin, k, possessive ? k + 2 : k, inWord ? std::size_t{2} : std::size_t{0}};
 }
 
 std::optional<Item> itemOf(std::u16string_view sentence, Segmenter& segmenter) {
@@ -246,10 +256,10 @@ std::optional<Item> itemOf(std::u16string_view sentence, Segmenter& segmenter) {
         return j < n && words.isWord(j) && startsLowercaseOnly(words.at(j)) && !isOneOf(kNotAttributes, words.folded[j]);
     };
     const auto name = openingName(words);
-    if (!name || name->next != name->end || !startsClause(name->end)) return std::nullopt;
+    if (!name || name->possessive() || !startsClause(name->end)) return std::nullopt;
     const std::size_t k = name->end;
     Item item;
-    item.name = std::u16string(words.span(name->first, name->end - 1));
+    item.name = name->text(words);
     std::size_t end = n;
     while (end > k && (words.folded[end - 1] == u"." || words.folded[end - 1] == u"!")) --end;
     std::size_t clauseBegin = k;
@@ -330,7 +340,7 @@ std::optional<Figure> figureAt(const Words& words, std::size_t k) {
 bool judges(std::u16string_view clause) {
     static constexpr std::array<std::u16string_view, 14> kJudging = {
         u" best ", u" worth ", u" fine ", u" recommend", u" choice", u" pick ", u" go for ", u" get ", u" suits ",
-        u" ideal ", u" better ", u" value ", u" only makes sense ", u" pays off "};
+        u" ideal ", u" better ", u" value ", u" pay off ", u" pays off "};
     const std::u16string lower = u" " + folded(clause) + u" ";
     return std::any_of(kJudging.begin(), kJudging.end(),
                        [&](std::u16string_view word) { return lower.find(word) != std::u16string::npos; });
@@ -420,11 +430,11 @@ std::optional<ProseTable> figuresTable(const std::vector<std::u16string_view>& s
         const bool itemName = name && !isOneOf(kNotAttributes, words.folded[name->first]) &&
                               (name->end - name->first >= 2 || hasDigit(words.at(name->first)));
         if (itemName && name->next < n && words.isWord(name->next) && startsLowercaseOnly(words.at(name->next))) {
-            const std::u16string named(words.span(name->first, name->end - 1));
+            const std::u16string named = name->text(words);
             const auto [found, added] = byName.emplace(named, items.size());
             if (added) items.push_back(Told{i, named, {}});
             current = found->second;
-            if (name->next != name->end) topic = name->next;
+            if (name->possessive()) topic = name->next;
         } else if (words.folded.front() != u"it" && !aboutPart) {
             current.reset();
         }
@@ -503,7 +513,8 @@ std::optional<std::u16string> openingItemName(std::u16string_view sentence, Segm
         !startsLowercaseOnly(words.at(name->next))) {
         return std::nullopt;
     }
-    return std::u16string(words.span(0, name->end - 1));
+    const std::u16string_view span = words.span(0, name->end - 1);
+    return std::u16string(span.substr(0, span.size() - name->trim));
 }
 
 std::u16string datesIn(std::u16string_view sentence, Segmenter& segmenter) {

@@ -46,6 +46,9 @@ std::u16string normalizedGap(std::u16string_view gap) {
 constexpr std::size_t kMinWordsOfDroppedCourtesy = 4;
 constexpr std::size_t kMaxWordsOfDroppedCourtesy = 14;
 
+// The most lines key points take, a task a line.
+constexpr std::size_t kMostKeyPoints = 7;
+
 constexpr std::string_view kNothingToTabulate =
     "The text has nothing to lay out as a table: it compares no items, and too few of its points are short and name "
     "people or dates.";
@@ -415,13 +418,19 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     std::vector<const Segment*> items;
     std::vector<std::u16string> texts;
     if (type == RewriteType::takeaways) {
-        for (const std::size_t k : keySentences()) {
+        const std::vector<std::size_t> chosen = keySentences();
+        // Tasks split into a line each while the points stay a handful.
+        std::size_t lineCount = chosen.size();
+        for (const std::size_t k : chosen) {
             items.push_back(&parts[k]);
             // A point that asks someone by name for something reads as their task ("Jaime: redo the
             // palette"); "Priya will send the deck" says it already.
             const std::optional<OwnedTask> opening = ownedTask(plainPoint(k));
             std::vector<OwnedTask> found = opening && opening->asked ? tasksOf(k) : std::vector<OwnedTask>{};
             std::erase_if(found, [](const OwnedTask& task) { return task.who == u"Me" || task.who == u"Someone"; });
+            // Past the handful, the sentence stays whole.
+            if (found.size() > 1 && lineCount + found.size() - 1 > kMostKeyPoints) found.clear();
+            lineCount += found.empty() ? 0 : found.size() - 1;
             if (!found.empty()) worded[k] = taskLines(found);
         }
     } else if (type == RewriteType::tables) {
@@ -469,8 +478,10 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             underRequests = (underRequests && listItem) || introducesRequests(bodies[k]);
             const std::vector<std::u16string> inARow = subset.requests ? requestsInARow(bodies[k]) : std::vector<std::u16string>{};
             const std::vector<OwnedTask> found = subset.tasks ? tasksOf(k) : std::vector<OwnedTask>{};
-            const bool asked =
-                subset.requests && ((underRequests && listItem) || !inARow.empty() || asksTheReader(bodies[k], segmenter_));
+            // "I therefore ask that you:" introduces the requests; it is none of them.
+            const bool asked = subset.requests && !introducesRequests(bodies[k]) &&
+                               ((underRequests && listItem) || !inARow.empty() || asksTheReader(bodies[k], segmenter_) ||
+                                asksFor(bodies[k]));
             const bool question = subset.questions && isQuestion(bodies[k]);
             if (found.empty() && !asked && !question && !(subset.decisions && recordsDecision(bodies[k])) &&
                 !(subset.dates && !datesIn(bodies[k], segmenter_).empty())) {
@@ -489,7 +500,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 worded[k] = plainPoint(k);
             }
             const std::size_t previous = items.empty() ? 0 : static_cast<std::size_t>(items.back() - parts.data()) + 1;
-            if (question && k > previous && pointsBack(bodies[k]) && parts[k - 1].words > 0) {
+            const bool leaning = (question && pointsBack(bodies[k])) || needsThePrevious(bodies[k]);
+            if (leaning && found.empty() && k > previous && parts[k - 1].words > 0) {
                 worded[k - 1] = standalone(k - 1) + u" " + *worded[k];
                 items.push_back(&parts[k - 1]);
                 continue;

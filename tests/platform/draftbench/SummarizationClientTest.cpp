@@ -200,6 +200,19 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
          {"The Brio Steel 2 was the cheapest at 39 euros.", "The Calder Glass cost 65 euros.",
           "The Dunmore Pro 3 was the most expensive at 120 euros.", "the Calder Glass gave the best value"},
          {". It ", ". Its ", "The boil"}, "We tried three kettles"},
+        // A question that points back ("Is that ...?") and a "they" after "also" follow what they point at.
+        {"Hi Jonas,\n\nThanks for the draft contract. The start date says 1 May, but we agreed on 15 May. Could you "
+         "correct that? Clause 7 mentions a three-month notice period. Is that for both sides, or only for me? Is the "
+         "laptop mine to keep? Also they moved my desk to the third floor.\n\nBest,\nAmira",
+         {"Clause 7 mentions a three-month notice period. Is that for both sides"}, {"Thanks for the draft"}},
+        // A chain of "they" sentences keeps the sentence that names who they are, and a chatty aside goes.
+        {"hey all!! so the client (Harlow Print) called this morning and they're kinda freaking out lol. they want the "
+         "banners by thurs instead of fri. also they hate the blue, like REALLY hate it, so we have to redo it. Maya "
+         "can u take the colours? Leo pls send them the old banner files so they stop bugging us. oh and the invoice "
+         "still isn't paid. thx!!",
+         {"The client (Harlow Print) called this morning", "They want the banners by Thursday instead of Friday.",
+          "They hate the blue, so we have to redo it.", "Maya is asked to take the colours."},
+         {"like", "lol", "REALLY"}},
         // Tasks asked of someone by name say whose they are.
         {"hey all, quick update. the printer (Harlow Print) called this morning and they can't do the banners till "
          "next thursday. Maya can u ask them if they can split the order? Leo pls send them the logo in higher "

@@ -395,29 +395,36 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
                            [](const std::string& row) { return row.ends_with("| 21 May at 9:30 |"); }),
               rows.end());
 
-    // Items told of in narrative, their figures in sentences that go on about them: a row each, a column per unit.
-    const std::string narrative =
-        "We tested three vacuums in the office.\n\nThe Dustra S7 was the cheapest at 279 euros, but its battery "
-        "lasted only 40 minutes. It weighs 2.6 kg.\nThe Kelvo X2 cost 349 euros and ran for 70 minutes on a charge. "
-        "It is also the lightest at 2.1 kg.\nThe Mirae Swift came in at 419 euros and weighs 2.9 kg.\n\n"
-        "We would pick the Kelvo X2 for the office, which has 12 desks.";
-    EXPECT_EQ(result(narrative, rewrite(narrative, RewriteType::tables)),
-              "| Item | Price | Time | Weight | Verdict |\n| --- | --- | --- | --- | --- |\n"
-              "| Dustra S7 | 279 euros | 40 minutes | 2.6 kg | \u2013 |\n"
-              "| Kelvo X2 | 349 euros | 70 minutes | 2.1 kg | We would pick the Kelvo X2 for the office |\n"
-              "| Mirae Swift | 419 euros | \u2013 | 2.9 kg | \u2013 |");
-    // "Its lid", "The boil": a figure's column is named after what it measures, and the verdict has its own.
-    EXPECT_EQ(result(kKettles, rewrite(kKettles, RewriteType::tables)),
-              "| Item | Price | Boil | Noise | Verdict |\n| --- | --- | --- | --- | --- |\n"
-              "| Brio Steel 2 | \u20AC39 | 4 minutes | 70 decibels | \u2013 |\n"
-              "| Calder Glass | \u20AC65 | 3 minutes | \u2013 | Gave the best value for a busy kitchen |\n"
-              "| Dunmore Pro 3 | \u20AC120 | 2 minutes | 50 decibels | Worth the money if you drink green tea |");
-    // A message that hands out tasks: who does what, by when.
-    EXPECT_EQ(result(kTaskChat, rewrite(kTaskChat, RewriteType::tables)),
-              "| Task | Who | When |\n| --- | --- | --- |\n"
-              "| Ask them if they can split the order | Maya | \u2013 |\n"
-              "| Send them the logo in higher resolution | Leo | \u2013 |\n"
-              "| Check with the venue tomorrow if we can hang them on Friday morning instead | Me | tomorrow, Friday |");
+    // Items told of in narrative, their figures in sentences that go on about them ("It", "Its", "The boil",
+    // "The Brevo Compact's tank"): a row each, a column per kind of figure named after what it measures, and
+    // the verdict in its own; a message that hands out tasks: who does what, by when.
+    const std::vector<std::pair<std::string, std::string>> tabulated = {
+        {"We tested three vacuums in the office.\n\nThe Dustra S7 was the cheapest at 279 euros, but its battery "
+         "lasted only 40 minutes. It weighs 2.6 kg.\nThe Kelvo X2 cost 349 euros and ran for 70 minutes on a charge. "
+         "It is also the lightest at 2.1 kg.\nThe Mirae Swift came in at 419 euros and weighs 2.9 kg.\n\n"
+         "We would pick the Kelvo X2 for the office, which has 12 desks.",
+         "| Item | Price | Time | Weight | Verdict |\n| --- | --- | --- | --- | --- |\n"
+         "| Dustra S7 | 279 euros | 40 minutes | 2.6 kg | \u2013 |\n"
+         "| Kelvo X2 | 349 euros | 70 minutes | 2.1 kg | We would pick the Kelvo X2 for the office |\n"
+         "| Mirae Swift | 419 euros | \u2013 | 2.9 kg | \u2013 |"},
+        {kKettles,
+         "| Item | Price | Boil | Noise | Verdict |\n| --- | --- | --- | --- | --- |\n"
+         "| Brio Steel 2 | \u20AC39 | 4 minutes | 70 decibels | \u2013 |\n"
+         "| Calder Glass | \u20AC65 | 3 minutes | \u2013 | Gave the best value for a busy kitchen |\n"
+         "| Dunmore Pro 3 | \u20AC120 | 2 minutes | 50 decibels | Worth the money if you drink green tea |"},
+        {"The Brevo Compact costs \u20AC310 and makes a cup in about 40 seconds. Its water tank holds 0.8 litres.\n\n"
+         "The Kaffa Bean 900 costs \u20AC890 and takes around 60 seconds per cup. The tank holds 2 litres.\n\n"
+         "The Moka Station Duo would only pay off if we grow past 50 people.",
+         "| Item | Price | Time | Tank |\n| --- | --- | --- | --- |\n"
+         "| Brevo Compact | \u20AC310 | 40 seconds | 0.8 litres |\n"
+         "| Kaffa Bean 900 | \u20AC890 | 60 seconds | 2 litres |"},
+        {kTaskChat,
+         "| Task | Who | When |\n| --- | --- | --- |\n"
+         "| Ask them if they can split the order | Maya | \u2013 |\n"
+         "| Send them the logo in higher resolution | Leo | \u2013 |\n"
+         "| Check with the venue tomorrow if we can hang them on Friday morning instead | Me | tomorrow, Friday |"},
+    };
+    for (const auto& [text, table] : tabulated) EXPECT_EQ(result(text, rewrite(text, RewriteType::tables)), table);
     // A report whose sentences open with "Weekend use" or "In April" compares no items.
     const std::string usage = "In April the counters recorded 3,310 trips a day and 41% of them were commutes. Weekend "
                               "use was lower, at 2,600 trips a day, but it grew by 94%. Children's use is harder to "
@@ -665,6 +672,16 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "that? Is the laptop mine to keep? I'd like to sign by Friday.\n\nBest,\nAmira",
          "1. The start date says 1 May, but we agreed on 15 May. Could you correct that?\n2. Is the laptop mine to "
          "keep?", -1, ""},
+        {"turn the requests into bullet points",
+         "Dear Ms Okafor,\n\nPlease send us updated drawings of the extension. We also ask that you provide a tree "
+         "survey for the oak tree. The committee meets on 1 July.\n\nYours sincerely,\nDaniel Price",
+         "- Please send us updated drawings of the extension.\n- We also ask that you provide a tree survey for the oak "
+         "tree.", -1, ""},
+        {"list the decisions",
+         "Book sale: the summer sale raised 1,130 pounds. We decided to spend it on new books.\nHomework club: Sofia "
+         "suggested moving it to Wednesday. Agreed, starting 8 October.\nNext meeting: 16 October.",
+         "- Book sale: the summer sale raised 1,130 pounds. We decided to spend it on new books.\n- Homework club: "
+         "Sofia suggested moving it to Wednesday. Agreed, starting 8 October.", -1, ""},
         {"turn the tasks into a list with who does what", kTaskChat,
          "- Maya: ask them if they can split the order\n- Leo: send them the logo in higher resolution\n- Me: check "
          "with the venue tomorrow if we can hang them on Friday morning instead", -1, ""},
