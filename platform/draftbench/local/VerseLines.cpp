@@ -111,6 +111,33 @@ Lines kGardenStanzas = {
     "I kneel down in the soft earth\nAnd pull the weeds away;\nThe tomatoes slowly redden\nIn the warmth of every day.",
     "At evening, with the watering done,\nI sit and watch the light\nGo gold across the hedges\nAnd slowly turn to night."};
 
+Lines kNightWords = {"moon", "moonlight", "stars", "starry", "starlight"};
+Lines kNightOpening = {"A full moon rising", "Stars over the roofs", "Cold light on the lake"};
+Lines kNightMiddle = {"the whole sky is wide awake", "an owl calls across the field", "silver on the sleeping town"};
+Lines kNightClosing = {"the world holds still now", "and I feel so small", "goodnight, moon, goodnight"};
+Lines kNightStanzas = {
+    "The moon comes up above the trees,\nA round and silver light;\nIt pours across the sleeping fields\nAnd softly paints the night.",
+    "The stars come out in ones and twos,\nThen more than I can name;\nTheir light set out so long ago,\nAnd still it's here the same.",
+    "An owl calls from the dark wood,\nThe wind has gone to sleep;\nThe world is hushed and silver,\nThe quiet long and deep."};
+
+Lines kChristmasWords = {"christmas", "xmas", "festive", "advent"};
+Lines kChristmasOpening = {"Lights on the fir tree", "Frost on the window", "Wrapping paper piles"};
+Lines kChristmasMiddle = {"cinnamon and pine needles", "carols drift from the kitchen", "the whole family at home"};
+Lines kChristmasClosing = {"the year's warmest night", "peace, and a full house", "candles in the dark"};
+Lines kChristmasStanzas = {
+    "The tree stands tall and glowing,\nThe lights are strung with care;\nThe house smells of cinnamon and pine\nAnd carols fill the air.",
+    "Outside the night is frosty,\nThe stars are sharp and bright;\nInside we're warm together\nBy the fire's golden light.",
+    "So here's to all the people\nWho gather, near and far:\nMay peace be in your home this year,\nWherever you are."};
+
+Lines kMountainWords = {"mountain", "mountains", "hills", "hiking", "peaks", "alps", "summit"};
+Lines kMountainOpening = {"Snow on the high peaks", "The path climbs and climbs", "Clouds below my feet"};
+Lines kMountainMiddle = {"each step a little higher", "a stream runs cold over stones", "the valley small and far off"};
+Lines kMountainClosing = {"the whole world below", "and the wind, the wind", "silence at the top"};
+Lines kMountainStanzas = {
+    "The path climbs up through pine and stone,\nThe air grows thin and clear;\nThe valley shrinks to toy-sized fields,\nThe sky feels very near.",
+    "A stream runs cold and singing\nDown from the melting snow;\nThe wind moves over the high ground\nWhere only the hardy grow.",
+    "And at the top I stand and breathe\nAnd look out, far and wide;\nThe world is big and quiet here,\nAnd so is something inside."};
+
 // The occasions of people: "{name}" is the person the poem is for, "{age}"
 // the age they turn; a stanza naming either is used only when it is known.
 Lines kBirthdayWords = {"birthday", "bday", "turns", "turning"};
@@ -180,6 +207,9 @@ const VerseTheme kThemes[] = {
     theme("dog", kDogWords, kDogOpening, kDogMiddle, kDogClosing, kDogStanzas),
     theme("city", kCityWords, kCityOpening, kCityMiddle, kCityClosing, kCityStanzas),
     theme("garden", kGardenWords, kGardenOpening, kGardenMiddle, kGardenClosing, kGardenStanzas),
+    theme("night", kNightWords, kNightOpening, kNightMiddle, kNightClosing, kNightStanzas),
+    theme("christmas", kChristmasWords, kChristmasOpening, kChristmasMiddle, kChristmasClosing, kChristmasStanzas),
+    theme("mountain", kMountainWords, kMountainOpening, kMountainMiddle, kMountainClosing, kMountainStanzas),
     theme("birthday", kBirthdayWords, kBirthdayOpening, kBirthdayMiddle, kBirthdayClosing, kBirthdayStanzas),
     theme("love", kLoveWords, kLoveOpening, kLoveMiddle, kLoveClosing, kLoveStanzas),
     theme("retirement", kRetirementWords, kRetirementOpening, kRetirementMiddle, kRetirementClosing, kRetirementStanzas),

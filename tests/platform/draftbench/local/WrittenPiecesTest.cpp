@@ -105,6 +105,7 @@ TEST(WrittenPiecesTest, VerseKeepsItsFormsLines) {
         {"haiku about autumn leaves", 3},
         {"write a haiku about the rain on my window", 3},
         {"haiku for my mother's birthday", 3},
+        {"haiku about the full moon", 3},
     };
     for (const auto& [prompt, lines] : forms) {
         Chat chat;
