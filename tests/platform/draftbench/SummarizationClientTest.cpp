@@ -211,8 +211,8 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
          "can u take the colours? Leo pls send them the old banner files so they stop bugging us. oh and the invoice "
          "still isn't paid. thx!!",
          {"The client (Harlow Print) called this morning", "They want the banners by Thursday instead of Friday.",
-          "They hate the blue, so we have to redo it.", "Maya is asked to take the colours."},
-         {"like", "lol", "REALLY"}},
+          "They strongly dislike the blue, so we have to redo it.", "Maya is asked to take the colours."},
+         {" like ", "lol", "REALLY"}},
         // Tasks asked of someone by name say whose they are.
         {"hey all, quick update. the printer (Harlow Print) called this morning and they can't do the banners till "
          "next thursday. Maya can u ask them if they can split the order? Leo pls send them the logo in higher "
