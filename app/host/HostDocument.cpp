@@ -2,10 +2,68 @@
 #include "app/host/HostDocument.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 #include "platform/basalis/Utf16.h"
 
 namespace penloom::host {
+
+namespace {
+
+using platform::basalis::TextList;
+
+std::u16string romanNumeral(int number) {
+    static constexpr std::pair<int, std::u16string_view> kDigits[] = {
+        {1000, u"m"}, {900, u"cm"}, {500, u"d"}, {400, u"cd"}, {100, u"c"}, {90, u"xc"}, {50, u"l"},
+        {40, u"xl"},  {10, u"x"},   {9, u"ix"},  {5, u"v"},    {4, u"iv"},  {1, u"i"}};
+    std::u16string roman;
+    for (const auto& [value, digits] : kDigits) {
+        for (; number >= value; number -= value) roman += digits;
+    }
+    return roman;
+}
+
+std::u16string alphabetic(int number) {
+    std::u16string letters;
+    for (; number > 0; number = (number - 1) / 26) letters.insert(letters.begin(), char16_t(u'a' + (number - 1) % 26));
+    return letters;
+}
+
+// The marker a list's format gives its item `number`: the format's token
+// replaced, and a full stop after a bare number or letter.
+std::u16string markerOf(const std::string& format, int number) {
+    const std::pair<std::string_view, std::u16string> tokens[] = {
+        {"{decimal}", platform::basalis::toUtf16(std::to_string(number))},
+        {"{lower-alpha}", alphabetic(number)},
+        {"{lower-roman}", romanNumeral(number)},
+        {"{circle}", u"\u25E6"},
+        {"{disc}", u"\u2022"},
+        {"{hyphen}", u"-"},
+    };
+    for (const auto& [token, value] : tokens) {
+        const std::size_t at = format.find(token);
+        if (at == std::string::npos) continue;
+        const bool ordered = value.front() >= u'0' && value.front() <= u'z' && value != u"-";
+        if (format == token) return ordered ? value + u"." : value;
+        return platform::basalis::toUtf16(format.substr(0, at)) + value +
+               platform::basalis::toUtf16(format.substr(at + token.size()));
+    }
+    return u"\u2022";
+}
+
+// Whether a line already opens with a list marker written as text.
+bool opensWithMarker(std::u16string_view line) {
+    for (std::u16string_view bullet : {u"- ", u"* ", u"\u2022 ", u"\u25E6 ", u"\t"}) {
+        if (line.starts_with(bullet)) return true;
+    }
+    std::size_t digits = 0;
+    while (digits < line.size() && line[digits] >= u'0' && line[digits] <= u'9') ++digits;
+    return digits > 0 && digits + 1 < line.size() && (line[digits] == u'.' || line[digits] == u')') &&
+           line[digits + 1] == u' ';
+}
+
+}  // namespace
 
 using namespace penloom::platform::basalis;
 using namespace penloom::platform::penloom_host;
@@ -155,6 +213,43 @@ bool HostDocument::redo() {
     state_ = std::move(redo_.back());
     redo_.pop_back();
     return true;
+}
+
+std::string HostDocument::shownText() const {
+    const platform::basalis::AttributedString& text = state_.text;
+    const std::u16string& units = text.string();
+    // Per depth, the list being numbered and its next item's number; an
+    // item of another list at a depth starts that list's numbering.
+    struct Level {
+        TextList list;
+        int next;
+    };
+    std::vector<Level> levels;
+    std::u16string shown;
+    shown.reserve(units.size());
+    for (std::size_t start = 0; start <= units.size();) {
+        std::size_t end = units.find(u'\n', start);
+        if (end == std::u16string::npos) end = units.size();
+        const std::u16string_view line(units.data() + start, end - start);
+        const auto& style = line.empty() ? std::nullopt : text.attributesAt(start).paragraphStyle;
+        if (style && !style->textLists.empty()) {
+            const std::vector<TextList>& lists = style->textLists;
+            std::size_t kept = 0;
+            while (kept < levels.size() && kept < lists.size() && levels[kept].list == lists[kept]) ++kept;
+            levels.resize(kept);
+            while (levels.size() < lists.size()) levels.push_back({lists[levels.size()], lists[levels.size()].startingItemNumber});
+            const std::u16string marker = markerOf(lists.back().markerFormat, levels.back().next++);
+            if (!line.starts_with(marker) && !opensWithMarker(line)) {
+                shown.append(3 * (lists.size() - 1), u' ');
+                shown += marker + u" ";
+            }
+        }
+        shown += line;
+        if (end == units.size()) break;
+        shown += u'\n';
+        start = end + 1;
+    }
+    return platform::basalis::toUtf8(shown);
 }
 
 }  // namespace penloom::host

@@ -27,6 +27,10 @@ public:
                  std::shared_ptr<platform::penloom_host::PLRejoindaConfiguration> rejoindaConfig = nullptr);
 
     const platform::basalis::AttributedString& text() const { return state_.text; }
+    // The text as a rich text view shows it: a paragraph of a text list
+    // starts with its list's marker ("1.", "a.", "•"), indented by its depth,
+    // unless the text already holds the marker.
+    std::string shownText() const;
     platform::basalis::TextRange selection() const { return state_.selection; }
 
     // The context the host answers a request with: the whole text and the selection.

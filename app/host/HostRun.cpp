@@ -146,7 +146,7 @@ int HostRun::run() {
     // A result cut off half-way is not left half-written in the text.
     if (document_.abandonOpenEdit()) log_.note("the result never finished; the document is as it was before it");
 
-    const std::string text = document_.text().plainString();
+    const std::string text = document_.shownText();
     std::fputs("--- document ---\n", stdout);
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::printf("\n--- edits ---\nundo %zu\nredo %zu\n", document_.undoCount(), document_.redoCount());

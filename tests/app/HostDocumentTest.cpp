@@ -100,5 +100,37 @@ TEST(HostDocumentTest, AResultCutOffHalfWayIsTakenBackWhole) {
     EXPECT_EQ(document.text().plainString(), "Hello you, friend.");
 }
 
+// A list drawn by its paragraph style shows its markers, numbered per list
+// and depth; a line that already holds its marker as text is shown as it is.
+TEST(HostDocumentTest, ShownTextDrawsTheMarkersOfTextLists) {
+    const TextList steps = TextList::make("{decimal}");
+    const TextList inner = TextList::make("{lower-alpha}");
+    const TextList bullets = TextList::make("{circle}");
+    const TextList again = TextList::make("{decimal}");
+    AttributedString document;
+    const auto line = [&](std::u16string_view words, std::vector<TextList> lists) {
+        Attributes attributes;
+        if (!lists.empty()) {
+            ParagraphStyle style;
+            style.textLists = std::move(lists);
+            attributes.paragraphStyle = style;
+        }
+        document.append(std::u16string(words) + u"\n", shareAttributes(std::move(attributes)));
+    };
+    line(u"How to make tea", {});
+    line(u"Boil water", {steps});
+    line(u"Warm the pot", {steps, inner});
+    line(u"Rinse it", {steps, inner});
+    line(u"Add tea", {steps});
+    line(u"", {});
+    line(u"Milk", {bullets});
+    line(u"1. Already numbered", {again});
+    line(u"Second", {again});
+    HostDocument host(document, TextRange{0, 0});
+    EXPECT_EQ(host.shownText(),
+              "How to make tea\n1. Boil water\n   a. Warm the pot\n   b. Rinse it\n2. Add tea\n\n\u25E6 Milk\n"
+              "1. Already numbered\n2. Second\n");
+}
+
 }  // namespace
 }  // namespace penloom::host
