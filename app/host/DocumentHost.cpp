@@ -35,6 +35,7 @@ void DocumentHost::willBeginPenloomSession(std::shared_ptr<PLSession> session, P
         document_.sessionBegan(session->uuid());
     }
     requestContexts({document_.makeContext()});
+    ++blocksAnswered_;
 }
 
 void DocumentHost::didBeginPenloomSession(std::shared_ptr<PLSession> session, PLContextList contexts) {
@@ -53,6 +54,8 @@ void DocumentHost::penloomSession(std::shared_ptr<PLSession> session, PLAction d
 
 void DocumentHost::didEndPenloomSession(std::shared_ptr<PLSession> session, bool accepted) {
     log_.received(kDidEndPenloomSession, {log_.session(session), CallLog::flag(accepted)});
+    placeholderShown_ = false;
+    textUnfinished_ = false;
     if (!session) return;
     startingSessions_.erase(session->uuid());
     document_.unmarkSession(session->uuid());
@@ -86,18 +89,23 @@ void DocumentHost::compositionSession(std::shared_ptr<PLSession> session, const 
     log_.received(kCompositionSessionDidReceiveText,
                   {log_.session(session), CallLog::text(didReceiveText), CallLog::range(replacementRange),
                    log_.context(inContext), CallLog::flag(finished)});
+    textUnfinished_ = !finished;
     if (document_.applyComposition(*inContext, didReceiveText, replacementRange, finished)) reportEditCounts();
 }
 
 void DocumentHost::endPenloom() {
     log_.received(kEndPenloom);
     ended_ = true;
+    placeholderShown_ = false;
+    textUnfinished_ = false;
     startingSessions_.clear();
 }
 
 void DocumentHost::endPenloomWithError(std::optional<platform::basalis::Error> error) {
     log_.received(kEndPenloomWithError, {CallLog::error(error)});
     ended_ = true;
+    placeholderShown_ = false;
+    textUnfinished_ = false;
     startingSessions_.clear();
     endError_ = std::move(error);
 }
@@ -119,6 +127,7 @@ void DocumentHost::enrollmentBegan() {
 void DocumentHost::enrollmentDismissedWithCompletion(PLActionBlock completion) {
     log_.received(kEnrollmentDismissedWithCompletion, {"<completion>"});
     completion();
+    ++blocksAnswered_;
 }
 
 void DocumentHost::triggerShareSheetWithText(AttributedString text) {
@@ -160,11 +169,16 @@ void DocumentHost::redo() {
 
 void DocumentHost::beginTextPlaceholder() {
     log_.received(kBeginTextPlaceholder);
+    placeholderShown_ = true;
 }
 
 void DocumentHost::endTextPlaceholderAndWillInsertText(bool willInsertText, PLActionBlock completion) {
     log_.received(kEndTextPlaceholderAndWillInsertText, {CallLog::flag(willInsertText), "<completion>"});
+    placeholderShown_ = false;
+    // Text that will not come is not waited for.
+    if (!willInsertText) textUnfinished_ = false;
     completion();
+    ++blocksAnswered_;
 }
 
 void DocumentHost::enableSmallDetent(bool enable) {

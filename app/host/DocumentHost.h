@@ -6,6 +6,7 @@
 // alert the service shows, and notes when the service ends the session.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <set>
@@ -38,6 +39,13 @@ public:
     // whether a session has been asked for its text but has not yet begun.
     bool processing() const { return processing_; }
     bool sessionStarting() const { return !startingSessions_.empty(); }
+    // Whether the service is still writing text into the document: it has
+    // begun a text placeholder and not yet ended it, or it has sent text
+    // that is not finished, and the session goes on.
+    bool writingText() const { return placeholderShown_ || textUnfinished_; }
+    // How many of the service's blocks this host has called: each sends the
+    // service an answer, which may set it going again.
+    std::size_t blocksAnswered() const { return blocksAnswered_; }
     // Whether any session has been asked for, begun or ended.
     bool sessionSeen() const { return sessionSeen_ || ended_; }
     const std::optional<platform::basalis::Error>& endError() const { return endError_; }
@@ -116,6 +124,9 @@ private:
     bool ended_ = false;
     bool processing_ = false;
     bool sessionSeen_ = false;
+    bool placeholderShown_ = false;
+    bool textUnfinished_ = false;
+    std::size_t blocksAnswered_ = 0;
     std::set<platform::basalis::Uuid> startingSessions_;
     std::optional<platform::basalis::Error> endError_;
     std::optional<Alert> alert_;

@@ -551,33 +551,42 @@ bool HostRun::sendHostCall(const HostStep& step) {
     return true;
 }
 
+void HostRun::startSync(ServiceSync& sync) {
+    sync.answered = std::make_shared<bool>(false);
+    sync.blocksAnsweredBefore = host_->blocksAnswered();
+    service_->sync([this, answered = sync.answered] {
+        *answered = true;
+        lastActivity_ = std::chrono::steady_clock::now();
+    });
+}
+
+bool HostRun::serviceSettled(ServiceSync& sync) {
+    if (host_->blocksAnswered() != sync.blocksAnsweredBefore) startSync(sync);
+    return *sync.answered && !host_->processing() && !host_->writingText();
+}
+
 void HostRun::waitIdle() {
     // First everything sent so far is handled, then the service stays quiet
     // long enough to have finished what runs on its timers; a service that
-    // said it is processing is not idle however quiet it is.
-    auto synced = std::make_shared<bool>(false);
-    service_->sync([this, synced] {
-        *synced = true;
-        lastActivity_ = std::chrono::steady_clock::now();
-    });
+    // said it is processing, or that is still writing text into the
+    // document, is not idle however quiet it is.
+    ServiceSync sync;
+    startSync(sync);
     platform::dispatch::runUntil(
         [&] {
-            return ended() || (*synced && !host_->processing() &&
-                               std::chrono::steady_clock::now() - lastActivity_ >= kQuietPeriod);
+            return ended() ||
+                   (serviceSettled(sync) && std::chrono::steady_clock::now() - lastActivity_ >= kQuietPeriod);
         },
         std::chrono::duration_cast<std::chrono::milliseconds>(kLongestIdleWait));
 }
 
 bool HostRun::waitDone(std::chrono::seconds limit, bool untilStarted) {
-    auto synced = std::make_shared<bool>(false);
-    service_->sync([this, synced] {
-        *synced = true;
-        lastActivity_ = std::chrono::steady_clock::now();
-    });
+    ServiceSync sync;
+    startSync(sync);
     const bool finished = platform::dispatch::runUntil(
         [&] {
             if (ended()) return true;
-            if (!*synced || host_->processing()) return false;
+            if (!serviceSettled(sync)) return false;
             // A tool that starts on its own is not done before its session has
             // begun; composition asks for its session on the prompt page and
             // begins it only once the person submits a prompt.
@@ -589,7 +598,9 @@ bool HostRun::waitDone(std::chrono::seconds limit, bool untilStarted) {
         std::chrono::duration_cast<std::chrono::milliseconds>(limit));
     if (finished) return true;
     return fail(fmt::format("the tool had not finished after {} seconds{}", limit.count(),
-                            host_->processing() ? " (the service is still processing)" : ""));
+                            host_->processing()    ? " (the service is still processing)"
+                            : host_->writingText() ? " (the service is still writing its text)"
+                                                   : ""));
 }
 
 bool HostRun::waitPanel(const std::string& text, std::chrono::seconds limit) {

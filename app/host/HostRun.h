@@ -73,6 +73,19 @@ private:
     void runInteractive();
     bool ended() const;
 
+    // A sync with the service, sent again whenever the host has answered
+    // one of the service's blocks since: an answer can set the service going
+    // again (the end of a placeholder asks it for the final text).
+    struct ServiceSync {
+        std::shared_ptr<bool> answered;
+        std::size_t blocksAnsweredBefore = 0;
+    };
+    void startSync(ServiceSync& sync);
+    // Whether the service has handled everything the host sent and says it
+    // has nothing under way: it is not processing and is not writing text
+    // into the document.
+    bool serviceSettled(ServiceSync& sync);
+
     HostOptions options_;
     std::string servicePath_;
     CallLog log_;

@@ -62,6 +62,10 @@ bool containsMatch(const icu::RegexPattern& pattern, const icu::UnicodeString& t
     return found;
 }
 
+// Fragments the relay takes from the field stream in one turn at most, so
+// that a long backlog does not keep the main loop from its other work.
+constexpr std::size_t kFragmentsTakenAtOnce = 1024;
+
 // What the two tasks of a chunk stream share: where the last chunk ended, in
 // bytes of the body text, and whether the reader of the chunks has gone.
 struct Progress {
@@ -69,9 +73,16 @@ struct Progress {
     std::atomic<bool> stopped{false};
 };
 
+// Fragments handed over together: their text one after the other, and where
+// each ends in it.
+struct Fragments {
+    std::string text;
+    std::vector<std::size_t> ends;
+};
+
 // The background task: the chunking rules, fragment by fragment, on the
 // groups of fragments that the relay hands over.
-asio::awaitable<void> produceChunks(dispatch::AsyncThrowingStream<std::vector<std::string>> groups,
+asio::awaitable<void> produceChunks(dispatch::AsyncThrowingStream<Fragments> groups,
                                     dispatch::AsyncThrowingStream<std::string>::Continuation chunks,
                                     std::shared_ptr<Progress> progress,
                                     std::shared_ptr<std::atomic<bool>> tableRowSeen, std::size_t minimumChunkLength,
@@ -93,10 +104,12 @@ asio::awaitable<void> produceChunks(dispatch::AsyncThrowingStream<std::vector<st
     try {
         if (U_FAILURE(status)) throw PatternSearchError(status);
         for (;;) {
-            std::optional<std::vector<std::string>> group = co_await groups.next();
+            std::optional<Fragments> group = co_await groups.next();
             if (!group || progress->stopped.load()) break;
-            for (const std::string& fragment : *group) {
-                pending += fragment;
+            std::size_t start = 0;
+            for (const std::size_t end : group->ends) {
+                pending.append(group->text, start, end - start);
+                start = end;
                 if (tableRowSeen->load()) continue;
                 // The byte tests first: they rule out nearly every fragment
                 // cheaply (a character takes at least one byte).
@@ -125,37 +138,47 @@ asio::awaitable<void> produceChunks(dispatch::AsyncThrowingStream<std::vector<st
     }
 }
 
-// The main-thread side: reads the fragments as they come and hands them over
-// in groups, each ending where a chunk may be made, that is, at a line end
-// more than the minimum length in bytes past the last chunk. Handing every
-// fragment of a fast model over on its own would cost a wake of the
-// background task per token. Stops reading once the chunks' reader is gone.
+// The main-thread side: reads the fragments as they come, every fragment
+// waiting at once, and hands them over in groups, each ending after a place
+// where a chunk may be made, that is, a line end more than the minimum
+// length in bytes past the last chunk. Handing every fragment of a fast model
+// over on its own would cost a wake of the background task per token; a
+// group per such place, one per chunk. Stops reading once the chunks' reader
+// is gone.
 asio::awaitable<void> relayFragments(dispatch::AsyncThrowingStream<Field> fieldStream,
-                                     dispatch::AsyncThrowingStream<std::vector<std::string>>::Continuation groups,
+                                     dispatch::AsyncThrowingStream<Fragments>::Continuation groups,
                                      std::shared_ptr<Progress> progress,
                                      std::shared_ptr<std::atomic<bool>> tableRowSeen, std::size_t minimumChunkLength,
                                      std::string lineEndMarker) {
-    std::vector<std::string> group;
+    Fragments group;
     std::size_t received = 0;
     // The last bytes of the text, enough to tell whether it ends with the marker.
     std::string tail;
+    bool chunkMayEnd = false;
+    const auto take = [&](Field field) {
+        const auto* fragment = std::get_if<std::string>(&field.data);
+        if (!fragment) {
+            viewServiceLogger().debug("Streaming: Unsupported field type.");
+            return;
+        }
+        received += fragment->size();
+        tail += *fragment;
+        if (tail.size() > lineEndMarker.size()) tail.erase(0, tail.size() - lineEndMarker.size());
+        group.text += *fragment;
+        group.ends.push_back(group.text.size());
+        chunkMayEnd = chunkMayEnd || (tail == lineEndMarker && !tableRowSeen->load() &&
+                                      received - progress->chunkEnd.load() > minimumChunkLength);
+    };
     try {
         for (;;) {
             std::optional<Field> field = co_await fieldStream.next();
             if (!field || progress->stopped.load()) break;
-            auto* fragment = std::get_if<std::string>(&field->data);
-            if (!fragment) {
-                viewServiceLogger().debug("Streaming: Unsupported field type.");
-                continue;
-            }
-            received += fragment->size();
-            tail += *fragment;
-            if (tail.size() > lineEndMarker.size()) tail.erase(0, tail.size() - lineEndMarker.size());
-            group.push_back(std::move(*fragment));
-            if (tail != lineEndMarker || tableRowSeen->load()) continue;
-            if (received - progress->chunkEnd.load() <= minimumChunkLength) continue;
+            take(std::move(*field));
+            fieldStream.takeWaiting(take, kFragmentsTakenAtOnce);
+            if (!chunkMayEnd) continue;
             groups.yield(std::move(group));
-            group.clear();
+            group = Fragments();
+            chunkMayEnd = false;
         }
     } catch (const dispatch::CancellationError&) {
         // The chunks' reader went away while the next fragment was awaited.
@@ -176,7 +199,7 @@ dispatch::AsyncThrowingStream<std::string> makeBodyChunkStream(dispatch::AsyncTh
                                                               std::string lineEndMarker, std::string tableRowPattern,
                                                               std::shared_ptr<std::atomic<std::size_t>> chunksMade) {
     auto [chunks, continuation] = dispatch::AsyncThrowingStream<std::string>::makeStream();
-    auto [groups, groupsContinuation] = dispatch::AsyncThrowingStream<std::vector<std::string>>::makeStream();
+    auto [groups, groupsContinuation] = dispatch::AsyncThrowingStream<Fragments>::makeStream();
     auto progress = std::make_shared<Progress>();
     const dispatch::Task<void> relay = dispatch::spawn(relayFragments(
         std::move(fieldStream), groupsContinuation, progress, tableRowSeen, minimumChunkLength, lineEndMarker));

@@ -16,7 +16,7 @@
 namespace penloom {
 
 // Chunks on a background task of its own, which gets the fragments from the
-// main thread in groups that end where a chunk may be made. Reads
+// main thread in groups that end after a place where a chunk may be made. Reads
 // `fieldStream` to its end, or until the reader of the chunks lets go of
 // them. Lengths count user-perceived characters. Sets
 // `tableRowSeen` when `tableRowPattern` (an ICU regular expression) matches

@@ -48,10 +48,14 @@ basalis::AttributedString CompositionModel::formattedBody(const std::string& bod
 asio::awaitable<basalis::AttributedString> CompositionModel::renderedBody(std::string body) {
     std::shared_ptr<StreamedResult> streamed = std::move(streamedRendering_);
     if (formatsWithHostStyles() && session.get()) co_return formattedBody(body, hostStyleFormatter());
-    // A long answer (a model can write a table of many thousand cells) takes
-    // a while: the main loop goes on meanwhile. What the streamed body
-    // rendered is kept; a body that does not go on from it is rendered anew.
+    // What the streamed body rendered is kept; a body that does not go on
+    // from it is rendered anew. What is left is mostly short (the end of a
+    // streamed answer, a short draft): it is rendered at once, which costs
+    // less than a trip to the pool and back. A long rest (a model can write
+    // a table of many thousand cells) takes a while: the main loop goes on
+    // meanwhile.
     StreamedMarkdownRenderer renderer = streamed ? std::move(streamed->renderer) : StreamedMarkdownRenderer();
+    if (renderer.finishesInOneWindow(body)) co_return renderer.finish(body);
     auto render = [renderer = std::move(renderer), body = std::move(body)]() mutable { return renderer.finish(body); };
     basalis::AttributedString rendered = co_await platform::dispatch::runOnPool(std::move(render));
     co_return rendered;

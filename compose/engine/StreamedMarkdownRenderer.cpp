@@ -189,6 +189,11 @@ basalis::AttributedString StreamedMarkdownRenderer::renderWhole(std::string_view
     return StreamedMarkdownRenderer().finish(markdown);
 }
 
+bool StreamedMarkdownRenderer::finishesInOneWindow(std::string_view markdown) const {
+    const std::size_t finished = markdown.starts_with(finishedSource_) ? finishedSource_.size() : 0;
+    return !rendersWhole_ && markdown.size() - finished <= kParseWindow;
+}
+
 basalis::AttributedString StreamedMarkdownRenderer::finish(std::string_view markdown) {
     if (!markdown.starts_with(finishedSource_)) *this = StreamedMarkdownRenderer();
     std::size_t window = kParseWindow;

@@ -29,6 +29,10 @@ public:
     // renderer is spent.
     platform::basalis::AttributedString finish(std::string_view markdown);
 
+    // Whether finish(markdown) has at most one window of text left to
+    // parse after what was rendered so far.
+    bool finishesInOneWindow(std::string_view markdown) const;
+
     // The whole of a long text rendered window by window.
     static platform::basalis::AttributedString renderWhole(std::string_view markdown);
 

@@ -85,6 +85,11 @@ public:
         asio::cancellation_state cancellation = co_await asio::this_coro::cancellation_state;
         for (;;) {
             co_await checkCancellation();
+            if (held_) {
+                Event end = std::move(*held_);
+                held_.reset();
+                co_return end;
+            }
             // An element already waiting is taken at once: a wait would cost a
             // trip through the executor per element, which for a producer that
             // yields thousands of small pieces (a model's tokens) is most of the
@@ -111,6 +116,26 @@ public:
         }
     }
 
+    // Consumer side: hands the elements waiting now, up to `limit` of them,
+    // to `each` in order, without waiting. An end found behind them is kept
+    // for the next receive. Returns how many were handed over.
+    template <class Each>
+    std::size_t takeWaiting(Each& each, std::size_t limit) {
+        std::size_t taken = 0;
+        while (!held_ && taken < limit) {
+            std::optional<Event> ready;
+            channel_.try_receive([&ready](std::error_code, Event event) { ready.emplace(std::move(event)); });
+            if (!ready) break;
+            if (auto* element = std::get_if<T>(&*ready)) {
+                each(std::move(*element));
+                ++taken;
+            } else if (!std::holds_alternative<StreamWake>(*ready)) {
+                held_ = std::move(ready);
+            }
+        }
+        return taken;
+    }
+
     void consumerGone() {
         {
             std::lock_guard lock(producerMutex_);
@@ -134,8 +159,10 @@ private:
     static constexpr unsigned kTakenAtOnceBeforeWait = 256;
 
     asio::experimental::concurrent_channel<void(std::error_code, Event)> channel_;
-    // Consumer side only: elements taken in a row without waiting.
+    // Consumer side only: elements taken in a row without waiting, and an
+    // end taken behind a batch of elements, not yet returned.
     unsigned takenAtOnce_ = 0;
+    std::optional<Event> held_;
     mutable std::mutex producerMutex_;
     bool ended_ = false;
     bool consumerGone_ = false;
@@ -254,6 +281,16 @@ public:
         core_->finished = true;
         if (auto* failure = std::get_if<detail::StreamFailure>(&event)) std::rethrow_exception(failure->error);
         co_return std::nullopt;
+    }
+
+    // Hands the elements already waiting, up to `limit` of them, to `each`
+    // in order, without waiting, so that a reader of many small elements is
+    // resumed once per backlog rather than once per element. An end or a
+    // failure behind them is left for next(). Returns how many were handed over.
+    template <class Each>
+    std::size_t takeWaiting(Each each, std::size_t limit) {
+        if (core_->finished) return 0;
+        return core_->channel->takeWaiting(each, limit);
     }
 
 private:

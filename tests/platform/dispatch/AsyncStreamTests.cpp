@@ -112,6 +112,56 @@ TEST(AsyncThrowingStream, FailureAfterTwoElementsDeliversBothThenTheError) {
     EXPECT_TRUE(emptyAfterError);
 }
 
+// What is waiting is taken in one go, up to the limit and in order; the end
+// behind it, an error or a finish, is left for the next read.
+TEST(AsyncThrowingStream, TakingWhatIsWaitingLeavesTheEndForTheNextRead) {
+    struct Case {
+        bool fails;
+        std::size_t limit;
+        std::vector<std::vector<std::string>> batches;
+    };
+    const Case cases[] = {
+        {false, 10, {{"one", "two", "three"}}},
+        {true, 10, {{"one", "two", "three"}}},
+        {true, 1, {{"one", "two"}, {"three"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "fails " << c.fails << ", limit " << c.limit);
+        auto made = AsyncThrowingStream<std::string>::makeStream();
+        auto& stream = made.first;
+        auto& continuation = made.second;
+        for (const char* element : {"one", "two", "three"}) continuation.yield(element);
+        if (c.fails) {
+            continuation.fail(std::runtime_error("model unavailable"));
+        } else {
+            continuation.finish();
+        }
+        std::vector<std::vector<std::string>> batches;
+        std::string error;
+        bool emptyAfterEnd = false;
+        auto task = spawn([&]() -> asio::awaitable<void> {
+            try {
+                while (auto first = co_await stream.next()) {
+                    std::vector<std::string> batch{*first};
+                    const std::size_t taken =
+                        stream.takeWaiting([&batch](std::string element) { batch.push_back(std::move(element)); },
+                                           c.limit);
+                    EXPECT_EQ(taken, batch.size() - 1);
+                    batches.push_back(std::move(batch));
+                }
+            } catch (const std::runtime_error& e) {
+                error = e.what();
+            }
+            emptyAfterEnd = !(co_await stream.next()).has_value();
+        });
+        finish(task);
+        EXPECT_EQ(batches, c.batches);
+        EXPECT_EQ(error, c.fails ? "model unavailable" : "");
+        EXPECT_TRUE(emptyAfterEnd);
+        EXPECT_EQ(stream.takeWaiting([](std::string) {}, 10), 0u) << "nothing is taken after the end";
+    }
+}
+
 TEST(AsyncStream, CancellationIsSeenBeforeTheNextElement) {
     auto made = AsyncStream<int>::makeStream();
     auto& stream = made.first;
