@@ -260,7 +260,17 @@ std::optional<std::string> SpellChecker::confidentCorrection(const std::string& 
 }
 
 std::optional<std::string> SpellChecker::closeCorrection(const std::string& word) {
-    return unrivalledCorrection(word, std::nullopt, kCloseMargin);
+    std::optional<std::string> fix = unrivalledCorrection(word, std::nullopt, kCloseMargin);
+    // Applied without asking, a fix must be a slip's repair and not another
+    // word: a first letter is seldom mistyped but for its neighbouring key or
+    // a swap with the second ("mockups" is no "lockups"), and a cut ending changes what is meant
+    // ("shelfs", "shelf").
+    if (!fix) return fix;
+    const bool swapped = fix->size() > 1 && word.size() > 1 && (*fix)[0] == word[1] && (*fix)[1] == word[0];
+    const bool startKept = fix->front() == word.front() || swapped ||
+                           (fix->size() == word.size() && areKeyboardNeighbours(fix->front(), word.front()));
+    if (!startKept || word.starts_with(*fix)) return std::nullopt;
+    return fix;
 }
 
 std::optional<std::string> SpellChecker::unrivalledCorrection(const std::string& word, std::optional<int> rarest,

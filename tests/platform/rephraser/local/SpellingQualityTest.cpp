@@ -198,6 +198,21 @@ TEST(SpellingQuality, RewritesFixOnlyWhatTheyAreSureOf) {
     }
 }
 
+// A rewrite's fix keeps the word's first letter and never just cuts its
+// ending: a word the dictionary lacks ("mockups") is not a slip of a rarer one
+// ("lockups"), and a wrong plural is no singular.
+TEST(SpellingQuality, CloseFixesKeepTheWordsStartAndEnding) {
+    auto checker = SpellCheckerPool::shared().borrow();
+    const struct {
+        const char* typed;
+        std::optional<std::string> fixed;
+    } cases[] = {
+        {"mockups", std::nullopt}, {"shelfs", std::nullopt},
+        {"maneger", "manager"}, {"aplication", "application"}, {"interveiw", "interview"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(checker->closeCorrection(c.typed), c.fixed) << c.typed;
+}
+
 TEST(SpellingQuality, CleanTextRaisesNoAlarm) {
     auto checker = SpellCheckerPool::shared().borrow();
     for (const std::string& sentence : kCleanSentences) {
