@@ -88,7 +88,8 @@ constexpr PhraseRule kTidyRules[] = {
 // helpful". Phrases written as themselves keep their words.
 constexpr PhraseRule kConciseHedges[] = {
     {"very much", "very much"}, {"not quite", "not quite"}, {"just as", "just as"}, {"just now", "just now"},
-    {"very same", "very same"}, {"quite a few", "quite a few"}, {"at the very earliest", "at the earliest"},
+    {"very same", "very same"}, {"quite a few", "quite a few"}, {"quite a bit", "quite a bit"},
+    {"at the very earliest", "at the earliest"},
     {"at the very latest", "at the latest"},
     // Where the intensifier carries the meaning: "good or very good", "not very easy".
     {"or very", "or very"}, {"and very", "and very"}, {"not very", "not very"}, {"not really", "not really"},
@@ -259,7 +260,8 @@ constexpr PhraseRule kConciseRules[] = {
     {"at your earliest convenience", "soon"}, {"due to unforeseen circumstances", "unexpectedly"},
     {"any inconvenience this may cause", "the inconvenience"}, {"any inconvenience this may have caused", "the inconvenience"},
     {"in spite of", "despite"}, {"at this time", "now"}, {"along the lines of", "like"},
-    {"on account of", "because of"}, {"in the process of", ""}, {"in all likelihood", "likely"}, {"as well as", "as well as"}, {"as well", ""},
+    {"on account of", "because of"}, {"in the process of", ""}, {"in all likelihood", "likely"}, {"as well as", "as well as"},
+    {"might as well", "might as well"}, {"may as well", "may as well"}, {"as well", ""},
     {"wanted to reach out to", "wanted to"}, {"wanted to reach out and", "wanted to"},
     {"check in on whether", "ask whether"}, {"whether there might be any chance that", "whether"},
     {"whether there is any chance that", "whether"}, {"whether it might be possible for you to", "whether you could"},
@@ -385,7 +387,7 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"take a look at", "review"}, {"a couple of things", "a few points"}, {"a couple of", "a few"},
     {"pretty good", "quite good"}, {"i think", "I believe"}, {"can you", "could you"}, {"you guys", "you"},
     {"catch up", "meet"}, {"stuff", "material"}, {"loads of", "many"}, {"tons of", "many"},
-    {"a little bit", "slightly"}, {"a bit", "slightly"}, {"info", "information"},
+    {"quite a bit", "quite a bit"}, {"a little bit", "slightly"}, {"a bit", "slightly"}, {"info", "information"},
     {"pls", "please"}, {"plz", "please"}, {"get in touch with", "contact"}, {"right now", "at present"},
     {"really", ""}, {"just wanted to", "would like to"}, {"go over", "review"},
     {"go through", "review"}, {"go trough", "review"}, {"sort out", "resolve"},

@@ -583,6 +583,13 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
         // A concise text prefers the short everyday word.
         {RewriteType::concise, "We will utilize approximately 40 licences and require additional assistance.",
          {"utilize", "approximately", "require", "assistance"}, 0.85, {"use about 40 licences", "need"}},
+        // Idioms keep their words: "quite a bit" is no hedge, "might as well" no filler.
+        {RewriteType::professional,
+         "The new route is gonna save quite a bit of time. The driver said we might as well take the bus.",
+         {"gonna", "quite slightly", "might take"}, 1.3, {"quite a bit", "might as well take the bus"}},
+        {RewriteType::concise,
+         "I really think the new route saves quite a bit of time. The driver said we might as well take the bus.",
+         {"saves a bit", "might take", "really"}, 1.0, {"quite a bit", "might as well take the bus"}},
         // An intensifier that carries the meaning stays.
         {RewriteType::concise,
          "In the survey, 84 per cent rated the service good or very good. The old app was not very easy to use, "
