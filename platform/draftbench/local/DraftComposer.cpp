@@ -361,7 +361,7 @@ std::string apology(const Writer& w) {
     static constexpr std::string_view kOpen[] = {"I'm sorry for {reason}.", "I want to apologize for {reason}.",
                                                  "Please accept my apologies for {reason}."};
     static constexpr std::string_view kPersonal[] = {"I should have done better, and I understand if you were upset.",
-                                                     "I feel really bad about it.", "There's no excuse for it."};
+                                                     "I feel really bad about it.", "I hope it didn't cause you too much trouble."};
     static constexpr std::string_view kAtWork[] = {"We're sorry for the inconvenience this has caused.",
                                                    "We understand how frustrating this is, and we apologize.",
                                                    "This is not the experience we want you to have."};

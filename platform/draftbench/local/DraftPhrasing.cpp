@@ -121,10 +121,15 @@ std::string greeting(const Writer& writer) {
     const DraftPlan& plan = writer.plan();
     const Facts& facts = plan.facts;
     std::string name;
-    // A title read alone ("St" of "St. Anne's square", "Mr" with no name) names no one.
+    // A title read alone ("St" of "St. Anne's square", "Mr" with no name), a
+    // possessive ("Ms. Brennan's leaving gift") or a day ("Tuesday's
+    // volunteers") names no one.
+    const std::string recipient = facts.recipientName ? lowerAscii(*facts.recipientName) : std::string();
     const bool named = facts.recipientName &&
-                       !isOneOf(lowerAscii(*facts.recipientName), {"st", "st.", "mr", "mr.", "mrs", "mrs.", "ms", "ms.",
-                                                                   "dr", "dr.", "prof", "prof.", "sir", "madam"});
+                       !isOneOf(recipient, {"st", "st.", "mr", "mr.", "mrs", "mrs.", "ms", "ms.", "dr", "dr.", "prof",
+                                            "prof.", "sir", "madam"}) &&
+                       !recipient.ends_with("'s") && !recipient.ends_with("\u2019s") && !isWeekday(recipient) &&
+                       !isMonth(recipient);
     if (named) name = *facts.recipientName;
     else if (facts.relation && isOneOf(lowerAscii(*facts.relation), {"grandparents"})) name = "Grandma and Grandpa";
     // Family called by what they are: "Hi Mum,", "Hi Grandpa,".

@@ -30,6 +30,13 @@ const std::vector<std::string> kNeverFits = {
     "for best friend's", "Images can't be made"};
 
 const Case kCases[] = {
+    // A possessive or a day is no one to greet; an apology with a reason confesses no fault.
+    {"email to Tuesday's volunteers: we're short of hands for the beach clean on 15 June, meet at the car park at "
+     "Polzeath 10am", {"15 June"}, {"Dear Tuesday", "Hi Tuesday"}},
+    {"Tell the parents of my daughter's class that the class collection for Ms. Brennan's leaving gift is open until "
+     "Friday", {"until Friday"}, {"Dear Ms. Brennan's", "Hi Ms. Brennan's"}},
+    {"Apologise to the committee for missing the last two meetings, I've been caring for my father",
+     {"missing the last two meetings"}, {"no excuse"}},
     // Explanations: the subject, not the audience, is what the text is about.
     {"Write a paragraph explaining why sleep matters for students",
      {"Sleep", "sleep", "for students"},
