@@ -178,6 +178,12 @@ std::string addressed(const std::string& phrase) {
                                  "sister", "grandfather", "grandmother", "grandpa", "grandma", "boyfriend", "girlfriend",
                                  "partner", "uncle", "aunt", "friend", "boss", "kid", "child"}))
             break;
+        // "Luca has hurt his ankle": a named person is the subject, and "his" is his.
+        if (!word.text.empty() && std::isupper(static_cast<unsigned char>(word.text.front())) && word.lower != "i" &&
+            !isWeekday(word.lower) && !isMonth(word.lower) && k + 1 < words.size() &&
+            isOneOf(words[k + 1].lower, {"has", "had", "is", "was", "will", "can", "can't", "won't", "hurt", "broke",
+                                         "lost", "needs", "must", "wants", "forgot"}))
+            break;
         const bool followedByWord = k + 1 < words.size() && !word.clauseEnds;
         std::string_view replacement;
         if (word.lower == "his" || word.lower == "their") replacement = "your";
@@ -331,8 +337,32 @@ std::string withoutInstructions(const std::string& text) {
     return kept;
 }
 
+namespace {
+
+// "my flight is at 6:40, tell my husband Pavel the kids need …": the
+// instruction to tell the recipient is no part of what is told; what follows
+// it is a sentence of its own.
+std::string withoutEmbeddedTell(const std::string& said) {
+    const std::size_t at = lowerAscii(said).find(", tell ");
+    if (at == std::string::npos) return said;
+    const std::string tail = said.substr(at + 7);
+    const std::vector<Word> words = wordsOf(tail, 4);
+    std::size_t k = 0;
+    if (words.size() > 2 && isOneOf(words[0].lower, {"my", "our"})) k = 2;
+    if (k >= words.size() || words[k].clauseEnds) return said;
+    const bool named = std::isupper(static_cast<unsigned char>(words[k].text.front())) != 0;
+    if (!named && !isOneOf(words[k].lower, {"him", "her", "them"})) return said;
+    std::string rest = trimmed(std::string_view(tail).substr(
+        static_cast<std::size_t>(words[k].text.data() - tail.data()) + words[k].text.size()));
+    if (lowerAscii(rest).starts_with("that ")) rest = rest.substr(5);
+    if (rest.empty()) return said;
+    return said.substr(0, at) + ". " + capitalised(rest);
+}
+
+}  // namespace
+
 std::string saidClause(const std::string& said) {
-    std::string clause = withRequests(addressed(trimmed(said)));
+    std::string clause = withRequests(addressed(withoutEmbeddedTell(trimmed(said))));
     const std::vector<Word> words = wordsOf(clause, 1);
     if (!words.empty() && isOneOf(words[0].lower, {"the", "a", "an", "our", "my", "this", "next", "there", "it", "all",
                                                    "your", "some", "no", "everyone", "practice", "rent"}))

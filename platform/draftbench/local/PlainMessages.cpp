@@ -1,6 +1,7 @@
 // Messages built around the prompt's own words.
 #include "platform/draftbench/local/PlainMessages.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/draftbench/local/TextScan.h"
@@ -89,8 +90,12 @@ std::string saidLetter(const Writer& w) {
     // "giving notice that I'll move out on August 31"
     if (facts.said && lowerAscii(w.plan().prompt).find("notice that") != std::string::npos)
         opening = "I'm writing to give notice that " + saidClause(*facts.said) + ".";
-    if (facts.said && facts.items.size() >= 2 && facts.said->find(facts.items.front()) == std::string::npos)
-        opening += "\n\n" + itemLines(facts);
+    // Items that are only the prompt's own clauses, one of them what is said
+    // ("coach, Sergio, saying Luca …, will miss …"), are said already.
+    const bool itemsRepeatSaid = facts.said && std::any_of(facts.items.begin(), facts.items.end(), [&](const std::string& item) {
+                                     return facts.said->find(item) != std::string::npos;
+                                 });
+    if (facts.said && facts.items.size() >= 2 && !itemsRepeatSaid) opening += "\n\n" + itemLines(facts);
     else if (!facts.said) opening += "\n\n" + itemLines(facts);
     // "the dishwasher is broken", told to the landlord: the point is to get it repaired.
     if (facts.said && !facts.question && reportsFault(*facts.said) &&

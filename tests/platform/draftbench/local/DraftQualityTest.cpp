@@ -37,6 +37,12 @@ const Case kCases[] = {
      "Friday", {"until Friday"}, {"Dear Ms. Brennan's", "Hi Ms. Brennan's"}},
     {"Apologise to the committee for missing the last two meetings, I've been caring for my father",
      {"missing the last two meetings"}, {"no excuse"}},
+    // A named child's "his" is his own, in a message to someone else.
+    {"A message for my son's football coach, Sergio, saying Luca has hurt his ankle and will miss the next two matches",
+     {"Luca has hurt his ankle"}, {"your ankle", "- Sergio", "- Will miss"}},
+    // An instruction to tell the recipient, inside what is told, is left out.
+    {"My flight home is Thursday 6:40am, tell my husband Pavel the kids need to be at school by 8:30 Friday",
+     {"my flight home is Thursday 6:40am. The kids need to be at school by 8:30 Friday"}, {"tell my husband"}},
     // Explanations: the subject, not the audience, is what the text is about.
     {"Write a paragraph explaining why sleep matters for students",
      {"Sleep", "sleep", "for students"},
