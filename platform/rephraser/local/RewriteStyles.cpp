@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <unicode/uchar.h>
@@ -440,6 +443,38 @@ std::vector<PhraseRule> joined(std::span<const PhraseRule> rules, std::span<cons
     return all;
 }
 
+// "he'd done", "it's been": before a past participle the contraction is of
+// "had" or "has", not of "would" or "is".
+std::span<const PhraseRule> perfectContractions() {
+    // The rules' words live as long as the rules, which are never destroyed.
+    struct Made {
+        std::deque<std::string> texts;
+        std::vector<PhraseRule> rules;
+    };
+    static const Made* made = [] {
+        static constexpr std::string_view kParticiples[] = {"been", "done", "gone", "seen", "had", "got", "given",
+                                                            "taken", "made", "written", "finished", "started", "left"};
+        static constexpr std::pair<std::string_view, std::string_view> kHad[] = {
+            {"i'd", "I had"}, {"you'd", "you had"}, {"he'd", "he had"}, {"she'd", "she had"},
+            {"we'd", "we had"}, {"they'd", "they had"}, {"it'd", "it had"}};
+        static constexpr std::pair<std::string_view, std::string_view> kHas[] = {
+            {"he's", "he has"}, {"she's", "she has"}, {"it's", "it has"}, {"that's", "that has"},
+            {"there's", "there has"}, {"who's", "who has"}, {"what's", "what has"}};
+        auto* rules = new Made;
+        const auto add = [&](std::string_view contraction, std::string_view full, std::string_view participle) {
+            const std::string& phrase = rules->texts.emplace_back(std::string(contraction) + " " + std::string(participle));
+            const std::string& replacement = rules->texts.emplace_back(std::string(full) + " " + std::string(participle));
+            rules->rules.push_back({phrase, replacement});
+        };
+        for (std::string_view participle : kParticiples) {
+            for (const auto& [contraction, full] : kHad) add(contraction, full, participle);
+            for (const auto& [contraction, full] : kHas) add(contraction, full, participle);
+        }
+        return rules;
+    }();
+    return made->rules;
+}
+
 const PhraseRewriter& rewriterFor(SentenceStyle style) {
     static const auto* tidy = new PhraseRewriter(joined(joined(kTidyRules, kBareContractions), kWordSlips));
     static const auto* concise = new PhraseRewriter(joined(
@@ -448,8 +483,10 @@ const PhraseRewriter& rewriterFor(SentenceStyle style) {
     static const auto* friendly = new PhraseRewriter(joined(
         joined(joined(joined(joined(kFriendlyRules, kOpenerRules), kPlainRules), kPlainWords), kBareContractions),
         kWordSlips));
-    static const auto* professional = new PhraseRewriter(
-        joined(joined(joined(joined(kProfessionalRules, kOpenerRules), kPlainRules), kContractionsInFull), kWordSlips));
+    static const auto* professional = new PhraseRewriter(joined(
+        joined(joined(joined(joined(kProfessionalRules, kOpenerRules), kPlainRules), perfectContractions()),
+               kContractionsInFull),
+        kWordSlips));
     static const auto* spelling = new PhraseRewriter(joined(kBareContractions, kWordSlips));
     switch (style) {
     case SentenceStyle::tidy: return *tidy;

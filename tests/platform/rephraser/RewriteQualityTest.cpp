@@ -583,6 +583,9 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
         // A concise text prefers the short everyday word.
         {RewriteType::concise, "We will utilize approximately 40 licences and require additional assistance.",
          {"utilize", "approximately", "require", "assistance"}, 0.85, {"use about 40 licences", "need"}},
+        // Before a past participle, "'d" is "had" and "'s" is "has".
+        {RewriteType::professional, "Arjun said he'd done this for Lyon. It's been a long week and she's gone home.",
+         {"would done", "is been", "is gone"}, 1.3, {"he had done", "It has been", "she has gone"}},
         // Idioms keep their words: "quite a bit" is no hedge, "might as well" no filler.
         {RewriteType::professional,
          "The new route is gonna save quite a bit of time. The driver said we might as well take the bus.",
