@@ -130,7 +130,20 @@ std::string greeting(const Writer& writer) {
                                             "prof.", "sir", "madam"}) &&
                        !recipient.ends_with("'s") && !recipient.ends_with("\u2019s") && !isWeekday(recipient) &&
                        !isMonth(recipient);
+    // "Tuesday's volunteers", "Ms. Brennan's class": the group is who is written to.
+    const auto groupAfterRecipient = [&] {
+        if (!facts.recipientName) return false;
+        const std::size_t at = plan.prompt.find(*facts.recipientName);
+        if (at == std::string::npos) return false;
+        std::string_view rest = std::string_view(plan.prompt).substr(at + facts.recipientName->size());
+        for (std::string_view possessive : {"'s", "\u2019s"}) {
+            if (rest.starts_with(possessive)) rest.remove_prefix(possessive.size());
+        }
+        const std::vector<Word> next = wordsOf(rest, 1);
+        return !next.empty() && isGroup(next.front().lower);
+    };
     if (named) name = *facts.recipientName;
+    else if (groupAfterRecipient()) name = "all";
     else if (facts.relation && isOneOf(lowerAscii(*facts.relation), {"grandparents"})) name = "Grandma and Grandpa";
     // Family called by what they are: "Hi Mum,", "Hi Grandpa,".
     else if (facts.relation && isOneOf(lowerAscii(*facts.relation), {"mum", "mom", "dad", "grandma", "grandpa", "granny", "nana"}))

@@ -32,7 +32,7 @@ const std::vector<std::string> kNeverFits = {
 const Case kCases[] = {
     // A possessive or a day is no one to greet; an apology with a reason confesses no fault.
     {"email to Tuesday's volunteers: we're short of hands for the beach clean on 15 June, meet at the car park at "
-     "Polzeath 10am", {"15 June"}, {"Dear Tuesday", "Hi Tuesday"}},
+     "Polzeath 10am", {"15 June", "Hi all,"}, {"Dear Tuesday", "Hi Tuesday", "[Recipient's Name]"}},
     {"Tell the parents of my daughter's class that the class collection for Ms. Brennan's leaving gift is open until "
      "Friday", {"until Friday"}, {"Dear Ms. Brennan's", "Hi Ms. Brennan's"}},
     {"Apologise to the committee for missing the last two meetings, I've been caring for my father",
