@@ -122,6 +122,11 @@ std::optional<std::string> namingWhatWasAsked(const std::string& question, const
     const auto statement = statementsAnswering(question);
     if (!statement) return std::nullopt;
     std::vector<std::string> said = splitOn(statement->affirmative, ' ');
+    // "Is there anything we should change?": what there is, said plainly.
+    if (said.size() > 2 && bareWord(said[0]) == "there" && (bareWord(said[1]) == "is" || bareWord(said[1]) == "are") &&
+        (bareWord(said[2]) == "something" || bareWord(said[2]) == "anything")) {
+        return "Yes: " + sentenceOf(answer);
+    }
     for (std::string& word : said) {
         const std::string bare = bareWord(word);
         if (bare == "something" || bare == "someone" || bare == "somebody") {

@@ -455,6 +455,9 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"When could you move in?", "1 June", "I can move in on 1 June."},
         {"Could you confirm the meter reading you submitted on 2 January?", "41,203 kWh",
          "About the meter reading I submitted on 2 January: 41,203 kWh."},
+        // What there is to say, said plainly, not spliced into "there is … we should change".
+        {"Is there anything we should change for next time?", "More time for questions at the end",
+         "Yes: More time for questions at the end."},
         // A choice answered in one's own words: the alternative it names, else a preference.
         {"Would you prefer to meet in Izmir or in Istanbul?", "Istanbul", "I would prefer to meet in Istanbul."},
         {"Could you come to our office, or would you prefer a video call?", "a phone call",
