@@ -66,7 +66,13 @@ std::optional<Subject> answeringSubject(const std::vector<std::string>& words, s
         {"they", {"they", Person::plural}}, {"it", {"it", Person::third}},  {"he", {"he", Person::third}},
         {"she", {"she", Person::third}}};
     const std::string first = bareWord(words[1]);
-    if (first == "you" && words.size() > 4 && bareWord(words[2]) == "and") return Subject{"we", Person::plural, 3};
+    if (first == "you" && words.size() > 4 && bareWord(words[2]) == "and") {
+        // "you and the kids" is one subject, as "you and Tom" is.
+        static constexpr auto kDeterminers =
+            std::to_array<std::string_view>({"the", "your", "my", "our", "his", "her", "their"});
+        const bool determined = words.size() > 5 && isOneOf(bareWord(words[3]), kDeterminers);
+        return Subject{"we", Person::plural, determined ? std::size_t{4} : std::size_t{3}};
+    }
     // "Is that okay?" asks of "that"; "Is that report ready?" of the report.
     if (first == "that" && words.size() > 2 && isOneOf(bareWord(words[2]), kPredicateOpeners)) {
         return Subject{"that", Person::third, 1};

@@ -213,6 +213,8 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"Did you get a chance to review the draft?", "Not sure",
          "I\u2019ll need to check whether I got a chance to review the draft and get back to you."},
         {"Did you plan the route?", "Yes", "Yes, I planned the route."},
+        // "you and the kids" is answered as "we".
+        {"Would you and the kids like to come?", "Yes", "Yes, we would like to come."},
         {"Could you water my plants while I'm away next week?", "Yes",
          "Yes, I can water your plants while you're away next week."},
         // Typed in one's own words, a yes or a no still counts as one.
