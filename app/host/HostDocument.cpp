@@ -33,21 +33,25 @@ std::u16string alphabetic(int number) {
 // The marker a list's format gives its item `number`: the format's token
 // replaced, and a full stop after a bare number or letter.
 std::u16string markerOf(const std::string& format, int number) {
-    const std::pair<std::string_view, std::u16string> tokens[] = {
-        {"{decimal}", platform::basalis::toUtf16(std::to_string(number))},
-        {"{lower-alpha}", alphabetic(number)},
-        {"{lower-roman}", romanNumeral(number)},
-        {"{circle}", u"\u25E6"},
-        {"{disc}", u"\u2022"},
-        {"{hyphen}", u"-"},
+    struct Token {
+        std::string_view name;
+        std::u16string value;
+        bool ordered;  // a bare number or letter takes a full stop
     };
-    for (const auto& [token, value] : tokens) {
-        const std::size_t at = format.find(token);
+    const Token tokens[] = {
+        {"{decimal}", platform::basalis::toUtf16(std::to_string(number)), true},
+        {"{lower-alpha}", alphabetic(number), true},
+        {"{lower-roman}", romanNumeral(number), true},
+        {"{circle}", u"\u25E6", false},
+        {"{disc}", u"\u2022", false},
+        {"{hyphen}", u"-", false},
+    };
+    for (const Token& token : tokens) {
+        const std::size_t at = format.find(token.name);
         if (at == std::string::npos) continue;
-        const bool ordered = value.front() >= u'0' && value.front() <= u'z' && value != u"-";
-        if (format == token) return ordered ? value + u"." : value;
-        return platform::basalis::toUtf16(format.substr(0, at)) + value +
-               platform::basalis::toUtf16(format.substr(at + token.size()));
+        if (format == token.name) return token.ordered ? token.value + u"." : token.value;
+        return platform::basalis::toUtf16(format.substr(0, at)) + token.value +
+               platform::basalis::toUtf16(format.substr(at + token.name.size()));
     }
     return u"\u2022";
 }
@@ -231,9 +235,10 @@ std::string HostDocument::shownText() const {
         std::size_t end = units.find(u'\n', start);
         if (end == std::u16string::npos) end = units.size();
         const std::u16string_view line(units.data() + start, end - start);
-        const auto& style = line.empty() ? std::nullopt : text.attributesAt(start).paragraphStyle;
-        if (style && !style->textLists.empty()) {
-            const std::vector<TextList>& lists = style->textLists;
+        const std::optional<platform::basalis::ParagraphStyle>* style =
+            line.empty() ? nullptr : &text.attributesAt(start).paragraphStyle;
+        if (style && *style && !(*style)->textLists.empty()) {
+            const std::vector<TextList>& lists = (*style)->textLists;
             std::size_t kept = 0;
             while (kept < levels.size() && kept < lists.size() && levels[kept].list == lists[kept]) ++kept;
             levels.resize(kept);
