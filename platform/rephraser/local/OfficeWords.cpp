@@ -14,7 +14,7 @@ const std::string_view kOfficeWords =
     "microservice microservices geolocation pushback upsell upsells upselling upsold "
     "rebrand rebrands rebranded rebranding greenlight greenlights greenlighted greenlit "
     "timebox timeboxes timeboxed timeboxing standup standups async ecommerce whitepaper whitepapers "
-    "dropdown dropdowns tooltip tooltips navbar navbars screencast screencasts touchpoint touchpoints "
+    "mockup mockups dropdown dropdowns tooltip tooltips navbar navbars screencast screencasts touchpoint touchpoints "
     "prefetch prefetches prefetched prefetching anonymize anonymizes anonymized anonymizing anonymization "
     "anonymise anonymises anonymised anonymising anonymisation http https url urls api apis "
     "screenshare screenshares screensharing upskill upskills upskilled upskilling "

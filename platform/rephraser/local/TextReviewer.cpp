@@ -339,7 +339,9 @@ void TextReviewer::collectWords(std::u16string_view para) {
         std::size_t unsure = 0;
         for (std::size_t v = begin; v < end; ++v) {
             if (spelling_[v] == Spelling::outsideEnglish) return true;
-            if (spelling_[v] == Spelling::notInDictionary &&
+            // A capitalised unknown word is most often a name ("Tomasz sent the
+            // mockups tomorow."): names belong to no language.
+            if (spelling_[v] == Spelling::notInDictionary && !startsUppercase(para.substr(words_[v].begin)) &&
                 !checker_.confidentCorrection(basalis::toUtf8(words_[v].folded))) {
                 ++unsure;
             }

@@ -191,6 +191,8 @@ TEST(ReviewStream, KeepsOtherLanguagesAndNamesAndNeverSuggestsAnOffensiveWord) {
         // English typed in haste is still English, however many slips it has.
         {"I recieve teh package tomorow.",
          {{{2, 7}, "receive", "Spelling"}, {{10, 3}, "the", "Spelling"}, {{22, 7}, "tomorrow", "Spelling"}}},
+        // ...and a name among its words does not make it look foreign.
+        {"Tomasz sent the mockups tomorow.", {{{24, 7}, "tomorrow", "Spelling"}}},
         // A full-width full stop ends a sentence: a capital after it is no name.
         {"日本語です。 Thier dog is happy.", {{{7, 5}, "Their", "Spelling"}}},
         // A name is left as written.
