@@ -236,13 +236,19 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     if (compared.empty() && usable == 0) {
         chosen[0] = true;
     } else if (compared.empty()) {
-        // Requests to the reader are all kept below, so the heaviest of the rest carry the news.
+        // Requests to the reader are all kept below, so the heaviest of the rest
+        // carry the news, in the room the requests leave (none in a message of questions).
         std::vector<double> news = weights;
+        std::size_t requests = 0;
         for (std::size_t i = 0; i < bodies.size(); ++i) {
-            if (news[i] >= 0 && rephraser::local::asksTheReader(bodies[i], segmenter)) news[i] = -1;
+            if (news[i] >= 0 && rephraser::local::asksTheReader(bodies[i], segmenter)) {
+                news[i] = -1;
+                ++requests;
+            }
         }
-        const std::vector<std::size_t> heaviest =
-            rephraser::local::heaviestSentences(bodies, news, rephraser::local::summarySentenceCount(usable), true);
+        const std::size_t room = kMostSentences - std::min(requests, kMostSentences);
+        const std::vector<std::size_t> heaviest = rephraser::local::heaviestSentences(
+            bodies, news, std::min(room, rephraser::local::summarySentenceCount(usable)), true);
         for (const std::size_t i : heaviest) chosen[i] = true;
         // Every question or request to the reader is kept too, up to the summary's longest.
         std::size_t count = heaviest.size();

@@ -79,8 +79,8 @@ constexpr std::array<std::u16string_view, 27> kFillerPhrases = {
 
 // Phrases of a sentence that only eases the way, even when it says "please"
 // ("so please do not feel any pressure").
-constexpr std::array<std::u16string_view, 11> kEasingPhrases = {
-    u"create extra work", u"feel any pressure", u"meaning to bring up", u"wanted to reach out",
+constexpr std::array<std::u16string_view, 15> kEasingPhrases = {
+    u"hesitate to contact", u"if you have any further questions", u"create extra work", u"feel any pressure", u"meaning to bring up", u"not an expert", u"more complicated than i", u"wanted to reach out",
     u"in case it's helpful", u"in case it is helpful", u"in case it helps", u"now isn't the best time",
     u"now is not the best time", u"not the best time", u"if that's the case"};
 
@@ -485,7 +485,12 @@ std::vector<double> sentenceWeights(const std::vector<std::u16string_view>& sent
             sectionBonus = heads(kConcludingHeadings) ? kConclusionBonus : heads(kAppendixHeadings) ? -kConclusionBonus : 0;
         }
         const bool title = i == 0 && sentences.size() > 1 && !endsLikeASentence(sentence);
-        if (title || isFraming(sentence, words)) {
+        // "A few things I need to know before I can book anything:" only introduces what follows it.
+        bool introduction = sentence.ends_with(u':') && !words.hasNumber;
+        for (std::size_t k = 1; k < words.folded.size() && introduction; ++k) {
+            introduction = !words.capitalised[k] || words.folded[k] == u"i";
+        }
+        if (title || introduction || isFraming(sentence, words)) {
             weights[i] = -1;
             continue;
         }
