@@ -99,6 +99,48 @@ bool pointsBack(std::u16string_view body) {
     return false;
 }
 
+// The one person a message greets ("hey Dominika!!" gives "Dominika"); empty
+// for a group ("Hi all", "Dear team") or a line that greets no one.
+std::u16string greetedName(std::u16string_view first) {
+    static constexpr std::array<std::u16string_view, 4> kGreetings = {u"hi ", u"hello ", u"hey ", u"dear "};
+    static constexpr std::array<std::u16string_view, 9> kGroups = {u"all", u"team", u"everyone", u"everybody", u"guys",
+                                                                   u"folks", u"there", u"colleagues", u"both"};
+    const std::u16string lower = foldedWord(first);
+    const auto greeting = std::find_if(kGreetings.begin(), kGreetings.end(), [&](auto g) { return lower.starts_with(g); });
+    if (greeting == kGreetings.end()) return {};
+    // Capitalised words, a title among them ("Dear Mr Abernathy,").
+    constexpr std::size_t kMostNameWords = 3;
+    std::size_t end = greeting->size(), words = 0;
+    while (end < first.size() && u_isupper(first[end]) != 0 && words < kMostNameWords) {
+        while (end < first.size() && (u_isalpha(first[end]) != 0 || first[end] == u'-' || first[end] == u'.')) ++end;
+        ++words;
+        if (end + 1 < first.size() && first[end] == u' ' && u_isupper(first[end + 1]) != 0) ++end;
+    }
+    const std::u16string_view name = first.substr(greeting->size(), end - greeting->size());
+    // The name is all the line holds but its marks: "Hi Paul," not "Hi Paul, the review moved."
+    const bool alone = std::all_of(first.begin() + static_cast<std::ptrdiff_t>(end), first.end(),
+                                   [](char16_t c) { return u_isalpha(c) == 0 && u_isdigit(c) == 0; });
+    if (words == 0 || !alone || isOneOf(kGroups, foldedWord(name))) return {};
+    return std::u16string(name);
+}
+
+// What "Could you check with the devs?" asks the reader to do ("check with
+// the devs"); empty for a question that asks what they think or prefer.
+std::u16string_view askedAction(std::u16string_view sentence) {
+    static constexpr std::array<std::u16string_view, 3> kAskings = {u"could you ", u"can you ", u"would you "};
+    static constexpr std::array<std::u16string_view, 12> kNotActions = {
+        u"prefer", u"like", u"mind", u"be", u"know", u"have", u"want", u"need", u"think", u"say", u"agree", u"recommend"};
+    if (!sentence.ends_with(u'?')) return {};
+    const std::u16string lower = foldedWord(sentence);
+    const auto asking = std::find_if(kAskings.begin(), kAskings.end(), [&](auto a) { return lower.starts_with(a); });
+    if (asking == kAskings.end()) return {};
+    const std::u16string_view rest = sentence.substr(asking->size(), sentence.size() - asking->size() - 1);
+    const std::u16string verb = foldedWord(rest.substr(0, rest.find(u' ')));
+    // "Could you, or should we ...?" and an either-or are questions, not tasks.
+    if (isOneOf(kNotActions, verb) || rest.find(u", or ") != std::u16string_view::npos) return {};
+    return rest;
+}
+
 }  // namespace
 
 ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std::size_t maximumWords) {
@@ -194,8 +236,19 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     if (compared.empty() && usable == 0) {
         chosen[0] = true;
     } else if (compared.empty()) {
-        const std::vector<std::size_t> heaviest =
-            rephraser::local::heaviestSentences(bodies, weights, rephraser::local::summarySentenceCount(usable), true);
+        // Requests to the reader are all kept below, so the heaviest of the rest
+        // carry the news, in the room the requests leave (none in a message of questions).
+        std::vector<double> news = weights;
+        std::size_t requests = 0;
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            if (news[i] >= 0 && rephraser::local::asksTheReader(bodies[i], segmenter)) {
+                news[i] = -1;
+                ++requests;
+            }
+        }
+        const std::size_t room = kMostSentences - std::min(requests, kMostSentences);
+        const std::vector<std::size_t> heaviest = rephraser::local::heaviestSentences(
+            bodies, news, std::min(room, rephraser::local::summarySentenceCount(usable)), true);
         for (const std::size_t i : heaviest) chosen[i] = true;
         // Every question or request to the reader is kept too, up to the summary's longest.
         std::size_t count = heaviest.size();
@@ -235,9 +288,9 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         const bool decision = std::any_of(group.begin(), group.end(), [&](std::size_t i) {
             return sentences[i].firstWord == u"decision" || sentences[i].firstWord == u"decided";
         });
-        const bool leads = std::any_of(group.begin(), group.end(), [&](std::size_t i) {
-            return rephraser::local::asksOrDecides(bodies[i], segmenter) && !pointsBack(bodies[i]);
-        });
+        // What a group leans on ranks it: "I said we'd get back to them by Thursday" follows the news it answers.
+        const bool leads =
+            rephraser::local::asksOrDecides(bodies[group.front()], segmenter) && !pointsBack(bodies[group.front()]);
         ranks.push_back(!compared.empty()                             ? kOthers
                         : sentences[group.front()].firstWord == u"next" ? kNext
                         : decision                                    ? kDecisions
@@ -254,8 +307,9 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     // Typos one slip from a word and slips of grammar are fixed, so the summary
     // does not repeat them, and each sentence is made concise.
     auto lease = rephraser::local::SpellCheckerPool::shared().borrow();
-    rephraser::local::TextReviewer reviewer(*lease, 0, rephraser::local::SpellingFixes::closest);
+    rephraser::local::TextReviewer reviewer(*lease, 0, rephraser::local::SpellingFixes::confidentOnly);
     const bool typographic = text.find(u'\u2019') != std::u16string::npos;
+    const std::u16string greeted = greetedName(bodies.front());
     for (const std::size_t index : order) {
         const std::size_t begin = sentences[index].begin, end = sentences[index].end;
         const std::u16string corrected = rephraser::local::applyCorrections(
@@ -268,10 +322,14 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         // stop, ends as a sentence: the summary runs its sentences together.
         if (concise.ends_with(u':')) concise.back() = u'.';
         rephraser::local::endAsSentence(concise);
-        // "Sasha, please send them the old files" is told as what Sasha is asked to do.
+        // "Sasha, please send them the old files" is told as what Sasha is asked
+        // to do, and "Could you check with the devs?" as what the person the
+        // message greets is asked to do.
         if (const auto task = rephraser::local::ownedTask(concise);
             task && task->asked && task->who != u"Me" && task->who != u"Someone") {
             concise = task->who + u" is asked to " + task->what + u".";
+        } else if (const std::u16string_view action = askedAction(concise); !greeted.empty() && !action.empty()) {
+            concise = greeted + u" is asked to " + std::u16string(action) + u".";
         }
         if (!concise.empty() && (u_isalnum(concise.back()) != 0 || concise.back() == u')')) concise.push_back(u'.');
         if (!concise.empty()) summary.sentences.push_back(basalis::toUtf8(concise));

@@ -9,7 +9,9 @@
 #include <unordered_set>
 
 #include <unicode/uchar.h>
+#include <unicode/utf16.h>
 
+#include "platform/rephraser/local/HedgeTrimming.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
 #include "platform/rephraser/local/SentenceSubjects.h"
 #include "platform/rephraser/local/TextCase.h"
@@ -27,7 +29,8 @@ constexpr std::array<std::u16string_view, 64> kStopWords = {
     u"also", u"just", u"very", u"more", u"most", u"some", u"such", u"only", u"other", u"your", u"yours",
     u"we're", u"i'm", u"him", u"she", u"did", u"does"};
 
-constexpr std::array<std::u16string_view, 34> kTimeWords = {
+constexpr std::array<std::u16string_view, 43> kTimeWords = {
+    u"mon", u"tue", u"tues", u"thu", u"thur", u"thurs", u"fri", u"tmrw", u"eod",
     u"january", u"february", u"march", u"april", u"may", u"june", u"july", u"august", u"september",
     u"october", u"november", u"december", u"monday", u"tuesday", u"wednesday", u"thursday", u"friday",
     u"saturday", u"sunday", u"today", u"tomorrow", u"tonight", u"yesterday", u"deadline", u"week", u"weeks",
@@ -55,8 +58,9 @@ constexpr std::array<std::u16string_view, 9> kPronouns = {u"i", u"we", u"you", u
                                                           u"this", u"that"};
 
 // Phrases that ask the reader for something inside a sentence.
-constexpr std::array<std::u16string_view, 12> kRequestPhrases = {
-    u" please ", u" is asked to ", u" are asked to ", u" is requested to ", u" are requested to ", u"we ask ",
+constexpr std::array<std::u16string_view, 22> kRequestPhrases = {
+    u"i'd need your", u"we'd need your", u"had a chance to look", u"wanted to check whether", u"wanted to check if",
+    u"would need your", u"i was wondering whether", u"i was wondering if", u"would it be possible", u"might be possible to", u" please ", u" is asked to ", u" are asked to ", u" is requested to ", u" are requested to ", u"we ask ",
     u"i ask ", u" let me know", u"i need your ", u"we need your ", u" pls ", u" plz "};
 
 // The label of a line that only says who or what a message is for.
@@ -72,6 +76,13 @@ constexpr std::array<std::u16string_view, 27> kFillerPhrases = {
     u"hope this finds you", u"thanks everyone", u"thanks all", u"thank you all", u"on short notice",
     u"closed the meeting", u"welcomed the group", u"talk soon", u"have a great week", u"have a nice weekend",
     u"have a great weekend"};
+
+// Phrases of a sentence that only eases the way, even when it says "please"
+// ("so please do not feel any pressure").
+constexpr std::array<std::u16string_view, 15> kEasingPhrases = {
+    u"hesitate to contact", u"if you have any further questions", u"create extra work", u"feel any pressure", u"meaning to bring up", u"not an expert", u"more complicated than i", u"wanted to reach out",
+    u"in case it's helpful", u"in case it is helpful", u"in case it helps", u"now isn't the best time",
+    u"now is not the best time", u"not the best time", u"if that's the case"};
 
 constexpr std::array<std::u16string_view, 13> kSignOffs = {
     u"regards", u"best", u"cheers", u"thanks", u"sincerely", u"yours", u"thank", u"warmly", u"love", u"bye",
@@ -158,10 +169,19 @@ Signals signalsOf(std::u16string_view sentence, const SentenceWords& words, Segm
     };
     signals.dated = words.hasNumber || any(kTimeWords);
     signals.decides = any(kDecisionWords);
+    // "so we have to redo it": an obligation is a task.
+    for (std::size_t k = 0; k + 1 < words.folded.size() && !signals.decides; ++k) {
+        signals.decides = (words.folded[k] == u"have" || words.folded[k] == u"has") && words.folded[k + 1] == u"to";
+    }
     // "Ben will draft the write-up": a task with its owner.
     const bool ownedTask = words.folded.size() > 2 && words.folded[1] == u"will" && words.capitalised[0] &&
                            !isOneOf(kPronouns, words.folded[0]);
-    signals.decided = ownedTask || (any(kDecidedWords) && (signals.dated || any(kDecisionWords)));
+    // "we'd get back to them by thurs": a deadline is a commitment whoever holds it.
+    bool deadline = false;
+    for (std::size_t k = 0; k + 1 < words.folded.size() && !deadline; ++k) {
+        deadline = words.folded[k] == u"by" && isOneOf(kTimeWords, words.folded[k + 1]);
+    }
+    signals.decided = ownedTask || deadline || (any(kDecidedWords) && (signals.dated || any(kDecisionWords)));
     const std::u16string body(withoutOpeningConnective(withoutSalutation(sentence)));
     const std::u16string foldedBody = folded(body);
     // A list item may add a line after its question ("Can you confirm the headcount? Last time you said 38.").
@@ -215,6 +235,16 @@ std::u16string_view withoutOneConnective(std::u16string_view sentence) {
     return sentence;
 }
 
+// Whether `text` ends with an emoji (a pictograph, whatever its surrogates).
+bool endsWithEmoji(std::u16string_view text) {
+    if (text.empty()) return false;
+    UChar32 c = text.back();
+    if (U16_IS_TRAIL(text.back()) && text.size() >= 2 && U16_IS_LEAD(text[text.size() - 2])) {
+        c = U16_GET_SUPPLEMENTARY(text[text.size() - 2], text.back());
+    }
+    return u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC) != 0 && c > 0xFF;
+}
+
 }  // namespace
 
 std::u16string_view withoutListMarker(std::u16string_view line) {
@@ -265,7 +295,8 @@ void endAsSentence(std::u16string& line) {
 
 std::u16string withoutTrailingAside(std::u16string_view whole) {
     // "They hate the green, like REALLY hate it, so we ...": a chatty aside between commas says nothing new.
-    std::u16string chatless(whole);
+    // Restyling may open the sentence with a connective ("In addition, ...") that leans on one left out.
+    std::u16string chatless = withoutHedges(withoutOpeningConnective(whole));
     if (const std::size_t like = folded(chatless).find(u", like "); like != std::u16string::npos) {
         const std::size_t close = chatless.find(u',', like + 7);
         const bool figure = std::any_of(chatless.begin() + static_cast<std::ptrdiff_t>(like),
@@ -319,6 +350,13 @@ void splitRunOnSentences(std::u16string_view text, std::vector<std::size_t>& bou
     for (std::size_t b = 0; b + 1 < boundaries.size(); ++b) {
         split.push_back(boundaries[b]);
         for (std::size_t i = boundaries[b]; i + 1 < boundaries[b + 1]; ++i) {
+            // "nobody mentioned before 🙃 anyway I said ...": in a chat an emoji ends its sentence.
+            if (endsWithEmoji(text.substr(0, i + 1))) {
+                std::size_t next = i + 1;
+                while (next < boundaries[b + 1] && (text[next] == u' ' || text[next] == u'\t')) ++next;
+                if (next > i + 1 && next < boundaries[b + 1] && u_isalpha(text[next]) != 0) split.push_back(next);
+                continue;
+            }
             if (text[i] != u'.' && text[i] != u'!' && text[i] != u'?') continue;
             std::size_t next = i + 1;
             while (next < boundaries[b + 1] && (text[next] == u' ' || text[next] == u'\t')) ++next;
@@ -423,8 +461,18 @@ std::vector<double> sentenceWeights(const std::vector<std::u16string_view>& sent
         weights[i] = score / std::sqrt(static_cast<double>(std::max<std::size_t>(1, content)));
         heaviest = std::max(heaviest, weights[i]);
     }
+    // A letter's address block and date stand above its greeting ("c/o 8 Quayside Row").
+    std::size_t greeting = 0;
+    for (std::size_t i = 0; i < sentences.size() && greeting == 0; ++i) {
+        const auto& folded = all[i].folded;
+        if (!folded.empty() && folded.size() <= 5 && isOneOf(kGreetingWords, folded.front())) greeting = i;
+    }
     double sectionBonus = 0;   // for the sentences under the last heading
     for (std::size_t i = 0; i < sentences.size(); ++i) {
+        if (i < greeting && !endsLikeASentence(sentences[i])) {
+            weights[i] = -1;
+            continue;
+        }
         const std::u16string_view sentence = sentences[i];
         const SentenceWords& words = all[i];
         const std::u16string body = withoutSalutation(sentence);
@@ -437,7 +485,12 @@ std::vector<double> sentenceWeights(const std::vector<std::u16string_view>& sent
             sectionBonus = heads(kConcludingHeadings) ? kConclusionBonus : heads(kAppendixHeadings) ? -kConclusionBonus : 0;
         }
         const bool title = i == 0 && sentences.size() > 1 && !endsLikeASentence(sentence);
-        if (title || isFraming(sentence, words)) {
+        // "A few things I need to know before I can book anything:" only introduces what follows it.
+        bool introduction = sentence.ends_with(u':') && !words.hasNumber;
+        for (std::size_t k = 1; k < words.folded.size() && introduction; ++k) {
+            introduction = !words.capitalised[k] || words.folded[k] == u"i";
+        }
+        if (title || introduction || isFraming(sentence, words)) {
             weights[i] = -1;
             continue;
         }
@@ -450,7 +503,12 @@ std::vector<double> sentenceWeights(const std::vector<std::u16string_view>& sent
         }
         double weight = heaviest > 0 ? weights[i] / heaviest : 0;
         // "Sorry to bother you again": a remark on the message that names no date nor asks anything.
-        if (isFillerRemark(body) && !signals.dated && !signals.asks) {
+        const std::u16string lowerBody = folded(body);
+        const bool easing = std::any_of(kEasingPhrases.begin(), kEasingPhrases.end(), [&](std::u16string_view phrase) {
+            return lowerBody.find(phrase) != std::u16string::npos;
+        });
+        // "I hope the week has not been too hectic" is dated by its "week" alone: a figure makes a fact.
+        if ((isFillerRemark(body) && !words.hasNumber && !signals.asks) || (easing && !signals.dated)) {
             weights[i] = kRemarkWeight;
             continue;
         }

@@ -2,6 +2,7 @@
 // keep the sentences dense with the text's themes, and prefer the ones that
 // hold a decision, a request, a date or figure, or a person's name. Lines
 // that only frame the text (greetings, sign-offs, thanks, an attendee list,
+// a letter's address block above its greeting,
 // headings) are left out.
 #pragma once
 
@@ -56,8 +57,9 @@ void endAsSentence(std::u16string& line);
 
 // A long sentence without a closing aside that holds no figure and no name
 // (", which is completely understandable given ..."), and any sentence
-// without a chatty one between commas (", like really hate it,"): a key
-// point or a summary keeps the fact and leaves out the comment on it.
+// without a chatty one between commas (", like really hate it,") and
+// without its hedges (see withoutHedges): a key point or a summary keeps the
+// fact and leaves out the comment on it.
 std::u16string withoutTrailingAside(std::u16string_view sentence);
 
 // A sentence that only tells how a meeting or a message went ("Priya opened

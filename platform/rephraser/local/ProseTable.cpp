@@ -11,6 +11,7 @@
 
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/local/CommonWords.h"
+#include "platform/rephraser/local/KeySentences.h"
 #include "platform/rephraser/local/TextCase.h"
 
 namespace penloom::platform::rephraser::local {
@@ -29,11 +30,11 @@ constexpr std::array<std::u16string_view, 6> kDayWords = {u"today", u"tomorrow",
 // Words that may sit inside a date ("the 18th of July", "Monday 16 March at 10:00").
 constexpr std::array<std::u16string_view, 4> kDateBridges = {u"of", u"the", u"at", u","};
 // Words that cannot start an attribute of a compared item.
-constexpr std::array<std::u16string_view, 38> kNotAttributes = {
+constexpr std::array<std::u16string_view, 45> kNotAttributes = {
     u"which", u"who", u"that", u"but", u"so", u"and", u"or", u"the", u"a", u"an", u"with", u"for", u"while",
     u"whereas", u"because", u"although", u"though", u"if", u"when", u"as", u"since", u"then", u"to", u"in",
     u"of", u"at", u"on", u"by", u"from", u"into", u"after", u"before", u"over", u"under", u"during", u"without",
-    u"within", u"its"};
+    u"within", u"its", u"it", u"they", u"we", u"you", u"i", u"he", u"she"};
 constexpr std::array<std::u16string_view, 5> kArticles = {u"the", u"a", u"an", u"our", u"their"};
 
 template <std::size_t N>
@@ -346,11 +347,53 @@ bool judges(std::u16string_view clause) {
                        [&](std::u16string_view word) { return lower.find(word) != std::u16string::npos; });
 }
 
+constexpr std::u16string_view kVerdictLeads[] = {u"in short", u"overall", u"in summary", u"to sum up", u"all in all",
+                                                 u"in the end", u"verdict", u"our verdict", u"in a nutshell"};
+
 std::vector<std::u16string> verdictsOn(const std::vector<std::u16string_view>& sentences,
                                        const std::vector<std::u16string>& names) {
     static constexpr std::array<std::u16string_view, 6> kClauseBreaks = {u", while ", u"; ", u", but ", u", whereas ",
                                                                          u", and ", u", though "};
     std::vector<std::u16string> verdicts(names.size());
+    // A line that sums the items up says the verdict on each ("In short: the
+    // Dustra for small budgets, the Orbelle for most homes, and the Kessler if
+    // you can afford it"): a clause per item, named short; other judging
+    // clauses speak for the items it leaves out.
+    for (const std::u16string_view sentence : sentences) {
+        const std::u16string lower = folded(sentence);
+        const auto lead = std::find_if(std::begin(kVerdictLeads), std::end(kVerdictLeads),
+                                       [&](std::u16string_view l) { return lower.starts_with(l); });
+        if (lead == std::end(kVerdictLeads)) continue;
+        std::u16string_view rest = sentence.substr(lead->size());
+        while (!rest.empty() && (rest.front() == u':' || rest.front() == u',' || rest.front() == u' ')) rest.remove_prefix(1);
+        while (!rest.empty() && (rest.back() == u'.' || rest.back() == u'!')) rest.remove_suffix(1);
+        for (std::size_t from = 0; from < rest.size();) {
+            std::size_t to = std::min(rest.find(u", ", from), rest.find(u"; ", from));
+            if (to == std::u16string_view::npos) to = rest.size();
+            std::u16string_view clause = rest.substr(from, to - from);
+            from = to + 2;
+            if (clause.starts_with(u"and ")) clause.remove_prefix(4);
+            for (std::size_t k = 0; k < names.size(); ++k) {
+                // The name's first word is how a summing-up line names the item.
+                const std::u16string_view first = std::u16string_view(names[k]).substr(0, names[k].find(u' '));
+                const std::size_t at = clause.find(first);
+                const std::size_t after = at + first.size();
+                if (at == std::u16string_view::npos || !verdicts[k].empty() ||
+                    (after < clause.size() && u_isalnum(clause[after]) != 0)) {
+                    continue;
+                }
+                // What follows the name, past the rest of it ("the Dustra V7 for ...").
+                std::u16string_view said = clause.substr(after);
+                const std::u16string_view restOfName = std::u16string_view(names[k]).substr(first.size());
+                if (said.starts_with(restOfName)) said.remove_prefix(restOfName.size());
+                while (!said.empty() && said.front() == u' ') said.remove_prefix(1);
+                for (std::u16string_view verb : {u"is ", u"are ", u"was "}) {
+                    if (said.starts_with(verb)) said.remove_prefix(verb.size());
+                }
+                if (!said.empty() && u_islower(said.front()) != 0) verdicts[k] = capitalizedFirst(said);
+            }
+        }
+    }
     for (const std::u16string_view sentence : sentences) {
         std::u16string_view body = sentence;
         while (!body.empty() && (body.back() == u'.' || body.back() == u'!')) body.remove_suffix(1);
@@ -398,18 +441,28 @@ std::vector<std::u16string> verdictsOn(const std::vector<std::u16string_view>& s
     return verdicts;
 }
 
+// Sentences that go on about the item in hand ("That made the biggest difference", "It's also the loudest").
+constexpr std::array<std::u16string_view, 6> kGoingOn = {u"it", u"it's", u"that", u"this", u"also", u"they"};
+
+// Words that judge an item on a measure the text gives no figure for.
+constexpr std::pair<std::u16string_view, std::u16string_view> kQualities[] = {
+    {u"loudest", u"Noise"}, {u"quietest", u"Noise"}, {u"noisiest", u"Noise"}, {u"lightest", u"Weight"},
+    {u"heaviest", u"Weight"}, {u"fastest", u"Speed"}, {u"slowest", u"Speed"}};
+
 // Items told of in prose, their figures in sentences of their own ("The
 // Dustra S7 was the cheapest at 279 euros, but its battery lasted 40
 // minutes."): an item opens its sentence by name, and a next sentence that
 // opens with "It", "Its" or "The" and a plain noun ("The battery lasted ...")
-// goes on about it. Its columns are the units two items at least give
+// goes on about it (so do "That ..." and "It's ..."). Its columns are the units two items at least give
 // figures in, named after what the figures measure ("Battery" for "its
-// battery lasted 90 minutes").
+// battery lasted 90 minutes"), then a column per measure two items are
+// judged on in words ("the loudest").
 std::optional<ProseTable> figuresTable(const std::vector<std::u16string_view>& sentences, Segmenter& segmenter) {
     struct Told {
         std::size_t sentence = 0;
         std::u16string name;
         std::vector<std::pair<std::u16string, std::u16string>> figures;   // unit, as written
+        std::vector<std::pair<std::u16string_view, std::u16string>> qualities;   // measure, the word
     };
     std::vector<Told> items;
     std::unordered_map<std::u16string, std::size_t> byName;
@@ -432,16 +485,21 @@ std::optional<ProseTable> figuresTable(const std::vector<std::u16string_view>& s
         if (itemName && name->next < n && words.isWord(name->next) && startsLowercaseOnly(words.at(name->next))) {
             const std::u16string named = name->text(words);
             const auto [found, added] = byName.emplace(named, items.size());
-            if (added) items.push_back(Told{i, named, {}});
+            if (added) items.push_back(Told{i, named, {}, {}});
             current = found->second;
             if (name->possessive()) topic = name->next;
-        } else if (words.folded.front() != u"it" && !aboutPart) {
+        } else if (!aboutPart && !isOneOf(kGoingOn, words.folded.front())) {
             current.reset();
         }
         if (!current) continue;
         for (std::size_t k = name ? name->next : 0; k < n; ++k) {
             // "Its lid is stiff, and it was the loudest at 70 decibels": the lid is not what the figure measures.
             if (words.folded[k] == u",") topic.reset();
+            if (const auto quality = std::find_if(std::begin(kQualities), std::end(kQualities),
+                                                  [&](const auto& q) { return q.first == words.folded[k]; });
+                quality != std::end(kQualities)) {
+                items[*current].qualities.emplace_back(quality->second, words.folded[k]);
+            }
             if (const auto figure = figureAt(words, k)) {
                 items[*current].figures.emplace_back(figure->unit, std::u16string(words.span(figure->first, figure->last)));
                 // The noun names the sentence's first figure only.
@@ -478,6 +536,19 @@ std::optional<ProseTable> figuresTable(const std::vector<std::u16string_view>& s
         column.emplace(unit, names.size());
         names.push_back(std::move(measure));
     }
+    // "the loudest", "the quietest": a column of its own when two items at least are judged by it.
+    std::vector<std::u16string_view> measures;
+    for (const auto& quality : kQualities) {
+        const auto judgedBy = std::count_if(items.begin(), items.end(), [&](const Told& item) {
+            return std::any_of(item.qualities.begin(), item.qualities.end(), [&](const auto& q) { return q.first == quality.second; });
+        });
+        const bool named = std::find(names.begin(), names.end(), quality.second) != names.end();
+        if (judgedBy >= 2 && !named && std::find(measures.begin(), measures.end(), quality.second) == measures.end()) {
+            measures.push_back(quality.second);
+        }
+    }
+    const std::size_t firstMeasure = names.size();
+    for (const std::u16string_view measure : measures) names.emplace_back(measure);
     std::vector<std::u16string> itemNames;
     for (const Told& item : items) itemNames.push_back(item.name);
     const std::vector<std::u16string> verdicts = verdictsOn(sentences, itemNames);
@@ -491,12 +562,17 @@ std::optional<ProseTable> figuresTable(const std::vector<std::u16string_view>& s
         cells[0] = item.name;
         if (judged) cells.back() = verdicts[r];
         table.items.push_back(item.name);
+        // An item's first figure in a unit is the one the text gives it; later
+        // ones are of its parts ("the replacement bags at €15").
         for (const auto& [unit, text] : item.figures) {
             const auto found = column.find(unit);
-            if (found == column.end()) continue;
-            std::u16string& cell = cells[found->second];
-            if (!cell.empty()) cell += u"; ";
-            cell += text;
+            if (found != column.end() && cells[found->second].empty()) cells[found->second] = text;
+        }
+        for (const auto& [measure, word] : item.qualities) {
+            const auto at = std::find(measures.begin(), measures.end(), measure);
+            if (at != measures.end() && cells[firstMeasure + static_cast<std::size_t>(at - measures.begin())].empty()) {
+                cells[firstMeasure + static_cast<std::size_t>(at - measures.begin())] = capitalizedFirst(word);
+            }
         }
         table.rows.push_back(item.sentence);
         table.lines.push_back(row(cells));
@@ -639,8 +715,34 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
     return table;
 }
 
-// The most words a points table's points have on average.
+// The most words a points table's points have on average (more when the
+// text's own headings sort them), and a point that runs to more sentences
+// keeps its first past this many.
 constexpr std::size_t kLongestMeanPoint = 22;
+constexpr std::size_t kLongestMeanSortedPoint = 26;
+constexpr std::size_t kLongestPoint = 30;
+
+namespace {
+
+std::size_t wordCount(const prose::Words& words) {
+    std::size_t count = 0;
+    for (std::size_t t = 0; t < words.tokens.size(); ++t) count += words.isWord(t) ? 1 : 0;
+    return count;
+}
+
+// A section's heading: a short line of words without an end mark or a label's colon ("What's late", "Risks").
+bool isSectionHeading(std::u16string_view line) {
+    constexpr std::size_t kMostHeadingSpaces = 5;
+    std::size_t end = line.size();
+    while (end > 0 && u_isWhitespace(line[end - 1]) != 0) --end;
+    if (end == 0 || std::u16string_view(u".!?:;,").find(line[end - 1]) != std::u16string_view::npos) return false;
+    const std::u16string_view body = line.substr(0, end);
+    return body.find(u':') == std::u16string_view::npos &&
+           static_cast<std::size_t>(std::count(body.begin(), body.end(), u' ')) <= kMostHeadingSpaces &&
+           std::any_of(body.begin(), body.end(), [](char16_t c) { return u_isalpha(c) != 0; });
+}
+
+}  // namespace
 
 std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& sentences,
                                       const std::vector<std::size_t>& chosen, const std::vector<std::u16string>& points,
@@ -653,28 +755,59 @@ std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& se
             if (words.isWord(k) && !opensSentence(words, k) && startsUppercase(words.at(k))) namedInside.insert(words.folded[k]);
         }
     }
+    // The heading each sentence stands under, for a status update's "What's done", "Risks".
+    std::vector<std::u16string> sectionOf(sentences.size());
+    std::u16string heading;
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        if (isSectionHeading(sentences[i])) heading = tableCell(sentences[i]);
+        sectionOf[i] = heading;
+    }
+    std::unordered_set<std::u16string> sections;
     std::vector<std::array<std::u16string, 3>> cells;
     bool anyName = false, anyDate = false;
     std::size_t placed = 0, words = 0;
     for (std::size_t k = 0; k < chosen.size(); ++k) {
-        const Words pointWords(points[k], segmenter);
-        std::array<std::u16string, 3> point{points[k], namesOf(pointWords, namedInside), whenOf(pointWords)};
-        anyName = anyName || !point[1].empty();
-        anyDate = anyDate || !point[2].empty();
-        placed += !point[1].empty() || !point[2].empty() ? 1 : 0;
-        for (std::size_t t = 0; t < pointWords.tokens.size(); ++t) words += pointWords.isWord(t) ? 1 : 0;
-        cells.push_back(std::move(point));
+        // A cell holds the fact without the hedges and asides around it.
+        std::u16string point = withoutTrailingAside(points[k]);
+        Words pointWords(point, segmenter);
+        if (wordCount(pointWords) > kLongestPoint) {
+            const std::size_t stop = point.find(u". ");
+            if (stop != std::u16string::npos) {
+                point.resize(stop + 1);
+                pointWords = Words(point, segmenter);
+            }
+        }
+        std::array<std::u16string, 3> row{point, namesOf(pointWords, namedInside), whenOf(pointWords)};
+        anyName = anyName || !row[1].empty();
+        anyDate = anyDate || !row[2].empty();
+        placed += !row[1].empty() || !row[2].empty() ? 1 : 0;
+        words += wordCount(pointWords);
+        if (!sectionOf[chosen[k]].empty()) sections.insert(sectionOf[chosen[k]]);
+        cells.push_back(std::move(row));
     }
-    // A table is worth keeping when most of its rows name someone or a date
-    // and its points are short; paragraphs of prose in cells are not.
-    if (placed < 2 || placed * 2 < chosen.size() || words > kLongestMeanPoint * chosen.size()) return std::nullopt;
-    std::vector<std::u16string> names{u"Point"};
+    // A table is worth keeping when a good part of its rows name someone or a
+    // date, or sort under the text's own headings, and its points are short;
+    // paragraphs of prose in cells are not.
+    const bool bySection = sections.size() >= 2;
+    // A column that says the same on every row ("Link", "Link") tells nothing.
+    std::unordered_set<std::u16string> placings;
+    for (const auto& row : cells) {
+        if (!row[1].empty() || !row[2].empty()) placings.insert(row[1] + u"|" + row[2]);
+    }
+    const bool named = placed >= 2 && placings.size() >= 2 && placed * 2 >= chosen.size() &&
+                       words <= kLongestMeanPoint * chosen.size();
+    if (chosen.size() < 2 || !(named || (bySection && words <= kLongestMeanSortedPoint * chosen.size()))) return std::nullopt;
+    std::vector<std::u16string> names;
+    if (bySection) names.emplace_back(u"Section");
+    names.emplace_back(u"Point");
     if (anyName) names.emplace_back(u"Names");
     if (anyDate) names.emplace_back(u"When");
     ProseTable table;
     table.header = headerOf(names);
     for (std::size_t k = 0; k < chosen.size(); ++k) {
-        std::vector<std::u16string> line{cells[k][0]};
+        std::vector<std::u16string> line;
+        if (bySection) line.push_back(sectionOf[chosen[k]]);
+        line.push_back(cells[k][0]);
         if (anyName) line.push_back(cells[k][1]);
         if (anyDate) line.push_back(cells[k][2]);
         table.rows.push_back(chosen[k]);

@@ -219,12 +219,29 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
          "resolution so they can start. thx!",
          {"Maya is asked to ask them if they can split the order.", "Leo is asked to send them the logo in higher resolution."},
          {" u ", "pls", "thx", "so they can start"}},
+        // A casual message: what is asked of whom, the client's wishes without the asides around them,
+        // and the deadline that followed an emoji.
+        {"hey Dominika!! so the client (the Brandvold people) totally loved the mockups lol, they want to go ahead but "
+         "they're asking if we can have it all done by end of May instead of mid June which is kinda nuts tbh. also they "
+         "want the app in Norwegian AND English now \U0001F643 anyway I said we'd get back to them by thurs. can u check "
+         "with the devs if that's even doable and what it'd cost extra? cheers!! - Tomasz",
+         {"Dominika is asked to check with the devs", "end of May", "Thursday"},
+         {"(the Brandvold people)", "totally", "kinda", "unreasonable", "nuts", "anyway", "lol"},
+         "Dominika is asked to"},
+        // A letter: its address block and date line are no points; hedges and a closing doubt go.
+        {"Harbourside Residents' Association\nc/o 8 Quayside Row\nPort Elmsley PE4 2RT\n\n14 October\n\n"
+         "Dear Ms Mulholland,\n\nI might be wrong about this, so please correct me if I am, but I think the proposed "
+         "opening hours of 8:00 to 00:30 would bring noise to a street that is almost entirely residential. We ask "
+         "that the roof terrace close at 22:00. Arjun mentioned, I believe, that the car park on Harbour Road is "
+         "already full on most summer evenings, but I might have misunderstood him.\n\nYours sincerely,\nAgnes Moore",
+         {"The proposed opening hours of 8:00 to 00:30 would bring noise", "22:00"},
+         {"Quayside", "PE4", "14 October", "might be wrong", "I think", "I believe", "misunderstood"}},
         // "I hope this email finds you well" is no content, however long the sentence.
         {"Hi Marcus,\n\nI hope this email finds you well and that everything is going nicely on your side with the "
          "audit. I'm really sorry to bother you again about this. Could you send me the signed contract for Norland "
          "Textiles before Friday? The finance team needs it to release the first payment of 8,200 euros on 20 March."
          "\n\nKind regards,\nPriya",
-         {"Could you send me the signed contract", "8,200 euros"}, {"finds you well", "sorry to bother"}},
+         {"Marcus is asked to send me the signed contract", "8,200 euros"}, {"finds you well", "sorry to bother"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));

@@ -8,6 +8,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -326,6 +327,14 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
          "window by a week, but that is up to you of course, and I'm fine either way.",
          {"- Could you send me the signed contract for Norland before Friday?\n",
           "- We should ask Norland to extend the delivery window by a week."}},
+        // Hedges around a fact go, a request wrapped in wondering is asked plainly, and a closing doubt goes.
+        {"I might be wrong about this, so please correct me if I am, but it seems to me that the weekly report takes "
+         "about three hours to fill in every Friday. I was wondering whether it might be possible to pull the sales "
+         "figures from the warehouse system automatically? Arjun mentioned, I think, that he had done this for the "
+         "Lyon office, but I might have misunderstood him. It is a small thing.",
+         {"- The weekly report takes about three hours to fill in every Friday.",
+          "- Could you pull the sales figures from the warehouse system automatically?",
+          "- Arjun mentioned that he had done this for the Lyon office."}},
     };
     for (const auto& [text, fragments] : worded) {
         const std::string points = result(text, rewrite(text, RewriteType::takeaways));
@@ -418,6 +427,22 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
          "| Item | Price | Time | Tank |\n| --- | --- | --- | --- |\n"
          "| Brevo Compact | \u20AC310 | 40 seconds | 0.8 litres |\n"
          "| Kaffa Bean 900 | \u20AC890 | 60 seconds | 2 litres |"},
+        // A review: "and it comes with" is no attribute of its own, "That made ..." and "It's ..." still
+        // speak of the item in hand, its first price is its own (not the spare filters'), "the loudest" and
+        // "the quietest" make a column, and a summing-up line gives each item's verdict by its short name.
+        {"We tried three air purifiers in a small flat for a month.\n\n"
+         "The Breeza One is the cheapest at \u20AC129, and for that price it does a decent job. Its filter lasted "
+         "about 2,000 hours. It's also the loudest, which we noticed at night.\n\n"
+         "The Klima Pure 2 costs \u20AC249 and is the one we'd recommend to most people. The filter lasted about "
+         "3,000 hours.\n\n"
+         "The Aerix Max is the most expensive at \u20AC399, and it comes with an app that shows the air quality. That "
+         "made the biggest difference. It was also the quietest. The filter lasted about 4,500 hours. Spare filters "
+         "cost \u20AC35.\n\n"
+         "In short: the Breeza for tight budgets, the Klima for most homes, and the Aerix if you can afford it.",
+         "| Item | Price | Filter | Noise | Verdict |\n| --- | --- | --- | --- | --- |\n"
+         "| Breeza One | \u20AC129 | 2,000 hours | Loudest | For tight budgets |\n"
+         "| Klima Pure 2 | \u20AC249 | 3,000 hours | \u2013 | For most homes |\n"
+         "| Aerix Max | \u20AC399 | 4,500 hours | Quietest | If you can afford it |"},
         {kTaskChat,
          "| Task | Who | When |\n| --- | --- | --- |\n"
          "| Ask them if they can split the order | Maya | \u2013 |\n"
@@ -438,17 +463,31 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
     const auto notCompared = rewrite(alike, RewriteType::tables);
     EXPECT_FALSE(!notCompared.error && result(alike, notCompared).starts_with("| Item"));
 
-    // Notes made mostly of "label: details" lines: a row each, no prose row with an empty cell.
-    const std::string labelled =
-        "Product council, 3 March\n\nAttendees: Femi Okafor, Lucia Romero, Tobias Brandt\n\n"
-        "Femi opened the meeting and thanked everyone for coming.\n"
-        "Decision: ship layout B on 17 March.\nAction: Lucia to hand the final copy to Tobias by 10 March.\n"
-        "Action: Tobias to release 4.2.1 by Friday 6 March.\nNext meeting: Tuesday 17 March, 10:00.";
-    const std::string labelTable = result(labelled, rewrite(labelled, RewriteType::tables));
-    EXPECT_TRUE(labelTable.starts_with("| Item | Details |\n| --- | --- |\n| Attendees |")) << labelTable;
-    EXPECT_NE(labelTable.find("| Action | Tobias to release 4.2.1 by Friday 6 March. |"), std::string::npos) << labelTable;
-    EXPECT_EQ(labelTable.find("|  |"), std::string::npos) << labelTable;
-    EXPECT_EQ(labelTable.find("opened the meeting"), std::string::npos) << labelTable;
+    // Notes made mostly of "label: details" lines: a row each, no prose row with an empty cell; a status
+    // update under headings: its points sorted under them, not a refusal.
+    const std::vector<std::tuple<std::string, std::string, std::vector<std::string>>> laidOut = {
+        {"Product council, 3 March\n\nAttendees: Femi Okafor, Lucia Romero, Tobias Brandt\n\n"
+         "Femi opened the meeting and thanked everyone for coming.\n"
+         "Decision: ship layout B on 17 March.\nAction: Lucia to hand the final copy to Tobias by 10 March.\n"
+         "Action: Tobias to release 4.2.1 by Friday 6 March.\nNext meeting: Tuesday 17 March, 10:00.",
+         "| Item | Details |\n| --- | --- |\n| Attendees |",
+         {"| Action | Tobias to release 4.2.1 by Friday 6 March. |"}},
+        {"Project Wren \u2013 weekly status\n\nWhat's done\n"
+         "- The new search page went live for all users on Monday.\n"
+         "- Farah's team moved the image store to the new servers with 20 minutes of downtime.\n\n"
+         "What's late\n- The invoice export is a week behind because the bank changed its file format.\n"
+         "- The release of version 3.2 moves from 4 March to 11 March.\n\n"
+         "Risks\n- Omar, who knows the billing code, is on leave from 10 to 21 March.\n\nNext update: 7 March.",
+         "| Section | Point |",
+         {"| What's late | The release of version 3.2 moves from 4 March to 11 March. |", "| Risks |"}},
+    };
+    for (const auto& [text, opening, rows] : laidOut) {
+        const std::string table = result(text, rewrite(text, RewriteType::tables));
+        EXPECT_TRUE(table.starts_with(opening)) << table;
+        for (const std::string& row : rows) EXPECT_NE(table.find(row), std::string::npos) << table;
+        EXPECT_EQ(table.find("|  |"), std::string::npos) << table;
+        EXPECT_EQ(table.find("opened the meeting"), std::string::npos) << table;
+    }
 
     // Long sentences of a report make no table, even when they name a place or a service.
     const std::string report =
