@@ -210,8 +210,17 @@ bool isCommentary(std::u16string_view sentence, bool longText) {
         u"i hope you are well", u"hope you're well", u"hope you are well", u"i hope all is well",
         u"hope all is well", u"i hope you had a", u"hope you had a", u"i hope you're having", u"hope you're having",
         u"i hope you are having"};
+    // The stock offer to answer questions that closes a letter, when it names no one to ask.
+    static constexpr std::u16string_view kStockOffers[] = {
+        u"please do not hesitate to contact", u"please don't hesitate to contact", u"do not hesitate to contact",
+        u"don't hesitate to contact", u"please feel free to contact", u"feel free to contact",
+        u"please feel free to reach out", u"feel free to reach out", u"if you have any questions",
+        u"if you have any further questions", u"should you have any questions", u"should you have any further questions",
+        u"let me know if you have any questions", u"let us know if you have any questions",
+        u"please let me know if you have any questions", u"please let us know if you have any questions"};
     const std::u16string lower = folded(sentence);
     const auto opens = [&](std::u16string_view opening) { return lower.starts_with(opening); };
+    if (std::ranges::any_of(kStockOffers, opens) && !namesOrCounts(sentence, true)) return true;
     const bool asks = lower.find(u'?') != std::u16string::npos || lower.find(u"please") != std::u16string::npos;
     if (asks || std::any_of(lower.begin(), lower.end(), [](char16_t c) { return u_isdigit(c) != 0; })) return false;
     if (std::ranges::any_of(kRestating, opens) || std::ranges::any_of(kWellWishes, opens)) return true;
@@ -268,22 +277,35 @@ bool SaidAlready::restates(std::u16string_view sentence) const {
     // Four content words at least; a short sentence may be a point of its own.
     constexpr std::size_t kFewestWords = 4;
     const std::u16string lower = folded(sentence);
-    if (lower.find(u'?') != std::u16string::npos || lower.find(u"please") != std::u16string::npos) return false;
+    if (!sentence.ends_with(u'.') || lower.find(u"please") != std::u16string::npos) return false;
     const std::vector<std::u16string> words = contentWords(sentence);
     if (words.size() < kFewestWords) return false;
-    std::size_t seen = 0;
-    for (const std::u16string& word : words) {
-        const bool known = words_.contains(word);
-        // A figure not yet given is news.
-        if (!known && u_isdigit(word.front()) != 0) return false;
-        seen += known ? 1 : 0;
+    // Prose, not a line of names or a heading: most content words are written in lower case.
+    std::size_t capitalized = 0;
+    for (std::size_t i = 1; i < sentence.size(); ++i) {
+        capitalized += u_isupper(sentence[i]) != 0 && u_isalpha(sentence[i - 1]) == 0 ? 1 : 0;
     }
-    // Nearly every content word said already.
-    return seen * 5 >= words.size() * 4;
+    if (capitalized * 2 >= words.size()) return false;
+    return std::ranges::any_of(recent_, [&](const std::unordered_set<std::u16string>& said) {
+        std::size_t seen = 0;
+        for (const std::u16string& word : words) {
+            const bool known = said.contains(word);
+            // A figure not given there is news.
+            if (!known && u_isdigit(word.front()) != 0) return false;
+            seen += known ? 1 : 0;
+        }
+        // Nearly every content word said already.
+        return seen * 5 >= words.size() * 4;
+    });
 }
 
 void SaidAlready::add(std::u16string_view sentence) {
-    for (std::u16string& word : contentWords(sentence)) words_.insert(std::move(word));
+    // A restatement follows closely what it restates.
+    constexpr std::size_t kSentencesRemembered = 4;
+    std::unordered_set<std::u16string> words;
+    for (std::u16string& word : contentWords(sentence)) words.insert(std::move(word));
+    recent_.push_back(std::move(words));
+    if (recent_.size() > kSentencesRemembered) recent_.pop_front();
 }
 
 }  // namespace penloom::platform::rephraser::local

@@ -4,6 +4,7 @@
 // only comment on the text.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -21,20 +22,20 @@ bool isHedgeOnly(std::u16string_view sentence);
 
 // Whether `sentence` only comments on the text: it says again what was said
 // ("In other words, ..."), wishes the reader well ("I hope this finds you
-// well."), or, in a long text, quotes someone as an example the facts around
+// well."), offers to answer questions in stock words, or, in a long text, quotes someone as an example the facts around
 // it already make.
 bool isCommentary(std::u16string_view sentence, bool longText);
 
-// The content words of the sentences kept so far, to find a sentence that
-// says nothing new: most of its words were said already, and it names no
-// figure or person that was not.
+// The content words of the last sentences kept, to find a sentence of prose
+// that says nothing new: nearly all its words are in one of them, and it
+// gives no figure that was not given.
 class SaidAlready {
 public:
     bool restates(std::u16string_view sentence) const;
     void add(std::u16string_view sentence);
 
 private:
-    std::unordered_set<std::u16string> words_;
+    std::deque<std::unordered_set<std::u16string>> recent_;
 };
 
 }  // namespace penloom::platform::rephraser::local

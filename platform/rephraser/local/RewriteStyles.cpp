@@ -231,6 +231,14 @@ constexpr PhraseRule kConciseRules[] = {
     {"so far", "so far"}, {"so that", "so that"}, {"so much", "so much"}, {"so many", "so many"},
     {"so ,", "", S}, {"so", "", S}, {"oh and", "", S}, {"oh ,", "", S}, {"well ,", "", S}, {"ok so", "", S},
     {"and", "", S},
+    // A verb of saying or thinking needs no "that" before its clause.
+    {"reported that", "reported", W}, {"mentioned that", "mentioned", W}, {"noted that", "noted", W},
+    {"suggests that", "suggests", W}, {"suggested that", "suggested", W}, {"shows that", "shows", W},
+    {"showed that", "showed", W}, {"told us that", "told us", W}, {"told me that", "told me", W},
+    {"agreed that", "agreed", W},
+    {"decided that", "decided", W}, {"expect that", "expect", W}, {"hope that", "hope", W},
+    {"think that", "think", W}, {"believe that", "believe", W}, {"feel that", "feel", W},
+    {"confirm that", "confirm", W}, {"confirmed that", "confirmed", W}, {"explained that", "explained", W},
     {"i wanted to say that", ""}, {"i want to say that", ""},
     {"i was wondering whether it might be an idea to", "I suggest we"},
     {"i was wondering if it might be an idea to", "I suggest we"},
@@ -418,6 +426,7 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"also ,", "In addition,", S}, {"also", "In addition,", S}, {"but", "However,", S}, {"so ,", "", S},
     {"so", "", S}, {"and", "", S}, {"plus", "In addition,", S},
     {"anyway ,", "", S}, {"oh ,", "", S}, {"well ,", "", S}, {"ok ,", "", S}, {"okay ,", "", S},
+    {"ok so", "", S}, {"okay so", "", S}, {"ok", "", S}, {"okay", "", S},
 
     {"gonna", "going to"}, {"wanna", "want to"}, {"gotta", "have to"}, {"kinda", "somewhat"},
     {"sorta", "somewhat"}, {"yeah", "yes"}, {"yep", "yes"}, {"yup", "yes"}, {"nope", "no"},
@@ -506,8 +515,12 @@ std::span<const PhraseRule> perfectContractions() {
             const std::string& replacement = rules->texts.emplace_back(std::string(full) + " " + std::string(participle));
             rules->rules.push_back({phrase, replacement});
         };
+        // "'s" before most participles is "is" ("that's done", "it's made of wood"); only these make it "has".
+        static constexpr std::string_view kOnlyPerfect[] = {"been", "got", "had", "gone"};
         for (std::string_view participle : kParticiples) {
             for (const auto& [contraction, full] : kHad) add(contraction, full, participle);
+        }
+        for (std::string_view participle : kOnlyPerfect) {
             for (const auto& [contraction, full] : kHas) add(contraction, full, participle);
         }
         return rules;

@@ -622,6 +622,9 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
         // Before a past participle, "'d" is "had" and "'s" is "has".
         {RewriteType::professional, "Arjun said he'd done this for Lyon. It's been a long week and she's gone home.",
          {"would done", "is been", "is gone"}, 1.3, {"he had done", "It has been", "she has gone"}},
+        // ...but "that's done" says how a thing is, and a sentence-opening "ok" is no verdict.
+        {RewriteType::professional, "ok so the quote went out late, but at least that's done.",
+         {"Acceptable", "ok so", "that has done"}, 1.3, {"The quote went out late, but at least that is done."}},
         // Idioms keep their words: "quite a bit" is no hedge, "might as well" no filler.
         {RewriteType::professional,
          "The new route is gonna save quite a bit of time. The driver said we might as well take the bus.",
@@ -637,7 +640,7 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          {"Hi Jonas,\n\nThe weekly spreadsheet takes longer to fill in than it needs to.",
           "I've been spending around three hours on it every Friday, which feels like too much.",
           "Could we pull those figures from the warehouse system automatically?",
-          "Arjun in IT mentioned that he'd done something similar for the Lyon office."}},
+          "Arjun in IT mentioned he'd done something similar for the Lyon office."}},
         {RewriteType::professional, kHedgedMail,
          {"In addition", "And I", "might be wrong", "correct me", "if I am honest", "just a thought", "would done",
           "he'd"},
