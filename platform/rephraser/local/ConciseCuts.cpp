@@ -55,7 +55,8 @@ constexpr std::u16string_view kHedgeOpenings[] = {
     u"i don't know how hard", u"i do not know how hard", u"i'm not sure how difficult",
     u"i'm not sure how hard", u"it could well be that", u"it may well be that", u"i know you've got a lot",
     u"i know you have a lot", u"i know you're busy", u"i know you are busy", u"i realise you're busy",
-    u"i realize you're busy", u"whatever works", u"whatever suits", u"i don't want to create",
+    u"i realize you're busy", u"whatever works", u"whatever suits", u"although i understand if", u"i understand if",
+    u"although i completely understand if", u"i don't want to create",
     u"i do not want to create"};
 
 // Words that make no difference to whether a clause only hedges.
@@ -162,8 +163,9 @@ std::u16string withoutHedgeClauses(std::u16string_view sentence) {
     // "I might be wrong about this, so please correct me if I am, but it seems ..." starts at "it seems".
     for (std::size_t k = 1; k < clauses.size(); ++k) {
         if (!clauses[k].startsWithBut) continue;
+        // "Sorry, I know this is probably a silly question, but": an apology that only leads in goes too.
         if (std::all_of(clauses.begin(), clauses.begin() + static_cast<std::ptrdiff_t>(k),
-                        [](const Clause& c) { return isHedge(c); })) {
+                        [](const Clause& c) { return isHedge(c) || c.plain == u"sorry"; })) {
             from = k;
             clauses[k].text.remove_prefix(4);
         }
@@ -183,7 +185,10 @@ std::u16string withoutHedgeClauses(std::u16string_view sentence) {
             asideBefore = any;
             continue;
         }
-        if (any) out += asideBefore ? u" " : u", ";
+        // "15%, but I might be wrong, so I'd value" keeps the comma before "so".
+        const std::u16string lower = folded(clauses[k].text);
+        const bool linked = std::ranges::any_of(kLinks, [&](std::u16string_view link) { return lower.starts_with(link); });
+        if (any) out += asideBefore && !linked ? u" " : u", ";
         out += clauses[k].text;
         any = true;
         asideBefore = false;

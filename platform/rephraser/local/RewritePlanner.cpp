@@ -79,7 +79,8 @@ bool isPadding(std::u16string_view sentence) {
         u"don't mind me", u"do not mind me", u"a bad time", u"completely understand if", u"totally understand if",
         u"whatever works best", u"fine with me either way", u"sorry for the long", u"sorry again", u"a bother",
         u"bothering you", u"hope this makes sense", u"hope that makes sense", u"don't want to cause",
-        u"do not want to cause", u"no pressure", u"sorry to bother", u"hope i'm not bothering"};
+        u"do not want to cause", u"no pressure", u"sorry to bother", u"hope i'm not bothering",
+        u"thought i'd mention it", u"thought i would mention it", u"in case it's helpful", u"in case it is helpful"};
     static constexpr std::u16string_view kAskings[] = {u"?", u"please", u"let me know", u"let us know", u"could you",
                                                        u"can you", u"would you"};
     if (hasDigit(sentence) || namesSomething(sentence)) return false;

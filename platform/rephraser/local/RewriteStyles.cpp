@@ -413,7 +413,7 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"big thanks", "many thanks"}, {"guys", "Everyone,", S}, {"heyy", "Hello", S}, {"heya", "Hello", S},
     {"hey all", "Hello everyone", S}, {"hi all", "Hello everyone", S}, {"gonna be", "It is going to be", S},
     {"at like", "at about"}, {"for like", "for about"}, {"like seriously", ""}, {"killer", "excellent"},
-    {"pumped", "excited"}, {"stoked", "delighted"}, {"thrilled", "delighted"}, {"a ton of", "a great deal of"},
+{"pumped", "excited"}, {"pretty", "quite"}, {"stoked", "delighted"}, {"thrilled", "delighted"}, {"a ton of", "a great deal of"},
     {"heaps of", "many"}, {"nah", "no"}, {"dude", ""}, {"annoying", "inconvenient"},
     {"freaked out", "concerned"}, {"screwed up", "made an error with"}, {"kids", "children"},
     {"thanks so much", "thank you very much"}, {"thanks everyone", "thank you all"},
@@ -678,6 +678,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
                    text.end());
     }
     if (style == SentenceStyle::professional) {
+        if (std::optional<std::u16string> asked = askedDirectly(text)) text = *std::move(asked);
         // One calm full stop for any run of exclamation marks, and no emoji;
         // a sentence that ended in one ends with a full stop.
         bool endedInEmoji = false;
