@@ -205,9 +205,9 @@ bool isHedgeOnly(std::u16string_view sentence) {
 }
 
 bool isCommentary(std::u16string_view sentence, bool longText) {
+    // ("As I mentioned, X" is X with an aside: its aside goes, not the sentence.)
     static constexpr std::u16string_view kRestating[] = {u"in other words", u"to put it another way",
-                                                         u"put another way", u"that is to say", u"to put it simply",
-                                                         u"as i said", u"like i said", u"as i mentioned"};
+                                                         u"put another way", u"that is to say", u"to put it simply"};
     static constexpr std::u16string_view kWellWishes[] = {
         u"i hope this finds you", u"hope this finds you", u"i hope this email finds you",
         u"i hope this message finds you", u"i trust this finds you", u"i hope you're doing well",

@@ -650,6 +650,11 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          {"The team had a lot of extra work", "In other words", "One agent told us", "a hundred times"}, 0.8,
          {"Support review, Q3\n\n", "18,240 tickets", "4 August", "The launch created a lot of extra work",
           "Dmitri Volkov", "1 November", "64,000 pounds", "cheapest way"}},
+        // A sentence that opens by pointing back keeps its fact.
+        {RewriteType::concise, "As I mentioned last week, the card form was the biggest risk for the release. It "
+         "actually works really well now.",
+         {"As I mentioned", "actually"}, 0.8,
+         {"The card form was the biggest risk for the release. It works well now."}},
         // Shouting, an emoji between two clauses, praise and thanks said formally.
         {RewriteType::professional,
          "hey Dominika!! the client totally loved the mockups, and they want the app in Norwegian AND English now, "
