@@ -178,25 +178,42 @@ std::optional<std::size_t> requestOpening(std::u16string_view text, std::u16stri
 
 std::optional<std::u16string> askedDirectly(std::u16string_view sentence) {
     struct Asking {
-        std::u16string_view opening;
+        std::u16string_view asking;
         std::u16string_view question;
     };
+    // Any roundabout opening ("I was wondering", "I wanted to ask") with any
+    // link ("whether", "if") before what is asked.
+    static constexpr std::u16string_view kOpenings[] = {u"i was wondering ", u"i was just wondering ", u"i wondered ",
+                                                        u"i wonder ", u"i wanted to ask ", u"i would like to ask ",
+                                                        u"i'd like to ask ", u"i just wanted to ask "};
+    static constexpr std::u16string_view kLinks[] = {u"whether ", u"if "};
     static constexpr Asking kAskings[] = {
-        {u"i wanted to ask whether you could ", u"Could you "}, {u"i wanted to ask if you could ", u"Could you "},
-        {u"i would like to ask whether you could ", u"Could you "}, {u"i would like to ask if you could ", u"Could you "},
-        {u"i was wondering whether you could ", u"Could you "}, {u"i was wondering if you could ", u"Could you "},
-        {u"i was wondering whether it would be possible for us to ", u"Could we "},
-        {u"i was wondering if it would be possible for us to ", u"Could we "},
-        {u"i was wondering whether it would be feasible for us to ", u"Could we "},
-        {u"i was wondering if it would be feasible for us to ", u"Could we "},
-        {u"i was wondering whether it would be possible to ", u"Could we "},
-        {u"i was wondering if it would be possible to ", u"Could we "},
-        {u"i was wondering whether we could ", u"Could we "}, {u"i was wondering if we could ", u"Could we "}};
-    for (const Asking& asking : kAskings) {
-        if (const std::optional<std::size_t> length = requestOpening(sentence, asking.opening)) {
-            std::u16string asked = std::u16string(asking.question) + std::u16string(sentence.substr(*length));
-            asked.back() = u'?';
-            return asked;
+        {u"you could ", u"Could you "}, {u"you might ", u"Could you "}, {u"you would ", u"Would you "},
+        {u"you'd ", u"Would you "}, {u"we could ", u"Could we "}, {u"we might ", u"Could we "},
+        {u"it would be possible for you to ", u"Could you "}, {u"it might be possible for you to ", u"Could you "},
+        {u"it would be possible for us to ", u"Could we "}, {u"it might be possible for us to ", u"Could we "},
+        {u"it would be feasible for us to ", u"Could we "}, {u"it would be feasible to ", u"Could we "},
+        {u"it would be possible to ", u"Could we "}, {u"it might be possible to ", u"Could we "},
+        {u"it's possible to ", u"Could we "}, {u"it is possible to ", u"Could we "}};
+    // One sentence, a statement or already a question.
+    if (sentence.empty() || (sentence.back() != u'.' && sentence.back() != u'?') ||
+        sentence.substr(0, sentence.size() - 1).find_first_of(u".!?") != std::u16string_view::npos) {
+        return std::nullopt;
+    }
+    const std::u16string lower = folded(sentence);
+    for (const std::u16string_view opening : kOpenings) {
+        if (!lower.starts_with(opening)) continue;
+        for (const std::u16string_view link : kLinks) {
+            if (lower.compare(opening.size(), link.size(), link) != 0) continue;
+            const std::size_t at = opening.size() + link.size();
+            for (const Asking& asking : kAskings) {
+                if (lower.compare(at, asking.asking.size(), asking.asking) != 0) continue;
+                const std::size_t rest = at + asking.asking.size();
+                if (rest + 1 >= sentence.size()) return std::nullopt;
+                std::u16string asked = std::u16string(asking.question) + std::u16string(sentence.substr(rest));
+                asked.back() = u'?';
+                return asked;
+            }
         }
     }
     return std::nullopt;

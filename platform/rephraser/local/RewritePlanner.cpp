@@ -9,6 +9,7 @@
 
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/RephraserError.h"
+#include "platform/rephraser/local/ConciseCuts.h"
 #include "platform/rephraser/local/InstructionReading.h"
 #include "platform/rephraser/local/KeySentences.h"
 #include "platform/rephraser/local/ListSubset.h"
@@ -78,7 +79,8 @@ bool isPadding(std::u16string_view sentence) {
         u"don't mind me", u"do not mind me", u"a bad time", u"completely understand if", u"totally understand if",
         u"whatever works best", u"fine with me either way", u"sorry for the long", u"sorry again", u"a bother",
         u"bothering you", u"hope this makes sense", u"hope that makes sense", u"don't want to cause",
-        u"do not want to cause", u"no pressure", u"sorry to bother", u"hope i'm not bothering"};
+        u"do not want to cause", u"no pressure", u"sorry to bother", u"hope i'm not bothering",
+        u"thought i'd mention it", u"thought i would mention it", u"in case it's helpful", u"in case it is helpful"};
     static constexpr std::u16string_view kAskings[] = {u"?", u"please", u"let me know", u"let us know", u"could you",
                                                        u"can you", u"would you"};
     if (hasDigit(sentence) || namesSomething(sentence)) return false;
@@ -185,6 +187,44 @@ void RewritePlanner::addSignOff(const std::vector<Segment>& parts, std::vector<R
     last.insert(end, std::u16string(lineEnd) + std::u16string(lineEnd) + u"Best regards,");
 }
 
+// A stiff message (a formal greeting on a line of its own) made warmer: a
+// friendly word after the greeting unless it wishes the reader well already,
+// and thanks before the sign-off when it asks for something and thanks no one.
+void RewritePlanner::warmMessage(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces,
+                                 bool typographic) {
+    std::vector<std::size_t> spoken;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (parts[k].words > 0 && !pieces[k].text.empty()) spoken.push_back(k);
+    }
+    // Only a message that opened stiffly: one that says "Hi" is friendly already.
+    static constexpr std::u16string_view kStiffGreetings[] = {u"dear", u"hello", u"good morning", u"good afternoon",
+                                                              u"good evening", u"greetings", u"to whom"};
+    // A note of a sentence or two needs no more words.
+    constexpr std::size_t kFewestSentences = 2;
+    constexpr std::size_t kWordsOfASentence = 4;
+    const auto sentences = std::count_if(spoken.begin(), spoken.end(),
+                                         [&](std::size_t k) { return parts[k].words >= kWordsOfASentence; });
+    if (static_cast<std::size_t>(sentences) < kFewestSentences || !hasLineBreak(pieces[spoken[0]].text) ||
+        std::ranges::none_of(kStiffGreetings, [&](std::u16string_view greeting) {
+            return folded(parts[spoken[0]].corrected).starts_with(greeting);
+        })) {
+        return;
+    }
+    const auto says = [&](std::u16string_view phrase) {
+        return std::ranges::any_of(spoken, [&](std::size_t k) { return folded(pieces[k].text).find(phrase) != std::u16string::npos; });
+    };
+    const std::u16string apostrophe = typographic ? u"\u2019" : u"'";
+    if (folded(parts[spoken[1]].corrected).find(u"hope") == std::u16string::npos) {
+        pieces[spoken[1]].text.insert(0, u"Hope you" + apostrophe + u"re well! ");
+    }
+    // The sign-off is one of the last three lines (a name and a role may follow it).
+    const auto signOff = std::find_if(spoken.rbegin(), spoken.rbegin() + std::min<std::ptrdiff_t>(3, spoken.size() - 2),
+                                      [&](std::size_t k) { return isSignOff(parts[k].corrected); });
+    if (signOff == spoken.rbegin() + std::min<std::ptrdiff_t>(3, spoken.size() - 2) || says(u"thank")) return;
+    if (!says(u"?") && !says(u"please")) return;
+    pieces[*signOff].text.insert(0, u"Thanks so much!\n\n");
+}
+
 RewritePlanner::RewritePlanner(SpellChecker& checker, std::size_t maximumWords)
     : reviewer_(checker, 0, SpellingFixes::closest), maximumWords_(maximumWords) {}
 
@@ -275,6 +315,19 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         // The blank lines after a paragraph that went go with it.
         bool lineKept = false;
         bool paragraphGone = false;
+        // A concise text leaves out what only hedges, comments or says again what it said.
+        constexpr std::size_t kWordsOfALongText = 150;
+        std::size_t words = 0;
+        for (const Segment& segment : parts) words += segment.words;
+        SaidAlready said;
+        const auto cutByConcise = [&](const Segment& segment) {
+            if (style != SentenceStyle::concise) return false;
+            const bool cut = isDroppedByConcise(segment.corrected, segment.words) || isHedgeOnly(segment.corrected) ||
+                             isCommentary(segment.corrected, words >= kWordsOfALongText) ||
+                             said.restates(segment.corrected);
+            if (!cut) said.add(segment.corrected);
+            return cut;
+        };
         for (const Segment& segment : parts) {
             RewritePiece piece{{}, {segment.begin, segment.end - segment.begin}};
             const bool endsLine = hasLineBreak(gapAfter(segment)) || &segment == &parts.back();
@@ -285,7 +338,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 piece.text += gapAfter(segment);
             } else if (segment.words == 0) {
                 if (!paragraphGone) piece.text = std::u16string(text.substr(segment.begin, segment.end - segment.begin));
-            } else if ((style == SentenceStyle::concise && isDroppedByConcise(segment.corrected, segment.words)) ||
+            } else if (cutByConcise(segment) ||
                        aboutRemovedTopic(segment)) {
                 // A sentence on a line of its own goes with its line; one that
                 // ends a line leaves the line break, and takes the space before it.
@@ -312,6 +365,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (endsLine) lineKept = false;
             pieces.push_back(std::move(piece));
         }
+        if (style == SentenceStyle::friendly && !keepsWording) warmMessage(parts, pieces, typographic);
         if (reading.addsGreeting) addGreeting(parts, pieces);
         if (reading.addsSignOff) addSignOff(parts, pieces, text.substr(request.range.location, request.range.length));
         if (const std::optional<std::string> why = unchangedReason(*style); why && !keepsWording) {

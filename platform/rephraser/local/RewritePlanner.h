@@ -59,6 +59,7 @@ private:
     std::vector<Segment> segments(const RewriteRequest& request, std::optional<SentenceStyle> style);
 
     static void addGreeting(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces);
+    static void warmMessage(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces, bool typographic);
     static void addSignOff(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces,
                            std::u16string_view text);
 

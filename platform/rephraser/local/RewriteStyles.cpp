@@ -15,7 +15,9 @@
 #include <unicode/utf16.h>
 
 #include "platform/rephraser/local/ClauseEdits.h"
+#include "platform/rephraser/local/ConciseCuts.h"
 #include "platform/rephraser/local/PhraseRewriter.h"
+#include "platform/rephraser/local/RegisterEdits.h"
 #include "platform/rephraser/local/TextCase.h"
 
 namespace penloom::platform::rephraser::local {
@@ -71,7 +73,13 @@ constexpr PhraseRule kContractionsInFull[] = {
     {"we'd", "we would"}, {"you'd", "you would"}, {"they'd", "they would"}, {"he'd", "he would"},
     {"she'd", "she would"}, {"it'll", "it will"}, {"that'll", "that will"}, {"there'll", "there will"},
     {"he's", "he is"}, {"she's", "she is"}, {"here's", "here is"}, {"who's", "who is"}, {"where's", "where is"},
-    {"how's", "how is"}, {"mustn't", "must not"}, {"needn't", "need not"},
+    {"how's", "how is"}, {"mustn't", "must not"}, {"needn't", "need not"}, {"it'd", "it would"},
+    {"that'd", "that would"}, {"there'd", "there would"}, {"who'd", "who would"}, {"he'll", "he will"},
+    {"she'll", "she will"}, {"who'll", "who will"}, {"could've", "could have"}, {"would've", "would have"},
+    {"should've", "should have"}, {"might've", "might have"}, {"must've", "must have"}, {"ain't", "is not"},
+    {"shan't", "shall not"}, {"mightn't", "might not"}, {"there're", "there are"}, {"what're", "what are"},
+    {"y'all", "you all"}, {"when's", "when is"}, {"why's", "why is"},
+    {"if its", "if it is"}, {"its a", "it is a"}, {"its been", "it has been"},
 
     {"thats", "that is"}, {"dont", "do not"}, {"doesnt", "does not"}, {"didnt", "did not"}, {"isnt", "is not"},
     {"arent", "are not"}, {"wasnt", "was not"}, {"werent", "were not"}, {"havent", "have not"},
@@ -104,6 +112,13 @@ constexpr PhraseRule kConciseHedges[] = {
     {"completely finished", "finished"}, {"fully complete", "complete"}, {"quickly touch base", "touch base"},
     {"aware of the fact that", "aware that"}, {"each and every one of you", "all of you"}, {"each and every", "every"},
     {"a little bit", "a little"}, {"absolutely", ""}, {"quickly reach out", "reach out"},
+    {"a bit of", "a bit of"}, {"a little much", "too much"}, {"a bit much", "too much"}, {"a bit", ""},
+    {"a little bit much", "too much"}, {"pretty much", "almost"}, {"pretty", ""}, {"super", ""},
+    {"obviously", ""}, {"certainly", ""}, {"incredibly", ""}, {"fairly", ""}, {"somewhat", ""},
+    {"respectfully", ""}, {"at some point", ""}, {"for a little while now", ""}, {"for a while now", "for a while"},
+    {"it seems to me that", ""}, {"it seems to me like", ""}, {"quick look at", "look at"},
+    {"a quick look", "a look"}, {"when you get a moment", ""}, {"when you have a moment", ""},
+    {"if you have a moment", ""}, {"if you get a chance", ""}, {"if you have a chance", ""},
 };
 
 // Doubt piled on a request says nothing the request does not: concise and
@@ -125,7 +140,7 @@ constexpr PhraseRule kAsides[] = {
     {"really , really", ""}, {"really really", ""}, {"very , very", ""}, {"very very", ""}, {"so , so", "so"},
     {"and no idea why , but", "and"}, {"no idea why ,", ""}, {", no idea why", ""}, {"no idea why", ""},
     {"to be honest", ""}, {"tbh", ""}, {"lol", ""}, {"lmao", ""}, {"haha", ""}, {"hahaha", ""}, {"hehe", ""},
-    {"omg", ""}, {"as it always does", ""}, {"as always", ""}, {"or something", ""}, {"or whatever", ""},
+    {"omg", ""}, {"anyway", ""}, {"as it always does", ""}, {"as always", ""}, {"or something", ""}, {"or whatever", ""},
     {"and stuff", ""}, {"like seriously", ""}, {"in all honesty", ""}, {"btw", ""},
 };
 
@@ -201,6 +216,8 @@ constexpr PhraseRule kOpenerRules[] = {
     {"in my personal opinion ,", ""}, {"in my opinion ,", ""}, {"in my personal opinion", ""}, {"in my opinion", ""},
     {"it is important to note that", ""}, {"it should be noted that", ""}, {"it goes without saying that", ""},
     {"needless to say ,", ""}, {"needless to say", ""}, {"please be advised that", ""}, {"please be aware that", ""},
+    {"please be informed that", ""}, {"we hereby inform you that", ""}, {"we wish to inform you that", ""},
+    {"this is to inform you that", ""}, {"we would like to inform you that", ""}, {"hereby", ""},
     {"please also be aware that", "also,"}, {"please note that", ""}, {"please also note that", "also,"},
     {"go ahead and", ""}, {"i just wanted to reach out to you to let you know that", ""},
     {"i just wanted to reach out and say that", ""}, {"i wanted to reach out and say that", ""},
@@ -213,6 +230,15 @@ constexpr PhraseRule kOpenerRules[] = {
 constexpr PhraseRule kConciseRules[] = {
     {"so far", "so far"}, {"so that", "so that"}, {"so much", "so much"}, {"so many", "so many"},
     {"so ,", "", S}, {"so", "", S}, {"oh and", "", S}, {"oh ,", "", S}, {"well ,", "", S}, {"ok so", "", S},
+    {"and", "", S},
+    // A verb of saying or thinking needs no "that" before its clause.
+    {"reported that", "reported", W}, {"mentioned that", "mentioned", W}, {"noted that", "noted", W},
+    {"suggests that", "suggests", W}, {"suggested that", "suggested", W}, {"shows that", "shows", W},
+    {"showed that", "showed", W}, {"told us that", "told us", W}, {"told me that", "told me", W},
+    {"agreed that", "agreed", W},
+    {"decided that", "decided", W}, {"expect that", "expect", W}, {"hope that", "hope", W},
+    {"think that", "think", W}, {"believe that", "believe", W}, {"feel that", "feel", W},
+    {"confirm that", "confirm", W}, {"confirmed that", "confirmed", W}, {"explained that", "explained", W},
     {"i wanted to say that", ""}, {"i want to say that", ""},
     {"i was wondering whether it might be an idea to", "I suggest we"},
     {"i was wondering if it might be an idea to", "I suggest we"},
@@ -234,6 +260,12 @@ constexpr PhraseRule kConciseRules[] = {
     {"and again please ignore this if it's not relevant ,", ""},
     {"i was thinking that it might be nice if we could", "could we"}, {"it might be nice if we could", "could we"},
     {"at some point before", "before"}, {"at some point during", "during"},
+    {"i think so", "i think so"}, {"i think that", "", S}, {"i think", "", S}, {"i believe that", "", S},
+    {"i believe", "", S}, {"i guess", "", S}, {"i feel like", "", S}, {"i feel that", "", S},
+    {"i have a feeling that", "", S}, {"but i think", "but"}, {"and i think", "and"}, {"so i think", "so"},
+    {"the reason for this is due to the fact that", "this is because"},
+    {"would it be possible for you to", "could you"}, {"would it be possible for us to", "could we"},
+    {"would it be possible to", "could we"}, {"is it possible for you to", "can you"},
     {"i think that we", "we"}, {"i think that you", "you"}, {"i think that they", "they"},
     {"i think that the", "the"}, {"i think we", "we"}, {"i think you", "you"}, {"i think the", "the"},
     {"i believe that we", "we"}, {"i believe we", "we"}, {"i feel that we", "we"},
@@ -345,8 +377,8 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"we have never", "we've never"}, {"we have added", "we've added"}, {"we have updated", "we've updated"},
     {"we have booked", "we've booked"}, {"we have decided", "we've decided"}, {"we have received", "we've got"},
 
-    {"obtain", "get"}, {"numerous", "lots of"}, {"inform you", "let you know"}, {"communicated", "shared"},
-    {"additional", "extra"}, {"receive", "get"}, {"received", "got"}, {"participants", "people"},
+    {"we acknowledge receipt of", "we've received"}, {"acknowledge receipt of", "have received"},
+    {"numerous", "lots of"}, {"inform you", "let you know"}, {"communicated", "shared"}, {"receive", "get"}, {"received", "got"}, {"participants", "people"},
     {"individuals", "people"},
 };
 
@@ -357,7 +389,14 @@ constexpr PhraseRule kPlainWords[] = {
     {"approximately", "about"}, {"subsequently", "later"}, {"numerous", "many"}, {"require", "need"},
     {"requires", "needs"}, {"assist", "help"}, {"assistance", "help"}, {"purchase", "buy"}, {"inquire", "ask"},
     {"endeavor", "try"}, {"endeavour", "try"}, {"terminate", "end"}, {"demonstrate", "show"},
-    {"ascertain", "find out"},
+    {"ascertain", "find out"}, {"should you need", "if you need"}, {"should you require", "if you need"},
+    {"should you have", "if you have"}, {"should you wish", "if you want"}, {"to facilitate", "for"},
+    {"facilitate", "help with"}, {"are advised to", "should"}, {"is advised to", "should"},
+    {"further information", "more information"}, {"further assistance", "more help"}, {"shall be", "will be"},
+    {"shall remain", "will stay"},
+    {"in accordance with", "in line with"}, {"notify you", "let you know"}, {"notify us", "let us know"},
+    {"verify", "check"}, {"indicate", "show"}, {"indicates", "shows"}, {"additional", "extra"},
+    {"obtain", "get"}, {"at present", "now"}, {"aforementioned", "this"},
 };
 
 constexpr PhraseRule kProfessionalRules[] = {
@@ -368,6 +407,15 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"best ,", "Best regards,", S}, {"talk soon", "I look forward to hearing from you", S},
     {"thanks", "Thank you", S}, {"thx", "Thank you", S}, {"sorry for", "I apologize for", S},
     {"sorry about", "I apologize for", S}, {"thanks a lot", "thank you very much"},
+    {"thanks a million", "thank you very much"}, {"fyi", "For your information,", S},
+    {"a little bit much", "too much"}, {"a bit much", "too much"}, {"a little much", "too much"}, {"thanks a bunch", "thank you very much"},
+    {"thanks a ton", "thank you very much"}, {"massive thanks", "many thanks"}, {"huge thanks", "many thanks"},
+    {"big thanks", "many thanks"}, {"guys", "Everyone,", S}, {"heyy", "Hello", S}, {"heya", "Hello", S},
+    {"hey all", "Hello everyone", S}, {"hi all", "Hello everyone", S}, {"gonna be", "It is going to be", S},
+    {"at like", "at about"}, {"for like", "for about"}, {"like seriously", ""}, {"killer", "excellent"},
+{"pumped", "excited"}, {"pretty", "quite"}, {"stoked", "delighted"}, {"thrilled", "delighted"}, {"a ton of", "a great deal of"},
+    {"heaps of", "many"}, {"nah", "no"}, {"dude", ""}, {"annoying", "inconvenient"},
+    {"freaked out", "concerned"}, {"screwed up", "made an error with"}, {"kids", "children"},
     {"thanks so much", "thank you very much"}, {"thanks everyone", "thank you all"},
     {"thanks all", "thank you all"}, {"thanks for", "thank you for"}, {"thanks again", "thank you again"},
     {"see you next week", "I look forward to seeing you next week"}, {"see you soon", "I look forward to seeing you soon"},
@@ -376,8 +424,9 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"hope you're doing well", "I hope you are well", S}, {"quick questions", "I have a few questions", S},
     {"quick question", "I have a question", S}, {"quick update", "A brief update", S},
     {"also ,", "In addition,", S}, {"also", "In addition,", S}, {"but", "However,", S}, {"so ,", "", S},
-    {"so", "", S}, {"and", "In addition,", S}, {"plus", "In addition,", S},
+    {"so", "", S}, {"and", "", S}, {"plus", "In addition,", S},
     {"anyway ,", "", S}, {"oh ,", "", S}, {"well ,", "", S}, {"ok ,", "", S}, {"okay ,", "", S},
+    {"ok so", "", S}, {"okay so", "", S}, {"ok", "", S}, {"okay", "", S},
 
     {"gonna", "going to"}, {"wanna", "want to"}, {"gotta", "have to"}, {"kinda", "somewhat"},
     {"sorta", "somewhat"}, {"yeah", "yes"}, {"yep", "yes"}, {"yup", "yes"}, {"nope", "no"},
@@ -424,7 +473,7 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"hate", "strongly dislike"}, {"hates", "strongly dislikes"}, {"hated", "strongly disliked"},
     {"bugging", "chasing"}, {"buy us some time", "gain us some time"}, {"buy some time", "gain some time"},
     {"someone remind me to", "please remind me to"}, {"chase that", "follow up on it"}, {"chase it", "follow up on it"},
-    {"messed up", "made an error with"}, {"super", "very"}, {"weird", "unusual"}, {"crazy", "unusual"},
+    {"messed up", "made an error with"}, {"super", "very"}, {"weird", "unusual"}, {"crazy", "demanding"},
     {"a disaster", "very difficult"}, {"sorted", "resolved"}, {"sort it out", "resolve it"},
     {"grab", "get"}, {", which is nuts", ""}, {"nuts", "unreasonable"}, {"text me", "send me a message"}, {"ping me", "contact me"}, {"ok", "acceptable"}, {"okay", "acceptable"},
     {"hope that's ok", "I hope that is acceptable"}, {"hope that is ok", "I hope that is acceptable"},
@@ -466,8 +515,12 @@ std::span<const PhraseRule> perfectContractions() {
             const std::string& replacement = rules->texts.emplace_back(std::string(full) + " " + std::string(participle));
             rules->rules.push_back({phrase, replacement});
         };
+        // "'s" before most participles is "is" ("that's done", "it's made of wood"); only these make it "has".
+        static constexpr std::string_view kOnlyPerfect[] = {"been", "got", "had", "gone"};
         for (std::string_view participle : kParticiples) {
             for (const auto& [contraction, full] : kHad) add(contraction, full, participle);
+        }
+        for (std::string_view participle : kOnlyPerfect) {
             for (const auto& [contraction, full] : kHas) add(contraction, full, participle);
         }
         return rules;
@@ -509,12 +562,6 @@ const PhraseRewriter* hedgeRewriterFor(SentenceStyle style) {
     case SentenceStyle::professional: return professional;
     default: return nullptr;
     }
-}
-
-// A pictograph or a piece that joins or styles one (a skin tone, a variation selector).
-bool isEmojiPart(UChar32 c) {
-    return (c > 0xFF && u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC)) || c == 0x200D || c == 0xFE0F ||
-           (c >= 0x1F3FB && c <= 0x1F3FF);
 }
 
 bool endsInLaughter(std::u16string_view sentence) {
@@ -609,8 +656,14 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         pronounRewriter().apply(withYourAndYoureMended(sentence, segmenter), segmenter, typographicApostrophes);
     const bool plainSpoken = style == SentenceStyle::concise || style == SentenceStyle::professional;
     if (plainSpoken) plain = withoutRestatedAsides(plain, segmenter);
+    if (plainSpoken) plain = withoutHedgeClauses(plain);
+    if (style == SentenceStyle::professional) {
+        plain = withLovedSaidFormally(withoutShouting(withEmojiAsSentenceEnds(plain)));
+    }
     if (const PhraseRewriter* hedges = hedgeRewriterFor(style)) {
         plain = tidySpacing(hedges->apply(plain, segmenter, typographicApostrophes));
+        // A hedge taken out can close up another ("it sort of seems to me that").
+        if (style == SentenceStyle::concise) plain = tidySpacing(hedges->apply(plain, segmenter, typographicApostrophes));
     }
     std::u16string text = tidySpacing(rewriterFor(style).apply(plain, segmenter, typographicApostrophes));
     if (plainSpoken) text = withoutVagueThing(text, segmenter);
@@ -625,6 +678,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
                    text.end());
     }
     if (style == SentenceStyle::professional) {
+        if (std::optional<std::u16string> asked = askedDirectly(text)) text = *std::move(asked);
         // One calm full stop for any run of exclamation marks, and no emoji;
         // a sentence that ended in one ends with a full stop.
         bool endedInEmoji = false;
@@ -642,14 +696,20 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
             if (c != u'!') calm.append(text, start, at - start);
             else if (calm.empty() || (calm.back() != u'.' && calm.back() != u'?')) calm.push_back(u'.');
         }
+        // One question mark says as much as several.
+        calm.erase(std::unique(calm.begin(), calm.end(), [](char16_t a, char16_t b) { return a == u'?' && b == u'?'; }),
+                   calm.end());
         text = tidySpacing(calm);
         // A sentence that ended in laughter ("Anna says hi lol") ends with a full stop.
         if ((endedInEmoji || endsInLaughter(sentence)) && !text.empty() && u_isalnum(text.back()) != 0) {
             text.push_back(u'.');
         }
     }
-    if (style == SentenceStyle::friendly) text = askedKindly(std::move(text), segmenter);
+    if (style == SentenceStyle::friendly) {
+        text = askedKindly(withPerfectContracted(text, typographicApostrophes), segmenter);
+    }
     text = capitalizeStart(std::move(text), segmenter);
+    if (style == SentenceStyle::professional) text = withSentencesCapitalized(text);
     // A sentence of a few words or more ends with a full stop; shorter lines
     // are greetings, sign-offs or headings.
     if (style == SentenceStyle::tidy && !text.empty() && (u_isalnum(text.back()) != 0) &&

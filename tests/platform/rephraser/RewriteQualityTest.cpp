@@ -101,6 +101,42 @@ const std::string kHikeStory =
     "every ten minutes. We reached the hut at about 11. It was honestly the best view I have ever seen in my whole "
     "life. On the way down it started raining, as it always does, and we got back at 4:30.";
 
+// A mail whose every request and fact hides among hedges.
+const std::string kHedgedMail =
+    "Hi Jonas,\n\n"
+    "And I might be wrong about this, so please correct me if I am, but it sort of seems to me that the weekly "
+    "spreadsheet takes longer to fill in than it needs to. I don't want to overstate it, and it's probably just me, "
+    "but I think I've been spending around three hours on it every Friday, which, if I'm honest, feels like a bit "
+    "much. I was wondering, and this is just a thought, whether it might be at all possible, at some point, if you "
+    "thought it made sense, to pull those figures from the warehouse system automatically? I don't really know how "
+    "difficult that would be, and I'm definitely not an expert, so it could well be that it's much more "
+    "complicated than I'm imagining. Arjun in IT mentioned, I think, that he'd done something similar for the Lyon "
+    "office.\n\n"
+    "Best wishes,\nMireille";
+
+// A report that says some things twice, comments on itself and quotes an example.
+const std::string kRepeatingReport =
+    "Support review, Q3\n\n"
+    "In Q3 the support team handled 18,240 tickets, 12% more than in Q2. The increase was mainly due to the launch "
+    "of the new billing portal on 4 August. The launch created a lot of extra work for the team. The team had a lot "
+    "of extra work because of the launch. In other words, the portal was the main reason for the higher volume.\n\n"
+    "The average first response time was 3 hours 40 minutes, against a target of 3 hours. One agent told us: "
+    "\"Some days it felt like we were answering the same question about invoices a hundred times.\" By September "
+    "the average was back down to 3 hours 5 minutes, and satisfaction stayed at 4.3 out of 5. We recommend adding "
+    "two agents to the billing queue from 1 November, at a cost of about 64,000 pounds a year, and Dmitri Volkov "
+    "will write ten new help articles on the billing portal by the end of October. Customers who use the help "
+    "articles open fewer tickets, and the articles cost little to keep up to date, so they are the cheapest way we "
+    "have to bring the number of tickets down over the next year.";
+
+// A letter in stiff official wording.
+const std::string kStiffLetter =
+    "Dear Mr. Haddad,\n\n"
+    "We hereby inform you that your request for an extension of the lease at Unit 7, Brookfield Trading Estate, "
+    "has been approved. The extended term will commence on 1 July. You are required to sign and return the "
+    "enclosed agreement prior to 15 June. We have received your deposit of 2,150 pounds. Should you require any "
+    "assistance regarding the agreement, please contact our office on 0161 555 0192.\n\n"
+    "Yours sincerely,\nEleanor Whitcombe";
+
 // A mail whose first and last paragraphs only smooth the way.
 const std::string kPaddedMail =
     "Hi Marcus,\n\n"
@@ -625,6 +661,9 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
         // Before a past participle, "'d" is "had" and "'s" is "has".
         {RewriteType::professional, "Arjun said he'd done this for Lyon. It's been a long week and she's gone home.",
          {"would done", "is been", "is gone"}, 1.3, {"he had done", "It has been", "she has gone"}},
+        // ...but "that's done" says how a thing is, and a sentence-opening "ok" is no verdict.
+        {RewriteType::professional, "ok so the quote went out late, but at least that's done.",
+         {"Acceptable", "ok so", "that has done"}, 1.3, {"The quote went out late, but at least that is done."}},
         // Idioms keep their words: "quite a bit" is no hedge, "might as well" no filler.
         {RewriteType::professional,
          "The new route is gonna save quite a bit of time. The driver said we might as well take the bus.",
@@ -632,6 +671,47 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
         {RewriteType::concise,
          "I really think the new route saves quite a bit of time. The driver said we might as well take the bus.",
          {"saves a bit", "might take", "really"}, 1.0, {"quite a bit", "might as well take the bus"}},
+        // Hedging clauses go wherever they stand, and a roundabout request is asked directly.
+        {RewriteType::concise, kHedgedMail,
+         {"And I", "might be wrong", "correct me", "seems to me", "overstate", "just me", "I think", "if I'm honest",
+          "just a thought", "at all", "at some point", "made sense", "not an expert", "could well be"},
+         0.55,
+         {"Hi Jonas,\n\nThe weekly spreadsheet takes longer to fill in than it needs to.",
+          "I've been spending around three hours on it every Friday, which feels like too much.",
+          "Could we pull those figures from the warehouse system automatically?",
+          "Arjun in IT mentioned he'd done something similar for the Lyon office."}},
+        {RewriteType::professional, kHedgedMail,
+         {"In addition", "And I", "might be wrong", "correct me", "if I am honest", "just a thought", "would done",
+          "he'd"},
+         1.0, {"Hello Jonas,", "he had done something similar"}},
+        // A report keeps its facts and loses what it says twice or only comments on.
+        {RewriteType::concise, kRepeatingReport,
+         {"The team had a lot of extra work", "In other words", "One agent told us", "a hundred times"}, 0.8,
+         {"Support review, Q3\n\n", "18,240 tickets", "4 August", "The launch created a lot of extra work",
+          "Dmitri Volkov", "1 November", "64,000 pounds", "cheapest way"}},
+        // A sentence that opens by pointing back keeps its fact.
+        {RewriteType::concise, "As I mentioned last week, the card form was the biggest risk for the release. It "
+         "actually works really well now.",
+         {"As I mentioned", "actually"}, 0.8,
+         {"The card form was the biggest risk for the release. It works well now."}},
+        // Shouting, an emoji between two clauses, praise and thanks said formally.
+        {RewriteType::professional,
+         "hey Dominika!! the client totally loved the mockups, and they want the app in Norwegian AND English now, "
+         "which nobody mentioned before \U0001F643 anyway I said we'd tell them what it'd cost?? Thanks a million!",
+         {"AND", "\U0001F643", "anyway", "loved", "it'd", "we'd", "??", "a million", "!"}, 1.3,
+         {"Hello Dominika", "The client was very pleased with the mockups", "Norwegian and English",
+          "nobody mentioned before. I said we would tell them what it would cost?", "Thank you very much."}},
+        {RewriteType::professional, "They loved the green colour, but we would have loved to see more blue.",
+         {"They loved"}, 1.3, {"They were very pleased with the green colour", "would have loved to see"}},
+        // A stiff letter reads warmly: a greeting and a wish, plain words, contractions, thanks for what it asks.
+        {RewriteType::friendly, kStiffLetter,
+         {"Dear", "hereby", "commence", "required", "prior to", "Should you", "require", "assistance", "regarding",
+          "Yours sincerely"},
+         1.1,
+         {"Hi Mr. Haddad,\n\nHope you're well! Your request for an extension of the lease at Unit 7, Brookfield "
+          "Trading Estate, has been approved.",
+          "start on 1 July", "You'll need to sign", "before 15 June", "We've got your deposit",
+          "If you need any help about the agreement", "Thanks so much!\n\nCheers,\nEleanor Whitcombe"}},
         // An intensifier that carries the meaning stays.
         {RewriteType::concise,
          "In the survey, 84 per cent rated the service good or very good. The old app was not very easy to use, "

@@ -1,0 +1,41 @@
+// What a concise rewrite leaves out beyond single phrases: clauses that only
+// hedge ("I might be wrong about this, so please correct me if I am, but",
+// ", if I'm honest,"), and whole sentences that restate an earlier one or
+// only comment on the text.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+namespace penloom::platform::rephraser::local {
+
+// `sentence` without its hedging asides between commas, the hedging lead-in
+// before a "but", and a hedging tail after its last comma. A clause that
+// names a figure or someone stays.
+std::u16string withoutHedgeClauses(std::u16string_view sentence);
+
+// Whether every clause of `sentence` only hedges or apologises for asking
+// ("I don't know how hard that would be, and I'm not an expert.").
+bool isHedgeOnly(std::u16string_view sentence);
+
+// Whether `sentence` only comments on the text: it says again what was said
+// ("In other words, ..."), wishes the reader well ("I hope this finds you
+// well."), offers to answer questions in stock words, or, in a long text, quotes someone as an example the facts around
+// it already make.
+bool isCommentary(std::u16string_view sentence, bool longText);
+
+// The content words of the last sentences kept, to find a sentence of prose
+// that says nothing new: nearly all its words are in one of them, and it
+// gives no figure that was not given.
+class SaidAlready {
+public:
+    bool restates(std::u16string_view sentence) const;
+    void add(std::u16string_view sentence);
+
+private:
+    std::deque<std::unordered_set<std::u16string>> recent_;
+};
+
+}  // namespace penloom::platform::rephraser::local

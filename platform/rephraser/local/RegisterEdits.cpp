@@ -1,0 +1,182 @@
+// The register edits that look at the words around a word.
+#include "platform/rephraser/local/RegisterEdits.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+
+#include "platform/basalis/Utf16.h"
+#include "platform/rephraser/local/CommonWords.h"
+#include "platform/rephraser/local/TextCase.h"
+
+namespace penloom::platform::rephraser::local {
+
+namespace {
+
+struct Word {
+    std::size_t begin;
+    std::size_t end;
+};
+
+// The runs of letters and apostrophes of `text`.
+std::vector<Word> wordsOf(std::u16string_view text) {
+    std::vector<Word> words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && u_isalpha(text[at]) == 0) ++at;
+        std::size_t end = at;
+        while (end < text.size() &&
+               (u_isalpha(text[end]) != 0 ||
+                ((text[end] == u'\'' || text[end] == u'\u2019') && end + 1 < text.size() && u_isalpha(text[end + 1]) != 0))) {
+            ++end;
+        }
+        if (end > at) words.push_back({at, end});
+        at = end;
+    }
+    return words;
+}
+
+std::u16string foldedWord(std::u16string_view text, const Word& word) {
+    return folded(text.substr(word.begin, word.end - word.begin));
+}
+
+bool isParticiple(std::u16string_view word) {
+    static constexpr std::u16string_view kIrregular[] = {
+        u"been", u"done", u"gone", u"seen", u"had", u"got", u"given", u"taken", u"made", u"written", u"sent",
+        u"read", u"heard", u"found", u"told", u"spoken", u"brought", u"bought", u"left", u"met", u"paid", u"put",
+        u"set", u"kept", u"held", u"begun", u"known", u"shown", u"chosen", u"forgotten", u"thought", u"said",
+        u"won", u"lost", u"built", u"come", u"become", u"run", u"spent", u"taught", u"understood", u"sold"};
+    static constexpr std::u16string_view kNotParticiples[] = {u"need", u"feed", u"seed", u"speed", u"shed",
+                                                              u"breed", u"proceed", u"succeed", u"exceed"};
+    if (std::ranges::find(kIrregular, word) != std::end(kIrregular)) return true;
+    return word.size() >= 5 && word.ends_with(u"ed") &&
+           std::ranges::find(kNotParticiples, word) == std::end(kNotParticiples);
+}
+
+}  // namespace
+
+bool isEmojiPart(UChar32 c) {
+    return (c > 0xFF && u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC)) || c == 0x200D || c == 0xFE0F ||
+           (c >= 0x1F3FB && c <= 0x1F3FF);
+}
+
+std::u16string withoutShouting(std::u16string_view sentence) {
+    std::u16string out(sentence);
+    for (const Word& word : wordsOf(sentence)) {
+        const std::u16string_view text = sentence.substr(word.begin, word.end - word.begin);
+        // Three letters at least: "IT", "US" and "OK" are names or abbreviations as often as words.
+        if (text.size() < 3 || !isAllUppercase(text)) continue;
+        const std::u16string lower = folded(text);
+        if (!commonWordRank(basalis::toUtf8(lower))) continue;
+        out.replace(word.begin, lower.size(), lower);
+    }
+    return out;
+}
+
+std::u16string withEmojiAsSentenceEnds(std::u16string_view sentence) {
+    std::u16string out;
+    out.reserve(sentence.size());
+    for (std::size_t at = 0; at < sentence.size();) {
+        const std::size_t start = at;
+        UChar32 c = 0;
+        U16_NEXT(sentence.data(), at, sentence.size(), c);
+        if (!isEmojiPart(c)) {
+            out.append(sentence.substr(start, at - start));
+            continue;
+        }
+        // The rest of a run of emoji.
+        std::size_t next = at;
+        while (next < sentence.size()) {
+            std::size_t probe = next;
+            UChar32 d = 0;
+            U16_NEXT(sentence.data(), probe, sentence.size(), d);
+            if (!isEmojiPart(d)) break;
+            next = probe;
+        }
+        std::size_t trimmed = out.size();
+        while (trimmed > 0 && out[trimmed - 1] == u' ') --trimmed;
+        const bool afterWord = trimmed > 0 && u_isalnum(out[trimmed - 1]) != 0;
+        std::size_t word = next;
+        while (word < sentence.size() && sentence[word] == u' ') ++word;
+        const bool beforeWord = word < sentence.size() && word > next && u_islower(sentence[word]) != 0;
+        if (afterWord && beforeWord) {
+            out.resize(trimmed);
+            out += u".";
+        } else {
+            out.append(sentence.substr(start, next - start));
+        }
+        at = next;
+    }
+    return out;
+}
+
+std::u16string withSentencesCapitalized(std::u16string_view text) {
+    std::u16string out(text);
+    for (std::size_t i = 2; i < out.size(); ++i) {
+        const char16_t end = out[i - 2];
+        if (out[i - 1] != u' ' || (end != u'.' && end != u'!' && end != u'?') || u_islower(out[i]) == 0) continue;
+        // "e.g. the" and "approx. 40" are no sentence ends.
+        if (end == u'.' && i >= 4 && out[i - 4] == u'.') continue;
+        std::size_t wordEnd = i;
+        while (wordEnd < out.size() && u_isalpha(out[wordEnd]) != 0) ++wordEnd;
+        const std::u16string_view word = std::u16string_view(out).substr(i, wordEnd - i);
+        if (startsLowercaseOnly(word)) out.replace(i, word.size(), capitalizedFirst(word));
+    }
+    return out;
+}
+
+std::u16string withLovedSaidFormally(std::u16string_view sentence) {
+    static constexpr std::u16string_view kIntensifiers[] = {u"totally", u"completely", u"really", u"absolutely",
+                                                            u"just", u"simply"};
+    static constexpr std::u16string_view kPlural[] = {u"they", u"we", u"you", u"people", u"both", u"all"};
+    static constexpr std::u16string_view kAuxiliaries[] = {u"have", u"has", u"had", u"would", u"i'd", u"we'd",
+                                                           u"they'd", u"you'd", u"he'd", u"she'd", u"will", u"to"};
+    const std::vector<Word> words = wordsOf(sentence);
+    std::u16string out(sentence);
+    // From the end, so earlier places stay where they were.
+    for (std::size_t k = words.size(); k-- > 1;) {
+        if (foldedWord(sentence, words[k]) != u"loved") continue;
+        std::size_t first = k;
+        while (first > 0 && std::ranges::find(kIntensifiers, foldedWord(sentence, words[first - 1])) !=
+                                std::end(kIntensifiers)) {
+            --first;
+        }
+        if (first == 0) continue;
+        const std::u16string subject = foldedWord(sentence, words[first - 1]);
+        if (std::ranges::find(kAuxiliaries, subject) != std::end(kAuxiliaries)) continue;
+        // "loved to" is a wish, not praise.
+        if (k + 1 < words.size() && foldedWord(sentence, words[k + 1]) == u"to") continue;
+        const bool plural = std::ranges::find(kPlural, subject) != std::end(kPlural) ||
+                            (subject.size() > 3 && subject.ends_with(u's') && !subject.ends_with(u"ss"));
+        const std::u16string_view praise = plural ? u"were very pleased with" : u"was very pleased with";
+        out.replace(words[first].begin, words[k].end - words[first].begin, praise);
+    }
+    return out;
+}
+
+std::u16string withPerfectContracted(std::u16string_view sentence, bool typographicApostrophes) {
+    static constexpr std::u16string_view kPronouns[] = {u"i", u"we", u"you", u"they"};
+    static constexpr std::u16string_view kAdverbs[] = {u"already", u"just", u"never", u"ever", u"recently",
+                                                       u"also", u"finally", u"now", u"since", u"only"};
+    const std::vector<Word> words = wordsOf(sentence);
+    std::u16string out(sentence);
+    for (std::size_t k = words.size(); k-- > 1;) {
+        if (k + 1 >= words.size() || foldedWord(sentence, words[k]) != u"have") continue;
+        if (std::ranges::find(kPronouns, foldedWord(sentence, words[k - 1])) == std::end(kPronouns)) continue;
+        // Only a space between the pronoun and "have".
+        if (words[k].begin != words[k - 1].end + 1 || sentence[words[k - 1].end] != u' ') continue;
+        std::size_t verb = k + 1;
+        if (std::ranges::find(kAdverbs, foldedWord(sentence, words[verb])) != std::end(kAdverbs) &&
+            verb + 1 < words.size()) {
+            ++verb;
+        }
+        if (!isParticiple(foldedWord(sentence, words[verb]))) continue;
+        out.replace(words[k - 1].end, words[k].end - words[k - 1].end, typographicApostrophes ? u"\u2019ve" : u"'ve");
+    }
+    return out;
+}
+
+}  // namespace penloom::platform::rephraser::local

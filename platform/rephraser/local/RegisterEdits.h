@@ -1,0 +1,36 @@
+// Edits of register that depend on the words around a word: shouting in
+// capitals, an emoji that ends a sentence, "loved" said formally, and "have"
+// contracted before a past participle.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <unicode/umachine.h>
+
+namespace penloom::platform::rephraser::local {
+
+// A pictograph or a piece that joins or styles one (a skin tone, a variation selector).
+bool isEmojiPart(UChar32 c);
+
+// "in Norwegian AND English" as "in Norwegian and English": an everyday word
+// in capitals for emphasis is written in lower case; abbreviations ("IT",
+// "NASA") stay.
+std::u16string withoutShouting(std::u16string_view sentence);
+
+// "which nobody mentioned 🙃 anyway I said" as "which nobody mentioned. anyway I
+// said": an emoji between two clauses ends the first. Other emoji stay.
+std::u16string withEmojiAsSentenceEnds(std::u16string_view sentence);
+
+// Each sentence inside `text` after the first starts with a capital.
+std::u16string withSentencesCapitalized(std::u16string_view text);
+
+// "they totally loved the mockups" as "they were very pleased with the
+// mockups"; "would have loved to" stays.
+std::u16string withLovedSaidFormally(std::u16string_view sentence);
+
+// "we have received" as "we've received": "have" after a personal pronoun
+// shortens before a past participle, not before an object ("I have a question").
+std::u16string withPerfectContracted(std::u16string_view sentence, bool typographicApostrophes);
+
+}  // namespace penloom::platform::rephraser::local
