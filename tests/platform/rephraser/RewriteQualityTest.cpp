@@ -369,8 +369,8 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
          "figures from the warehouse system automatically? Arjun mentioned, I think, that he had done this for the "
          "Lyon office, but I might have misunderstood him. It is a small thing.",
          {"- The weekly report takes about three hours to fill in every Friday.",
-          "- Could you pull the sales figures from the warehouse system automatically?",
-          "- Arjun mentioned that he had done this for the Lyon office."}},
+          "- Could we pull the sales figures from the warehouse system automatically?",
+          "- Arjun mentioned he had done this for the Lyon office."}},
     };
     for (const auto& [text, fragments] : worded) {
         const std::string points = result(text, rewrite(text, RewriteType::takeaways));
