@@ -58,8 +58,32 @@ bool isCloseRelation(const std::string& relation) {
                                                   "daughter", "friend", "friends", "family", "wife", "husband", "partner",
                                                   "aunt", "uncle", "cousin", "grandma", "grandpa", "roommate", "neighbor",
                                                   "neighbour", "boyfriend", "girlfriend", "kids", "grandmother",
-                                                  "grandfather", "neighbors", "neighbours", "roommates", "grandparents"};
+                                                  "grandfather", "neighbors", "neighbours", "roommates", "grandparents",
+                                                  "flatmate", "flatmates", "housemate", "housemates"};
     return std::find(std::begin(kClose), std::end(kClose), lowerAscii(relation)) != std::end(kClose);
+}
+
+bool isCasual(const DraftPlan& plan) {
+    if (plan.tone == Tone::formal) return false;
+    if (isText(plan.prompt)) return true;
+    const std::vector<Word> words = wordsOf(plan.prompt, 40);
+    for (const Word& word : words) {
+        if (isOneOf(word.lower, {"msg", "pls", "plz", "u", "thx", "txt", "chat"})) return true;
+    }
+    const Facts& facts = plan.facts;
+    // A title ("Mr. Tanaka", "Dr. Baptiste") keeps a neighbour's or an aunt's note polite.
+    const auto titled = [&] {
+        if (!facts.recipientName) return false;
+        const std::vector<Word> name = wordsOf(*facts.recipientName, 1);
+        return !name.empty() && isOneOf(name[0].lower, {"mr", "mrs", "ms", "miss", "dr", "prof", "professor", "sir", "madam"});
+    };
+    if (facts.relation && isCloseRelation(*facts.relation) && !titled()) {
+        // "the neighbours", "our family": a group is written to politely.
+        return !isGroup(*facts.relation) || isOneOf(lowerAscii(*facts.relation), {"kids", "flatmates", "housemates", "roommates"});
+    }
+    // "Message to Lars: can he ...": a first name alone, in a message's first words.
+    return !facts.relation && facts.recipientName && !titled() && facts.recipientName->find(' ') == std::string::npos &&
+           !words.empty() && isOneOf(words[0].lower, {"message", "text", "note"});
 }
 
 bool isText(const std::string& prompt) {
@@ -160,7 +184,7 @@ std::string greeting(const Writer& writer) {
     else name = placeholder("Recipient's Name");
     if (plan.tone == Tone::formal) return "Dear " + name + ",";
     const bool isClose = facts.relation && isCloseRelation(*facts.relation);
-    if (plan.tone == Tone::friendly || isClose || name == "everyone" || name == "all" || isText(plan.prompt))
+    if (plan.tone == Tone::friendly || isClose || name == "everyone" || name == "all" || isCasual(plan))
         return "Hi " + name + ",";
     return "Dear " + name + ",";
 }
@@ -175,9 +199,35 @@ std::string signOff(const Writer& writer) {
                                                                      : Phrases(kNeutral),
                                             9);
     // A text message ends without a letter's sign-off.
-    if (isText(writer.plan().prompt)) return writer.plan().facts.sender.value_or("");
+    if (isCasual(writer.plan())) return writer.plan().facts.sender.value_or("");
     return closing + "\n" + writer.plan().facts.sender.value_or(placeholder("Your Name"));
 }
+
+namespace {
+
+// The form a verb after "he" or "she" takes after "you": "owes" is "owe",
+// "is" is "are", "can" stays; empty when the word is no verb of the present or
+// past ("he at home").
+std::string verbForYou(const std::string& verb) {
+    static constexpr std::pair<std::string_view, std::string_view> kIrregular[] = {
+        {"is", "are"}, {"was", "were"}, {"has", "have"}, {"does", "do"}, {"doesn't", "don't"}, {"isn't", "aren't"},
+        {"wasn't", "weren't"}, {"hasn't", "haven't"}, {"goes", "go"}};
+    for (const auto& [said, agreed] : kIrregular) {
+        if (verb == said) return std::string(agreed);
+    }
+    if (isOneOf(verb, {"can", "could", "will", "would", "should", "might", "must", "may", "did", "didn't", "can't",
+                       "won't", "wouldn't", "couldn't", "had", "left", "forgot", "broke", "borrowed", "lent", "sent",
+                       "gave", "made", "brought", "got", "wrote", "took", "won", "said", "told", "paid"}))
+        return verb;
+    if (verb.ends_with("ed")) return verb;
+    if (verb.size() > 3 && verb.ends_with("ies")) return verb.substr(0, verb.size() - 3) + "y";
+    if (verb.size() > 3 && (verb.ends_with("shes") || verb.ends_with("ches") || verb.ends_with("sses") || verb.ends_with("xes")))
+        return verb.substr(0, verb.size() - 2);
+    if (verb.size() > 2 && verb.ends_with("s") && !verb.ends_with("ss") && !verb.ends_with("'s")) return verb.substr(0, verb.size() - 1);
+    return {};
+}
+
+}  // namespace
 
 std::string addressed(const std::string& phrase) {
     const std::vector<Word> words = wordsOf(phrase, 64);
@@ -186,7 +236,7 @@ std::string addressed(const std::string& phrase) {
     for (std::size_t k = 0; k < words.size(); ++k) {
         const Word& word = words[k];
         // "looking after my father during his two weeks": from here on, "his" is the father's.
-        if (k > 0 && isOneOf(words[k - 1].lower, {"my", "our"}) &&
+        if (k > 0 && isOneOf(words[k - 1].lower, {"my", "our", "his", "her", "their"}) &&
             isOneOf(word.lower, {"father", "mother", "dad", "mum", "mom", "son", "daughter", "husband", "wife", "brother",
                                  "sister", "grandfather", "grandmother", "grandpa", "grandma", "boyfriend", "girlfriend",
                                  "partner", "uncle", "aunt", "friend", "boss", "kid", "child"}))
@@ -215,11 +265,38 @@ std::string addressed(const std::string& phrase) {
                                                                           "a", "the", "some", "this", "later"})
                               ? "your"
                               : "you";
-        else if ((word.lower == "she" || word.lower == "he" || word.lower == "they") && k > 0 && k + 1 < words.size() &&
-                 (words[k + 1].lower.ends_with("ed") ||
-                  isOneOf(words[k + 1].lower, {"sent", "gave", "made", "did", "brought", "got", "wrote", "took", "won"})))
+        else if (isOneOf(word.lower, {"he's", "she's"}))
+            replacement = k + 1 < words.size() && isOneOf(words[k + 1].lower, {"been", "got", "done", "had", "made", "left"}) ? "you've" : "you're";
+        else if (isOneOf(word.lower, {"he'd", "she'd"})) replacement = "you'd";
+        else if (isOneOf(word.lower, {"he'll", "she'll"})) replacement = "you'll";
+        else if ((word.lower == "she" || word.lower == "he") && k + 1 < words.size()) {
+            // "he still owes me" is "you still owe me"; "can he pick up" is "can you pick up".
+            std::size_t verb = k + 1;
+            while (verb + 1 < words.size() && isOneOf(words[verb].lower, {"still", "also", "always", "never", "already", "just", "really", "often"})) ++verb;
+            std::string agreed = verbForYou(words[verb].lower);
+            const bool asked = k > 0 && isOneOf(words[k - 1].lower, {"can", "could", "would", "will", "should", "did", "might", "if", "whether", "that", "and", "but", "so", "because", "when"});
+            if (!agreed.empty()) {
+                replacement = "you";
+                if (agreed != words[verb].lower) {
+                    const auto offset = static_cast<std::size_t>(word.text.data() - phrase.data());
+                    const auto verbAt = static_cast<std::size_t>(words[verb].text.data() - phrase.data());
+                    out.append(phrase, copied, offset - copied);
+                    out += k == 0 && word.text.front() != word.lower.front() ? "You" : "you";
+                    out.append(phrase, offset + word.text.size(), verbAt - offset - word.text.size());
+                    out += agreed;
+                    copied = verbAt + words[verb].text.size();
+                    k = verb;
+                    continue;
+                }
+            } else if (asked || (k > 0 && isOneOf(words[k - 1].lower, {"is", "does", "has", "was"}))) {
+                replacement = "you";
+            }
+        } else if (word.lower == "they" && k > 0 && k + 1 < words.size() &&
+                   (words[k + 1].lower.ends_with("ed") ||
+                    isOneOf(words[k + 1].lower, {"sent", "gave", "made", "did", "brought", "got", "wrote", "took", "won"})))
             replacement = "you";
         if (replacement.empty()) continue;
+        if (k == 0 && word.text.front() != word.lower.front()) replacement = replacement == "you" ? "You" : replacement == "your" ? "Your" : replacement;
         const auto offset = static_cast<std::size_t>(word.text.data() - phrase.data());
         out.append(phrase, copied, offset - copied);
         out += replacement;
@@ -267,15 +344,16 @@ std::string withRequests(const std::string& clause) {
             !isOneOf(words[k].lower, {"bring", "remember", "don't", "please", "come", "wear", "pack", "call", "send",
                                       "make", "take", "keep", "check", "pay", "return", "reply", "sign", "park", "use",
                                       "text", "email", "arrive", "dress", "try", "avoid", "contact", "ring", "grab",
-                                      "let"}))
+                                      "let", "pls", "plz"}))
             continue;
         const auto end = static_cast<std::size_t>(words[k - 1].text.data() + words[k - 1].text.size() - clause.data());
         const auto start = static_cast<std::size_t>(words[k].text.data() - clause.data());
         const std::string_view between = std::string_view(clause).substr(end, start - end);
         if (trimmed(between) != "," && trimmed(between) != ";") continue;
         out.append(clause, copied, end - copied);
-        out += words[k].lower == "please" ? ". " : ". Please ";
-        out += words[k].lower == "please" ? std::string("Please") : std::string(words[k].lower);
+        const bool please = isOneOf(words[k].lower, {"please", "pls", "plz"});
+        out += please ? ". " : ". Please ";
+        out += please ? std::string("Please") : std::string(words[k].lower);
         copied = start + words[k].text.size();
     }
     out.append(clause, copied);

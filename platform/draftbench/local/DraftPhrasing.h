@@ -56,6 +56,9 @@ std::string whenAndWhere(const DraftPlan& plan, bool placeholders);
 bool isCloseRelation(const std::string& relation);
 // A post or notice for many readers: "a post asking neighbours ...".
 bool isPost(const std::string& prompt);
+// A short message to family, a friend or a flatmate, or a prompt typed like a
+// text ("msg", "pls"): greeted with "Hi", ended without a letter's sign-off.
+bool isCasual(const DraftPlan& plan);
 // A text message: "a text to my wife".
 bool isText(const std::string& prompt);
 // A message to a company or office: "an email to the airline".

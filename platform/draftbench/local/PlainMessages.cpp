@@ -46,12 +46,38 @@ bool reportsFault(const std::string& said) {
     return false;
 }
 
+// "can he pick up the kids at 5:30? I'll do Thursday for him" as "Could you
+// pick up the kids at 5:30? I'll do Thursday for you."; empty when the prompt
+// asks the recipient nothing.
+std::string askedOfYou(const std::string& said) {
+    const std::string clause = addressed(trimmed(said));
+    const std::vector<Word> words = wordsOf(clause, 2);
+    if (words.size() < 2 || !isOneOf(words[0].lower, {"can", "could", "would", "will"}) || words[1].lower != "you") return {};
+    const auto restAt = static_cast<std::size_t>(words[1].text.data() + words[1].text.size() - clause.data());
+    std::size_t end = clause.find('?', restAt);
+    std::string asked = trimmed(std::string_view(clause).substr(restAt, end == std::string::npos ? std::string::npos : end - restAt));
+    while (!asked.empty() && (asked.back() == '.' || asked.back() == ',')) asked.pop_back();
+    // "can she come at 6:30, I'm away till Wednesday": what follows a comma with a subject of its own is said apart.
+    std::string after = end == std::string::npos ? std::string() : trimmed(std::string_view(clause).substr(end + 1));
+    if (after.empty()) {
+        const std::string split = inSentences(asked);
+        if (const std::size_t stop = split.find(". "); stop != std::string::npos) {
+            after = split.substr(stop + 2);
+            asked = split.substr(0, stop);
+        }
+    }
+    std::string text = "Could you " + asked + "?";
+    if (!after.empty()) text += " " + asSentence(withRequests(after));
+    return text;
+}
+
 std::string told(const std::string& said, const std::string& prompt) {
     // "head lice have been found in class 2B and what they should do": the steps are the writer's to add.
     for (std::string_view todo : {" and what they should do", " and what to do", " and what parents should do"}) {
         if (const std::size_t at = lowerAscii(said).find(todo); at != std::string::npos)
             return told(said.substr(0, at), prompt) + " Here is what to do: " + placeholder("Steps to Take");
     }
+    if (std::string asked = askedOfYou(said); !asked.empty()) return asked;
     if (speaksForItself(said)) return asSentence(withRequests(addressed(said)));
     // A post or notice states its news.
     if (isPost(prompt)) return asSentence(capitalised(saidClause(said)));
@@ -67,7 +93,10 @@ std::string questionOf(const Facts& facts) {
 
 std::string itemLines(const Facts& facts) {
     std::vector<std::string> lines;
-    for (const std::string& item : facts.items) lines.push_back("- " + asSentence(addressed(item)));
+    for (const std::string& item : facts.items) {
+        const std::string asked = askedOfYou(item);
+        lines.push_back("- " + (asked.empty() ? asSentence(addressed(item)) : asked));
+    }
     return joined(lines, "\n");
 }
 
@@ -86,6 +115,17 @@ std::string saidLetter(const Writer& w) {
     // "bedtime is 8, no sweets after dinner, my number is ...": several things to note, as a list.
     const bool several = facts.said && facts.items.size() >= 3 && facts.said->find(facts.items.front()) != std::string::npos;
     std::string opening = facts.said && !several ? told(*facts.said, w.plan().prompt) + questionOf(facts) : "A few things to note:";
+    // "text to Min-jun: running late, save me a seat": a short message says its few things in a row.
+    if (!facts.said && isCasual(w.plan()) && !facts.items.empty() && facts.items.size() <= 4) {
+        std::vector<std::string> sentences;
+        for (const std::string& item : facts.items) {
+            const std::string asked = askedOfYou(item);
+            sentences.push_back(asked.empty() ? asSentence(withRequests(addressed(item))) : asked);
+        }
+        const bool asks = std::any_of(sentences.begin(), sentences.end(), [](const std::string& s) { return s.ends_with("?"); });
+        const bool close = facts.relation && isCloseRelation(*facts.relation) && !asks;
+        return letter(w, {joined(sentences, " "), "", "", close ? "Talk soon!" : "Thanks!", "", ""});
+    }
     if (several) return letter(w, {opening + "\n\n" + itemLines(facts), "", "", w.pick(kClose, 4), "", ""});
     // "giving notice that I'll move out on August 31"
     if (facts.said && lowerAscii(w.plan().prompt).find("notice that") != std::string::npos)
@@ -108,8 +148,11 @@ std::string saidLetter(const Writer& w) {
     if (facts.said && facts.said->starts_with("I'm sorry, but I have to cancel"))
         return letter(w, {opening, "Could we find another time?", "", "Sorry again!", "", ""});
     // A text message, or news for family and friends, says its news and stops.
-    if (isText(w.plan().prompt)) return letter(w, {opening, "", "", "Thanks!", "", ""});
-    if (facts.relation && isCloseRelation(*facts.relation)) return letter(w, {opening, "", "", "Talk soon!", "", ""});
+    if (isCasual(w.plan()) || (facts.relation && isCloseRelation(*facts.relation))) {
+        const bool asks = opening.find('?') != std::string::npos || opening.find("Please ") != std::string::npos;
+        const bool close = facts.relation && isCloseRelation(*facts.relation) && !asks && !isText(w.plan().prompt);
+        return letter(w, {opening, "", "", close ? "Talk soon!" : "Thanks!", "", ""});
+    }
     // "great job on the launch": praise, not a notice.
     if (facts.said && isOneOf(lowerAscii(facts.said->substr(0, facts.said->find(' '))), {"great", "well", "congratulations", "congrats"})) {
         std::string praise = asSentence(*facts.said);

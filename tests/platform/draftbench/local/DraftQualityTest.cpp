@@ -312,7 +312,7 @@ const FactCase kFactCases[] = {
      {"Mrs. Haddad", "the heating has stopped working since Sunday"}, {"look at it"}},
     // A place a train comes from, or a flight leaves from, is no signature.
     {"Write a message to my mum that I'll arrive at 6 on the train from Leeds", {"I'll arrive at 6 on the train from Leeds"},
-     {"[Your Name]"}},
+     {"Hi Mum,"}},
     {"Write a complaint to the airline about my lost suitcase on flight LH 204 from Munich on 2 May",
      {"my lost suitcase on flight LH 204 from Munich on 2 May"}, {"complain", "[Your Name]"}},
     // What follows the colon is the complaint, or the post.
