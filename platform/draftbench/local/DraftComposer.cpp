@@ -234,9 +234,12 @@ std::string invitationDetails(const std::string& prompt, const std::string& open
         std::string piece = withoutInstructions(pieces[k]);
         const std::vector<Word> words = wordsOf(piece, 24);
         if (words.empty()) continue;
-        const bool known = std::any_of(words.begin(), words.end(), [&](const Word& word) {
-            return word.lower.size() >= 4 && !isOneOf(word.lower, {"please", "with", "from", "your", "will", "have", "this", "that"}) &&
-                   said.find(word.lower) != std::string::npos;
+        // Said already when each word that carries meaning is in the opening ("reply to Jonas by 15 November" is not, for "November").
+        const auto carries = [](const Word& word) {
+            return word.lower.size() >= 4 && !isOneOf(word.lower, {"please", "with", "from", "your", "will", "have", "this", "that"});
+        };
+        const bool known = std::any_of(words.begin(), words.end(), carries) && std::all_of(words.begin(), words.end(), [&](const Word& word) {
+            return !carries(word) || said.find(word.lower) != std::string::npos;
         });
         if (known) continue;
         // "tell them it's vegetarian": what to tell the guests, told.
@@ -249,7 +252,7 @@ std::string invitationDetails(const std::string& prompt, const std::string& open
                 continue;
             }
         }
-        if (isOneOf(words[0].lower, {"please", "bring", "rsvp", "wear", "come"})) {
+        if (isOneOf(words[0].lower, {"please", "bring", "rsvp", "wear", "come", "reply"})) {
             const std::string asked = isOneOf(words[0].lower, {"please"}) ? piece : "please " + piece;
             requests += " " + asSentence(asked);
         } else {
@@ -285,8 +288,19 @@ std::string invitation(const Writer& w) {
         if (!isOneOf(promptWords[k].lower, {"with", "for"}) || !startsUpper(promptWords[k + 1].text) ||
             promptWords[k + 1].startsSentence || (promptWords[k].lower == "for" && !facts.event))
             continue;
-        const std::string with = " " + promptWords[k].lower + " " + std::string(promptWords[k + 1].text);
-        if (event.find(with) == std::string::npos && facts.recipientName != std::string(promptWords[k + 1].text)) event += with;
+        // "for Dr. Margarethe Vogel": the whole name, with its title.
+        std::size_t last = k + 1;
+        while (last + 1 < promptWords.size() && !promptWords[last].clauseEnds && startsUpper(promptWords[last + 1].text)) ++last;
+        if (promptWords[last].clauseEnds && last + 1 < promptWords.size() && isOneOf(promptWords[last].lower, {"dr", "mr", "mrs", "ms", "prof"}) &&
+            startsUpper(promptWords[last + 1].text)) {
+            ++last;
+            while (last + 1 < promptWords.size() && !promptWords[last].clauseEnds && startsUpper(promptWords[last + 1].text)) ++last;
+        }
+        const auto nameAt = static_cast<std::size_t>(promptWords[k + 1].text.data() - w.plan().prompt.data());
+        const std::string name = w.plan().prompt.substr(
+            nameAt, static_cast<std::size_t>(promptWords[last].text.data() + promptWords[last].text.size() - w.plan().prompt.data()) - nameAt);
+        const std::string with = " " + promptWords[k].lower + " " + name;
+        if (event.find(with) == std::string::npos) event += with;
         break;
     }
     // "drinks ... to celebrate my new job": what it marks.
@@ -354,7 +368,10 @@ std::string invitation(const Writer& w) {
                                      "training", "review", "demo", "interview", "launch", "offsite", "farewell"})
                                 ? Phrases(kWork)
                                 : Phrases(kSocial);
-    return letter(w, {opening + invitationDetails(w.plan().prompt, opening), w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
+    const std::string details = invitationDetails(w.plan().prompt, opening);
+    // "Please reply to Jonas by 15 November": the guests know how to answer already.
+    const bool answerAsked = lowerAscii(details).find("reply") != std::string::npos || lowerAscii(details).find("rsvp") != std::string::npos;
+    return letter(w, {opening + details, w.pick(kMiddle, 2), "", answerAsked ? "I hope you can join us." : w.pick(kClose, 4), "", ""});
 }
 
 std::string apology(const Writer& w) {
@@ -364,12 +381,14 @@ std::string apology(const Writer& w) {
                                                      "I feel really bad about it.", "I hope it didn't cause you too much trouble."};
     static constexpr std::string_view kAtWork[] = {"We're sorry for the inconvenience this has caused.",
                                                    "We understand how frustrating this is, and we apologize.",
-                                                   "This is not the experience we want you to have."};
+                                                   "We apologize for the trouble this has caused."};
     static constexpr std::string_view kWork[] = {"I should have handled it better, and I apologize for the trouble it caused.",
                                                  "I understand this caused extra work, and I'm sorry for that.",
                                                  "I'll be more careful going forward."};
     const std::optional<std::string>& relation = w.plan().facts.relation;
-    const bool customer = relation && isOneOf(lowerAscii(*relation), {"customer", "customers", "client", "clients", "guests"});
+    // "our customers" are apologised to by the business; "my client" by the writer.
+    const bool customer = relation && isOneOf(lowerAscii(*relation), {"customer", "customers", "client", "clients", "guests"}) &&
+                          lowerAscii(w.plan().prompt).find("my " + lowerAscii(*relation)) == std::string::npos;
     const Phrases middle = customer ? Phrases(kAtWork) : isWorkRelation(w.plan().facts) ? Phrases(kWork) : Phrases(kPersonal);
     static constexpr std::string_view kClose[] = {"Thank you for your understanding.", "I hope you can forgive me.",
                                                   "Thank you for your patience."};
@@ -399,8 +418,14 @@ std::string apology(const Writer& w) {
     // "that the report will be two days late", "that the pool will be closed ... for repairs"
     else if (facts.said && (!reason || facts.said->find(*reason) != std::string::npos)) {
         std::string said = *facts.said;
-        for (std::string_view offer : {" and offer ", " and offering "}) {
+        for (std::string_view offer : {" and offer ", " and offering ", ", offer ", ". Offer "}) {
             if (const std::size_t at = said.find(offer); at != std::string::npos) said.erase(at);
+        }
+        // "his order arrived damaged, we'll send a replacement": the remedy is said once, after the apology.
+        if (!remedyOffered(w.plan().prompt).empty()) {
+            for (std::string_view remedy : {", we'll ", ", we will ", ", i'll ", ", i will "}) {
+                if (const std::size_t at = lowerAscii(said).find(remedy); at != std::string::npos) said.erase(at);
+            }
         }
         // "...; the corrected invoice is attached" is said after the apology, once.
         if (const std::size_t at = said.find("; "); at != std::string::npos &&

@@ -166,7 +166,17 @@ std::string greeting(const Writer& writer) {
         const std::vector<Word> next = wordsOf(rest, 1);
         return !next.empty() && isGroup(next.front().lower);
     };
-    if (named) name = *facts.recipientName;
+    // "a retirement dinner for Dr. Vogel, reply to Jonas": who it is for, and who answers, are not the guests.
+    const auto notTheGuest = [&] {
+        if (plan.genre != Genre::invitation || !facts.recipientName) return false;
+        const std::string lowerPrompt = lowerAscii(plan.prompt);
+        for (std::string_view before : {"for ", "reply to ", "rsvp to ", "replies to "}) {
+            if (lowerPrompt.find(std::string(before) + recipient) != std::string::npos) return true;
+        }
+        return false;
+    };
+    if (named && notTheGuest()) name = "everyone";
+    else if (named) name = *facts.recipientName;
     else if (groupAfterRecipient()) name = "all";
     else if (facts.relation && isOneOf(lowerAscii(*facts.relation), {"grandparents"})) name = "Grandma and Grandpa";
     // Family called by what they are: "Hi Mum,", "Hi Grandpa,".
@@ -367,12 +377,19 @@ std::string remedyOffered(const std::string& prompt) {
         if (at == std::string::npos) continue;
         return asSentence(withoutInstructions(addressed(trimmed(std::string_view(prompt).substr(at + 2)))));
     }
-    for (std::string_view marker : {" and offer ", "; offer ", ", offer ", " and offering "}) {
+    for (std::string_view marker : {" and offer ", "; offer ", ", offer ", ". offer ", " and offering "}) {
         const std::size_t at = lower.find(marker);
         if (at == std::string::npos) continue;
         std::string offer = withoutInstructions(addressed(trimmed(std::string_view(prompt).substr(at + marker.size()))));
+        while (!offer.empty() && (offer.back() == '.' || offer.back() == ' ')) offer.pop_back();
         // "offer to replace the bulbs": the writer will do it.
         if (offer.starts_with("to ")) return asSentence("I'd be happy to " + offer.substr(3));
+        // "Offer Thursday at 2pm or Friday at 9am instead": other times, put as a question.
+        if (const std::vector<Word> first = wordsOf(offer, 1);
+            !first.empty() && (isWeekday(first[0].lower) || isOneOf(first[0].lower, {"tomorrow", "monday", "next"}))) {
+            if (lowerAscii(offer).ends_with(" instead")) offer.erase(offer.size() - 8);
+            return "Would " + offer + " work for you instead?";
+        }
         // "offer them a 10% discount": the offer is to the reader.
         for (std::string_view them : {"them ", "him ", "her ", "you "}) {
             if (offer.starts_with(them)) offer.erase(0, them.size());

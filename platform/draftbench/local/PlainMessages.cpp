@@ -162,8 +162,36 @@ std::string saidLetter(const Writer& w) {
     return letter(w, {opening, w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
 }
 
+// "reminder for myself: renew passport, photos, £88.50", "reminder dentist
+// tues 3:15": a note to oneself in its own words, without greeting, signature
+// or questions to answer; empty when the reminder is for someone else.
+std::string noteToSelf(const DraftPlan& plan) {
+    const std::string lower = lowerAscii(plan.prompt);
+    std::size_t from = std::string::npos;
+    for (std::string_view lead : {"a reminder for myself", "reminder for myself", "reminder to myself", "reminder for me",
+                                  "note to self", "remind myself", "remind me"}) {
+        if (const std::size_t at = lower.find(lead); at != std::string::npos && at <= 8) {
+            from = at + lead.size();
+            break;
+        }
+    }
+    // "reminder dentist tues 3:15 dr okafor": a bare reminder that names no one to send it to.
+    if (from == std::string::npos && lower.starts_with("reminder ") && !plan.facts.recipientName && !plan.facts.relation &&
+        !isOneOf(wordsOf(lower, 2).back().lower, {"to", "for", "that", "about", "email", "message", "note", "text"}))
+        from = 9;
+    if (from == std::string::npos) return {};
+    std::string what = trimmed(std::string_view(plan.prompt).substr(from));
+    while (!what.empty() && (what.front() == ':' || what.front() == ',' || what.front() == '-')) what = trimmed(std::string_view(what).substr(1));
+    for (std::string_view to : {"to ", "that ", "about "}) {
+        if (lowerAscii(what).starts_with(to)) what.erase(0, to.size());
+    }
+    if (what.empty()) return {};
+    return "Reminder: " + asSentence(what);
+}
+
 std::string reminderMessage(const Writer& w) {
     const Facts& facts = w.plan().facts;
+    if (std::string note = noteToSelf(w.plan()); !note.empty()) return note;
     std::string opening;
     if (facts.said) {
         opening = "Just a friendly reminder that " + saidClause(*facts.said) + "." + questionOf(facts);

@@ -254,7 +254,16 @@ std::optional<Genre> genreOf(const Words& words) {
         return Genre::reply;
     if (anyPrefix(words, {"condolence", "sympath"}) || anyPair(words, "passed", "away") || anyWord(words, {"died"}))
         return Genre::condolence;
-    const bool replying = anyWord(words, {"reply", "respond", "response", "answer"});
+    // "an invitation ..., reply to Jonas by 15 November": how guests answer, not a reply to write.
+    const auto firstOf = [&](auto&& matches) {
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            if (matches(words[k].lower)) return k;
+        }
+        return words.size();
+    };
+    const std::size_t replyAt = firstOf([](const std::string& w) { return isOneOf(w, {"reply", "respond", "response", "answer"}); });
+    const std::size_t inviteAt = firstOf([](const std::string& w) { return w.starts_with("invit"); });
+    const bool replying = replyAt < words.size() && !(inviteAt < replyAt);
     // "turn down the offer" declines; "turn down the music" is a request.
     const bool turnsDown = (anyPair(words, "turn", "down") || anyPair(words, "turning", "down")) &&
                            anyWord(words, {"offer", "invitation", "invite", "job", "proposal", "position", "role", "opportunity"});
