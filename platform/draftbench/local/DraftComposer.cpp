@@ -234,13 +234,21 @@ std::string invitationDetails(const std::string& prompt, const std::string& open
         std::string piece = withoutInstructions(pieces[k]);
         const std::vector<Word> words = wordsOf(piece, 24);
         if (words.empty()) continue;
-        // Said already when each word that carries meaning is in the opening ("reply to Jonas by 15 November" is not, for "November").
+        // Said already when most words that carry meaning are in the opening ("reply to Jonas by 15 November" is not, for
+        // "November" alone); "2-5pm" is said as "from 2 to 5pm".
         const auto carries = [](const Word& word) {
             return word.lower.size() >= 4 && !isOneOf(word.lower, {"please", "with", "from", "your", "will", "have", "this", "that"});
         };
-        const bool known = std::any_of(words.begin(), words.end(), carries) && std::all_of(words.begin(), words.end(), [&](const Word& word) {
-            return !carries(word) || said.find(word.lower) != std::string::npos;
-        });
+        const auto isSaid = [&](const Word& word) {
+            if (said.find(word.lower) != std::string::npos) return true;
+            const std::vector<std::string> parts = piecesOf(word.lower, "-");
+            return parts.size() > 1 && std::all_of(parts.begin(), parts.end(), [&](const std::string& part) {
+                       return said.find(part) != std::string::npos;
+                   });
+        };
+        const auto carrying = std::count_if(words.begin(), words.end(), carries);
+        const auto saidAlready = std::count_if(words.begin(), words.end(), [&](const Word& word) { return carries(word) && isSaid(word); });
+        const bool known = carrying > 0 && saidAlready * 2 >= carrying;
         if (known) continue;
         // "tell them it's vegetarian": what to tell the guests, told.
         if (isOneOf(words[0].lower, {"tell", "say", "mention"}) && words.size() > 2) {
@@ -762,7 +770,8 @@ bool isClause(const std::string& news) {
         if (isOneOf(word.lower, {"is", "are", "will", "we're", "we've", "we'll", "i'm", "i've", "i'll", "has", "have",
                                  "was", "were", "won't", "can't", "had", "it's", "they're", "gets", "starts", "opens",
                                  "closes", "closed", "moves", "moved", "changes", "changed", "reopens", "ends", "begins",
-                                 "runs", "needs", "meets", "returns", "stays", "remains", "takes", "goes", "comes"}))
+                                 "runs", "needs", "meets", "returns", "stays", "remains", "takes", "goes", "comes", "joins",
+                                 "leaves", "retires", "arrives"}))
             return true;
     }
     return false;
@@ -774,7 +783,7 @@ bool isHappyNews(const std::string& news) {
         if (isOneOf(word.lower, {"opening", "open", "opens", "launch", "launching", "launched", "new", "welcome",
                                  "welcoming", "engaged", "married", "baby", "born", "promoted", "promotion", "won",
                                  "award", "celebrate", "celebrating", "anniversary", "graduated", "graduating",
-                                 "joined", "joining", "expanding", "second", "first", "milestone", "record"}))
+                                 "joined", "joining", "joins", "expanding", "second", "first", "milestone", "record"}))
             return true;
     }
     return false;
@@ -791,7 +800,6 @@ std::string announcement(const Writer& w) {
                                                        "Just a quick note to let you know that {news}.",
                                                        "Please note that {news}."};
     static constexpr std::string_view kHappyMiddle[] = {"We're really happy to share it with you.",
-                                                        "We hope to see you soon!",
                                                         "We hope you're as excited as we are!"};
     static constexpr std::string_view kNoticeMiddle[] = {"Please plan accordingly.", "Please keep this in mind.",
                                                          "Please plan around it."};
@@ -801,10 +809,24 @@ std::string announcement(const Writer& w) {
     static constexpr std::string_view kHappyClose[] = {"Thank you for being part of this.", "Thanks for your support!",
                                                        "Spread the word!"};
     const Facts& facts = w.plan().facts;
-    const std::string news = facts.said    ? saidClause(*facts.said)
-                             : facts.topic ? *facts.topic
-                             : facts.event ? *facts.event
-                                           : placeholder("News");
+    std::string news = facts.said    ? saidClause(*facts.said)
+                       : facts.topic ? *facts.topic
+                       : facts.event ? *facts.event
+                                     : placeholder("News");
+    // "announcing that Kenji is our new team lead from Monday, and thank Sabine for her years leading the team"
+    std::string thanks;
+    std::string told = textAfter(w.plan().prompt, {" announcing that ", " announce that ", "announcement for the staff newsletter that ",
+                                                   " newsletter that ", " newsletter: ", " announcement: "});
+    for (std::string_view marker : {", and thank ", " and thank ", ", thanking ", " and thanking "}) {
+        if (const std::size_t at = lowerAscii(told).find(marker); at != std::string::npos) {
+            std::string whom = trimmed(std::string_view(told).substr(at + marker.size()));
+            while (!whom.empty() && whom.back() == '.') whom.pop_back();
+            thanks = asSentence("A big thank you to " + whom);
+            told.erase(at);
+            break;
+        }
+    }
+    if (!told.empty() && isClause(told) && (!facts.said || !thanks.empty())) news = saidClause(told);
     // News named rather than told ("our dog's third birthday") is news to share, not a notice.
     const bool happy = isHappyNews(news) || !isClause(news);
     const Phrases open = !isClause(news) ? Phrases(kNamedOpen) : happy ? Phrases(kHappyOpen) : Phrases(kNoticeOpen);
@@ -818,6 +840,7 @@ std::string announcement(const Writer& w) {
     const std::string place = facts.said ? std::string() : where(facts);
     if (!place.empty() && news.find(place.substr(3)) == std::string::npos) details += " " + place;
     if (!details.empty()) opening.insert(opening.size() - 1, details);
+    if (!thanks.empty()) opening += " " + thanks;
     const Phrases middle = happy ? Phrases(kHappyMiddle) : Phrases(kNoticeMiddle);
     const Phrases close = happy ? Phrases(kHappyClose) : Phrases(kClose);
     return letter(w, {opening, w.pick(middle, 2), "", w.pick(close, 4), "", ""});

@@ -237,6 +237,18 @@ std::string verbForYou(const std::string& verb) {
     return {};
 }
 
+// A person named before word `at` ("Mrs. Abernathy died at 91. She taught
+// ..."): a later "he" or "she" is theirs, not the reader's.
+bool namedBefore(const std::vector<Word>& words, std::size_t at) {
+    for (std::size_t k = 1; k < at; ++k) {
+        const Word& word = words[k];
+        if (startsUpper(word.text) && !word.startsSentence && !word.lower.starts_with("i'") && word.lower != "i" &&
+            !isWeekday(word.lower) && !isMonth(word.lower))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string addressed(const std::string& phrase) {
@@ -279,7 +291,7 @@ std::string addressed(const std::string& phrase) {
             replacement = k + 1 < words.size() && isOneOf(words[k + 1].lower, {"been", "got", "done", "had", "made", "left"}) ? "you've" : "you're";
         else if (isOneOf(word.lower, {"he'd", "she'd"})) replacement = "you'd";
         else if (isOneOf(word.lower, {"he'll", "she'll"})) replacement = "you'll";
-        else if ((word.lower == "she" || word.lower == "he") && k + 1 < words.size()) {
+        else if ((word.lower == "she" || word.lower == "he") && k + 1 < words.size() && !namedBefore(words, k)) {
             // "he still owes me" is "you still owe me"; "can he pick up" is "can you pick up".
             std::size_t verb = k + 1;
             while (verb + 1 < words.size() && isOneOf(words[verb].lower, {"still", "also", "always", "never", "already", "just", "really", "often"})) ++verb;
@@ -476,6 +488,22 @@ std::string saidClause(const std::string& said) {
                                                    "your", "some", "no", "everyone", "practice", "rent"}))
         clause[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(clause[0])));
     return clause;
+}
+
+std::string textAfter(const std::string& prompt, std::initializer_list<std::string_view> markers,
+                  std::initializer_list<std::string_view> stops) {
+    const std::string lower = lowerAscii(prompt);
+    for (std::string_view marker : markers) {
+        const std::size_t at = lower.find(lowerAscii(marker));
+        if (at == std::string::npos) continue;
+        const std::size_t from = at + marker.size();
+        std::size_t end = prompt.size();
+        for (std::string_view stop : stops) end = std::min(end, lower.find(lowerAscii(stop), from));
+        std::string text = trimmed(std::string_view(prompt).substr(from, end - from));
+        while (!text.empty() && (text.back() == '.' || text.back() == ',')) text.pop_back();
+        return text;
+    }
+    return {};
 }
 
 std::string questionSentence(const std::string& question) {

@@ -9,24 +9,6 @@
 namespace penloom::platform::draftbench::local {
 namespace {
 
-// The prompt's text after the first of `markers` (" whose ", " until "), up
-// to the first of `stops`; empty when no marker is found.
-std::string after(const std::string& prompt, std::initializer_list<std::string_view> markers,
-                  std::initializer_list<std::string_view> stops) {
-    const std::string lower = lowerAscii(prompt);
-    for (std::string_view marker : markers) {
-        const std::size_t at = lower.find(lowerAscii(marker));
-        if (at == std::string::npos) continue;
-        const std::size_t from = at + marker.size();
-        std::size_t end = prompt.size();
-        for (std::string_view stop : stops) end = std::min(end, lower.find(lowerAscii(stop), from));
-        std::string text = trimmed(std::string_view(prompt).substr(from, end - from));
-        while (!text.empty() && (text.back() == '.' || text.back() == ',')) text.pop_back();
-        return text;
-    }
-    return {};
-}
-
 // "I'm bringing cookies" is said as it is; "the office is closed" is announced.
 bool speaksForItself(const std::string& said) {
     const std::vector<Word> words = wordsOf(said, 2);
@@ -241,7 +223,7 @@ std::string complaintMessage(const Writer& w) {
 std::string condolenceMessage(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::string loss = withoutInstructions(
-        after(plan.prompt, {" whose ", " who lost ", " on the loss of ", " about the loss of ", " after the loss of ",
+        textAfter(plan.prompt, {" whose ", " who lost ", " on the loss of ", " about the loss of ", " after the loss of ",
                             " for the loss of "}, {"\n"}));
     std::string opening;
     // "..., his wife Leila died, I can't be at the funeral because I'm in Australia": who died, then what else is said.
@@ -250,11 +232,17 @@ std::string condolenceMessage(const Writer& w) {
     if (loss.empty()) {
         for (const std::string& piece : piecesOf(withoutInstructions(plan.prompt), ", ")) {
             const std::string lower = lowerAscii(piece);
-            if (!death.empty()) more.push_back(asSentence(addressed(piece)));
+            // "she always made us pancakes": after the death, "she" is the one who died.
+            if (!death.empty()) more.push_back(asSentence(isOneOf(lower.substr(0, lower.find(' ')), {"he", "she"}) ? piece : addressed(piece)));
             else if (lower.find(" died") != std::string::npos || lower.find(" passed away") != std::string::npos) death = piece;
         }
         const std::size_t died = death.find(" died");
         if (died != std::string::npos) death.replace(died, 5, " passed away");
+        // "the family of Mr. Lindqvist, our old neighbour, who died at 84": who it was, by name.
+        if (lowerAscii(death).starts_with("who ")) {
+            const std::string who = textAfter(plan.prompt, {"family of ", "loss of "}, {",", " who ", "\n"});
+            death = who.empty() ? std::string() : who + death.substr(3);
+        }
     }
     if (!loss.empty() && lowerAscii(plan.prompt).find(" whose ") != std::string::npos)
         opening = "I was so sorry to hear that your " + addressed(loss) + ".";
@@ -293,7 +281,7 @@ std::string birthdayMessage(const Writer& w) {
     const DraftPlan& plan = w.plan();
     // The greeting already names them.
     std::string opening = "Happy birthday!";
-    const std::string turning = after(plan.prompt, {" turning "}, {",", " and ", "\n"});
+    const std::string turning = textAfter(plan.prompt, {" turning "}, {",", " and ", "\n"});
     if (!turning.empty()) opening += " " + asSentence(capitalised(turning) + " is a wonderful milestone");
     static constexpr std::string_view kMiddle[] = {
         "I hope your day is full of good food, good company and everything that makes you happy.",
@@ -307,7 +295,7 @@ std::string birthdayMessage(const Writer& w) {
 std::string welcomeMessage(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const Facts& facts = plan.facts;
-    std::string what = after(plan.prompt, {" in the ", " to the ", " to our "}, {",", " and ", ".", "\n"});
+    std::string what = textAfter(plan.prompt, {" in the ", " to the ", " to our "}, {",", " and ", ".", "\n"});
     // "to our new colleague Nadia" names the one welcomed, not where to: the team.
     if (facts.recipientName && what.find(*facts.recipientName) != std::string::npos)
         what = facts.relation && isOneOf(lowerAscii(*facts.relation), {"colleague", "coworker", "employee", "member"}) ? "team" : "";
@@ -330,7 +318,7 @@ std::string welcomeMessage(const Writer& w) {
 
 std::string farewellMessage(const Writer& w) {
     const DraftPlan& plan = w.plan();
-    const std::string who = after(plan.prompt, {" who is ", " who's "}, {",", "\n"});
+    const std::string who = textAfter(plan.prompt, {" who is ", " who's "}, {",", "\n"});
     if (!who.empty() || promptHas(plan, {"retiring", "retirement"})) {
         const std::string leaving = who.empty() ? std::string("retiring") : addressed(who);
         return letter(w, {"I can't believe you're " + leaving + "! Working with you has been a real pleasure.",
@@ -352,7 +340,7 @@ std::string occasionMessage(const Writer& w) {
         if (promptHas(plan, {"welcome", "welcoming"})) return welcomeMessage(w);
         if (promptHas(plan, {"farewell", "goodbye", "retiring", "retirement"})) return farewellMessage(w);
     }
-    std::string what = withoutInstructions(after(plan.prompt, {" on ", " for "}, {" because ", "\n"}));
+    std::string what = withoutInstructions(textAfter(plan.prompt, {" on ", " for "}, {" because ", "\n"}));
     std::string opening = what.empty() ? "Congratulations!" : "Congratulations on " + addressed(what) + "!";
     const bool family = promptHas(plan, {"baby", "wedding", "engagement", "engaged", "married", "birth", "parents"});
     static constexpr std::string_view kAchievement[] = {"It's so well deserved, and I'm really happy for you.",
@@ -368,34 +356,88 @@ std::string occasionMessage(const Writer& w) {
                       family ? std::string("Enjoy every moment of it.") : w.pick(kMore, 3), "Congratulations again!", "", ""});
 }
 
+namespace {
+
+// "a LinkedIn post announcing that I've started as a data analyst at Morrow &
+// Pike, thanking my old team at Castellan Logistics": the writer's own news in
+// the first person, and the thanks to whom it names; empty when the post is
+// no news of the writer's.
+std::string ownNews(const std::string& prompt) {
+    std::string news = textAfter(prompt, {" announcing that ", " announcing ", " sharing that ", " celebrating "}, {"\n"});
+    if (news.empty()) return {};
+    const bool celebrating = lowerAscii(prompt).find(" celebrating ") != std::string::npos &&
+                             lowerAscii(prompt).find(" announcing ") == std::string::npos;
+    std::string thanked;
+    for (std::string_view marker : {", thanking ", " and thanking ", ", and thank ", " and thank "}) {
+        if (const std::size_t at = lowerAscii(news).find(marker); at != std::string::npos) {
+            thanked = trimmed(std::string_view(news).substr(at + marker.size()));
+            news.erase(at);
+            break;
+        }
+    }
+    const std::vector<Word> first = wordsOf(news, 1);
+    if (first.empty()) return {};
+    std::vector<std::string> parts;
+    if (isOneOf(first[0].lower, {"i", "i've", "i'm", "i'll", "my"})) {
+        parts.push_back("I'm excited to share that " + news + "!");
+    } else if (celebrating && !isOneOf(first[0].lower, {"the", "we"})) {
+        // "celebrating 10 years at Nordhavn Logistics", "celebrating our bakery's 5th anniversary with 10% off"
+        parts.push_back("Celebrating " + news + "!");
+        if (first[0].lower == "our") {
+            parts.push_back(placeholder("A line or two on what makes it special"));
+            const std::string lower = lowerAscii(news);
+            if (lower.find(" off") != std::string::npos || lower.find("sale") != std::string::npos) parts.push_back("Spread the word!");
+            return joined(parts, "\n\n");
+        }
+    } else {
+        return {};
+    }
+    if (!thanked.empty()) {
+        while (!thanked.empty() && (thanked.back() == '.' || thanked.back() == '!')) thanked.pop_back();
+        parts.push_back("A big thank you to " + thanked + " for everything along the way.");
+    }
+    parts.push_back(placeholder("A line on what it means to you"));
+    return joined(parts, "\n\n");
+}
+
+}  // namespace
+
 std::string socialPost(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const Facts& facts = plan.facts;
     // "a caption for a photo of our team at the charity run": the caption says what the photo shows.
-    const std::string shows = after(plan.prompt, {"photo of ", "picture of ", "photos of ", "pictures of "}, {"\n"});
+    const std::string shows = textAfter(plan.prompt, {"photo of ", "picture of ", "photos of ", "pictures of "}, {"\n"});
     if (!shows.empty() && promptHas(plan, {"caption", "captions"})) {
         std::string caption = asSentence(capitalised(shows));
         caption.back() = '!';
         return caption + "\n\n" + placeholder("A line about the moment, or a few hashtags");
     }
     // "a post for our running club: we meet at the gate on Sunday": the post says what follows the colon.
-    if (std::string told = after(plan.prompt, {": "}, {"\n"}); !told.empty()) {
+    if (std::string told = textAfter(plan.prompt, {": "}, {"\n"}); !told.empty()) {
         std::vector<std::string> parts{asSentence(withRequests(addressed(told)))};
         // "a post for our charity bake sale raising money for the shelter: Saturday 10-2": what it is about first.
         const std::string head = plan.prompt.substr(0, plan.prompt.find(": "));
+        static constexpr std::string_view kNoEvent[] = {"lost", "found", "missing", "free", "giving away", "collect"};
         if (const std::size_t about = lowerAscii(head).find(" for our "); about != std::string::npos && facts.event &&
                                                                          head.find(*facts.event, about) != std::string::npos)
             parts.front() = capitalised(trimmed(head.substr(about + 5))) + ": " + parts.front();
         const std::string lower = lowerAscii(told);
-        const bool event = (facts.time || facts.place) && lower.find("lost") == std::string::npos &&
-                           lower.find("found") == std::string::npos && lower.find("missing") == std::string::npos;
+        // Something lost, found or given away is no event to come to.
+        const bool event = (facts.time || facts.place) &&
+                           std::none_of(std::begin(kNoEvent), std::end(kNoEvent), [&](std::string_view sign) {
+                               return lower.find(sign) != std::string::npos || lowerAscii(head).find(sign) != std::string::npos;
+                           });
         parts.push_back(event ? "We hope to see you there!" : "Please share!");
         return joined(parts, "\n\n");
     }
+    if (std::string own = ownNews(plan.prompt); !own.empty()) return own;
+    // "offering free moving boxes, about 30, collect from 22 Linden Close": the offer as it stands.
+    if (std::string offered = textAfter(plan.prompt, {" offering ", " giving away "}, {"\n"}); !offered.empty())
+        return asSentence(capitalised(offered));
     std::string news = facts.said ? saidClause(*facts.said) : facts.topic ? *facts.topic : topicOf(plan);
     // The whole news as the prompt gives it: "our free coding class for teens every Wednesday".
     if (!facts.said) {
-        const std::string whole = after(plan.prompt, {" announcing ", " about "}, {"\n"});
+        const std::string whole = textAfter(plan.prompt, {" announcing ", " about "}, {"\n"});
         if (whole.size() > news.size()) news = whole;
     }
     std::vector<std::string> parts;
@@ -409,8 +451,10 @@ std::string socialPost(const Writer& w) {
     if ((!time.empty() && news.find(day) == std::string::npos) || (!place.empty() && news.find(place.substr(3)) == std::string::npos))
         parts.push_back(asSentence(capitalised(trimmed(time + " " + place))));
     parts.push_back(placeholder("A line or two on what makes it special"));
-    static constexpr std::string_view kClose[] = {"Spread the word!", "Tell your friends!"};
-    parts.push_back(time.empty() && place.empty() ? w.pick(kClose, 3) : "We hope to see you there!");
+    // A sale or an event is worth passing on; other news ends where it ends.
+    const std::string lowerNews = lowerAscii(news);
+    if (!time.empty() || !place.empty()) parts.push_back("We hope to see you there!");
+    else if (lowerNews.find(" off") != std::string::npos || lowerNews.find("sale") != std::string::npos) parts.push_back("Spread the word!");
     return joined(parts, "\n\n");
 }
 
@@ -470,11 +514,11 @@ std::vector<std::pair<std::string, std::string>> contactsByTopic(const std::stri
 
 std::string outOfOfficeReply(const Writer& w) {
     const DraftPlan& plan = w.plan();
-    const std::string until = after(plan.prompt, {" until ", " till ", " through ", " back on ", " returning on "},
+    const std::string until = textAfter(plan.prompt, {" until ", " till ", " through ", " back on ", " returning on "},
                                     {",", " and ", ";", " contact", "\n"});
-    std::string contact = after(plan.prompt, {"contact ", "questions to ", "matters to ", "matters go to ", "questions go to ", " call "},
+    std::string contact = textAfter(plan.prompt, {"contact ", "questions to ", "matters to ", "matters go to ", "questions go to ", " call "},
                                 {",", ";", " if ", " for ", " in ", "\n"});
-    const std::string forWhat = after(plan.prompt, {"contact " + contact + " for "}, {",", ";", "\n"});
+    const std::string forWhat = textAfter(plan.prompt, {"contact " + contact + " for "}, {",", ";", "\n"});
     std::string covering;
     // "Dmitri Volkov covers my clients": the stand-in named before what they cover.
     if (contact.empty()) {
@@ -492,7 +536,7 @@ std::string outOfOfficeReply(const Writer& w) {
             const auto begin = static_cast<std::size_t>(words[first].text.data() - plan.prompt.data());
             const auto end = static_cast<std::size_t>(words[k - 1].text.data() + words[k - 1].text.size() - plan.prompt.data());
             contact = plan.prompt.substr(begin, end - begin);
-            covering = after(plan.prompt, {" " + std::string(words[k].text) + " "}, {",", ";", "\n"});
+            covering = textAfter(plan.prompt, {" " + std::string(words[k].text) + " "}, {",", ";", "\n"});
         }
     }
     std::vector<std::string> paragraphs{"Hello,"};
@@ -523,7 +567,7 @@ std::string outOfOfficeReply(const Writer& w) {
         why = " " + plan.prompt.substr(begin, end - begin);
     }
     // "I'll answer on Thursday": when the reply comes, as the prompt says.
-    std::string replies = after(plan.prompt, {"reply on ", "answer on ", "respond on "}, {",", ";", " and ", "\n"});
+    std::string replies = textAfter(plan.prompt, {"reply on ", "answer on ", "respond on "}, {",", ";", " and ", "\n"});
     replies = replies.empty() ? " and will reply as soon as I can after I'm back." : " and will reply on " + replies + ".";
     paragraphs.push_back("Thank you for your message. I'm out of the office" + why + " " + away + replies);
     const auto byTopic = contactsByTopic(plan.prompt);
@@ -553,8 +597,8 @@ std::string recommendationLetter(const Writer& w) {
         if (!words[i].clauseEnds && i + 1 < words.size() && startsUpper(words[i + 1].text))
             name += " " + std::string(words[i + 1].text);
     }
-    const std::string role = after(plan.prompt, {" for my former ", " for my "}, {" " + name, ","});
-    const std::string who = after(plan.prompt, {" who "}, {"\n"});
+    const std::string role = textAfter(plan.prompt, {" for my former ", " for my "}, {" " + name, ","});
+    const std::string who = textAfter(plan.prompt, {" who "}, {"\n"});
     if (name.empty()) name = placeholder("Name");
     const std::string first = name.substr(0, name.find(' '));
     std::vector<std::string> paragraphs{"To whom it may concern,"};

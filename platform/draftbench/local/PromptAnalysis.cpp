@@ -277,6 +277,14 @@ std::optional<Genre> genreOf(const Words& words) {
     if (anyPrefix(words, {"apolog"}) || (anyWord(words, {"sorry"}) && !sorryAfterAsking)) return Genre::apology;
     if (anyPrefix(words, {"congrat"})) return Genre::occasion;
     if (anyWord(words, {"speech", "toast"})) return Genre::speech;
+    // "a LinkedIn post announcing my new job, thanking my old team": news to share, with thanks in it.
+    if (anyWord(words, {"post", "tweet", "caption"}) && anyWord(words, {"announcing", "celebrating", "sharing"}) &&
+        !anyWord(words, {"blog", "article"}))
+        return Genre::socialPost;
+    // "announcing that Kenji is our new lead, and thank Sabine": news first, the thanks in it.
+    const std::size_t announceAt = firstOf([](const std::string& w) { return w.starts_with("announc"); });
+    const std::size_t thankAt = firstOf([](const std::string& w) { return w.starts_with("thank"); });
+    if (announceAt < thankAt && thankAt < words.size()) return Genre::announcement;
     if (anyPrefix(words, {"thank", "grateful", "gratitude"}) || anyWord(words, {"thanks", "appreciation", "thx"}))
         return Genre::thankYou;
     const bool card = anyWord(words, {"message", "card", "note", "wishes", "text", "email", "e-mail"});
@@ -1312,12 +1320,21 @@ std::string familyMember(const Words& words, const Facts& facts) {
 // stands for: "she will be absent" as "my daughter will be absent"; the
 // pronouns after it stay, as they are that person's.
 std::string namedForPronoun(const std::string& text, const std::string& member) {
-    for (const Word& word : wordsOf(text, 64)) {
-        if (!isOneOf(word.lower, {"he", "she", "him", "her"})) continue;
-        // "her cousin's wedding": a possessive before a noun stays.
+    const std::vector<Word> words = wordsOf(text, 64);
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const Word& word = words[k];
+        if (!isOneOf(word.lower, {"he", "she", "him", "her"})) {
+            // "Zoe has sprained her wrist": the child is named, and the pronoun is hers.
+            if (startsUpper(word.text) && word.lower != "i" && !isOneOf(word.lower, kNotNames)) return text;
+            continue;
+        }
+        // "her cousin's wedding": a possessive before a noun is the member's.
+        const bool possessive = word.lower == "her" && !word.clauseEnds && k + 1 < words.size() &&
+                                !isOneOf(words[k + 1].lower, {"to", "at", "in", "on", "up", "off", "from", "for", "and", "back",
+                                                              "home", "out", "about", "with", "by", "today", "tomorrow"});
         const auto at = static_cast<std::size_t>(word.text.data() - text.data());
         std::string out = text;
-        out.replace(at, word.text.size(), member);
+        out.replace(at, word.text.size(), possessive ? member + "'s" : member);
         return out;
     }
     return text;
