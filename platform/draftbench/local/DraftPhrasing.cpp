@@ -284,7 +284,7 @@ std::string addressed(const std::string& phrase) {
                                                                           "from", "before", "until", "after", "tonight",
                                                                           "now", "soon", "yet", "too", "so", "if", "when",
                                                                           "or", "but", "as", "than", "into", "over", "down",
-                                                                          "a", "the", "some", "this", "later"})
+                                                                          "a", "the", "some", "this", "later", "my"})
                               ? "your"
                               : "you";
         else if (isOneOf(word.lower, {"he's", "she's"}))
@@ -429,6 +429,15 @@ std::string inSentences(const std::string& text) {
     std::string out;
     std::size_t copied = 0;
     for (std::size_t k = 1; k + 1 < words.size(); ++k) {
+        // "... with no information. want compensation": the writer's wish, said by them.
+        if (words[k - 1].clauseEnds && isOneOf(words[k].lower, {"want", "wants"})) {
+            const auto end = static_cast<std::size_t>(words[k - 1].text.data() + words[k - 1].text.size() - text.data());
+            const auto start = static_cast<std::size_t>(words[k].text.data() - text.data());
+            out.append(text, copied, end - copied);
+            out += ". I'd like";
+            copied = start + words[k].text.size();
+            continue;
+        }
         if (!words[k - 1].clauseEnds ||
             !isOneOf(words[k].lower, {"my", "i", "i'm", "i've", "we", "we've", "our", "it", "it's", "they", "they've",
                                       "he", "she", "this", "there"}))

@@ -197,7 +197,12 @@ std::string reminderMessage(const Writer& w) {
 std::string complaintMessage(const Writer& w) {
     const Facts& facts = w.plan().facts;
     std::string opening;
-    if (facts.said) opening = "I'm writing to complain that " + saidClause(inSentences(*facts.said)) + ".";
+    // "the streetlight outside 17 Maple Terrace that has been broken": a said part without its subject is no clause of its own.
+    const std::vector<Word> saidWords = facts.said ? wordsOf(*facts.said, 1) : std::vector<Word>{};
+    const bool subjectless = !saidWords.empty() && isOneOf(saidWords[0].lower, {"has", "have", "is", "are", "was", "were"});
+    const std::string about = textAfter(w.plan().prompt, {" about "});
+    if (subjectless && !about.empty()) opening = "I'm writing to complain about " + inSentences(addressed(withoutInstructions(about))) + ".";
+    else if (facts.said) opening = "I'm writing to complain that " + saidClause(inSentences(*facts.said)) + ".";
     else if (facts.topic) {
         // "about the broken lift in block C, out of order for 19 days, my mother is 84": all of it.
         const std::size_t at = w.plan().prompt.find("about " + *facts.topic);

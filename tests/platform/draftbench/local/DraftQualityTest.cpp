@@ -165,6 +165,15 @@ const Case kCases[] = {
      {"Free moving boxes, about 30, collect from 22 Linden Close this week."}, {"News from us", "hope to see you there"}},
     {"a tweet celebrating our small bakery's 5th anniversary with 10% off all weekend",
      {"our small bakery's 5th anniversary with 10% off all weekend"}, {"Tell your friends!", "News from us"}},
+    // A complaint about a thing says the thing; a wish typed bare is the writer's.
+    {"Write a complaint to the council about the streetlight outside 17 Maple Terrace that has been broken for three weeks",
+     {"complain about the streetlight outside 17 Maple Terrace that has been broken for three weeks."}, {"complain that has"}},
+    {"complaint to Northline Trains about being stuck on the 17:42 from Glasgow to Edinburgh for 2 hours on 3 Feb with no "
+     "information. want compensation",
+     {"I'd like compensation."}, {"want compensation"}},
+    // "her" before "my ladder" is the one asked.
+    {"Reply to Dagmar who asked if I can lend her my ladder this weekend: yes, she can pick it up Saturday morning",
+     {"lend you my ladder this weekend", "You can pick it up Saturday morning."}, {"your my", "She can"}},
     // The one who died is named, and what they did stays theirs.
     {"Write condolences to the family of Mr. Lindqvist, our old neighbour, who died at 84. He taught my kids to fish.",
      {"Mr. Lindqvist passed away at 84", "He taught my kids to fish."}, {"that who", "You taught"}},
