@@ -582,6 +582,10 @@ void readWhen(const Words& words, Facts& facts) {
                 if (i + 2 < words.size() && !words[i].clauseEnds && isOrdinalDay(words[i + 1].lower) &&
                     isMonth(words[i + 2].lower))
                     last = i + 2;
+                // "Mondays and Fridays": both days.
+                if (last == i && i + 2 < words.size() && !words[i].clauseEnds && isOneOf(words[i + 1].lower, {"and", "or"}) &&
+                    isWeekday(words[i + 2].lower))
+                    last = i + 2;
                 bool range = false;
                 last = dateEnd(words, last, range);
                 facts.day = (range ? "from " : "on ") + span(words, i, last);
@@ -603,8 +607,8 @@ void readWhen(const Words& words, Facts& facts) {
             isOneOf(w, {"this", "next"}) && facts.day->starts_with(words[i].text)) {
             facts.day = words[i - 1].lower + " " + *facts.day;
         }
-        // "by Wednesday", "until noon": the prompt's own preposition.
-        if (facts.day && i > 0 && isOneOf(words[i - 1].lower, {"by", "until", "before", "after", "from", "till"}) &&
+        // "by Wednesday", "until noon", "due Friday": the prompt's own preposition.
+        if (facts.day && i > 0 && isOneOf(words[i - 1].lower, {"by", "until", "before", "after", "from", "till", "due"}) &&
             facts.day->starts_with("on ") && facts.day->substr(3, words[i].text.size()) == words[i].text) {
             facts.day = words[i - 1].lower + facts.day->substr(2);
         }

@@ -171,6 +171,11 @@ const Case kCases[] = {
     {"complaint to Northline Trains about being stuck on the 17:42 from Glasgow to Edinburgh for 2 hours on 3 Feb with no "
      "information. want compensation",
      {"I'd like compensation."}, {"want compensation"}},
+    // Both days asked for, and a deadline said as one.
+    {"Email to my manager asking to work from home on Mondays and Fridays from next month, I commute 1h40 each way",
+     {"work from home on Mondays and Fridays"}, {"Mondays."}},
+    {"Email to Professor Haddad asking for a two-day extension on my essay on coastal erosion, due Friday, because my grandfather is in hospital",
+     {"due Friday", "My grandfather is in hospital."}, {"on Friday"}},
     // "her" before "my ladder" is the one asked.
     {"Reply to Dagmar who asked if I can lend her my ladder this weekend: yes, she can pick it up Saturday morning",
      {"lend you my ladder this weekend", "You can pick it up Saturday morning."}, {"your my", "She can"}},
