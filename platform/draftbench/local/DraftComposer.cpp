@@ -234,10 +234,21 @@ std::string invitationDetails(const std::string& prompt, const std::string& open
         std::string piece = withoutInstructions(pieces[k]);
         const std::vector<Word> words = wordsOf(piece, 24);
         if (words.empty()) continue;
-        const bool known = std::any_of(words.begin(), words.end(), [&](const Word& word) {
-            return word.lower.size() >= 4 && !isOneOf(word.lower, {"please", "with", "from", "your", "will", "have", "this", "that"}) &&
-                   said.find(word.lower) != std::string::npos;
-        });
+        // Said already when most words that carry meaning are in the opening ("reply to Jonas by 15 November" is not, for
+        // "November" alone); "2-5pm" is said as "from 2 to 5pm".
+        const auto carries = [](const Word& word) {
+            return word.lower.size() >= 4 && !isOneOf(word.lower, {"please", "with", "from", "your", "will", "have", "this", "that"});
+        };
+        const auto isSaid = [&](const Word& word) {
+            if (said.find(word.lower) != std::string::npos) return true;
+            const std::vector<std::string> parts = piecesOf(word.lower, "-");
+            return parts.size() > 1 && std::all_of(parts.begin(), parts.end(), [&](const std::string& part) {
+                       return said.find(part) != std::string::npos;
+                   });
+        };
+        const auto carrying = std::count_if(words.begin(), words.end(), carries);
+        const auto saidAlready = std::count_if(words.begin(), words.end(), [&](const Word& word) { return carries(word) && isSaid(word); });
+        const bool known = carrying > 0 && saidAlready * 2 >= carrying;
         if (known) continue;
         // "tell them it's vegetarian": what to tell the guests, told.
         if (isOneOf(words[0].lower, {"tell", "say", "mention"}) && words.size() > 2) {
@@ -249,7 +260,7 @@ std::string invitationDetails(const std::string& prompt, const std::string& open
                 continue;
             }
         }
-        if (isOneOf(words[0].lower, {"please", "bring", "rsvp", "wear", "come"})) {
+        if (isOneOf(words[0].lower, {"please", "bring", "rsvp", "wear", "come", "reply"})) {
             const std::string asked = isOneOf(words[0].lower, {"please"}) ? piece : "please " + piece;
             requests += " " + asSentence(asked);
         } else {
@@ -285,8 +296,19 @@ std::string invitation(const Writer& w) {
         if (!isOneOf(promptWords[k].lower, {"with", "for"}) || !startsUpper(promptWords[k + 1].text) ||
             promptWords[k + 1].startsSentence || (promptWords[k].lower == "for" && !facts.event))
             continue;
-        const std::string with = " " + promptWords[k].lower + " " + std::string(promptWords[k + 1].text);
-        if (event.find(with) == std::string::npos && facts.recipientName != std::string(promptWords[k + 1].text)) event += with;
+        // "for Dr. Margarethe Vogel": the whole name, with its title.
+        std::size_t last = k + 1;
+        while (last + 1 < promptWords.size() && !promptWords[last].clauseEnds && startsUpper(promptWords[last + 1].text)) ++last;
+        if (promptWords[last].clauseEnds && last + 1 < promptWords.size() && isOneOf(promptWords[last].lower, {"dr", "mr", "mrs", "ms", "prof"}) &&
+            startsUpper(promptWords[last + 1].text)) {
+            ++last;
+            while (last + 1 < promptWords.size() && !promptWords[last].clauseEnds && startsUpper(promptWords[last + 1].text)) ++last;
+        }
+        const auto nameAt = static_cast<std::size_t>(promptWords[k + 1].text.data() - w.plan().prompt.data());
+        const std::string name = w.plan().prompt.substr(
+            nameAt, static_cast<std::size_t>(promptWords[last].text.data() + promptWords[last].text.size() - w.plan().prompt.data()) - nameAt);
+        const std::string with = " " + promptWords[k].lower + " " + name;
+        if (event.find(with) == std::string::npos) event += with;
         break;
     }
     // "drinks ... to celebrate my new job": what it marks.
@@ -354,7 +376,10 @@ std::string invitation(const Writer& w) {
                                      "training", "review", "demo", "interview", "launch", "offsite", "farewell"})
                                 ? Phrases(kWork)
                                 : Phrases(kSocial);
-    return letter(w, {opening + invitationDetails(w.plan().prompt, opening), w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
+    const std::string details = invitationDetails(w.plan().prompt, opening);
+    // "Please reply to Jonas by 15 November": the guests know how to answer already.
+    const bool answerAsked = lowerAscii(details).find("reply") != std::string::npos || lowerAscii(details).find("rsvp") != std::string::npos;
+    return letter(w, {opening + details, w.pick(kMiddle, 2), "", answerAsked ? "I hope you can join us." : w.pick(kClose, 4), "", ""});
 }
 
 std::string apology(const Writer& w) {
@@ -364,12 +389,14 @@ std::string apology(const Writer& w) {
                                                      "I feel really bad about it.", "I hope it didn't cause you too much trouble."};
     static constexpr std::string_view kAtWork[] = {"We're sorry for the inconvenience this has caused.",
                                                    "We understand how frustrating this is, and we apologize.",
-                                                   "This is not the experience we want you to have."};
+                                                   "We apologize for the trouble this has caused."};
     static constexpr std::string_view kWork[] = {"I should have handled it better, and I apologize for the trouble it caused.",
                                                  "I understand this caused extra work, and I'm sorry for that.",
                                                  "I'll be more careful going forward."};
     const std::optional<std::string>& relation = w.plan().facts.relation;
-    const bool customer = relation && isOneOf(lowerAscii(*relation), {"customer", "customers", "client", "clients", "guests"});
+    // "our customers" are apologised to by the business; "my client" by the writer.
+    const bool customer = relation && isOneOf(lowerAscii(*relation), {"customer", "customers", "client", "clients", "guests"}) &&
+                          lowerAscii(w.plan().prompt).find("my " + lowerAscii(*relation)) == std::string::npos;
     const Phrases middle = customer ? Phrases(kAtWork) : isWorkRelation(w.plan().facts) ? Phrases(kWork) : Phrases(kPersonal);
     static constexpr std::string_view kClose[] = {"Thank you for your understanding.", "I hope you can forgive me.",
                                                   "Thank you for your patience."};
@@ -399,8 +426,14 @@ std::string apology(const Writer& w) {
     // "that the report will be two days late", "that the pool will be closed ... for repairs"
     else if (facts.said && (!reason || facts.said->find(*reason) != std::string::npos)) {
         std::string said = *facts.said;
-        for (std::string_view offer : {" and offer ", " and offering "}) {
+        for (std::string_view offer : {" and offer ", " and offering ", ", offer ", ". Offer "}) {
             if (const std::size_t at = said.find(offer); at != std::string::npos) said.erase(at);
+        }
+        // "his order arrived damaged, we'll send a replacement": the remedy is said once, after the apology.
+        if (!remedyOffered(w.plan().prompt).empty()) {
+            for (std::string_view remedy : {", we'll ", ", we will ", ", i'll ", ", i will "}) {
+                if (const std::size_t at = lowerAscii(said).find(remedy); at != std::string::npos) said.erase(at);
+            }
         }
         // "...; the corrected invoice is attached" is said after the apology, once.
         if (const std::size_t at = said.find("; "); at != std::string::npos &&
@@ -737,7 +770,8 @@ bool isClause(const std::string& news) {
         if (isOneOf(word.lower, {"is", "are", "will", "we're", "we've", "we'll", "i'm", "i've", "i'll", "has", "have",
                                  "was", "were", "won't", "can't", "had", "it's", "they're", "gets", "starts", "opens",
                                  "closes", "closed", "moves", "moved", "changes", "changed", "reopens", "ends", "begins",
-                                 "runs", "needs", "meets", "returns", "stays", "remains", "takes", "goes", "comes"}))
+                                 "runs", "needs", "meets", "returns", "stays", "remains", "takes", "goes", "comes", "joins",
+                                 "leaves", "retires", "arrives"}))
             return true;
     }
     return false;
@@ -749,7 +783,7 @@ bool isHappyNews(const std::string& news) {
         if (isOneOf(word.lower, {"opening", "open", "opens", "launch", "launching", "launched", "new", "welcome",
                                  "welcoming", "engaged", "married", "baby", "born", "promoted", "promotion", "won",
                                  "award", "celebrate", "celebrating", "anniversary", "graduated", "graduating",
-                                 "joined", "joining", "expanding", "second", "first", "milestone", "record"}))
+                                 "joined", "joining", "joins", "expanding", "second", "first", "milestone", "record"}))
             return true;
     }
     return false;
@@ -766,7 +800,6 @@ std::string announcement(const Writer& w) {
                                                        "Just a quick note to let you know that {news}.",
                                                        "Please note that {news}."};
     static constexpr std::string_view kHappyMiddle[] = {"We're really happy to share it with you.",
-                                                        "We hope to see you soon!",
                                                         "We hope you're as excited as we are!"};
     static constexpr std::string_view kNoticeMiddle[] = {"Please plan accordingly.", "Please keep this in mind.",
                                                          "Please plan around it."};
@@ -776,10 +809,24 @@ std::string announcement(const Writer& w) {
     static constexpr std::string_view kHappyClose[] = {"Thank you for being part of this.", "Thanks for your support!",
                                                        "Spread the word!"};
     const Facts& facts = w.plan().facts;
-    const std::string news = facts.said    ? saidClause(*facts.said)
-                             : facts.topic ? *facts.topic
-                             : facts.event ? *facts.event
-                                           : placeholder("News");
+    std::string news = facts.said    ? saidClause(*facts.said)
+                       : facts.topic ? *facts.topic
+                       : facts.event ? *facts.event
+                                     : placeholder("News");
+    // "announcing that Kenji is our new team lead from Monday, and thank Sabine for her years leading the team"
+    std::string thanks;
+    std::string told = textAfter(w.plan().prompt, {" announcing that ", " announce that ", "announcement for the staff newsletter that ",
+                                                   " newsletter that ", " newsletter: ", " announcement: "});
+    for (std::string_view marker : {", and thank ", " and thank ", ", thanking ", " and thanking "}) {
+        if (const std::size_t at = lowerAscii(told).find(marker); at != std::string::npos) {
+            std::string whom = trimmed(std::string_view(told).substr(at + marker.size()));
+            while (!whom.empty() && whom.back() == '.') whom.pop_back();
+            thanks = asSentence("A big thank you to " + whom);
+            told.erase(at);
+            break;
+        }
+    }
+    if (!told.empty() && isClause(told) && (!facts.said || !thanks.empty())) news = saidClause(told);
     // News named rather than told ("our dog's third birthday") is news to share, not a notice.
     const bool happy = isHappyNews(news) || !isClause(news);
     const Phrases open = !isClause(news) ? Phrases(kNamedOpen) : happy ? Phrases(kHappyOpen) : Phrases(kNoticeOpen);
@@ -793,6 +840,7 @@ std::string announcement(const Writer& w) {
     const std::string place = facts.said ? std::string() : where(facts);
     if (!place.empty() && news.find(place.substr(3)) == std::string::npos) details += " " + place;
     if (!details.empty()) opening.insert(opening.size() - 1, details);
+    if (!thanks.empty()) opening += " " + thanks;
     const Phrases middle = happy ? Phrases(kHappyMiddle) : Phrases(kNoticeMiddle);
     const Phrases close = happy ? Phrases(kHappyClose) : Phrases(kClose);
     return letter(w, {opening, w.pick(middle, 2), "", w.pick(close, 4), "", ""});

@@ -58,8 +58,32 @@ bool isCloseRelation(const std::string& relation) {
                                                   "daughter", "friend", "friends", "family", "wife", "husband", "partner",
                                                   "aunt", "uncle", "cousin", "grandma", "grandpa", "roommate", "neighbor",
                                                   "neighbour", "boyfriend", "girlfriend", "kids", "grandmother",
-                                                  "grandfather", "neighbors", "neighbours", "roommates", "grandparents"};
+                                                  "grandfather", "neighbors", "neighbours", "roommates", "grandparents",
+                                                  "flatmate", "flatmates", "housemate", "housemates"};
     return std::find(std::begin(kClose), std::end(kClose), lowerAscii(relation)) != std::end(kClose);
+}
+
+bool isCasual(const DraftPlan& plan) {
+    if (plan.tone == Tone::formal) return false;
+    if (isText(plan.prompt)) return true;
+    const std::vector<Word> words = wordsOf(plan.prompt, 40);
+    for (const Word& word : words) {
+        if (isOneOf(word.lower, {"msg", "pls", "plz", "u", "thx", "txt", "chat"})) return true;
+    }
+    const Facts& facts = plan.facts;
+    // A title ("Mr. Tanaka", "Dr. Baptiste") keeps a neighbour's or an aunt's note polite.
+    const auto titled = [&] {
+        if (!facts.recipientName) return false;
+        const std::vector<Word> name = wordsOf(*facts.recipientName, 1);
+        return !name.empty() && isOneOf(name[0].lower, {"mr", "mrs", "ms", "miss", "dr", "prof", "professor", "sir", "madam"});
+    };
+    if (facts.relation && isCloseRelation(*facts.relation) && !titled()) {
+        // "the neighbours", "our family": a group is written to politely.
+        return !isGroup(*facts.relation) || isOneOf(lowerAscii(*facts.relation), {"kids", "flatmates", "housemates", "roommates"});
+    }
+    // "Message to Lars: can he ...": a first name alone, in a message's first words.
+    return !facts.relation && facts.recipientName && !titled() && facts.recipientName->find(' ') == std::string::npos &&
+           !words.empty() && isOneOf(words[0].lower, {"message", "text", "note"});
 }
 
 bool isText(const std::string& prompt) {
@@ -142,7 +166,17 @@ std::string greeting(const Writer& writer) {
         const std::vector<Word> next = wordsOf(rest, 1);
         return !next.empty() && isGroup(next.front().lower);
     };
-    if (named) name = *facts.recipientName;
+    // "a retirement dinner for Dr. Vogel, reply to Jonas": who it is for, and who answers, are not the guests.
+    const auto notTheGuest = [&] {
+        if (plan.genre != Genre::invitation || !facts.recipientName) return false;
+        const std::string lowerPrompt = lowerAscii(plan.prompt);
+        for (std::string_view before : {"for ", "reply to ", "rsvp to ", "replies to "}) {
+            if (lowerPrompt.find(std::string(before) + recipient) != std::string::npos) return true;
+        }
+        return false;
+    };
+    if (named && notTheGuest()) name = "everyone";
+    else if (named) name = *facts.recipientName;
     else if (groupAfterRecipient()) name = "all";
     else if (facts.relation && isOneOf(lowerAscii(*facts.relation), {"grandparents"})) name = "Grandma and Grandpa";
     // Family called by what they are: "Hi Mum,", "Hi Grandpa,".
@@ -160,7 +194,7 @@ std::string greeting(const Writer& writer) {
     else name = placeholder("Recipient's Name");
     if (plan.tone == Tone::formal) return "Dear " + name + ",";
     const bool isClose = facts.relation && isCloseRelation(*facts.relation);
-    if (plan.tone == Tone::friendly || isClose || name == "everyone" || name == "all" || isText(plan.prompt))
+    if (plan.tone == Tone::friendly || isClose || name == "everyone" || name == "all" || isCasual(plan))
         return "Hi " + name + ",";
     return "Dear " + name + ",";
 }
@@ -175,9 +209,47 @@ std::string signOff(const Writer& writer) {
                                                                      : Phrases(kNeutral),
                                             9);
     // A text message ends without a letter's sign-off.
-    if (isText(writer.plan().prompt)) return writer.plan().facts.sender.value_or("");
+    if (isCasual(writer.plan())) return writer.plan().facts.sender.value_or("");
     return closing + "\n" + writer.plan().facts.sender.value_or(placeholder("Your Name"));
 }
+
+namespace {
+
+// The form a verb after "he" or "she" takes after "you": "owes" is "owe",
+// "is" is "are", "can" stays; empty when the word is no verb of the present or
+// past ("he at home").
+std::string verbForYou(const std::string& verb) {
+    static constexpr std::pair<std::string_view, std::string_view> kIrregular[] = {
+        {"is", "are"}, {"was", "were"}, {"has", "have"}, {"does", "do"}, {"doesn't", "don't"}, {"isn't", "aren't"},
+        {"wasn't", "weren't"}, {"hasn't", "haven't"}, {"goes", "go"}};
+    for (const auto& [said, agreed] : kIrregular) {
+        if (verb == said) return std::string(agreed);
+    }
+    if (isOneOf(verb, {"can", "could", "will", "would", "should", "might", "must", "may", "did", "didn't", "can't",
+                       "won't", "wouldn't", "couldn't", "had", "left", "forgot", "broke", "borrowed", "lent", "sent",
+                       "gave", "made", "brought", "got", "wrote", "took", "won", "said", "told", "paid"}))
+        return verb;
+    if (verb.ends_with("ed")) return verb;
+    if (verb.size() > 3 && verb.ends_with("ies")) return verb.substr(0, verb.size() - 3) + "y";
+    if (verb.size() > 3 && (verb.ends_with("shes") || verb.ends_with("ches") || verb.ends_with("sses") || verb.ends_with("xes")))
+        return verb.substr(0, verb.size() - 2);
+    if (verb.size() > 2 && verb.ends_with("s") && !verb.ends_with("ss") && !verb.ends_with("'s")) return verb.substr(0, verb.size() - 1);
+    return {};
+}
+
+// A person named before word `at` ("Mrs. Abernathy died at 91. She taught
+// ..."): a later "he" or "she" is theirs, not the reader's.
+bool namedBefore(const std::vector<Word>& words, std::size_t at) {
+    for (std::size_t k = 1; k < at; ++k) {
+        const Word& word = words[k];
+        if (startsUpper(word.text) && !word.startsSentence && !word.lower.starts_with("i'") && word.lower != "i" &&
+            !isWeekday(word.lower) && !isMonth(word.lower))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 std::string addressed(const std::string& phrase) {
     const std::vector<Word> words = wordsOf(phrase, 64);
@@ -186,7 +258,7 @@ std::string addressed(const std::string& phrase) {
     for (std::size_t k = 0; k < words.size(); ++k) {
         const Word& word = words[k];
         // "looking after my father during his two weeks": from here on, "his" is the father's.
-        if (k > 0 && isOneOf(words[k - 1].lower, {"my", "our"}) &&
+        if (k > 0 && isOneOf(words[k - 1].lower, {"my", "our", "his", "her", "their"}) &&
             isOneOf(word.lower, {"father", "mother", "dad", "mum", "mom", "son", "daughter", "husband", "wife", "brother",
                                  "sister", "grandfather", "grandmother", "grandpa", "grandma", "boyfriend", "girlfriend",
                                  "partner", "uncle", "aunt", "friend", "boss", "kid", "child"}))
@@ -212,14 +284,41 @@ std::string addressed(const std::string& phrase) {
                                                                           "from", "before", "until", "after", "tonight",
                                                                           "now", "soon", "yet", "too", "so", "if", "when",
                                                                           "or", "but", "as", "than", "into", "over", "down",
-                                                                          "a", "the", "some", "this", "later"})
+                                                                          "a", "the", "some", "this", "later", "my"})
                               ? "your"
                               : "you";
-        else if ((word.lower == "she" || word.lower == "he" || word.lower == "they") && k > 0 && k + 1 < words.size() &&
-                 (words[k + 1].lower.ends_with("ed") ||
-                  isOneOf(words[k + 1].lower, {"sent", "gave", "made", "did", "brought", "got", "wrote", "took", "won"})))
+        else if (isOneOf(word.lower, {"he's", "she's"}))
+            replacement = k + 1 < words.size() && isOneOf(words[k + 1].lower, {"been", "got", "done", "had", "made", "left"}) ? "you've" : "you're";
+        else if (isOneOf(word.lower, {"he'd", "she'd"})) replacement = "you'd";
+        else if (isOneOf(word.lower, {"he'll", "she'll"})) replacement = "you'll";
+        else if ((word.lower == "she" || word.lower == "he") && k + 1 < words.size() && !namedBefore(words, k)) {
+            // "he still owes me" is "you still owe me"; "can he pick up" is "can you pick up".
+            std::size_t verb = k + 1;
+            while (verb + 1 < words.size() && isOneOf(words[verb].lower, {"still", "also", "always", "never", "already", "just", "really", "often"})) ++verb;
+            std::string agreed = verbForYou(words[verb].lower);
+            const bool asked = k > 0 && isOneOf(words[k - 1].lower, {"can", "could", "would", "will", "should", "did", "might", "if", "whether", "that", "and", "but", "so", "because", "when"});
+            if (!agreed.empty()) {
+                replacement = "you";
+                if (agreed != words[verb].lower) {
+                    const auto offset = static_cast<std::size_t>(word.text.data() - phrase.data());
+                    const auto verbAt = static_cast<std::size_t>(words[verb].text.data() - phrase.data());
+                    out.append(phrase, copied, offset - copied);
+                    out += k == 0 && word.text.front() != word.lower.front() ? "You" : "you";
+                    out.append(phrase, offset + word.text.size(), verbAt - offset - word.text.size());
+                    out += agreed;
+                    copied = verbAt + words[verb].text.size();
+                    k = verb;
+                    continue;
+                }
+            } else if (asked || (k > 0 && isOneOf(words[k - 1].lower, {"is", "does", "has", "was"}))) {
+                replacement = "you";
+            }
+        } else if (word.lower == "they" && k > 0 && k + 1 < words.size() &&
+                   (words[k + 1].lower.ends_with("ed") ||
+                    isOneOf(words[k + 1].lower, {"sent", "gave", "made", "did", "brought", "got", "wrote", "took", "won"})))
             replacement = "you";
         if (replacement.empty()) continue;
+        if (k == 0 && word.text.front() != word.lower.front()) replacement = replacement == "you" ? "You" : replacement == "your" ? "Your" : replacement;
         const auto offset = static_cast<std::size_t>(word.text.data() - phrase.data());
         out.append(phrase, copied, offset - copied);
         out += replacement;
@@ -267,15 +366,16 @@ std::string withRequests(const std::string& clause) {
             !isOneOf(words[k].lower, {"bring", "remember", "don't", "please", "come", "wear", "pack", "call", "send",
                                       "make", "take", "keep", "check", "pay", "return", "reply", "sign", "park", "use",
                                       "text", "email", "arrive", "dress", "try", "avoid", "contact", "ring", "grab",
-                                      "let"}))
+                                      "let", "pls", "plz"}))
             continue;
         const auto end = static_cast<std::size_t>(words[k - 1].text.data() + words[k - 1].text.size() - clause.data());
         const auto start = static_cast<std::size_t>(words[k].text.data() - clause.data());
         const std::string_view between = std::string_view(clause).substr(end, start - end);
         if (trimmed(between) != "," && trimmed(between) != ";") continue;
         out.append(clause, copied, end - copied);
-        out += words[k].lower == "please" ? ". " : ". Please ";
-        out += words[k].lower == "please" ? std::string("Please") : std::string(words[k].lower);
+        const bool please = isOneOf(words[k].lower, {"please", "pls", "plz"});
+        out += please ? ". " : ". Please ";
+        out += please ? std::string("Please") : std::string(words[k].lower);
         copied = start + words[k].text.size();
     }
     out.append(clause, copied);
@@ -289,12 +389,19 @@ std::string remedyOffered(const std::string& prompt) {
         if (at == std::string::npos) continue;
         return asSentence(withoutInstructions(addressed(trimmed(std::string_view(prompt).substr(at + 2)))));
     }
-    for (std::string_view marker : {" and offer ", "; offer ", ", offer ", " and offering "}) {
+    for (std::string_view marker : {" and offer ", "; offer ", ", offer ", ". offer ", " and offering "}) {
         const std::size_t at = lower.find(marker);
         if (at == std::string::npos) continue;
         std::string offer = withoutInstructions(addressed(trimmed(std::string_view(prompt).substr(at + marker.size()))));
+        while (!offer.empty() && (offer.back() == '.' || offer.back() == ' ')) offer.pop_back();
         // "offer to replace the bulbs": the writer will do it.
         if (offer.starts_with("to ")) return asSentence("I'd be happy to " + offer.substr(3));
+        // "Offer Thursday at 2pm or Friday at 9am instead": other times, put as a question.
+        if (const std::vector<Word> first = wordsOf(offer, 1);
+            !first.empty() && (isWeekday(first[0].lower) || isOneOf(first[0].lower, {"tomorrow", "monday", "next"}))) {
+            if (lowerAscii(offer).ends_with(" instead")) offer.erase(offer.size() - 8);
+            return "Would " + offer + " work for you instead?";
+        }
         // "offer them a 10% discount": the offer is to the reader.
         for (std::string_view them : {"them ", "him ", "her ", "you "}) {
             if (offer.starts_with(them)) offer.erase(0, them.size());
@@ -322,6 +429,15 @@ std::string inSentences(const std::string& text) {
     std::string out;
     std::size_t copied = 0;
     for (std::size_t k = 1; k + 1 < words.size(); ++k) {
+        // "... with no information. want compensation": the writer's wish, said by them.
+        if (words[k - 1].clauseEnds && isOneOf(words[k].lower, {"want", "wants"})) {
+            const auto end = static_cast<std::size_t>(words[k - 1].text.data() + words[k - 1].text.size() - text.data());
+            const auto start = static_cast<std::size_t>(words[k].text.data() - text.data());
+            out.append(text, copied, end - copied);
+            out += ". I'd like";
+            copied = start + words[k].text.size();
+            continue;
+        }
         if (!words[k - 1].clauseEnds ||
             !isOneOf(words[k].lower, {"my", "i", "i'm", "i've", "we", "we've", "our", "it", "it's", "they", "they've",
                                       "he", "she", "this", "there"}))
@@ -381,6 +497,22 @@ std::string saidClause(const std::string& said) {
                                                    "your", "some", "no", "everyone", "practice", "rent"}))
         clause[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(clause[0])));
     return clause;
+}
+
+std::string textAfter(const std::string& prompt, std::initializer_list<std::string_view> markers,
+                  std::initializer_list<std::string_view> stops) {
+    const std::string lower = lowerAscii(prompt);
+    for (std::string_view marker : markers) {
+        const std::size_t at = lower.find(lowerAscii(marker));
+        if (at == std::string::npos) continue;
+        const std::size_t from = at + marker.size();
+        std::size_t end = prompt.size();
+        for (std::string_view stop : stops) end = std::min(end, lower.find(lowerAscii(stop), from));
+        std::string text = trimmed(std::string_view(prompt).substr(from, end - from));
+        while (!text.empty() && (text.back() == '.' || text.back() == ',')) text.pop_back();
+        return text;
+    }
+    return {};
 }
 
 std::string questionSentence(const std::string& question) {

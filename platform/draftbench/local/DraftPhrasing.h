@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,6 +57,9 @@ std::string whenAndWhere(const DraftPlan& plan, bool placeholders);
 bool isCloseRelation(const std::string& relation);
 // A post or notice for many readers: "a post asking neighbours ...".
 bool isPost(const std::string& prompt);
+// A short message to family, a friend or a flatmate, or a prompt typed like a
+// text ("msg", "pls"): greeted with "Hi", ended without a letter's sign-off.
+bool isCasual(const DraftPlan& plan);
 // A text message: "a text to my wife".
 bool isText(const std::string& prompt);
 // A message to a company or office: "an email to the airline".
@@ -103,6 +107,10 @@ std::string laterSentence(const std::string& prompt);
 std::string inSentences(const std::string& text);
 // "the blender that broke, write to the shop" without the instruction to the assistant.
 std::string withoutInstructions(const std::string& text);
+// The prompt's text after the first of `markers` (" whose ", " until "), up
+// to the first of `stops` (a line break by default); empty when no marker is found.
+std::string textAfter(const std::string& prompt, std::initializer_list<std::string_view> markers,
+                      std::initializer_list<std::string_view> stops = {"\n"});
 // "Could you let me know when a plumber can come?"
 std::string questionSentence(const std::string& question);
 

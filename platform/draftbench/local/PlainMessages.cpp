@@ -9,24 +9,6 @@
 namespace penloom::platform::draftbench::local {
 namespace {
 
-// The prompt's text after the first of `markers` (" whose ", " until "), up
-// to the first of `stops`; empty when no marker is found.
-std::string after(const std::string& prompt, std::initializer_list<std::string_view> markers,
-                  std::initializer_list<std::string_view> stops) {
-    const std::string lower = lowerAscii(prompt);
-    for (std::string_view marker : markers) {
-        const std::size_t at = lower.find(lowerAscii(marker));
-        if (at == std::string::npos) continue;
-        const std::size_t from = at + marker.size();
-        std::size_t end = prompt.size();
-        for (std::string_view stop : stops) end = std::min(end, lower.find(lowerAscii(stop), from));
-        std::string text = trimmed(std::string_view(prompt).substr(from, end - from));
-        while (!text.empty() && (text.back() == '.' || text.back() == ',')) text.pop_back();
-        return text;
-    }
-    return {};
-}
-
 // "I'm bringing cookies" is said as it is; "the office is closed" is announced.
 bool speaksForItself(const std::string& said) {
     const std::vector<Word> words = wordsOf(said, 2);
@@ -46,12 +28,38 @@ bool reportsFault(const std::string& said) {
     return false;
 }
 
+// "can he pick up the kids at 5:30? I'll do Thursday for him" as "Could you
+// pick up the kids at 5:30? I'll do Thursday for you."; empty when the prompt
+// asks the recipient nothing.
+std::string askedOfYou(const std::string& said) {
+    const std::string clause = addressed(trimmed(said));
+    const std::vector<Word> words = wordsOf(clause, 2);
+    if (words.size() < 2 || !isOneOf(words[0].lower, {"can", "could", "would", "will"}) || words[1].lower != "you") return {};
+    const auto restAt = static_cast<std::size_t>(words[1].text.data() + words[1].text.size() - clause.data());
+    std::size_t end = clause.find('?', restAt);
+    std::string asked = trimmed(std::string_view(clause).substr(restAt, end == std::string::npos ? std::string::npos : end - restAt));
+    while (!asked.empty() && (asked.back() == '.' || asked.back() == ',')) asked.pop_back();
+    // "can she come at 6:30, I'm away till Wednesday": what follows a comma with a subject of its own is said apart.
+    std::string after = end == std::string::npos ? std::string() : trimmed(std::string_view(clause).substr(end + 1));
+    if (after.empty()) {
+        const std::string split = inSentences(asked);
+        if (const std::size_t stop = split.find(". "); stop != std::string::npos) {
+            after = split.substr(stop + 2);
+            asked = split.substr(0, stop);
+        }
+    }
+    std::string text = "Could you " + asked + "?";
+    if (!after.empty()) text += " " + asSentence(withRequests(after));
+    return text;
+}
+
 std::string told(const std::string& said, const std::string& prompt) {
     // "head lice have been found in class 2B and what they should do": the steps are the writer's to add.
     for (std::string_view todo : {" and what they should do", " and what to do", " and what parents should do"}) {
         if (const std::size_t at = lowerAscii(said).find(todo); at != std::string::npos)
             return told(said.substr(0, at), prompt) + " Here is what to do: " + placeholder("Steps to Take");
     }
+    if (std::string asked = askedOfYou(said); !asked.empty()) return asked;
     if (speaksForItself(said)) return asSentence(withRequests(addressed(said)));
     // A post or notice states its news.
     if (isPost(prompt)) return asSentence(capitalised(saidClause(said)));
@@ -67,7 +75,10 @@ std::string questionOf(const Facts& facts) {
 
 std::string itemLines(const Facts& facts) {
     std::vector<std::string> lines;
-    for (const std::string& item : facts.items) lines.push_back("- " + asSentence(addressed(item)));
+    for (const std::string& item : facts.items) {
+        const std::string asked = askedOfYou(item);
+        lines.push_back("- " + (asked.empty() ? asSentence(addressed(item)) : asked));
+    }
     return joined(lines, "\n");
 }
 
@@ -86,6 +97,17 @@ std::string saidLetter(const Writer& w) {
     // "bedtime is 8, no sweets after dinner, my number is ...": several things to note, as a list.
     const bool several = facts.said && facts.items.size() >= 3 && facts.said->find(facts.items.front()) != std::string::npos;
     std::string opening = facts.said && !several ? told(*facts.said, w.plan().prompt) + questionOf(facts) : "A few things to note:";
+    // "text to Min-jun: running late, save me a seat": a short message says its few things in a row.
+    if (!facts.said && isCasual(w.plan()) && !facts.items.empty() && facts.items.size() <= 4) {
+        std::vector<std::string> sentences;
+        for (const std::string& item : facts.items) {
+            const std::string asked = askedOfYou(item);
+            sentences.push_back(asked.empty() ? asSentence(withRequests(addressed(item))) : asked);
+        }
+        const bool asks = std::any_of(sentences.begin(), sentences.end(), [](const std::string& s) { return s.ends_with("?"); });
+        const bool close = facts.relation && isCloseRelation(*facts.relation) && !asks;
+        return letter(w, {joined(sentences, " "), "", "", close ? "Talk soon!" : "Thanks!", "", ""});
+    }
     if (several) return letter(w, {opening + "\n\n" + itemLines(facts), "", "", w.pick(kClose, 4), "", ""});
     // "giving notice that I'll move out on August 31"
     if (facts.said && lowerAscii(w.plan().prompt).find("notice that") != std::string::npos)
@@ -108,8 +130,11 @@ std::string saidLetter(const Writer& w) {
     if (facts.said && facts.said->starts_with("I'm sorry, but I have to cancel"))
         return letter(w, {opening, "Could we find another time?", "", "Sorry again!", "", ""});
     // A text message, or news for family and friends, says its news and stops.
-    if (isText(w.plan().prompt)) return letter(w, {opening, "", "", "Thanks!", "", ""});
-    if (facts.relation && isCloseRelation(*facts.relation)) return letter(w, {opening, "", "", "Talk soon!", "", ""});
+    if (isCasual(w.plan()) || (facts.relation && isCloseRelation(*facts.relation))) {
+        const bool asks = opening.find('?') != std::string::npos || opening.find("Please ") != std::string::npos;
+        const bool close = facts.relation && isCloseRelation(*facts.relation) && !asks && !isText(w.plan().prompt);
+        return letter(w, {opening, "", "", close ? "Talk soon!" : "Thanks!", "", ""});
+    }
     // "great job on the launch": praise, not a notice.
     if (facts.said && isOneOf(lowerAscii(facts.said->substr(0, facts.said->find(' '))), {"great", "well", "congratulations", "congrats"})) {
         std::string praise = asSentence(*facts.said);
@@ -119,8 +144,36 @@ std::string saidLetter(const Writer& w) {
     return letter(w, {opening, w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
 }
 
+// "reminder for myself: renew passport, photos, £88.50", "reminder dentist
+// tues 3:15": a note to oneself in its own words, without greeting, signature
+// or questions to answer; empty when the reminder is for someone else.
+std::string noteToSelf(const DraftPlan& plan) {
+    const std::string lower = lowerAscii(plan.prompt);
+    std::size_t from = std::string::npos;
+    for (std::string_view lead : {"a reminder for myself", "reminder for myself", "reminder to myself", "reminder for me",
+                                  "note to self", "remind myself", "remind me"}) {
+        if (const std::size_t at = lower.find(lead); at != std::string::npos && at <= 8) {
+            from = at + lead.size();
+            break;
+        }
+    }
+    // "reminder dentist tues 3:15 dr okafor": a bare reminder that names no one to send it to.
+    if (from == std::string::npos && lower.starts_with("reminder ") && !plan.facts.recipientName && !plan.facts.relation &&
+        !isOneOf(wordsOf(lower, 2).back().lower, {"to", "for", "that", "about", "email", "message", "note", "text"}))
+        from = 9;
+    if (from == std::string::npos) return {};
+    std::string what = trimmed(std::string_view(plan.prompt).substr(from));
+    while (!what.empty() && (what.front() == ':' || what.front() == ',' || what.front() == '-')) what = trimmed(std::string_view(what).substr(1));
+    for (std::string_view to : {"to ", "that ", "about "}) {
+        if (lowerAscii(what).starts_with(to)) what.erase(0, to.size());
+    }
+    if (what.empty()) return {};
+    return "Reminder: " + asSentence(what);
+}
+
 std::string reminderMessage(const Writer& w) {
     const Facts& facts = w.plan().facts;
+    if (std::string note = noteToSelf(w.plan()); !note.empty()) return note;
     std::string opening;
     if (facts.said) {
         opening = "Just a friendly reminder that " + saidClause(*facts.said) + "." + questionOf(facts);
@@ -144,7 +197,12 @@ std::string reminderMessage(const Writer& w) {
 std::string complaintMessage(const Writer& w) {
     const Facts& facts = w.plan().facts;
     std::string opening;
-    if (facts.said) opening = "I'm writing to complain that " + saidClause(inSentences(*facts.said)) + ".";
+    // "the streetlight outside 17 Maple Terrace that has been broken": a said part without its subject is no clause of its own.
+    const std::vector<Word> saidWords = facts.said ? wordsOf(*facts.said, 1) : std::vector<Word>{};
+    const bool subjectless = !saidWords.empty() && isOneOf(saidWords[0].lower, {"has", "have", "is", "are", "was", "were"});
+    const std::string about = textAfter(w.plan().prompt, {" about "});
+    if (subjectless && !about.empty()) opening = "I'm writing to complain about " + inSentences(addressed(withoutInstructions(about))) + ".";
+    else if (facts.said) opening = "I'm writing to complain that " + saidClause(inSentences(*facts.said)) + ".";
     else if (facts.topic) {
         // "about the broken lift in block C, out of order for 19 days, my mother is 84": all of it.
         const std::size_t at = w.plan().prompt.find("about " + *facts.topic);
@@ -170,7 +228,7 @@ std::string complaintMessage(const Writer& w) {
 std::string condolenceMessage(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::string loss = withoutInstructions(
-        after(plan.prompt, {" whose ", " who lost ", " on the loss of ", " about the loss of ", " after the loss of ",
+        textAfter(plan.prompt, {" whose ", " who lost ", " on the loss of ", " about the loss of ", " after the loss of ",
                             " for the loss of "}, {"\n"}));
     std::string opening;
     // "..., his wife Leila died, I can't be at the funeral because I'm in Australia": who died, then what else is said.
@@ -179,11 +237,17 @@ std::string condolenceMessage(const Writer& w) {
     if (loss.empty()) {
         for (const std::string& piece : piecesOf(withoutInstructions(plan.prompt), ", ")) {
             const std::string lower = lowerAscii(piece);
-            if (!death.empty()) more.push_back(asSentence(addressed(piece)));
+            // "she always made us pancakes": after the death, "she" is the one who died.
+            if (!death.empty()) more.push_back(asSentence(isOneOf(lower.substr(0, lower.find(' ')), {"he", "she"}) ? piece : addressed(piece)));
             else if (lower.find(" died") != std::string::npos || lower.find(" passed away") != std::string::npos) death = piece;
         }
         const std::size_t died = death.find(" died");
         if (died != std::string::npos) death.replace(died, 5, " passed away");
+        // "the family of Mr. Lindqvist, our old neighbour, who died at 84": who it was, by name.
+        if (lowerAscii(death).starts_with("who ")) {
+            const std::string who = textAfter(plan.prompt, {"family of ", "loss of "}, {",", " who ", "\n"});
+            death = who.empty() ? std::string() : who + death.substr(3);
+        }
     }
     if (!loss.empty() && lowerAscii(plan.prompt).find(" whose ") != std::string::npos)
         opening = "I was so sorry to hear that your " + addressed(loss) + ".";
@@ -222,7 +286,7 @@ std::string birthdayMessage(const Writer& w) {
     const DraftPlan& plan = w.plan();
     // The greeting already names them.
     std::string opening = "Happy birthday!";
-    const std::string turning = after(plan.prompt, {" turning "}, {",", " and ", "\n"});
+    const std::string turning = textAfter(plan.prompt, {" turning "}, {",", " and ", "\n"});
     if (!turning.empty()) opening += " " + asSentence(capitalised(turning) + " is a wonderful milestone");
     static constexpr std::string_view kMiddle[] = {
         "I hope your day is full of good food, good company and everything that makes you happy.",
@@ -236,7 +300,7 @@ std::string birthdayMessage(const Writer& w) {
 std::string welcomeMessage(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const Facts& facts = plan.facts;
-    std::string what = after(plan.prompt, {" in the ", " to the ", " to our "}, {",", " and ", ".", "\n"});
+    std::string what = textAfter(plan.prompt, {" in the ", " to the ", " to our "}, {",", " and ", ".", "\n"});
     // "to our new colleague Nadia" names the one welcomed, not where to: the team.
     if (facts.recipientName && what.find(*facts.recipientName) != std::string::npos)
         what = facts.relation && isOneOf(lowerAscii(*facts.relation), {"colleague", "coworker", "employee", "member"}) ? "team" : "";
@@ -259,7 +323,7 @@ std::string welcomeMessage(const Writer& w) {
 
 std::string farewellMessage(const Writer& w) {
     const DraftPlan& plan = w.plan();
-    const std::string who = after(plan.prompt, {" who is ", " who's "}, {",", "\n"});
+    const std::string who = textAfter(plan.prompt, {" who is ", " who's "}, {",", "\n"});
     if (!who.empty() || promptHas(plan, {"retiring", "retirement"})) {
         const std::string leaving = who.empty() ? std::string("retiring") : addressed(who);
         return letter(w, {"I can't believe you're " + leaving + "! Working with you has been a real pleasure.",
@@ -281,7 +345,7 @@ std::string occasionMessage(const Writer& w) {
         if (promptHas(plan, {"welcome", "welcoming"})) return welcomeMessage(w);
         if (promptHas(plan, {"farewell", "goodbye", "retiring", "retirement"})) return farewellMessage(w);
     }
-    std::string what = withoutInstructions(after(plan.prompt, {" on ", " for "}, {" because ", "\n"}));
+    std::string what = withoutInstructions(textAfter(plan.prompt, {" on ", " for "}, {" because ", "\n"}));
     std::string opening = what.empty() ? "Congratulations!" : "Congratulations on " + addressed(what) + "!";
     const bool family = promptHas(plan, {"baby", "wedding", "engagement", "engaged", "married", "birth", "parents"});
     static constexpr std::string_view kAchievement[] = {"It's so well deserved, and I'm really happy for you.",
@@ -297,34 +361,88 @@ std::string occasionMessage(const Writer& w) {
                       family ? std::string("Enjoy every moment of it.") : w.pick(kMore, 3), "Congratulations again!", "", ""});
 }
 
+namespace {
+
+// "a LinkedIn post announcing that I've started as a data analyst at Morrow &
+// Pike, thanking my old team at Castellan Logistics": the writer's own news in
+// the first person, and the thanks to whom it names; empty when the post is
+// no news of the writer's.
+std::string ownNews(const std::string& prompt) {
+    std::string news = textAfter(prompt, {" announcing that ", " announcing ", " sharing that ", " celebrating "}, {"\n"});
+    if (news.empty()) return {};
+    const bool celebrating = lowerAscii(prompt).find(" celebrating ") != std::string::npos &&
+                             lowerAscii(prompt).find(" announcing ") == std::string::npos;
+    std::string thanked;
+    for (std::string_view marker : {", thanking ", " and thanking ", ", and thank ", " and thank "}) {
+        if (const std::size_t at = lowerAscii(news).find(marker); at != std::string::npos) {
+            thanked = trimmed(std::string_view(news).substr(at + marker.size()));
+            news.erase(at);
+            break;
+        }
+    }
+    const std::vector<Word> first = wordsOf(news, 1);
+    if (first.empty()) return {};
+    std::vector<std::string> parts;
+    if (isOneOf(first[0].lower, {"i", "i've", "i'm", "i'll", "my"})) {
+        parts.push_back("I'm excited to share that " + news + "!");
+    } else if (celebrating && !isOneOf(first[0].lower, {"the", "we"})) {
+        // "celebrating 10 years at Nordhavn Logistics", "celebrating our bakery's 5th anniversary with 10% off"
+        parts.push_back("Celebrating " + news + "!");
+        if (first[0].lower == "our") {
+            parts.push_back(placeholder("A line or two on what makes it special"));
+            const std::string lower = lowerAscii(news);
+            if (lower.find(" off") != std::string::npos || lower.find("sale") != std::string::npos) parts.push_back("Spread the word!");
+            return joined(parts, "\n\n");
+        }
+    } else {
+        return {};
+    }
+    if (!thanked.empty()) {
+        while (!thanked.empty() && (thanked.back() == '.' || thanked.back() == '!')) thanked.pop_back();
+        parts.push_back("A big thank you to " + thanked + " for everything along the way.");
+    }
+    parts.push_back(placeholder("A line on what it means to you"));
+    return joined(parts, "\n\n");
+}
+
+}  // namespace
+
 std::string socialPost(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const Facts& facts = plan.facts;
     // "a caption for a photo of our team at the charity run": the caption says what the photo shows.
-    const std::string shows = after(plan.prompt, {"photo of ", "picture of ", "photos of ", "pictures of "}, {"\n"});
+    const std::string shows = textAfter(plan.prompt, {"photo of ", "picture of ", "photos of ", "pictures of "}, {"\n"});
     if (!shows.empty() && promptHas(plan, {"caption", "captions"})) {
         std::string caption = asSentence(capitalised(shows));
         caption.back() = '!';
         return caption + "\n\n" + placeholder("A line about the moment, or a few hashtags");
     }
     // "a post for our running club: we meet at the gate on Sunday": the post says what follows the colon.
-    if (std::string told = after(plan.prompt, {": "}, {"\n"}); !told.empty()) {
+    if (std::string told = textAfter(plan.prompt, {": "}, {"\n"}); !told.empty()) {
         std::vector<std::string> parts{asSentence(withRequests(addressed(told)))};
         // "a post for our charity bake sale raising money for the shelter: Saturday 10-2": what it is about first.
         const std::string head = plan.prompt.substr(0, plan.prompt.find(": "));
+        static constexpr std::string_view kNoEvent[] = {"lost", "found", "missing", "free", "giving away", "collect"};
         if (const std::size_t about = lowerAscii(head).find(" for our "); about != std::string::npos && facts.event &&
                                                                          head.find(*facts.event, about) != std::string::npos)
             parts.front() = capitalised(trimmed(head.substr(about + 5))) + ": " + parts.front();
         const std::string lower = lowerAscii(told);
-        const bool event = (facts.time || facts.place) && lower.find("lost") == std::string::npos &&
-                           lower.find("found") == std::string::npos && lower.find("missing") == std::string::npos;
+        // Something lost, found or given away is no event to come to.
+        const bool event = (facts.time || facts.place) &&
+                           std::none_of(std::begin(kNoEvent), std::end(kNoEvent), [&](std::string_view sign) {
+                               return lower.find(sign) != std::string::npos || lowerAscii(head).find(sign) != std::string::npos;
+                           });
         parts.push_back(event ? "We hope to see you there!" : "Please share!");
         return joined(parts, "\n\n");
     }
+    if (std::string own = ownNews(plan.prompt); !own.empty()) return own;
+    // "offering free moving boxes, about 30, collect from 22 Linden Close": the offer as it stands.
+    if (std::string offered = textAfter(plan.prompt, {" offering ", " giving away "}, {"\n"}); !offered.empty())
+        return asSentence(capitalised(offered));
     std::string news = facts.said ? saidClause(*facts.said) : facts.topic ? *facts.topic : topicOf(plan);
     // The whole news as the prompt gives it: "our free coding class for teens every Wednesday".
     if (!facts.said) {
-        const std::string whole = after(plan.prompt, {" announcing ", " about "}, {"\n"});
+        const std::string whole = textAfter(plan.prompt, {" announcing ", " about "}, {"\n"});
         if (whole.size() > news.size()) news = whole;
     }
     std::vector<std::string> parts;
@@ -338,8 +456,10 @@ std::string socialPost(const Writer& w) {
     if ((!time.empty() && news.find(day) == std::string::npos) || (!place.empty() && news.find(place.substr(3)) == std::string::npos))
         parts.push_back(asSentence(capitalised(trimmed(time + " " + place))));
     parts.push_back(placeholder("A line or two on what makes it special"));
-    static constexpr std::string_view kClose[] = {"Spread the word!", "Tell your friends!"};
-    parts.push_back(time.empty() && place.empty() ? w.pick(kClose, 3) : "We hope to see you there!");
+    // A sale or an event is worth passing on; other news ends where it ends.
+    const std::string lowerNews = lowerAscii(news);
+    if (!time.empty() || !place.empty()) parts.push_back("We hope to see you there!");
+    else if (lowerNews.find(" off") != std::string::npos || lowerNews.find("sale") != std::string::npos) parts.push_back("Spread the word!");
     return joined(parts, "\n\n");
 }
 
@@ -399,11 +519,11 @@ std::vector<std::pair<std::string, std::string>> contactsByTopic(const std::stri
 
 std::string outOfOfficeReply(const Writer& w) {
     const DraftPlan& plan = w.plan();
-    const std::string until = after(plan.prompt, {" until ", " till ", " through ", " back on ", " returning on "},
+    const std::string until = textAfter(plan.prompt, {" until ", " till ", " through ", " back on ", " returning on "},
                                     {",", " and ", ";", " contact", "\n"});
-    std::string contact = after(plan.prompt, {"contact ", "questions to ", "matters to ", "matters go to ", "questions go to ", " call "},
+    std::string contact = textAfter(plan.prompt, {"contact ", "questions to ", "matters to ", "matters go to ", "questions go to ", " call "},
                                 {",", ";", " if ", " for ", " in ", "\n"});
-    const std::string forWhat = after(plan.prompt, {"contact " + contact + " for "}, {",", ";", "\n"});
+    const std::string forWhat = textAfter(plan.prompt, {"contact " + contact + " for "}, {",", ";", "\n"});
     std::string covering;
     // "Dmitri Volkov covers my clients": the stand-in named before what they cover.
     if (contact.empty()) {
@@ -421,7 +541,7 @@ std::string outOfOfficeReply(const Writer& w) {
             const auto begin = static_cast<std::size_t>(words[first].text.data() - plan.prompt.data());
             const auto end = static_cast<std::size_t>(words[k - 1].text.data() + words[k - 1].text.size() - plan.prompt.data());
             contact = plan.prompt.substr(begin, end - begin);
-            covering = after(plan.prompt, {" " + std::string(words[k].text) + " "}, {",", ";", "\n"});
+            covering = textAfter(plan.prompt, {" " + std::string(words[k].text) + " "}, {",", ";", "\n"});
         }
     }
     std::vector<std::string> paragraphs{"Hello,"};
@@ -452,7 +572,7 @@ std::string outOfOfficeReply(const Writer& w) {
         why = " " + plan.prompt.substr(begin, end - begin);
     }
     // "I'll answer on Thursday": when the reply comes, as the prompt says.
-    std::string replies = after(plan.prompt, {"reply on ", "answer on ", "respond on "}, {",", ";", " and ", "\n"});
+    std::string replies = textAfter(plan.prompt, {"reply on ", "answer on ", "respond on "}, {",", ";", " and ", "\n"});
     replies = replies.empty() ? " and will reply as soon as I can after I'm back." : " and will reply on " + replies + ".";
     paragraphs.push_back("Thank you for your message. I'm out of the office" + why + " " + away + replies);
     const auto byTopic = contactsByTopic(plan.prompt);
@@ -482,8 +602,8 @@ std::string recommendationLetter(const Writer& w) {
         if (!words[i].clauseEnds && i + 1 < words.size() && startsUpper(words[i + 1].text))
             name += " " + std::string(words[i + 1].text);
     }
-    const std::string role = after(plan.prompt, {" for my former ", " for my "}, {" " + name, ","});
-    const std::string who = after(plan.prompt, {" who "}, {"\n"});
+    const std::string role = textAfter(plan.prompt, {" for my former ", " for my "}, {" " + name, ","});
+    const std::string who = textAfter(plan.prompt, {" who "}, {"\n"});
     if (name.empty()) name = placeholder("Name");
     const std::string first = name.substr(0, name.find(' '));
     std::vector<std::string> paragraphs{"To whom it may concern,"};

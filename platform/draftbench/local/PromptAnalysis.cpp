@@ -254,7 +254,16 @@ std::optional<Genre> genreOf(const Words& words) {
         return Genre::reply;
     if (anyPrefix(words, {"condolence", "sympath"}) || anyPair(words, "passed", "away") || anyWord(words, {"died"}))
         return Genre::condolence;
-    const bool replying = anyWord(words, {"reply", "respond", "response", "answer"});
+    // "an invitation ..., reply to Jonas by 15 November": how guests answer, not a reply to write.
+    const auto firstOf = [&](auto&& matches) {
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            if (matches(words[k].lower)) return k;
+        }
+        return words.size();
+    };
+    const std::size_t replyAt = firstOf([](const std::string& w) { return isOneOf(w, {"reply", "respond", "response", "answer"}); });
+    const std::size_t inviteAt = firstOf([](const std::string& w) { return w.starts_with("invit"); });
+    const bool replying = replyAt < words.size() && !(inviteAt < replyAt);
     // "turn down the offer" declines; "turn down the music" is a request.
     const bool turnsDown = (anyPair(words, "turn", "down") || anyPair(words, "turning", "down")) &&
                            anyWord(words, {"offer", "invitation", "invite", "job", "proposal", "position", "role", "opportunity"});
@@ -268,6 +277,14 @@ std::optional<Genre> genreOf(const Words& words) {
     if (anyPrefix(words, {"apolog"}) || (anyWord(words, {"sorry"}) && !sorryAfterAsking)) return Genre::apology;
     if (anyPrefix(words, {"congrat"})) return Genre::occasion;
     if (anyWord(words, {"speech", "toast"})) return Genre::speech;
+    // "a LinkedIn post announcing my new job, thanking my old team": news to share, with thanks in it.
+    if (anyWord(words, {"post", "tweet", "caption"}) && anyWord(words, {"announcing", "celebrating", "sharing"}) &&
+        !anyWord(words, {"blog", "article"}))
+        return Genre::socialPost;
+    // "announcing that Kenji is our new lead, and thank Sabine": news first, the thanks in it.
+    const std::size_t announceAt = firstOf([](const std::string& w) { return w.starts_with("announc"); });
+    const std::size_t thankAt = firstOf([](const std::string& w) { return w.starts_with("thank"); });
+    if (announceAt < thankAt && thankAt < words.size()) return Genre::announcement;
     if (anyPrefix(words, {"thank", "grateful", "gratitude"}) || anyWord(words, {"thanks", "appreciation", "thx"}))
         return Genre::thankYou;
     const bool card = anyWord(words, {"message", "card", "note", "wishes", "text", "email", "e-mail"});
@@ -565,6 +582,10 @@ void readWhen(const Words& words, Facts& facts) {
                 if (i + 2 < words.size() && !words[i].clauseEnds && isOrdinalDay(words[i + 1].lower) &&
                     isMonth(words[i + 2].lower))
                     last = i + 2;
+                // "Mondays and Fridays": both days.
+                if (last == i && i + 2 < words.size() && !words[i].clauseEnds && isOneOf(words[i + 1].lower, {"and", "or"}) &&
+                    isWeekday(words[i + 2].lower))
+                    last = i + 2;
                 bool range = false;
                 last = dateEnd(words, last, range);
                 facts.day = (range ? "from " : "on ") + span(words, i, last);
@@ -586,8 +607,8 @@ void readWhen(const Words& words, Facts& facts) {
             isOneOf(w, {"this", "next"}) && facts.day->starts_with(words[i].text)) {
             facts.day = words[i - 1].lower + " " + *facts.day;
         }
-        // "by Wednesday", "until noon": the prompt's own preposition.
-        if (facts.day && i > 0 && isOneOf(words[i - 1].lower, {"by", "until", "before", "after", "from", "till"}) &&
+        // "by Wednesday", "until noon", "due Friday": the prompt's own preposition.
+        if (facts.day && i > 0 && isOneOf(words[i - 1].lower, {"by", "until", "before", "after", "from", "till", "due"}) &&
             facts.day->starts_with("on ") && facts.day->substr(3, words[i].text.size()) == words[i].text) {
             facts.day = words[i - 1].lower + facts.day->substr(2);
         }
@@ -1303,12 +1324,21 @@ std::string familyMember(const Words& words, const Facts& facts) {
 // stands for: "she will be absent" as "my daughter will be absent"; the
 // pronouns after it stay, as they are that person's.
 std::string namedForPronoun(const std::string& text, const std::string& member) {
-    for (const Word& word : wordsOf(text, 64)) {
-        if (!isOneOf(word.lower, {"he", "she", "him", "her"})) continue;
-        // "her cousin's wedding": a possessive before a noun stays.
+    const std::vector<Word> words = wordsOf(text, 64);
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const Word& word = words[k];
+        if (!isOneOf(word.lower, {"he", "she", "him", "her"})) {
+            // "Zoe has sprained her wrist": the child is named, and the pronoun is hers.
+            if (startsUpper(word.text) && word.lower != "i" && !isOneOf(word.lower, kNotNames)) return text;
+            continue;
+        }
+        // "her cousin's wedding": a possessive before a noun is the member's.
+        const bool possessive = word.lower == "her" && !word.clauseEnds && k + 1 < words.size() &&
+                                !isOneOf(words[k + 1].lower, {"to", "at", "in", "on", "up", "off", "from", "for", "and", "back",
+                                                              "home", "out", "about", "with", "by", "today", "tomorrow"});
         const auto at = static_cast<std::size_t>(word.text.data() - text.data());
         std::string out = text;
-        out.replace(at, word.text.size(), member);
+        out.replace(at, word.text.size(), possessive ? member + "'s" : member);
         return out;
     }
     return text;

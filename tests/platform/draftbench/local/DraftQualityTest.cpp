@@ -127,6 +127,66 @@ const Case kCases[] = {
      {"Then the dragon is afraid", "kettle"}},
     {"Write a speech for my brother's wedding", {"my brother's wedding", "raise your glasses"}, {"setbacks", "Dear"}},
     {"Write a short bio for a freelance photographer", {"is a freelance photographer"}, {"Dear"}},
+    // A message to a friend, a flatmate or a boss typed like a text is short: "Hi", no letter's sign-off.
+    {"Message to Lars: can he pick up the kids from football at 5:30 tomorrow because my meeting runs late? I'll do Thursday for him",
+     {"Hi Lars,", "Could you pick up the kids from football at 5:30 tomorrow", "I'll do Thursday for you."},
+     {"Dear", "[Your Name]", "regards", "can he", "let you know that"}},
+    {"Remind my flatmate Tuomas that the rent (€640) is due on the 3rd and that he still owes me half of the electricity bill, €58",
+     {"Hi Tuomas,", "you still owe me half of the electricity bill"}, {"Dear", "[Your Name]", "he still owes", "flatmate Tuomas"}},
+    {"pls write msg to my boss Kerstin saying im sick today wont be in, fever since last nite, will check emails if i can",
+     {"Hi Kerstin,", "fever since last nite"}, {"Dear", "[Your Name]", "pls", "msg"}},
+    {"text to my sister Aiyana: can she bring the folding chairs to mum's on Sunday",
+     {"Could you bring the folding chairs to mum's on Sunday?"}, {"[Your Name]", "can she", "A few things to note"}},
+    // A reminder for oneself is a note, not a letter.
+    {"a reminder for myself: renew passport before march, photos, old passport, £88.50",
+     {"Reminder: renew passport before march, photos, old passport, £88.50."}, {"Dear", "[Your Name]", "[What to Remember]", "questions"}},
+    {"reminder dentist tues 3:15 dr okafor", {"Reminder: dentist tues 3:15 dr okafor."}, {"Dear", "reminder to tues"}},
+    // The offered times are put to the one apologised to; a person apologises as "I", not as a company.
+    {"Write an apology to my client Ms. Adebayo-Clarke for missing our 10:30 call on Wednesday because my train from Leeds was "
+     "cancelled. Offer Thursday at 2pm or Friday at 9am instead.",
+     {"Would Thursday at 2pm or Friday at 9am work for you instead?"}, {"experience we want", "we apologize", "Offer Thursday"}},
+    {"Apologise to my neighbour Mr. Kariuki that our dog dug up his flower bed, offer to replant it on Saturday",
+     {"our dog dug up your flower bed.", "I'd be happy to replant it on Saturday."}, {"bed, offer"}},
+    // An invitation to a dinner for someone is to everyone else, and says how to answer.
+    {"Write an invitation to a retirement dinner for Dr. Margarethe Vogel on 29 November at 7pm at the Kestrel Hotel, £35 per "
+     "person, reply to Jonas by 15 November",
+     {"Hi everyone,", "a retirement dinner for Dr. Margarethe Vogel", "Please reply to Jonas by 15 November."},
+     {"Thank you so much for the invitation", "Dear Dr.", "I'd love to come"}},
+    // One's own news posted, with the thanks it names; a team told its news, with the thanks in it.
+    {"LinkedIn post announcing that I've started as a data analyst at Morrow & Pike, thanking my old team at Castellan Logistics",
+     {"I've started as a data analyst at Morrow & Pike!", "thank you to my old team at Castellan Logistics"},
+     {"[Reason]", "I really appreciate your help", "Dear", "News from us"}},
+    {"Write a message to the team announcing that Kenji is our new team lead from Monday, and thank Sabine for her years leading the team",
+     {"Kenji is our new team lead from Monday", "thank you to Sabine for her years leading the team."},
+     {"thank you for your years", "It was very thoughtful of you"}},
+    {"Please write an announcement for the staff newsletter that Dr. Amara Nwachukwu joins us as head of research on 1 September",
+     {"Dr. Amara Nwachukwu joins us as head of research on 1 September"}, {"[News]", "plan"}},
+    {"Post for the neighbourhood group offering free moving boxes, about 30, collect from 22 Linden Close this week",
+     {"Free moving boxes, about 30, collect from 22 Linden Close this week."}, {"News from us", "hope to see you there"}},
+    {"a tweet celebrating our small bakery's 5th anniversary with 10% off all weekend",
+     {"our small bakery's 5th anniversary with 10% off all weekend"}, {"Tell your friends!", "News from us"}},
+    // A complaint about a thing says the thing; a wish typed bare is the writer's.
+    {"Write a complaint to the council about the streetlight outside 17 Maple Terrace that has been broken for three weeks",
+     {"complain about the streetlight outside 17 Maple Terrace that has been broken for three weeks."}, {"complain that has"}},
+    {"complaint to Northline Trains about being stuck on the 17:42 from Glasgow to Edinburgh for 2 hours on 3 Feb with no "
+     "information. want compensation",
+     {"I'd like compensation."}, {"want compensation"}},
+    // Both days asked for, and a deadline said as one.
+    {"Email to my manager asking to work from home on Mondays and Fridays from next month, I commute 1h40 each way",
+     {"work from home on Mondays and Fridays"}, {"Mondays."}},
+    {"Email to Professor Haddad asking for a two-day extension on my essay on coastal erosion, due Friday, because my grandfather is in hospital",
+     {"due Friday", "My grandfather is in hospital."}, {"on Friday"}},
+    // "her" before "my ladder" is the one asked.
+    {"Reply to Dagmar who asked if I can lend her my ladder this weekend: yes, she can pick it up Saturday morning",
+     {"lend you my ladder this weekend", "You can pick it up Saturday morning."}, {"your my", "She can"}},
+    // The one who died is named, and what they did stays theirs.
+    {"Write condolences to the family of Mr. Lindqvist, our old neighbour, who died at 84. He taught my kids to fish.",
+     {"Mr. Lindqvist passed away at 84", "He taught my kids to fish."}, {"that who", "You taught"}},
+    // A child named in the message is who the pronoun stands for.
+    {"A message for my son's football coach, Sergio, saying Luca has hurt his ankle and will miss the next two matches",
+     {"Luca has hurt his ankle and will miss the next two matches"}, {"my son ankle", "your ankle"}},
+    {"A message for my daughter's dance teacher, Marguerite, saying Zoe has sprained her wrist and will miss the next two classes",
+     {"Zoe has sprained her wrist"}, {"my daughter wrist", "my daughter's wrist"}},
 };
 
 TEST(DraftQualityTest, EachKindOfPromptGetsADraftThatFitsIt) {
@@ -312,7 +372,7 @@ const FactCase kFactCases[] = {
      {"Mrs. Haddad", "the heating has stopped working since Sunday"}, {"look at it"}},
     // A place a train comes from, or a flight leaves from, is no signature.
     {"Write a message to my mum that I'll arrive at 6 on the train from Leeds", {"I'll arrive at 6 on the train from Leeds"},
-     {"[Your Name]"}},
+     {"Hi Mum,"}},
     {"Write a complaint to the airline about my lost suitcase on flight LH 204 from Munich on 2 May",
      {"my lost suitcase on flight LH 204 from Munich on 2 May"}, {"complain", "[Your Name]"}},
     // What follows the colon is the complaint, or the post.
