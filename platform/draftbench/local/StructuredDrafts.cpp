@@ -24,6 +24,14 @@ std::optional<Kind> kindAskedFor(const std::string& prompt) {
     const std::vector<Word> words = wordsOf(prompt, 40);
     if (words.size() >= 2 && isOneOf(words[0].lower, {"how"}) && isOneOf(words[1].lower, {"do", "to", "can", "should"}))
         return Kind::steps;
+    // "compare three laptops: ...", "compare renting vs buying a car": the items side by side.
+    if (words.size() >= 3 && isOneOf(words[0].lower, {"compare", "comparison"})) return Kind::table;
+    // "questions to ask a builder", "10 questions to ask at a viewing".
+    const std::size_t lead = words.size() >= 2 && isNumber(words[0].text) ? 1 : 0;
+    if (words.size() > lead + 2 && words[lead].lower == "questions" && words[lead + 1].lower == "to") return Kind::list;
+    // "what is a pension", "what's the difference between broadband and wifi".
+    if (words.size() >= 3 && (words[0].lower == "what's" || (words[0].lower == "what" && isOneOf(words[1].lower, {"is", "are"}))))
+        return Kind::explanation;
     // "explain to my grandma what a podcast is", "a short explanation of how a bill becomes law"; not "explain how to".
     const std::string lower = lowerAscii(prompt);
     if ((words.size() > 2 && words[0].lower == "explain" && lower.find("how to ") == std::string::npos &&
@@ -109,6 +117,8 @@ std::string subjectList(const Writer& w) {
             break;
         }
     }
+    // "questions to ask a builder": the prompt is its own heading.
+    if (at == std::string::npos && kindAskedFor(prompt) == Kind::list) at = 0;
     if (at == std::string::npos) return {};
     std::string heading = prompt.substr(headingFrom);
     if (lower.compare(at, 9, "pack for ") == 0) heading = "Packing list for " + heading;
@@ -207,7 +217,8 @@ std::string explained(const Writer& w) {
     }
     if (subject.empty()) {
         const std::string lower = lowerAscii(prompt);
-        std::size_t from = lower.find(' ') + 1;
+        // "what is a pension" is its own subject; "explain what a pension is" after its verb.
+        std::size_t from = lower.starts_with("what ") || lower.starts_with("what's ") ? 0 : lower.find(' ') + 1;
         if (lower.compare(from, 3, "to ") == 0) {
             // The reader runs to the question word.
             std::size_t end = std::string::npos;
@@ -234,7 +245,8 @@ std::string explained(const Writer& w) {
         }
     }
     // How plainly to say it is no part of the subject.
-    for (std::string_view plainly : {" in simple words", " in simple terms", " in plain english", " in plain words", " simply"}) {
+    for (std::string_view plainly : {" in simple words", " in simple terms", " in plain english", " in plain words", " simply",
+                                     " explained", ","}) {
         if (lowerAscii(subject).ends_with(plainly)) subject.erase(subject.size() - plainly.size());
     }
     // Told to the reader: "what to do if she gets one" is what to do if you get one.
