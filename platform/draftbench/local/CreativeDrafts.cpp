@@ -189,6 +189,17 @@ std::string ageIn(const std::string& prompt) {
 std::string toThem(const std::string& fact, const std::string& name) {
     std::string said = fact;
     if (!name.empty() && said.starts_with(name + " ")) said.erase(0, name.size() + 1);
+    // "She loves her garden", "he's been fixing the printer": the pronoun is already the subject.
+    const std::string first = lowerAscii(said.substr(0, said.find(' ')));
+    if (isOneOf(first, {"she", "he"})) {
+        // "She loves her garden": the garden is theirs too.
+        said = " " + said.substr(first.size() + 1) + " ";
+        for (std::string_view own : {" her ", " his "}) {
+            for (std::size_t at = said.find(own); at != std::string::npos; at = said.find(own, at + 6)) said.replace(at, own.size(), " your ");
+        }
+        said = trimmed(said);
+    }
+    else if (isOneOf(first, {"she's", "he's"})) return saidToThem("she's " + said.substr(first.size() + 1));
     return saidToThem("she " + said);
 }
 

@@ -46,7 +46,7 @@ const Known kKnown[] = {
      "{example}\n\n"
      "It works the same way when you borrow: the interest on a debt can grow in just the same way. That is why it pays "
      "to start saving early, and to pay debts off quickly."},
-    {{{"index"}, {"fund", "funds", "tracker"}},
+    {{{"index", "etf", "etfs"}, {"fund", "funds", "tracker", "etf", "etfs"}},
      "An index fund is a simple way to invest in a large number of companies at once.\n\n"
      "An index is a list that tracks a part of the stock market, such as the 100 largest companies in the UK or the 500 "
      "largest in the US. An index fund buys shares in every company on that list, so when you put money into the fund, you "
@@ -187,6 +187,61 @@ const Known kKnown[] = {
      "The executor then pays any debts and tax the estate owes, and shares out what is left as the will says. It often "
      "takes several months, and for small estates, such as a little money in a bank account, it may not be needed at "
      "all."},
+    {{{"qr"}},
+     "A QR code is a square pattern of black and white dots that your phone's camera can read, like a barcode that holds "
+     "more.\n\n"
+     "It usually holds a web address. Point the camera at it, tap the link that appears, and the page opens: a menu in a "
+     "restaurant, a ticket, a timetable or a payment page.\n\n"
+     "Be careful with codes stuck up in public places, such as on parking machines: scammers sometimes cover the real code "
+     "with their own. Check that the address looks right before you type in any card details."},
+    {{{"cookie", "cookies"}, {"website", "websites", "web", "browser", "internet", "online"}},
+     "A cookie is a small file that a website stores in your web browser to remember things about you.\n\n"
+     "Some are needed for the site to work: they keep you logged in, or remember what is in your shopping basket. Others "
+     "remember your settings, such as the language. And some follow what you look at, often across many websites, so that "
+     "you can be shown adverts for things you have looked at.\n\n"
+     "That is why websites ask you to accept cookies. You can usually choose \"Reject all\" or \"Necessary only\" and the "
+     "site still works, and you can delete cookies in your browser's settings."},
+    {{{"bluetooth"}},
+     "Bluetooth is a way for devices close to each other, usually within about 10 metres, to connect without a cable.\n\n"
+     "It is what links your phone to wireless headphones, a speaker, a smartwatch or your car, so that you can listen to "
+     "music or take calls without wires.\n\n"
+     "To connect two devices the first time, you pair them: switch Bluetooth on in the phone's settings, put the other "
+     "device into pairing mode, and tap its name when it appears. After that, they usually connect by themselves whenever "
+     "both are switched on and nearby."},
+    {{{"dividend", "dividends"}},
+     "A dividend is a share of a company's profits that it pays out to the people who own its shares.\n\n"
+     "If a company pays a dividend of 10p a share and you own 1,000 shares, you receive £100. Most pay twice a year or "
+     "every three months, but a company doesn't have to pay one, and it can cut it when times are hard.\n\n"
+     "Many people reinvest their dividends, buying more shares with them, so that their investment grows faster over the "
+     "years."},
+    {{{"hybrid"}, {"car", "cars", "vehicle"}},
+     "A hybrid car has both a petrol engine and an electric motor with a battery, and uses them together to burn less "
+     "fuel.\n\n"
+     "A normal, or self-charging, hybrid charges its small battery itself when you brake or coast, and uses the electric "
+     "motor at low speeds and to help the engine. You never plug it in.\n\n"
+     "A plug-in hybrid has a bigger battery that you charge from a socket, and can drive about 30 to 50 miles on electricity "
+     "alone before the engine takes over. It saves most when you charge it often and make mostly short trips."},
+    {{{"council"}, {"tax"}},
+     "Council tax is a yearly charge on homes in England, Scotland and Wales that pays for local services, such as bin "
+     "collections, street lighting, libraries and social care.\n\n"
+     "How much you pay depends on your home's band, from A to H, set by its value, and on your local council's rates. It "
+     "is usually paid in 10 monthly instalments.\n\n"
+     "Whoever lives in the home pays it, usually the tenant rather than the landlord. If you live alone, you get 25% off, "
+     "and students and people on low incomes may pay less or nothing."},
+    {{{"payslip", "payslips", "pay"}, {"slip", "slips", "payslip", "payslips"}},
+     "A payslip shows what you earned and what was taken off before the money reached your bank account.\n\n"
+     "At the top is your gross pay: your wage or salary before anything is taken off. Below it are the deductions: income "
+     "tax, National Insurance, and often a pension contribution and student loan repayments. What is left is your net "
+     "pay, the amount you actually receive.\n\n"
+     "It also shows your tax code, such as 1257L. Check it against your contract each month, and keep your payslips: you "
+     "may need them to rent a flat or get a mortgage."},
+    {{{"streaming"}},
+     "A streaming service lets you watch films and series, or listen to music, over the internet whenever you like, "
+     "instead of waiting for a programme to be broadcast or buying a disc.\n\n"
+     "Well-known ones are Netflix, Disney+ and BBC iPlayer for television, and Spotify for music. Most charge a monthly "
+     "subscription that you can cancel at any time; some are free with adverts.\n\n"
+     "You need an internet connection, and a smart TV, a phone, a tablet or a computer. The more you stream, the more data "
+     "it uses, so on a phone it is best done over Wi-Fi."},
     {{{"weather"}, {"climate"}},
      "Weather is what the sky and the air are doing right now, or over the next few days: sunshine, rain, wind, and how "
      "warm or cold it is. It can change from one hour to the next.\n\n"

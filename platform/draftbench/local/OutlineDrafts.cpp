@@ -46,7 +46,7 @@ std::string taskHeading(const std::string& task) {
 std::string taskIn(const std::string& prompt) {
     const std::string lower = lowerAscii(prompt);
     std::size_t from = std::string::npos;
-    for (std::string_view marker : {" on how to ", "how to ", "how do i ", "how can i ", "steps to ", "guide to ",
+    for (std::string_view marker : {" on how to ", "how to ", "how do i ", "how do you ", "how can i ", "how should i ", "steps to ", "guide to ",
                                     "instructions on ", "instructions for ", "steps for ", "step by step: "}) {
         if (const std::size_t at = lower.find(marker); at != std::string::npos) {
             from = at + marker.size();

@@ -81,7 +81,9 @@ bool isContext(const std::string& piece) {
     const std::vector<Word> words = wordsOf(piece, 4);
     if (words.empty()) return false;
     const std::string& first = words[0].lower;
-    return isHeadcount(piece) || isNumber(words[0].text) ||
+    // "the van is booked for 8am": something already settled.
+    const bool settled = std::any_of(words.begin(), words.end(), [](const Word& word) { return isOneOf(word.lower, {"is", "are"}); });
+    return settled || isHeadcount(piece) || isNumber(words[0].text) ||
            isOneOf(first, {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "staying", "on",
                            "in", "at", "with", "without", "near", "travelling", "traveling", "flying", "driving"}) ||
            (words.size() == 1 && isOneOf(first, {"buffet", "barbecue", "bbq", "picnic", "potluck", "vegetarian", "vegan",
@@ -178,6 +180,21 @@ std::string subjectList(const Writer& w) {
                    return false;
                });
     });
+    // What is settled already ("the van is booked for 8am") is not a thing to do again.
+    for (const std::string& settled : headcounts) {
+        std::vector<std::string> marks;
+        for (const Word& word : wordsOf(settled, 12)) {
+            if (word.lower.size() >= 3 && !hasDigit(word.lower) &&
+                !isOneOf(word.lower, {"the", "and", "for", "are", "was", "has", "have", "with", "our", "all", "booked", "done"}))
+                marks.push_back(word.lower);
+        }
+        std::erase_if(known, [&](const std::string& item) {
+            const std::vector<Word> itemWords = wordsOf(item, 20);
+            return std::any_of(itemWords.begin(), itemWords.end(), [&](const Word& word) {
+                return std::find(marks.begin(), marks.end(), word.lower) != marks.end();
+            });
+        });
+    }
     std::vector<std::string> items = named;
     items.insert(items.end(), known.begin(), known.end());
     if (count > 0 && items.size() > count) items.resize(std::max(named.size(), count));
@@ -233,6 +250,17 @@ std::string explained(const Writer& w) {
         while (!subject.empty() && (subject.back() == '.' || subject.back() == '?')) subject.pop_back();
     }
     if (subject.empty()) return {};
+    // "the difference between a will and a living will for my parents": the readers close the subject.
+    if (reader.empty()) {
+        for (std::string_view forThem : {" for my ", " for our "}) {
+            const std::size_t at = lowerAscii(subject).rfind(forThem);
+            if (at == std::string::npos || std::count(subject.begin() + static_cast<std::ptrdiff_t>(at + forThem.size()), subject.end(), ' ') > 1)
+                continue;
+            reader = subject.substr(at + 5);
+            subject.erase(at);
+            break;
+        }
+    }
     // "why the sky is blue to a ten-year-old": the reader closes the subject.
     if (reader.empty()) {
         for (std::string_view to : {" to a ", " to an ", " to my ", " to our "}) {

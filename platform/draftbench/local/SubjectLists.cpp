@@ -231,6 +231,9 @@ const Subject kModifiers[] = {
     {{"rain", "rainy", "wet"}, {"Waterproof jacket and trousers"}},
     {{"february", "january", "december", "winter", "cold", "snow"}, {"Warm coat, hat and gloves"}},
     {{"dinner"}, {"An outfit for the dinner"}},
+    {{"hut", "huts", "hut-to-hut", "refuge", "refuges", "rifugio"},
+     {"Sleeping bag liner, which most huts ask for", "Cash, as many huts don't take cards", "Earplugs for the dormitories",
+      "Hut booking confirmations", "Light clothes and slippers for the evenings", "Travel-size toiletries and a quick-dry towel"}},
     {{"july", "august", "summer", "hot", "sunny"}, {"Swimwear", "Sunscreen and sunglasses", "Sun hat"}},
 };
 
@@ -253,8 +256,10 @@ std::vector<std::string> subjectItems(std::string_view prompt) {
     const bool gifts = asks({"gift", "gifts", "present", "presents"});
     const bool questions = asks({"questions", "question", "ask"});
     // What to buy for a dish: its ingredients, in amounts for the people it feeds.
+    // Only the dish the list is for: "pizza and cake" named after a comma are things on the list, not its subject.
     if (things && !packing && !gifts) {
-        if (std::vector<std::string> ingredients = recipeIngredients(prompt); !ingredients.empty()) return ingredients;
+        const std::string_view head = prompt.substr(0, std::min(prompt.find(", "), prompt.find(": ")));
+        if (std::vector<std::string> ingredients = recipeIngredients(head); !ingredients.empty()) return ingredients;
     }
     std::size_t found = 0;
     for (const Subject& subject : kSubjects) {

@@ -92,13 +92,9 @@ std::string columnOf(ValueKind kind, const std::string& lowerPrompt) {
             if (has(lowerPrompt, {"quote"})) return "Quote";
             return "Price";
         case ValueKind::weight: return "Weight";
-        // "12h" is a battery's life, not a shop's hours, unless something here opens.
+        // "12h" of a laptop or headphones is its battery's life, not opening hours.
         case ValueKind::hours:
-            return has(lowerPrompt, {"battery", "laptop", "phone", "headphone"}) ? "Battery life"
-                   : has(lowerPrompt, {"open", "hours", "gym", "shop", "café", "cafe", "pool", "library", "store", "restaurant",
-                                       "museum", "supermarket", "pharmac"})
-                       ? "Opening hours"
-                       : "Time";
+            return has(lowerPrompt, {"battery", "laptop", "phone", "headphone", "earbuds", "tablet"}) ? "Battery life" : "Opening hours";
         case ValueKind::data: return has(lowerPrompt, {"plan", "sim", "contract", "mobile", "tariff"}) ? "Data" : "Storage";
         case ValueKind::duration:
             return has(lowerPrompt, {"contract", "plan", "tariff", "deal"}) ? "Contract length"
@@ -405,8 +401,11 @@ std::string itemTable(const Writer& w) {
         std::string line = "| " + cell(items[row].name) + " |";
         for (std::size_t k = 0; k < columns.size(); ++k) {
             const bool given = k < cells[row].size() && !cells[row][k].empty();
-            if (!given) blanks = true;
-            line += " " + (given ? cell(cells[row][k]) : placeholder(cell(capitalised(columns[k])))) + " |";
+            // Notes said of some rows only: the others have none, not one to fill in.
+            const bool noted = columns[k] == "Notes" &&
+                               std::any_of(cells.begin(), cells.end(), [&](const auto& other) { return k < other.size() && !other[k].empty(); });
+            if (!given && !noted) blanks = true;
+            line += " " + (given ? cell(cells[row][k]) : noted ? std::string("-") : placeholder(cell(capitalised(columns[k])))) + " |";
         }
         lines.push_back(line);
     }

@@ -33,11 +33,19 @@ const DraftCase kCases[] = {
      {"Dear", "["}, false},
     {"To-do list for the week before my wedding", {"- Break in your wedding shoes at home"}, {}, {"["}, false},
     {"packing list for a week in Crete in July", {"- Swimwear", "- Toiletries"}, {}, {"["}, false},
+    // What the prompt says is settled heads the list and is not a task again; huts add what a hut needs.
+    {"To-do list for moving flats next Saturday, the van is booked for 8am",
+     {"**To-do list for moving flats next Saturday (the van is booked for 8am)**"}, {"- Get boxes"}, {"- The van", "or a van"},
+     false},
+    {"Packing list for a 5-day hut-to-hut hiking trip in the Dolomites", {"- Sleeping bag liner, which most huts ask for"},
+     {"- Walking boots"}, {"["}, false},
     // Explanations of everyday terms; an example worked through with the prompt's own figures.
     {"Explain what an index fund is in simple terms", {"**What an index fund is**"}, {"fees are low"}, {"simple terms", "["}, false},
     {"Explain how compound interest works with an example of £1,000 at 5% for 10 years",
      {"After one year you have £1,050.", "which is £52.50", "After 10 years you have £1,628.89: £628.89 of interest"},
      {"would have paid £500"}, {"£121", "["}, false},
+    {"Explain the difference between a will and a living will for my parents", {"**The difference between a will and a living will**"},
+     {"advance decision"}, {"for my parents**", "["}, false},
     {"what is the difference between a debit card and a credit card", {"A debit card spends your own money"}, {}, {"Is the", "["},
      false},
     // Tables: columns from the kinds of value given, a label after a figure names its column, a value for all is every row's.
@@ -74,6 +82,11 @@ const DraftCase kCases[] = {
      false},
     {"a welcome speech for the opening of our community garden, the green shed",
      {"welcome to the opening of our community garden, the green shed."}, {}, {"Good evening"}, false},
+    // A poem says the prompt's facts to the person it is for.
+    {"A short poem for my grandmother Nkechi's 90th birthday. She loves her garden and hymns.",
+     {"You love your garden and hymns,"}, {}, {"You You", "her garden"}, false},
+    {"Write a short funny poem for my coworker Gerrit's retirement card, he's been fixing the printer for 30 years",
+     {"You've been fixing the printer for 30 years,"}, {}, {"You you"}, false},
     // A story opening from its setting alone, with an event of its kind.
     {"Write the first paragraph of a mystery story set on a night train from Vienna to Venice",
      {"On a night train from Vienna to Venice, "}, {"envelope"}, {"["}, false},
