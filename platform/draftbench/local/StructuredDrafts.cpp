@@ -250,24 +250,23 @@ std::string explained(const Writer& w) {
         while (!subject.empty() && (subject.back() == '.' || subject.back() == '?')) subject.pop_back();
     }
     if (subject.empty()) return {};
-    // "the difference between a will and a living will for my parents": the readers close the subject.
+    // "why the sky is blue to a ten-year-old", "the difference between a will and a living will for my parents": the
+    // reader closes the subject.
     if (reader.empty()) {
-        for (std::string_view forThem : {" for my ", " for our "}) {
-            const std::size_t at = lowerAscii(subject).rfind(forThem);
-            if (at == std::string::npos || std::count(subject.begin() + static_cast<std::ptrdiff_t>(at + forThem.size()), subject.end(), ' ') > 1)
-                continue;
-            reader = subject.substr(at + 5);
-            subject.erase(at);
-            break;
-        }
-    }
-    // "why the sky is blue to a ten-year-old": the reader closes the subject.
-    if (reader.empty()) {
-        for (std::string_view to : {" to a ", " to an ", " to my ", " to our "}) {
+        for (std::string_view to : {" to a ", " to an ", " to my ", " to our ", " for my ", " for our "}) {
             const std::size_t at = lowerAscii(subject).rfind(to);
             if (at == std::string::npos || std::count(subject.begin() + static_cast<std::ptrdiff_t>(at + to.size()), subject.end(), ' ') > 2)
                 continue;
-            reader = subject.substr(at + 4);
+            // "for my parents" names readers; "for my retirement" is part of the subject.
+            const std::vector<Word> after = wordsOf(std::string_view(subject).substr(at + to.size()), 4);
+            if (to.starts_with(" for ") &&
+                (after.empty() || !isOneOf(after.back().lower, {"parents", "mum", "mom", "dad", "son", "daughter", "kids", "children",
+                                                                "grandmother", "grandma", "gran", "granny", "nan", "grandfather",
+                                                                "grandad", "grandpa", "grandparents", "family", "team", "staff",
+                                                                "students", "class", "wife", "husband", "partner", "friend",
+                                                                "friends", "colleagues", "customers", "neighbour", "neighbor"})))
+                continue;
+            reader = subject.substr(at + to.find(' ', 1) + 1);
             subject.erase(at);
             break;
         }
