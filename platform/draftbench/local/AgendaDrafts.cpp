@@ -118,7 +118,7 @@ std::string agendaDraft(const Writer& w) {
         std::vector<std::string> people;
         const std::vector<std::string> clauses = piecesOf(described.substr(with + 6), ", ");
         std::size_t k = 0;
-        for (; k < clauses.size() && !hasDigit(clauses[k]) && wordsOf(clauses[k], 5).size() <= 3; ++k) people.push_back(clauses[k]);
+        for (; k < clauses.size() && !hasDigit(clauses[k]) && wordsOf(clauses[k], 8).size() <= 6; ++k) people.push_back(clauses[k]);
         if (!people.empty()) {
             attending = "Attending: " + joined(people, ", ");
             meeting.erase(meeting.find(" with "));

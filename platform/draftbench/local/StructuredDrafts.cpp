@@ -30,7 +30,11 @@ std::optional<Kind> kindAskedFor(const std::string& prompt) {
     const std::size_t lead = words.size() >= 2 && isNumber(words[0].text) ? 1 : 0;
     if (words.size() > lead + 2 && words[lead].lower == "questions" && words[lead + 1].lower == "to") return Kind::list;
     // "what is a pension", "what's the difference between broadband and wifi".
-    if (words.size() >= 3 && (words[0].lower == "what's" || (words[0].lower == "what" && isOneOf(words[1].lower, {"is", "are"}))))
+    // Not "what is the best way to tell my boss": advice, not a term explained.
+    const std::size_t term = words.size() >= 2 && words[0].lower == "what's" ? 1 : 2;
+    if (words.size() > term && (words[0].lower == "what's" || (words[0].lower == "what" && isOneOf(words[1].lower, {"is", "are"}))) &&
+        (isOneOf(words[term].lower, {"a", "an"}) || words.size() <= term + 3 ||
+         (words[term].lower == "the" && words.size() > term + 1 && words[term + 1].lower == "difference")))
         return Kind::explanation;
     // "explain to my grandma what a podcast is", "a short explanation of how a bill becomes law"; not "explain how to".
     const std::string lower = lowerAscii(prompt);
@@ -182,6 +186,8 @@ std::string subjectList(const Writer& w) {
     });
     // What is settled already ("the van is booked for 8am") is not a thing to do again.
     for (const std::string& settled : headcounts) {
+        const std::vector<Word> said = wordsOf(settled, 12);
+        if (std::none_of(said.begin(), said.end(), [](const Word& word) { return isOneOf(word.lower, {"is", "are"}); })) continue;
         std::vector<std::string> marks;
         for (const Word& word : wordsOf(settled, 12)) {
             if (word.lower.size() >= 3 && !hasDigit(word.lower) &&
