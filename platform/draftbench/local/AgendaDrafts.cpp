@@ -61,7 +61,8 @@ AgendaItem itemOf(const std::string& piece) {
 std::optional<int> lengthOf(const std::string& lower) {
     for (const auto& [mark, minutes] : std::initializer_list<std::pair<std::string_view, int>>{
              {"one-hour", 60}, {"1-hour", 60}, {"one hour", 60}, {"90-minute", 90}, {"two-hour", 120}, {"2-hour", 120},
-             {"30-minute", 30}, {"half-hour", 30}, {"45-minute", 45}, {"15-minute", 15}, {"20-minute", 20}}) {
+             {"30-minute", 30}, {"half-hour", 30}, {"45-minute", 45}, {"15-minute", 15}, {"20-minute", 20}, {"1 hour", 60},
+             {"an hour", 60}, {"2 hours", 120}, {"two hours", 120}, {"90 minutes", 90}, {"45 minutes", 45}, {"30 minutes", 30}}) {
         if (lower.find(mark) != std::string::npos) return minutes;
     }
     return std::nullopt;
@@ -87,6 +88,10 @@ std::vector<std::string> usualItems(const std::string& lower, bool& outline) {
         return {"Introductions", "Goals and scope", "Timeline and milestones", "Roles and responsibilities",
                 "Risks and open questions", "Next steps"};
     }
+    if (has("team meeting") || has("weekly meeting") || has("staff meeting")) {
+        return {"Actions from last time", "Updates from each person", "Priorities for the week ahead",
+                "Problems, and where help is needed", "Any other business", "Actions and who owns them"};
+    }
     outline = true;
     return {"Welcome and purpose of the meeting", placeholder("First topic"), placeholder("Second topic"),
             "Any other business", "Actions and next steps"};
@@ -106,10 +111,25 @@ std::string agendaDraft(const Writer& w) {
         if (lowerAscii(meeting).starts_with(article)) meeting.erase(0, article.size());
     }
     std::vector<std::string> details;
+    // "the kickoff meeting ... with Quang, Ana-Maria, Tariq and me, 1 hour on Monday": who attends, then when and how long.
+    std::string attending;
+    std::string rest = described;
+    if (const std::size_t with = lowerAscii(described).find(" with "); with != std::string::npos && meeting.find(" with ") != std::string::npos) {
+        std::vector<std::string> people;
+        const std::vector<std::string> clauses = piecesOf(described.substr(with + 6), ", ");
+        std::size_t k = 0;
+        for (; k < clauses.size() && !hasDigit(clauses[k]) && wordsOf(clauses[k], 8).size() <= 6; ++k) people.push_back(clauses[k]);
+        if (!people.empty()) {
+            attending = "Attending: " + joined(people, ", ");
+            meeting.erase(meeting.find(" with "));
+            rest = meeting;
+            for (; k < clauses.size(); ++k) rest += ", " + clauses[k];
+        }
+    }
     int sessions = 0;
     bool coffeeBreak = false;
-    if (described.find(',') != std::string::npos) {
-        for (const std::string& piece : piecesOf(described.substr(described.find(',') + 1), ",")) {
+    if (rest.find(',') != std::string::npos) {
+        for (const std::string& piece : piecesOf(rest.substr(rest.find(',') + 1), ",")) {
             const std::string lowerPiece = lowerAscii(piece);
             if (lowerPiece.starts_with("with ") || lowerPiece.starts_with("and ")) {
                 coffeeBreak = coffeeBreak || lowerPiece.find("break") != std::string::npos;
@@ -126,7 +146,14 @@ std::string agendaDraft(const Writer& w) {
     std::vector<AgendaItem> items;
     const std::size_t listed = std::min(prompt.find(": "), prompt.find("; "));
     if (listed != std::string::npos) {
-        for (const std::string& piece : listPieces(std::string_view(prompt).substr(listed + 2))) items.push_back(itemOf(piece));
+        // "strategy review, lunch, workshops on hiring and tooling, dinner": only the last "and" joins items.
+        std::vector<std::string> pieces = piecesOf(std::string_view(prompt).substr(listed + 2), ",");
+        if (!pieces.empty()) {
+            std::vector<std::string> last = listPieces(pieces.back());
+            pieces.pop_back();
+            pieces.insert(pieces.end(), last.begin(), last.end());
+        }
+        for (const std::string& piece : pieces) items.push_back(itemOf(piece));
     }
     bool outline = false;
     if (items.empty() && sessions > 0) {
@@ -177,6 +204,7 @@ std::string agendaDraft(const Writer& w) {
     if (start && end && slot > 0) lines.push_back(std::to_string(items.size() + 1) + ". " + clockText(*end) + " Close");
     std::vector<std::string> parts{"**Agenda" + (meeting.empty() ? std::string() : ": " + capitalised(meeting)) + "**"};
     if (!details.empty()) parts.push_back(joined(details, ", "));
+    if (!attending.empty()) parts.push_back(attending);
     parts.push_back(joined(lines, "\n"));
     if (!plan.details.empty()) parts.push_back(joined(plan.details, " "));
     if (outline) w.markOutline();

@@ -37,6 +37,15 @@ Premise premiseOf(const std::string& prompt, std::initializer_list<std::string_v
     std::string rest = prompt.substr(from);
     std::size_t cut = rest.size();
     for (std::string_view stop : {", ", "; ", " - ", ": "}) cut = std::min(cut, rest.find(stop));
+    // A further sentence ("... wedding. We met at university") is a fact, not part of the occasion; "Mr. Lee" is not one.
+    for (std::size_t at = rest.find(". "); at != std::string::npos && at < cut; at = rest.find(". ", at + 2)) {
+        const std::size_t word = rest.rfind(' ', at);
+        const std::string before = lowerAscii(rest.substr(word == std::string::npos ? 0 : word + 1, at - (word == std::string::npos ? 0 : word + 1)));
+        if (at + 2 < rest.size() && std::isupper(static_cast<unsigned char>(rest[at + 2])) && !isOneOf(before, {"mr", "mrs", "ms", "dr", "st", "prof"})) {
+            cut = at;
+            break;
+        }
+    }
     premise.head = trimmed(rest.substr(0, cut));
     while (!premise.head.empty() && (premise.head.back() == '.' || premise.head.back() == '!')) premise.head.pop_back();
     if (cut < rest.size()) {
@@ -75,7 +84,11 @@ std::vector<std::string> namesOf(const std::string& phrase) {
     std::vector<std::string> names;
     const std::vector<Word> words = wordsOf(phrase, 30);
     for (std::size_t k = 0; k < words.size(); ++k) {
-        if (!startsUpper(words[k].text) || isOneOf(words[k].lower, {"i", "i'm", "mum", "mom", "dad"})) continue;
+        if (!startsUpper(words[k].text) || isOneOf(words[k].lower, {"i", "i'm", "mum", "mom", "dad", "we", "you", "he", "she", "they",
+                                                                     "it", "our", "my", "the", "his", "her", "their", "a", "an"}))
+            continue;
+        // "in Bologna", "since May": a place or a time, not a person.
+        if (k > 0 && isOneOf(words[k - 1].lower, {"in", "at", "from", "to", "since", "near", "on"})) continue;
         std::string name(words[k].text);
         if (name.ends_with("'s")) name.erase(name.size() - 2);
         // "Sir Reginald": one name of two words.
@@ -92,6 +105,8 @@ std::vector<std::string> namesOf(const std::string& phrase) {
 std::string factSentence(const std::string& fact, const std::string& name) {
     const std::string lower = lowerAscii(fact);
     if (lower.starts_with("who ") && !name.empty()) return asSentence(name + " " + fact.substr(4));
+    // "We met at university", said by their friend: "Dario and I met at university".
+    if (lower.starts_with("we ") && !name.empty()) return asSentence(name + " and I " + fact.substr(3));
     if ((lower.starts_with("a ") || lower.starts_with("an ")) && !name.empty()) return asSentence(name + " is " + fact);
     return asSentence(fact);
 }
@@ -174,6 +189,17 @@ std::string ageIn(const std::string& prompt) {
 std::string toThem(const std::string& fact, const std::string& name) {
     std::string said = fact;
     if (!name.empty() && said.starts_with(name + " ")) said.erase(0, name.size() + 1);
+    // "She loves her garden", "he's been fixing the printer": the pronoun is already the subject.
+    const std::string first = lowerAscii(said.substr(0, said.find(' ')));
+    if (isOneOf(first, {"she", "he"})) {
+        // "She loves her garden": the garden is theirs too.
+        said = " " + said.substr(first.size() + 1) + " ";
+        for (std::string_view own : {" her ", " his "}) {
+            for (std::size_t at = said.find(own); at != std::string::npos; at = said.find(own, at + 6)) said.replace(at, own.size(), " your ");
+        }
+        said = trimmed(said);
+    }
+    else if (isOneOf(first, {"she's", "he's"})) return saidToThem("she's " + said.substr(first.size() + 1));
     return saidToThem("she " + said);
 }
 
@@ -350,7 +376,7 @@ std::string toldInThePast(const std::string& event) {
         {"sees", "saw"},      {"meets", "met"},      {"wakes", "woke"},   {"hears", "heard"},  {"takes", "took"},
         {"makes", "made"},    {"goes", "went"},      {"comes", "came"},   {"falls", "fell"},   {"loses", "lost"},
         {"runs", "ran"},      {"becomes", "became"}, {"leaves", "left"},  {"buys", "bought"},  {"builds", "built"},
-        {"can", "could"},     {"can't", "couldn't"}, {"begins", "began"}, {"catches", "caught"}, {"digs", "dug"}};
+        {"can", "could"},     {"can't", "couldn't"}, {"doesn't", "didn't"}, {"don't", "didn't"}, {"isn't", "wasn't"}, {"begins", "began"}, {"catches", "caught"}, {"digs", "dug"}};
     static constexpr std::string_view kRegular[] = {"discovers", "receives", "inherits", "opens", "moves", "learns",
                                                     "notices", "realises", "realizes", "starts", "returns", "decides",
                                                     "travels", "stumbles", "wants", "tries", "appears", "answers"};
@@ -454,19 +480,83 @@ std::string bedtimeStory(const std::string& name, const std::string& pronoun, co
     return {};
 }
 
+// The opening of a story that names a setting or a character but nothing
+// that happens: an ordinary moment there, and an event of the story's kind.
+std::string settingOpening(const std::string& lowerPrompt, const std::string& setting, const std::string& character,
+                           const std::string& pronoun) {
+    struct Genre {
+        std::initializer_list<std::string_view> words;
+        std::string_view routine;
+        std::string_view event;
+    };
+    static const Genre kGenres[] = {
+        {{"mystery", "detective", "crime", "murder", "thriller"},
+         "{Character} had hoped for a quiet few hours: nobody to talk to, nothing to do but watch the dark go by.",
+         "Just after midnight, someone knocked twice on {their} door. When {they} opened it, there was nobody there, only an "
+         "envelope on the floor with {their} name on it, in handwriting {they} had not seen for twenty years."},
+        {{"sci-fi", "science", "space", "robot", "alien", "aliens", "future"},
+         "{Character} kept the same routine every day: check the systems, log the weather, send the report that nobody ever "
+         "answered.",
+         "Then, just after the second sunset, the radio crackled with three short pulses from out on the plain, where nothing "
+         "and no one was supposed to be."},
+        {{"fantasy", "magic", "magical", "dragon", "dragons", "wizard", "witch", "fairy"},
+         "{Character} had walked the same path a thousand times and knew every stone of it.",
+         "But that evening, as the light began to fade, the old standing stone by the gate began to hum, and the air above it "
+         "shimmered like heat on a summer road."},
+        {{"ghost", "horror", "haunted", "spooky", "scary"},
+         "{Character} had been told the place was empty, and for the first few hours it seemed to be.",
+         "Then, from the room at the top of the stairs, the one with the locked door, came the sound of someone slowly "
+         "playing the piano."},
+    };
+    std::string routine = "{Character} had no reason to think this day would be any different from the one before.";
+    std::string event = "Then the phone rang, and a voice {they} had not heard in twenty years said {their} name.";
+    for (const Genre& genre : kGenres) {
+        const std::vector<Word> words = wordsOf(lowerPrompt, 40);
+        if (std::none_of(words.begin(), words.end(), [&](const Word& word) { return isOneOf(word.lower, genre.words); })) continue;
+        routine = std::string(genre.routine);
+        event = std::string(genre.event);
+        break;
+    }
+    const std::string their = pronoun == "she" ? "her" : pronoun == "he" ? "his" : "their";
+    // "On Mars, the lighthouse keeper kept ...".
+    std::string text = (setting.empty() ? std::string() : setting + ", ") + routine + " " + event;
+    text = fill(fill(std::move(text), "Character", setting.empty() ? capitalised(character) : character), "their", their);
+    return fill(std::move(text), "they", pronoun);
+}
+
 }  // namespace
 
 std::string toastDraft(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::string lower = lowerAscii(plan.prompt);
     Premise premise = premiseOf(plan.prompt, {"toast for ", "toast to ", "toast at ", "speech for ", "speech at ", "toast "});
+    // "my sister Chloe marrying Tom", "Kwame, who is marrying Saoirse": the partner joins the names toasted.
+    std::string partner;
+    if (const std::size_t marrying = lower.find("marrying "); marrying != std::string::npos) {
+        const std::vector<Word> after = wordsOf(std::string_view(plan.prompt).substr(marrying + 9), 3);
+        if (!after.empty() && startsUpper(after[0].text)) partner = std::string(after[0].text);
+        for (std::string_view clause : {" who is marrying ", " who's marrying ", " marrying ", " is marrying "}) {
+            if (const std::size_t at = lowerAscii(premise.head).find(clause); at != std::string::npos) premise.head.erase(at);
+        }
+        std::erase_if(premise.facts, [](const std::string& fact) { return lowerAscii(fact).find("marrying ") != std::string::npos; });
+    }
     // "Henrik, who taught maths": the clause is about the person.
     if (const std::size_t who = premise.head.find(" who "); who != std::string::npos) {
         premise.facts.insert(premise.facts.begin(), premise.head.substr(who + 1));
         premise.head.erase(who);
     }
-    const std::string occasion = occasionIn(lower);
+    const std::string occasion = partner.empty() ? occasionIn(lower) : std::string("wedding");
     std::vector<std::string> names = namesOf(premise.head);
+    // "..., Ahmed and Leila, they met ...": a fact that only names them says whom the glasses are raised to.
+    std::erase_if(premise.facts, [&](const std::string& fact) {
+        const std::vector<Word> words = wordsOf(fact, 8);
+        const bool onlyNames = !words.empty() && std::all_of(words.begin(), words.end(), [](const Word& word) {
+            return startsUpper(word.text) || word.lower == "and";
+        });
+        if (onlyNames && names.empty()) names = namesOf(fact);
+        return onlyNames;
+    });
+    if (!partner.empty()) names.push_back(partner);
     const std::string first = names.empty() ? std::string() : names.front();
     // What we celebrate: "my brother Omar's 40th birthday", "Henrik's retirement".
     std::string celebrated = premise.head;
@@ -475,10 +565,20 @@ std::string toastDraft(const Writer& w) {
                                    "a birthday party for ", "a farewell party for "}) {
         if (lowerHead.starts_with(party)) celebrated = possessive(celebrated.substr(party.size())) + " " + occasion;
     }
-    const bool leaving = occasion == "leaving" || occasion == "farewell" || lower.find(" leaving ") != std::string::npos;
+    const bool leaving = occasion == "leaving" || occasion == "farewell" || lower.find(" leaving ") != std::string::npos ||
+                         lower.find(" moving to ") != std::string::npos || lower.find(" moving away") != std::string::npos;
     const std::string me = plan.facts.sender.value_or(placeholder("Your Name"));
     std::string opening = "Good evening, everyone. For those who don't know me, I'm " + me + ".";
+    // The speaker's part at a wedding: "Kwame's best man".
+    for (std::string_view role : {"best man", "maid of honour", "maid of honor", "matron of honour", "bridesmaid", "father of the bride",
+                                  "mother of the bride"}) {
+        if (lower.find(role) == std::string::npos || names.empty()) continue;
+        opening.pop_back();
+        opening += ", and I have the honour of being " + possessive(names.front()) + " " + std::string(role) + ".";
+        break;
+    }
     if (celebrated.empty()) opening += " We're here tonight to celebrate " + placeholder("Occasion") + ".";
+    else if (!partner.empty()) opening += " We're here tonight to celebrate the wedding of " + celebrated + " and " + partner + ".";
     else if (leaving) opening += " We're here tonight to wish " + celebrated + " well.";
     else if (!occasion.empty() && lowerAscii(celebrated).find(occasion) == std::string::npos)
         opening += " We're here tonight to celebrate " +
@@ -505,7 +605,8 @@ std::string toastDraft(const Writer& w) {
     if ((said.empty() && !short_) || plan.length == Length::full) said.push_back(placeholder("A favourite memory or story"));
     if (plan.length != Length::brief) paragraphs.push_back(joined(said, " "));
     // Whom the glasses are raised to: the names, or the people the occasion is of.
-    std::string toasted = andList(names);
+    // A wedding with one of the couple named is toasted as the couple.
+    std::string toasted = occasion == "wedding" && names.size() == 1 ? std::string("the happy couple") : andList(names);
     if (toasted.empty()) {
         // "my daughter's wedding, her husband is called Marco": my daughter and Marco.
         std::string people = premise.head;
@@ -645,6 +746,23 @@ std::string storyDraft(const Writer& w) {
         for (const std::string& fact : premise.facts) parts.push_back(asSentence(fact));
         if (!plan.details.empty()) parts.push_back(joined(plan.details, " "));
         return joined(parts, "\n\n");
+    }
+    // A setting or a character with nothing happening yet: the story's kind supplies the event.
+    if (openingOnly && happened.empty() && !premise.head.empty()) {
+        std::string setting;
+        const std::string lowerHead = lowerAscii(premise.head);
+        if (lowerHead.starts_with("on ") || lowerHead.starts_with("in ") || lowerHead.starts_with("at ") || lowerHead.starts_with("aboard "))
+            setting = capitalised(premise.head);
+        else if (const std::size_t on = std::min({lowerHead.find(" on "), lowerHead.find(" in "), lowerHead.find(" at ")});
+                 on != std::string::npos && character != "your main character")
+            setting = capitalised(trimmed(premise.head.substr(on + 1)));
+        const bool someone = character != "your main character";
+        if (!setting.empty() || (someone && startsUpper(character))) {
+            parts.push_back(settingOpening(lower, setting, someone ? character : "Clara", someone ? pronoun : "she"));
+            for (const std::string& fact : premise.facts) parts.push_back(asSentence(fact));
+            if (!plan.details.empty()) parts.push_back(joined(plan.details, " "));
+            return joined(parts, "\n\n");
+        }
     }
     w.markOutline();
     if (onceUponATime) parts.push_back(onceUpon);

@@ -2,6 +2,7 @@
 #include "platform/draftbench/local/ExplanationDrafts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -42,11 +43,205 @@ const Known kKnown[] = {
      "When you keep money in a savings account, the bank pays you a little extra for keeping it there: that extra is "
      "interest. With compound interest, the interest is added to your savings, so the next time the bank pays interest, "
      "it pays it on the bigger amount.\n\n"
-     "For example, say you save £100 and the bank pays 10% a year. After one year you have £110. In the second year you "
-     "earn 10% of £110, which is £11, so you have £121. In the third year you earn £12.10, and so on: your money grows a "
-     "little faster every year.\n\n"
+     "{example}\n\n"
      "It works the same way when you borrow: the interest on a debt can grow in just the same way. That is why it pays "
      "to start saving early, and to pay debts off quickly."},
+    {{{"index", "etf", "etfs"}, {"fund", "funds", "tracker", "etf", "etfs"}},
+     "An index fund is a simple way to invest in a large number of companies at once.\n\n"
+     "An index is a list that tracks a part of the stock market, such as the 100 largest companies in the UK or the 500 "
+     "largest in the US. An index fund buys shares in every company on that list, so when you put money into the fund, you "
+     "own a tiny piece of all of them.\n\n"
+     "Nobody tries to pick winners, so the fees are low. And because your money is spread over hundreds of companies, one "
+     "company doing badly makes little difference. The value still goes up and down with the market, so an index fund "
+     "suits money you can leave alone for five years or more."},
+    {{{"living"}, {"will", "wills"}},
+     "A will and a living will sound alike, but they do quite different jobs.\n\n"
+     "A will says what should happen after you die: who gets your money, your home and your belongings, who looks after "
+     "any children under 18, and who sorts everything out, the executor. It only takes effect after death.\n\n"
+     "A living will, also called an advance decision, is about medical treatment while you are still alive. It says "
+     "which treatments you would refuse if one day you are too ill to decide or to say so yourself, for example being kept "
+     "alive on a machine. Doctors must follow it if it is valid.\n\n"
+     "Many people have both. A lasting power of attorney goes well with them: it lets someone you trust make decisions "
+     "for you if you can no longer make them yourself."},
+    {{{"whatsapp"}},
+     "WhatsApp is a free app for your phone or tablet that lets you send messages, photos and videos, and make phone and "
+     "video calls, to anyone else who has it.\n\n"
+     "It works over the internet, so it costs nothing extra, even to family abroad, as long as you are on Wi-Fi or have "
+     "mobile data. The people in your phone's contacts who use WhatsApp appear in the app by themselves.\n\n"
+     "You might like it because you could see the grandchildren's photos the moment they are taken, chat in a family "
+     "group where everyone can share news at once, and see the people you love on a video call instead of only hearing "
+     "them. Someone can set it up for you in a few minutes, and you only need to learn two or three buttons to start."},
+    {{{"heat"}, {"pump", "pumps"}},
+     "A heat pump heats your home by taking warmth from the air outside, or from the ground, and moving it indoors. It "
+     "works like a fridge in reverse, and it runs on electricity.\n\n"
+     "Even on a cold day there is heat in the outside air. The pump concentrates it and heats the water for your "
+     "radiators and taps. For every unit of electricity it uses, it gives out about three units of heat, so it can cost "
+     "less to run than a gas boiler and produces far less carbon.\n\n"
+     "It works at a lower temperature than a boiler and runs for longer, so it suits a home that keeps its heat. In an older "
+     "house, such as a terrace, it can make sense, and the neighbours' walls on either side help, but usually only after "
+     "the loft and walls are insulated, draughts are stopped, and some radiators are made bigger. An installer's heat-loss "
+     "survey tells you whether a home is ready; it is also worth checking which grants are available."},
+    {{{"isa", "isas"}},
+     "An ISA, an individual savings account, is a savings or investment account on which you pay no tax on what you earn.\n\n"
+     "Normally you can pay tax on savings interest or on investment gains. Money in an ISA is sheltered from that. Each "
+     "tax year, which runs from 6 April to 5 April, you can put up to £20,000 into ISAs.\n\n"
+     "There are a few kinds. A cash ISA works like a savings account. A stocks and shares ISA invests in funds or shares, "
+     "so it can go up or down. A lifetime ISA helps people under 40 save for a first home or for retirement, with a bonus "
+     "from the government."},
+    {{{"pension", "pensions"}},
+     "A pension is a way of saving while you work, so that you have an income when you stop working.\n\n"
+     "You pay money into a pension pot, usually each month from your pay. Your employer often adds money too, and the "
+     "government adds tax relief, so every £80 you put in becomes £100. The pot is invested and grows over the years.\n\n"
+     "From your late fifties you can start taking money out: usually a quarter of it tax-free, and the rest as an income. "
+     "On top of that, the State Pension is a regular payment from the government once you reach the State Pension age, "
+     "if you have paid National Insurance for enough years. The earlier you start, the longer your savings have to grow."},
+    {{{"vpn", "vpns"}},
+     "A VPN, a virtual private network, is an app that sends your internet traffic through a locked tunnel to another "
+     "computer before it goes out onto the internet.\n\n"
+     "Anyone watching your connection, such as someone on the same public Wi-Fi in a café, sees only scrambled data going "
+     "to the VPN, not which websites you visit. The websites you visit see the VPN's address instead of yours.\n\n"
+     "It is useful on public Wi-Fi, and when travelling. It does not make you invisible: the websites you log in to still "
+     "know who you are, and it won't stop scams or viruses. Choose a well-known paid VPN, as free ones often pay their way "
+     "by selling your data."},
+    {{{"cryptocurrency", "cryptocurrencies", "crypto", "bitcoin"}},
+     "A cryptocurrency is digital money that exists only online and isn't issued by any government or bank. Bitcoin is "
+     "the best-known one.\n\n"
+     "Instead of a bank keeping the records, every payment is written into a shared public ledger, the blockchain, kept on "
+     "thousands of computers around the world, which check each payment and make it very hard to fake.\n\n"
+     "People buy it to pay for things, or hoping its price will rise. But the price can rise or fall by a lot in a day, it "
+     "isn't protected like money in a bank, and if you lose your password or send it to a scammer, it is usually gone for "
+     "good. Only put in money you could afford to lose."},
+    {{{"debit"}, {"credit"}, {"card", "cards"}},
+     "A debit card and a credit card look alike, but the money comes from different places.\n\n"
+     "A debit card spends your own money: each payment comes straight out of your bank account. You can't usually spend "
+     "more than you have, unless you have an overdraft.\n\n"
+     "A credit card spends the card company's money: you borrow it, and you get a bill once a month. If you pay the whole "
+     "bill on time, you pay no interest. If you pay only part, you pay interest on the rest, and it is usually high.\n\n"
+     "A credit card gives extra protection for purchases between £100 and £30,000 if something goes wrong, and using one "
+     "carefully can build your credit score. A debit card makes it easier not to spend more than you have."},
+    {{{"smart"}, {"meter", "meters"}},
+     "A smart meter is a gas or electricity meter that sends its readings to your supplier by itself, so nobody has to "
+     "read it and your bills are based on what you really used, not on estimates.\n\n"
+     "It usually comes with a small display for your kitchen that shows how much energy you are using right now and what "
+     "it costs, in pounds and pence. Watching it, many people notice which appliances use the most and where they can "
+     "save.\n\n"
+     "Energy suppliers fit them free of charge. It doesn't change what you pay per unit, but some cheaper tariffs, such as "
+     "cheaper night-time electricity, need one."},
+    {{{"apr"}},
+     "APR, the annual percentage rate, is the yearly cost of borrowing, including the interest and any compulsory fees, "
+     "given as a single percentage.\n\n"
+     "It lets you compare loans and credit cards fairly: the lower the APR, the cheaper the loan. A loan of £1,000 at 10% "
+     "APR costs you roughly £100 over a year, before you pay any of it back.\n\n"
+     "Look out for the word representative: a representative APR is the rate at least half of the people who are accepted "
+     "get. Yours may be higher, depending on your credit history."},
+    {{{"power"}, {"attorney"}},
+     "A power of attorney is a legal document in which you choose someone you trust, your attorney, to make decisions for "
+     "you.\n\n"
+     "A lasting power of attorney covers the time if you can no longer decide for yourself, for example after a stroke or "
+     "with dementia. There are two kinds: one for money and property, such as paying bills and selling a house, and one "
+     "for health and care, such as where you live and which treatment you have. You can make one or both.\n\n"
+     "You have to make it while you can still decide for yourself, and it has to be registered before it can be used. "
+     "Without one, your family may have to go to court to manage your affairs, which is slow and costly."},
+    {{{"broadband"}, {"wifi", "wi-fi"}},
+     "Broadband is the internet connection that comes into your home, through a phone line or a cable, from a company "
+     "you pay each month. It ends at your router, the box the company gives you.\n\n"
+     "Wi-Fi is how the router shares that connection with your phone, laptop and TV without wires, over radio signals "
+     "around your home.\n\n"
+     "So broadband is the road into your house, and Wi-Fi the paths inside it. If the internet is slow everywhere, the "
+     "broadband may be the problem; if it is slow only in some rooms, the Wi-Fi is, and moving the router or adding a "
+     "booster can help."},
+    {{{"tax"}, {"return", "returns"}},
+     "A tax return is a form on which you tell the tax office how much you earned in a year, so that it can work out how "
+     "much tax you owe.\n\n"
+     "Most employees never fill one in, because their tax is taken from their pay automatically. You need one if you are "
+     "self-employed, rent out a property, or have other income that hasn't been taxed yet.\n\n"
+     "In the UK the tax year runs from 6 April to 5 April, and the return for it is due online by 31 January the next "
+     "year, which is also when you pay what you owe. Keep your records, such as invoices and receipts, through the year: "
+     "it makes the return much quicker."},
+    {{{"stock", "stocks"}, {"market", "markets", "exchange"}},
+     "The stock market is where people buy and sell shares in companies.\n\n"
+     "A share is a small piece of a company. When a company wants money to grow, it can sell shares. If the company does "
+     "well, its shares usually become worth more, and many companies also pay their shareholders part of their profits, "
+     "called dividends.\n\n"
+     "Prices move every day, depending on how much people want to buy or sell. Over many years, the market as a whole "
+     "has usually grown, but it can fall sharply for a while, so it suits money you won't need for several years."},
+    {{{"gluten"}},
+     "Gluten is a protein found in wheat, barley and rye. It is what makes bread dough stretchy and helps it rise.\n\n"
+     "It is in bread, pasta, cakes, biscuits, most breakfast cereals and many sauces and ready meals. Oats don't contain "
+     "it themselves but are often mixed with wheat during processing.\n\n"
+     "Most people can eat it without any problem. People with coeliac disease can't: gluten damages their gut, so they "
+     "must avoid it completely. Others feel bloated or unwell after eating it and choose to cut down. Foods labelled "
+     "gluten-free are safe for people who must avoid it."},
+    {{{"carbon"}, {"footprint", "footprints"}},
+     "A carbon footprint is the total amount of greenhouse gases, mainly carbon dioxide, released by what a person, a "
+     "product or a company does over a year.\n\n"
+     "Everyday things add to it: heating your home, driving, flying, the electricity you use, and the food and goods you "
+     "buy, because making and moving them uses energy too.\n\n"
+     "The biggest parts for most people are travel, home heating and food. Flying less, insulating the home, eating less "
+     "red meat and wasting less food make the largest difference."},
+    {{{"probate"}},
+     "Probate is the legal right to deal with someone's money, property and belongings after they die.\n\n"
+     "The person named in the will as executor applies for it; if there is no will, usually the closest relative does. "
+     "Once it is granted, banks and other organisations will release the money to them, and they can sell or pass on "
+     "the home.\n\n"
+     "The executor then pays any debts and tax the estate owes, and shares out what is left as the will says. It often "
+     "takes several months, and for small estates, such as a little money in a bank account, it may not be needed at "
+     "all."},
+    {{{"qr"}},
+     "A QR code is a square pattern of black and white dots that your phone's camera can read, like a barcode that holds "
+     "more.\n\n"
+     "It usually holds a web address. Point the camera at it, tap the link that appears, and the page opens: a menu in a "
+     "restaurant, a ticket, a timetable or a payment page.\n\n"
+     "Be careful with codes stuck up in public places, such as on parking machines: scammers sometimes cover the real code "
+     "with their own. Check that the address looks right before you type in any card details."},
+    {{{"cookie", "cookies"}, {"website", "websites", "web", "browser", "internet", "online"}},
+     "A cookie is a small file that a website stores in your web browser to remember things about you.\n\n"
+     "Some are needed for the site to work: they keep you logged in, or remember what is in your shopping basket. Others "
+     "remember your settings, such as the language. And some follow what you look at, often across many websites, so that "
+     "you can be shown adverts for things you have looked at.\n\n"
+     "That is why websites ask you to accept cookies. You can usually choose \"Reject all\" or \"Necessary only\" and the "
+     "site still works, and you can delete cookies in your browser's settings."},
+    {{{"bluetooth"}},
+     "Bluetooth is a way for devices close to each other, usually within about 10 metres, to connect without a cable.\n\n"
+     "It is what links your phone to wireless headphones, a speaker, a smartwatch or your car, so that you can listen to "
+     "music or take calls without wires.\n\n"
+     "To connect two devices the first time, you pair them: switch Bluetooth on in the phone's settings, put the other "
+     "device into pairing mode, and tap its name when it appears. After that, they usually connect by themselves whenever "
+     "both are switched on and nearby."},
+    {{{"dividend", "dividends"}},
+     "A dividend is a share of a company's profits that it pays out to the people who own its shares.\n\n"
+     "If a company pays a dividend of 10p a share and you own 1,000 shares, you receive £100. Most pay twice a year or "
+     "every three months, but a company doesn't have to pay one, and it can cut it when times are hard.\n\n"
+     "Many people reinvest their dividends, buying more shares with them, so that their investment grows faster over the "
+     "years."},
+    {{{"hybrid"}, {"car", "cars", "vehicle"}},
+     "A hybrid car has both a petrol engine and an electric motor with a battery, and uses them together to burn less "
+     "fuel.\n\n"
+     "A normal, or self-charging, hybrid charges its small battery itself when you brake or coast, and uses the electric "
+     "motor at low speeds and to help the engine. You never plug it in.\n\n"
+     "A plug-in hybrid has a bigger battery that you charge from a socket, and can drive about 30 to 50 miles on electricity "
+     "alone before the engine takes over. It saves most when you charge it often and make mostly short trips."},
+    {{{"council"}, {"tax"}},
+     "Council tax is a yearly charge on homes in England, Scotland and Wales that pays for local services, such as bin "
+     "collections, street lighting, libraries and social care.\n\n"
+     "How much you pay depends on your home's band, from A to H, set by its value, and on your local council's rates. It "
+     "is usually paid in 10 monthly instalments.\n\n"
+     "Whoever lives in the home pays it, usually the tenant rather than the landlord. If you live alone, you get 25% off, "
+     "and students and people on low incomes may pay less or nothing."},
+    {{{"payslip", "payslips", "pay"}, {"slip", "slips", "payslip", "payslips"}},
+     "A payslip shows what you earned and what was taken off before the money reached your bank account.\n\n"
+     "At the top is your gross pay: your wage or salary before anything is taken off. Below it are the deductions: income "
+     "tax, National Insurance, and often a pension contribution and student loan repayments. What is left is your net "
+     "pay, the amount you actually receive.\n\n"
+     "It also shows your tax code, such as 1257L. Check it against your contract each month, and keep your payslips: you "
+     "may need them to rent a flat or get a mortgage."},
+    {{{"streaming"}},
+     "A streaming service lets you watch films and series, or listen to music, over the internet whenever you like, "
+     "instead of waiting for a programme to be broadcast or buying a disc.\n\n"
+     "Well-known ones are Netflix, Disney+ and BBC iPlayer for television, and Spotify for music. Most charge a monthly "
+     "subscription that you can cancel at any time; some are free with adverts.\n\n"
+     "You need an internet connection, and a smart TV, a phone, a tablet or a computer. The more you stream, the more data "
+     "it uses, so on a phone it is best done over Wi-Fi."},
     {{{"weather"}, {"climate"}},
      "Weather is what the sky and the air are doing right now, or over the next few days: sunshine, rain, wind, and how "
      "warm or cold it is. It can change from one hour to the next.\n\n"
@@ -143,6 +338,59 @@ const Known kKnown[] = {
      "4. Tap Follow or Subscribe, and new episodes will appear by themselves.\n\n"
      "You can also listen on a computer: search for the podcast's name on the internet and press play on its website."},
 };
+
+constexpr std::string_view kCompoundExample =
+    "For example, say you save £100 and the bank pays 10% a year. After one year you have £110. In the second year you "
+    "earn 10% of £110, which is £11, so you have £121. In the third year you earn £12.10, and so on: your money grows a "
+    "little faster every year.";
+
+// "£1,000" as 1,000.00 with its sign in front; whole amounts without pence.
+std::string money(std::string_view sign, double amount) {
+    const long pence = std::lround(amount * 100);
+    std::string whole = std::to_string(pence / 100);
+    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(static_cast<std::size_t>(at), ",");
+    const long rest = pence % 100;
+    return std::string(sign) + whole + (rest == 0 ? "" : (rest < 10 ? ".0" : ".") + std::to_string(rest));
+}
+
+// The example worked through with the prompt's own figures ("£1,000 at 5% for
+// 10 years"); the general example when it gives none of them.
+std::string compoundExample(std::string_view subject) {
+    std::string sign;
+    double principal = 0;
+    double rate = 0;
+    std::string percent;
+    int years = 0;
+    const std::vector<Word> words = wordsOf(subject, 40);
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        std::string text(words[k].text);
+        for (std::string_view symbol : {"£", "$", "€"}) {
+            if (text.starts_with(symbol) && sign.empty()) {
+                sign = symbol;
+                std::string digits = text.substr(symbol.size());
+                std::erase(digits, ',');
+                principal = isNumber(digits) ? std::stod(digits) : 0;
+            }
+        }
+        const auto end = static_cast<std::size_t>(words[k].text.data() - subject.data()) + words[k].text.size();
+        if (isNumber(text) && end < subject.size() && subject[end] == '%') {
+            rate = std::stod(text);
+            percent = text + "%";
+        }
+        if (isNumber(text) && k + 1 < words.size() && isOneOf(words[k + 1].lower, {"years", "year"}) && text.size() <= 2)
+            years = std::stoi(text);
+    }
+    if (principal <= 0 || rate <= 0 || rate > 100 || years < 2) return std::string(kCompoundExample);
+    const double first = principal * (1 + rate / 100);
+    const double second = first * (1 + rate / 100);
+    double last = principal;
+    for (int year = 0; year < years; ++year) last *= 1 + rate / 100;
+    return "For example, say you save " + money(sign, principal) + " and it earns " + percent + " a year. After one year you have " +
+           money(sign, first) + ". In the second year you earn " + percent + " of " + money(sign, first) + ", which is " +
+           money(sign, second - first) + ", so you have " + money(sign, second) + ". After " + std::to_string(years) +
+           " years you have " + money(sign, last) + ": " + money(sign, last - principal) + " of interest, where simple interest on " +
+           money(sign, principal) + " alone would have paid " + money(sign, principal * rate / 100 * years) + ".";
+}
 
 // "why the trains were late this morning": the statement the question asks about.
 bool opensWith(const std::string& lower, std::initializer_list<std::string_view> starts) {
@@ -249,6 +497,7 @@ std::string writtenExplanation(const Writer& w, const std::string& subject, cons
         if ((why && !known.answersWhy) || !std::all_of(known.groups.begin(), known.groups.end(), names)) continue;
         std::string text(known.text);
         const bool byText = names({"text", "texts", "sms"}) && !names({"email", "emails"});
+        text = fill(std::move(text), "example", compoundExample(subject));
         text = fill(std::move(text), "scam", names({"phishing"}) ? "phishing email" : byText ? "scam text message" : "scam message");
         std::vector<std::string> parts{"**" + capitalised(subject) + "**", text};
         if (!w.plan().details.empty()) parts.push_back(joined(w.plan().details, " "));

@@ -1,4 +1,4 @@
-// Steps the local model knows for a few everyday tasks (resetting a router,
+// Steps the local model knows for everyday tasks (resetting a router,
 // fixing a bike puncture, making pancakes), written here; true wherever the
 // task is done, whatever the brand.
 #pragma once

@@ -46,7 +46,7 @@ std::string taskHeading(const std::string& task) {
 std::string taskIn(const std::string& prompt) {
     const std::string lower = lowerAscii(prompt);
     std::size_t from = std::string::npos;
-    for (std::string_view marker : {" on how to ", "how to ", "how do i ", "how can i ", "steps to ", "guide to ",
+    for (std::string_view marker : {" on how to ", "how to ", "how do i ", "how do you ", "how can i ", "how should i ", "steps to ", "guide to ",
                                     "instructions on ", "instructions for ", "steps for ", "step by step: "}) {
         if (const std::size_t at = lower.find(marker); at != std::string::npos) {
             from = at + marker.size();
@@ -79,9 +79,57 @@ std::string taskIn(const std::string& prompt) {
 }
 
 // Steps the prompt lists after its colon: "unlock the side door, switch on the heating".
+// "instructions for my house sitter on feeding the fish and the dog, the dog
+// (Bruno) eats twice a day at 7 and 6, fish once a day, a pinch only": each
+// fact after the task as a step in the task's own verb ("Feed the dog, Bruno,
+// twice a day at 7 and 6."; "Feed the fish once a day: a pinch only.").
+std::vector<std::string> taskFactSteps(const std::string& prompt) {
+    const std::string lower = lowerAscii(prompt);
+    const std::size_t on = lower.find(" on ");
+    const std::size_t comma = prompt.find(", ");
+    if (lower.find("instructions for ") == std::string::npos || on == std::string::npos || comma == std::string::npos || on > comma)
+        return {};
+    const std::string task = lower.substr(on + 4, comma - on - 4);
+    const std::string doing = task.substr(0, task.find(' '));
+    if (!doing.ends_with("ing") || doing.size() < 5 || task.find(' ') == std::string::npos) return {};
+    const std::string verb = capitalised(doing.substr(0, doing.size() - 3));
+    const std::vector<Word> objects = wordsOf(task.substr(doing.size()), 12);
+    std::vector<std::string> steps;
+    for (std::string clause : piecesOf(prompt.substr(comma + 2), ", ")) {
+        while (!clause.empty() && (clause.back() == '.' || clause.back() == ';')) clause.pop_back();
+        // "(Bruno)": the name said between commas.
+        if (const std::size_t open = clause.find(" ("), close = clause.find(')'); open != std::string::npos && close > open)
+            clause = clause.substr(0, open) + ", " + clause.substr(open + 2, close - open - 2) + "," + clause.substr(close + 1);
+        const std::string lowerClause = lowerAscii(clause);
+        // "a pinch only" qualifies the step before it.
+        if (!steps.empty() && (lowerClause.starts_with("a ") || lowerClause.starts_with("only ") || lowerClause.starts_with("just ") ||
+                               lowerClause.starts_with("no more than "))) {
+            steps.back().pop_back();
+            steps.back() += ": " + clause + ".";
+            continue;
+        }
+        const std::vector<Word> words = wordsOf(clause, 20);
+        if (words.empty()) continue;
+        const bool aboutObject = std::any_of(objects.begin(), objects.end(), [&](const Word& object) {
+            return object.lower == words[0].lower || (words.size() > 1 && words[0].lower == "the" && object.lower == words[1].lower);
+        });
+        std::string step = clause;
+        // "the dog, Bruno, eats twice a day": "Feed the dog, Bruno, twice a day".
+        for (std::string_view does : {" eats ", " needs ", " gets ", " has ", " drinks "}) {
+            if (const std::size_t at = lowerClause.find(does); aboutObject && at != std::string::npos) {
+                step = verb + " " + lowerAscii(clause.substr(0, 1)) + clause.substr(1, at - 1) + " " + clause.substr(at + does.size());
+                break;
+            }
+        }
+        if (step == clause && aboutObject) step = verb + " " + (words[0].lower == "the" ? "" : "the ") + clause;
+        steps.push_back(asSentence(step));
+    }
+    return steps.size() >= 2 ? steps : std::vector<std::string>{};
+}
+
 std::vector<std::string> listedSteps(const std::string& prompt) {
     const std::size_t colon = prompt.find(": ");
-    if (colon == std::string::npos) return {};
+    if (colon == std::string::npos) return taskFactSteps(prompt);
     std::vector<std::string> steps;
     for (std::string piece : piecesOf(prompt.substr(colon + 2), ",")) {
         for (std::string_view lead : {"and ", "then "}) {

@@ -145,6 +145,14 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
         const std::string inside = text.substr(open + 1, (close == std::string::npos ? text.size() : close) - open - 1);
         for (const std::string& value : listPieces(inside)) item.values.push_back(value);
         item.name = stripEnds(text.substr(0, open));
+        // "Hendry & Sons £9,400 (3 weeks)": the amount before the parentheses is a value too.
+        if (const std::size_t space = item.name.rfind(' '); space != std::string::npos) {
+            const std::string last = item.name.substr(space + 1);
+            if (hasDigit(last) && (last.starts_with("£") || last.starts_with("$") || last.starts_with("€"))) {
+                item.values.insert(item.values.begin(), last);
+                item.name = stripEnds(item.name.substr(0, space));
+            }
+        }
     } else {
         // The name runs to the first word with a digit: "Helix Labs 58k remote".
         const std::vector<std::string> tokens = piecesOf(text, " ");

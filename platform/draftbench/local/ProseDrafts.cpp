@@ -311,20 +311,41 @@ std::string speech(const Writer& w) {
         return std::any_of(words.begin(), words.end(), [&](const Word& word) { return isOneOf(word.lower, set); });
     };
     std::vector<std::string> paragraphs;
+    // The clauses after the request that the speaker says of themselves: "I've worked at the clinic for 11 years".
+    std::vector<std::string> own;
+    const std::vector<std::string> clauses = piecesOf(plan.prompt, ", ");
+    for (std::size_t k = 1; k < clauses.size(); ++k) {
+        const std::vector<Word> first = wordsOf(clauses[k], 1);
+        if (!first.empty() && isOneOf(first[0].lower, {"i", "i've", "i'm", "i'd", "i'll"})) own.push_back(asSentence(clauses[k]));
+    }
+    // Leaving: the speaker thanks the people they leave behind.
+    if (has({"leaving", "farewell", "goodbye"}) && lowerAscii(plan.prompt).find("my leaving") != std::string::npos) {
+        paragraphs.push_back("Good evening, everyone. Thank you all for coming tonight, and for making it so hard to say goodbye.");
+        std::string middle = joined(own, " ");
+        middle += std::string(middle.empty() ? "" : " ") + "In that time you have taught me a great deal, covered for me when I needed "
+                  "it, and made even the longest days go faster with a laugh.";
+        paragraphs.push_back(middle);
+        if (plan.length != Length::brief) paragraphs.push_back(placeholder("A favourite memory or story") + ".");
+        paragraphs.push_back("I will miss you all. Thank you for everything, and please keep in touch.");
+        return asText(plan, paragraphs);
+    }
     if (has({"thank", "thanking", "thanks"})) {
         // Thanks to the people in the room.
         const std::string lower = lowerAscii(plan.prompt);
         const std::size_t at = lower.find("thanking ");
         std::string thanked = at == std::string::npos ? std::string("everyone here") : trimmed(std::string_view(plan.prompt).substr(at + 9));
         while (!thanked.empty() && thanked.back() == '.') thanked.pop_back();
-        if (withoutDeterminer(thanked) || lowerAscii(thanked).ends_with("s") || isPlural(thanked.substr(0, thanked.find(' '))))
+        const bool everyone = isOneOf(lowerAscii(thanked.substr(0, thanked.find(' '))), {"everyone", "everybody", "all"});
+        if (!everyone && (withoutDeterminer(thanked) || lowerAscii(thanked).ends_with("s") || isPlural(thanked.substr(0, thanked.find(' ')))))
             thanked = "all the " + thanked;
         paragraphs.push_back("Good evening, everyone. I want to start with a simple thank you to " + thanked + ".");
         if (plan.length != Length::brief) {
             paragraphs.push_back("None of this would have happened without the time and energy you gave. " +
                                  placeholder("One thing that stood out") + ".");
         }
-        paragraphs.push_back("From all of us: thank you. We couldn't have done it without you.");
+        for (const std::string& sentence : own) paragraphs.push_back(sentence);
+        // One person speaks: the thanks are theirs.
+        paragraphs.push_back("So, thank you, all of you. I couldn't have done it without you.");
         return asText(plan, paragraphs);
     }
     // A welcome for people new to a place: "for new students at the language school, they come from 14 countries".
@@ -353,9 +374,19 @@ std::string speech(const Writer& w) {
         paragraphs.push_back("We're very glad you're here. Welcome!");
         return asText(plan, paragraphs);
     }
-    if (!has({"toast", "wedding", "birthday", "retirement", "anniversary", "engagement"})) {
-        // Opening an event: a welcome, a word on why we're here, and on with it.
-        paragraphs.push_back("Good evening, everyone, and welcome to " + occasion + ".");
+    if (!has({"toast", "wedding", "birthday", "retirement", "anniversary", "engagement", "marrying", "married", "honour", "honor",
+              "bridesmaid", "best"})) {
+        // Opening an event: a welcome, a word on why we're here, and on with it. "..., the green shed": the event's own name.
+        const std::size_t comma = plan.prompt.find(", ");
+        if (comma != std::string::npos && !topicOf(plan).empty()) {
+            std::string name = trimmed(std::string_view(plan.prompt).substr(comma + 2));
+            while (!name.empty() && (name.back() == '.' || name.back() == '!')) name.pop_back();
+            const std::vector<Word> nameWords = wordsOf(name, 6);
+            if (!nameWords.empty() && nameWords.size() <= 4 && isOneOf(nameWords[0].lower, {"the", "called", "named"}) &&
+                occasion.find(name) == std::string::npos)
+                occasion += ", " + name;
+        }
+        paragraphs.push_back("Hello, everyone, and welcome to " + occasion + ".");
         if (plan.length != Length::brief) {
             paragraphs.push_back("Thank you all for coming. " + placeholder("A few words on why this day matters") + ".");
         }

@@ -24,6 +24,18 @@ std::optional<Kind> kindAskedFor(const std::string& prompt) {
     const std::vector<Word> words = wordsOf(prompt, 40);
     if (words.size() >= 2 && isOneOf(words[0].lower, {"how"}) && isOneOf(words[1].lower, {"do", "to", "can", "should"}))
         return Kind::steps;
+    // "compare three laptops: ...", "compare renting vs buying a car": the items side by side.
+    if (words.size() >= 3 && isOneOf(words[0].lower, {"compare", "comparison"})) return Kind::table;
+    // "questions to ask a builder", "10 questions to ask at a viewing".
+    const std::size_t lead = words.size() >= 2 && isNumber(words[0].text) ? 1 : 0;
+    if (words.size() > lead + 2 && words[lead].lower == "questions" && words[lead + 1].lower == "to") return Kind::list;
+    // "what is a pension", "what's the difference between broadband and wifi".
+    // Not "what is the best way to tell my boss": advice, not a term explained.
+    const std::size_t term = words.size() >= 2 && words[0].lower == "what's" ? 1 : 2;
+    if (words.size() > term && (words[0].lower == "what's" || (words[0].lower == "what" && isOneOf(words[1].lower, {"is", "are"}))) &&
+        (isOneOf(words[term].lower, {"a", "an"}) || words.size() <= term + 3 ||
+         (words[term].lower == "the" && words.size() > term + 1 && words[term + 1].lower == "difference")))
+        return Kind::explanation;
     // "explain to my grandma what a podcast is", "a short explanation of how a bill becomes law"; not "explain how to".
     const std::string lower = lowerAscii(prompt);
     if ((words.size() > 2 && words[0].lower == "explain" && lower.find("how to ") == std::string::npos &&
@@ -73,7 +85,9 @@ bool isContext(const std::string& piece) {
     const std::vector<Word> words = wordsOf(piece, 4);
     if (words.empty()) return false;
     const std::string& first = words[0].lower;
-    return isHeadcount(piece) || isNumber(words[0].text) ||
+    // "the van is booked for 8am": something already settled.
+    const bool settled = std::any_of(words.begin(), words.end(), [](const Word& word) { return isOneOf(word.lower, {"is", "are"}); });
+    return settled || isHeadcount(piece) || isNumber(words[0].text) ||
            isOneOf(first, {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "staying", "on",
                            "in", "at", "with", "without", "near", "travelling", "traveling", "flying", "driving"}) ||
            (words.size() == 1 && isOneOf(first, {"buffet", "barbecue", "bbq", "picnic", "potluck", "vegetarian", "vegan",
@@ -109,6 +123,8 @@ std::string subjectList(const Writer& w) {
             break;
         }
     }
+    // "questions to ask a builder": the prompt is its own heading.
+    if (at == std::string::npos && kindAskedFor(prompt) == Kind::list) at = 0;
     if (at == std::string::npos) return {};
     std::string heading = prompt.substr(headingFrom);
     if (lower.compare(at, 9, "pack for ") == 0) heading = "Packing list for " + heading;
@@ -168,6 +184,23 @@ std::string subjectList(const Writer& w) {
                    return false;
                });
     });
+    // What is settled already ("the van is booked for 8am") is not a thing to do again.
+    for (const std::string& settled : headcounts) {
+        const std::vector<Word> said = wordsOf(settled, 12);
+        if (std::none_of(said.begin(), said.end(), [](const Word& word) { return isOneOf(word.lower, {"is", "are"}); })) continue;
+        std::vector<std::string> marks;
+        for (const Word& word : wordsOf(settled, 12)) {
+            if (word.lower.size() >= 3 && !hasDigit(word.lower) &&
+                !isOneOf(word.lower, {"the", "and", "for", "are", "was", "has", "have", "with", "our", "all", "booked", "done"}))
+                marks.push_back(word.lower);
+        }
+        std::erase_if(known, [&](const std::string& item) {
+            const std::vector<Word> itemWords = wordsOf(item, 20);
+            return std::any_of(itemWords.begin(), itemWords.end(), [&](const Word& word) {
+                return std::find(marks.begin(), marks.end(), word.lower) != marks.end();
+            });
+        });
+    }
     std::vector<std::string> items = named;
     items.insert(items.end(), known.begin(), known.end());
     if (count > 0 && items.size() > count) items.resize(std::max(named.size(), count));
@@ -207,7 +240,8 @@ std::string explained(const Writer& w) {
     }
     if (subject.empty()) {
         const std::string lower = lowerAscii(prompt);
-        std::size_t from = lower.find(' ') + 1;
+        // "what is a pension" is its own subject; "explain what a pension is" after its verb.
+        std::size_t from = lower.starts_with("what ") || lower.starts_with("what's ") ? 0 : lower.find(' ') + 1;
         if (lower.compare(from, 3, "to ") == 0) {
             // The reader runs to the question word.
             std::size_t end = std::string::npos;
@@ -222,19 +256,30 @@ std::string explained(const Writer& w) {
         while (!subject.empty() && (subject.back() == '.' || subject.back() == '?')) subject.pop_back();
     }
     if (subject.empty()) return {};
-    // "why the sky is blue to a ten-year-old": the reader closes the subject.
+    // "why the sky is blue to a ten-year-old", "the difference between a will and a living will for my parents": the
+    // reader closes the subject.
     if (reader.empty()) {
-        for (std::string_view to : {" to a ", " to an ", " to my ", " to our "}) {
+        for (std::string_view to : {" to a ", " to an ", " to my ", " to our ", " for my ", " for our "}) {
             const std::size_t at = lowerAscii(subject).rfind(to);
             if (at == std::string::npos || std::count(subject.begin() + static_cast<std::ptrdiff_t>(at + to.size()), subject.end(), ' ') > 2)
                 continue;
-            reader = subject.substr(at + 4);
+            // "for my parents" names readers; "for my retirement" is part of the subject.
+            const std::vector<Word> after = wordsOf(std::string_view(subject).substr(at + to.size()), 4);
+            if (to.starts_with(" for ") &&
+                (after.empty() || !isOneOf(after.back().lower, {"parents", "mum", "mom", "dad", "son", "daughter", "kids", "children",
+                                                                "grandmother", "grandma", "gran", "granny", "nan", "grandfather",
+                                                                "grandad", "grandpa", "grandparents", "family", "team", "staff",
+                                                                "students", "class", "wife", "husband", "partner", "friend",
+                                                                "friends", "colleagues", "customers", "neighbour", "neighbor"})))
+                continue;
+            reader = subject.substr(at + to.find(' ', 1) + 1);
             subject.erase(at);
             break;
         }
     }
     // How plainly to say it is no part of the subject.
-    for (std::string_view plainly : {" in simple words", " in simple terms", " in plain english", " in plain words", " simply"}) {
+    for (std::string_view plainly : {" in simple words", " in simple terms", " in plain english", " in plain words", " simply",
+                                     " explained", ","}) {
         if (lowerAscii(subject).ends_with(plainly)) subject.erase(subject.size() - plainly.size());
     }
     // Told to the reader: "what to do if she gets one" is what to do if you get one.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "platform/draftbench/local/RecipeIngredients.h"
 #include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
@@ -15,11 +16,91 @@ struct Subject {
     bool tasks = false;     // things to do rather than things to take or buy
     bool combines = false;  // goes with another subject: "tacos with guacamole", "gardening and jazz"
     bool gifts = false;     // things for a gift list only: "a dad who likes gardening"
+    bool questions = false;  // questions to ask, for a list that asks for them only
 };
 
 // The most particular subjects come first: "a packing list for a ski trip"
 // is about skiing, not any trip.
 const Subject kSubjects[] = {
+    {{"rent", "renting", "rental", "viewing", "viewings", "landlord", "tenancy", "letting"},
+     {"How much is the rent, and what does it include: bills, council tax, internet?", "How much is the deposit, and which protection scheme holds it?",
+      "How long is the tenancy, and when could I leave early?", "When is the flat available from?",
+      "Are there any fees apart from the rent and the deposit?", "Who deals with repairs, and how quickly?",
+      "How much are the energy bills, and what is the energy rating?", "Is there any damp or mould, and has there been?",
+      "How good is the mobile signal and the broadband here?", "Are pets, a bike or a washing machine allowed?",
+      "Why are the current tenants leaving?", "What is the area like at night, and where is the nearest bus or train stop?"},
+     false, false, false, true},
+    {{"parent-teacher", "teacher", "teachers"},
+     {"How is my child getting on, compared with what you would expect at this age?", "What are their strengths?",
+      "Where do they find things difficult, and how can we help at home?", "How do they get on with the other children?",
+      "Do they take part in class and ask for help when they need it?", "Are they handing in their homework on time?",
+      "Is there anything you have noticed about their mood or behaviour?", "What will they be learning this term?",
+      "How can we best keep in touch with you?"},
+     false, false, false, true},
+    {{"photographer", "photographers"},
+     {"Are you free on our date, and how long will you stay on the day?", "What is included in the price, and what costs extra?",
+      "Can we see a full wedding gallery, not only the best shots?", "How would you describe your style: posed, natural or a mix?",
+      "Have you worked at our venue before?", "Will you be the one photographing, or an associate?",
+      "How many photos will we get, and how soon after the wedding?", "Do you bring a second shooter or backup equipment?",
+      "How much is the deposit, and what happens if either of us has to cancel?", "Do you have insurance?"},
+     false, false, false, true},
+    {{"builder", "builders", "contractor", "contractors", "tradesman", "tradesmen", "plumber", "electrician", "roofer"},
+     {"Can you give me a written, itemised quote?", "Is the quote fixed, or could it change, and why?",
+      "When could you start, and how long will the job take?", "Who will do the work: you, your team or subcontractors?",
+      "Can I speak to recent customers or see jobs you have done?", "Do you have public liability insurance?",
+      "Are you a member of a trade body or registered scheme?", "Does the work need planning permission or building control, and who arranges it?",
+      "How do you want to be paid, and when?", "What guarantee do you give on the work?"},
+     false, false, false, true},
+    {{"interview", "interviewer", "interviewers"},
+     {"What does a typical day or week look like in this role?", "What would you want me to achieve in the first three months?",
+      "How is success measured here?", "Who would I be working with most closely?", "What do you enjoy most about working here?",
+      "What are the biggest challenges facing the team right now?", "How do people here learn and grow?",
+      "What are the next steps in the process, and when will I hear back?"},
+     false, false, false, true},
+    {{"doctor", "gp", "consultant", "appointment"},
+     {"What do you think is causing it?", "Do I need any tests, and what will they show?", "What are my treatment options?",
+      "What are the side effects of this medicine, and how long will I take it?", "Is there anything I should stop or start doing?",
+      "When should I feel better, and what should I do if I don't?", "Which signs mean I should come back or get help urgently?",
+      "Where can I read more about it?"},
+     false, false, false, true},
+    {{"wedding"},
+     {"Confirm the final guest numbers and seating plan with the venue", "Call every supplier to confirm times and addresses",
+      "Pay the balances that are due and put cash for tips in labelled envelopes", "Collect the dress or suit and try everything on",
+      "Pack for the honeymoon and check the passports", "Give someone a timetable of the day and the suppliers' phone numbers",
+      "Finish and practise the vows and speeches", "Break in your wedding shoes at home", "Get the rings and hand them to the best man",
+      "Book a manicure or haircut for a day or two before", "Plan an early night and a good breakfast for the day itself"},
+     true},
+    {{"puppy", "puppies"},
+     {"Bed and a blanket that smells of the litter", "Food and water bowls", "The food the breeder or shelter used",
+      "Collar, lead and an ID tag", "Crate or a playpen", "Poo bags and puppy pads", "Chew toys", "A soft brush",
+      "Puppy-proof the house: cables, shoes and plants out of reach", "Register with a vet and book the vaccinations",
+      "Check the microchip details are in your name", "Pet insurance"}},
+    {{"university", "uni", "college", "freshers"},
+     {"Accept the offer and the accommodation", "Apply for student finance", "Open a student bank account",
+      "Register with a GP near the university", "Buy bedding, towels and basic kitchen things", "Get the reading list and the books for the first term",
+      "Pack photo ID and copies of your documents", "Set up contents insurance for your laptop and phone",
+      "Plan your budget for the term", "Join the freshers' groups online"},
+     true},
+    {{"baby", "newborn", "pregnant", "pregnancy"},
+     {"Pack the hospital bag", "Fit the car seat and practise with it", "Set up the cot or Moses basket",
+      "Wash the baby's clothes and bedding", "Stock up on nappies, wipes and cotton wool", "Cook and freeze a few meals",
+      "Plan who will look after any pets or older children", "Sort out maternity and paternity leave with work",
+      "Keep the hospital's and midwife's numbers in your phone", "Stock up on everyday food and toiletries"},
+     true},
+    {{"selling", "sell", "sale"},
+     {"Get the house valued by two or three estate agents", "Choose an agent and agree the fee", "Find a solicitor or conveyancer",
+      "Get an energy performance certificate", "Fix small repairs and repaint scuffed walls", "Declutter and deep-clean every room",
+      "Tidy the garden and the front door", "Gather the documents: deeds, guarantees and certificates for any work done",
+      "Plan when you can move out"},
+     true},
+    {{"chores"},
+     {"Make their bed every morning", "Put their dirty clothes in the laundry basket", "Set and clear the table",
+      "Load or empty the dishwasher", "Feed the pet", "Keep their room tidy", "Water the plants",
+      "Help put the shopping away", "Sort the recycling", "Pack their own school bag"},
+     true},
+    {{"breakfast", "breakfasts"},
+     {"Porridge oats", "Greek yoghurt", "Berries, fresh or frozen", "Bananas", "Eggs", "Wholemeal bread", "Peanut butter",
+      "Nuts and seeds", "Milk", "Spinach and tomatoes"}},
     {{"icebreaker", "icebreakers"},
      {"What was your very first job?", "What did you want to be when you were a child?",
       "What is the best piece of advice you have ever been given?", "Which skill would you like to learn this year?",
@@ -64,18 +145,11 @@ const Subject kSubjects[] = {
      {"Sausages and burgers", "Halloumi or vegetable skewers", "Burger buns", "Salad", "Ketchup, mustard and mayonnaise",
       "Charcoal and firelighters", "Drinks and ice", "Paper plates, cups and napkins"},
      false, true},
-    {{"pancakes", "pancake"},
-     {"Flour", "Eggs", "Milk", "Butter", "Sugar", "Lemons", "Maple syrup"},
-     false, true},
     {{"tacos", "taco"},
      {"Tortillas", "Minced beef or black beans", "Onions", "Tomatoes", "Lettuce", "Grated cheese", "Sour cream", "Salsa",
       "Limes"},
      false, true},
     {{"guacamole"}, {"Avocados", "Red onion", "Coriander", "Limes"},
-     false, true},
-    {{"lasagne", "lasagna"},
-     {"Lasagne sheets", "Chopped tomatoes", "Onions", "Garlic", "Courgettes", "Spinach", "Milk, butter and flour for the sauce",
-      "Mozzarella", "Parmesan"},
      false, true},
     {{"snacks", "snack"},
      {"Apples or pears", "Carrot and cucumber sticks with hummus", "A handful of unsalted nuts", "Greek yoghurt",
@@ -94,7 +168,7 @@ const Subject kSubjects[] = {
     {{"jazz"},
      {"A jazz record", "Tickets to a jazz concert", "A biography of a jazz musician"},
      false, true, true},
-    {{"thanksgiving"},
+    {{"thanksgiving", "christmas"},
      {"Confirm the guest list and any dietary needs", "Plan the menu and the sides", "Order the turkey, or thaw a frozen one in the fridge for several days",
       "Shop for the ingredients and drinks", "Count the chairs, plates and glasses", "Make what can be made the day before",
       "Plan the oven timetable for the day", "Set the table", "Have containers ready for the leftovers"},
@@ -115,6 +189,13 @@ const Subject kSubjects[] = {
     {{"party", "birthday"},
      {"Pick the date and time", "Write the guest list", "Send the invitations", "Plan the food and drinks", "Order or bake the cake",
       "Buy candles, plates, cups and napkins", "Plan games or activities", "Get decorations and balloons"},
+     true},
+    {{"garden", "gardens", "allotment"},
+     {"Clear fallen leaves and put them in a bag or bin to make leaf mould", "Cut back dead perennials, leaving some seed heads for the birds",
+      "Lift tender plants such as dahlias and bring them in", "Plant spring bulbs", "Mulch the borders with compost or bark",
+      "Wrap pots that can crack in frost, or move them somewhere sheltered", "Clean and put away the garden furniture",
+      "Drain and store the hose, and turn off outside taps", "Give the lawn a last cut on a dry day and rake out the moss",
+      "Clean, sharpen and oil the tools before storing them"},
      true},
     {{"job"},  // "the first day at a new job"
      {"Check the start time and the address", "Plan the route and leave early", "Bring ID and your bank details for payroll",
@@ -150,6 +231,10 @@ const Subject kModifiers[] = {
     {{"rain", "rainy", "wet"}, {"Waterproof jacket and trousers"}},
     {{"february", "january", "december", "winter", "cold", "snow"}, {"Warm coat, hat and gloves"}},
     {{"dinner"}, {"An outfit for the dinner"}},
+    {{"hut", "huts", "hut-to-hut", "refuge", "refuges", "rifugio"},
+     {"Sleeping bag liner, which most huts ask for", "Cash, as many huts don't take cards", "Earplugs for the dormitories",
+      "Hut booking confirmations", "Light clothes and slippers for the evenings", "Travel-size toiletries and a quick-dry towel"}},
+    {{"july", "august", "summer", "hot", "sunny"}, {"Swimwear", "Sunscreen and sunglasses", "Sun hat"}},
 };
 
 bool names(const std::vector<Word>& words, const Subject& subject) {
@@ -169,9 +254,16 @@ std::vector<std::string> subjectItems(std::string_view prompt) {
     const bool things = packing || asks({"shopping", "grocery", "groceries", "buy", "ingredients", "gift", "gifts", "present"});
     const bool tasks = asks({"to-do", "todo", "tasks", "planning", "plan", "before", "checklist", "check"});
     const bool gifts = asks({"gift", "gifts", "present", "presents"});
+    const bool questions = asks({"questions", "question", "ask"});
+    // What to buy for a dish: its ingredients, in amounts for the people it feeds.
+    // Only the dish the list is for: "pizza and cake" named after a comma are things on the list, not its subject.
+    if (things && !packing && !gifts) {
+        const std::string_view head = prompt.substr(0, std::min(prompt.find(", "), prompt.find(": ")));
+        if (std::vector<std::string> ingredients = recipeIngredients(head); !ingredients.empty()) return ingredients;
+    }
     std::size_t found = 0;
     for (const Subject& subject : kSubjects) {
-        if (!names(words, subject) || (subject.gifts && !gifts)) continue;
+        if (!names(words, subject) || (subject.gifts && !gifts) || (subject.questions && !questions)) continue;
         // A trip's or an outing's things are what to pack, not what to do there.
         if (!packing && isOneOf(*subject.keywords.begin(), {"hospital", "ski", "festival", "camping", "hike", "beach", "picnic",
                                                             "business", "rome", "trip"}))
@@ -183,6 +275,12 @@ std::vector<std::string> subjectItems(std::string_view prompt) {
         for (std::string_view item : subject.items) items.emplace_back(item);
         ++found;
         if (!subject.combines) break;
+    }
+    // Packing for a place or a time the model has no list of ("a week in Crete"): what any trip needs.
+    if (items.empty() && packing) {
+        const auto trip = std::find_if(std::begin(kSubjects), std::end(kSubjects),
+                                       [](const Subject& subject) { return *subject.keywords.begin() == "trip"; });
+        for (std::string_view item : trip->items) items.emplace_back(item);
     }
     if (items.empty() || !packing) return items;
     // Who comes along and the weather add their things, unless the list has them ("Rain jackets").

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "platform/draftbench/local/PromptStructure.h"
+#include "platform/draftbench/local/TradeOffs.h"
 
 namespace penloom::platform::draftbench::local {
 namespace {
 
-enum class ValueKind { money, weight, hours, dates, day, capacity, rooms, speed, size, number, experience, text };
+enum class ValueKind { money, weight, hours, dates, day, capacity, rooms, speed, size, data, duration, number, experience, text };
 
 bool has(const std::string& lower, std::initializer_list<std::string_view> marks) {
     return std::any_of(marks.begin(), marks.end(), [&](std::string_view mark) { return lower.find(mark) != std::string::npos; });
@@ -44,12 +45,26 @@ ValueKind kindOf(const std::string& value) {
     if (has(lower, {"€", "$", "£"}) || word({"euros", "euro", "dollars", "pounds", "eur", "usd", "gbp", "month", "night"}) ||
         (words.size() == 1 && words[0].lower.ends_with("k") && words[0].lower.size() > 1))
         return ValueKind::money;
-    if (word({"kg", "g", "lb", "lbs"})) return ValueKind::weight;
+    // A unit written onto its number: "1.3kg", "250g", "10GB", "100Mbps".
+    const auto attached = [&](std::initializer_list<std::string_view> units) {
+        return words.size() == 1 && std::isdigit(static_cast<unsigned char>(words[0].lower.front())) &&
+               std::any_of(units.begin(), units.end(), [&](std::string_view unit) {
+                   const std::string& only = words[0].lower;
+                   return only.size() > unit.size() && only.ends_with(unit) &&
+                          std::isdigit(static_cast<unsigned char>(only[only.size() - unit.size() - 1]));
+               });
+    };
+    if (word({"kg", "g", "lb", "lbs"}) || attached({"kg", "g", "lb", "lbs"})) return ValueKind::weight;
+    if (word({"gb", "tb", "mb"}) || attached({"gb", "tb"})) return ValueKind::data;
+    if (attached({"mbps", "mbit", "gbit"})) return ValueKind::speed;
     if (word({"yrs", "yr"}) || (word({"years", "year"}) && word({"experience"}))) return ValueKind::experience;
     if (word({"mbit", "gbit", "mbps"})) return ValueKind::speed;
     if (word({"guests", "people", "seats", "children"})) return ValueKind::capacity;
     if (word({"rooms", "room", "bedrooms"})) return ValueKind::rooms;
     if (word({"inch", "inches", "m2", "sqm"})) return ValueKind::size;
+    if (word({"days", "weeks", "week", "months", "years", "year", "hours", "minutes", "min", "mins"}) && words.size() == 2 &&
+        isNumber(words[0].text))
+        return ValueKind::duration;
     if (word({"january", "february", "march", "april", "may", "june", "july", "august", "september", "october",
               "november", "december"}))
         return ValueKind::dates;
@@ -77,7 +92,14 @@ std::string columnOf(ValueKind kind, const std::string& lowerPrompt) {
             if (has(lowerPrompt, {"quote"})) return "Quote";
             return "Price";
         case ValueKind::weight: return "Weight";
-        case ValueKind::hours: return "Opening hours";
+        // "12h" of a laptop or headphones is its battery's life, not opening hours.
+        case ValueKind::hours:
+            return has(lowerPrompt, {"battery", "laptop", "phone", "headphone", "earbuds", "tablet"}) ? "Battery life" : "Opening hours";
+        case ValueKind::data: return has(lowerPrompt, {"plan", "sim", "contract", "mobile", "tariff"}) ? "Data" : "Storage";
+        case ValueKind::duration:
+            return has(lowerPrompt, {"contract", "plan", "tariff", "deal"}) ? "Contract length"
+                   : has(lowerPrompt, {"quote", "builder", "roof", "job", "work", "kitchen", "bathroom"}) ? "Time to finish"
+                                                                                                        : "Duration";
         case ValueKind::dates: return "Dates";
         case ValueKind::day: return "Day";
         case ValueKind::capacity: return "Capacity";
@@ -117,10 +139,42 @@ bool answers(const std::string& attribute, ValueKind kind) {
         case ValueKind::rooms: return has(lower, {"room"});
         case ValueKind::speed: return has(lower, {"speed"});
         case ValueKind::size: return has(lower, {"size", "screen"});
+        case ValueKind::data: return has(lower, {"data", "storage", "allowance"});
+        case ValueKind::duration: return has(lower, {"length", "duration", "time", "long", "contract"});
         case ValueKind::experience: return has(lower, {"experience", "years"});
         case ValueKind::text: break;
     }
     return false;
+}
+
+// "12h battery", "260 miles range", "10-year guarantee", "5 min walk": the
+// word after the figure names its column, and the figure alone is the cell.
+struct Labelled {
+    std::string value;
+    std::string column;
+};
+
+std::optional<Labelled> labelled(const std::string& value) {
+    static constexpr std::pair<std::string_view, std::string_view> kLabels[] = {
+        {"battery", "Battery life"}, {"range", "Range"},       {"guarantee", "Guarantee"}, {"warranty", "Warranty"},
+        {"walk", "Distance"},        {"drive", "Distance"},    {"data", "Data"},           {"rating", "Rating"},
+        {"stars", "Stars"},          {"star", "Stars"},        {"storage", "Storage"},     {"screen", "Screen"},
+        {"ram", "Memory"},           {"memory", "Memory"},     {"contract", "Contract length"}, {"delivery", "Delivery"},
+        {"commute", "Commute"},      {"camera", "Camera"},     {"deposit", "Deposit"},     {"cashback", "Cashback"}};
+    const std::size_t space = value.rfind(' ');
+    if (space == std::string::npos) return std::nullopt;
+    const std::string figure = lowerAscii(value.substr(0, space));
+    if (!hasDigit(figure) && !isOneOf(figure, {"unlimited", "no", "free", "included"})) return std::nullopt;
+    const std::string last = lowerAscii(value.substr(space + 1));
+    for (const auto& [word, column] : kLabels) {
+        if (last != word) continue;
+        // "5 min walk" says how as well as how far.
+        if (isOneOf(word, {"walk", "drive"})) return Labelled{value, std::string(column)};
+        std::string figure = trimmed(value.substr(0, space));
+        if (figure.ends_with("-year")) figure.replace(figure.size() - 5, 5, figure.starts_with("1-") ? " year" : " years");
+        return Labelled{figure, std::string(column)};
+    }
+    return std::nullopt;
 }
 
 std::string cell(std::string text) {
@@ -175,6 +229,42 @@ std::optional<Column> trailingColumn(std::vector<NamedItem>& items) {
     return std::nullopt;
 }
 
+// "..., with contract length 12 months for all": one value every row shares,
+// which the prompt's reading took for a further row. It is taken out of `items`.
+std::optional<Column> sharedColumn(std::vector<NamedItem>& items) {
+    for (std::size_t k = 2; k < items.size(); ++k) {
+        const std::string lower = lowerAscii(items[k].name);
+        std::vector<std::string> values = items[k].values;
+        std::erase_if(values, [](const std::string& value) { return isOneOf(lowerAscii(value), {"for all", "for each", "for both", "for every one"}); });
+        if (!lower.starts_with("with ") || values.size() != 1) continue;
+        Column column{capitalised(trimmed(items[k].name.substr(5))), std::vector<std::string>(k, values.front())};
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(k));
+        return column;
+    }
+    return std::nullopt;
+}
+
+// "renting vs buying a car": the object the last option names is every option's.
+// "train vs coach vs car from London to Bristol": the journey is the table's title, not part of the last option.
+void shareObject(std::vector<NamedItem>& items, std::string& title) {
+    if (items.size() < 2) return;
+    std::string& last = items.back().name;
+    if (const std::size_t from = lowerAscii(last).find(" from "); from != std::string::npos && title.empty()) {
+        const std::string journey = trimmed(last.substr(from + 1));
+        last.erase(from);
+        std::vector<std::string> names;
+        for (const NamedItem& item : items) names.push_back(lowerAscii(item.name));
+        title = capitalised(joined(names, " vs ") + " " + journey);
+    }
+    const std::size_t space = last.find(' ');
+    if (space == std::string::npos || !lowerAscii(last.substr(0, space)).ends_with("ing")) return;
+    const bool bare = std::all_of(items.begin(), items.end() - 1, [](const NamedItem& item) {
+        return item.values.empty() && item.name.find(' ') == std::string::npos && lowerAscii(item.name).ends_with("ing");
+    });
+    if (!bare) return;
+    for (auto item = items.begin(); item + 1 != items.end(); ++item) item->name += last.substr(space);
+}
+
 // "the chore rota for Ana, Tobi and me: kitchen, bathroom, hallway, bins,
 // rotating each week": a week a row, a person a column, and each chore moving
 // on to the next person every week, so that everyone does each in turn.
@@ -207,7 +297,9 @@ std::string itemTable(const Writer& w) {
     if (!comparison) return {};
     const std::string lowerPrompt = lowerAscii(w.plan().prompt);
     std::vector<NamedItem>& items = comparison->items;
-    const std::optional<Column> given = trailingColumn(items);
+    shareObject(items, comparison->title);
+    std::optional<Column> given = trailingColumn(items);
+    if (!given) given = sharedColumn(items);
     // "a table of train times: 7:15, 8:40, 10:05": the times are the table, one a row.
     if (!given && comparison->attributes.empty() && !items.empty() &&
         std::all_of(items.begin(), items.end(), [](const NamedItem& item) {
@@ -248,15 +340,20 @@ std::string itemTable(const Writer& w) {
         return columns.size() - 1;
     };
     for (std::size_t row = 0; row < items.size(); ++row) {
-        for (const std::string& value : items[row].values) {
+        for (const std::string& given : items[row].values) {
+            const std::optional<Labelled> label = labelled(given);
+            const std::string& value = label ? label->value : given;
             const ValueKind kind = kindOf(value);
             std::optional<std::size_t> column;
+            if (label && !std::any_of(comparison->attributes.begin(), comparison->attributes.end(),
+                                      [&](const std::string& attribute) { return answers(attribute, kind); }))
+                column = columnIndex(label->column);
             for (std::size_t k = 0; k < comparison->attributes.size() && !column; ++k) {
                 if (answers(comparison->attributes[k], kind)) column = k;
             }
             // With the attributes named and values for each, the values fill them in order.
             if (!column && !comparison->attributes.empty() && items[row].values.size() == comparison->attributes.size())
-                column = static_cast<std::size_t>(&value - items[row].values.data());
+                column = static_cast<std::size_t>(&given - items[row].values.data());
             const std::size_t index = column                     ? *column
                                       : kind == ValueKind::text ? columnIndex(textColumnOf(value, lowerPrompt))
                                                                 : columnIndex(columnOf(kind, lowerPrompt));
@@ -282,6 +379,12 @@ std::string itemTable(const Writer& w) {
         columns = duties && people ? std::vector<std::string>{"Task", "When"}
                   : compares       ? std::vector<std::string>{"Good for", "Drawbacks"}
                                    : std::vector<std::string>{"Details"};
+        // Options known here get what they are good for and their drawbacks, when every one is known.
+        std::vector<std::optional<TradeOff>> known;
+        for (const NamedItem& item : items) known.push_back(knownTradeOff(item.name));
+        if (compares && !duties && std::all_of(known.begin(), known.end(), [](const auto& tradeOff) { return tradeOff.has_value(); })) {
+            for (std::size_t row = 0; row < items.size(); ++row) cells[row] = {known[row]->goodFor, known[row]->drawbacks};
+        }
     }
     bool blanks = false;
     std::string header = "| |";
@@ -298,8 +401,11 @@ std::string itemTable(const Writer& w) {
         std::string line = "| " + cell(items[row].name) + " |";
         for (std::size_t k = 0; k < columns.size(); ++k) {
             const bool given = k < cells[row].size() && !cells[row][k].empty();
-            if (!given) blanks = true;
-            line += " " + (given ? cell(cells[row][k]) : placeholder(cell(capitalised(columns[k])))) + " |";
+            // Notes said of some rows only: the others have none, not one to fill in.
+            const bool noted = columns[k] == "Notes" &&
+                               std::any_of(cells.begin(), cells.end(), [&](const auto& other) { return k < other.size() && !other[k].empty(); });
+            if (!given && !noted) blanks = true;
+            line += " " + (given ? cell(cells[row][k]) : noted ? std::string("-") : placeholder(cell(capitalised(columns[k])))) + " |";
         }
         lines.push_back(line);
     }

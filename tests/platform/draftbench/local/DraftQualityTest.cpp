@@ -674,8 +674,8 @@ TEST(DraftQualityTest, NoticesAndPostsHaveNoLetterFraming) {
 // prompt's words and the answer says that a model server writes it better;
 // never an essay on why the subject matters.
 TEST(DraftQualityTest, AnUnknownSubjectGetsAnHonestOutlineAndANotice) {
-    for (const char* prompt : {"Give instructions for assembling a bookshelf", "Explain how a heat pump works",
-                               "Make a shopping list for a Sunday roast", "Write a poem about my first car",
+    for (const char* prompt : {"Give instructions for assembling a bookshelf", "Explain how a nuclear reactor works",
+                               "Make a shopping list for a Moroccan tagine", "Write a poem about my first car",
                                "Write a haiku about quantum physics", "Write a limerick about a forgetful penguin",
                                "Write a story about a robot who learns to garden", "Write a list of board games for teenagers",
                                "Make a checklist for opening a small shop"}) {

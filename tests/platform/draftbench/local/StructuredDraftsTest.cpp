@@ -113,8 +113,8 @@ const Case kCases[] = {
     // What to do in a city is not what to pack for it.
     {"Write a list of things to do in Lisbon for a weekend", {}, {}, {"shoes", "Toiletries"}, true},
     {"List 8 things to do on a rainy day with kids", {"1. Build a blanket fort", "8. "}, {}, {"9. "}, false},
-    {"Make a checklist for preparing a garden for winter", {"**Checklist for preparing a garden for winter**"}, {"- ["},
-     {"herbs", "Start with"}, true},
+    {"Make a checklist for preparing a garden for winter", {"**Checklist for preparing a garden for winter**", "- Plant spring bulbs"},
+     {}, {"herbs", "Start with", "["}, false},
     // Explanations: what the model knows, told to the reader named; else an outline shaped by the question asked.
     {"explain to my grandma what a podcast is and how she can listen to one",
      {"**What a podcast is and how you can listen to one**", "A podcast is"}, {"1. ", "4. "}, {"[", "she can"}, false},
@@ -123,7 +123,7 @@ const Case kCases[] = {
     // Toasts: each name and fact once, plainly.
     {"Write a wedding toast for my best friend Dmitri and his bride Leila; we met at university in Edinburgh and he once got lost "
      "on the way to his own exam",
-     {"We met at university in Edinburgh", "to Dmitri and Leila", "many happy years together"}, {"raise your glasses"},
+     {"Dmitri and I met at university in Edinburgh", "to Dmitri and Leila", "many happy years together"}, {"raise your glasses"},
      {"the way.", "I've known"}, false},
     {"short toast for a retirement party for our boss Rosalind, a keen gardener who always brought tomatoes to the office",
      {"our boss Rosalind's retirement", "Rosalind is a keen gardener who always brought tomatoes to the office."}, {}, {}, false},

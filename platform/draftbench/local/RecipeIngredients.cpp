@@ -1,0 +1,157 @@
+// The local model's store of everyday recipes' ingredients.
+#include "platform/draftbench/local/RecipeIngredients.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+
+#include "platform/draftbench/local/TextScan.h"
+
+namespace penloom::platform::draftbench::local {
+namespace {
+
+struct Ingredient {
+    double amount;           // for the recipe's servings; 0 for "to taste" and store cupboard things
+    std::string_view unit;   // "g", "ml", or empty for a count
+    std::string_view one;    // "onion", "paella rice"
+    std::string_view many;   // "onions"; empty where it does not change
+};
+
+struct Recipe {
+    std::initializer_list<std::string_view> keywords;  // any of them names the dish
+    int serves;                                       // 0: one dish whatever the number of people (a cake)
+    std::initializer_list<Ingredient> ingredients;
+};
+
+const Recipe kRecipes[] = {
+    {{"paella"}, 4,
+     {{300, "g", "paella rice", ""}, {4, "", "chicken thigh", "chicken thighs"}, {300, "g", "raw king prawns", ""},
+      {1, "", "onion", "onions"}, {1, "", "red pepper", "red peppers"}, {2, "", "garlic clove", "garlic cloves"},
+      {100, "g", "frozen peas", ""}, {1000, "ml", "chicken stock", ""}, {1, "", "lemon", "lemons"},
+      {0, "", "A pinch of saffron", ""}, {0, "", "Smoked paprika", ""}, {0, "", "Olive oil", ""}, {0, "", "Fresh parsley", ""}}},
+    {{"bolognese", "spaghetti"}, 4,
+     {{400, "g", "spaghetti", ""}, {500, "g", "minced beef", ""}, {1, "", "onion", "onions"}, {1, "", "carrot", "carrots"},
+      {1, "", "celery stick", "celery sticks"}, {2, "", "garlic clove", "garlic cloves"},
+      {1, "", "tin of chopped tomatoes (400 g)", "tins of chopped tomatoes (400 g each)"}, {2, "", "tablespoon of tomato purée", "tablespoons of tomato purée"},
+      {50, "g", "Parmesan", ""}, {0, "", "Dried oregano", ""}, {0, "", "Olive oil", ""}}},
+    {{"chili", "chilli"}, 4,
+     {{500, "g", "minced beef", ""}, {1, "", "onion", "onions"}, {1, "", "red pepper", "red peppers"},
+      {2, "", "garlic clove", "garlic cloves"}, {1, "", "tin of chopped tomatoes (400 g)", "tins of chopped tomatoes (400 g each)"},
+      {1, "", "tin of kidney beans (400 g)", "tins of kidney beans (400 g each)"}, {300, "g", "long-grain rice", ""},
+      {150, "ml", "soured cream", ""}, {0, "", "Chilli powder", ""}, {0, "", "Ground cumin", ""}, {0, "", "Beef stock cube", ""}}},
+    {{"curry"}, 4,
+     {{600, "g", "boneless chicken thighs", ""}, {2, "", "onion", "onions"}, {3, "", "garlic clove", "garlic cloves"},
+      {1, "", "thumb-sized piece of ginger", "thumb-sized pieces of ginger"},
+      {1, "", "tin of chopped tomatoes (400 g)", "tins of chopped tomatoes (400 g each)"}, {1, "", "tin of coconut milk (400 ml)", "tins of coconut milk (400 ml each)"},
+      {300, "g", "basmati rice", ""}, {4, "", "naan bread", "naan breads"}, {0, "", "Curry paste or garam masala", ""},
+      {0, "", "Fresh coriander", ""}, {0, "", "Mango chutney", ""}}},
+    {{"lasagne", "lasagna"}, 6,
+     {{12, "", "lasagne sheet", "lasagne sheets"}, {500, "g", "minced beef", ""}, {1, "", "onion", "onions"},
+      {2, "", "garlic clove", "garlic cloves"}, {2, "", "tin of chopped tomatoes (400 g)", "tins of chopped tomatoes (400 g each)"},
+      {750, "ml", "milk", ""}, {50, "g", "butter", ""}, {50, "g", "plain flour", ""}, {125, "g", "mozzarella", ""},
+      {50, "g", "Parmesan", ""}, {0, "", "Dried oregano", ""}}},
+    {{"pancakes", "pancake"}, 4,
+     {{200, "g", "plain flour", ""}, {4, "", "egg", "eggs"}, {600, "ml", "milk", ""}, {50, "g", "butter", ""},
+      {2, "", "lemon", "lemons"}, {0, "", "Sugar", ""}, {0, "", "Maple syrup", ""}}},
+    {{"risotto"}, 4,
+     {{320, "g", "risotto rice", ""}, {1, "", "onion", "onions"}, {1200, "ml", "vegetable or chicken stock", ""},
+      {250, "g", "mushrooms", ""}, {150, "ml", "dry white wine", ""}, {50, "g", "butter", ""}, {60, "g", "Parmesan", ""},
+      {0, "", "Olive oil", ""}}},
+    {{"shepherd's", "cottage"}, 4,
+     {{500, "g", "minced lamb", ""}, {1000, "g", "floury potatoes", ""}, {1, "", "onion", "onions"}, {2, "", "carrot", "carrots"},
+      {1, "", "tin of chopped tomatoes (400 g)", "tins of chopped tomatoes (400 g each)"}, {300, "ml", "beef stock", ""},
+      {100, "ml", "milk", ""}, {50, "g", "butter", ""}, {0, "", "Worcestershire sauce", ""}, {0, "", "Frozen peas to serve", ""}}},
+    {{"fajitas", "fajita"}, 4,
+     {{500, "g", "chicken breast", ""}, {8, "", "flour tortilla", "flour tortillas"}, {2, "", "pepper", "peppers"},
+      {1, "", "red onion", "red onions"}, {1, "", "lime", "limes"}, {150, "ml", "soured cream", ""}, {100, "g", "grated cheddar", ""},
+      {0, "", "Fajita seasoning", ""}, {0, "", "Salsa and guacamole", ""}}},
+    {{"stir-fry", "stir"}, 4,
+     {{400, "g", "chicken breast or firm tofu", ""}, {300, "g", "egg noodles or rice", ""}, {2, "", "pepper", "peppers"},
+      {200, "g", "broccoli", ""}, {150, "g", "mangetout or sugar snap peas", ""}, {4, "", "spring onion", "spring onions"},
+      {2, "", "garlic clove", "garlic cloves"}, {1, "", "thumb-sized piece of ginger", "thumb-sized pieces of ginger"},
+      {0, "", "Soy sauce", ""}, {0, "", "Sesame oil", ""}, {0, "", "Vegetable oil", ""}}},
+    {{"soup"}, 4,
+     {{1, "", "onion", "onions"}, {3, "", "carrot", "carrots"}, {2, "", "celery stick", "celery sticks"},
+      {2, "", "potato", "potatoes"}, {1, "", "leek", "leeks"}, {2, "", "garlic clove", "garlic cloves"},
+      {1200, "ml", "vegetable stock", ""}, {1, "", "loaf of crusty bread", "loaves of crusty bread"}, {0, "", "Olive oil", ""},
+      {0, "", "Fresh parsley", ""}}},
+    {{"pizza", "pizzas"}, 4,
+     {{500, "g", "strong white bread flour", ""}, {1, "", "sachet of fast-action yeast (7 g)", "sachets of fast-action yeast (7 g each)"},
+      {1, "", "tin of chopped tomatoes (400 g)", "tins of chopped tomatoes (400 g each)"}, {250, "g", "mozzarella", ""},
+      {0, "", "Toppings: ham, mushrooms, peppers or olives", ""}, {0, "", "Dried oregano", ""}, {0, "", "Olive oil", ""},
+      {0, "", "Fresh basil", ""}}},
+    {{"brownies", "brownie"}, 0,
+     {{200, "g", "dark chocolate", ""}, {175, "g", "butter", ""}, {250, "g", "caster sugar", ""}, {3, "", "egg", "eggs"},
+      {100, "g", "plain flour", ""}, {40, "g", "cocoa powder", ""}, {0, "", "Vanilla extract", ""}}},
+    {{"carrot"}, 0,
+     {{300, "g", "carrots", ""}, {230, "g", "self-raising flour", ""}, {200, "g", "light brown sugar", ""},
+      {3, "", "egg", "eggs"}, {200, "ml", "sunflower oil", ""}, {100, "g", "walnuts", ""}, {0, "", "Ground cinnamon", ""},
+      {200, "g", "full-fat cream cheese, for the icing", ""}, {100, "g", "icing sugar", ""}, {50, "g", "soft butter", ""}}},
+    {{"banana"}, 0,
+     {{3, "", "very ripe banana", "very ripe bananas"}, {225, "g", "self-raising flour", ""}, {100, "g", "butter", ""},
+      {100, "g", "light brown sugar", ""}, {2, "", "egg", "eggs"}, {0, "", "Baking powder", ""}, {0, "", "Ground cinnamon", ""}}},
+    {{"roast"}, 4,
+     {{1, "", "whole chicken, about 1.5 kg", "whole chickens, about 1.5 kg each"}, {1000, "g", "potatoes for roasting", ""},
+      {500, "g", "carrots", ""}, {300, "g", "green beans or broccoli", ""}, {1, "", "lemon", "lemons"},
+      {1, "", "garlic bulb", "garlic bulbs"}, {0, "", "Fresh thyme", ""}, {0, "", "Gravy granules or stock", ""},
+      {0, "", "Olive oil and butter", ""}}},
+};
+
+// People the prompt cooks for: "for 6", "for eight people", "serves 10"; 0 when it does not say.
+int peopleIn(const std::vector<Word>& words) {
+    static constexpr std::array<std::string_view, 21> kNumbers = {
+        "zero", "one",  "two",    "three",  "four",     "five",     "six",     "seven",    "eight",     "nine",    "ten",
+        "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+        if (!isOneOf(words[k].lower, {"for", "serves", "feeds", "feed"})) continue;
+        const std::string& next = words[k + 1].lower;
+        if (const auto at = std::find(kNumbers.begin(), kNumbers.end(), next); at != kNumbers.end() && at != kNumbers.begin())
+            return static_cast<int>(at - kNumbers.begin());
+        if (isNumber(next) && next.size() <= 2 && next != "0") return std::stoi(next);
+    }
+    return 0;
+}
+
+// Weights and volumes to a shopper's round figure; counts up to a whole one.
+std::string amountText(const Ingredient& ingredient, double amount) {
+    if (ingredient.unit.empty()) {
+        const int count = std::max(1, static_cast<int>(std::ceil(amount - 0.01)));
+        const std::string_view name = count > 1 && !ingredient.many.empty() ? ingredient.many : ingredient.one;
+        return std::to_string(count) + " " + std::string(name);
+    }
+    const double step = amount == std::round(amount) && std::fmod(amount, 5) == 0 ? 5 : amount < 60 ? 5 : amount < 300 ? 25 : 50;
+    const long rounded = std::lround(std::max(step, std::round(amount / step) * step));
+    std::string figure;
+    if (rounded >= 1000) {
+        const long tenths = std::lround(static_cast<double>(rounded) / 100.0);
+        figure = std::to_string(tenths / 10) + (tenths % 10 ? "." + std::to_string(tenths % 10) : "") +
+                 (ingredient.unit == "g" ? " kg" : " litres");
+        if (tenths == 10 && ingredient.unit == "ml") figure = "1 litre";
+    } else {
+        figure = std::to_string(rounded) + " " + std::string(ingredient.unit);
+    }
+    return figure + " " + std::string(ingredient.one);
+}
+
+}  // namespace
+
+std::vector<std::string> recipeIngredients(std::string_view prompt) {
+    const std::vector<Word> words = wordsOf(prompt, 60);
+    for (const Recipe& recipe : kRecipes) {
+        const bool named = std::any_of(words.begin(), words.end(), [&](const Word& word) {
+            return std::find(recipe.keywords.begin(), recipe.keywords.end(), word.lower) != recipe.keywords.end();
+        });
+        if (!named) continue;
+        const int people = peopleIn(words);
+        const double scale = recipe.serves > 0 && people > 0 ? static_cast<double>(people) / recipe.serves : 1.0;
+        std::vector<std::string> items;
+        for (const Ingredient& ingredient : recipe.ingredients) {
+            items.push_back(ingredient.amount > 0 ? amountText(ingredient, ingredient.amount * scale) : std::string(ingredient.one));
+        }
+        return items;
+    }
+    return {};
+}
+
+}  // namespace penloom::platform::draftbench::local

@@ -1,0 +1,106 @@
+// Everyday subjects the local model writes in full: a household task's steps,
+// a dish's ingredients for the number of people named, the questions to ask
+// at a viewing, a plain explanation of a common term; tables whose columns
+// come from the values the prompt gives; toasts and speeches that say who
+// speaks and whom the glasses are raised to.
+#include <gtest/gtest.h>
+
+#include "tests/platform/draftbench/local/DraftCases.h"
+
+namespace penloom::platform::draftbench::local::everyday {
+namespace {
+
+using cases::DraftCase;
+
+const DraftCase kCases[] = {
+    // Steps of a task known here, and the facts of a task that isn't, each as a step in the task's own verb.
+    {"Step by step instructions for how to bleed a radiator", {"**How to bleed a radiator**", "radiator key"}, {"6. "}, {"["}, false},
+    {"how do i make a proper cup of masala chai, steps please", {"cardamom"}, {"1. ", "5. "}, {"["}, false},
+    {"Instructions for my house sitter on feeding the fish and the dog, the dog (Bruno) eats twice a day at 7 and 6, fish once "
+     "a day, a pinch only",
+     {"1. Feed the dog, Bruno, twice a day at 7 and 6.", "2. Feed the fish once a day: a pinch only."}, {}, {"[", "(Bruno)"},
+     false},
+    // A dish's ingredients in amounts for the people named; a cake's as they are.
+    {"shopping list for making paella for 6", {"- 450 g paella rice", "- 6 chicken thighs", "- 1.5 litres chicken stock"}, {},
+     {"["}, false},
+    {"shopping list for spaghetti bolognese for 2", {"- 200 g spaghetti", "- 1 onion", "- 1 tin of chopped tomatoes (400 g)"},
+     {}, {"onions", "["}, false},
+    {"shopping list for making a carrot cake", {"- 230 g self-raising flour", "- 3 eggs"}, {}, {"["}, false},
+    // Lists of a subject: the questions asked for, and only as many as asked; what any trip needs where no list is known.
+    {"Give me a list of 10 questions to ask when viewing a flat to rent", {"1. How much is the rent", "10. "}, {}, {"11. ", "["},
+     false},
+    {"questions to ask a builder before hiring them", {"**Questions to ask a builder before hiring them**"}, {"- Can you give me"},
+     {"Dear", "["}, false},
+    {"To-do list for the week before my wedding", {"- Break in your wedding shoes at home"}, {}, {"["}, false},
+    {"packing list for a week in Crete in July", {"- Swimwear", "- Toiletries"}, {}, {"["}, false},
+    // What the prompt says is settled heads the list and is not a task again; huts add what a hut needs.
+    {"To-do list for moving flats next Saturday, the van is booked for 8am",
+     {"**To-do list for moving flats next Saturday (the van is booked for 8am)**"}, {"- Get boxes"}, {"- The van", "or a van"},
+     false},
+    {"Packing list for a 5-day hut-to-hut hiking trip in the Dolomites", {"- Sleeping bag liner, which most huts ask for"},
+     {"- Walking boots"}, {"["}, false},
+    // Explanations of everyday terms; an example worked through with the prompt's own figures.
+    {"Explain what an index fund is in simple terms", {"**What an index fund is**"}, {"fees are low"}, {"simple terms", "["}, false},
+    {"Explain how compound interest works with an example of £1,000 at 5% for 10 years",
+     {"After one year you have £1,050.", "which is £52.50", "After 10 years you have £1,628.89: £628.89 of interest"},
+     {"would have paid £500"}, {"£121", "["}, false},
+    {"Explain the difference between a will and a living will for my parents", {"**The difference between a will and a living will**"},
+     {"advance decision"}, {"for my parents**", "["}, false},
+    {"what is the difference between a debit card and a credit card", {"A debit card spends your own money"}, {}, {"Is the", "["},
+     false},
+    // Tables: columns from the kinds of value given, a label after a figure names its column, a value for all is every row's.
+    {"Compare the three laptops I'm considering in a table: the Aurion 14 (€899, 1.3kg, 12h battery), the Tessel Pro (€1,149, "
+     "1.6kg, 15h) and the Nimbus Air (€749, 1.1kg, 9h)",
+     {"| | Price | Weight | Battery life |", "| The Aurion 14 | €899 | 1.3kg | 12h |", "| The Tessel Pro | €1,149 | 1.6kg | 15h |"},
+     {}, {"Opening hours", "Notes", "["}, false},
+    {"Make a table comparing three phone plans: Lumo Basic (£8/month, 10GB), Lumo Plus (£14/month, 50GB) and Lumo Unlimited "
+     "(£22/month, unlimited data), with contract length 12 months for all",
+     {"| | Price | Data | Contract length |", "| Lumo Basic | £8/month | 10GB | 12 months |",
+      "| Lumo Unlimited | £22/month | unlimited | 12 months |"},
+     {}, {"With contract", "for all", "["}, false},
+    {"Compare the three quotes for our new roof in a table: Hendry & Sons £9,400 (3 weeks, 10-year guarantee), RoofRight "
+     "£8,150 (4 weeks, 5-year guarantee), Castle Roofing £10,200 (2 weeks, 15-year guarantee)",
+     {"| | Quote | Time to finish | Guarantee |", "| Hendry & Sons | £9,400 | 3 weeks | 10 years |"}, {}, {"Notes", "["}, false},
+    {"compare three nurseries: Little Acorns (£65/day, 5 min walk), Sunflower (£58/day, 15 min drive)",
+     {"| Sunflower | £58/day | 15 min drive |"}, {}, {"["}, false},
+    // Options compared by nothing named: what each is good for, where all are known; the journey titles the table.
+    {"Compare renting vs buying a car for a 3-week road trip in Iceland in a table", {"| Renting a car |", "| Buying a car |"},
+     {"| | Good for | Drawbacks |"}, {"["}, false},
+    {"table comparing train vs coach vs car from London to Bristol", {"**Train vs coach vs car from London to Bristol**", "| Car |"},
+     {}, {"["}, false},
+    // Toasts and speeches: the speaker's own friend, the couple by name, and thanks from the one who speaks.
+    {"Write a toast for my best friend Dario's wedding. We met in our first week at university in Bologna and got lost together "
+     "looking for the library.",
+     {"Dario and I met in our first week at university in Bologna"}, {"to the happy couple"}, {"We and", "Bologna!"}, false},
+    {"A best man's toast for my brother Kwame, who is marrying Saoirse",
+     {"I have the honour of being Kwame's best man.", "the wedding of my brother Kwame and Saoirse", "to Kwame and Saoirse,"}, {},
+     {"Kwame is marrying"}, false},
+    {"A toast for my parents' 40th wedding anniversary, Ahmed and Leila, they met at a bus stop in Alexandria in 1984",
+     {"to Ahmed and Leila,", "They met at a bus stop in Alexandria in 1984."}, {}, {"Leila.\n", "to my parents"}, false},
+    {"A short speech to thank everyone at my leaving party, I've worked at the Harlow Street clinic for 11 years",
+     {"I've worked at the Harlow Street clinic for 11 years."}, {"I will miss you"}, {"all the everyone", "From all of us", "We couldn't"},
+     false},
+    {"a welcome speech for the opening of our community garden, the green shed",
+     {"welcome to the opening of our community garden, the green shed."}, {}, {"Good evening"}, false},
+    // A poem says the prompt's facts to the person it is for.
+    {"A short poem for my grandmother Nkechi's 90th birthday. She loves her garden and hymns.",
+     {"You love your garden and hymns,"}, {}, {"You You", "her garden"}, false},
+    {"Write a short funny poem for my coworker Gerrit's retirement card, he's been fixing the printer for 30 years",
+     {"You've been fixing the printer for 30 years,"}, {}, {"You you"}, false},
+    // A story opening from its setting alone, with an event of its kind.
+    {"Write the first paragraph of a mystery story set on a night train from Vienna to Venice",
+     {"On a night train from Vienna to Venice, "}, {"envelope"}, {"["}, false},
+    // Agendas: who attends and for how long; items joined by "and" inside a list stay one.
+    {"Agenda for the kickoff meeting of the website redesign project with Quang, Ana-Maria, Tariq and me, 1 hour on Monday",
+     {"**Agenda: Kickoff meeting of the website redesign project**", "Attending: Quang, Ana-Maria, Tariq and me",
+      "1 hour on Monday"},
+     {"1. Introductions, 10 min"}, {"[", "\n4. Tariq"}, false},
+    {"Agenda for a one-day team offsite in Utrecht: morning strategy review, lunch, afternoon workshops on hiring and tooling, "
+     "dinner at 7",
+     {"3. Afternoon workshops on hiring and tooling"}, {"4. Dinner at 7"}, {"Tooling\n"}, false},
+};
+
+TEST(EverydayDraftsTest, EachDraftIsOfItsKindWithTheSubjectsContentAndThePromptsFacts) { cases::expectDrafts(kCases, {}, false); }
+
+}  // namespace
+}  // namespace penloom::platform::draftbench::local::everyday
