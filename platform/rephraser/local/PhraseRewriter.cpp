@@ -43,6 +43,9 @@ PhraseRewriter::PhraseRewriter(std::span<const PhraseRule> rules) {
     // Longest phrases first, so the first match found is the longest.
     std::stable_sort(rules_.begin(), rules_.end(),
                      [](const Rule& a, const Rule& b) { return a.tokens.size() > b.tokens.size(); });
+    for (std::size_t r = 0; r < rules_.size(); ++r) {
+        if (!rules_[r].tokens.empty()) rulesByFirstWord_[rules_[r].tokens.front()].push_back(r);
+    }
 }
 
 bool PhraseRewriter::mentions(std::u16string_view word) const {
@@ -107,10 +110,12 @@ std::u16string PhraseRewriter::apply(std::u16string_view sentence, Segmenter& se
     std::size_t consumed = 0;
     for (std::size_t s = 0; s < significant.size();) {
         const Rule* match = nullptr;
-        for (const Rule& rule : rules_) {
-            if (matches(rule, s)) {
-                match = &rule;
-                break;
+        if (const auto candidates = rulesByFirstWord_.find(foldedTokens[s]); candidates != rulesByFirstWord_.end()) {
+            for (const std::size_t r : candidates->second) {
+                if (matches(rules_[r], s)) {
+                    match = &rules_[r];
+                    break;
+                }
             }
         }
         if (!match) {

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -51,6 +52,9 @@ private:
         bool protects;
     };
     std::vector<Rule> rules_;
+    // The rules by their first word, longest first: a sentence's word is
+    // tried only against the rules that can start there.
+    std::unordered_map<std::u16string, std::vector<std::size_t>> rulesByFirstWord_;
     std::unordered_set<std::u16string> words_;
 };
 
