@@ -258,7 +258,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     const std::u16string_view text = request.text;
     for (Segment& segment : parts) {
         if (keepsWording) segment.corrected = std::u16string(text.substr(segment.begin, segment.contentEnd - segment.begin));
-        if (!reading.replacements.empty()) segment.corrected = withReplacements(segment.corrected, reading.replacements);
+        segment.corrected = withLiteralEdits(segment.corrected, reading);
     }
     const auto aboutRemovedTopic = [&](const Segment& segment) {
         return std::any_of(reading.removedTopics.begin(), reading.removedTopics.end(),
@@ -284,7 +284,15 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 if (piece.text.empty() && !pieces.empty() && pieces.back().text.ends_with(u' ')) pieces.back().text.pop_back();
                 piece.text += gapAfter(segment);
             } else if (segment.words == 0) {
-                if (!paragraphGone) piece.text = std::u16string(text.substr(segment.begin, segment.end - segment.begin));
+                if (!paragraphGone) {
+                    const std::u16string_view original = text.substr(segment.begin, segment.end - segment.begin);
+                    piece.text = withLiteralEdits(original, reading);
+                    // An emoji asked away at a line's end takes the space before it.
+                    if (piece.text != original && !pieces.empty() && pieces.back().text.ends_with(u' ') &&
+                        trimmedUtf16(piece.text).empty()) {
+                        pieces.back().text.pop_back();
+                    }
+                }
             } else if ((style == SentenceStyle::concise && isDroppedByConcise(segment.corrected, segment.words)) ||
                        aboutRemovedTopic(segment)) {
                 // A sentence on a line of its own goes with its line; one that
