@@ -382,12 +382,20 @@ InstructionReading readClause(std::u16string_view clause, std::u16string_view te
         return reading;
     }
     if (const std::vector<std::u16string> parts = sharedVerbParts(clause); parts.size() > 1) {
+        // Each part is a replacement or a tone ("make it shorter and friendlier"), else the clause is one.
         InstructionReading all;
         for (const std::u16string& part : parts) {
             const std::u16string lowerPart = lowered(part);
             InstructionReading one = readWhole(part, lowerPart, text);
-            if (one.restyles || one.refusal || one.replacements.empty()) return readWhole(clause, lower, text);
+            if (one.refusal || (one.replacements.empty() && (!one.restyles || one.type == RewriteType::magic))) {
+                return readWhole(clause, lower, text);
+            }
             all.replacements.insert(all.replacements.end(), one.replacements.begin(), one.replacements.end());
+            all.cutsHedges = all.cutsHedges || one.cutsHedges;
+            if (!one.restyles) continue;
+            if (!all.restyles) all.type = one.type;
+            else if (one.type != all.type) all.thenTypes.push_back(one.type);
+            all.restyles = true;
         }
         return all;
     }
@@ -480,7 +488,13 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
     for (const auto& [begin, end] : clausesOf(lower)) {
         InstructionReading one = readClause(instructions.substr(begin, end - begin), text);
         if (one.refusal) return one;
-        if (one.restyles && (!reading.restyles || reading.type == RewriteType::magic)) reading.type = one.type;
+        reading.thenTypes.insert(reading.thenTypes.end(), one.thenTypes.begin(), one.thenTypes.end());
+        if (one.restyles && (!reading.restyles || reading.type == RewriteType::magic)) {
+            reading.type = one.type;
+        } else if (one.restyles && one.type != reading.type && one.type != RewriteType::magic &&
+                   std::find(reading.thenTypes.begin(), reading.thenTypes.end(), one.type) == reading.thenTypes.end()) {
+            reading.thenTypes.push_back(one.type);
+        }
         reading.restyles = reading.restyles || one.restyles;
         reading.replacements.insert(reading.replacements.end(), one.replacements.begin(), one.replacements.end());
         reading.removedTopics.insert(reading.removedTopics.end(), one.removedTopics.begin(), one.removedTopics.end());

@@ -33,6 +33,7 @@ struct InstructionReading {
     std::vector<std::u16string> removedTopics;   // the sentences about these go
     bool addsGreeting = false;
     bool addsSignOff = false;
+    std::vector<RewriteType> thenTypes;   // further tones asked after `type` ("shorter and friendlier")
     bool removesEmoji = false;
     bool cutsHedges = false;   // "might possibly", "I think", "sort of" go
     std::optional<Refusal> refusal;

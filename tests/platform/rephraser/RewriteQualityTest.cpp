@@ -753,9 +753,15 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "The text gives no date for \u201Cthe party\u201D; the text stays as it was."},
         {"cut the hedging", "I think we should possibly move the review, if that's all right. Maybe we could talk.",
          "We should move the review. We could talk.", -1, ""},
+        // Several tones, each in turn.
+        {"make it shorter and more formal", "Hey Sam, in my opinion we should really finish it in order to ship.", "Hello Sam, we should finish it to ship.", -1, ""},
+        {"make it shorter and friendlier", "Dear Sam,\n\nIn my opinion, we should really finish it in order to ship.\n\nKind regards,\nAna",
+         "Hi Sam,\n\nWe should finish it to ship.\n\nCheers,\nAna", -1, ""},
         {"make it a bit funnier", notes, "", 33, "The local model cannot write verse or stories; the text stays as it was."},
         {"put the questions in order of importance", notes, "", 21,
          "The local model cannot tell which part matters most; the order stays as it was."},
+        {"add a sign-off", "Back Sunday night, around 10. Thanks a million! \u2013 Ines", "", 21,
+         "The text already ends with a sign-off; the text stays as it was."},
         // Half an instruction is not done as if it were all.
         {"make it a bit warmer and add that I'll bring him some cookies", notes, "", 21,
          "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as "
