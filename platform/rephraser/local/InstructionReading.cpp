@@ -615,23 +615,41 @@ bool startsSentence(std::u16string_view text, std::size_t at) {
 
 std::u16string withoutHedges(std::u16string_view text) {
     std::u16string out(text);
+    // One pass over the text for each hedge, so the work grows with the text's length.
     for (std::u16string_view hedge : kHedges) {
-        for (std::size_t at = findWhole(lowered(out), hedge, 0); at != std::u16string::npos;
-             at = findWhole(lowered(out), hedge, at)) {
+        const std::u16string lower = lowered(out);
+        std::u16string kept;
+        std::size_t copied = 0;
+        bool capitalizeNext = false;
+        const auto copyUpTo = [&](std::size_t to) {
+            const std::size_t from = kept.size();
+            kept.append(out, copied, to - copied);
+            if (capitalizeNext && kept.size() > from) kept[from] = static_cast<char16_t>(u_toupper(kept[from]));
+            capitalizeNext = false;
+        };
+        for (std::size_t at = findWhole(lower, hedge, 0); at != std::u16string::npos;
+             at = findWhole(lower, hedge, at + hedge.size())) {
             std::size_t begin = at, end = at + hedge.size();
-            const bool commaBefore = begin >= 2 && out.compare(begin - 2, 2, u", ") == 0;
+            const bool commaBefore = begin >= copied + 2 && out.compare(begin - 2, 2, u", ") == 0;
             const bool commaAfter = end < out.size() && out[end] == u',';
             const bool opens = startsSentence(out, begin);
-            if (commaBefore && commaAfter) begin -= 2, ++end;          // "mentioned, I think, that"
-            else if (commaAfter && opens) ++end;                         // "Basically, and"
-            else if (commaBefore && (end >= out.size() || out[end] == u'.' || out[end] == u'?')) begin -= 2;
-            if (end < out.size() && out[end] == u' ') ++end;
-            else if (begin > 0 && out[begin - 1] == u' ') --begin;
-            const bool wasCapital = begin < out.size() && u_isupper(out[at]);
-            out.erase(begin, end - begin);
-            if (opens && wasCapital && begin < out.size()) out[begin] = static_cast<char16_t>(u_toupper(out[begin]));
-            at = begin;
+            // The space after the hedge stays where a comma before it goes:
+            // "mentioned, I think, that", "possible, at some point to".
+            if (commaBefore) {
+                begin -= 2;
+                if (commaAfter) ++end;
+            } else {
+                if (commaAfter && opens) ++end;   // "Basically, and"
+                if (end < out.size() && out[end] == u' ') ++end;
+                else if (begin > copied && out[begin - 1] == u' ') --begin;
+            }
+            if (begin < copied) continue;
+            copyUpTo(begin);
+            capitalizeNext = opens && u_isupper(out[at]);
+            copied = end;
         }
+        copyUpTo(out.size());
+        out = std::move(kept);
     }
     return out;
 }
