@@ -258,7 +258,12 @@ bool readRemovals(std::u16string_view clause, std::u16string_view lower, std::u1
             if (lowered(item.substr(0, lead.size())) == lead) item = item.substr(lead.size());
         }
         const std::u16string lowerItem = lowered(item);
-        if (item.empty()) return false;
+        // "cut the intro" asks for a part of the text to go, not for a word.
+        if (item.empty() || mentionsAny(lowerItem, {u"intro*", u"ending", u"conclusion", u"paragraph*", u"sentence*",
+                                                    u"section*", u"line*", u"part*", u"bit", u"greeting*",
+                                                    u"sign-off", u"signature"})) {
+            return false;
+        }
         if (isEmojiItem(lowerItem)) {
             removals.removesEmoji = true;
         } else if (isHedgeItem(lowerItem)) {
@@ -351,9 +356,14 @@ InstructionReading readClause(std::u16string_view clause, std::u16string_view te
     }
     if (mentionsAny(lower, {u"poem*", u"poetry", u"poetic", u"haiku*", u"limerick*", u"sonnet*", u"rhym*", u"verse*",
                             u"song*", u"lyric*", u"rap", u"story", u"stories", u"fairy tale", u"joke*", u"pirate",
-                            u"shakespeare*", u"funn*", u"humo*", u"witty", u"witt*", u"hilarious", u"pun*"})) {
+                            u"shakespeare*"})) {
         reading.refusal = cannot(RephraserErrorCode::instructionsNeedCreativeWriting,
                                  "The local model cannot write verse or stories; the text stays as it was.");
+        return reading;
+    }
+    if (mentionsAny(lower, {u"funn*", u"humo*", u"witt*", u"hilarious", u"pun*", u"sarcas*"})) {
+        reading.refusal = cannot(RephraserErrorCode::instructionsNeedCreativeWriting,
+                                 "The local model cannot make a text funnier; the text stays as it was.");
         return reading;
     }
     // "keep the two requests": the local rewrites keep every fact and request anyway.

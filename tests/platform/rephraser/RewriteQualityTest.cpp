@@ -759,7 +759,7 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         {"make it shorter and more formal", "Hey Sam, in my opinion we should really finish it in order to ship.", "Hello Sam, we should finish it to ship.", -1, ""},
         {"make it shorter and friendlier", "Dear Sam,\n\nIn my opinion, we should really finish it in order to ship.\n\nKind regards,\nAna",
          "Hi Sam,\n\nWe should finish it to ship.\n\nCheers,\nAna", -1, ""},
-        {"make it a bit funnier", notes, "", 33, "The local model cannot write verse or stories; the text stays as it was."},
+        {"make it a bit funnier", notes, "", 33, "The local model cannot make a text funnier; the text stays as it was."},
         {"put the questions in order of importance", notes, "", 21,
          "The local model cannot tell which part matters most; the order stays as it was."},
         {"add a sign-off", "Back Sunday night, around 10. Thanks a million! \u2013 Ines", "", 21,
