@@ -17,6 +17,7 @@
 #include "platform/rephraser/RephraserOptionKeys.h"
 #include "platform/rephraser/local/ActualRange.h"
 #include "platform/rephraser/local/DenyList.h"
+#include "platform/rephraser/local/InstructionReading.h"
 #include "platform/rephraser/local/ReviewGroups.h"
 #include "platform/rephraser/local/RewritePlanner.h"
 #include "platform/rephraser/local/Segmenter.h"
@@ -157,6 +158,30 @@ PlannedRewrite planRewrite(const std::u16string& text, TextRange range, RewriteT
     local::RewritePlanner planner(*lease, settings.maximumRewriteWords);
     PlannedRewrite planned;
     planned.pieces = planner.plan({text, range, type, instructions, suppressListMarkers});
+    if (type == RewriteType::openEnded) {
+        // Own instructions that ask for several tones ("shorter and friendlier")
+        // get each in turn, on the text the one before wrote, as one piece.
+        const std::vector<RewriteType> thenTypes =
+            local::readInstructions(instructions, std::u16string_view(text).substr(range.location, range.length))
+                .thenTypes;
+        if (!thenTypes.empty()) {
+            std::u16string rewritten;
+            for (const local::RewritePiece& piece : planned.pieces) rewritten += piece.text;
+            for (RewriteType then : thenTypes) {
+                try {
+                    std::u16string next;
+                    for (const local::RewritePiece& piece :
+                         planner.plan({rewritten, {0, rewritten.size()}, then, {}, suppressListMarkers})) {
+                        next += piece.text;
+                    }
+                    rewritten = std::move(next);
+                } catch (const RephraserError&) {
+                    // A tone that finds nothing more to change leaves the text as the one before wrote it.
+                }
+            }
+            planned.pieces = {local::RewritePiece{std::move(rewritten), range}};
+        }
+    }
     local::Segmenter segmenter;
     planned.deniedWord =
         local::containsDeniedWord(std::u16string_view(text).substr(range.location, range.length), segmenter);

@@ -25,6 +25,9 @@ constexpr auto kTrailers = std::to_array<std::string_view>(
     {"at", "for", "on", "in", "to", "with", "during", "before", "after", "this", "next", "tonight", "tomorrow",
      "today", "better", "best", "more", "instead", "please", "then", "than"});
 // Words after which a word before a list only says when: "a drink after work, wine or beer".
+constexpr auto kCounts = std::to_array<std::string_view>({"two", "three", "four", "both", "these", "those"});
+// The longest "one of the two sewing evenings," before a choice.
+constexpr std::size_t kMaxCountPhraseWords = 7;
 constexpr auto kTimePrepositions = std::to_array<std::string_view>({"after", "before", "until", "since"});
 // The longest alternative of a question that is nothing but its alternatives.
 constexpr std::size_t kMaxBareWords = 3;
@@ -160,7 +163,18 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
     const std::vector<std::string> lined = adverb ? std::vector<std::string>(right.begin() + 1, right.end()) : right;
     // The last alternative ends where the question goes on about all of them.
     std::size_t end = adverb ? 2 : 1;
-    while (end < right.size() && !isOneOf(bareWord(right[end]), kTrailers) && !right[end - 1].ends_with(',')) ++end;
+    // "express (next day, £4.99)": a comma in brackets ends nothing.
+    int bracketDepth = 0;
+    const auto depthAfter = [&](std::size_t i) {
+        bracketDepth += static_cast<int>(std::count(right[i].begin(), right[i].end(), '(')) -
+                        static_cast<int>(std::count(right[i].begin(), right[i].end(), ')'));
+    };
+    for (std::size_t i = 0; i < end; ++i) depthAfter(i);
+    while (end < right.size() && !isOneOf(bareWord(right[end]), kTrailers) &&
+           (bracketDepth > 0 || !right[end - 1].ends_with(','))) {
+        depthAfter(end);
+        ++end;
+    }
     // "Wednesday at 14:00 or Friday at 11:30": the last alternative is shaped
     // as the one before its comma, trailing word and all.
     if (end < right.size()) {
@@ -259,11 +273,29 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
         // comma is an item only if it opens as the one after it does.
         if (classOf(itemFirst) != 0 && !sameClass(bareWord(left[itemBegin]), itemFirst)) break;
         if (itemBegin < std::max<std::size_t>(opening, 1) || itemEnd - itemBegin > kMaxAlternativeWords) break;
+        // "one of the two Saturdays, 3 or 10 June": the counted noun names the alternatives, it is none of them.
+        constexpr std::size_t kMaxCountedWords = 3;
+        bool counted = false;
+        for (std::size_t i = itemBegin; !isOneOf(itemFirst, kCounts) && i-- > 0 && itemBegin - i <= kMaxCountedWords;) {
+            counted = counted || isOneOf(bareWord(left[i]), kCounts);
+        }
+        if (counted) break;
         spans.insert(spans.begin(), {itemBegin, itemEnd});
     }
     const std::size_t listStart = spans.front().first;
     if (wh && listStart != opening) return std::nullopt;
-    const std::string prefix = joinedBetween(left, 0, listStart);
+    // Each alternative is asked without the count before it: "Could you help on 10 June?".
+    std::size_t askedUpTo = listStart;
+    if (!wh && listStart >= 3 && left[listStart - 1].ends_with(',')) {
+        for (std::size_t i = listStart - 1; i-- > 1 && listStart - i <= kMaxCountPhraseWords;) {
+            if (isOneOf(bareWord(left[i]), std::to_array<std::string_view>({"one", "either", "any"})) &&
+                bareWord(left[i + 1]) == "of") {
+                askedUpTo = i;
+                break;
+            }
+        }
+    }
+    const std::string prefix = joinedBetween(left, 0, askedUpTo);
     const std::string suffix = joinedBetween(right, end, right.size());
     std::vector<std::string> said;
     for (const auto& [from, to] : spans) said.push_back(withoutTrailingComma(joinedBetween(left, from, to)));
@@ -285,7 +317,7 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
     }
     // "Do you want to grab food after, curry or burgers?": a question of its
     // own, which the alternatives then answer as "Which do you prefer, ...?" does.
-    const bool led = !wh && left[listStart - 1].ends_with(',');
+    const bool led = !wh && askedUpTo == listStart && left[listStart - 1].ends_with(',');
     EitherOrQuestion choice;
     for (const std::string& alternative : said) {
         std::string asked = wh ? withoutTrailingComma(joinedBetween(left, 0, opening))

@@ -102,13 +102,18 @@ constexpr auto kOrganisations = std::to_array<std::string_view>(
      "restaurant", "shop", "store", "council", "foundation", "association", "club", "logistics", "delivery",
      "airlines", "airways", "rail", "telecom", "utilities", "motors", "garage", "pharmacy", "estates", "properties",
      "homes", "recruitment", "solutions", "systems", "technologies", "labs", "media", "cleaning", "travel",
-     "tours", "surgery", "practice", "centre", "center", "hospital", "museum", "theatre", "cinema", "plc"});
+     "tours", "surgery", "practice", "centre", "center", "hospital", "museum", "theatre", "cinema", "plc",
+     "furniture", "beds", "kitchens", "bakery", "florist", "florists", "books", "bookshop", "design", "builders",
+     "plumbing", "electrical", "removals", "cafe", "market", "supplies", "wines", "interiors", "printing",
+     "photography", "catering", "fitness", "salon", "opticians", "vets", "and"});
 
 // Whether `words` name a team or an organisation rather than a person.
 bool namesOrganisation(const std::vector<std::string>& words) {
     if (!words.empty() && isOneOf(lowercase(words.back()), kTeams)) return true;
-    return std::any_of(words.begin(), words.end(),
-                       [](const std::string& word) { return isOneOf(bareWord(word), kOrganisations); });
+    // "Sakura, Maple & Moss".
+    return std::any_of(words.begin(), words.end(), [](const std::string& word) {
+        return isOneOf(bareWord(word), kOrganisations) || word.find('&') != std::string::npos;
+    });
 }
 
 // How a reply addresses a writer named by `words`: the first name, a title

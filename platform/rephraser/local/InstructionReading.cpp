@@ -10,12 +10,10 @@
 #include <unicode/uchar.h>
 
 #include "platform/basalis/Utf16.h"
+#include "platform/rephraser/local/FactChanges.h"
 
 namespace penloom::platform::rephraser::local {
 
-namespace {
-
-// Lower case code unit by code unit, so places in it are places in the original.
 std::u16string lowered(std::u16string_view text) {
     std::u16string out(text);
     for (char16_t& c : out) {
@@ -24,6 +22,8 @@ std::u16string lowered(std::u16string_view text) {
     }
     return out;
 }
+
+namespace {
 
 bool isWordCharacter(char16_t c) { return u_isalnum(c) != 0 || c == u'\''; }
 
@@ -199,7 +199,8 @@ std::optional<std::u16string_view> removedTopicIn(std::u16string_view clause, st
     return std::nullopt;
 }
 
-// The words of a topic that name it ("the dashboard" is named by "dashboard").
+}  // namespace
+
 std::vector<std::u16string> topicWords(std::u16string_view topic) {
     static constexpr std::u16string_view kSmall[] = {u"the", u"a", u"an", u"of", u"our", u"my", u"his", u"her",
                                                      u"their", u"your", u"its", u"this", u"that"};
@@ -218,7 +219,131 @@ std::vector<std::u16string> topicWords(std::u16string_view topic) {
     return words;
 }
 
+namespace {
+
 Refusal cannot(RephraserErrorCode code, std::string message) { return Refusal{code, std::move(message)}; }
+
+constexpr std::u16string_view kRemovalVerbs[] = {u"remove ",   u"delete ",  u"drop ", u"cut ",      u"take out ",
+                                                  u"get rid of ", u"lose ", u"strip ", u"leave out ", u"omit "};
+
+bool isEmojiItem(std::u16string_view item) {
+    return mentionsAny(item, {u"emoji*", u"emoticon*", u"smiley*"});
+}
+
+bool isHedgeItem(std::u16string_view item) {
+    return mentionsAny(item, {u"hedg*", u"waffle", u"filler", u"padding", u"qualifiers", u"softeners"});
+}
+
+// "remove the emoji and the lol": each thing named is the emoji, the hedging
+// or words of the text; false when one of them is none of these.
+bool readRemovals(std::u16string_view clause, std::u16string_view lower, std::u16string_view text,
+                  InstructionReading& reading) {
+    const auto verb = std::find_if(std::begin(kRemovalVerbs), std::end(kRemovalVerbs),
+                                   [&](std::u16string_view v) { return lower.starts_with(v); });
+    if (verb == std::end(kRemovalVerbs)) return false;
+    InstructionReading removals;
+    const std::u16string lowerText = lowered(text);
+    std::size_t begin = verb->size();
+    while (begin < clause.size()) {
+        std::size_t end = clause.size(), next = clause.size();
+        for (std::u16string_view separator : {u", and ", u" and ", u", ", u" & "}) {
+            const std::size_t at = lower.find(separator, begin);
+            if (at < end) {
+                end = at;
+                next = at + separator.size();
+            }
+        }
+        std::u16string_view item = trimmedPhrase(clause.substr(begin, end - begin));
+        for (std::u16string_view lead : {u"the ", u"any ", u"those ", u"these "}) {
+            if (lowered(item.substr(0, lead.size())) == lead) item = item.substr(lead.size());
+        }
+        const std::u16string lowerItem = lowered(item);
+        // "cut the intro" asks for a part of the text to go, not for a word.
+        if (item.empty() || mentionsAny(lowerItem, {u"intro*", u"ending", u"conclusion", u"paragraph*", u"sentence*",
+                                                    u"section*", u"line*", u"part*", u"bit", u"greeting*",
+                                                    u"sign-off", u"signature"})) {
+            return false;
+        }
+        if (isEmojiItem(lowerItem)) {
+            removals.removesEmoji = true;
+        } else if (isHedgeItem(lowerItem)) {
+            removals.cutsHedges = true;
+            removals.restyles = true;
+            removals.type = RewriteType::concise;
+        } else if (findWhole(lowerText, lowerItem, 0) != std::u16string::npos) {
+            removals.replacements.push_back({std::u16string(item), {}});
+        } else {
+            return false;
+        }
+        begin = next;
+    }
+    reading = std::move(removals);
+    return true;
+}
+
+// "replace Pedalway Ltd with Cyclora Ltd" also replaces the short form
+// "Pedalway" the text uses after it introduces the company.
+void addShortForm(const WordReplacement& replacement, std::u16string_view text, std::vector<WordReplacement>& out) {
+    static constexpr std::u16string_view kSuffixes[] = {u" ltd", u" ltd.", u" limited", u" plc", u" inc", u" inc.",
+                                                        u" llc", u" gmbh", u" ag", u" co.", u" s.a.", u" oy", u" ab",
+                                                        u" bv", u" sarl", u" & co"};
+    const std::u16string from = lowered(replacement.from), to = lowered(replacement.to);
+    for (std::u16string_view suffix : kSuffixes) {
+        if (!from.ends_with(suffix) || from.size() == suffix.size()) continue;
+        const std::u16string shortFrom = replacement.from.substr(0, from.size() - suffix.size());
+        const std::u16string shortTo =
+            to.ends_with(suffix) ? replacement.to.substr(0, to.size() - suffix.size()) : replacement.to;
+        if (findWhole(lowered(text), lowered(shortFrom), 0) != std::u16string::npos) out.push_back({shortFrom, shortTo});
+        return;
+    }
+}
+
+// A change of a fact the text states, as the replacement of the words that state it.
+std::optional<WordReplacement> factReplacement(const FactChange& change, std::u16string_view text) {
+    const std::optional<FactSpan> span = factSpanIn(text, change);
+    if (!span) return std::nullopt;
+    std::u16string_view from = text.substr(span->begin, span->end - span->begin);
+    std::u16string to = change.value;
+    // "around 10" and "212 households" carry a neighbour, so that the bare number is not replaced elsewhere.
+    if (change.kind == FactKind::time || change.kind == FactKind::number) {
+        std::size_t begin = span->begin, end = span->end;
+        if (change.kind == FactKind::number) {
+            while (end < text.size() && text[end] == u' ') ++end;
+            while (end < text.size() && isWordCharacter(text[end])) ++end;
+            to += text.substr(span->end, end - span->end);
+        } else if (std::all_of(from.begin(), from.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) {
+            while (begin > 0 && text[begin - 1] == u' ') --begin;
+            while (begin > 0 && isWordCharacter(text[begin - 1])) --begin;
+            to.insert(0, text.substr(begin, span->begin - begin));
+        }
+        from = text.substr(begin, end - begin);
+    }
+    return WordReplacement{std::u16string(from), std::move(to)};
+}
+
+constexpr std::string_view kFactKindNames[] = {"date", "time", "amount", "number"};
+
+// "replace Greta with Gréta and Ines with Inés", "change the date of X to Y and
+// the number of Z to W": the parts after the first take its verb.
+std::vector<std::u16string> sharedVerbParts(std::u16string_view clause) {
+    const std::u16string lower = lowered(clause);
+    const std::size_t verbEnd = lower.find(u' ');
+    std::vector<std::u16string> parts;
+    if (verbEnd == std::u16string::npos) return parts;
+    const std::u16string verb(clause.substr(0, verbEnd + 1));
+    std::size_t begin = 0;
+    for (std::size_t at = lower.find(u" and ", 0);; at = lower.find(u" and ", at + 1)) {
+        const std::size_t end = at == std::u16string::npos ? clause.size() : at;
+        std::u16string part(trimmedPhrase(clause.substr(begin, end - begin)));
+        if (!parts.empty()) part.insert(0, verb);
+        parts.push_back(std::move(part));
+        if (at == std::u16string::npos) break;
+        begin = at + 5;
+    }
+    return parts;
+}
+
+InstructionReading readWhole(std::u16string_view clause, std::u16string_view lower, std::u16string_view text);
 
 // What one clause of the instructions asks.
 InstructionReading readClause(std::u16string_view clause, std::u16string_view text) {
@@ -236,6 +361,11 @@ InstructionReading readClause(std::u16string_view clause, std::u16string_view te
                                  "The local model cannot write verse or stories; the text stays as it was.");
         return reading;
     }
+    if (mentionsAny(lower, {u"funn*", u"humo*", u"witt*", u"hilarious", u"pun*", u"sarcas*"})) {
+        reading.refusal = cannot(RephraserErrorCode::instructionsNeedCreativeWriting,
+                                 "The local model cannot make a text funnier; the text stays as it was.");
+        return reading;
+    }
     // "keep the two requests": the local rewrites keep every fact and request anyway.
     if (lower.starts_with(u"keep ") || lower.starts_with(u"but keep ") || lower.starts_with(u"don't change") ||
         lower.starts_with(u"do not change")) {
@@ -251,6 +381,7 @@ InstructionReading readClause(std::u16string_view clause, std::u16string_view te
         }
         return reading;
     }
+    if (readRemovals(clause, lower, text, reading)) return reading;
     if (mentionsAny(lower, {u"greeting", u"greet*", u"salutation"})) {
         reading.addsGreeting = true;
         return reading;
@@ -260,6 +391,30 @@ InstructionReading readClause(std::u16string_view clause, std::u16string_view te
         reading.addsSignOff = true;
         return reading;
     }
+    if (const std::vector<std::u16string> parts = sharedVerbParts(clause); parts.size() > 1) {
+        // Each part is a replacement or a tone ("make it shorter and friendlier"), else the clause is one.
+        InstructionReading all;
+        for (const std::u16string& part : parts) {
+            const std::u16string lowerPart = lowered(part);
+            InstructionReading one = readWhole(part, lowerPart, text);
+            if (one.refusal || (one.replacements.empty() && (!one.restyles || one.type == RewriteType::magic))) {
+                return readWhole(clause, lower, text);
+            }
+            all.replacements.insert(all.replacements.end(), one.replacements.begin(), one.replacements.end());
+            all.cutsHedges = all.cutsHedges || one.cutsHedges;
+            if (!one.restyles) continue;
+            if (!all.restyles) all.type = one.type;
+            else if (one.type != all.type) all.thenTypes.push_back(one.type);
+            all.restyles = true;
+        }
+        return all;
+    }
+    return readWhole(clause, lower, text);
+}
+
+// What a clause asks that names no parts sharing a verb.
+InstructionReading readWhole(std::u16string_view clause, std::u16string_view lower, std::u16string_view text) {
+    InstructionReading reading;
     if (const auto replacement = replacementIn(clause)) {
         static constexpr std::array<std::u16string_view, 9> kNotWords = {
             u"it", u"this", u"that", u"the text", u"everything", u"the tone", u"the style", u"the wording", u"the format"};
@@ -267,8 +422,20 @@ InstructionReading readClause(std::u16string_view clause, std::u16string_view te
         if (std::find(kNotWords.begin(), kNotWords.end(), from) == kNotWords.end() &&
             findWhole(lowered(text), from, 0) != std::u16string::npos) {
             reading.replacements.push_back(*replacement);
+            addShortForm(*replacement, text, reading.replacements);
             return reading;
         }
+    }
+    if (const std::optional<FactChange> change = factChangeIn(clause)) {
+        if (const auto replacement = factReplacement(*change, text)) {
+            reading.replacements.push_back(*replacement);
+        } else {
+            reading.refusal = cannot(RephraserErrorCode::instructionsNotHandled,
+                                     "The text gives no " + std::string(kFactKindNames[static_cast<int>(change->kind)]) +
+                                         " for \u201C" + basalis::toUtf8(change->subject) +
+                                         "\u201D; the text stays as it was.");
+        }
+        return reading;
     }
     if (mentionsAny(lower, {u"next year", u"last year", u"latest", u"current", u"up to date", u"up-to-date", u"fact*",
                             u"statistic*", u"look up", u"research", u"source*", u"the date", u"the dates",
@@ -288,17 +455,33 @@ InstructionReading readClause(std::u16string_view clause, std::u16string_view te
                                    u"tell her"})) {
         // Spelling out a few contractions is not a longer text, and the engine knows nothing to add: say so.
         reading.refusal = cannot(RephraserErrorCode::instructionsNotHandled, std::string(kCannotAdd));
-    } else if (mentionsAny(lower, {u"friend*", u"casual*", u"informal*", u"less formal", u"warm*", u"relaxed"})) {
+    } else if (mentionsAny(lower, {u"briefing", u"summar*", u"overview", u"tl;dr", u"tldr", u"gist", u"one-page",
+                                   u"one page", u"executive*", u"non-technical", u"nontechnical"})) {
+        // A briefing is what matters, a point a line.
+        reading.type = RewriteType::takeaways;
+    } else if (mentionsAny(lower, {u"friend*", u"casual*", u"informal*", u"less formal", u"warm*", u"relaxed",
+                                   u"personal", u"enthusias*", u"upbeat", u"excit*", u"cheerful", u"blog*"})) {
         reading.type = RewriteType::friendly;
-    } else if (mentionsAny(lower, {u"formal*", u"professional*", u"polite*", u"business*", u"firm*"})) {
+    } else if (mentionsAny(lower, {u"firm*", u"assertive*", u"confident*", u"stronger", u"forceful*"})) {
+        // Firmer is plainer: requests as requests, without the hedges.
         reading.type = RewriteType::professional;
+        reading.cutsHedges = true;
+    } else if (mentionsAny(lower, {u"formal*", u"professional*", u"polite*", u"business*"})) {
+        reading.type = RewriteType::professional;
+    } else if (mentionsAny(lower, {u"direct*", u"hedg*", u"to the point", u"waffle", u"padding", u"filler"})) {
+        reading.type = RewriteType::concise;
+        reading.cutsHedges = true;
     } else if (mentionsAny(lower, {u"short", u"shorter", u"shorten", u"concise*", u"brief*", u"trim", u"condense*",
                                    u"tighten", u"cut", u"simpler", u"simplify", u"fewer words", u"less wordy",
-                                   u"wordy", u"succinct*", u"direct*", u"hedg*", u"waffle", u"padding", u"filler"})) {
+                                   u"wordy", u"succinct*", u"plain english", u"plainer", u"non-expert*",
+                                   u"layperson", u"layman"})) {
         reading.type = RewriteType::concise;
     } else if (mentionsAny(lower, {u"spell*", u"typo*", u"proofread*", u"grammar*", u"mistake*", u"error*",
                                    u"correct*"})) {
         reading.type = RewriteType::proofreading;
+    } else if (mentionsAny(lower, {u"order*", u"reorder*", u"rearrang*", u"sort*", u"rank*", u"priorit*"})) {
+        reading.refusal = cannot(RephraserErrorCode::instructionsNotHandled,
+                                 "The local model cannot tell which part matters most; the order stays as it was.");
     } else if (!mentionsAny(lower, {u"improve*", u"better", u"clear*", u"polish*", u"tidy", u"clean*", u"rewrite*",
                                     u"rephrase*", u"reword*", u"fix*", u"smooth*", u"flow*"})) {
         reading.refusal = cannot(RephraserErrorCode::instructionsNotHandled,
@@ -315,12 +498,20 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
     for (const auto& [begin, end] : clausesOf(lower)) {
         InstructionReading one = readClause(instructions.substr(begin, end - begin), text);
         if (one.refusal) return one;
-        if (one.restyles && (!reading.restyles || reading.type == RewriteType::magic)) reading.type = one.type;
+        reading.thenTypes.insert(reading.thenTypes.end(), one.thenTypes.begin(), one.thenTypes.end());
+        if (one.restyles && (!reading.restyles || reading.type == RewriteType::magic)) {
+            reading.type = one.type;
+        } else if (one.restyles && one.type != reading.type && one.type != RewriteType::magic &&
+                   std::find(reading.thenTypes.begin(), reading.thenTypes.end(), one.type) == reading.thenTypes.end()) {
+            reading.thenTypes.push_back(one.type);
+        }
         reading.restyles = reading.restyles || one.restyles;
         reading.replacements.insert(reading.replacements.end(), one.replacements.begin(), one.replacements.end());
         reading.removedTopics.insert(reading.removedTopics.end(), one.removedTopics.begin(), one.removedTopics.end());
         reading.addsGreeting = reading.addsGreeting || one.addsGreeting;
         reading.addsSignOff = reading.addsSignOff || one.addsSignOff;
+        reading.removesEmoji = reading.removesEmoji || one.removesEmoji;
+        reading.cutsHedges = reading.cutsHedges || one.cutsHedges;
     }
     return reading;
 }
@@ -337,18 +528,148 @@ std::u16string withReplacements(std::u16string_view text, const std::vector<Word
     std::u16string out(text);
     for (const WordReplacement& replacement : replacements) {
         const std::u16string from = lowered(replacement.from);
-        std::u16string lower = lowered(out);
+        const std::u16string lower = lowered(out);
         std::u16string next;
         std::size_t copied = 0;
-        for (std::size_t at = findWhole(lower, from, 0); at != std::u16string::npos;
-             at = findWhole(lower, from, at + from.size())) {
-            next.append(out, copied, at - copied);
+        for (std::size_t at = lower.find(from); at != std::u16string::npos; at = lower.find(from, at + 1)) {
+            const std::size_t end = at + from.size();
+            const bool startsWord = at == 0 || !isWordCharacter(lower[at - 1]);
+            // "Pedalway's" is "Pedalway" with a possessive.
+            const bool possessive = lower.compare(end, 2, u"'s") == 0 && (end + 2 >= lower.size() || !isWordCharacter(lower[end + 2]));
+            const bool endsWord = end >= lower.size() || !isWordCharacter(lower[end]) || possessive;
+            if (at < copied || !startsWord || !endsWord) continue;
+            std::size_t cut = at, resume = end;
+            if (replacement.to.empty()) {
+                // "mockups lol, they": the words go with the space before them.
+                if (cut > copied && out[cut - 1] == u' ') --cut;
+                else if (resume < out.size() && out[resume] == u' ') ++resume;
+            }
+            next.append(out, copied, cut - copied);
             next.append(replacement.to);
-            copied = at + from.size();
+            copied = resume;
         }
         next.append(out, copied);
         out = std::move(next);
     }
+    return out;
+}
+
+namespace {
+
+// Whether `c` draws a pictograph or shapes one (joiner, variation, skin tone).
+bool isEmojiPart(UChar32 c) {
+    return u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC) ? c > 0xFF
+                                                               : c == 0x200D || c == 0xFE0F ||
+                                                                     u_hasBinaryProperty(c, UCHAR_EMOJI_MODIFIER);
+}
+
+std::u16string withoutEmoji(std::u16string_view text) {
+    std::u16string out;
+    for (std::size_t i = 0; i < text.size();) {
+        UChar32 c = 0;
+        const std::size_t begin = i;
+        U16_NEXT(text.data(), i, text.size(), c);
+        if (!isEmojiPart(c)) {
+            out.append(text.substr(begin, i - begin));
+            continue;
+        }
+        // "before 🙃 anyway" keeps one space; "Friday? 🍕" at a line end none.
+        if (!out.empty() && out.back() == u' ' && (i >= text.size() || text[i] == u' ' || text[i] == u'\n' ||
+                                                   text[i] == u'\r')) {
+            out.pop_back();
+        }
+    }
+    return out;
+}
+
+// Hedges a direct text does without, longest first: a phrase goes with the
+// commas around it.
+constexpr std::u16string_view kHedges[] = {
+    u"and i might be wrong about this, so please correct me if i am, but",
+    u"i might be wrong about this, so please correct me if i am, but",
+    u"i might be wrong about this, but",
+    u"i don't want to overstate it, and",
+    u"and it's probably just me",
+    u"and this is just a thought",
+    u"if you thought it made sense",
+    u"if that's all right",
+    u"if that's okay",
+    u"if that's ok",
+    u"if i'm honest",
+    u"to be honest",
+    u"it sort of seems to me that",
+    u"it seems to me that",
+    u"at some point",
+    u"a little bit",
+    u"i think",
+    u"i believe",
+    u"i guess",
+    u"i suppose",
+    u"sort of",
+    u"kind of",
+    u"kinda",
+    u"possibly",
+    u"perhaps",
+    u"maybe",
+    u"a bit",
+    u"at all",
+    u"just",
+    u"basically",
+    u"somewhat",
+};
+
+bool startsSentence(std::u16string_view text, std::size_t at) {
+    while (at > 0 && text[at - 1] == u' ') --at;
+    return at == 0 || text[at - 1] == u'.' || text[at - 1] == u'!' || text[at - 1] == u'?' || text[at - 1] == u'\n';
+}
+
+std::u16string withoutHedgePhrases(std::u16string_view text) {
+    std::u16string out(text);
+    // One pass over the text for each hedge, so the work grows with the text's length.
+    for (std::u16string_view hedge : kHedges) {
+        const std::u16string lower = lowered(out);
+        std::u16string kept;
+        std::size_t copied = 0;
+        bool capitalizeNext = false;
+        const auto copyUpTo = [&](std::size_t to) {
+            const std::size_t from = kept.size();
+            kept.append(out, copied, to - copied);
+            if (capitalizeNext && kept.size() > from) kept[from] = static_cast<char16_t>(u_toupper(kept[from]));
+            capitalizeNext = false;
+        };
+        for (std::size_t at = findWhole(lower, hedge, 0); at != std::u16string::npos;
+             at = findWhole(lower, hedge, at + hedge.size())) {
+            std::size_t begin = at, end = at + hedge.size();
+            const bool commaBefore = begin >= copied + 2 && out.compare(begin - 2, 2, u", ") == 0;
+            const bool commaAfter = end < out.size() && out[end] == u',';
+            const bool opens = startsSentence(out, begin);
+            // The space after the hedge stays where a comma before it goes:
+            // "mentioned, I think, that", "possible, at some point to".
+            if (commaBefore) {
+                begin -= 2;
+                if (commaAfter) ++end;
+            } else {
+                if (commaAfter && opens) ++end;   // "Basically, and"
+                if (end < out.size() && out[end] == u' ') ++end;
+                else if (begin > copied && out[begin - 1] == u' ') --begin;
+            }
+            if (begin < copied) continue;
+            copyUpTo(begin);
+            capitalizeNext = opens && u_isupper(out[at]);
+            copied = end;
+        }
+        copyUpTo(out.size());
+        out = std::move(kept);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::u16string withLiteralEdits(std::u16string_view text, const InstructionReading& reading) {
+    std::u16string out = withReplacements(text, reading.replacements);
+    if (reading.removesEmoji) out = withoutEmoji(out);
+    if (reading.cutsHedges) out = withoutHedgePhrases(out);
     return out;
 }
 

@@ -16,7 +16,7 @@ namespace penloom::platform::rephraser::local {
 
 struct WordReplacement {
     std::u16string from;   // as the instructions write it; matched whole and ignoring case
-    std::u16string to;
+    std::u16string to;     // empty when the words are to go
 };
 
 struct Refusal {
@@ -33,6 +33,9 @@ struct InstructionReading {
     std::vector<std::u16string> removedTopics;   // the sentences about these go
     bool addsGreeting = false;
     bool addsSignOff = false;
+    std::vector<RewriteType> thenTypes;   // further tones asked after `type` ("shorter and friendlier")
+    bool removesEmoji = false;
+    bool cutsHedges = false;   // "might possibly", "I think", "sort of" go
     std::optional<Refusal> refusal;
 };
 
@@ -45,7 +48,20 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
 // Whether `text` has every word of `topic` as whole words, ignoring case.
 bool mentionsTopic(std::u16string_view text, std::u16string_view topic);
 
-// Every whole-word occurrence of each replacement's words in `text` replaced.
+// Every whole-word occurrence of each replacement's words in `text` replaced
+// ("Pedalway's" counts as "Pedalway"); words replaced by nothing take a space
+// with them.
 std::u16string withReplacements(std::u16string_view text, const std::vector<WordReplacement>& replacements);
+
+// `text` with the literal edits of `reading`: its replacements, and its
+// emoji and hedges gone where it asks that.
+std::u16string withLiteralEdits(std::u16string_view text, const InstructionReading& reading);
+
+// `text` in lower case code unit by code unit, so places in it are places in
+// the original; a typographic apostrophe as a plain one.
+std::u16string lowered(std::u16string_view text);
+
+// The words of a topic that name it ("the dashboard" is named by "dashboard"), lower case.
+std::vector<std::u16string> topicWords(std::u16string_view topic);
 
 }  // namespace penloom::platform::rephraser::local

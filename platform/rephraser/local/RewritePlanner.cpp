@@ -128,7 +128,17 @@ bool isSignOff(std::u16string_view line) {
     static constexpr std::u16string_view kSignOffs[] = {
         u"best", u"best regards", u"kind regards", u"regards", u"warm regards", u"best wishes", u"thanks",
         u"thank you", u"many thanks", u"thanks again", u"cheers", u"yours sincerely", u"yours faithfully",
-        u"sincerely", u"yours truly", u"all the best", u"take care", u"talk soon", u"love", u"thanks so much"};
+        u"sincerely", u"yours truly", u"all the best", u"take care", u"talk soon", u"love", u"thanks so much",
+        u"thanks a million", u"thanks a lot", u"speak soon", u"see you"};
+    // "– Ines" signs a note, on its own line or after the last sentence.
+    constexpr std::size_t kMaxSignatureWords = 3;
+    const std::size_t dash = line.find_last_of(u"-\u2013\u2014");
+    if (dash != std::u16string_view::npos && (dash == 0 || line[dash - 1] == u' ') && dash + 2 < line.size() &&
+        line[dash + 1] == u' ' && u_isupper(line[dash + 2]) &&
+        static_cast<std::size_t>(std::count(line.begin() + static_cast<std::ptrdiff_t>(dash) + 1, line.end(), u' ')) <=
+            kMaxSignatureWords) {
+        return true;
+    }
     std::u16string bare = folded(line);
     while (!bare.empty() && (u_ispunct(bare.back()) != 0 || u_isWhitespace(bare.back()))) bare.pop_back();
     return std::ranges::find(kSignOffs, bare) != std::end(kSignOffs);
@@ -298,7 +308,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     const std::u16string_view text = request.text;
     for (Segment& segment : parts) {
         if (keepsWording) segment.corrected = std::u16string(text.substr(segment.begin, segment.contentEnd - segment.begin));
-        if (!reading.replacements.empty()) segment.corrected = withReplacements(segment.corrected, reading.replacements);
+        segment.corrected = withLiteralEdits(segment.corrected, reading);
     }
     const auto aboutRemovedTopic = [&](const Segment& segment) {
         return std::any_of(reading.removedTopics.begin(), reading.removedTopics.end(),
@@ -337,7 +347,15 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 if (piece.text.empty() && !pieces.empty() && pieces.back().text.ends_with(u' ')) pieces.back().text.pop_back();
                 piece.text += gapAfter(segment);
             } else if (segment.words == 0) {
-                if (!paragraphGone) piece.text = std::u16string(text.substr(segment.begin, segment.end - segment.begin));
+                if (!paragraphGone) {
+                    const std::u16string_view original = text.substr(segment.begin, segment.end - segment.begin);
+                    piece.text = withLiteralEdits(original, reading);
+                    // An emoji asked away at a line's end takes the space before it.
+                    if (piece.text != original && !pieces.empty() && pieces.back().text.ends_with(u' ') &&
+                        trimmedUtf16(piece.text).empty()) {
+                        pieces.back().text.pop_back();
+                    }
+                }
             } else if (cutByConcise(segment) ||
                        aboutRemovedTopic(segment)) {
                 // A sentence on a line of its own goes with its line; one that

@@ -149,7 +149,13 @@ std::optional<Subject> answeringSubject(const std::vector<std::string>& words, s
         predicate = end;
         if (!isOneOf(word, kPlaces)) break;
     }
-    if (predicate) return phraseTo(*predicate, auxiliary == "is" || auxiliary == "was" ? Person::third : Person::plural);
+    const Person person = auxiliary == "is" || auxiliary == "was" ? Person::third : Person::plural;
+    if (predicate) return phraseTo(*predicate, person);
+    // "Are pets allowed?", "Is parking free?": a bare noun and what is said of it.
+    static constexpr auto kStates =
+        std::to_array<std::string_view>({"available", "free", "ok", "okay", "open", "possible", "included", "ready"});
+    const std::string last = bareWord(words.back());
+    if (words.size() == 3 && (last.ends_with("ed") || isOneOf(last, kStates))) return phraseTo(2, person);
     return std::nullopt;
 }
 
@@ -273,12 +279,19 @@ std::string spokenBack(const std::string& phrase, bool weShare) {
         while (end > 0 && !std::isalpha(static_cast<unsigned char>(word[end - 1]))) --end;
         const std::string lower = lowercase(std::string_view(word).substr(0, end));
         std::string replaced = word;
-        const bool shared = weShare && (lower == "we" || lower == "us");
+        // "if we swap": a thing done together is the replier's too.
+        static constexpr auto kTogether = std::to_array<std::string_view>(
+            {"swap", "switch", "trade", "meet", "split", "exchange", "share"});
+        const bool together = lower == "we" && i + 1 < words.size() && isOneOf(bareWord(words[i + 1]), kTogether);
+        const bool shared = (weShare && (lower == "we" || lower == "us")) || together;
         if (const auto found = swaps.find(lower); found != swaps.end() && !shared) {
             std::string_view swap = found->second;
+            // "if you ...", "– you take it": "you" opens a clause and is said back as "I".
+            const bool opensClause = i >= 1 && (words[i - 1] == "-" || words[i - 1] == "\u2013" ||
+                                                words[i - 1] == "\u2014" || words[i - 1].ends_with(';'));
             const bool subjectYou = lower == "you" &&
                                     ((i >= 1 && isOneOf(bareWord(words[i - 1]), kSubordinators)) ||
-                                     (i >= 2 && isOneOf(bareWord(words[i - 2]), kSubordinators))) &&
+                                     (i >= 2 && isOneOf(bareWord(words[i - 2]), kSubordinators)) || opensClause) &&
                                     i + 1 < words.size() && end == word.size();
             if (subjectYou) swap = "I";
             replaced = std::string(swap) + word.substr(end);

@@ -152,6 +152,9 @@ TEST(LocalRejoindaEngineTest, GreetsTheWriterAndNamesTheSubjectLine) {
         {"Greenfield Dental", "Would you like a check-up?\n\nKind regards,\nReception\nGreenfield Dental",
          "Hi Greenfield Dental,"},
         {"Oliver Grant", "Is Tuesday convenient?\n\nRegards,\nOliver Grant\nGrant Lettings", "Hi Oliver,"},
+        {std::nullopt, "Dear customer,\nPlease confirm that someone will be at home.\nKind regards,\nLindgren Furniture",
+         "Hi Lindgren Furniture,"},
+        {"Sakura, Maple & Moss", "Should we gift-wrap the items?", "Hi Sakura, Maple & Moss,"},
         // Neither: no name is made up, and a message without a subject gets plain thanks.
         {std::nullopt, "Thanks a lot!", "Hi,\n\nThank you for your message.\n\nBest regards"},
     };
@@ -221,6 +224,10 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"hey can you pick up the kids today?", "yes", "Yes, I can pick up the kids today."},
         {"Should we invite H\u00e9l\u00e8ne, or should we keep it small?", "No",
          "No, I don\u2019t think we should invite H\u00e9l\u00e8ne."},
+        // A "no" says what it denies; a thing done together stays "we", and "– you" opens a clause of its own.
+        {"Are pets allowed?", "No", "No, pets aren\u2019t allowed."},
+        {"Is it OK if we swap \u2013 you take it on Friday morning instead?", "Yes",
+         "Yes, it is OK if we swap \u2013 I take it on Friday morning instead."},
         // A question the engine cannot turn around is not declined as a request.
         {"Has everything arrived in one piece?", "No", "No, I\u2019m afraid not."},
         {"Could everything arrive in one piece?", "No", "Unfortunately, I can\u2019t."},
@@ -378,6 +385,13 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         // A comma before the alternatives does not make what precedes it one.
         {"Have you decided which laptop you want, the 14-inch or the 16-inch model?",
          {"The 14-inch model", "The 16-inch model"}, "The 16-inch model", "the 16-inch model."},
+        // The noun a count names is none of the alternatives, and the answer goes without the count.
+        {"Could you help on one of the two sewing evenings, 14 or 21 November?", {"14 November", "21 November"},
+         "21 November", "I can help on 21 November."},
+        // A comma in brackets belongs to its alternative.
+        {"Would you like standard delivery (3\u20135 days) or express (next day, \u00a34.99)?",
+         {"Standard delivery (3\u20135 days)", "Express (next day, \u00a34.99)"}, "Express (next day, \u00a34.99)",
+         "I would like express (next day, \u00a34.99)."},
     };
     const RephraserClient client;
     for (const auto& c : cases) {

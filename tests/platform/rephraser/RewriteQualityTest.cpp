@@ -848,6 +848,41 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         {"add a sign-off", "Hi Ana, the report is ready.\n", "Hi Ana, the report is ready.\n\nBest regards,\n", -1, ""},
         {"add a sign-off", "The report is ready.\n\nThanks,\nAna", "", 21,
          "The text already ends with a sign-off; the text stays as it was."},
+        // Words asked away go with their space; emoji go wherever they stand.
+        {"remove the emoji and the lol", "so they loved the mockups lol, great \U0001F643 anyway. Pizza? \U0001F355\nTomasz",
+         "so they loved the mockups, great anyway. Pizza?\nTomasz", -1, ""},
+        // A company's short form and possessive go with its full name; several replacements share the verb.
+        {"replace Pedalway Ltd with Cyclora Ltd",
+         "The pilot was run by Pedalway Ltd. Bikes came from Pedalway, and Pedalway's van swapped batteries.",
+         "The pilot was run by Cyclora Ltd. Bikes came from Cyclora, and Cyclora's van swapped batteries.", -1, ""},
+        {"replace Greta with Gr\u00E9ta and Ines with In\u00E9s", "Hi Greta, thanks! Ines", "Hi Gr\u00E9ta, thanks! In\u00E9s", -1, ""},
+        // A changed fact is the one that belongs to what is named, not the first of its kind.
+        {"change the date of the general meeting to 7 October and the number of households to 230",
+         "We represent 212 households and 40 shops. The hearing is on 20 October. At our general meeting on 9 October, "
+         "members met.",
+         "We represent 230 households and 40 shops. The hearing is on 20 October. At our general meeting on 7 October, "
+         "members met.", -1, ""},
+        {"the first instalment is now \u00A34,000", "We received the fee of \u00A3200 and the first instalment of \u00A33,500.",
+         "We received the fee of \u00A3200 and the first instalment of \u00A34,000.", -1, ""},
+        {"change the time I'm back to 11", "Post goes on the table. Back Sunday night, around 10.",
+         "Post goes on the table. Back Sunday night, around 11.", -1, ""},
+        {"move the dentist to Friday", "The gym is on Monday. The dentist is on Tuesday at 3pm.",
+         "The gym is on Monday. The dentist is on Friday at 3pm.", -1, ""},
+        {"change the date of the party to 5 May", "The report is ready.", "", 21,
+         "The text gives no date for \u201Cthe party\u201D; the text stays as it was."},
+        {"cut the hedging", "I think we should possibly move the review, if that's all right. Maybe we could talk.",
+         "We should move the review. We could talk.", -1, ""},
+        {"cut the hedging", "Arjun mentioned, I think, that he did it. I was wondering, at some point, if you thought it "
+         "made sense, to look into it.", "Arjun mentioned that he did it. I was wondering to look into it.", -1, ""},
+        // Several tones, each in turn.
+        {"make it shorter and more formal", "Hey Sam, in my opinion we should really finish it in order to ship.", "Hello Sam, we should finish it to ship.", -1, ""},
+        {"make it shorter and friendlier", "Dear Sam,\n\nIn my opinion, we should really finish it in order to ship.\n\nKind regards,\nAna",
+         "Hi Sam,\n\nWe should finish it to ship.\n\nCheers,\nAna", -1, ""},
+        {"make it a bit funnier", notes, "", 33, "The local model cannot make a text funnier; the text stays as it was."},
+        {"put the questions in order of importance", notes, "", 21,
+         "The local model cannot tell which part matters most; the order stays as it was."},
+        {"add a sign-off", "Back Sunday night, around 10. Thanks a million! \u2013 Ines", "", 21,
+         "The text already ends with a sign-off; the text stays as it was."},
         // Half an instruction is not done as if it were all.
         {"make it a bit warmer and add that I'll bring him some cookies", notes, "", 21,
          "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as "
