@@ -872,8 +872,8 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "The text gives no date for \u201Cthe party\u201D; the text stays as it was."},
         {"cut the hedging", "I think we should possibly move the review, if that's all right. Maybe we could talk.",
          "We should move the review. We could talk.", -1, ""},
-        {"cut the hedging", "Arjun mentioned, I think, that he did it. I was wondering, at some point, if you thought it "
-         "made sense, to look into it.", "Arjun mentioned that he did it. I was wondering to look into it.", -1, ""},
+        {"cut the hedging", "Arjun mentioned, I think, that he did it. Could we, at some point, if you thought it "
+         "made sense, look into it?", "Arjun mentioned he did it. Could we look into it?", -1, ""},
         // Several tones, each in turn.
         {"make it shorter and more formal", "Hey Sam, in my opinion we should really finish it in order to ship.", "Hello Sam, we should finish it to ship.", -1, ""},
         {"make it shorter and friendlier", "Dear Sam,\n\nIn my opinion, we should really finish it in order to ship.\n\nKind regards,\nAna",
