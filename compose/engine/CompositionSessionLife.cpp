@@ -164,12 +164,17 @@ asio::awaitable<void> CompositionModel::regenerate() {
 asio::awaitable<void> CompositionModel::compose(std::string prompt) {
     auto self = shared_from_this();
     state.set(State::inflight);
+    // The host mirrors a running request, as for the other tools: a host
+    // that shows no text while the draft is made (one not edited inline)
+    // has no other sign of it.
+    processing.set(true);
     std::exception_ptr failure;
     try {
         co_await runCompose(std::move(prompt));
     } catch (...) {
         failure = std::current_exception();
     }
+    processing.set(false);
     if (!failure) {
         state.set(State::ready);
         const std::string resultText = resultAttributedString.get() ? resultAttributedString.get()->plainString() : "";

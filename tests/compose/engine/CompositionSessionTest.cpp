@@ -94,6 +94,31 @@ TEST_F(CompositionEngineTest, HostNotEditedInlineHearsOnlyTheStartAndTheResultSt
     EXPECT_EQ(model->entity.get().responseString()->plainString(), "A plain answer.");
 }
 
+// A host not edited inline sees nothing of a run but its processing: it is
+// told when a run starts and when it has ended, whether it made a draft or
+// failed, so that it can wait for the result.
+TEST_F(CompositionEngineTest, TheHostIsToldARunIsProcessingUntilItEnds) {
+    model->wantsInlineEditing.set(false);
+    model->penloomDelegate = host;
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "failed" : "drafted");
+        if (!model->session.get()) start("Some notes", {0, 4});
+        host->clear();
+        if (fails) {
+            engine->script(std::make_exception_ptr(std::runtime_error("model failed")));
+        } else {
+            answers("A plain answer.");
+        }
+        compose("Rewrite");
+        const auto processing = callsOf(host::kSetIsProcessing);
+        ASSERT_EQ(processing.size(), 2U);
+        EXPECT_EQ(processing[0].flag, true);
+        EXPECT_EQ(processing[1].flag, false);
+        EXPECT_FALSE(model->processing.get());
+        EXPECT_EQ(callsOf(host::kEndPenloomWithError).size(), fails ? 1U : 0U);
+    }
+}
+
 struct StreamingCase {
     const char* name;
     bool streamingFlag;
