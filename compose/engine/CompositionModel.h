@@ -240,6 +240,8 @@ public:
     asio::awaitable<void> redo();
 
 private:
+    // Whether a request runs, in the model and for the host.
+    void reportProcessing(bool running);
     // False, with the error recorded, without a session or its generative session.
     bool hasGenerativeSession();
     // One step back (undo) or forward through the drafts.

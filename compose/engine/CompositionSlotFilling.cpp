@@ -67,9 +67,9 @@ asio::awaitable<RequestedInfoResponse> CompositionModel::invokeRequestUserInfoTo
             });
         };
     // Waiting for the person is no request running.
-    processing.set(false);
+    reportProcessing(false);
     RequestedInfoResponse response = co_await dispatch::withReply<RequestedInfoResponse>(std::move(store));
-    processing.set(true);
+    reportProcessing(true);
     co_return response;
 }
 
@@ -152,7 +152,7 @@ asio::awaitable<void> CompositionModel::sendSlotFillingInfo(bool ignored) {
     requestedInfoResponse.set({});
     slots.set({});
 
-    processing.set(true);
+    reportProcessing(true);
     try {
         CompletionContents contents = co_await generate(dbsSession, answer);
         co_await handleResponse(std::move(contents.response), std::move(contents.images), std::move(contents.notice),
@@ -160,7 +160,7 @@ asio::awaitable<void> CompositionModel::sendSlotFillingInfo(bool ignored) {
     } catch (...) {
         failure = std::current_exception();
     }
-    processing.set(false);
+    reportProcessing(false);
     if (failure) {
         fail(failure);
         co_return;

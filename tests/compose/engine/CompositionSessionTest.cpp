@@ -54,9 +54,9 @@ TEST_F(CompositionEngineTest, InlineHostHearsTheRunInOrderAndGetsTheFinalTextWhe
     answers("Hello **there**", {"Shorter", "Friendlier"});
     compose("Write a greeting");
     EXPECT_EQ(host->selectors(),
-              names({host::kWillBeginPenloomSession, host::kDidBeginPenloomSession,
+              names({host::kWillBeginPenloomSession, host::kSetIsProcessing, host::kDidBeginPenloomSession,
                      host::kPenloomSessionDidReceiveAction, host::kBeginTextPlaceholder,
-                     host::kEndTextPlaceholderAndWillInsertText}));
+                     host::kEndTextPlaceholderAndWillInsertText, host::kSetIsProcessing}));
     EXPECT_EQ(callsOf(host::kPenloomSessionDidReceiveAction).at(0).number, 3);
     // The text goes when the host has ended its placeholder.
     EXPECT_THAT(callsOf(host::kCompositionSessionDidReceiveText), IsEmpty());
@@ -80,14 +80,14 @@ TEST_F(CompositionEngineTest, InlineHostHearsTheRunInOrderAndGetsTheFinalTextWhe
     EXPECT_THAT(engine->terminated, ::testing::Contains(composeSessions()[0].identifier));
 }
 
-TEST_F(CompositionEngineTest, HostNotEditedInlineHearsOnlyTheStartAndTheResultStaysInThePanel) {
+TEST_F(CompositionEngineTest, HostNotEditedInlineHearsOnlyTheStartAndTheRunAndTheResultStaysInThePanel) {
     model->wantsInlineEditing.set(false);
     start("Some notes", {0, 4});
     answers("A plain answer.");
     compose("Rewrite");
     releaseCompletions();
     model->end(true, std::nullopt, nullptr);
-    EXPECT_EQ(host->selectors(), names({host::kWillBeginPenloomSession}));
+    EXPECT_EQ(host->selectors(), names({host::kWillBeginPenloomSession, host::kSetIsProcessing, host::kSetIsProcessing}));
     EXPECT_FALSE(callsOf(host::kWillBeginPenloomSession).at(0).session);
     ASSERT_TRUE(model->resultAttributedString.get());
     EXPECT_EQ(model->resultAttributedString.get()->plainString(), "A plain answer.");
@@ -99,7 +99,6 @@ TEST_F(CompositionEngineTest, HostNotEditedInlineHearsOnlyTheStartAndTheResultSt
 // failed, so that it can wait for the result.
 TEST_F(CompositionEngineTest, TheHostIsToldARunIsProcessingUntilItEnds) {
     model->wantsInlineEditing.set(false);
-    model->penloomDelegate = host;
     for (const bool fails : {false, true}) {
         SCOPED_TRACE(fails ? "failed" : "drafted");
         if (!model->session.get()) start("Some notes", {0, 4});
