@@ -211,6 +211,7 @@ void DocumentHost::showAlertWithTitle(std::string title, std::string message, st
 void DocumentHost::setIsProcessing(bool processing) {
     log_.received(kSetIsProcessing, {CallLog::flag(processing)});
     processing_ = processing;
+    processingSeen_ = processingSeen_ || processing;
 }
 
 void DocumentHost::notifyViewServiceWasLaunchedByThisDelegate() {

@@ -38,6 +38,8 @@ public:
     // What the service has said of its work: whether it is processing, and
     // whether a session has been asked for its text but has not yet begun.
     bool processing() const { return processing_; }
+    // Whether the service has ever said it is processing: a run has started.
+    bool processingSeen() const { return processingSeen_; }
     bool sessionStarting() const { return !startingSessions_.empty(); }
     // Whether the service is still writing text into the document: it has
     // begun a text placeholder and not yet ended it, or it has sent text
@@ -123,6 +125,7 @@ private:
     std::shared_ptr<platform::penloom_host::PLTextViewDelegate_Internal> service_;
     bool ended_ = false;
     bool processing_ = false;
+    bool processingSeen_ = false;
     bool sessionSeen_ = false;
     bool placeholderShown_ = false;
     bool textUnfinished_ = false;

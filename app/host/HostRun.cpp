@@ -592,6 +592,11 @@ bool HostRun::waitDone(std::chrono::seconds limit, bool untilStarted) {
             // begins it only once the person submits a prompt.
             if (options_.startsOnItsOwn() && host_->sessionStarting()) return false;
             if (untilStarted && !host_->sessionSeen()) return false;
+            // A tool opened with a prompt runs it once its session has begun,
+            // which can take a while after the panel shows and the service
+            // falls quiet: it is not done before the service has said that
+            // run is processing. Sessions that end first are done above.
+            if (options_.prompt && !gestureSent_ && !host_->processingSeen()) return false;
             if (panel_ && platform::viewdeck::isAnimating(*panel_)) return false;
             return std::chrono::steady_clock::now() - lastActivity_ >= kQuietPeriod;
         },

@@ -44,8 +44,9 @@ private:
     // Waits until the tool has finished: the session ended, or the service
     // is not processing, no session is being started, the panel's text has
     // finished showing and the service has been quiet for a moment. With
-    // `untilStarted`, a session must first have been asked for. Fails the
-    // step when `limit` passes first.
+    // `untilStarted`, a session must first have been asked for; a tool
+    // opened with a prompt must first have said its run is processing,
+    // until the person acts. Fails the step when `limit` passes first.
     bool waitDone(std::chrono::seconds limit, bool untilStarted = false);
     // Waits until the panel shows `text` somewhere in what the panel step prints.
     bool waitPanel(const std::string& text, std::chrono::seconds limit);

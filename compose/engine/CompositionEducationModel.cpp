@@ -12,7 +12,11 @@ bool CompositionEducationModel::didShowEducation() const { return didShowEducati
 
 void CompositionEducationModel::setDidShowEducation(bool shown) {
     didShowEducation_.set(shown);
-    platform::basalis::UserDefaults::standard().setValue(shown, kDidShowEducation);
+    auto& defaults = platform::basalis::UserDefaults::standard();
+    // Set after every answer: a stored value that already reads the same is
+    // not written again, so an answer costs no rewrite of the settings file.
+    // A missing key (read here as the opposite) is written.
+    if (defaults.boolForKey(kDidShowEducation, !shown) != shown) defaults.setValue(shown, kDidShowEducation);
 }
 
 }  // namespace penloom

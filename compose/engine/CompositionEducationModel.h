@@ -18,8 +18,8 @@ public:
     virtual ~CompositionEducationModel() = default;
 
     virtual bool didShowEducation() const;
-    // Stores the value (observers hear of real changes only) and writes it
-    // to the user defaults every time, also when it did not change.
+    // Stores the value (observers hear of real changes only) and makes the
+    // user defaults hold it; one that already reads so is not written again.
     virtual void setDidShowEducation(bool shown);
 
 private:

@@ -2,6 +2,11 @@
 // the host's text into the model's input: through the text-composition
 // formatter with the host document's styles when that formatting is on and a
 // session exists, else through the Markdown renderer and plain text.
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "compose/engine/CompositionModel.h"
 #include "compose/engine/MarkdownRenderer.h"
 #include "compose/engine/ResultFormatting.h"
@@ -29,13 +34,7 @@ RPAttributedStringFormatter CompositionModel::hostStyleFormatter() const {
     return RPAttributedStringFormatter(session.get()->plContext->attributedText(), resultFormatOptions());
 }
 
-basalis::AttributedString CompositionModel::formattedBody(const std::string& body,
-                                                          const RPAttributedStringFormatter& formatter) const {
-    viewServiceLogger().debug("response.body = %s", body);
-    basalis::AttributedString result = formatter.digestedAttributedStringFromFormattedString(body);
-    viewServiceLogger().debug("assistantResponse = %@", result);
-    return result;
-}
+namespace {
 
 // GCC 12 inlines asio's frame allocator into this coroutine's ramp and then
 // takes the frame's own operator delete, which hands the block back to the
@@ -45,24 +44,47 @@ basalis::AttributedString CompositionModel::formattedBody(const std::string& bod
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
-asio::awaitable<basalis::AttributedString> CompositionModel::renderedBody(std::string body) {
-    std::shared_ptr<StreamedResult> streamed = std::move(streamedRendering_);
-    if (formatsWithHostStyles() && session.get()) co_return formattedBody(body, hostStyleFormatter());
-    // What the streamed body rendered is kept; a body that does not go on
-    // from it is rendered anew. What is left is mostly short (the end of a
-    // streamed answer, a short draft): it is rendered at once, which costs
-    // less than a trip to the pool and back. A long rest (a model can write
-    // a table of many thousand cells) takes a while: the main loop goes on
-    // meanwhile.
-    StreamedMarkdownRenderer renderer = streamed ? std::move(streamed->renderer) : StreamedMarkdownRenderer();
-    if (renderer.finishesInOneWindow(body)) co_return renderer.finish(body);
-    auto render = [renderer = std::move(renderer), body = std::move(body)]() mutable { return renderer.finish(body); };
+// The whole body, going on from what `rendering` rendered of it. What is
+// left is mostly short (the end of a streamed answer, a short draft): it is
+// rendered at once, which costs less than a trip to the pool and back. A
+// long rest (a model can write a table of many thousand cells) takes a
+// while: the main loop goes on meanwhile.
+template <class Rendering>
+asio::awaitable<basalis::AttributedString> finishedRendering(Rendering rendering, std::string body) {
+    if (rendering.finishesInOneWindow(body)) co_return rendering.finish(body);
+    auto render = [rendering = std::move(rendering), body = std::move(body)]() mutable { return rendering.finish(body); };
     basalis::AttributedString rendered = co_await platform::dispatch::runOnPool(std::move(render));
+    co_return rendered;
+}
+
+asio::awaitable<basalis::AttributedString> renderedBodyIn(std::shared_ptr<StreamedResult> streamed,
+                                                          std::optional<RPAttributedStringFormatter> hostStyles,
+                                                          std::string body) {
+    // What the streamed body rendered is kept; a body that does not go on
+    // from it is rendered anew.
+    if (!hostStyles) {
+        StreamedMarkdownRenderer renderer = streamed ? std::move(streamed->renderer) : StreamedMarkdownRenderer();
+        basalis::AttributedString rendered = co_await finishedRendering(std::move(renderer), std::move(body));
+        co_return rendered;
+    }
+    viewServiceLogger().debug("response.body = %s", body);
+    StreamedAnswerDigest digest = streamed && streamed->digest ? std::move(*streamed->digest)
+                                                               : StreamedAnswerDigest(hostStyles->digester());
+    basalis::AttributedString rendered = co_await finishedRendering(std::move(digest), std::move(body));
+    viewServiceLogger().debug("assistantResponse = %@", rendered);
     co_return rendered;
 }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
+
+}  // namespace
+
+asio::awaitable<basalis::AttributedString> CompositionModel::renderedBody(std::string body) {
+    std::optional<RPAttributedStringFormatter> hostStyles;
+    if (formatsWithHostStyles() && session.get()) hostStyles.emplace(hostStyleFormatter());
+    return renderedBodyIn(std::move(streamedRendering_), std::move(hostStyles), std::move(body));
+}
 
 bool CompositionModel::isSession(const std::shared_ptr<host::PLSession>& plSession) const {
     return session.get() && session.get()->plSession == plSession;
@@ -72,12 +94,8 @@ const basalis::AttributedString& CompositionModel::attributedResult(std::string_
                                                                    StreamedResult& streamed) const {
     if (!formatsWithHostStyles() || !session.get()) return markdownResult(text, allowedResultOptions.get(), streamed);
     // The host's text is read once per answer, not once per chunk.
-    if (!streamed.formatter) streamed.formatter = std::make_shared<const RPAttributedStringFormatter>(hostStyleFormatter());
-    streamed.shown = formattedBody(streamedBody(text, streamed), *streamed.formatter);
-    if (allowedResultOptions.get().rawValue == host::NSPenloomResultOptions::kPlainText) {
-        streamed.shown = basalis::AttributedString(streamed.shown.string());
-    }
-    return streamed.shown;
+    if (!streamed.digest) streamed.digest.emplace(hostStyleFormatter().digester());
+    return shownResult(streamed.digest->render(streamedBody(text, streamed)), allowedResultOptions.get(), streamed);
 }
 
 std::string CompositionModel::inputFormattedSelection(const host::PLContext& context) const {

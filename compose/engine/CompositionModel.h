@@ -240,6 +240,8 @@ public:
     asio::awaitable<void> redo();
 
 private:
+    // Whether a request runs, in the model and for the host.
+    void reportProcessing(bool running);
     // False, with the error recorded, without a session or its generative session.
     bool hasGenerativeSession();
     // One step back (undo) or forward through the drafts.
@@ -250,16 +252,13 @@ private:
     asio::awaitable<void> runSearchTask(platform::basalis::Uuid queryID);
     asio::awaitable<void> runSlotQueryTask(std::vector<std::string> names, std::string text,
                                            platform::basalis::Uuid requestID);
-    // The answer as the host's formatter makes it in the document's styles;
+    // The formatter of the host's styles, made from the session's text;
     // needs a session.
-    // The formatter of the host's styles, made from the session's text.
     platform::rephraser::RPAttributedStringFormatter hostStyleFormatter() const;
-    platform::basalis::AttributedString formattedBody(const std::string& body,
-                                                      const platform::rephraser::RPAttributedStringFormatter& formatter) const;
-    // The answer as the host's formatter makes it when that formatting is on
-    // and a session exists, else as the Markdown renderer makes it on the
-    // thread pool, going on from the rendering of the streamed body when the
-    // answer goes on from that body.
+    // The answer as the host's formatter makes it in the document's styles
+    // when that formatting is on and a session exists, else as the Markdown
+    // renderer makes it, going on from the rendering of the streamed body
+    // when the answer goes on from that body; a long rest on the thread pool.
     asio::awaitable<platform::basalis::AttributedString> renderedBody(std::string body);
     // True while `plSession` is the current session's.
     bool isSession(const std::shared_ptr<platform::penloom_host::PLSession>& plSession) const;

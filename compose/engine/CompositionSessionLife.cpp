@@ -161,15 +161,30 @@ asio::awaitable<void> CompositionModel::regenerate() {
     co_await compose(kRegeneratePrompt);
 }
 
+void CompositionModel::reportProcessing(bool running) {
+    const bool changed = processing.get() != running;
+    processing.set(running);
+    // The composition's host is its own delegate, which the base's mirror
+    // does not reach; it hears of changes only.
+    if (auto host = delegate.get().lock(); changed && host && host->respondsToSelector(host::kSetIsProcessing)) {
+        host->setIsProcessing(running);
+    }
+}
+
 asio::awaitable<void> CompositionModel::compose(std::string prompt) {
     auto self = shared_from_this();
     state.set(State::inflight);
+    // The host mirrors a running request, as for the other tools: a host
+    // that shows no text while the draft is made (one not edited inline)
+    // has no other sign of it.
+    reportProcessing(true);
     std::exception_ptr failure;
     try {
         co_await runCompose(std::move(prompt));
     } catch (...) {
         failure = std::current_exception();
     }
+    reportProcessing(false);
     if (!failure) {
         state.set(State::ready);
         const std::string resultText = resultAttributedString.get() ? resultAttributedString.get()->plainString() : "";

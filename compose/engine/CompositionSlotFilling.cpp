@@ -66,7 +66,10 @@ asio::awaitable<RequestedInfoResponse> CompositionModel::invokeRequestUserInfoTo
                 record->requestUserInfoToolContinuation = std::move(reply);
             });
         };
+    // Waiting for the person is no request running.
+    reportProcessing(false);
     RequestedInfoResponse response = co_await dispatch::withReply<RequestedInfoResponse>(std::move(store));
+    reportProcessing(true);
     co_return response;
 }
 
@@ -149,6 +152,7 @@ asio::awaitable<void> CompositionModel::sendSlotFillingInfo(bool ignored) {
     requestedInfoResponse.set({});
     slots.set({});
 
+    reportProcessing(true);
     try {
         CompletionContents contents = co_await generate(dbsSession, answer);
         co_await handleResponse(std::move(contents.response), std::move(contents.images), std::move(contents.notice),
@@ -156,6 +160,7 @@ asio::awaitable<void> CompositionModel::sendSlotFillingInfo(bool ignored) {
     } catch (...) {
         failure = std::current_exception();
     }
+    reportProcessing(false);
     if (failure) {
         fail(failure);
         co_return;

@@ -61,7 +61,12 @@ const std::string& streamedBody(std::string_view escapedBody, StreamedResult& st
 const platform::basalis::AttributedString& markdownResult(
     std::string_view escapedBody, platform::penloom_host::NSPenloomResultOptions allowedResultOptions,
     StreamedResult& streamed) {
-    const platform::basalis::AttributedString& rendered = streamed.renderer.render(streamedBody(escapedBody, streamed));
+    return shownResult(streamed.renderer.render(streamedBody(escapedBody, streamed)), allowedResultOptions, streamed);
+}
+
+const platform::basalis::AttributedString& shownResult(
+    const platform::basalis::AttributedString& rendered,
+    platform::penloom_host::NSPenloomResultOptions allowedResultOptions, StreamedResult& streamed) {
     if (allowedResultOptions.rawValue != platform::penloom_host::NSPenloomResultOptions::kPlainText) return rendered;
     streamed.shown = platform::basalis::AttributedString(rendered.string());
     return streamed.shown;

@@ -5,7 +5,7 @@
 // composition model itself when that formatting is on and a session exists.
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,10 +13,6 @@
 #include "compose/engine/StreamedMarkdownRenderer.h"
 #include "platform/basalis/AttributedString.h"
 #include "platform/penloom_host/NSPenloomResultOptions.h"
-
-namespace penloom::platform::rephraser {
-class RPAttributedStringFormatter;
-}  // namespace penloom::platform::rephraser
 
 namespace penloom {
 
@@ -34,16 +30,22 @@ platform::basalis::AttributedString markdownResult(std::string_view escapedBody,
                                                    platform::penloom_host::NSPenloomResultOptions allowedResultOptions);
 // What the growing bodies of one streamed answer came to so far: the
 // escaped text and its decoding, the Markdown renderer that goes on from
-// what it rendered, the formatter with the host's styles where that route is
-// taken (made once per answer, from the host's text), and the text shown
+// what it rendered, or where the host's styles are taken the digest that
+// does (made once per answer, from the host's text), and the text shown
 // last where it is not the renderer's.
 struct StreamedResult {
     std::string escaped;
     std::string body;
     StreamedMarkdownRenderer renderer;
-    std::shared_ptr<const platform::rephraser::RPAttributedStringFormatter> formatter;
+    std::optional<StreamedAnswerDigest> digest;
     platform::basalis::AttributedString shown;
 };
+
+// `rendered` as a host with these allowed result options is shown it: with
+// exactly plain text allowed, its characters alone, kept in `streamed`.
+const platform::basalis::AttributedString& shownResult(
+    const platform::basalis::AttributedString& rendered,
+    platform::penloom_host::NSPenloomResultOptions allowedResultOptions, StreamedResult& streamed);
 
 // The decoded body so far of a streamed answer: only what came after the
 // body before it is decoded. Throws as `decodeStreamedBody` does.

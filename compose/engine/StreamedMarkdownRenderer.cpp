@@ -47,13 +47,14 @@ bool isTableHeader(const basalis::PresentationIntent& intent) {
 // rest is rendered by a copy of it (or, at the end, by the finished renderer
 // itself), or is left for a later parse. Both render into `target`, which
 // holds the finished rendering.
+template <class Renderer>
 class TailSplitter : public basalis::MarkdownSink {
 public:
     enum class Mode { show, advance, finish };
 
     // `text` starts with the head of a table the finished part ends in when
     // `continuesTable`; that head was rendered already.
-    TailSplitter(MarkdownRenderer& finished, basalis::AttributedString& target, std::string_view text,
+    TailSplitter(Renderer& finished, basalis::AttributedString& target, std::string_view text,
                  bool continuesTable, Mode mode)
         : finished_(finished), target_(target), text_(text), lines_(text), mode_(mode),
           skipsTableHead_(continuesTable), finishedShownLength_(target.length()) {}
@@ -149,7 +150,7 @@ private:
         intents_.clear();
     }
 
-    MarkdownRenderer& finished_;
+    Renderer& finished_;
     basalis::AttributedString& target_;
     std::string_view text_;
     Lines lines_;
@@ -157,8 +158,8 @@ private:
     bool skipsTableHead_;
     std::size_t finishedShownLength_;
     // What renders the rest once nothing more can be settled.
-    std::optional<MarkdownRenderer> restRenderer_;
-    MarkdownRenderer* rest_ = nullptr;
+    std::optional<Renderer> restRenderer_;
+    Renderer* rest_ = nullptr;
     std::vector<Piece> grouped_;
     std::vector<basalis::PresentationIntent> intents_;
     std::size_t finishedLength_ = 0;
@@ -171,31 +172,54 @@ private:
     bool stopped_ = false;
 };
 
-basalis::AttributedString renderAtOnce(std::string_view markdown) {
-    MarkdownRenderer renderer;
-    basalis::parseMarkdown(markdown, renderer);
-    return std::move(renderer).takeRendered();
-}
+// Every piece of a parse rendered into one text.
+template <class Renderer>
+class WholeSink : public basalis::MarkdownSink {
+public:
+    explicit WholeSink(Renderer renderer) : renderer_(std::move(renderer)) {}
+    void blockStarted(int, int) override {}
+    void rowStarted(int) override {}
+    void text(std::string_view utf8, int inlineIntent, const basalis::PresentationIntent& blockIntent) override {
+        renderer_.text(rendered_, utf8, inlineIntent, blockIntent);
+    }
+    basalis::AttributedString take() && { return std::move(rendered_); }
+
+private:
+    Renderer renderer_;
+    basalis::AttributedString rendered_;
+};
 
 }  // namespace
 
-const basalis::AttributedString& StreamedMarkdownRenderer::render(std::string_view markdown) {
+template <class Renderer>
+basalis::AttributedString StreamedRendering<Renderer>::renderAtOnce(std::string_view markdown) const {
+    WholeSink<Renderer> sink(prototype_);
+    basalis::parseMarkdown(markdown, sink);
+    return std::move(sink).take();
+}
+
+template <class Renderer>
+const basalis::AttributedString& StreamedRendering<Renderer>::render(std::string_view markdown) {
     parse(markdown, Mode::show);
     return shown_;
 }
 
-basalis::AttributedString StreamedMarkdownRenderer::renderWhole(std::string_view markdown) {
-    if (markdown.size() <= kParseWindow) return renderAtOnce(markdown);
-    return StreamedMarkdownRenderer().finish(markdown);
+template <class Renderer>
+basalis::AttributedString StreamedRendering<Renderer>::renderWhole(std::string_view markdown, Renderer renderer) {
+    StreamedRendering rendering(std::move(renderer));
+    if (markdown.size() <= kParseWindow) return rendering.renderAtOnce(markdown);
+    return rendering.finish(markdown);
 }
 
-bool StreamedMarkdownRenderer::finishesInOneWindow(std::string_view markdown) const {
+template <class Renderer>
+bool StreamedRendering<Renderer>::finishesInOneWindow(std::string_view markdown) const {
     const std::size_t finished = markdown.starts_with(finishedSource_) ? finishedSource_.size() : 0;
     return !rendersWhole_ && markdown.size() - finished <= kParseWindow;
 }
 
-basalis::AttributedString StreamedMarkdownRenderer::finish(std::string_view markdown) {
-    if (!markdown.starts_with(finishedSource_)) *this = StreamedMarkdownRenderer();
+template <class Renderer>
+basalis::AttributedString StreamedRendering<Renderer>::finish(std::string_view markdown) {
+    if (!markdown.starts_with(finishedSource_)) restart();
     std::size_t window = kParseWindow;
     std::size_t end = finishedSource_.size();
     while (markdown.size() - end > window) {
@@ -213,8 +237,9 @@ basalis::AttributedString StreamedMarkdownRenderer::finish(std::string_view mark
     return std::move(shown_);
 }
 
-void StreamedMarkdownRenderer::parse(std::string_view markdown, Mode mode) {
-    if (!markdown.starts_with(finishedSource_)) *this = StreamedMarkdownRenderer();
+template <class Renderer>
+void StreamedRendering<Renderer>::parse(std::string_view markdown, Mode mode) {
+    if (!markdown.starts_with(finishedSource_)) restart();
     const std::string_view rest = markdown.substr(finishedSource_.size());
     if (rest.find("]:") != std::string_view::npos) rendersWhole_ = true;
     if (rendersWhole_) {
@@ -223,12 +248,13 @@ void StreamedMarkdownRenderer::parse(std::string_view markdown, Mode mode) {
     }
 
     const std::string text = tablePrefix_ + std::string(rest);
-    const auto splitterMode = mode == Mode::show      ? TailSplitter::Mode::show
-                              : mode == Mode::advance ? TailSplitter::Mode::advance
-                                                      : TailSplitter::Mode::finish;
+    using Splitter = TailSplitter<Renderer>;
+    const auto splitterMode = mode == Mode::show      ? Splitter::Mode::show
+                              : mode == Mode::advance ? Splitter::Mode::advance
+                                                      : Splitter::Mode::finish;
     // The rest shown last time is rendered anew.
     shown_.truncate(finishedLength_);
-    TailSplitter splitter(finished_, shown_, text, !tablePrefix_.empty(), splitterMode);
+    Splitter splitter(finished_, shown_, text, !tablePrefix_.empty(), splitterMode);
     nextIdentity_ = basalis::parseMarkdown(text, splitter, nextIdentity_);
     splitter.end();
     finishedLength_ = splitter.finishedShownLength();
@@ -241,5 +267,8 @@ void StreamedMarkdownRenderer::parse(std::string_view markdown, Mode mode) {
         }
     }
 }
+
+template class StreamedRendering<MarkdownRenderer>;
+template class StreamedRendering<platform::rephraser::RPAnswerDigester>;
 
 }  // namespace penloom

@@ -5,19 +5,30 @@
 // are rendered once and kept, and only the text after them is parsed and
 // rendered again. Parsing a long text in windows this way also keeps the
 // parser's tree, which takes many times the size of its text, small.
+// What renders the pieces is the Markdown renderer, or the digester that
+// gives an answer the host document's styles: anything copyable that
+// appends a parsed piece to a text, a copy going on from where it stands.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "compose/engine/MarkdownRenderer.h"
 #include "platform/basalis/AttributedString.h"
+#include "platform/rephraser/RPAnswerDigester.h"
 
 namespace penloom {
 
-class StreamedMarkdownRenderer {
+template <class Renderer>
+class StreamedRendering {
 public:
+    template <std::default_initializable R = Renderer>
+    StreamedRendering() : StreamedRendering(R()) {}
+    // Renders with copies of `renderer`, as it stands.
+    explicit StreamedRendering(Renderer renderer) : prototype_(renderer), finished_(std::move(renderer)) {}
+
     // `markdown` is the whole text so far. A text that does not go on from
     // the finished part of the one before starts the rendering over. The
     // rendering is kept until the next call: only its unfinished end is
@@ -33,17 +44,25 @@ public:
     // parse after what was rendered so far.
     bool finishesInOneWindow(std::string_view markdown) const;
 
-    // The whole of a long text rendered window by window.
-    static platform::basalis::AttributedString renderWhole(std::string_view markdown);
+    // The whole of a text, a long one window by window.
+    static platform::basalis::AttributedString renderWhole(std::string_view markdown, Renderer renderer);
+    template <std::default_initializable R = Renderer>
+    static platform::basalis::AttributedString renderWhole(std::string_view markdown) {
+        return renderWhole(markdown, R());
+    }
 
 private:
     enum class Mode { show, advance, finish };
     // Leaves the rendering in `shown_`: the finished part, and in the show
     // and finish modes the rest after it.
     void parse(std::string_view markdown, Mode mode);
+    // Forgets what was rendered.
+    void restart() { *this = StreamedRendering(prototype_); }
+    platform::basalis::AttributedString renderAtOnce(std::string_view markdown) const;
 
-    // Renders the finished blocks into `shown_`; its own text stays empty.
-    MarkdownRenderer finished_;
+    Renderer prototype_;
+    // Renders the finished blocks into `shown_`.
+    Renderer finished_;
     platform::basalis::AttributedString shown_;
     // How much of `shown_` the finished blocks take.
     std::size_t finishedLength_ = 0;
@@ -57,5 +76,9 @@ private:
     // so from then on every text is rendered whole.
     bool rendersWhole_ = false;
 };
+
+using StreamedMarkdownRenderer = StreamedRendering<MarkdownRenderer>;
+// An answer in the host document's styles.
+using StreamedAnswerDigest = StreamedRendering<platform::rephraser::RPAnswerDigester>;
 
 }  // namespace penloom

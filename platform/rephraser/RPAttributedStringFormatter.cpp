@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/basalis/AttributedStringConcatenation.h"
 #include "platform/basalis/Markdown.h"
 #include "platform/basalis/PresentationIntent.h"
 #include "platform/basalis/Utf16.h"
@@ -294,132 +293,20 @@ private:
 
 // ---- Markdown to host text ----
 
-const PresentationIntent::Component* componentOf(const PresentationIntent& intent, Kind kind) {
-    for (const auto& component : intent.components) {
-        if (component.kind == kind) return &component;
-    }
-    return nullptr;
-}
-
-class AnswerDigester {
+// Hands every parsed piece to a digester, into one text.
+class DigestSink : public basalis::MarkdownSink {
 public:
-    AnswerDigester(Attributes body, const RPAttributedStringFormatOptions& options, bool blankLineBetweenParagraphs)
-        : body_(std::move(body)),
-          headerSizes_(options.has(RPFormatFeatureDefault, RPFormatOption::kHeaderSizes)),
-          textLists_(options.has(RPFormatFeatureDefault, RPFormatOption::kTextLists)),
-          markersAsText_(!textLists_ || options.has(RPFormatFeatureDefault, RPFormatOption::kListMarkersAsText)),
-          blankLine_(blankLineBetweenParagraphs) {}
-
-    AttributedString digest(const AttributedString& parsed) {
-        const std::u16string& text = parsed.string();
-        for (const basalis::AttributeRun& run : parsed.runs()) {
-            const PresentationIntent block = run.attributes.presentationIntent.value_or(PresentationIntent{});
-            separate(block);
-            Attributes attributes = attributesFor(block, run.attributes.inlinePresentationIntent.value_or(0));
-            if (const auto* item = componentOf(block, Kind::listItem); item && markersAsText_ && item->identity != markedItem_) {
-                markedItem_ = item->identity;
-                pieces_.emplace_back(markerText(block, *item), attributes);
-            }
-            // A line break inside a paragraph stays a line break, as the writer meant it.
-            const bool softBreak = (run.attributes.inlinePresentationIntent.value_or(0) &
-                                    basalis::InlinePresentationIntent::softBreak) != 0;
-            pieces_.emplace_back(softBreak ? std::u16string(u"\n") : text.substr(run.range.location, run.range.length),
-                                 attributes);
-        }
-        return basalis::concatenate(std::move(pieces_));
+    explicit DigestSink(RPAnswerDigester digester) : digester_(std::move(digester)) {}
+    void blockStarted(int, int) override {}
+    void rowStarted(int) override {}
+    void text(std::string_view utf8, int inlineIntent, const PresentationIntent& blockIntent) override {
+        digester_.text(digested_, utf8, inlineIntent, blockIntent);
     }
+    AttributedString take() && { return std::move(digested_); }
 
 private:
-    // Line feeds (or a tab between table cells) where one block ends and the
-    // next begins.
-    void separate(const PresentationIntent& block) {
-        const int identity = block.components.empty() ? -1 : block.components.front().identity;
-        if (started_ && identity == lastBlock_) return;
-        if (started_) {
-            const auto* cell = componentOf(block, Kind::tableCell);
-            const auto* row = cell ? componentOf(block, Kind::tableRow) : nullptr;
-            if (!row && cell) row = componentOf(block, Kind::tableHeaderRow);
-            const bool inList = componentOf(block, Kind::listItem) && lastWasListItem_;
-            if (row && row->identity == lastRow_) {
-                pieces_.emplace_back(std::u16string(u"\t"), body_);
-            } else {
-                pieces_.emplace_back(std::u16string(blankLine_ && !inList && !row ? u"\n\n" : u"\n"), body_);
-            }
-        }
-        started_ = true;
-        lastBlock_ = identity;
-        const auto* row = componentOf(block, Kind::tableRow);
-        if (!row) row = componentOf(block, Kind::tableHeaderRow);
-        lastRow_ = row ? row->identity : -1;
-        lastWasListItem_ = componentOf(block, Kind::listItem) != nullptr;
-    }
-
-    Attributes attributesFor(const PresentationIntent& block, int intent) {
-        Attributes attributes = body_;
-        basalis::Font font = *body_.font;
-        font.bold = (intent & basalis::InlinePresentationIntent::stronglyEmphasized) != 0;
-        font.italic = (intent & basalis::InlinePresentationIntent::emphasized) != 0;
-        font.monospaced = (intent & basalis::InlinePresentationIntent::code) != 0 || componentOf(block, Kind::codeBlock);
-        if (intent & basalis::InlinePresentationIntent::strikethrough) attributes.strikethroughStyle = basalis::LineStyle::single;
-        if (const auto* header = componentOf(block, Kind::header)) {
-            font.bold = true;
-            if (headerSizes_) {
-                static constexpr double kScale[] = {1.6, 1.35, 1.15};
-                const int level = std::clamp(header->value, 1, 6);
-                if (level <= 3) font.pointSize *= kScale[level - 1];
-            }
-        }
-        if (componentOf(block, Kind::tableHeaderRow)) font.bold = true;
-        attributes.font = font;
-        basalis::ParagraphStyle style = body_.paragraphStyle.value_or(basalis::ParagraphStyle{});
-        if (componentOf(block, Kind::blockQuote)) style.headIndent = style.firstLineHeadIndent = style.headIndent + 20;
-        if (textLists_) style.textLists = listsOf(block);
-        if (style != body_.paragraphStyle.value_or(basalis::ParagraphStyle{})) attributes.paragraphStyle = style;
-        return attributes;
-    }
-
-    // The text lists of a block, outermost first; one list object per list
-    // block, so the items of a list number on together.
-    std::vector<basalis::TextList> listsOf(const PresentationIntent& block) {
-        std::vector<basalis::TextList> lists;
-        int orderedDepth = 0;
-        for (auto component = block.components.rbegin(); component != block.components.rend(); ++component) {
-            if (component->kind != Kind::orderedList && component->kind != Kind::unorderedList) continue;
-            auto [entry, isNew] = lists_.try_emplace(component->identity);
-            if (isNew) {
-                static const char* const kOrdered[] = {"{decimal}.", "{lower-alpha}.", "{lower-roman}."};
-                entry->second = basalis::TextList::make(component->kind == Kind::orderedList
-                                                            ? kOrdered[orderedDepth % 3]
-                                                            : std::string("{disc}"));
-            }
-            if (component->kind == Kind::orderedList) ++orderedDepth;
-            lists.push_back(entry->second);
-        }
-        return lists;
-    }
-
-    std::string markerText(const PresentationIntent& block, const PresentationIntent::Component& item) const {
-        const std::size_t depth = block.indentationLevel();
-        std::string indent = textLists_ ? std::string() : std::string(4 * (depth > 0 ? depth - 1 : 0), ' ');
-        for (const auto& component : block.components) {
-            if (component.kind == Kind::orderedList) return indent + std::to_string(item.value) + ". ";
-            if (component.kind == Kind::unorderedList) return indent + "• ";
-        }
-        return indent;
-    }
-
-    Attributes body_;
-    bool headerSizes_;
-    bool textLists_;
-    bool markersAsText_;
-    bool blankLine_;
-    std::vector<AttributedString> pieces_;
-    std::map<int, basalis::TextList> lists_;
-    bool started_ = false;
-    int lastBlock_ = -1;
-    int lastRow_ = -1;
-    int markedItem_ = -1;
-    bool lastWasListItem_ = false;
+    RPAnswerDigester digester_;
+    AttributedString digested_;
 };
 
 }  // namespace
@@ -436,8 +323,14 @@ std::string RPAttributedStringFormatter::inputFormattedString() const {
 
 basalis::AttributedString RPAttributedStringFormatter::digestedAttributedStringFromFormattedString(
     std::string_view formatted) const {
+    DigestSink sink(digester());
+    basalis::parseMarkdown(formatted, sink);
+    return std::move(sink).take();
+}
+
+RPAnswerDigester RPAttributedStringFormatter::digester() const {
     const bool blankLine = digested_.string().find(u"\n\n") != std::u16string::npos;
-    return AnswerDigester(bodyAttributes_, formatOptions_, blankLine).digest(basalis::parseMarkdown(formatted));
+    return RPAnswerDigester(bodyAttributes_, formatOptions_, blankLine);
 }
 
 }  // namespace penloom::platform::rephraser

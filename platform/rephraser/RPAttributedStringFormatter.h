@@ -9,6 +9,7 @@
 
 #include "platform/basalis/AttributedString.h"
 #include "platform/basalis/Attributes.h"
+#include "platform/rephraser/RPAnswerDigester.h"
 #include "platform/rephraser/RPAttributedStringFormatOptions.h"
 
 namespace penloom::platform::rephraser {
@@ -25,6 +26,9 @@ public:
 
     // A Markdown answer as attributed text in the host's body style.
     basalis::AttributedString digestedAttributedStringFromFormattedString(std::string_view formatted) const;
+    // What turns the parsed pieces of an answer into that text, for an
+    // answer that is parsed a part at a time.
+    RPAnswerDigester digester() const;
 
 private:
     basalis::AttributedString digested_;

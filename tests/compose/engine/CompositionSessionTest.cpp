@@ -54,9 +54,9 @@ TEST_F(CompositionEngineTest, InlineHostHearsTheRunInOrderAndGetsTheFinalTextWhe
     answers("Hello **there**", {"Shorter", "Friendlier"});
     compose("Write a greeting");
     EXPECT_EQ(host->selectors(),
-              names({host::kWillBeginPenloomSession, host::kDidBeginPenloomSession,
+              names({host::kWillBeginPenloomSession, host::kSetIsProcessing, host::kDidBeginPenloomSession,
                      host::kPenloomSessionDidReceiveAction, host::kBeginTextPlaceholder,
-                     host::kEndTextPlaceholderAndWillInsertText}));
+                     host::kEndTextPlaceholderAndWillInsertText, host::kSetIsProcessing}));
     EXPECT_EQ(callsOf(host::kPenloomSessionDidReceiveAction).at(0).number, 3);
     // The text goes when the host has ended its placeholder.
     EXPECT_THAT(callsOf(host::kCompositionSessionDidReceiveText), IsEmpty());
@@ -80,18 +80,42 @@ TEST_F(CompositionEngineTest, InlineHostHearsTheRunInOrderAndGetsTheFinalTextWhe
     EXPECT_THAT(engine->terminated, ::testing::Contains(composeSessions()[0].identifier));
 }
 
-TEST_F(CompositionEngineTest, HostNotEditedInlineHearsOnlyTheStartAndTheResultStaysInThePanel) {
+TEST_F(CompositionEngineTest, HostNotEditedInlineHearsOnlyTheStartAndTheRunAndTheResultStaysInThePanel) {
     model->wantsInlineEditing.set(false);
     start("Some notes", {0, 4});
     answers("A plain answer.");
     compose("Rewrite");
     releaseCompletions();
     model->end(true, std::nullopt, nullptr);
-    EXPECT_EQ(host->selectors(), names({host::kWillBeginPenloomSession}));
+    EXPECT_EQ(host->selectors(), names({host::kWillBeginPenloomSession, host::kSetIsProcessing, host::kSetIsProcessing}));
     EXPECT_FALSE(callsOf(host::kWillBeginPenloomSession).at(0).session);
     ASSERT_TRUE(model->resultAttributedString.get());
     EXPECT_EQ(model->resultAttributedString.get()->plainString(), "A plain answer.");
     EXPECT_EQ(model->entity.get().responseString()->plainString(), "A plain answer.");
+}
+
+// A host not edited inline sees nothing of a run but its processing: it is
+// told when a run starts and when it has ended, whether it made a draft or
+// failed, so that it can wait for the result.
+TEST_F(CompositionEngineTest, TheHostIsToldARunIsProcessingUntilItEnds) {
+    model->wantsInlineEditing.set(false);
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "failed" : "drafted");
+        if (!model->session.get()) start("Some notes", {0, 4});
+        host->clear();
+        if (fails) {
+            engine->script(std::make_exception_ptr(std::runtime_error("model failed")));
+        } else {
+            answers("A plain answer.");
+        }
+        compose("Rewrite");
+        const auto processing = callsOf(host::kSetIsProcessing);
+        ASSERT_EQ(processing.size(), 2U);
+        EXPECT_EQ(processing[0].flag, true);
+        EXPECT_EQ(processing[1].flag, false);
+        EXPECT_FALSE(model->processing.get());
+        EXPECT_EQ(callsOf(host::kEndPenloomWithError).size(), fails ? 1U : 0U);
+    }
 }
 
 struct StreamingCase {

@@ -1,6 +1,7 @@
 // The external provider's model, display name and icon, the rate-limit
 // refresh and the education flag with its user default.
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -218,6 +219,20 @@ TEST_F(EducationTest, AMissingKeyReadsFalseAndSettingTheSameValueStillWritesIt) 
     CompositionEducationModel education;
     EXPECT_FALSE(education.didShowEducation());
     EXPECT_FALSE(std::filesystem::exists(file));
+    education.setDidShowEducation(false);
+    EXPECT_EQ(stored(), (nlohmann::json{{"DidShowEducation", false}}));
+}
+
+// Set after every answer: once the file holds the value, setting it again
+// leaves the file alone; a change is still written.
+TEST_F(EducationTest, SettingTheStoredValueAgainDoesNotRewriteTheFile) {
+    CompositionEducationModel education;
+    education.setDidShowEducation(true);
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    std::filesystem::last_write_time(file, longAgo);
+    education.setDidShowEducation(true);
+    CompositionEducationModel().setDidShowEducation(true);
+    EXPECT_EQ(std::filesystem::last_write_time(file), longAgo);
     education.setDidShowEducation(false);
     EXPECT_EQ(stored(), (nlohmann::json{{"DidShowEducation", false}}));
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "compose/engine/MarkdownRenderer.h"
+#include "platform/rephraser/RPAttributedStringFormatter.h"
 
 namespace penloom {
 namespace {
@@ -147,6 +148,44 @@ TEST(StreamedMarkdownRendererTest, ATextThatDoesNotGoOnStartsOver) {
     streamed.render(first);
     expectSameAsWhole(streamed.render(second), second);
     expectSameAsWhole(streamed.render(first), first);
+}
+
+// In the host document's styles the answer streams the same way: after every
+// piece, and at the end, it is what digesting the whole text so far gives,
+// for hosts that part paragraphs with an empty line or not and that take
+// list markers as text or text lists.
+TEST(StreamedMarkdownRendererTest, TheHostStyledDigestStreamsAsTheWholeDigest) {
+    namespace rephraser = platform::rephraser;
+    basalis::Attributes georgia;
+    georgia.font = basalis::Font{"Georgia", 15};
+    const std::vector<rephraser::RPAttributedStringFormatter> formatters{
+        {basalis::AttributedString(std::string_view("Dear Sam,\n\nsee you"), georgia),
+         rephraser::RPAttributedStringFormatOptions({{rephraser::RPFormatFeatureDefault, 0x04 | 0x10}})},
+        {basalis::AttributedString(std::string_view("One line\nanother"), georgia),
+         rephraser::RPAttributedStringFormatOptions({{rephraser::RPFormatFeatureDefault, 0x10 | 0x20}})},
+        {basalis::AttributedString(std::string_view("plain")), rephraser::RPAttributedStringFormatOptions({})},
+    };
+    std::mt19937 random(11);
+    for (const auto& formatter : formatters) {
+        for (const std::string& document : documents()) {
+            const auto expectSameAsWholeDigest = [&](const basalis::AttributedString& streamed, const std::string& text) {
+                const basalis::AttributedString whole = formatter.digestedAttributedStringFromFormattedString(text);
+                ASSERT_EQ(streamed.plainString(), whole.plainString()) << "after: " << text;
+                ASSERT_EQ(comparable(streamed), comparable(whole)) << "after: " << text;
+            };
+            StreamedAnswerDigest streamed(formatter.digester());
+            std::size_t end = 0;
+            while (end < document.size()) {
+                end = std::min(document.size(), end + 1 + random() % 24);
+                while (!startsCharacter(document, end)) ++end;
+                const std::string prefix = document.substr(0, end);
+                expectSameAsWholeDigest(streamed.render(prefix), prefix);
+            }
+            StreamedAnswerDigest byHalves(formatter.digester());
+            byHalves.render(document.substr(0, document.rfind('\n', document.size() / 2) + 1));
+            expectSameAsWholeDigest(byHalves.finish(document), document);
+        }
+    }
 }
 
 }  // namespace
