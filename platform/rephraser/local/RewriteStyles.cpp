@@ -125,6 +125,8 @@ constexpr PhraseRule kConciseHedges[] = {
 // professional texts do without it.
 constexpr PhraseRule kDoubtHedges[] = {
     {"not at all", "not at all"}, {"if at all possible", ""}, {"if at all", "if at all"},
+    // "At all" only doubts in a question or denial: "open at all times" keeps it.
+    {"at all times", "at all times"}, {"at all costs", "at all costs"}, {"at all hours", "at all hours"},
     {"if it's not too much trouble", ""}, {"if it is not too much trouble", ""},
     {"i'm not sure , and i could be wrong about this , but", ""}, {"i am not sure , and i could be wrong about this , but", ""},
     {"i could be wrong about this , but", ""}, {"i could be wrong , but", ""}, {"could potentially", "could"},
@@ -140,8 +142,8 @@ constexpr PhraseRule kAsides[] = {
     {"really , really", ""}, {"really really", ""}, {"very , very", ""}, {"very very", ""}, {"so , so", "so"},
     {"and no idea why , but", "and"}, {"no idea why ,", ""}, {", no idea why", ""}, {"no idea why", ""},
     {"to be honest", ""}, {"tbh", ""}, {"lol", ""}, {"lmao", ""}, {"haha", ""}, {"hahaha", ""}, {"hehe", ""},
-    {"omg", ""}, {"anyway", ""}, {"as it always does", ""}, {"as always", ""}, {"or something", ""}, {"or whatever", ""},
-    {"and stuff", ""}, {"like seriously", ""}, {"in all honesty", ""}, {"btw", ""},
+    {"omg", ""}, {"anyway", ""}, {"as it always does", ""}, {"as always", ""}, {"or something", ""}, {"or something like that", ""},
+    {"or whatever", ""}, {"and stuff", ""}, {"like seriously", ""}, {"in all honesty", ""}, {"btw", ""},
 };
 
 // Casual hedges a professional or friendly text does without.
@@ -182,7 +184,7 @@ constexpr PhraseRule kPlainRules[] = {
     {"each and every", "every"}, {"first and foremost", "first"},
     {"end result", "result"}, {"past history", "history"}, {"future plans", "plans"},
     {"basic fundamentals", "fundamentals"}, {"absolutely essential", "essential"},
-    {"as a matter of fact", "in fact"}, {"at all times", "always"},
+    {"as a matter of fact", "in fact"},
     {"until such time as", "until"}, {"in close proximity to", "near"}, {"whether or not", "whether"},
     {"on a daily basis", "daily"}, {"on a regular basis", "regularly"}, {"for the most part", "mostly"},
     {"a number of", "several"}, {"prior to", "before"}, {"subsequent to", "after"},
@@ -304,7 +306,8 @@ constexpr PhraseRule kConciseRules[] = {
     {"the reason i'm asking is that", ""}, {"the reason i am asking is that", ""}, {"the thing is , and", ""},
     {"the thing is ,", ""}, {"check in on whether there might be any chance that", "ask whether"},
     {"there might be any chance that", ""},
-    {"at the moment", "now"}, {"whenever you have a moment", ""}, {"in advance", ""},
+    {"at the moment", "now"}, {"whenever you have a moment is", "any time is"}, {"whenever you have a moment", ""},
+    {"in advance", ""},
 };
 
 constexpr PhraseRule kFriendlyRules[] = {

@@ -151,7 +151,7 @@ bool SpellChecker::isCorrect(const std::string& word) {
     }
     std::string lower = word;
     if (lower[0] >= 'A' && lower[0] <= 'Z') lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
-    return lists_.isBritish(lower) || lists_.isOfficeWord(lower);
+    return lists_.isOtherAcceptedSpelling(lower) || lists_.isOfficeWord(lower);
 }
 
 bool SpellChecker::isOffensive(const std::string& lowercaseWord) {
@@ -276,7 +276,7 @@ std::optional<std::string> SpellChecker::closeCorrection(const std::string& word
 std::optional<std::string> SpellChecker::unrivalledCorrection(const std::string& word, std::optional<int> rarest,
                                                               double margin) {
     if (word.size() < 3 || !isPlainLowercase(word)) return std::nullopt;
-    if (lists_.commonness(word) || lists_.isBritish(word) || lists_.isAbbreviationOrSlang(word)) return std::nullopt;
+    if (lists_.commonness(word) || lists_.isOtherAcceptedSpelling(word) || lists_.isAbbreviationOrSlang(word)) return std::nullopt;
     const std::vector<Scored> candidates = closeCandidates(word);
     if (candidates.empty()) return std::nullopt;
     const Scored& best = candidates.front();

@@ -78,9 +78,9 @@ std::optional<int> WordLists::capitalizedCommonness(std::string_view lowercaseWo
     return entry ? level(entry->capitalized) : std::nullopt;
 }
 
-bool WordLists::isBritish(std::string_view lowercaseWord) const {
+bool WordLists::isOtherAcceptedSpelling(std::string_view lowercaseWord) const {
     const auto entry = find(lowercaseWord);
-    return entry && (entry->marks & britishSpelling);
+    return entry && (entry->marks & otherAcceptedSpelling);
 }
 
 bool WordLists::isAbbreviationOrSlang(std::string_view lowercaseWord) const {

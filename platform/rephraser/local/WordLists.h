@@ -29,8 +29,9 @@ public:
     // The same for words written with a capital ("English", "Monday"), by
     // their lower-case form.
     std::optional<int> capitalizedCommonness(std::string_view lowercaseWord) const;
-    // A British spelling ("colour", "programmes").
-    bool isBritish(std::string_view lowercaseWord) const;
+    // A spelling the dictionary lacks but English accepts: British ("colour",
+    // "programmes") or a common variant ("caddy", "ambience").
+    bool isOtherAcceptedSpelling(std::string_view lowercaseWord) const;
     // An abbreviation, contraction or piece of everyday slang ("tbh", "asap").
     bool isAbbreviationOrSlang(std::string_view lowercaseWord) const;
     // A word of office and web life the dictionary lacks ("onboarding").

@@ -21,6 +21,9 @@ namespace {
 // hold rare and technical words that would outvote the common ones.
 constexpr std::array<int, 8> kLevels = {10, 20, 35, 40, 50, 55, 60, 70};
 
+// The rarest level of spelling variant taken as written.
+constexpr int kCommonVariantLevel = 35;
+
 // The office words rank with the everyday vocabulary's outer classes.
 constexpr int kOfficeWordLevel = 50;
 
@@ -129,8 +132,14 @@ std::string packWordLists(const std::string& directory) {
         const auto capitalized = [&](const std::string& word) { lower(table[word].capitalized, level); };
         readList(directory + "/english-upper" + suffix, capitalized);
         readList(directory + "/american-upper" + suffix, capitalized);
-        readList(directory + "/british-words" + suffix,
-                 [&](const std::string& word) { table[word].marks |= britishSpelling; });
+        const auto accepted = [&](const std::string& word) { table[word].marks |= otherAcceptedSpelling; };
+        readList(directory + "/british-words" + suffix, accepted);
+        // Variants of everyday words ("caddy" beside "caddie") are spellings,
+        // not slips to be fixed into another word ("daddy"); rarer ones may be.
+        if (level <= kCommonVariantLevel) {
+            readList(directory + "/variant_1-words" + suffix, accepted);
+            readList(directory + "/variant_2-words" + suffix, accepted);
+        }
         readList(directory + "/english-abbreviations" + suffix,
                  [&](const std::string& word) { table[word].marks |= abbreviationOrSlang; });
     }

@@ -22,7 +22,7 @@ inline constexpr std::size_t kWordPackHeaderSize = 16;
 inline constexpr std::size_t kWordPackEntryHeaderSize = 4;
 
 enum WordMarks : std::uint8_t {
-    britishSpelling = 1,
+    otherAcceptedSpelling = 1,
     abbreviationOrSlang = 2,
     officeWord = 4,
 };

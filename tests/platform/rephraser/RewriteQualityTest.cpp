@@ -584,6 +584,17 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          {"hey", "Hey", "thanks", "theres", "There is a couple", "you're", "you are legal", "gonna", "cheers", "a bit"},
          1.3, {"Hello Marcus", "There are a few things", "your legal team", "could you check", "Kind regards"}},
         {RewriteType::professional, kWordyMail, {"In my personal opinion", "basically", "really quite"}, 1.0},
+        // A word the dictionary lacks but English spells so ("caddy") is no slip of another ("daddy"); "at all"
+        // that says when is no doubt; a cut filler leaves a whole sentence.
+        {RewriteType::professional,
+         "Residents got a kitchen caddy. The hubs were open at all times. Maybe Tuesday afternoons or something like "
+         "that would work.",
+         {"daddy", "or something", "like that"}, 1.0,
+         {"kitchen caddy", "open at all times", "Tuesday afternoons would work"}},
+        {RewriteType::concise,
+         "Residents got a kitchen caddy. No rush at all on getting back to me, whenever you have a moment is "
+         "absolutely fine.",
+         {"daddy", "me, is"}, 1.0, {"kitchen caddy"}},
         {RewriteType::concise, kTypoMail, {"Let me know if"}, 0.95},
         // A casual "So" that opens a sentence is no conclusion to draw.
         {RewriteType::professional, "So the client called again about the launch. We were late, so we took a taxi.",

@@ -64,9 +64,9 @@ TEST(WordLists, PacksADirectoryOfListsWithTheirMarks) {
     // A possessive is left out, a contraction is a word.
     EXPECT_FALSE(lists.commonness("cat's").has_value());
     EXPECT_EQ(lists.commonness("that's"), 10);
-    EXPECT_TRUE(lists.isBritish("colour"));
+    EXPECT_TRUE(lists.isOtherAcceptedSpelling("colour"));
     EXPECT_FALSE(lists.commonness("colour").has_value());
-    EXPECT_FALSE(lists.isBritish("color"));
+    EXPECT_FALSE(lists.isOtherAcceptedSpelling("color"));
     EXPECT_TRUE(lists.isAbbreviationOrSlang("etc"));
     EXPECT_EQ(lists.capitalizedCommonness("monday"), 10);
     EXPECT_FALSE(lists.commonness("monday").has_value());
