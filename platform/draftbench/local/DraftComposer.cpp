@@ -622,9 +622,14 @@ std::string request(const Writer& w) {
                           "I'd be grateful if you could confirm the refund and let me know when to expect it.", "",
                           "Thank you for your help.", "", ""});
     }
-    // "refund request: concert cancelled (...), 2 tickets at £38 each, want my money back not a voucher"
-    if (const std::size_t colon = refund == std::string::npos ? refund : lowerPrompt.find(": ", refund);
-        colon != std::string::npos && colon < refund + 20 && (refundFor == std::string::npos || refundFor > colon)) {
+    // "refund request: concert cancelled (...), 2 tickets at £38 each, want my money back not a voucher";
+    // "Refund request to TechNest: I returned ..."; "my money back from FlexFit, i cancelled ...": what
+    // follows the colon or the comma is the case for the refund.
+    std::size_t colon = refund == std::string::npos ? refund : lowerPrompt.find(": ", refund);
+    if (colon == std::string::npos || colon >= refund + 40) {
+        colon = refund == std::string::npos ? refund : lowerPrompt.find(", ", refund);
+    }
+    if (colon != std::string::npos && colon < refund + 40 && (refundFor == std::string::npos || refundFor > colon)) {
         std::string details = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(colon + 2)));
         for (std::string_view want : {", want ", ", i want "}) {
             if (const std::size_t at = lowerAscii(details).find(want); at != std::string::npos)
@@ -690,9 +695,16 @@ std::string request(const Writer& w) {
     // "asking them to keep the gate closed because of the dog": the cause follows the ask.
     const std::string lowerReason = lowerAscii(facts.reason.value_or(""));
     // "since this morning" says since when, not why.
-    const bool sinceWhen = !lowerReason.empty() && isOneOf(lowerReason.substr(0, lowerReason.find(' ')),
-                                                             {"this", "last", "yesterday", "monday", "tuesday", "wednesday",
-                                                              "thursday", "friday", "saturday", "sunday", "then"});
+    // So does "since the storm on Sunday": a thing with no verb of its own is an event.
+    const bool eventWithoutVerb =
+        isOneOf(lowerReason.substr(0, lowerReason.find(' ')), {"the", "a", "an", "my", "our", "his", "her", "their"}) &&
+        std::ranges::none_of(std::initializer_list<std::string_view>{" is ", " are ", " was ", " were ", "n't", " has ",
+                                                                     " have ", " had ", " can ", " will "},
+                             [&](std::string_view verb) { return (lowerReason + " ").find(verb) != std::string::npos; });
+    const bool sinceWhen = !lowerReason.empty() &&
+                           (eventWithoutVerb || isOneOf(lowerReason.substr(0, lowerReason.find(' ')),
+                                                        {"this", "last", "yesterday", "monday", "tuesday", "wednesday",
+                                                         "thursday", "friday", "saturday", "sunday", "then"}));
     const bool cause = facts.reason && (lowerPrompt.find("because " + lowerReason) != std::string::npos ||
                                         (!sinceWhen && lowerPrompt.find("since " + lowerReason) != std::string::npos));
     if (facts.action && (!facts.reason || cause || sinceWhen || facts.action->find(*facts.reason) != std::string::npos)) {

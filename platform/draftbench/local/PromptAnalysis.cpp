@@ -873,6 +873,10 @@ void readAction(const Words& words, Facts& facts) {
                 return;
             }
         }
+        // "request to my colleague Olamide to send me ...": the one asked follows "to".
+        if (isOneOf(words[i].lower, {"request", "requesting"}) && words[at].lower == "to" && at + 2 < words.size() &&
+            isOneOf(words[at + 1].lower, {"my", "our", "the"}))
+            ++at;
         if (isOneOf(words[at].lower, {"my", "our", "the", "a", "an"})) ++at;
         // "ask the plumber, Mr. Ferreira, to come": past the name set off by commas.
         bool apposed = false;
@@ -900,6 +904,16 @@ void readAction(const Words& words, Facts& facts) {
                    (isNameWord(words[end]) || (titled && end == named && startsUpper(words[end].text))))
                 ++end;
             if (end > named && end < words.size() && words[end].lower == "to") {
+                at = end - 1;
+                apposed = true;
+            }
+        }
+        // "ask Mr. Kowalczyk (landlord) to send someone": past a titled name and a role in brackets.
+        if (!apposed && at + 2 < words.size() && isOneOf(words[at].lower, {"mr", "mrs", "ms", "dr"})) {
+            std::size_t end = at + 1;
+            while (end < words.size() && end < at + 4 && startsUpper(words[end].text)) ++end;
+            if (end > at + 1 && end + 1 < words.size() && words[end].text.data()[-1] == '(') ++end;
+            if (end > at + 1 && end < words.size() && words[end].lower == "to") {
                 at = end - 1;
                 apposed = true;
             }

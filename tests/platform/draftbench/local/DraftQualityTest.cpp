@@ -387,6 +387,18 @@ const FactCase kFactCases[] = {
      {"GreenFly", "my cancelled flight to Rome on 12 July"}, {"Dear GreenFly,", "request a refund"}},
     {"I want my money back for the blender that broke after a week, write to the shop",
      {"the blender that broke after a week."}, {"request a refund", "Hello,"}},
+    // The case for the refund after a colon or a comma is told, not cut to a date.
+    {"Refund request to TechNest: I returned the headphones (order TN-90551) on 12 Jan, received confirmation",
+     {"I returned the headphones (order TN-90551) on 12 Jan"}, {"Dear TechNest,", "request a refund"}},
+    {"Ask for a refund from Skylark Airways, my flight SK 2093 from Porto to Dublin on 2 July was delayed 5 hours",
+     {"My flight SK 2093 from Porto to Dublin on 2 July was delayed 5 hours."}, {"request a refund"}},
+    // The one asked is found past a title and a role in brackets, or after "request to"; "since" an event says when.
+    {"Ask Mr. Kowalczyk (landlord) to send someone to fix the front door lock, it doesn't close properly since the "
+     "storm on Sunday",
+     {"send someone to fix the front door lock", "It doesn't close properly since the storm on Sunday."},
+     {"Dear Mr. Kowalczyk,"}},
+    {"request to my colleague Olamide to send me the final version of the supplier contract before Friday's meeting",
+     {"send me the final version of the supplier contract before Friday's meeting"}, {"Dear Olamide,", "you could"}},
     // An apology for what the prompt says went wrong, with the remedy it offers.
     {"Apologize to my client Mr. Tanaka that the report will be two days late",
      {"Mr. Tanaka", "the report will be two days late"}, {"sorry"}},
