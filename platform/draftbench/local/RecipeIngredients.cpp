@@ -134,6 +134,38 @@ std::string amountText(const Ingredient& ingredient, double amount) {
     return figure + " " + std::string(ingredient.one);
 }
 
+// What a vegetarian cook buys instead of the meat and fish of a recipe.
+struct MeatSwap {
+    std::string_view meat;
+    Ingredient instead;   // its amount a share of the meat's
+};
+
+const MeatSwap kMeatSwaps[] = {
+    {"minced beef", {1, "g", "cooked green lentils", ""}},
+    {"minced lamb", {1, "g", "cooked green lentils", ""}},
+    {"chicken thigh", {0.5, "", "tin of chickpeas (400 g)", "tins of chickpeas (400 g each)"}},
+    {"raw king prawns", {1, "g", "green beans", ""}},
+    {"boneless chicken thighs", {1, "g", "chickpeas (drained)", ""}},
+    {"chicken breast", {1, "g", "firm tofu", ""}},
+    {"chicken breast or firm tofu", {1, "g", "firm tofu", ""}},
+    {"chicken stock", {1, "ml", "vegetable stock", ""}},
+    {"beef stock", {1, "ml", "vegetable stock", ""}},
+    {"vegetable or chicken stock", {1, "ml", "vegetable stock", ""}},
+    {"Beef stock cube", {0, "", "Vegetable stock cube", ""}},
+    {"Toppings: ham, mushrooms, peppers or olives", {0, "", "Toppings: mushrooms, peppers or olives", ""}},
+};
+
+// Meat no vegetarian swap stands in for (a roast chicken): no list is better than a wrong one.
+bool hasUnswappedMeat(const Recipe& recipe) {
+    return std::any_of(recipe.ingredients.begin(), recipe.ingredients.end(), [](const Ingredient& ingredient) {
+        const bool swapped = std::any_of(std::begin(kMeatSwaps), std::end(kMeatSwaps),
+                                         [&](const MeatSwap& swap) { return swap.meat == ingredient.one; });
+        return !swapped && (ingredient.one.find("chicken") != std::string_view::npos ||
+                            ingredient.one.find("beef") != std::string_view::npos ||
+                            ingredient.one.find("lamb") != std::string_view::npos);
+    });
+}
+
 }  // namespace
 
 std::vector<std::string> recipeIngredients(std::string_view prompt) {
@@ -143,10 +175,24 @@ std::vector<std::string> recipeIngredients(std::string_view prompt) {
             return std::find(recipe.keywords.begin(), recipe.keywords.end(), word.lower) != recipe.keywords.end();
         });
         if (!named) continue;
+        // A vegan dish needs more than the meat taken out: the list is not known.
+        if (std::any_of(words.begin(), words.end(), [](const Word& word) { return word.lower == "vegan"; })) return {};
+        const bool vegetarian = std::any_of(words.begin(), words.end(), [](const Word& word) {
+            return isOneOf(word.lower, {"vegetarian", "veggie", "meat-free", "meatless"});
+        });
+        if (vegetarian && hasUnswappedMeat(recipe)) return {};
         const int people = peopleIn(words);
         const double scale = recipe.serves > 0 && people > 0 ? static_cast<double>(people) / recipe.serves : 1.0;
         std::vector<std::string> items;
-        for (const Ingredient& ingredient : recipe.ingredients) {
+        for (Ingredient ingredient : recipe.ingredients) {
+            if (vegetarian) {
+                for (const MeatSwap& swap : kMeatSwaps) {
+                    if (swap.meat != ingredient.one) continue;
+                    ingredient = {ingredient.amount * swap.instead.amount, swap.instead.unit, swap.instead.one,
+                                  swap.instead.many};
+                    break;
+                }
+            }
             items.push_back(ingredient.amount > 0 ? amountText(ingredient, ingredient.amount * scale) : std::string(ingredient.one));
         }
         return items;

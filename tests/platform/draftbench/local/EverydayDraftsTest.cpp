@@ -26,6 +26,11 @@ const DraftCase kCases[] = {
     {"shopping list for spaghetti bolognese for 2", {"- 200 g spaghetti", "- 1 onion", "- 1 tin of chopped tomatoes (400 g)"},
      {}, {"onions", "["}, false},
     {"shopping list for making a carrot cake", {"- 230 g self-raising flour", "- 3 eggs"}, {}, {"["}, false},
+    // A vegetarian dish gets no meat; a roast with nothing to stand in for its meat gets no list at all.
+    {"shopping list for a vegetarian lasagne for 8 people", {"cooked green lentils", "- 16 lasagne sheets"}, {},
+     {"beef", "["}, false},
+    {"shopping list for a vegetarian paella for 4", {"- 2 tins of chickpeas (400 g each)", "vegetable stock"}, {},
+     {"chicken", "prawns"}, false},
     // Lists of a subject: the questions asked for, and only as many as asked; what any trip needs where no list is known.
     {"Give me a list of 10 questions to ask when viewing a flat to rent", {"1. How much is the rent", "10. "}, {}, {"11. ", "["},
      false},
