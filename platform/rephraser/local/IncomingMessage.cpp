@@ -95,12 +95,16 @@ constexpr auto kTeams = std::to_array<std::string_view>(
     {"team", "desk", "office", "support", "department", "service", "services", "helpdesk", "committee", "crew",
      "group", "hr", "it", "admin", "reception", "relations", "care", "accounts", "billing", "sales", "bookings",
      "reservations", "operations", "facilities", "management"});
+// Words by which a name is a person's role at a company: "Property Manager".
+constexpr auto kRoles = std::to_array<std::string_view>(
+    {"manager", "officer", "assistant", "coordinator", "administrator", "director", "adviser", "advisor", "agent",
+     "executive", "representative", "consultant", "specialist", "secretary"});
 // Words by which a name is a company's or a place's: "Northwind Insurance", "Grant Lettings".
 constexpr auto kOrganisations = std::to_array<std::string_view>(
     {"insurance", "dental", "clinic", "hotel", "library", "gym", "express", "lettings", "ltd", "inc", "llc", "gmbh",
      "bank", "energy", "school", "academy", "university", "college", "agency", "company", "partners", "studio",
      "restaurant", "shop", "store", "council", "foundation", "association", "club", "logistics", "delivery",
-     "airlines", "airways", "rail", "telecom", "utilities", "motors", "garage", "pharmacy", "estates", "properties",
+     "airlines", "airways", "rail", "telecom", "utilities", "motors", "garage", "pharmacy", "estates", "properties", "deliveries",
      "homes", "recruitment", "solutions", "systems", "technologies", "labs", "media", "cleaning", "travel",
      "tours", "surgery", "practice", "centre", "center", "hospital", "museum", "theatre", "cinema", "plc",
      "furniture", "beds", "kitchens", "bakery", "florist", "florists", "books", "bookshop", "design", "builders",
@@ -208,7 +212,15 @@ std::optional<std::string> firstNameOf(const std::string& sender) {
     if (dash != words.end()) {
         std::vector<std::string> first(words.begin(), dash);
         std::vector<std::string> rest(dash + 1, words.end());
-        words = first.empty() || (namesOrganisation(first) && !rest.empty()) ? rest : first;
+        // "Property Manager – Osei Lettings": a role, too, speaks for its company.
+        const bool role = !first.empty() && isOneOf(lowercase(first.back()), kRoles);
+        if (!rest.empty() && (namesOrganisation(first) || role)) {
+            // The company is greeted by its whole name ("Halcyon Home"), never by its first word.
+            std::string company;
+            for (const std::string& word : rest) company += (company.empty() ? "" : " ") + capitalized(word);
+            return company;
+        }
+        words = first.empty() ? rest : first;
     }
     if (words.empty()) return std::nullopt;
     // "Dr. Patel's office" names a place, not a person to greet.

@@ -155,6 +155,10 @@ TEST(LocalRejoindaEngineTest, GreetsTheWriterAndNamesTheSubjectLine) {
         {std::nullopt, "Dear customer,\nPlease confirm that someone will be at home.\nKind regards,\nLindgren Furniture",
          "Hi Lindgren Furniture,"},
         {"Sakura, Maple & Moss", "Should we gift-wrap the items?", "Hi Sakura, Maple & Moss,"},
+        {"Customer Services \u2013 Halcyon Home", "Which slot would you like?\n\nHalcyon Home Deliveries",
+         "Hi Halcyon Home,"},
+        {"Property Manager \u2013 Osei Lettings", "Can the engineer come on Wednesday?\n\nOsei Lettings",
+         "Hi Osei Lettings,"},
         // Neither: no name is made up, and a message without a subject gets plain thanks.
         {std::nullopt, "Thanks a lot!", "Hi,\n\nThank you for your message.\n\nBest regards"},
     };
