@@ -483,7 +483,7 @@ std::string bedtimeStory(const std::string& name, const std::string& pronoun, co
 // The opening of a story that names a setting or a character but nothing
 // that happens: an ordinary moment there, and an event of the story's kind.
 std::string settingOpening(const std::string& lowerPrompt, const std::string& setting, const std::string& character,
-                           const std::string& pronoun) {
+                           const std::string& pronoun, const std::string& premiseEvent) {
     struct Genre {
         std::initializer_list<std::string_view> words;
         std::string_view routine;
@@ -517,6 +517,7 @@ std::string settingOpening(const std::string& lowerPrompt, const std::string& se
         event = std::string(genre.event);
         break;
     }
+    if (!premiseEvent.empty()) event = premiseEvent;
     const std::string their = pronoun == "she" ? "her" : pronoun == "he" ? "his" : "their";
     // "On Mars, the lighthouse keeper kept ...".
     std::string text = (setting.empty() ? std::string() : setting + ", ") + routine + " " + event;
@@ -757,8 +758,42 @@ std::string storyDraft(const Writer& w) {
                  on != std::string::npos && character != "your main character")
             setting = capitalised(trimmed(premise.head.substr(on + 1)));
         const bool someone = character != "your main character";
+        // "in Istanbul and one day a clock starts running backwards", "in a small Icelandic village wakes up to
+        // find her shop filled with snow": what happens there is the story's event, not part of its setting.
+        std::string premiseEvent;
+        const std::vector<std::string> settingWords = piecesOf(setting, " ");
+        for (std::size_t k = 2; k < settingWords.size() && premiseEvent.empty(); ++k) {
+            const std::string lowerWord = lowerAscii(settingWords[k]);
+            std::size_t from = k;
+            if (lowerWord == "and") ++from;
+            if (from + 1 < settingWords.size() && lowerAscii(settingWords[from]) == "one" &&
+                lowerAscii(settingWords[from + 1]) == "day")
+                from += 2;
+            if (from == k && lowerWord != "and") {
+                // A verb of the character's: "wakes up to find ...".
+                const std::vector<std::string> rest(settingWords.begin() + static_cast<std::ptrdiff_t>(k), settingWords.end());
+                if (const std::string told = toldInThePast(joined(rest, " ")); !told.empty()) {
+                    premiseEvent = "That morning, " + (someone ? pronoun : character) + " " + told + ".";
+                }
+            } else {
+                // A clause of its own: "a clock starts running backwards".
+                const std::vector<std::string> clause(settingWords.begin() + static_cast<std::ptrdiff_t>(from), settingWords.end());
+                for (std::size_t v = 1; v < clause.size() && premiseEvent.empty(); ++v) {
+                    const std::vector<std::string> verbOn(clause.begin() + static_cast<std::ptrdiff_t>(v), clause.end());
+                    if (const std::string told = toldInThePast(joined(verbOn, " ")); !told.empty()) {
+                        const std::vector<std::string> subject(clause.begin(), clause.begin() + static_cast<std::ptrdiff_t>(v));
+                        premiseEvent = "That morning, " + joined(subject, " ") + " " + told + ".";
+                    }
+                }
+            }
+            if (!premiseEvent.empty()) {
+                const std::vector<std::string> place(settingWords.begin(), settingWords.begin() + static_cast<std::ptrdiff_t>(k));
+                setting = joined(place, " ");
+            }
+        }
         if (!setting.empty() || (someone && startsUpper(character))) {
-            parts.push_back(settingOpening(lower, setting, someone ? character : "Clara", someone ? pronoun : "she"));
+            parts.push_back(settingOpening(lower, setting, someone ? character : "Clara", someone ? pronoun : "she",
+                                           premiseEvent));
             for (const std::string& fact : premise.facts) parts.push_back(asSentence(fact));
             if (!plan.details.empty()) parts.push_back(joined(plan.details, " "));
             return joined(parts, "\n\n");

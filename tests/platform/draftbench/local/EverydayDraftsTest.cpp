@@ -13,6 +13,13 @@ namespace {
 using cases::DraftCase;
 
 const DraftCase kCases[] = {
+    // A story's premise that says what happens there opens with that event, and the place alone is its setting.
+    {"write the opening of a story about an old man who repairs clocks in Istanbul and one day a clock starts running "
+     "backwards",
+     {"In Istanbul, the old man", "a clock started running backwards."}, {}, {"backwards, the old man", "the phone rang"}, false},
+    {"story opening: a baker in a small Icelandic village wakes up to find her shop filled with snow",
+     {"In a small Icelandic village, the baker", "she woke up to find her shop filled with snow."}, {},
+     {"snow, the baker", "the phone rang"}, false},
     // Steps of a task known here, and the facts of a task that isn't, each as a step in the task's own verb.
     {"Step by step instructions for how to bleed a radiator", {"**How to bleed a radiator**", "radiator key"}, {"6. "}, {"["}, false},
     {"how do i make a proper cup of masala chai, steps please", {"cardamom"}, {"1. ", "5. "}, {"["}, false},
