@@ -178,8 +178,10 @@ std::string yesNoAnswer(const std::string& question, std::string_view answer) {
     // Without a statement to turn around, a request is granted or declined and
     // anything else confirmed or denied.
     const std::string opening = bareWord(question.substr(0, question.find(' ')));
+    // "Any chance we could meet up?" asks as much as "Could we meet up?".
     const bool request = opening == "can" || opening == "could" || opening == "will" || opening == "would" ||
-                         opening == "want" || opening == "wanna" || opening == "fancy";
+                         opening == "want" || opening == "wanna" || opening == "fancy" ||
+                         lowercase(question).find("any chance") != std::string::npos;
     // "Dinner tonight?" has no verb to say back: the proposal itself is taken up.
     const std::vector<std::string> words = questionWordsOf(question);
     const bool proposal = !statement && !request && !words.empty() && !isOneOf(opening, kClippedOpenings) &&
@@ -216,6 +218,18 @@ std::string chosenAlternative(const EitherOrQuestion::Alternative& alternative) 
     if (const auto statement = statementsAnswering(alternative.asked)) {
         if (led) return "Yes, " + statement->affirmative + ", and I\u2019d prefer " + inside(alternative.said) + ".";
         return sentenceOf(statement->affirmative);
+    }
+    // "Will join online", "I can attend in person": an alternative that is already the person's own answer.
+    const std::string lowerSaid = lowercase(alternative.said);
+    const std::string first = bareWord(lowerSaid.substr(0, lowerSaid.find(' ')));
+    static constexpr std::array<std::string_view, 10> kOwnSubjects = {"i", "i'll", "i\u2019ll", "i'm", "i\u2019m",
+                                                                       "i'd", "i\u2019d", "we", "we'll", "we\u2019ll"};
+    static constexpr std::array<std::string_view, 5> kModals = {"will", "can", "could", "would", "shall"};
+    if (isOneOf(first, kOwnSubjects)) {
+        return sentenceOf(alternative.said);
+    }
+    if (isOneOf(first, kModals) && lowerSaid.find(' ') != std::string::npos) {
+        return sentenceOf("I " + lowerSaid);
     }
     return sentenceOf(alternative.said + " works best for me");
 }

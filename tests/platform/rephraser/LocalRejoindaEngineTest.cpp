@@ -195,6 +195,11 @@ TEST(LocalRejoindaEngineTest, ReplyAnswersEachQuestionInItsPlace) {
         {"Is it ok if I send it later?", {std::nullopt, "No"},
          "Hi Anna,\n\nThank you for your message. Unfortunately, it isn\u2019t ok if you send it later.\n\n"
          "Best regards"},
+        // An alternative that is the person's own answer is said as theirs; "any chance" asks, it checks nothing.
+        {"Please let me know if you can attend in person or will join online.", {std::nullopt, "Will join online"},
+         "Hi Anna,\n\nThank you for your message. I will join online.\n\nBest regards"},
+        {"Any chance we could meet up for a drink?", {std::nullopt, "Yes"},
+         "Hi Anna,\n\nThank you for your message. Yes, that works for me.\n\nBest regards"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
