@@ -311,7 +311,9 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             if (asking == "where" && isOneOf(bareWord(splitOn(placed, ' ').front()), kPlaceDeterminers)) {
                 placed = "at " + placed;
             }
-            if (asking == "what" || asking == "which" || asking == "who" || asking == "whom" || counted) {
+            // "How long do you need for your talk?": "I need about 25 minutes for my talk".
+            const bool duration = asking == "how" && bareWord(words[1]) == "long";
+            if (asking == "what" || asking == "which" || asking == "who" || asking == "whom" || counted || duration) {
                 // The thing asked for comes before what the question adds: "order *it* for the dinner".
                 const std::vector<std::string> said = splitOn(statement->literal, ' ');
                 for (std::size_t i = 2; i < said.size(); ++i) {

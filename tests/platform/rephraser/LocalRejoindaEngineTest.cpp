@@ -198,6 +198,8 @@ TEST(LocalRejoindaEngineTest, ReplyAnswersEachQuestionInItsPlace) {
         // An alternative that is the person's own answer is said as theirs; "any chance" asks, it checks nothing.
         {"Please let me know if you can attend in person or will join online.", {std::nullopt, "Will join online"},
          "Hi Anna,\n\nThank you for your message. I will join online.\n\nBest regards"},
+        {"How long do you need for your talk?", {std::nullopt, "About 25 minutes plus questions"},
+         "Hi Anna,\n\nThank you for your message. I need about 25 minutes plus questions for my talk.\n\nBest regards"},
         {"Any chance we could meet up for a drink?", {std::nullopt, "Yes"},
          "Hi Anna,\n\nThank you for your message. Yes, that works for me.\n\nBest regards"},
     };
