@@ -307,6 +307,16 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             if (counted && *auxiliary == 3 && lowercase(answer).find(bareWord(words[2])) == std::string::npos) {
                 placed += " " + words[2];
             }
+            // "Which weeks can you take?" answered "the second": "the second week".
+            static constexpr std::array<std::string_view, 11> kOrdinals = {
+                "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth", "last"};
+            const std::vector<std::string> answerWords = splitOn(lowercase(answer), ' ');
+            if (asking == "which" && *auxiliary == 2 && answerWords.size() <= 2 &&
+                isOneOf(bareWord(answerWords.back()), kOrdinals)) {
+                std::string noun = bareWord(words[1]);
+                if (noun.size() > 3 && noun.ends_with('s') && !noun.ends_with("ss")) noun.pop_back();
+                placed += " " + noun;
+            }
             // "Where should we meet?": "at the café".
             if (asking == "where" && isOneOf(bareWord(splitOn(placed, ' ').front()), kPlaceDeterminers)) {
                 placed = "at " + placed;

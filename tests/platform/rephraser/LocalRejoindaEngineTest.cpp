@@ -200,6 +200,8 @@ TEST(LocalRejoindaEngineTest, ReplyAnswersEachQuestionInItsPlace) {
          "Hi Anna,\n\nThank you for your message. I will join online.\n\nBest regards"},
         {"How long do you need for your talk?", {std::nullopt, "About 25 minutes plus questions"},
          "Hi Anna,\n\nThank you for your message. I need about 25 minutes plus questions for my talk.\n\nBest regards"},
+        {"Which weeks can you take: the first, the second or the third?", {std::nullopt, "The second"},
+         "Hi Anna,\n\nThank you for your message. I can take the second week.\n\nBest regards"},
         {"Any chance we could meet up for a drink?", {std::nullopt, "Yes"},
          "Hi Anna,\n\nThank you for your message. Yes, that works for me.\n\nBest regards"},
     };
