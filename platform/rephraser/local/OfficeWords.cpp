@@ -26,6 +26,8 @@ const std::string_view kOfficeWords =
     "spammy sublicense sublicensed sublicensing toolchain toolchains toolkits "
     "videoconference videoconferences videoconferencing wifi workstream workstreams "
     "chatrooms checkboxes config configs dev devs devops vlog vlogs vlogger vloggers ebook ebooks "
-    "subreddit subreddits gif gifs jpeg jpegs pdf pdfs faq faqs";
+    "subreddit subreddits gif gifs jpeg jpegs pdf pdfs faq faqs "
+    // Companies' legal forms, written after the name in lower case.
+    "plc llc llp gmbh";
 
 }  // namespace penloom::platform::rephraser::local

@@ -10,6 +10,7 @@
 #include <hunspell/hunspell.hxx>
 #include <unicode/unistr.h>
 
+#include "platform/rephraser/local/ClosedCompounds.h"
 #include "platform/rephraser/local/CommonWords.h"
 #include "platform/rephraser/local/OneSlip.h"
 
@@ -35,6 +36,10 @@ constexpr int kConfidentCommonness = 50;
 constexpr double kCloseMargin = 0.2;
 // A lower-case word that is right with a capital costs this, plus its rarity.
 constexpr double kCapitalOnly = 0.3;
+// The rarest class whose words one slip away make a rare word a likely typo.
+constexpr int kEverydayRival = 35;
+// The same for a word read as two joined: any class of the lists.
+constexpr int kListedRival = 70;
 
 std::vector<UChar32> foldedCodePoints(const std::string& utf8) {
     if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
@@ -151,7 +156,25 @@ bool SpellChecker::isCorrect(const std::string& word) {
     }
     std::string lower = word;
     if (lower[0] >= 'A' && lower[0] <= 'Z') lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
-    return lists_.isOtherAcceptedSpelling(lower) || lists_.isOfficeWord(lower);
+    if (lists_.isOtherAcceptedSpelling(lower) || lists_.isOfficeWord(lower)) return true;
+    // A rare word is meant as written, unless it is one slip from an
+    // everyday word ("wich" for "which").
+    if (lists_.isRareWord(lower)) return !hasRivalOneSlipAway(lower, kEverydayRival);
+    // Two words joined are a guess: any listed word one slip away ("writting"
+    // beside "writing") makes them a typo.
+    // A name written in lower case ("facebook") wants its capital instead.
+    return !lists_.capitalizedCommonness(lower) && !lists_.isProperName(lower) && isClosedCompound(lower, lists_) &&
+           !hasRivalOneSlipAway(lower, kListedRival);
+}
+
+bool SpellChecker::hasRivalOneSlipAway(const std::string& lowercaseWord, int rarest) {
+    bool found = false;
+    forEachOneSlipAway(lowercaseWord, [&](const std::string& candidate) {
+        if (found) return;
+        const std::optional<int> level = lists_.commonness(candidate);
+        found = level && *level <= rarest && hunspell_->spell(candidate);
+    });
+    return found;
 }
 
 bool SpellChecker::isOffensive(const std::string& lowercaseWord) {

@@ -26,8 +26,9 @@ public:
     SpellChecker(const SpellChecker&) = delete;
     SpellChecker& operator=(const SpellChecker&) = delete;
 
-    // `word` in UTF-8: a word of the dictionary, a British spelling, or a
-    // word of office and web life the dictionary lacks.
+    // `word` in UTF-8: a word of the dictionary, a British spelling, a word
+    // of office and web life the dictionary lacks, a rare word no everyday
+    // word is one slip from, or two everyday words joined ("makerspace").
     bool isCorrect(const std::string& word);
 
     // Candidates are ranked by a typing-error distance (a dropped or swapped
@@ -70,6 +71,9 @@ private:
     // The one-slip fix at least `margin` ahead of the next, no rarer than `rarest` when given.
     std::optional<std::string> unrivalledCorrection(const std::string& word, std::optional<int> rarest, double margin);
     double rarity(const std::string& lowercaseWord) const;
+    // Whether a word of scowl's class `rarest` or commoner, that the
+    // dictionary accepts, is one slip from `lowercaseWord`.
+    bool hasRivalOneSlipAway(const std::string& lowercaseWord, int rarest);
     static double rarity(std::optional<int> level, const std::string& lowercaseWord);
 
     std::unique_ptr<Hunspell> hunspell_;

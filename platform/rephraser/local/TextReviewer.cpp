@@ -58,6 +58,20 @@ std::string quoted(std::u16string_view word) {
     return "\u201C" + basalis::toUtf8(word) + "\u201D";
 }
 
+// Roman numerals that label list items ("(iv) the budget").
+constexpr std::array<std::u16string_view, 12> kRomanLabels = {
+    u"i", u"ii", u"iii", u"iv", u"v", u"vi", u"vii", u"viii", u"ix", u"x", u"xi", u"xii"};
+
+// Whether the word is a list item's label ("(a)", "b)", "iv)") or a
+// shorthand joined by a slash ("c/o", "and/or"): neither asks for a capital.
+bool isLabelOrShorthand(std::u16string_view para, const ReviewWord& entry) {
+    if (para.substr(entry.begin, entry.end - entry.begin).find(u'/') != std::u16string_view::npos) return true;
+    if (entry.end >= para.size()) return false;
+    const char16_t next = para[entry.end];
+    if (next == u'/') return true;
+    return next == u')' && (entry.end - entry.begin == 1 || contains(kRomanLabels, entry.folded));
+}
+
 // Words that spelling leaves alone: acronyms, and words with digits or the
 // marks of addresses and identifiers.
 bool skipsSpelling(std::u16string_view word) {
@@ -168,7 +182,8 @@ std::optional<std::u16string> TextReviewer::sentenceStartFix(std::u16string_view
     }
     const std::string lower = basalis::toUtf8(folded(word));
     std::optional<std::string> fix = checker_.closeSuggestion(lower);
-    if (!fix && searchesLeft_ > 0) {
+    // A known name more than one slip from any word is that name ("Arjun", not "Around").
+    if (!fix && searchesLeft_ > 0 && !checker_.wordLists().isProperName(lower)) {
         --searchesLeft_;
         fix = checker_.searchedSuggestion(lower);
     }
@@ -419,7 +434,7 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
             continue;
         }
         if (entry.startsSentence && spelling_[w] != Spelling::notChecked && spelling_[w] != Spelling::outsideEnglish &&
-            startsLowercaseOnly(word)) {
+            startsLowercaseOnly(word) && !isLabelOrShorthand(para, entry)) {
             found.push_back({at(entry.begin, entry.end), capitalizedFirst(word), "Capitalization",
                              "A sentence should begin with a capital letter."});
         }

@@ -78,19 +78,29 @@ std::optional<int> WordLists::capitalizedCommonness(std::string_view lowercaseWo
     return entry ? level(entry->capitalized) : std::nullopt;
 }
 
-bool WordLists::isOtherAcceptedSpelling(std::string_view lowercaseWord) const {
+bool WordLists::hasMark(std::string_view lowercaseWord, std::uint8_t mark) const {
     const auto entry = find(lowercaseWord);
-    return entry && (entry->marks & otherAcceptedSpelling);
+    return entry && (entry->marks & mark);
+}
+
+bool WordLists::isOtherAcceptedSpelling(std::string_view lowercaseWord) const {
+    return hasMark(lowercaseWord, otherAcceptedSpelling);
 }
 
 bool WordLists::isAbbreviationOrSlang(std::string_view lowercaseWord) const {
-    const auto entry = find(lowercaseWord);
-    return entry && (entry->marks & abbreviationOrSlang);
+    return hasMark(lowercaseWord, abbreviationOrSlang);
 }
 
 bool WordLists::isOfficeWord(std::string_view lowercaseWord) const {
-    const auto entry = find(lowercaseWord);
-    return entry && (entry->marks & officeWord);
+    return hasMark(lowercaseWord, officeWord);
+}
+
+bool WordLists::isRareWord(std::string_view lowercaseWord) const {
+    return hasMark(lowercaseWord, rareWord);
+}
+
+bool WordLists::isProperName(std::string_view lowercaseWord) const {
+    return hasMark(lowercaseWord, properName);
 }
 
 }  // namespace penloom::platform::rephraser::local

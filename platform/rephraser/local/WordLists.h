@@ -36,6 +36,10 @@ public:
     bool isAbbreviationOrSlang(std::string_view lowercaseWord) const;
     // A word of office and web life the dictionary lacks ("onboarding").
     bool isOfficeWord(std::string_view lowercaseWord) const;
+    // A word of scowl's larger class ("compostable"): real, but too rare to offer as a fix.
+    bool isRareWord(std::string_view lowercaseWord) const;
+    // The name of a person or a place ("arjun"), by its lower-case form.
+    bool isProperName(std::string_view lowercaseWord) const;
 
 private:
     struct Entry {
@@ -48,6 +52,7 @@ private:
     WordLists(View, std::string_view packed);
     void attach(std::string_view packed);
     std::optional<Entry> find(std::string_view lowercaseWord) const;
+    bool hasMark(std::string_view lowercaseWord, std::uint8_t mark) const;
 
     std::string owned_;
     const char* slots_ = nullptr;

@@ -21,6 +21,10 @@ namespace {
 // hold rare and technical words that would outvote the common ones.
 constexpr std::array<int, 8> kLevels = {10, 20, 35, 40, 50, 55, 60, 70};
 
+// The regional lists beside the shared "english" one.
+constexpr std::array<std::string_view, 6> kRegions = {"english", "american", "british", "british_z", "canadian", "australian"};
+constexpr std::array<int, 7> kNameLevels = {35, 40, 50, 60, 70, 80, 95};
+
 // The rarest level of spelling variant taken as written.
 constexpr int kCommonVariantLevel = 35;
 
@@ -142,6 +146,18 @@ std::string packWordLists(const std::string& directory) {
         }
         readList(directory + "/english-abbreviations" + suffix,
                  [&](const std::string& word) { table[word].marks |= abbreviationOrSlang; });
+    }
+    // The larger class holds real but rare words ("compostable"): never
+    // offered as fixes, though written on purpose.
+    const auto rare = [&](const std::string& word) { table[word].marks |= rareWord; };
+    for (const std::string_view region : kRegions) readList(directory + "/" + std::string(region) + "-words.80", rare);
+    // People's and places' names of every size class, so that a name opening
+    // a sentence ("Arjun in IT mentioned…") is not read as a slip.
+    const auto name = [&](const std::string& word) { table[word].marks |= properName; };
+    for (const std::string_view region : kRegions) {
+        for (const int level : kNameLevels) {
+            readList(directory + "/" + std::string(region) + "-proper-names." + std::to_string(level), name);
+        }
     }
     forEachWord(kOfficeWords, [&](std::string_view word) {
         Info& info = table[std::string(word)];

@@ -25,6 +25,8 @@ enum WordMarks : std::uint8_t {
     otherAcceptedSpelling = 1,
     abbreviationOrSlang = 2,
     officeWord = 4,
+    rareWord = 8,
+    properName = 16,
 };
 
 // 64-bit FNV-1a.

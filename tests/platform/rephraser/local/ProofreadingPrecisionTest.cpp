@@ -118,6 +118,30 @@ TEST(ProofreadingPrecision, OfficeWordsAndBritishSpellingsAreKnownAndTheirSlipsF
     EXPECT_EQ(proofreadDocument("The colour is nicce."), "The colour is nice.");
 }
 
+// Words of clean documents that the dictionary lacks but English has: rare
+// words, nouns written as one word, names opening a sentence, list labels and
+// shorthand. Typos that look like them are still fixed.
+TEST(ProofreadingPrecision, RareWordsCompoundsNamesAndLabelsOfCleanTextsRaiseNoFlag) {
+    const std::vector<ProofreadCase> cases = {
+        {"The cups are compostable and the files have checksums.", "The cups are compostable and the files have checksums."},
+        {"Scan the barcode at the makerspace and borrow an audiobook.",
+         "Scan the barcode at the makerspace and borrow an audiobook."},
+        {"Arjun in IT mentioned it. Ngozi agreed.", "Arjun in IT mentioned it. Ngozi agreed."},
+        {"(a) at least 2,500 users;\n(b) at least 30,000 trips;\n(iv) a budget.",
+         "(a) at least 2,500 users;\n(b) at least 30,000 trips;\n(iv) a budget."},
+        {"c/o 8 Quayside Row", "c/o 8 Quayside Row"},
+        // A rare word one slip from an everyday one, and small words run together.
+        {"I know wich one it is.", "I know which one it is."},
+        {"We help eachother.", "We help each other."},
+        {"The warehose is writting to us.", "The warehouse is writing to us."},
+        {"Northgate Energy plc", "Northgate Energy plc"},
+        {"I saw it on facebook.", "I saw it on Facebook."},
+        {"Teh report is late.", "The report is late."},
+        {"a report is late.", "A report is late."},
+    };
+    for (const ProofreadCase& c : cases) EXPECT_EQ(proofreadDocument(c.text), c.expected) << c.text;
+}
+
 TEST(ProofreadingPrecision, AFixMakesTheSentenceRightAndIsNeverTheFlaggedText) {
     EXPECT_EQ(proofreadDocument("Let me know if thats easier."), "Let me know if that's easier.");
     EXPECT_EQ(proofreadDocument("I dont think it doesnt work."), "I don't think it doesn't work.");
