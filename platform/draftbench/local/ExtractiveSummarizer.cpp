@@ -80,6 +80,23 @@ bool leansOnThePrevious(const Sentence& sentence, std::u16string_view text) {
     for (std::u16string_view pointer : {u"before then", u"by then", u"until then", u"since then"}) {
         if (body.find(pointer) != std::u16string::npos) return true;
     }
+    // "At £329 it sits in the middle": a pronoun after an opening phrase is
+    // the sentence's subject as much as one that opens it.
+    static constexpr std::array<std::u16string_view, 16> kOpeningPrepositions = {
+        u"at", u"for", u"with", u"in", u"on", u"after", u"before", u"despite", u"unlike", u"like",
+        u"compared", u"apart", u"besides", u"without", u"under", u"over"};
+    if (isOneOf(kOpeningPrepositions, sentence.firstWord)) {
+        constexpr std::size_t kOpeningWords = 5;
+        std::size_t from = 0;
+        for (std::size_t word = 0; word < kOpeningWords && from < body.size(); ++word) {
+            std::size_t to = body.find(u' ', from);
+            if (to == std::u16string::npos) to = body.size();
+            std::u16string_view token = std::u16string_view(body).substr(from, to - from);
+            while (!token.empty() && u_isalpha(token.back()) == 0) token.remove_suffix(1);
+            if (word > 0 && (token == u"it" || token == u"they" || token == u"he" || token == u"she")) return true;
+            from = to + 1;
+        }
+    }
     // A short sentence that does something with "it" ("Femi agreed to take it
     // to finance") names what it is in the sentence before.
     constexpr std::size_t kShortSentenceLetters = 60;
@@ -88,13 +105,21 @@ bool leansOnThePrevious(const Sentence& sentence, std::u16string_view text) {
             body.ends_with(u" it.") || body.ends_with(u" them."));
 }
 
-// A request or decision that points at what the text says before it ("whether
-// this time suits you") reads after it, not at the head of the summary.
-bool pointsBack(std::u16string_view body) {
+// Whether a sentence names an amount: money ("£740", "42 cents", "EUR 600")
+// or a share ("15 percent", "8%").
+bool namesAnAmount(std::u16string_view body) {
+    for (std::size_t k = 0; k < body.size(); ++k) {
+        const bool digitNext = k + 1 < body.size() && u_isdigit(body[k + 1]) != 0;
+        if (u_charType(body[k]) == U_CURRENCY_SYMBOL && digitNext) return true;
+        if (body[k] == u'%' && k > 0 && u_isdigit(body[k - 1]) != 0) return true;
+    }
     const std::u16string lower = foldedWord(body);
-    for (std::u16string_view pointer : {u" this time", u" this date", u" this day", u" these dates", u" this plan",
-                                        u" this option", u" the above", u" if not"}) {
-        if (lower.find(pointer) != std::u16string::npos) return true;
+    for (const std::u16string_view unit : {u" percent", u" per cent", u" cents", u" pence", u" dollars", u" euros", u" pounds",
+                                           u" eur ", u" usd ", u" gbp "}) {
+        for (std::size_t at = lower.find(unit); at != std::u16string::npos; at = lower.find(unit, at + 1)) {
+            if (at > 0 && u_isdigit(lower[at - 1]) != 0) return true;
+            if (unit.ends_with(u' ') && at + unit.size() < lower.size() && u_isdigit(lower[at + unit.size()]) != 0) return true;
+        }
     }
     return false;
 }
@@ -250,12 +275,18 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         const std::vector<std::size_t> heaviest = rephraser::local::heaviestSentences(
             bodies, news, std::min(room, rephraser::local::summarySentenceCount(usable)), true);
         for (const std::size_t i : heaviest) chosen[i] = true;
-        // Every question or request to the reader is kept too, up to the summary's longest.
+        // Every question or request to the reader is kept too, then every
+        // amount (a price, a budget, a share), up to the summary's longest.
         std::size_t count = heaviest.size();
-        for (std::size_t i = 0; i < bodies.size() && count < kMostSentences; ++i) {
-            if (!chosen[i] && weights[i] >= 0 && rephraser::local::asksTheReader(bodies[i], segmenter)) {
-                chosen[i] = true;
-                ++count;
+        for (const auto keeps : {+[](std::u16string_view body, rephraser::local::Segmenter& words) {
+                                     return rephraser::local::asksTheReader(body, words);
+                                 },
+                                 +[](std::u16string_view body, rephraser::local::Segmenter&) { return namesAnAmount(body); }}) {
+            for (std::size_t i = 0; i < bodies.size() && count < kMostSentences; ++i) {
+                if (!chosen[i] && weights[i] >= 0 && keeps(bodies[i], segmenter)) {
+                    chosen[i] = true;
+                    ++count;
+                }
             }
         }
     }
@@ -273,35 +304,11 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         }
     }
 
-    // Decisions lead, then requests and tasks, the rest follow in text order,
-    // and when the next meeting or update is comes last. A sentence that
-    // points back stays right after the one it points at.
-    std::vector<std::vector<std::size_t>> groups;
-    for (std::size_t i = 0; i < sentences.size(); ++i) {
-        if (!chosen[i]) continue;
-        if (groups.empty() || !(i > 0 && chosen[i - 1] && leans(i))) groups.emplace_back();
-        groups.back().push_back(i);
-    }
-    constexpr int kDecisions = 0, kRequests = 1, kOthers = 2, kNext = 3;
-    std::vector<int> ranks;
-    for (const auto& group : groups) {
-        const bool decision = std::any_of(group.begin(), group.end(), [&](std::size_t i) {
-            return sentences[i].firstWord == u"decision" || sentences[i].firstWord == u"decided";
-        });
-        // What a group leans on ranks it: "I said we'd get back to them by Thursday" follows the news it answers.
-        const bool leads =
-            rephraser::local::asksOrDecides(bodies[group.front()], segmenter) && !pointsBack(bodies[group.front()]);
-        ranks.push_back(!compared.empty()                             ? kOthers
-                        : sentences[group.front()].firstWord == u"next" ? kNext
-                        : decision                                    ? kDecisions
-                        : leads                                       ? kRequests
-                                                                      : kOthers);
-    }
+    // The summary tells the text in its own order, so each sentence follows
+    // what it builds on.
     std::vector<std::size_t> order;
-    for (int rank = kDecisions; rank <= kNext; ++rank) {
-        for (std::size_t g = 0; g < groups.size(); ++g) {
-            if (ranks[g] == rank) order.insert(order.end(), groups[g].begin(), groups[g].end());
-        }
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        if (chosen[i]) order.push_back(i);
     }
 
     // Typos one slip from a word and slips of grammar are fixed, so the summary

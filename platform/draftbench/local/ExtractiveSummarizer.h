@@ -1,7 +1,7 @@
 // The local summariser: keeps the sentences that carry the text (about half
-// of them, two to six), decisions, requests and tasks first, the rest in their
-// original order and when the next meeting is last, leaving out greetings,
-// thanks and framing lines, each made concise with close typos fixed.
+// of them, two to six, decisions, requests and tasks always among them) in
+// their original order, leaving out greetings, thanks and framing lines, each
+// made concise with close typos fixed.
 #pragma once
 
 #include <cstddef>

@@ -38,8 +38,9 @@ constexpr std::array<std::u16string_view, 12> kSofteners = {
     u"really ", u"totally ", u"a bit ", u"just "};
 
 // Where a closing doubt begins: the rest of the sentence goes.
-constexpr std::array<std::u16string_view, 14> kClosingDoubts = {
-    u", but i might ", u", but i may ", u", but only if ", u" but only if ", u", but i could be wrong", u" but idk", u", but i do not know", u" but i do not know",
+// A condition (", but only if we can deliver by the 28th") is a fact, not a doubt.
+constexpr std::array<std::u16string_view, 12> kClosingDoubts = {
+    u", but i might ", u", but i may ", u", but i could be wrong", u" but idk", u", but i do not know", u" but i do not know",
     u", but i'm not sure", u", but i am not sure", u", but that is up to you", u", if that is the case",
     u", if that's the case", u", though i might be wrong"};
 

@@ -13,6 +13,7 @@
 
 #include "platform/rephraser/local/HedgeTrimming.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
+#include "platform/rephraser/local/SentenceCompression.h"
 #include "platform/rephraser/local/SentenceSubjects.h"
 #include "platform/rephraser/local/TextCase.h"
 
@@ -58,7 +59,9 @@ constexpr std::array<std::u16string_view, 9> kPronouns = {u"i", u"we", u"you", u
                                                           u"this", u"that"};
 
 // Phrases that ask the reader for something inside a sentence.
-constexpr std::array<std::u16string_view, 22> kRequestPhrases = {
+constexpr std::array<std::u16string_view, 29> kRequestPhrases = {
+    u"i would like either", u"i would like a ", u"i would like you to", u"we would like you to", u"i'd like you to",
+    u"i request ", u"we request ",
     u"i'd need your", u"we'd need your", u"had a chance to look", u"wanted to check whether", u"wanted to check if",
     u"would need your", u"i was wondering whether", u"i was wondering if", u"would it be possible", u"might be possible to", u" please ", u" is asked to ", u" are asked to ", u" is requested to ", u" are requested to ", u"we ask ",
     u"i ask ", u" let me know", u"i need your ", u"we need your ", u" pls ", u" plz "};
@@ -153,6 +156,44 @@ bool isFraming(std::u16string_view sentence, const SentenceWords& words) {
         return true;
     }
     return false;
+}
+
+// Whether a short sentence says nothing but courtesy ("I would really
+// appreciate it.", "Many thanks for your patience.", "Hope to hear from you
+// soon."): every word of it is a courtesy or a function word.
+bool isCourtesyOnly(const SentenceWords& words) {
+    static constexpr std::array<std::u16string_view, 114> kCourtesyWords = {
+        // gratitude and goodwill
+        u"appreciate", u"appreciated", u"appreciation", u"thank", u"thanks", u"thanked", u"thankful", u"grateful",
+        u"gratitude", u"hope", u"hoping", u"hopefully", u"glad", u"happy", u"pleased", u"delighted", u"kind", u"kindly",
+        u"kindest", u"regards", u"wishes", u"best", u"warm", u"warmest", u"cheers", u"sincerely", u"faithfully",
+        u"truly", u"respectfully", u"welcome", u"sorry", u"apologies", u"apologise", u"apologize", u"apologising",
+        u"apologizing", u"forward", u"hearing", u"hear", u"look", u"looking", u"help", u"helping", u"helpful",
+        u"support", u"patience", u"understanding", u"consideration", u"attention", u"cooperation", u"co-operation",
+        u"assistance", u"reading", u"advance", u"great", u"nice", u"lovely", u"wonderful", u"fantastic", u"brilliant",
+        u"awesome", u"good", u"day", u"week", u"weekend", u"evening", u"well", u"everything", u"touch", u"chat",
+        u"trouble", u"bother", u"bothering", u"worry", u"worries", u"hesitate", u"feel", u"free", u"reach", u"let",
+        u"know", u"questions", u"question", u"contact", u"reply", u"response", u"soon", u"time", u"again", u"much",
+        u"many", u"really", u"very", u"so", u"lot", u"whole", u"lots", u"anything", u"else", u"need", u"needed",
+        u"mind", u"asking", u"ask", u"say", u"wanted", u"want", u"just", u"quick", u"note", u"all", u"everyone",
+        u"take", u"care"};
+    static constexpr std::array<std::u16string_view, 52> kFunctionWords = {
+        u"i", u"me", u"my", u"we", u"us", u"our", u"you", u"your", u"yours", u"it", u"this", u"that", u"a", u"an",
+        u"the", u"and", u"or", u"to", u"for", u"of", u"in", u"on", u"with", u"at", u"from", u"be", u"is", u"am",
+        u"are", u"was", u"were", u"will", u"would", u"could", u"can", u"do", u"did", u"have", u"has", u"had", u"if",
+        u"any", u"please", u"i'd", u"we'd", u"i'll", u"we'll", u"i'm", u"you're", u"it's", u"as", u"been"};
+    constexpr std::size_t kMostWords = 12;
+    if (words.hasNumber || words.folded.empty() || words.folded.size() > kMostWords) return false;
+    for (std::size_t k = 1; k < words.folded.size(); ++k) {
+        if (words.capitalised[k] && words.folded[k] != u"i") return false;   // a name says something
+    }
+    bool courtesy = false;
+    for (const std::u16string& word : words.folded) {
+        if (isOneOf(kFunctionWords, word)) continue;
+        if (!isOneOf(kCourtesyWords, word)) return false;
+        courtesy = true;
+    }
+    return courtesy;
 }
 
 struct Signals {
@@ -296,7 +337,7 @@ void endAsSentence(std::u16string& line) {
 std::u16string withoutTrailingAside(std::u16string_view whole) {
     // "They hate the green, like REALLY hate it, so we ...": a chatty aside between commas says nothing new.
     // Restyling may open the sentence with a connective ("In addition, ...") that leans on one left out.
-    std::u16string chatless = withoutHedges(withoutOpeningConnective(whole));
+    std::u16string chatless = withoutHedges(compressedSentence(withoutOpeningConnective(whole)));
     if (const std::size_t like = folded(chatless).find(u", like "); like != std::u16string::npos) {
         const std::size_t close = chatless.find(u',', like + 7);
         const bool figure = std::any_of(chatless.begin() + static_cast<std::ptrdiff_t>(like),
@@ -304,6 +345,11 @@ std::u16string withoutTrailingAside(std::u16string_view whole) {
                                                                       : chatless.begin() + static_cast<std::ptrdiff_t>(close),
                                         [](char16_t c) { return u_isdigit(c) != 0; });
         if (close != std::u16string::npos && !figure) chatless.erase(like, close - like);
+    }
+    // A clause cut before the end leaves no comma in front of the end mark ("full attention,.").
+    while (chatless.size() >= 2 && (chatless.back() == u'.' || chatless.back() == u'?' || chatless.back() == u'!') &&
+           (chatless[chatless.size() - 2] == u',' || chatless[chatless.size() - 2] == u';' || chatless[chatless.size() - 2] == u' ')) {
+        chatless.erase(chatless.size() - 2, 1);
     }
     const std::u16string_view sentence = chatless;
     static constexpr std::u16string_view kAsides[] = {u", which ", u", although ", u", though ", u", including ",
@@ -508,7 +554,7 @@ std::vector<double> sentenceWeights(const std::vector<std::u16string_view>& sent
             return lowerBody.find(phrase) != std::u16string::npos;
         });
         // "I hope the week has not been too hectic" is dated by its "week" alone: a figure makes a fact.
-        if ((isFillerRemark(body) && !words.hasNumber && !signals.asks) || (easing && !signals.dated)) {
+        if ((isFillerRemark(body) && !words.hasNumber && !signals.asks) || (easing && !signals.dated) || isCourtesyOnly(words)) {
             weights[i] = kRemarkWeight;
             continue;
         }

@@ -30,7 +30,9 @@ constexpr std::array<std::u16string_view, 6> kDayWords = {u"today", u"tomorrow",
 // Words that may sit inside a date ("the 18th of July", "Monday 16 March at 10:00").
 constexpr std::array<std::u16string_view, 4> kDateBridges = {u"of", u"the", u"at", u","};
 // Words that cannot start an attribute of a compared item.
-constexpr std::array<std::u16string_view, 45> kNotAttributes = {
+constexpr std::array<std::u16string_view, 64> kNotAttributes = {
+    u"no", u"not", u"also", u"only", u"just", u"still", u"very", u"more", u"most", u"less", u"all", u"both",
+    u"each", u"some", u"any", u"many", u"much", u"even", u"almost",
     u"which", u"who", u"that", u"but", u"so", u"and", u"or", u"the", u"a", u"an", u"with", u"for", u"while",
     u"whereas", u"because", u"although", u"though", u"if", u"when", u"as", u"since", u"then", u"to", u"in",
     u"of", u"at", u"on", u"by", u"from", u"into", u"after", u"before", u"over", u"under", u"during", u"without",
@@ -154,15 +156,44 @@ constexpr std::size_t kCommonestWords = 100;
 // them), joined by commas. A word that opens a sentence counts when the text
 // names it inside a sentence too, or when a capitalised word follows it
 // ("Rachel Moore").
+// Words that put what follows them at a place ("in Leeds", "near the Harbour").
+bool isPlacePreposition(std::u16string_view folded) {
+    static constexpr std::array<std::u16string_view, 14> kPlaces = {
+        u"in", u"at", u"near", u"from", u"into", u"across", u"around", u"via", u"outside", u"inside", u"towards", u"toward",
+        u"opposite", u"beside"};
+    return std::find(kPlaces.begin(), kPlaces.end(), folded) != kPlaces.end();
+}
+
+bool isDeterminer(std::u16string_view folded) {
+    static constexpr std::array<std::u16string_view, 10> kDeterminers = {
+        u"the", u"a", u"an", u"our", u"your", u"their", u"its", u"this", u"that", u"every"};
+    return std::find(kDeterminers.begin(), kDeterminers.end(), folded) != kDeterminers.end();
+}
+
+bool isAuxiliary(std::u16string_view folded) {
+    static constexpr std::array<std::u16string_view, 16> kAuxiliaries = {
+        u"is", u"was", u"are", u"were", u"be", u"has", u"had", u"have", u"will", u"would", u"can", u"could",
+        u"should", u"may", u"might", u"must"};
+    return std::find(kAuxiliaries.begin(), kAuxiliaries.end(), folded) != kAuxiliaries.end();
+}
+
+bool isPersonTitle(std::u16string_view folded) {
+    static constexpr std::array<std::u16string_view, 6> kTitles = {u"dr", u"mr", u"mrs", u"ms", u"prof", u"mx"};
+    return std::find(kTitles.begin(), kTitles.end(), folded) != kTitles.end();
+}
+
 std::u16string namesOf(const Words& words, const std::unordered_set<std::u16string>& namedInside) {
     std::u16string names;
     const std::size_t n = words.tokens.size();
+    std::size_t placeEnd = n;   // the last word of the place named last
     for (std::size_t k = 0; k < n;) {
         const auto isName = [&](std::size_t j) {
             if (!words.isWord(j) || !startsUppercase(words.at(j)) || isAllUppercase(words.at(j))) return false;
             if (words.folded[j] == u"i" || words.folded[j].starts_with(u"i'") || isTimeWord(words.folded[j])) return false;
             const std::optional<std::size_t> rank = commonWordRank(basalis::toUtf8(words.folded[j]));
             if (rank && *rank < kCommonestWords) return false;
+            // "Personally, I feel": a sentence's opening adverb names no one.
+            if (opensSentence(words, j) && words.folded[j].ends_with(u"ly") && !namedInside.contains(words.folded[j])) return false;
             if (!opensSentence(words, j) || namedInside.contains(words.folded[j])) return true;
             return j + 1 < n && words.isWord(j + 1) && startsUppercase(words.at(j + 1)) && !rank.has_value();
         };
@@ -170,7 +201,9 @@ std::u16string namesOf(const Words& words, const std::unordered_set<std::u16stri
             ++k;
             continue;
         }
-        std::size_t last = k;
+        // "Dr. Harriet Quaye": the title and its full stop belong to the name.
+        const bool titled = isPersonTitle(words.folded[k]) && k + 2 < n && words.folded[k + 1] == u"." && isName(k + 2);
+        std::size_t last = titled ? k + 2 : k;
         // "Wi-Fi", and "Joon-ho" written without spaces.
         const auto joined = [&](std::size_t j) {
             return words.tokens[j].end == words.tokens[j + 1].begin && words.tokens[j + 1].end == words.tokens[j + 2].begin;
@@ -179,7 +212,26 @@ std::u16string namesOf(const Words& words, const std::unordered_set<std::u16stri
                                                      (isName(last + 2) || (joined(last) && words.isWord(last + 2)))))) {
             last += words.folded[last + 1] == u"-" ? 2 : 1;
         }
-        appendOnce(names, words.span(k, last));
+        // "near Ribeira", "at St Anne's Hall, Mill Lane": a place, not someone
+        // the point names; "the Leeds warehouse": a name that only qualifies a thing.
+        // After "the", a name is the sentence's subject when a verb follows it ("The Kestrel Pro costs").
+        const auto qualifies = [&] {
+            if (k == 0 || !isDeterminer(words.folded[k - 1]) || last + 1 >= n || !words.isWord(last + 1)) return false;
+            const std::u16string& next = words.folded[last + 1];
+            return !isAuxiliary(next) && !next.ends_with(u"s") && !next.ends_with(u"ed");
+        };
+        const bool place = k > 0 && (isPlacePreposition(words.folded[k - 1]) || qualifies() ||
+                                     (words.folded[k - 1] == u"," && placeEnd + 2 == k));
+        if (place) {
+            placeEnd = last;
+        } else {
+            std::u16string_view name = words.span(k, last);
+            // "Sara's sign-off" names Sara.
+            for (const std::u16string_view possessive : {std::u16string_view(u"'s"), std::u16string_view(u"\u2019s")}) {
+                if (name.ends_with(possessive)) name.remove_suffix(possessive.size());
+            }
+            appendOnce(names, name);
+        }
         k = last + 1;
     }
     return names;
@@ -689,6 +741,16 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
     const auto isColumn = [&](const Attribute& attribute) { return column.contains(attribute.key); };
     std::erase_if(items, [&](const Item& item) { return std::none_of(item.attributes.begin(), item.attributes.end(), isColumn); });
     // Two items that share two attributes at least: one shared word is a coincidence.
+    // A row per item: a name given twice ("Oakhurst became ...", "Oakhurst had ...")
+    // is a narrative about it, and a clause that opens on a mark is no value.
+    std::unordered_set<std::u16string> itemNames;
+    const bool rowPerItem = std::all_of(items.begin(), items.end(), [&](const Item& item) {
+        return itemNames.insert(folded(item.name)).second &&
+               std::none_of(item.attributes.begin(), item.attributes.end(), [](const Attribute& attribute) {
+                   return !attribute.value.empty() && u_ispunct(attribute.value.front()) != 0;
+               });
+    });
+    if (!rowPerItem) return std::nullopt;
     if (items.size() < 2 || keys.size() < 2) return figuresTable(sentences, segmenter);
 
     const bool others = std::any_of(items.begin(), items.end(), [&](const Item& item) {

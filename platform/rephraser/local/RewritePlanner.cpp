@@ -15,6 +15,7 @@
 #include "platform/rephraser/local/ListSubset.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
 #include "platform/rephraser/local/OwnedTasks.h"
+#include "platform/rephraser/local/ProseItems.h"
 #include "platform/rephraser/local/ProseTable.h"
 #include "platform/rephraser/local/RewriteStyles.h"
 #include "platform/rephraser/local/SentenceSubjects.h"
@@ -49,6 +50,8 @@ constexpr std::size_t kMaxWordsOfDroppedCourtesy = 14;
 
 // The most lines key points take, a task a line.
 constexpr std::size_t kMostKeyPoints = 7;
+// A list of a long text's points, past which it is no shorter to read than the text.
+constexpr std::size_t kMostListItems = 20;
 
 constexpr std::string_view kNothingToTabulate =
     "The text has nothing to lay out as a table: it compares no items, and too few of its points are short and name "
@@ -587,6 +590,22 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         for (std::size_t k = 0; k < parts.size(); ++k) {
             if (parts[k].words >= 3 && weights[k] >= 0 && !isFillerRemark(bodies[k])) items.push_back(&parts[k]);
         }
+        // A long report lists its heaviest points, in its own order, not every
+        // sentence; web addresses are what a reader keeps of it.
+        if (items.size() > kMostListItems) {
+            const auto rank = [&](const Segment* item) {
+                const std::size_t k = static_cast<std::size_t>(item - parts.data());
+                return std::pair(bodies[k].find(u"://") != std::u16string_view::npos, weights[k]);
+            };
+            std::stable_sort(items.begin(), items.end(), [&](const Segment* a, const Segment* b) { return rank(a) > rank(b); });
+            items.resize(kMostListItems);
+            std::sort(items.begin(), items.end());
+            // "They usually consist of ..." without the sentence that says who they are reads as nothing.
+            std::erase_if(items, [&](const Segment* item) {
+                const std::size_t k = static_cast<std::size_t>(item - parts.data());
+                return opensWithDanglingPronoun(bodies[k]) && (k == 0 || std::find(items.begin(), items.end(), item - 1) == items.end());
+            });
+        }
     }
     if (items.empty()) {
         for (const Segment& segment : parts) {
@@ -604,6 +623,29 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 continue;
             }
             std::u16string line = standalone(k);
+            // "We need: badges, flip charts and coffee" lists its items, one per line under it.
+            if (type == RewriteType::bullets) {
+                if (const std::optional<ProseItems> listed = itemsInProse(line)) {
+                    line = listed->lead;
+                    const std::u16string subMarker = marker.empty() ? u"" : u"  " + marker;
+                    for (const std::u16string& listedItem : listed->items) line += u"\n" + subMarker + listedItem;
+                    texts.push_back(marker + line);
+                    continue;
+                }
+            }
+            // A list item, as a key point, says its fact without the hedges and comments around it.
+            // Only a line of one sentence: the trimming reads what follows a "but" as the rest of it.
+            const auto oneSentence = [](std::u16string_view text) {
+                for (const std::u16string_view stop : {u". ", u"? ", u"! "}) {
+                    const std::size_t at = text.find(stop);
+                    if (at != std::u16string_view::npos && at + stop.size() < text.size()) return false;
+                }
+                return true;
+            };
+            if (type == RewriteType::bullets && oneSentence(line) &&
+                (line.ends_with(u'.') || line.ends_with(u'!') || line.ends_with(u'?'))) {
+                line = withoutTrailingAside(line);
+            }
             if (!bodies[k].ends_with(u'.') && line.ends_with(u'.')) line.pop_back();
             // A key point that introduced a list left out ends as a sentence,
             // and keeps its fact without the comment on it.

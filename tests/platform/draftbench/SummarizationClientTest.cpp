@@ -100,9 +100,9 @@ TEST(SummarizationClient, LeavesOutGreetingsAndCourtesiesAndKeepsWhatASentencePo
               "Please add your quarterly review notes to the shared folder before then.");
 }
 
-// Decisions, requests, dates and owners are what a summary keeps, and what
-// it opens with; attendee lines, greetings, thanks and filler are not, and no
-// sentence comes twice.
+// Decisions, requests, dates, amounts and owners are what a summary keeps, in
+// the text's order; attendee lines, greetings, thanks and filler are not, and
+// no sentence comes twice.
 TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
     struct Case {
         std::string text;
@@ -129,7 +129,7 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
          "\nThanks all.",
          {"Release 2.3 slips", "25,000 USD", "Raj will update", "We decided to skip"},
          {"Attendees", "welcomed", "Thanks all", "- ", "plants"},
-         "Raj will update"},
+         "Release 2.3 slips"},
         {"Hi Sam,\n\nI just wanted to reach out to you in order to let you know that, in my personal opinion, I think "
          "that we should probably consider the possibility of moving the quarterly review to a later date, due to the "
          "fact that many attendees are actually going to be away during the week of 14 July. It is important to note "
@@ -139,7 +139,7 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
          {"14 July", "Tuesday 22 July", "let me know"},
          {"I just wanted", "personal opinion", "I think that", "possibility", "due to the fact", "actually",
           "It is important to note", "Kind regards"},
-         "I suggest Tuesday 22 July"},
+         "We should consider moving the quarterly review"},
         {"Hi Tom,\n\nQuick questions before I book the trip to the Lisbon office. Should I fly in on Sunday evening or "
          "is Monday morning early enough for the kickoff? Is the hotel already booked for the whole team? And do you "
          "know whether we need to bring our own laptops?\n\nThanks a lot,\nGreta",
@@ -164,7 +164,7 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
          "Decisions needed\n- Sponsor to confirm the beta without the invoice download (steering group, 7 May).\n\n"
          "Next update: Friday 9 May.",
          {"Vikram Patel). Blocked until", "7 May"}, {"Project Kestrel", "Decisions needed"}, "", "Next update: Friday 9 May."},
-        // Decisions lead, then actions; "take it" brings what "it" is.
+        // Decisions, actions and the next meeting in the notes' order; "take it" brings what "it" is.
         {"Product council, 3 March\nAttendees: Femi Okafor, Lucia Romero, Tobias Brandt, Aiko Watanabe\n\n"
          "Femi opened the meeting and thanked everyone for coming.\n\n1. Pricing page\n"
          "Lucia showed the two new layouts. The team preferred the second one.\nDecision: ship layout B on 17 March.\n"
@@ -174,7 +174,7 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
          "Next meeting: Tuesday 17 March, 10:00.",
          {"Aiko asked for 12,000 euros for two rounds of interviews in April. Femi agreed to take it to finance.",
           "Action: Lucia to hand the final copy to Tobias by 10 March."},
-         {"Attendees", "opened the meeting"}, "Decision: ship layout B on 17 March. Decision: research budget",
+         {"Attendees", "opened the meeting"}, "Decision: ship layout B on 17 March. Action: Lucia",
          "Next meeting: Tuesday 17 March, 10:00."},
         // A request about "this time" follows the invitation that gives the time.
         {"Dear Ms Okonkwo,\n\nThank you for your application for the role of warehouse manager. We would like to "
@@ -227,7 +227,23 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
          "with the devs if that's even doable and what it'd cost extra? cheers!! - Tomasz",
          {"Dominika is asked to check with the devs", "end of May", "Thursday"},
          {"(the Brandvold people)", "totally", "kinda", "unreasonable", "nuts", "anyway", "lol"},
-         "Dominika is asked to"},
+         "The client", "Dominika is asked to check with the devs if that is even doable and what it would cost extra."},
+        // Prices and shares are kept as requests are; a condition is part of the offer, not a doubt; a
+        // comment that opens a sentence and a thank-you that says nothing else go.
+        {"Hi Tomasz,\n\nI hope the move went smoothly. As you probably remember, the contract with Brightline "
+         "Packaging runs out on 30 April. They offered to renew, but only if we accept a unit price of 47 cents "
+         "instead of 42 cents. Personally, the supplier was late twice in January. The warehouse team would also "
+         "like the delivery window moved to mornings. Could you send me the two other quotes by Thursday? I would "
+         "really appreciate it.\n\nBest,\nOrla",
+         {"The contract with Brightline Packaging runs out on 30 April.", "but only if we accept a unit price of 47 cents",
+          "Tomasz is asked to send me the two other quotes by Thursday."},
+         {"As you probably remember", "Personally", "appreciate", "hope the move"}},
+        {"The library board met on Monday to go through the spring plans. Several topics came up during the "
+         "evening. The new reading room was the main one. After a long debate it was approved with a budget of "
+         "48,000 euros. The opening hours stay the same for now. The children's corner gets new shelves in April, "
+         "and volunteers will paint the walls. The board meets again on 12 May.",
+         {"The new reading room was the main one. After a long debate it was approved with a budget of 48,000 euros."},
+         {}},
         // A letter: its address block and date line are no points; hedges and a closing doubt go.
         {"Harbourside Residents' Association\nc/o 8 Quayside Row\nPort Elmsley PE4 2RT\n\n14 October\n\n"
          "Dear Ms Mulholland,\n\nI might be wrong about this, so please correct me if I am, but I think the proposed "

@@ -318,6 +318,30 @@ TEST(RewriteQuality, ItemsAndSentencesStayWhole) {
     }
 }
 
+// Items a sentence lists in prose are listed one per line under what
+// introduces them; alternatives a question asks about, and long clauses, are not items.
+TEST(RewriteQuality, ListsShowTheItemsATextListsInProse) {
+    const std::string supplies = "We need to order a few things before the workshop: forty name badges, two flip "
+                                 "charts, a projector cable and enough coffee for sixty people. Kamal will collect the "
+                                 "handouts on Tuesday. The venue wants the final number of guests by 5 June.";
+    EXPECT_EQ(result(supplies, rewrite(supplies, RewriteType::bullets)),
+              "- We need to order a few things before the workshop:\n  - forty name badges\n  - two flip charts\n"
+              "  - a projector cable\n  - enough coffee for sixty people\n- Kamal will collect the handouts on Tuesday.\n"
+              "- The venue wants the final number of guests by 5 June.");
+    // An item keeps the request that follows a doubt on its line.
+    const std::string chat = "The client called this morning. i told them we'd sort it but idk if the factory can even "
+                             "do the 28th. can u ping Lotte in production and see what's doable? We also need to send "
+                             "them an apology.";
+    EXPECT_NE(result(chat, rewrite(chat, RewriteType::bullets)).find("ping Lotte"), std::string::npos);
+    for (const std::string text :
+         {"Which colour should we pick for the hall: red, green or blue? The painters start on Monday and finish by Friday.",
+          "The plan has three parts: we move the servers in May, the team retrains on the new tools over the summer, "
+          "and the old site closes in September. The budget is 40,000 euros."}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(result(text, rewrite(text, RewriteType::bullets)).find("\n  - "), std::string::npos);
+    }
+}
+
 TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
     const std::string notes = result(kMeetingNotes, rewrite(kMeetingNotes, RewriteType::takeaways));
     const std::vector<std::string> points = linesOf(notes);
@@ -376,6 +400,14 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
         const std::string points = result(text, rewrite(text, RewriteType::takeaways));
         for (const std::string& fragment : fragments) EXPECT_NE(points.find(fragment), std::string::npos) << points;
     }
+
+    // A comment cut from a point's end takes its comma with it.
+    const std::string cut = "I don't want to make too much of it, it's just that on Mondays a lot of the warehouse team "
+                            "seem to be a little bit overloaded with the weekend deliveries, and so it sometimes feels like "
+                            "they can't really give the call their full attention, which I suppose is understandable. The "
+                            "call is on 4 March at 10 am with Dana from Brightline.";
+    const std::string cutPoints = result(cut, rewrite(cut, RewriteType::takeaways));
+    EXPECT_NE(cutPoints.find("their full attention.\n"), std::string::npos) << cutPoints;
 
     // A point reads in plain words, not chat shorthand.
     const std::string chatPoints = result(kChatMail, rewrite(kChatMail, RewriteType::takeaways));
@@ -486,6 +518,24 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
          "| Check with the venue tomorrow if we can hang them on Friday morning instead | Me | tomorrow, Friday |"},
     };
     for (const auto& [text, table] : tabulated) EXPECT_EQ(result(text, rewrite(text, RewriteType::tables)), table);
+    // The names column names who a point is about: not a place ("near Ribeira", "at the Harbour Hotel") nor
+    // a name that only qualifies a thing ("the Leeds warehouse"), and "Sara's sign-off" names Sara.
+    const std::string errands = "Ana will book the hotel near Ribeira by Friday. Tom is meeting the client at the "
+                                "Harbour Hotel on 3 March. The Leeds warehouse ships the samples on Monday. Anything "
+                                "above 600 euros needs Sara's sign-off.";
+    const std::string errandTable = result(errands, rewrite(errands, RewriteType::tables));
+    ASSERT_TRUE(errandTable.starts_with("| Point | Names | When |")) << errandTable;
+    for (const std::string& row : linesOf(errandTable)) {
+        const std::string names = row.substr(row.rfind(" | ", row.rfind(" | ") - 1));
+        for (const char* place : {"Ribeira", "Harbour", "Leeds", "Sara's"}) EXPECT_EQ(names.find(place), std::string::npos) << row;
+    }
+    EXPECT_NE(errandTable.find("| Sara |"), std::string::npos) << errandTable;
+    // One row per item: sentences that tell of the same place twice are a narrative, not a comparison.
+    const std::string places = "Oakhurst became a social spot, and had twelve new members. Oakhurst had a small "
+                               "community, and was easy to reach. Canal Quarter had almost nothing, and was open only "
+                               "on Tuesday.";
+    const auto told = rewrite(places, RewriteType::tables);
+    EXPECT_FALSE(!told.error && result(places, told).starts_with("| Item")) << result(places, told);
     // A report whose sentences open with "Weekend use" or "In April" compares no items.
     const std::string usage = "In April the counters recorded 3,310 trips a day and 41% of them were commutes. Weekend "
                               "use was lower, at 2,600 trips a day, but it grew by 94%. Children's use is harder to "

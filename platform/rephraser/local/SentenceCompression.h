@@ -1,0 +1,17 @@
+// A sentence taken out of its text for a summary or a key point keeps its
+// fact and leaves out the words that only frame it: an opening comment
+// ("Personally,", "As you probably remember,", "To be fair,"), a frame that
+// announces the message ("I am writing to confirm that", "I just wanted to
+// let you know that").
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace penloom::platform::rephraser::local {
+
+// `sentence` without such an opening, when what is left stands as a sentence
+// of its own; its first letter capitalised. Linear in its length.
+std::u16string compressedSentence(std::u16string_view sentence);
+
+}  // namespace penloom::platform::rephraser::local
