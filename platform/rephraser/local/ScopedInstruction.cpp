@@ -23,7 +23,7 @@ Words wordsOf(std::u16string_view lower) {
     for (std::size_t at = 0; at < lower.size();) {
         while (at < lower.size() && u_isalnum(lower[at]) == 0) ++at;
         std::size_t end = at;
-        while (end < lower.size() && (u_isalnum(lower[end]) != 0 || lower[end] == u'\'')) ++end;
+        while (end < lower.size() && (u_isalnum(lower[end]) != 0 || lower[end] == u'\'' || lower[end] == u'\u2019')) ++end;
         if (end > at) words.emplace_back(lower.substr(at, end - at));
         at = end;
     }
@@ -64,6 +64,37 @@ constexpr std::array<std::u16string_view, 22> kDownsideWords = {
 constexpr std::array<std::u16string_view, 16> kUpsideWords = {
     u"upside", u"upsides", u"pro", u"pros", u"benefit", u"benefits", u"advantage", u"advantages",
     u"positive", u"positives", u"strength", u"strengths", u"plus", u"pluses", u"good", u"merits"};
+
+constexpr std::array<std::u16string_view, 16> kDutyWords = {
+    u"action", u"actions", u"step", u"steps", u"job", u"jobs", u"chores", u"duties", u"responsibilities",
+    u"assignments", u"follow-ups", u"followups", u"todo", u"to-do", u"todos", u"to-dos"};
+
+// Who is put to a task by name or as a person: "Greta will write", "we'll book".
+constexpr std::array<std::u16string_view, 8> kPersons = {u"i", u"we", u"you", u"he", u"she", u"they", u"someone",
+                                                         u"everyone"};
+
+// Whether a sentence puts someone to a task: a person before "will",
+// "shall" or "must", a "please", or a "need to" or "has to". A question asks
+// rather than assigns.
+bool assignsADuty(std::u16string_view sentence) {
+    if (sentence.find(u'?') != std::u16string_view::npos) return false;
+    // Tokens of the sentence as written, so that a capital tells a name; each compared in lower case.
+    const Words original = wordsOf(sentence);
+    Words words;
+    for (const std::u16string& token : original) words.push_back(lowered(token));
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const std::u16string& w = words[k];
+        if (w == u"please" || w.ends_with(u"'ll")) return true;
+        if ((w == u"need" || w == u"needs" || w == u"has" || w == u"have") && k + 1 < words.size() && words[k + 1] == u"to") {
+            return true;
+        }
+        if ((w == u"will" || w == u"shall" || w == u"must") && k > 0 &&
+            (isOneOf(words[k - 1], kPersons) || u_isupper(original[k - 1].front()))) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // Words that find fault or tell of trouble, by word class: negation and
 // contrast, faults and failures, comparisons for the worse, and what a
@@ -172,8 +203,9 @@ std::optional<InstructionScope> scopeAsked(std::u16string_view instructions) {
         scope.dates = scope.dates || isOneOf(word, kDateWords);
         scope.downsides = scope.downsides || isOneOf(word, kDownsideWords);
         scope.upsides = scope.upsides || isOneOf(word, kUpsideWords);
+        scope.duties = scope.duties || isOneOf(word, kDutyWords);
     }
-    if (!(scope.amounts || scope.times || scope.dates || scope.downsides || scope.upsides)) {
+    if (!(scope.amounts || scope.times || scope.dates || scope.downsides || scope.upsides || scope.duties)) {
         for (const std::u16string& word : words) {
             // Layout words name no part: "only the repairs as bullet points".
             if (isOneOf(word, kNoPart) || word == u"list" || word == u"table" || word == u"bullet" || word == u"bullets" ||
@@ -196,6 +228,7 @@ bool inScope(const InstructionScope& scope, std::u16string_view sentence, std::u
     if (scope.upsides && !findsFault(words) && hasAnyWord(words, [](const std::u16string& w) { return isOneOf(w, kMeritWords); })) {
         return true;
     }
+    if (scope.duties && assignsADuty(sentence)) return true;
     Words named = words;
     const Words headed = wordsOf(lowered(heading));
     named.insert(named.end(), headed.begin(), headed.end());

@@ -20,6 +20,7 @@ struct InstructionScope {
     bool amounts = false;               // prices, costs, fees, money
     bool times = false;                 // times of day, schedules
     bool dates = false;                 // dates, deadlines
+    bool duties = false;                // action points, next steps, jobs: what someone is to do
     bool downsides = false;             // cons, problems, drawbacks
     bool upsides = false;               // pros, benefits, strengths
 };

@@ -932,6 +932,10 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "Findings\n\nThe hubs cut waste by 11 percent.\n\nRecommendations\n\nKeep the Oakhurst hub open. Close the "
          "Canal Quarter hub in March.\n\nCosts\n\nThe pilot cost 48,000 pounds.",
          "- Keep the Oakhurst hub open.\n- Close the Canal Quarter hub in March.", -1, ""},
+        {"only the action points as a list",
+         "We agreed to raise the fee to \u00A345. Greta will write to all members by 20 March. The skip will stay for "
+         "a week. Should we invite the school? Please reply to Greta by Friday.",
+         "- Greta will write to all members by 20 March.\n- Please reply to Greta by Friday.", -1, ""},
         {"only the parking as a list", notes, "", 21,
          "The text says nothing about \u201Cthe parking\u201D; the text stays as it was."},
         {"change the date of the party to 5 May", "The report is ready.", "", 21,
