@@ -175,7 +175,9 @@ std::optional<InstructionScope> scopeAsked(std::u16string_view instructions) {
     // "only the X", "just the X", "a table of the X", "put the X in a list", "turn the X into bullets".
     for (std::u16string_view lead : {u"only ", u"just ", u"table of ", u"list of ", u"tabulate ", u"list "}) {
         const std::size_t at = lower.find(lead);
-        if (at != std::u16string::npos && (at == 0 || u_isalnum(lower[at - 1]) == 0)) {
+        // "list the prices" is a verb; "a list with one line each" names no part.
+        const bool verb = lead == u"tabulate " || lead == u"list ";
+        if (at != std::u16string::npos && (verb ? at == 0 : at == 0 || u_isalnum(lower[at - 1]) == 0)) {
             begin = at + lead.size();
             break;
         }
@@ -192,12 +194,16 @@ std::optional<InstructionScope> scopeAsked(std::u16string_view instructions) {
     if (begin == std::u16string::npos) return std::nullopt;
     const std::u16string_view phrase = phraseEnd(lower, begin);
     const Words words = wordsOf(phrase);
-    if (words.empty() || hasAnyWord(words, [](const std::u16string& w) { return isOneOf(w, kWholeText); })) {
+    // "make a table comparing the vacuums" asks for a layout of the whole, not of a part.
+    constexpr std::array<std::u16string_view, 9> kLayouts = {u"table",   u"tables",   u"list",     u"lists",  u"bullet",
+                                                             u"bullets", u"numbered", u"bulleted", u"summary"};
+    if (words.empty() || hasAnyWord(words, [&](const std::u16string& w) { return isOneOf(w, kWholeText) || isOneOf(w, kLayouts); })) {
         return std::nullopt;
     }
     InstructionScope scope;
     scope.phrase = std::u16string(instructions.substr(begin, phrase.size()));
     for (const std::u16string& word : words) {
+        scope.section = scope.section || word == u"section" || word == u"sections" || word == u"chapter" || word == u"heading";
         scope.amounts = scope.amounts || isOneOf(word, kAmountWords);
         scope.times = scope.times || isOneOf(word, kTimeWords);
         scope.dates = scope.dates || isOneOf(word, kDateWords);
@@ -207,9 +213,7 @@ std::optional<InstructionScope> scopeAsked(std::u16string_view instructions) {
     }
     if (!(scope.amounts || scope.times || scope.dates || scope.downsides || scope.upsides || scope.duties)) {
         for (const std::u16string& word : words) {
-            // Layout words name no part: "only the repairs as bullet points".
-            if (isOneOf(word, kNoPart) || word == u"list" || word == u"table" || word == u"bullet" || word == u"bullets" ||
-                word == u"numbered" || word.size() < 3) {
+            if (isOneOf(word, kNoPart) || word.size() < 3) {
                 continue;
             }
             scope.stems.push_back(stemOf(word));
@@ -229,12 +233,15 @@ bool inScope(const InstructionScope& scope, std::u16string_view sentence, std::u
         return true;
     }
     if (scope.duties && assignsADuty(sentence)) return true;
-    Words named = words;
+    const auto names = [&](const Words& said) {
+        return std::any_of(scope.stems.begin(), scope.stems.end(), [&](const std::u16string& stem) {
+            return hasAnyWord(said, [&](const std::u16string& w) { return w.starts_with(stem) && w.size() <= stem.size() + 6; });
+        });
+    };
     const Words headed = wordsOf(lowered(heading));
-    named.insert(named.end(), headed.begin(), headed.end());
-    return std::any_of(scope.stems.begin(), scope.stems.end(), [&](const std::u16string& stem) {
-        return hasAnyWord(named, [&](const std::u16string& w) { return w.starts_with(stem) && w.size() <= stem.size() + 6; });
-    });
+    // "the recommendations section": what stands under another heading is not in it, whatever it mentions.
+    if (scope.section && !headed.empty()) return names(headed);
+    return names(headed) || names(words);
 }
 
 bool isHeadingLine(std::u16string_view line, std::size_t words) {

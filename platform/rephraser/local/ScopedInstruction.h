@@ -21,6 +21,7 @@ struct InstructionScope {
     bool times = false;                 // times of day, schedules
     bool dates = false;                 // dates, deadlines
     bool duties = false;                // action points, next steps, jobs: what someone is to do
+    bool section = false;               // named as a section: under a heading, only its own heading counts
     bool downsides = false;             // cons, problems, drawbacks
     bool upsides = false;               // pros, benefits, strengths
 };

@@ -928,10 +928,14 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "The grinder is handy and the parts come apart without tools. It is louder than my old one. Espresso "
          "settings are less consistent.",
          "- It is louder than my old one.\n- Espresso settings are less consistent.", -1, ""},
-        {"only the recommendations as a list",
+        {"put the recommendations in a list with one line each",
          "Findings\n\nThe hubs cut waste by 11 percent.\n\nRecommendations\n\nKeep the Oakhurst hub open. Close the "
          "Canal Quarter hub in March.\n\nCosts\n\nThe pilot cost 48,000 pounds.",
          "- Keep the Oakhurst hub open.\n- Close the Canal Quarter hub in March.", -1, ""},
+        {"make the recommendations section into a list",
+         "Findings\n\nThe team recommends a review.\n\nRecommendations\n\nKeep the Oakhurst hub open.\n\nNext steps\n\n"
+         "If the committee agrees with these recommendations, we will plan it.",
+         "- Keep the Oakhurst hub open.", -1, ""},
         {"only the action points as a list",
          "We agreed to raise the fee to \u00A345. Greta will write to all members by 20 March. The skip will stay for "
          "a week. Should we invite the school? Please reply to Greta by Friday.",
