@@ -24,36 +24,53 @@ namespace {
 #define PENLOOM_WEEKDAY u"(?:mon|tues|wednes|thurs|fri|satur|sun)day"
 #define PENLOOM_ORDINAL u"\\d{1,2}(?:st|nd|rd|th)?"
 
+#define PENLOOM_DATE                                                                                           \
+    u"(?:(?:next|this|last)\\s+)?" PENLOOM_WEEKDAY u"(?:\\s+(?:the\\s+)?" PENLOOM_ORDINAL u"(?:\\s+(?:of\\s+)?"         \
+    PENLOOM_MONTH u"\\b)?)?|(?:the\\s+)?" PENLOOM_ORDINAL u"(?:\\s+of)?\\s+" PENLOOM_MONTH u"\\b(?:\\s+\\d{4})?|"     \
+    PENLOOM_MONTH u"\\s+" PENLOOM_ORDINAL u"\\b(?:,?\\s+\\d{4})?|\\d{4}-\\d{2}-\\d{2}|\\d{1,2}/\\d{1,2}(?:/\\d{2,4})?|"  \
+    u"tomorrow|today|tonight"
+#define PENLOOM_CLOCK u"\\d{1,2}(?:[:.]\\d{2})?\\s?(?:am|pm|a\\.m\\.|p\\.m\\.)|\\d{1,2}:\\d{2}|noon|midday|midnight"
+// A time, or a span of times ("from 10 am to 1 pm", "9.30-11 am").
+#define PENLOOM_CLOCKS                                                                                          \
+    u"(?:from\\s+)?(?:\\d{1,2}(?:[:.]\\d{2})?\\s*(?:-|\u2013|to|until|till)\\s*)?(?:" PENLOOM_CLOCK u")"     \
+    u"(?:\\s*(?:-|\u2013|to|until|till)\\s*(?:" PENLOOM_CLOCK u"))?"
+
 // Group 1 is the fact; what surrounds it only anchors it ("around 10").
-constexpr const char16_t* kDate =
-    u"\\b((?:(?:next|this|last)\\s+)?" PENLOOM_WEEKDAY u"(?:\\s+(?:the\\s+)?" PENLOOM_ORDINAL u"(?:\\s+(?:of\\s+)?"
-    PENLOOM_MONTH u"\\b)?)?|(?:the\\s+)?" PENLOOM_ORDINAL u"(?:\\s+of)?\\s+" PENLOOM_MONTH u"\\b(?:\\s+\\d{4})?|"
-    PENLOOM_MONTH u"\\s+" PENLOOM_ORDINAL u"\\b(?:,?\\s+\\d{4})?|\\d{4}-\\d{2}-\\d{2}|\\d{1,2}/\\d{1,2}(?:/\\d{2,4})?|"
-    u"tomorrow|today|tonight)\\b";
+constexpr const char16_t* kDate = u"\\b(" PENLOOM_DATE u")\\b";
 constexpr const char16_t* kTime =
-    u"\\b(\\d{1,2}(?:[:.]\\d{2})?\\s?(?:am|pm|a\\.m\\.|p\\.m\\.)|\\d{1,2}:\\d{2}|noon|midday|midnight)|"
+    u"\\b(" PENLOOM_CLOCK u")|"
     u"\\b(?:around|at|by|about|until|till|from|before|after)\\s+(\\d{1,2})\\b(?![:.,%]?\\d|\\s*(?:%|percent|min|hour|"
-    u"day|week|month|year|people|minutes))";
+    u"day|week|month|year|people|minutes|" PENLOOM_MONTH u"\\b))";
+// A date with its time ("Tuesday 11 February at 7.00 pm", "7 pm on 3 May"),
+// or either alone: the whole of when something happens.
+constexpr const char16_t* kMoment =
+    u"\\b((?:" PENLOOM_DATE u")\\b(?:,?\\s+(?:at\\s+|from\\s+|between\\s+)?(?:" PENLOOM_CLOCKS u"))?|"
+    u"(?:" PENLOOM_CLOCKS u")(?:,?\\s+(?:on\\s+)?(?:" PENLOOM_DATE u"))?)(?![\\w])";
 constexpr const char16_t* kAmount =
-    u"([£$€¥]\\s?\\d[\\d,]*(?:\\.\\d+)?(?:\\s?(?:k|m|bn|million|billion)\\b)?|\\b\\d[\\d,]*(?:\\.\\d+)?\\s?(?:euros?|"
+    u"([£$€¥]\\s?\\d(?:[\\d,]*\\d)?(?:\\.\\d+)?(?:\\s?(?:k|m|bn|million|billion)\\b)?|\\b\\d(?:[\\d,]*\\d)?(?:\\.\\d+)?\\s?(?:euros?|"
     u"pounds?|dollars?|bucks|quid|eur|gbp|usd|kr|chf|pence)\\b)";
-constexpr const char16_t* kNumber = u"\\b(\\d[\\d,]*(?:\\.\\d+)?)\\b";
+constexpr const char16_t* kNumber = u"\\b(\\d(?:[\\d,]*\\d)?(?:\\.\\d+)?)\\b";
 
 #undef PENLOOM_MONTH
 #undef PENLOOM_WEEKDAY
 #undef PENLOOM_ORDINAL
+#undef PENLOOM_DATE
+#undef PENLOOM_CLOCK
+#undef PENLOOM_CLOCKS
 
 const char16_t* patternOf(FactKind kind) {
     switch (kind) {
         case FactKind::date: return kDate;
         case FactKind::time: return kTime;
+        case FactKind::moment: return kMoment;
         case FactKind::amount: return kAmount;
         case FactKind::number: return kNumber;
     }
     return kNumber;
 }
 
-// Every fact of `kind` in `text`, as spans.
+}  // namespace
+
 std::vector<FactSpan> factsIn(std::u16string_view text, FactKind kind) {
     std::vector<FactSpan> spans;
     UErrorCode status = U_ZERO_ERROR;
@@ -74,18 +91,25 @@ std::vector<FactSpan> factsIn(std::u16string_view text, FactKind kind) {
     return spans;
 }
 
+namespace {
+
 // The whole text as one fact of `kind`, trimmed.
 bool isWholeFact(std::u16string_view value, FactKind kind) {
     const std::vector<FactSpan> spans = factsIn(value, kind);
     return std::any_of(spans.begin(), spans.end(), [&](const FactSpan& s) { return s.begin == 0 && s.end == value.size(); });
 }
 
-std::optional<FactKind> kindOfValue(std::u16string_view value) {
-    for (FactKind kind : {FactKind::amount, FactKind::time, FactKind::date, FactKind::number}) {
+
+}  // namespace
+
+std::optional<FactKind> factKindOf(std::u16string_view value) {
+    for (FactKind kind : {FactKind::amount, FactKind::time, FactKind::date, FactKind::moment, FactKind::number}) {
         if (isWholeFact(value, kind)) return kind;
     }
     return std::nullopt;
 }
+
+namespace {
 
 std::u16string_view trimmed(std::u16string_view text) {
     constexpr std::u16string_view kEdges = u" \t\n\"'\u201C\u201D\u2018\u2019.!,;:";
@@ -129,6 +153,27 @@ constexpr std::array<KindWord, 14> kKindWords = {{{u"date", FactKind::date},    
 constexpr std::u16string_view kVerbs[] = {u"change ", u"move ", u"set ", u"update ", u"make ", u"correct ",
                                           u"alter ", u"push ", u"reschedule ", u"shift ", u"put "};
 
+// Whether the words at `at` (lower case) follow a preposition ("for the
+// concert", "of the meeting"), so that they name what another noun is about.
+bool modifiesAnother(std::u16string_view lower, std::size_t at) {
+    std::size_t end = at;
+    for (int words = 0; words < 3 && end > 0; ++words) {
+        while (end > 0 && lower[end - 1] == u' ') --end;
+        std::size_t begin = end;
+        while (begin > 0 && u_isalpha(lower[begin - 1])) --begin;
+        const std::u16string_view word = lower.substr(begin, end - begin);
+        for (std::u16string_view preposition : {u"for", u"of", u"before", u"after", u"about", u"since", u"until"}) {
+            if (word == preposition) return true;
+        }
+        if (word != u"the" && word != u"our" && word != u"this" && word != u"your" && word != u"their") {
+            // An adjective or another noun ("summer concert") may stand between.
+            if (words > 0 || word.empty()) return false;
+        }
+        end = begin;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<FactChange> factChangeIn(std::u16string_view clause) {
@@ -140,7 +185,7 @@ std::optional<FactChange> factChangeIn(std::u16string_view clause) {
         const std::size_t at = lower.find(link);
         if (at == std::u16string::npos || at == 0) continue;
         const std::u16string_view value = valueWords(clause.substr(at + link.size()));
-        const auto kind = kindOfValue(value);
+        const auto kind = factKindOf(value);
         if (!kind) return std::nullopt;
         std::u16string_view subject = clause.substr(0, at);
         FactChange change{std::u16string(trimmed(subject)), *kind, std::u16string(value)};
@@ -154,7 +199,14 @@ std::optional<FactChange> factChangeIn(std::u16string_view clause) {
     const auto verb = std::find_if(std::begin(kVerbs), std::end(kVerbs),
                                    [&](std::u16string_view v) { return lower.starts_with(v); });
     if (verb == std::end(kVerbs)) return std::nullopt;
-    const std::size_t to = lower.rfind(u" to ");
+    // "move the planting day to Sunday from 11 am to 2 pm": the value begins at the first " to " that starts one.
+    std::size_t to = lower.rfind(u" to ");
+    for (std::size_t at = lower.find(u" to ", verb->size()); at != std::u16string::npos; at = lower.find(u" to ", at + 4)) {
+        if (factKindOf(valueWords(clause.substr(at + 4)))) {
+            to = at;
+            break;
+        }
+    }
     if (to == std::u16string::npos || to < verb->size()) return std::nullopt;
     const std::u16string_view value = valueWords(clause.substr(to + 4));
     std::u16string_view subject = trimmed(clause.substr(verb->size(), to - verb->size()));
@@ -174,7 +226,7 @@ std::optional<FactChange> factChangeIn(std::u16string_view clause) {
         }
     }
     // "move the meeting to Friday": the kind is the value's.
-    const auto kind = kindOfValue(value);
+    const auto kind = factKindOf(value);
     if (!kind || *kind == FactKind::number || subject.empty()) return std::nullopt;
     return FactChange{std::u16string(subject), *kind, std::u16string(value)};
 }
@@ -200,7 +252,15 @@ std::optional<FactSpan> factSpanIn(std::u16string_view text, const FactChange& c
             mentions.push_back({at, end, w});
         }
     }
-    if (mentions.empty()) return std::nullopt;
+    if (mentions.empty()) {
+        // "change the price to £14" names no more than the kind: the text's one fact of it, if it has one.
+        const bool onlyTheKind = std::all_of(words.begin(), words.end(), [](const std::u16string& word) {
+            return std::any_of(kKindWords.begin(), kKindWords.end(), [&](const KindWord& kind) { return kind.word == word; });
+        });
+        const std::vector<FactSpan> facts = factsIn(text, change.kind);
+        if (onlyTheKind && facts.size() == 1) return facts.front();
+        return std::nullopt;
+    }
     // Sentences end at a full stop, question or exclamation mark before a space, or at a line end.
     std::vector<std::size_t> ends;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -237,6 +297,8 @@ std::optional<FactSpan> factSpanIn(std::u16string_view text, const FactChange& c
             const bool before = fact.end <= mention.at;
             std::size_t distance = before ? mention.at - fact.end : fact.begin - std::min(fact.begin, mention.end);
             if (change.kind == FactKind::number ? !before : before) distance += kWrongSide;
+            // "Rehearsals for the concert start on 7 May": the date is the rehearsals', not the concert's.
+            if (modifiesAnother(lower, mention.at)) distance += kWrongSide;
             if (distance < nearest) {
                 nearest = distance;
                 found = fact;

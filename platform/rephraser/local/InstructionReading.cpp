@@ -10,6 +10,7 @@
 #include <unicode/uchar.h>
 
 #include "platform/basalis/Utf16.h"
+#include "platform/rephraser/local/CommonWords.h"
 #include "platform/rephraser/local/FactChanges.h"
 
 namespace penloom::platform::rephraser::local {
@@ -79,7 +80,7 @@ std::optional<WordReplacement> replacementIn(std::u16string_view instructions) {
     const std::u16string lower = lowered(instructions);
     const auto take = [&](std::size_t fromBegin, std::size_t fromEnd, std::size_t toBegin,
                           std::size_t toEnd) -> std::optional<WordReplacement> {
-        const std::u16string_view from = trimmedPhrase(instructions.substr(fromBegin, fromEnd - fromBegin));
+        std::u16string_view from = trimmedPhrase(instructions.substr(fromBegin, fromEnd - fromBegin));
         std::u16string_view to = trimmedPhrase(instructions.substr(toBegin, toEnd - toBegin));
         // "replace Tomasz with Zofia everywhere": the scope is no part of the name.
         for (std::u16string_view scope : {u" everywhere", u" throughout the text", u" throughout", u" in the whole text",
@@ -89,6 +90,15 @@ std::optional<WordReplacement> replacementIn(std::u16string_view instructions) {
                 to = trimmedPhrase(to.substr(0, to.size() - scope.size()));
                 break;
             }
+        }
+        // "replace the Eufy with the Lefant": the text keeps its own article ("The Eufy is").
+        for (std::u16string_view article : {u"the ", u"a ", u"an "}) {
+            if (from.size() <= article.size() || lowered(from.substr(0, article.size())) != article) continue;
+            from.remove_prefix(article.size());
+            for (std::u16string_view its : {u"the ", u"a ", u"an "}) {
+                if (to.size() > its.size() && lowered(to.substr(0, its.size())) == its) to.remove_prefix(its.size());
+            }
+            break;
         }
         if (from.empty() || to.empty()) return std::nullopt;
         return WordReplacement{std::u16string(from), std::u16string(to)};
@@ -283,7 +293,7 @@ bool readRemovals(std::u16string_view clause, std::u16string_view lower, std::u1
 
 // "replace Pedalway Ltd with Cyclora Ltd" also replaces the short form
 // "Pedalway" the text uses after it introduces the company.
-void addShortForm(const WordReplacement& replacement, std::u16string_view text, std::vector<WordReplacement>& out) {
+bool addCompanyShortForm(const WordReplacement& replacement, std::u16string_view text, std::vector<WordReplacement>& out) {
     static constexpr std::u16string_view kSuffixes[] = {u" ltd", u" ltd.", u" limited", u" plc", u" inc", u" inc.",
                                                         u" llc", u" gmbh", u" ag", u" co.", u" s.a.", u" oy", u" ab",
                                                         u" bv", u" sarl", u" & co"};
@@ -294,14 +304,70 @@ void addShortForm(const WordReplacement& replacement, std::u16string_view text, 
         const std::u16string shortTo =
             to.ends_with(suffix) ? replacement.to.substr(0, to.size() - suffix.size()) : replacement.to;
         if (findWhole(lowered(text), lowered(shortFrom), 0) != std::u16string::npos) out.push_back({shortFrom, shortTo});
-        return;
+        return true;
     }
+    return false;
 }
 
-// A change of a fact the text states, as the replacement of the words that state it.
-std::optional<WordReplacement> factReplacement(const FactChange& change, std::u16string_view text) {
+std::vector<std::u16string_view> spaceSeparated(std::u16string_view words) {
+    std::vector<std::u16string_view> out;
+    for (std::size_t at = 0; at < words.size();) {
+        const std::size_t end = std::min(words.find(u' ', at), words.size());
+        if (end > at) out.push_back(words.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
+}
+
+bool isCapitalized(std::u16string_view word) { return !word.empty() && u_isupper(word.front()); }
+
+// A name of several words is called by part of it once introduced: a
+// company or a product by its first word ("Caldwell Builders" is then
+// "Caldwell", "the Kettlebrook"), a model by its code ("the KB-200"), a
+// person by a first name ("Owen") or, after a title, by the surname
+// ("Mrs Patel" is then "Patel"). Each short form the text uses goes with
+// the matching part of the new name, or with the whole new name where the
+// two differ in shape.
+void addShortForm(const WordReplacement& replacement, std::u16string_view text, std::vector<WordReplacement>& out) {
+    if (addCompanyShortForm(replacement, text, out)) return;
+    static constexpr std::u16string_view kTitles[] = {u"mr", u"mrs", u"ms", u"miss", u"dr", u"prof", u"mr.", u"mrs.",
+                                                      u"ms.", u"dr.", u"sir", u"dame", u"professor"};
+    const std::vector<std::u16string_view> from = spaceSeparated(replacement.from), to = spaceSeparated(replacement.to);
+    if (from.size() < 2 || !std::all_of(from.begin(), from.end(), [](std::u16string_view w) {
+            return isCapitalized(w) || std::any_of(w.begin(), w.end(), [](char16_t c) { return u_isdigit(c); });
+        })) {
+        return;
+    }
+    const auto isTitle = [](std::u16string_view word) {
+        return std::find(std::begin(kTitles), std::end(kTitles), lowered(word)) != std::end(kTitles);
+    };
+    const bool sameShape = to.size() == from.size() && std::all_of(to.begin(), to.end(), isCapitalized);
+    const std::u16string lowerText = lowered(text);
+    const auto add = [&](std::size_t part) {
+        const std::u16string_view word = from[part];
+        const std::string utf8 = basalis::toUtf8(lowered(word));
+        // A common word is no name on its own: "Price" alone is most often a price.
+        if (word.size() < 3 || commonWordRank(utf8).has_value()) return;
+        if (findWhole(lowerText, lowered(word), 0) == std::u16string::npos) return;
+        const bool titled = isTitle(to.front());
+        std::u16string_view into = replacement.to;
+        if (sameShape) into = to[part];
+        else if (titled && part + 1 == from.size() && to.size() >= 2) into = to.back();
+        out.push_back({std::u16string(word), std::u16string(into), true});
+    };
+    if (isTitle(from.front())) {
+        if (from.size() == 2) add(1);
+        return;
+    }
+    add(0);
+    if (std::any_of(from.back().begin(), from.back().end(), [](char16_t c) { return u_isdigit(c); })) add(from.size() - 1);
+}
+
+// A change of a fact the text states, as the replacement of the words that
+// state it; a date changed is changed wherever the text names it again.
+std::vector<WordReplacement> factReplacements(const FactChange& change, std::u16string_view text) {
     const std::optional<FactSpan> span = factSpanIn(text, change);
-    if (!span) return std::nullopt;
+    if (!span) return {};
     std::u16string_view from = text.substr(span->begin, span->end - span->begin);
     std::u16string to = change.value;
     // "around 10" and "212 households" carry a neighbour, so that the bare number is not replaced elsewhere.
@@ -318,10 +384,28 @@ std::optional<WordReplacement> factReplacement(const FactChange& change, std::u1
         }
         from = text.substr(begin, end - begin);
     }
-    return WordReplacement{std::u16string(from), std::move(to)};
+    std::vector<WordReplacement> out{{std::u16string(from), to}};
+    if (change.kind != FactKind::date && change.kind != FactKind::moment) return out;
+    // "the open meeting on Tuesday 11 February at 7 pm ... see you on 11 February": the later mention moves too.
+    const std::vector<FactSpan> oldDates = factsIn(from, FactKind::date), newDates = factsIn(to, FactKind::date);
+    if (oldDates.empty() || newDates.empty()) return out;
+    const std::u16string_view oldDay = from.substr(oldDates[0].begin, oldDates[0].end - oldDates[0].begin);
+    const std::u16string_view newDay = std::u16string_view(to).substr(newDates[0].begin, newDates[0].end - newDates[0].begin);
+    if (oldDay.size() != from.size()) out.push_back({std::u16string(oldDay), std::u16string(newDay)});
+    // Without its weekday: "Tuesday 11 February" is "11 February" later on.
+    const auto afterWeekday = [](std::u16string_view day) -> std::u16string_view {
+        const std::size_t space = day.find(u' ');
+        if (space == std::u16string_view::npos || !lowered(day.substr(0, space)).ends_with(u"day")) return {};
+        return day.substr(space + 1);
+    };
+    const std::u16string_view oldRest = afterWeekday(oldDay), newRest = afterWeekday(newDay);
+    if (!oldRest.empty() && !newRest.empty() && factKindOf(oldRest) == FactKind::date) {
+        out.push_back({std::u16string(oldRest), std::u16string(newRest)});
+    }
+    return out;
 }
 
-constexpr std::string_view kFactKindNames[] = {"date", "time", "amount", "number"};
+constexpr std::string_view kFactKindNames[] = {"date", "time", "amount", "number", "date"};
 
 // "replace Greta with Gréta and Ines with Inés", "change the date of X to Y and
 // the number of Z to W": the parts after the first take its verb.
@@ -344,6 +428,53 @@ std::vector<std::u16string> sharedVerbParts(std::u16string_view clause) {
 }
 
 InstructionReading readWhole(std::u16string_view clause, std::u16string_view lower, std::u16string_view text);
+
+// "add a line saying the key is with Imran", "add a sentence that new members
+// are welcome", "mention that the hall is closed", "say we'll be late": the
+// person's own words, as a sentence. Nothing for "add more detail", which
+// would need words of the engine's own.
+std::optional<std::u16string> addedSentenceIn(std::u16string_view clause, std::u16string_view lower) {
+    // Verbs that put words in, and verbs of saying, whose object is what is said.
+    static constexpr std::u16string_view kPutting[] = {u"add ", u"also add ", u"please add ", u"include ", u"insert ",
+                                                       u"put in "};
+    static constexpr std::u16string_view kSaying[] = {u"mention ", u"say ", u"also say ", u"tell them ", u"tell him ",
+                                                      u"tell her ", u"let them know "};
+    static constexpr std::u16string_view kLinks[] = {u"saying that ", u"saying ", u"that says ", u"which says ",
+                                                     u"to say that ", u"to say ", u"stating that ", u"stating ",
+                                                     u"explaining that ", u"mentioning that ", u"that "};
+    const auto startsWith = [&](std::u16string_view lead) { return lower.starts_with(lead); };
+    const auto putting = std::find_if(std::begin(kPutting), std::end(kPutting), startsWith);
+    const auto saying = std::find_if(std::begin(kSaying), std::end(kSaying), startsWith);
+    std::size_t begin = std::u16string_view::npos;
+    if (saying != std::end(kSaying)) {
+        // "say that we're late", "tell them we're late"; not "say it more politely" or "tell them about the venue".
+        const std::u16string_view rest = lower.substr(saying->size());
+        if (rest.starts_with(u"that ")) begin = saying->size() + 5;
+        else if (saying->starts_with(u"tell") || saying->starts_with(u"let")) begin = saying->size();
+        if (rest.starts_with(u"about ") || rest.starts_with(u"it ") || rest.starts_with(u"this ")) return std::nullopt;
+    } else if (putting != std::end(kPutting)) {
+        // "add that ...", or "add a line saying ...": the words follow the link.
+        for (std::u16string_view link : kLinks) {
+            const std::size_t at = lower.find(u" " + std::u16string(link), putting->size() - 1);
+            if (at == std::u16string_view::npos) continue;
+            begin = at + 1 + link.size();
+            break;
+        }
+    }
+    if (begin == std::u16string_view::npos) return std::nullopt;
+    constexpr std::u16string_view kEdges = u" \t\n\"'\u201C\u201D\u2018\u2019.;:";
+    std::u16string_view words = clause.substr(begin);
+    words.remove_prefix(std::min(words.size(), words.find_first_not_of(kEdges)));
+    words = words.substr(0, words.find_last_not_of(kEdges) + 1);
+    constexpr std::size_t kFewestWords = 2;
+    if (words.empty() || static_cast<std::size_t>(std::count(words.begin(), words.end(), u' ')) + 1 < kFewestWords) {
+        return std::nullopt;
+    }
+    std::u16string sentence(words);
+    sentence[0] = static_cast<char16_t>(u_toupper(sentence[0]));
+    if (sentence.back() != u'?' && sentence.back() != u'!') sentence.push_back(u'.');
+    return sentence;
+}
 
 // What one clause of the instructions asks.
 InstructionReading readClause(std::u16string_view clause, std::u16string_view text) {
@@ -382,6 +513,10 @@ InstructionReading readClause(std::u16string_view clause, std::u16string_view te
         return reading;
     }
     if (readRemovals(clause, lower, text, reading)) return reading;
+    if (std::optional<std::u16string> sentence = addedSentenceIn(clause, lower)) {
+        reading.addedSentences.push_back(std::move(*sentence));
+        return reading;
+    }
     if (mentionsAny(lower, {u"greeting", u"greet*", u"salutation"})) {
         reading.addsGreeting = true;
         return reading;
@@ -415,7 +550,10 @@ InstructionReading readClause(std::u16string_view clause, std::u16string_view te
 // What a clause asks that names no parts sharing a verb.
 InstructionReading readWhole(std::u16string_view clause, std::u16string_view lower, std::u16string_view text) {
     InstructionReading reading;
-    if (const auto replacement = replacementIn(clause)) {
+    const auto replacement = replacementIn(clause);
+    // "change the open meeting to Wednesday 12 February at 6.30 pm" changes when the meeting is, not its name.
+    const bool changesAFact = replacement && factKindOf(replacement->to) && !factKindOf(replacement->from);
+    if (replacement && !changesAFact) {
         static constexpr std::array<std::u16string_view, 9> kNotWords = {
             u"it", u"this", u"that", u"the text", u"everything", u"the tone", u"the style", u"the wording", u"the format"};
         const std::u16string from = lowered(replacement->from);
@@ -427,8 +565,8 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
         }
     }
     if (const std::optional<FactChange> change = factChangeIn(clause)) {
-        if (const auto replacement = factReplacement(*change, text)) {
-            reading.replacements.push_back(*replacement);
+        if (std::vector<WordReplacement> found = factReplacements(*change, text); !found.empty()) {
+            reading.replacements.insert(reading.replacements.end(), found.begin(), found.end());
         } else {
             reading.refusal = cannot(RephraserErrorCode::instructionsNotHandled,
                                      "The text gives no " + std::string(kFactKindNames[static_cast<int>(change->kind)]) +
@@ -437,9 +575,11 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
         }
         return reading;
     }
+    // "the dates in a table" lays out what the text says; "update the dates" would need to know more.
+    const bool laysOut = mentionsAny(lower, {u"table*", u"tabular", u"tabulate", u"list", u"lists", u"bullet*"});
     if (mentionsAny(lower, {u"next year", u"last year", u"latest", u"current", u"up to date", u"up-to-date", u"fact*",
-                            u"statistic*", u"look up", u"research", u"source*", u"the date", u"the dates",
-                            u"the price", u"the prices"})) {
+                            u"statistic*", u"look up", u"research", u"source*"}) ||
+        (!laysOut && mentionsAny(lower, {u"the date", u"the dates", u"the price", u"the prices"}))) {
         reading.refusal = cannot(RephraserErrorCode::instructionsNeedKnowledge,
                                  "The local model cannot look up or change facts it does not know; the text stays as "
                                  "it was.");
@@ -510,6 +650,7 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
         reading.removedTopics.insert(reading.removedTopics.end(), one.removedTopics.begin(), one.removedTopics.end());
         reading.addsGreeting = reading.addsGreeting || one.addsGreeting;
         reading.addsSignOff = reading.addsSignOff || one.addsSignOff;
+        reading.addedSentences.insert(reading.addedSentences.end(), one.addedSentences.begin(), one.addedSentences.end());
         reading.removesEmoji = reading.removesEmoji || one.removesEmoji;
         reading.cutsHedges = reading.cutsHedges || one.cutsHedges;
     }
@@ -523,6 +664,27 @@ bool mentionsTopic(std::u16string_view text, std::u16string_view topic) {
         return findWhole(lower, word, 0) != std::u16string::npos;
     });
 }
+
+namespace {
+
+// "a" or "an" at the end of `before` as the words that follow it begin: by
+// the first letter, as names mostly sound; a "u" or an "eu" is left as written.
+void fitArticle(std::u16string& before, std::u16string_view following) {
+    const std::u16string first = lowered(following.substr(0, 2));
+    if (first.empty() || first.front() == u'u' || first == u"eu") return;
+    const bool vowel = std::u16string_view(u"aeio").find(first.front()) != std::u16string_view::npos;
+    const auto endsWith = [&](std::u16string_view article) {
+        if (before.size() < article.size() + 1 || lowered(std::u16string_view(before).substr(before.size() - article.size() - 1)) !=
+                                                      std::u16string(article) + u" ") {
+            return false;
+        }
+        return before.size() == article.size() + 1 || !isWordCharacter(before[before.size() - article.size() - 2]);
+    };
+    if (vowel && endsWith(u"a")) before.insert(before.size() - 1, u"n");
+    else if (!vowel && endsWith(u"an")) before.erase(before.size() - 2, 1);
+}
+
+}  // namespace
 
 std::u16string withReplacements(std::u16string_view text, const std::vector<WordReplacement>& replacements) {
     std::u16string out(text);
@@ -538,6 +700,7 @@ std::u16string withReplacements(std::u16string_view text, const std::vector<Word
             const bool possessive = lower.compare(end, 2, u"'s") == 0 && (end + 2 >= lower.size() || !isWordCharacter(lower[end + 2]));
             const bool endsWord = end >= lower.size() || !isWordCharacter(lower[end]) || possessive;
             if (at < copied || !startsWord || !endsWord) continue;
+            if (replacement.capitalOnly && !u_isupper(out[at])) continue;
             std::size_t cut = at, resume = end;
             if (replacement.to.empty()) {
                 // "mockups lol, they": the words go with the space before them.
@@ -545,6 +708,7 @@ std::u16string withReplacements(std::u16string_view text, const std::vector<Word
                 else if (resume < out.size() && out[resume] == u' ') ++resume;
             }
             next.append(out, copied, cut - copied);
+            if (!replacement.to.empty()) fitArticle(next, replacement.to);
             next.append(replacement.to);
             copied = resume;
         }

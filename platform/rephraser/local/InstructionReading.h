@@ -17,6 +17,7 @@ namespace penloom::platform::rephraser::local {
 struct WordReplacement {
     std::u16string from;   // as the instructions write it; matched whole and ignoring case
     std::u16string to;     // empty when the words are to go
+    bool capitalOnly = false;   // a name's short form: "Caldwell", never "caldwell"
 };
 
 struct Refusal {
@@ -33,6 +34,7 @@ struct InstructionReading {
     std::vector<std::u16string> removedTopics;   // the sentences about these go
     bool addsGreeting = false;
     bool addsSignOff = false;
+    std::vector<std::u16string> addedSentences;   // "add a line saying ...": each a sentence as written
     std::vector<RewriteType> thenTypes;   // further tones asked after `type` ("shorter and friendlier")
     bool removesEmoji = false;
     bool cutsHedges = false;   // "might possibly", "I think", "sort of" go
@@ -50,7 +52,7 @@ bool mentionsTopic(std::u16string_view text, std::u16string_view topic);
 
 // Every whole-word occurrence of each replacement's words in `text` replaced
 // ("Pedalway's" counts as "Pedalway"); words replaced by nothing take a space
-// with them.
+// with them, and an "a" or "an" before them fits the new words.
 std::u16string withReplacements(std::u16string_view text, const std::vector<WordReplacement>& replacements);
 
 // `text` with the literal edits of `reading`: its replacements, and its

@@ -317,6 +317,15 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
                 if (noun.size() > 3 && noun.ends_with('s') && !noun.ends_with("ss")) noun.pop_back();
                 placed += " " + noun;
             }
+            // "What size do you need?" answered "Medium": "The size I need is Medium." A bare word
+            // after the verb would read as a fragment ("I need Medium").
+            const bool bare = !answerWords.empty() && answerWords.size() <= 2 &&
+                              !isOneOf(bareWord(answerWords.front()), kPlaceDeterminers) &&
+                              std::none_of(answer.begin(), answer.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+            if ((asking == "what" || asking == "which") && *auxiliary == 2 && !when && bare &&
+                !isOneOf(bareWord(answerWords.back()), kOrdinals) && statement->literal.starts_with("I ")) {
+                return sentenceOf("The " + lowercase(bareWord(words[1])) + " " + statement->literal + " is " + inside(answer));
+            }
             // "Where should we meet?": "at the café".
             if (asking == "where" && isOneOf(bareWord(splitOn(placed, ' ').front()), kPlaceDeterminers)) {
                 placed = "at " + placed;

@@ -18,6 +18,7 @@
 #include "platform/rephraser/local/ProseItems.h"
 #include "platform/rephraser/local/ProseTable.h"
 #include "platform/rephraser/local/RewriteStyles.h"
+#include "platform/rephraser/local/ScopedInstruction.h"
 #include "platform/rephraser/local/SentenceSubjects.h"
 #include "platform/rephraser/local/TextCase.h"
 
@@ -198,6 +199,30 @@ void RewritePlanner::addSignOff(const std::vector<Segment>& parts, std::vector<R
     // A text written with Windows line ends keeps them.
     const std::u16string_view lineEnd = text.find(u"\r\n") != std::u16string_view::npos ? u"\r\n" : u"\n";
     last.insert(end, std::u16string(lineEnd) + std::u16string(lineEnd) + u"Best regards,");
+}
+
+// Sentences asked for ("add a line saying the key is with Imran") close the
+// body: after its last sentence, before a sign-off and the name under it.
+void RewritePlanner::addSentences(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces,
+                                  const std::vector<std::u16string>& sentences) {
+    constexpr std::size_t kLinesUnderASignOff = 3;
+    // The sentences kept, last first.
+    std::vector<std::size_t> kept;
+    for (std::size_t k = parts.size(); k-- > 0;) {
+        if (parts[k].words > 0 && !pieces[k].text.empty()) kept.push_back(k);
+    }
+    if (kept.empty()) return;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < kept.size() && i <= kLinesUnderASignOff; ++i) {
+        if (isSignOff(parts[kept[i]].corrected) && i + 1 < kept.size()) at = i + 1;
+    }
+    const std::optional<std::size_t> last = kept[at];
+    std::u16string& body = pieces[*last].text;
+    std::size_t end = body.size();
+    while (end > 0 && u_isWhitespace(body[end - 1])) --end;
+    std::u16string added;
+    for (const std::u16string& sentence : sentences) added += u" " + sentence;
+    body.insert(end, added);
 }
 
 // A stiff message (a formal greeting on a line of its own) made warmer: a
@@ -388,6 +413,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         }
         if (style == SentenceStyle::friendly && !keepsWording) warmMessage(parts, pieces, typographic);
         if (reading.addsGreeting) addGreeting(parts, pieces);
+        if (!reading.addedSentences.empty()) addSentences(parts, pieces, reading.addedSentences);
         if (reading.addsSignOff) addSignOff(parts, pieces, text.substr(request.range.location, request.range.length));
         if (const std::optional<std::string> why = unchangedReason(*style); why && !keepsWording) {
             std::u16string rewritten;
@@ -453,6 +479,31 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     const std::u16string marker = request.suppressListMarkers ? u"" : u"- ";
     // The part of the text an own instruction asks for ("the requests", "the tasks"), else all of it.
     const ListSubset subset = request.type == RewriteType::openEnded ? listSubsetAsked(request.instructions) : ListSubset{};
+    // Any other part named ("only the prices", "just the downsides"): its sentences, read under their headings.
+    std::optional<InstructionScope> scope;
+    std::vector<std::size_t> scoped;
+    if (request.type == RewriteType::openEnded &&
+        ((type == RewriteType::bullets && !subset.any()) || (type == RewriteType::tables && !subset.tasks))) {
+        scope = scopeAsked(request.instructions);
+    }
+    if (scope) {
+        std::u16string_view heading;
+        std::size_t headingAt = parts.size();
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            if (parts[k].words == 0) continue;
+            const bool ownLine = startsParagraph[k] && (k + 1 == parts.size() || hasLineBreak(gapAfter(parts[k])));
+            if (ownLine && isHeadingLine(bodies[k], parts[k].words)) {
+                heading = bodies[k];
+                headingAt = k;
+                continue;
+            }
+            // A blank line ends what a heading stands over, unless it follows the heading itself.
+            const std::u16string_view gap = k > 0 ? gapAfter(parts[k - 1]) : std::u16string_view();
+            if (k != headingAt + 1 && std::count(gap.begin(), gap.end(), u'\n') >= 2) heading = {};
+            if (inScope(*scope, bodies[k], heading)) scoped.push_back(k);
+        }
+        if (scoped.empty()) throw RephraserError(RephraserErrorCode::instructionsNotHandled, nothingInScope(*scope));
+    }
     // A point taken out of its text in plain words ("I was wondering whether you could" asks "Could you").
     const auto plainPoint = [&](std::size_t k) {
         const std::u16string greeted = withoutSalutation(bodies[k]);
@@ -507,6 +558,17 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (found.size() > 1 && lineCount + found.size() - 1 > kMostKeyPoints) found.clear();
             lineCount += found.empty() ? 0 : found.size() - 1;
             if (!found.empty()) worded[k] = taskLines(found);
+        }
+    } else if (type == RewriteType::tables && scope) {
+        const std::vector<std::u16string> rows = scopedTableLines(*scope, bodies, scoped);
+        for (std::size_t k = 0; k < scoped.size(); ++k) {
+            items.push_back(&parts[scoped[k]]);
+            texts.push_back(rows[k]);
+        }
+    } else if (scope) {
+        for (const std::size_t k : scoped) {
+            items.push_back(&parts[k]);
+            worded[k] = plainPoint(k);
         }
     } else if (type == RewriteType::tables) {
         const auto labelled = std::count_if(parts.begin(), parts.end(), [&](const Segment& s) { return labelColon(s).has_value(); });

@@ -62,6 +62,8 @@ private:
     static void warmMessage(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces, bool typographic);
     static void addSignOff(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces,
                            std::u16string_view text);
+    static void addSentences(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces,
+                             const std::vector<std::u16string>& sentences);
 
     TextReviewer reviewer_;
     Segmenter segmenter_;

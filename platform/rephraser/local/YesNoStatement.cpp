@@ -47,6 +47,10 @@ constexpr auto kTimeOfReader = std::to_array<std::string_view>(
 // Verbs of coming along: declining them is a matter of regret.
 constexpr auto kComingVerbs = std::to_array<std::string_view>(
     {"be", "join", "come", "attend", "meet", "go", "visit", "stay", "see", "have", "grab", "make"});
+// Verbs of a visit to the replier's place: asked for someone else, they ask leave.
+constexpr auto kVisitVerbs = std::to_array<std::string_view>(
+    {"come", "visit", "call", "pop", "drop", "stop", "arrive", "deliver", "collect", "pick", "inspect", "install",
+     "fit", "service", "read", "measure", "survey", "check", "repair", "fix", "bring", "start"});
 constexpr auto kSubjectDeterminers =
     std::to_array<std::string_view>({"the", "a", "an", "your", "my", "our", "this", "that", "these", "those"});
 
@@ -386,6 +390,16 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
         statement.negative = joined("thank you; I don\u2019t need", declined);
         statement.plain = statement.affirmative;
         statement.asksOfReader = false;
+        return statement;
+    }
+    if ((auxiliary == "can" || auxiliary == "could" || auxiliary == "may") && subject->person == Person::third &&
+        isOneOf(next, kVisitVerbs)) {
+        // "Can the engineer come on Wednesday?" asks leave for someone else's visit: a "no" turns the
+        // visit down rather than say what the engineer cannot do.
+        statement.affirmative = joined(statement.affirmative, rest);
+        statement.negative = joined("it doesn\u2019t suit me for " + who + " to", deniedRest);
+        statement.plain = statement.affirmative;
+        statement.asksOfReader = true;
         return statement;
     }
     if (auxiliary == "shall" && isWe) {

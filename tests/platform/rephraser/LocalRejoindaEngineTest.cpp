@@ -204,6 +204,9 @@ TEST(LocalRejoindaEngineTest, ReplyAnswersEachQuestionInItsPlace) {
          "Hi Anna,\n\nThank you for your message. I can take the second week.\n\nBest regards"},
         {"Any chance we could meet up for a drink?", {std::nullopt, "Yes"},
          "Hi Anna,\n\nThank you for your message. Yes, that works for me.\n\nBest regards"},
+        // A bare word answering "What size ...?" is said as the size, not left as a fragment.
+        {"What size do you need?", {std::nullopt, "Medium"},
+         "Hi Anna,\n\nThank you for your message. The size I need is Medium.\n\nBest regards"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -224,6 +227,11 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"Can Max come over for a sleepover on Saturday?", "Yes",
          "Yes, Max can come over for a sleepover on Saturday."},
         {"If not, does Monday work?", "Yes", "Yes, Monday works."},
+        // Leave asked for someone else's visit is declined as a visit, not as what they cannot do.
+        {"Can the engineer come on Wednesday 9 October between 9 and 1?", "No",
+         "Unfortunately, it doesn\u2019t suit me for the engineer to come on Wednesday 9 October between 9 and 1."},
+        {"Can Max come over for a sleepover on Saturday?", "No",
+         "Unfortunately, it doesn\u2019t suit me for Max to come over for a sleepover on Saturday."},
         {"Did the update fix the login problem on your side?", "No",
          "No, the update didn\u2019t fix the login problem on my side."},
         {"Did you get a chance to review the draft?", "Not sure",

@@ -929,6 +929,69 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "Post goes on the table. Back Sunday night, around 11.", -1, ""},
         {"move the dentist to Friday", "The gym is on Monday. The dentist is on Tuesday at 3pm.",
          "The gym is on Monday. The dentist is on Friday at 3pm.", -1, ""},
+        // When something happens is its whole date and time, and a later mention of the old date moves with it.
+        {"change the open meeting to Wednesday 12 February at 6.30 pm",
+         "Members are invited to the open meeting on Tuesday 11 February at 7.00 pm in the hall. Please reply by 4 "
+         "February if you will come on 11 February.",
+         "Members are invited to the open meeting on Wednesday 12 February at 6.30 pm in the hall. Please reply by 4 "
+         "February if you will come on 12 February.", -1, ""},
+        {"move the planting day to Sunday 6 April from 11 am to 2 pm",
+         "Planting day is Saturday 5 April from 10 am to 1 pm. The meeting is on Monday 14 April at 6 pm.",
+         "Planting day is Sunday 6 April from 11 am to 2 pm. The meeting is on Monday 14 April at 6 pm.", -1, ""},
+        // A name is replaced wherever the text calls it by part of it; the text keeps its own articles.
+        {"replace the Eufy RoboVac 11S with the Lefant M210",
+         "The Eufy RoboVac 11S is the cheapest. In short, the Eufy does a basic job.",
+         "The Lefant M210 is the cheapest. In short, the Lefant M210 does a basic job.", -1, ""},
+        {"replace Caldwell Builders with Pemberton Construction",
+         "Caldwell Builders have finished. Dariusz will call Caldwell's site manager.",
+         "Pemberton Construction have finished. Dariusz will call Pemberton's site manager.", -1, ""},
+        {"replace Mrs Patel with Mr Evans", "Mrs Patel will lead. Patel is away on Monday.",
+         "Mr Evans will lead. Evans is away on Monday.", -1, ""},
+        {"replace Owen Price with Grace Lowe", "Owen Price leads the team. Owen agreed the price.",
+         "Grace Lowe leads the team. Grace agreed the price.", -1, ""},
+        {"replace pear with apple", "I ate a pear. A pear is sweet.", "I ate an apple. An apple is sweet.", -1, ""},
+        // A fact named only by its kind is the text's one fact of that kind; a date is not the one of what
+        // the subject only qualifies ("rehearsals for the concert").
+        {"change the price to \u00A314", "The trip costs \u00A312 per child. The coach leaves at 9 am.",
+         "The trip costs \u00A314 per child. The coach leaves at 9 am.", -1, ""},
+        {"move the concert to Saturday 19 July at 7.30 pm",
+         "Rehearsals for the summer concert start on Wednesday 7 May at 7.30 pm. The concert itself is on Saturday 12 "
+         "July at 7 pm.",
+         "Rehearsals for the summer concert start on Wednesday 7 May at 7.30 pm. The concert itself is on Saturday 19 "
+         "July at 7.30 pm.", -1, ""},
+        // The person's own words are added as a sentence closing the body, before the sign-off.
+        {"add a line saying the key is with Imran", "Hi all,\n\nThe meeting is on Friday.\n\nThanks,\nGreta",
+         "Hi all,\n\nThe meeting is on Friday. The key is with Imran.\n\nThanks,\nGreta", -1, ""},
+        {"mention that the shop is closed on Sundays", "The bike is ready. Call us on 0161 555 0192.",
+         "The bike is ready. Call us on 0161 555 0192. The shop is closed on Sundays.", -1, ""},
+        // A list or table of a part named by what it is made of, by its tone or by its words holds only that part.
+        {"just the prices as a list",
+         "Scores cost \u00A38 and can be collected from Helen. The concert is on Saturday. Tickets are \u00A315, or "
+         "\u00A310 for students. Could the tenors arrive early?",
+         "- Scores cost \u00A38 and can be collected from Helen.\n- Tickets are \u00A315, or \u00A310 for students.", -1, ""},
+        {"put the prices in a table",
+         "We can replace the chain for \u00A368. A new hub would cost a further \u00A3120, including fitting. Call us "
+         "on Monday.",
+         "| Point | Amount |\n| --- | --- |\n| We can replace the chain for \u00A368. | \u00A368 |\n| A new hub would cost "
+         "a further \u00A3120, including fitting. | \u00A3120 |", -1, ""},
+        {"only the downsides as a list",
+         "The grinder is handy and the parts come apart without tools. It is louder than my old one. Espresso "
+         "settings are less consistent.",
+         "- It is louder than my old one.\n- Espresso settings are less consistent.", -1, ""},
+        {"put the recommendations in a list with one line each",
+         "Findings\n\nThe hubs cut waste by 11 percent.\n\nRecommendations\n\nKeep the Oakhurst hub open. Close the "
+         "Canal Quarter hub in March.\n\nCosts\n\nThe pilot cost 48,000 pounds.",
+         "- Keep the Oakhurst hub open.\n- Close the Canal Quarter hub in March.", -1, ""},
+        {"make the recommendations section into a list",
+         "Findings\n\nThe team recommends a review.\n\nRecommendations\n\nKeep the Oakhurst hub open.\n\nNext steps\n\n"
+         "If the committee agrees with these recommendations, we will plan it.",
+         "- Keep the Oakhurst hub open.", -1, ""},
+        {"only the action points as a list",
+         "We agreed to raise the fee to \u00A345. Greta will write to all members by 20 March. The skip will stay for "
+         "a week. Should we invite the school? Please reply to Greta by Friday.",
+         "- Greta will write to all members by 20 March.\n- Please reply to Greta by Friday.", -1, ""},
+        {"only the parking as a list", notes, "", 21,
+         "The text says nothing about \u201Cthe parking\u201D; the text stays as it was."},
         {"change the date of the party to 5 May", "The report is ready.", "", 21,
          "The text gives no date for \u201Cthe party\u201D; the text stays as it was."},
         {"cut the hedging", "I think we should possibly move the review, if that's all right. Maybe we could talk.",
@@ -945,7 +1008,7 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         {"add a sign-off", "Back Sunday night, around 10. Thanks a million! \u2013 Ines", "", 21,
          "The text already ends with a sign-off; the text stays as it was."},
         // Half an instruction is not done as if it were all.
-        {"make it a bit warmer and add that I'll bring him some cookies", notes, "", 21,
+        {"make it a bit warmer and add more about the venue", notes, "", 21,
          "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as "
          "a list or a table. The text stays as it was."},
     };
