@@ -13,6 +13,8 @@
 #include "platform/draftbench/local/CreativeDrafts.h"
 #include "platform/draftbench/local/DraftPhrasing.h"
 #include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/FactAudit.h"
+#include "platform/draftbench/local/MessageClauses.h"
 #include "platform/draftbench/local/MessageDrafts.h"
 #include "platform/draftbench/local/NoticeDrafts.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
@@ -1393,11 +1395,66 @@ std::string listOrTable(const Writer& w, bool asTable) {
 
 std::string writtenBy(const Writer& writer);
 
+bool isMessageGenre(Genre genre) {
+    return genre == Genre::thankYou || genre == Genre::invitation ||
+           genre == Genre::apology || genre == Genre::request || genre == Genre::announcement || genre == Genre::reminder ||
+           genre == Genre::complaint || genre == Genre::letter || genre == Genre::reschedule || genre == Genre::followUp ||
+           genre == Genre::prose;
+}
+
+// The prompt's own clauses said to the recipient, when the genre's draft lost
+// a fact the prompt gave or left a place the prompt had filled; the draft as
+// it is otherwise.
+std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outline) {
+    if (!isMessageGenre(plan.genre) || plan.layout != Layout::natural) return text;
+    const std::optional<MessageReading> reading = readMessage(plan.prompt);
+    if (!reading || isOneOf(lowerAscii(reading->recipient), {"me", "us", "myself", "ourselves"})) return text;
+    DraftPlan clausePlan = plan;
+    Facts& facts = clausePlan.facts;
+    if (!facts.recipientName && !facts.relation) {
+        // "customer services", "Mr Haddad": the capitalised words name whom.
+        // "coach Brennan", "aunt Rosa": a title that comes with the name is said with it.
+        std::vector<std::string> name;
+        const std::vector<Word> words = wordsOf(reading->recipient, 6);
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            const bool titled = k + 1 < words.size() && startsUpper(words[k + 1].text) &&
+                                isOneOf(words[k].lower, {"coach", "aunt", "auntie", "uncle", "grandma", "grandpa", "granny",
+                                                         "nana", "professor", "doctor", "officer", "captain", "pastor"});
+            if (titled) name.push_back(capitalised(words[k].lower));
+            else if (startsUpper(words[k].text)) name.emplace_back(words[k].text);
+            // "the IT helpdesk": a capital before the noun of whom names no one.
+            else name.clear();
+        }
+        if (!name.empty()) facts.recipientName = joined(name, " ");
+    }
+    const Writer writer(clausePlan);
+    const std::string clauses = clauseMessage(writer);
+    // The words of what is to be said, each lost one counting against a draft.
+    const std::string said = joined(reading->clauses, " ");
+    const auto lost = [&](const std::string& draft) {
+        const std::string lower = lowerAscii(draft);
+        int count = shortfall(draft, plan.prompt);
+        for (const Word& word : wordsOf(said, 120)) {
+            if (word.lower.size() >= 5 &&
+                !isOneOf(word.lower, {"about", "their", "there", "these", "those", "would", "could", "should", "which", "where",
+                                      "while", "because", "since", "although", "though", "after", "before", "until",
+                                      "unless", "whether", "sorry", "please", "thanks", "politely", "kindly", "nicely",
+                                      "gently", "firmly"}) &&
+                lower.find(word.lower) == std::string::npos)
+                ++count;
+        }
+        return count;
+    };
+    if (clauses.empty() || lost(clauses) >= lost(text)) return withoutRepeats(text);
+    outline = false;
+    return withoutRepeats(clauses);
+}
+
 std::string written(const DraftPlan& plan, bool& outline) {
     const Writer writer(plan);
     if (std::string text = structuredDraft(writer); !text.empty()) {
         outline = writer.outline();
-        return text;
+        return plan.genre == Genre::prose ? auditedMessage(plan, text, outline) : text;
     }
     if (plan.layout == Layout::table && plan.genre != Genre::list && plan.genre != Genre::table) return reshape(written([&] {
         DraftPlan natural = plan;
@@ -1406,7 +1463,7 @@ std::string written(const DraftPlan& plan, bool& outline) {
     }(), outline), Change::table);
     std::string text = writtenBy(writer);
     outline = writer.outline();
-    return text;
+    return auditedMessage(plan, text, outline);
 }
 
 std::string writtenBy(const Writer& writer) {

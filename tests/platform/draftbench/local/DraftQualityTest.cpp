@@ -644,6 +644,32 @@ const FactCase kFactCases[] = {
     // What the one asked needs is asked of them.
     {"Email my accountant Mr Achterberg to ask what documents he needs for my 2024 tax return and when the deadline is",
      {"what documents you need for my 2024 tax return and when the deadline is?"}, {"Dear Mr Achterberg,"}},
+    // A message to someone that no kind of text fits says the prompt's clauses to them, not an outline.
+    {"hey can u write something to tell my roommate Jakub to stop leaving dishes in the sink pls",
+     {"Hi Jakub,", "Could you stop leaving dishes in the sink"}, {"Thanks!"}},
+    {"write to customer services that my order #48213 arrived damaged and I'd like a replacement",
+     {"my order #48213 arrived damaged and I'd like a replacement."}, {"Dear"}},
+    {"pls write msg to hanne that the meeting moved from 2 to 3:30 tmrw", {"the meeting moved from 2 to 3:30 tomorrow."}, {"Hi"}},
+    {"write to the electricity company disputing the bill for £310, the meter reading is wrong",
+     {"I'm writing to dispute the bill for £310.", "The meter reading is wrong."}, {"Hello,"}},
+    {"Email to Fenwick Insurance disputing the £180 excess they charged on claim FN-229031, the damage was caused by the other driver",
+     {"dispute the £180 excess you charged on claim FN-229031.", "The damage was caused by the other driver."}, {"Dear Fenwick Insurance,"}},
+    // Where a kind's draft loses what the prompt said, the prompt's own clauses are said instead.
+    {"thank Yusuf for the job reference, I got the job at Northwind", {"Thank you for the job reference.", "I got the job at Northwind."}, {}},
+    {"email to the estate agent asking to view the flat on Elm Street on Saturday afternoon",
+     {"Could I view the flat on Elm Street on Saturday afternoon?"}, {}},
+    {"ask the IT helpdesk to reset my VPN password, my username is t.okafor", {"Could you reset my VPN password?", "t.okafor"}, {"Hello,"}},
+    {"invite my cousin Ayesha to stay with us during the half-term holiday",
+     {"You're invited to stay with us during the half-term holiday."}, {"Hi Ayesha,"}},
+    {"can you help me write to my boss Priyanka asking for Friday off? my brother is getting married in Galway and i need to travel "
+     "thursday night",
+     {"Could I ask for Friday off?", "My brother is getting married in Galway and I need to travel Thursday night."}, {}},
+    {"sorry email to the client Halvorsen & Sons, we missed the deadline for the brochure proofs, new date is Monday",
+     {"I'm sorry that we missed the deadline for the brochure proofs.", "Monday"}, {}},
+    // A fact the kind's draft said twice is said once.
+    {"remind Dad about his dentist appointment at 3:30 on Wednesday", {"your dentist appointment at 3:30 on Wednesday."}, {"Hi Dad,"}},
+    {"apologize to the customer for sending the wrong size shoes, we will send the correct pair free of charge",
+     {"sending the wrong size shoes", "We will send the correct pair free of charge."}, {}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {
