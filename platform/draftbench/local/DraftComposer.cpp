@@ -90,7 +90,7 @@ std::string thankYouCustomers(const Writer& w, const std::string& reason) {
 std::string thankYouAtWork(const Writer& w, const std::string& reason) {
     static constexpr std::string_view kOpen[] = {"Thank you for {reason}.", "I wanted to say thank you for {reason}.",
                                                  "I'm writing to say thank you for {reason}."};
-    static constexpr std::string_view kHelp[] = {"I really appreciate your help.", "It made a real difference, and I appreciate it.",
+    static constexpr std::string_view kHelp[] = {"I really appreciate your help.", "I'm very grateful.",
                                                  "I really appreciate the time you took."};
     static constexpr std::string_view kGift[] = {"It was really kind of you.", "It was a lovely surprise.",
                                                  "It was very thoughtful of you."};
@@ -387,8 +387,9 @@ std::string invitation(const Writer& w) {
 std::string apology(const Writer& w) {
     static constexpr std::string_view kOpen[] = {"I'm sorry for {reason}.", "I want to apologize for {reason}.",
                                                  "Please accept my apologies for {reason}."};
-    static constexpr std::string_view kPersonal[] = {"I should have done better, and I understand if you were upset.",
-                                                     "I feel really bad about it.", "I hope it didn't cause you too much trouble."};
+    // True of any apology between people: nothing about what it caused, which the prompt may not say.
+    static constexpr std::string_view kPersonal[] = {"I feel really bad about it.", "I really am sorry.",
+                                                     "I hope you can forgive me."};
     static constexpr std::string_view kAtWork[] = {"We're sorry for the inconvenience this has caused.",
                                                    "We understand how frustrating this is, and we apologize.",
                                                    "We apologize for the trouble this has caused."};
@@ -1102,8 +1103,7 @@ std::string reply(const Writer& w) {
         "I'm afraid I have to say no this time. I hope you understand.",
         "Sadly, it doesn't work for me right now, though I appreciate the offer."};
     static constexpr std::string_view kNeutral[] = {
-        "I've read it carefully and I'll come back to you on the details shortly.",
-        "It's good to hear from you, and I've noted everything you mentioned.",
+        "It's good to hear from you.", "It's good to hear from you, and I've noted everything you mentioned.",
         "I appreciate you keeping me in the loop."};
     std::vector<std::string> paragraphs;
     const std::optional<std::string> sender = message.empty() ? std::nullopt : signatureOf(message);
@@ -1399,7 +1399,7 @@ bool isMessageGenre(Genre genre) {
     return genre == Genre::thankYou || genre == Genre::invitation ||
            genre == Genre::apology || genre == Genre::request || genre == Genre::announcement || genre == Genre::reminder ||
            genre == Genre::complaint || genre == Genre::letter || genre == Genre::reschedule || genre == Genre::followUp ||
-           genre == Genre::prose;
+           genre == Genre::reply || genre == Genre::decline || genre == Genre::occasion || genre == Genre::prose;
 }
 
 // The prompt's own clauses said to the recipient, when the genre's draft lost

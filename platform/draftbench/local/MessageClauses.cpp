@@ -24,7 +24,8 @@ constexpr std::pair<std::string_view, std::string_view> kVerbForms[] = {
     {"complain", "complain"}, {"complaining", "complain"}, {"complaint", "complain"}, {"let", "let"},
     {"letting", "let"},       {"text", "write"},          {"message", "write"},      {"msg", "write"},
     {"email", "write"},        {"e-mail", "write"},        {"dm", "write"},           {"ping", "write"},
-    {"note", "write"},         {"write", "write"},         {"saying", "say"},
+    {"note", "write"},         {"write", "write"},         {"reply", "write"},       {"saying", "say"},
+    {"notice", "announce"},   {"announcement", "announce"}, {"post", "announce"},     {"sign", "announce"},
 };
 
 // What a message is written to do, named by a participle after whom it is
@@ -50,6 +51,10 @@ std::string purposeOf(std::string_view lower) {
         if (lower == form) return std::string(base);
     }
     return {};
+}
+
+bool isPurposeVerb(std::string_view lower) {
+    return std::any_of(std::begin(kPurposes), std::end(kPurposes), [&](const auto& form) { return form.second == lower; });
 }
 
 std::string verbOf(std::string_view lower) {
@@ -264,11 +269,28 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         const std::string verb = verbOf(words[k].lower);
         if (verb.empty() || verb == "say") continue;
         // "a message to ...", "text Dan that ...": a message noun names whom after "to", a verb at once.
-        const bool noun = isOneOf(words[k].lower, {"message", "msg", "email", "e-mail", "text", "note", "apology", "complaint", "dm"});
+        const bool noun = isOneOf(words[k].lower, {"message", "msg", "email", "e-mail", "text", "note", "apology", "complaint", "dm",
+                                                   "reply", "notice", "announcement", "post", "sign"});
+        // "a notice for the gym: the sauna is out of order": what follows the colon is announced to whoever reads it.
+        if (verb == "announce") {
+            std::size_t colon = k;
+            while (colon < words.size() && colon < k + 6 && !words[colon].clauseEnds) ++colon;
+            if (colon + 1 >= words.size() || words[colon].text.data()[words[colon].text.size()] != ':') return std::nullopt;
+            const auto from = static_cast<std::size_t>(words[colon + 1].text.data() - prompt.data());
+            reading.verb = verb;
+            reading.link = ":";
+            reading.clauses = clausesOf(withoutEndStop(std::string(prompt.substr(from))));
+            if (reading.clauses.empty() || !startsClause(wordsOf(reading.clauses.front(), 8))) return std::nullopt;
+            return reading;
+        }
         const bool headed = k + 1 < words.size() && isOneOf(words[k + 1].lower, {"to", "for"});
         if (words[k].lower == "write" && !headed) continue;
-        // "a quick note to thank Raj": the verb after "to" is the instruction.
+        // "a quick note to thank Raj": the verb after "to" is the instruction; "a message to congratulate ...":
+        // a purpose this reading does not say.
         if (headed && k + 2 < words.size() && !verbOf(words[k + 2].lower).empty()) continue;
+        if (headed && k + 2 < words.size() && words[k + 1].lower == "to" &&
+            (isPurposeVerb(words[k + 2].lower) || isOneOf(words[k + 2].lower, {"congratulate", "wish", "welcome", "celebrate", "encourage", "cheer", "share"})))
+            return std::nullopt;
         if (noun && !headed && k > 0 && !isOneOf(words[k - 1].lower, {"pls", "please", "plz", "can", "u", "you", "and"})) {
             // "write a message asking ...": the noun leads to the verb after it.
             continue;
@@ -331,13 +353,14 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         reading.verb = "tell";
         ++at;
     }
-    // "asking if ...", "saying that ...": the participle names what is done.
+    // "asking if ...", "telling her that ...": the participle names what is done.
     bool asking = false;
     if (at < words.size() && isOneOf(words[at].lower, {"asking", "telling", "reminding", "thanking", "inviting", "saying"})) {
         asking = words[at].lower == "asking";
         const std::string verb = verbOf(words[at].lower);
         if (verb != "say") reading.verb = verb;
         ++at;
+        if (at < words.size() && isOneOf(words[at].lower, {"him", "her", "them"})) ++at;
     }
     if (at >= words.size()) return std::nullopt;
     const std::string& link = words[at].lower;
@@ -376,6 +399,12 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
     if (std::count(content.begin(), content.end(), '(') != std::count(content.begin(), content.end(), ')')) return std::nullopt;
     reading.clauses = clausesOf(content);
     if (reading.clauses.empty()) return std::nullopt;
+    // "reply to Kwame, he asked if we are still on": a question reported to be answered is the reply's own work.
+    if (words[0].lower == "reply" || (reading.verb == "write" && lowerAscii(prompt).find("reply") != std::string::npos)) {
+        for (const Word& word : wordsOf(content, 40)) {
+            if (isOneOf(word.lower, {"asked", "asks", "asking", "wants", "wanted", "wonders", "wondered"})) return std::nullopt;
+        }
+    }
     // "... Mr. Haddad at the end of the school year": no link and no clause of its own; nothing to say safely.
     if ((reading.link.empty() || reading.link == ":") && !startsClause(wordsOf(reading.clauses.front(), 8))) return std::nullopt;
     return reading;
@@ -425,7 +454,7 @@ std::vector<std::string> messageSentences(const MessageReading& reading) {
         if (link == "to" && verb == "write") {
             const Words next = wordsOf(clause, 1);
             const auto isPurpose = [](const std::string& word) {
-                return std::any_of(std::begin(kPurposes), std::end(kPurposes), [&](const auto& form) { return form.second == word; }) ||
+                return isPurposeVerb(word) ||
                        isOneOf(word, {"ask", "say", "tell", "thank", "apologise", "apologize", "invite", "remind", "let", "inform", "complain"});
             };
             verb = !next.empty() && isPurpose(next[0].lower) ? "purpose" : "ask";
@@ -476,6 +505,7 @@ std::string clauseMessage(const Writer& w) {
                                 : verb == "apologise" ? "Sorry again."
                                 : verb == "invite"    ? "I hope you can make it!"
                                 : verb == "complain"  ? "I look forward to your reply."
+                                : verb == "announce"  ? "Thank you."
                                 : verb == "ask"       ? (casual ? "Thanks!" : "Thank you in advance.")
                                                       : (casual ? "Thanks!" : "Thank you.");
     return letter(w, {joined(sentences, " "), "", "", closing, "", ""});
