@@ -388,8 +388,7 @@ std::string apology(const Writer& w) {
     static constexpr std::string_view kOpen[] = {"I'm sorry for {reason}.", "I want to apologize for {reason}.",
                                                  "Please accept my apologies for {reason}."};
     // True of any apology between people: nothing about what it caused, which the prompt may not say.
-    static constexpr std::string_view kPersonal[] = {"I feel really bad about it.", "I really am sorry.",
-                                                     "I hope you can forgive me."};
+    static constexpr std::string_view kPersonal[] = {"I feel really bad about it.", "I really am sorry."};
     static constexpr std::string_view kAtWork[] = {"We're sorry for the inconvenience this has caused.",
                                                    "We understand how frustrating this is, and we apologize.",
                                                    "We apologize for the trouble this has caused."};

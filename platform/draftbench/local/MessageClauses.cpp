@@ -53,6 +53,26 @@ std::string purposeOf(std::string_view lower) {
     return {};
 }
 
+// "came" as "coming", "helped" as "helping": a past verb said after "thank you for"; empty for other words.
+std::string gerundOf(std::string_view past) {
+    static constexpr std::pair<std::string_view, std::string_view> kIrregular[] = {
+        {"came", "coming"},   {"made", "making"},     {"brought", "bringing"}, {"sent", "sending"},    {"gave", "giving"},
+        {"took", "taking"},   {"ran", "running"},     {"went", "going"},       {"sang", "singing"},    {"wrote", "writing"},
+        {"drove", "driving"}, {"spoke", "speaking"},  {"kept", "keeping"},     {"lent", "lending"},    {"bought", "buying"},
+        {"found", "finding"}, {"got", "getting"},     {"held", "holding"},     {"did", "doing"},       {"told", "telling"},
+        {"paid", "paying"},   {"fed", "feeding"},     {"won", "winning"},      {"flew", "flying"},     {"stood", "standing"},
+        {"sat", "sitting"},   {"built", "building"},  {"taught", "teaching"},  {"caught", "catching"}, {"swam", "swimming"},
+        {"put", "putting"},   {"baked", "baking"},    {"left", "leaving"},     {"showed", "showing"},  {"joined", "joining"},
+    };
+    for (const auto& [form, gerund] : kIrregular) {
+        if (past == form) return std::string(gerund);
+    }
+    if (past.size() < 5 || !past.ends_with("ed") || past.ends_with("eed")) return {};
+    // "tried" as "trying"; otherwise the stem takes "ing" as it stands: "donated" as "donating", "stopped" as "stopping".
+    if (past.ends_with("ied")) return std::string(past.substr(0, past.size() - 3)) + "ying";
+    return std::string(past.substr(0, past.size() - 2)) + "ing";
+}
+
 bool isPurposeVerb(std::string_view lower) {
     return std::any_of(std::begin(kPurposes), std::end(kPurposes), [&](const auto& form) { return form.second == lower; });
 }
@@ -285,6 +305,8 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         }
         const bool headed = k + 1 < words.size() && isOneOf(words[k + 1].lower, {"to", "for"});
         if (words[k].lower == "write" && !headed) continue;
+        // "thank you message to ...": the kind of message, with whom after it.
+        if (verb == "thank" && k + 1 < words.size() && words[k + 1].lower == "you") continue;
         // "a quick note to thank Raj": the verb after "to" is the instruction; "a message to congratulate ...":
         // a purpose this reading does not say.
         if (headed && k + 2 < words.size() && !verbOf(words[k + 2].lower).empty()) continue;
@@ -299,6 +321,7 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         // "a sorry email to ...", "thank-you note for ...": the kind of message says what it does.
         if (verb == "write" && k > 0 && isOneOf(words[k - 1].lower, {"sorry", "apology", "apologetic"})) reading.verb = "apologise";
         if (verb == "write" && k > 0 && isOneOf(words[k - 1].lower, {"thank-you", "thanks", "thankyou"})) reading.verb = "thank";
+        if (verb == "write" && k > 1 && words[k - 2].lower == "thank" && words[k - 1].lower == "you") reading.verb = "thank";
         at = headed ? k + 2 : k + 1;
         break;
     }
@@ -306,6 +329,9 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
     // Whom: a determiner, the words of a role and a name, up to what is said.
     const std::size_t first = at;
     if (isOneOf(words[at].lower, {"my", "our", "the", "all"})) ++at;
+    // "all the guests", "all of our neighbours".
+    if (at > first && words[first].lower == "all" && at < words.size() && words[at].lower == "of") ++at;
+    if (at > first && words[first].lower == "all" && at < words.size() && isOneOf(words[at].lower, {"the", "my", "our"})) ++at;
     while (at < words.size() && at < first + 6 && !endsRecipient(words[at])) {
         // "Mrs. Okonkwo-Reyes", "Halvorsen & Sons": a title's full stop and an ampersand end no name.
         const bool title = isOneOf(words[at].lower, {"mr", "mrs", "ms", "dr", "prof", "st"});
@@ -388,9 +414,15 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         reading.link = link == "whether" ? "if" : link;
         ++at;
     } else if (isOneOf(link, {"when", "what", "how", "why", "where", "which", "who"})) {
-        // "ask when ...": a question; "thank the volunteers who helped": whom, said by the kind's own draft.
-        if (reading.verb != "ask") return std::nullopt;
-        reading.link = "wh";
+        // "ask when ...": a question; "thank the guests who came to ...": what they are thanked for.
+        if (reading.verb == "thank" && link == "who" && at + 1 < words.size() && !gerundOf(words[at + 1].lower).empty()) {
+            reading.link = "who";
+            ++at;
+        } else if (reading.verb != "ask") {
+            return std::nullopt;
+        } else {
+            reading.link = "wh";
+        }
     }
     if (at >= words.size()) return std::nullopt;
     // "to" before a noun phrase ("invite ... to a street clean-up") names where they are invited.
@@ -461,6 +493,11 @@ std::vector<std::string> messageSentences(const MessageReading& reading) {
         }
         std::string out;
         if (link == "purpose") out = sentence("I'm writing to " + reading.purpose + " " + clause, '.');
+        else if (link == "who") {
+            const Words head = wordsOf(clause, 1);
+            const auto after = static_cast<std::size_t>(head[0].text.data() - clause.data()) + head[0].text.size();
+            out = sentence("Thank you for " + gerundOf(head[0].lower) + clause.substr(after), '.');
+        }
         else if (link == "self") out = sentence("Could I " + clause, '?');
         else if (link == "to" && verb == "invite") out = sentence("You're invited to " + clause, '.');
         else if (link == "to" && verb == "remind") out = sentence("Just a reminder to " + clause, '.');

@@ -27,7 +27,9 @@ const std::vector<std::string> kNeverFits = {
     "The atmosphere was welcoming", "sorry for the slow reply", "[Details]", "request [Request]", "How to to",
     "I'm lucky to know you", "Friday because I'm.", "reschedule the trip",
     "request of the", "Unfortunately, I won't be able to accept", "chat I'm", "from my manager.", "apologize for my dog",
-    "for best friend's", "Images can't be made"};
+    "for best friend's", "Images can't be made",
+    // Stock sentences that claim what the prompt never said.
+    "It made a real difference", "I should have done better", "didn't cause you too much trouble", "I've read it carefully"};
 
 const Case kCases[] = {
     // A possessive or a day is no one to greet; an apology with a reason confesses no fault.
@@ -666,6 +668,16 @@ const FactCase kFactCases[] = {
      {"Could I ask for Friday off?", "My brother is getting married in Galway and I need to travel Thursday night."}, {}},
     {"sorry email to the client Halvorsen & Sons, we missed the deadline for the brochure proofs, new date is Monday",
      {"I'm sorry that we missed the deadline for the brochure proofs.", "Monday"}, {}},
+    // A notice, a text and a reply say what follows the colon or the participle, to whoever reads them.
+    {"write a notice for the gym: the sauna is out of order until further notice, sorry for the inconvenience",
+     {"The sauna is out of order until further notice. Sorry for the inconvenience."}, {}},
+    {"can u writ a text to my mum telling her i'll be home for her birthday on the 19th but cant stay over bc of work on monday",
+     {"I'll be home for your birthday on the 19th but can't stay over because of work on Monday."}, {"Hi Mum,"}},
+    {"reply to Ximena, thanks for the invite to the gallery opening on Friday but I'm away that weekend",
+     {"Thanks for the invite to the gallery opening on Friday but I'm away that weekend."}, {"Ximena,"}},
+    {"apologise to my neighbour for the noise from the party last night", {"the noise from the party last night."}, {}},
+    {"thank you message to all the guests who came to our housewarming party on Saturday",
+     {"Thank you for coming to our housewarming party on Saturday."}, {"Hi all,"}},
     // A fact the kind's draft said twice is said once.
     {"remind Dad about his dentist appointment at 3:30 on Wednesday", {"your dentist appointment at 3:30 on Wednesday."}, {"Hi Dad,"}},
     {"apologize to the customer for sending the wrong size shoes, we will send the correct pair free of charge",
