@@ -480,7 +480,8 @@ std::vector<std::string> messageSentences(const MessageReading& reading) {
             else if (head.size() == 2 && isOneOf(head[0].lower, {"mention", "say", "add", "explain"}) && head[1].lower == "that")
                 clause = restAfter(1);
         }
-        clause = toRecipient(clause);
+        // "2pm, bring a dish to share": an instruction after a comma is a request of its own.
+        clause = withRequests(toRecipient(clause));
         if (clause.empty()) continue;
         // "to request a meeting" after "email the principal": why the writer writes; "to bring chairs": what is asked.
         if (link == "to" && verb == "write") {
