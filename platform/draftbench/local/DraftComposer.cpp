@@ -1438,7 +1438,8 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
                 !isOneOf(word.lower, {"about", "their", "there", "these", "those", "would", "could", "should", "which", "where",
                                       "while", "because", "since", "although", "though", "after", "before", "until",
                                       "unless", "whether", "sorry", "please", "thanks", "politely", "kindly", "nicely",
-                                      "gently", "firmly"}) &&
+                                      "gently", "firmly", "offer", "mention", "include", "explain", "remind", "invite",
+                                      "apologise", "apologize", "complain", "request"}) &&
                 lower.find(word.lower) == std::string::npos)
                 ++count;
         }

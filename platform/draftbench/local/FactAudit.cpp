@@ -113,7 +113,14 @@ int shortfall(const std::string& draft, std::string_view prompt) {
     for (std::size_t at = draft.find('['); at != std::string::npos; at = draft.find('[', at + 1)) {
         const std::size_t end = draft.find(']', at);
         if (end == std::string::npos) break;
-        if (!std::string_view(draft).substr(at, end - at).ends_with("Name")) ++score;
+        // A place for what the person may not have said (a name, a date, a time, a place) is fair;
+        // one for what the message is about ("[Request]", "[Details]") is not.
+        const std::string_view name = std::string_view(draft).substr(at + 1, end - at - 1);
+        bool fair = false;
+        for (std::string_view kind : {"Name", "Date", "Time", "Location", "Email", "Phone", "Number", "Address"}) {
+            fair = fair || name.find(kind) != std::string_view::npos;
+        }
+        if (!fair) ++score;
     }
     return score;
 }

@@ -14,7 +14,8 @@ namespace penloom::platform::draftbench::local {
 std::vector<std::string> hardFacts(std::string_view prompt);
 
 // How far a draft falls short of the prompt: each fact it lost counts two,
-// each bracketed place other than a name one.
+// each bracketed place for what the message is about one (a place for a
+// name, date, time or place the prompt may not give counts nothing).
 int shortfall(const std::string& draft, std::string_view prompt);
 
 // The draft without a sentence said twice, a word doubled ("about about") or a

@@ -183,6 +183,16 @@ std::string withoutEndStop(std::string text) {
 std::string sentence(const std::string& text, char stop) {
     std::string out = capitalised(withoutEndStop(text));
     if (out.empty()) return out;
+    // "Could I have two more days, because my grandfather is in hospital?": the question, then its reason.
+    if (stop == '?') {
+        for (std::string_view because : {", because ", " because "}) {
+            const std::size_t at = out.find(because);
+            if (at == std::string::npos) continue;
+            const std::string reason = out.substr(at + because.size());
+            if (!startsClause(wordsOf(reason, 8))) break;
+            return out.substr(0, at) + "? " + sentence(reason, '.');
+        }
+    }
     if (out.back() != '?') out += stop;
     return out;
 }
@@ -437,6 +447,8 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
             if (isOneOf(word.lower, {"asked", "asks", "asking", "wants", "wanted", "wonders", "wondered"})) return std::nullopt;
         }
     }
+    // "a note to Sam about moving our meeting": a subject, not something to say; the kind's own draft writes it.
+    if (reading.link == "about" && (reading.verb == "write" || reading.verb == "tell")) return std::nullopt;
     // "... Mr. Haddad at the end of the school year": no link and no clause of its own; nothing to say safely.
     if ((reading.link.empty() || reading.link == ":") && !startsClause(wordsOf(reading.clauses.front(), 8))) return std::nullopt;
     return reading;
@@ -477,6 +489,7 @@ std::vector<std::string> messageSentences(const MessageReading& reading) {
                 return trimmed(std::string_view(clause).substr(static_cast<std::size_t>(head[k].text.data() - clause.data()) + head[k].text.size()));
             };
             if (head.size() == 2 && head[0].lower == "offer" && head[1].lower == "to") clause = "I'd be happy to " + restAfter(1);
+            else if (!head.empty() && head[0].lower == "offer") clause = "I can offer " + restAfter(0);
             else if (head.size() == 2 && isOneOf(head[0].lower, {"mention", "say", "add", "explain"}) && head[1].lower == "that")
                 clause = restAfter(1);
         }
