@@ -1443,6 +1443,14 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
                 lower.find(word.lower) == std::string::npos)
                 ++count;
         }
+        // Words of the instruction left in ("the dog walker Kwame that Biscuit ...") and the
+        // recipient still spoken of as "he" or "she" count against a draft too.
+        const std::string whom = lowerAscii(reading->recipient);
+        if (const std::size_t space = whom.find(' '); space != std::string::npos && lower.find(whom.substr(space + 1) + " that ") != std::string::npos)
+            count += 2;
+        for (const Word& word : wordsOf(draft, 400)) {
+            if (isOneOf(word.lower, {"he", "she", "him", "his", "her", "hers", "he's", "she's"})) ++count;
+        }
         return count;
     };
     if (clauses.empty() || lost(clauses) >= lost(text)) return withoutRepeats(text);

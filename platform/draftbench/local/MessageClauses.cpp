@@ -454,8 +454,37 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
     return reading;
 }
 
+namespace {
+
+// Whether "he" and "she" in what is said may mean someone other than the
+// recipient: the message goes to a group ("the whole team"), or it names a
+// person ("a farewell lunch for Tadeusz", "Biscuit needs his medicine").
+bool speaksOfOthers(const MessageReading& reading) {
+    const Words whom = wordsOf(reading.recipient, 8);
+    if (whom.empty() || isOneOf(whom.back().lower, {"all", "everyone", "everybody", "team", "group", "class", "staff", "committee"}) ||
+        isOneOf(whom.front().lower, {"all", "everyone", "everybody"}) ||
+        (whom.back().lower.ends_with("s") && !whom.back().lower.ends_with("ss") && !startsUpper(whom.back().text)))
+        return true;
+    for (const std::string& clause : reading.clauses) {
+        const Words words = wordsOf(clause, 60);
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            if (!startsUpper(words[k].text) || words[k].lower == "i" || words[k].text.size() < 2 || isWeekday(words[k].lower) ||
+                isMonth(words[k].lower) || std::all_of(words[k].text.begin(), words[k].text.end(), [](char c) { return c < 'a' || c > 'z'; }))
+                continue;
+            const bool after = k > 0 && isOneOf(words[k - 1].lower, {"for", "to", "with", "and", "that", "tell", "ask"});
+            const bool before = k + 1 < words.size() && (isAuxiliary(words[k + 1].lower) || words[k + 1].lower.ends_with("s") ||
+                                                         words[k + 1].lower.ends_with("ed") || isOneOf(words[k + 1].lower, {"got", "hurt", "left"}));
+            if (after || before) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::vector<std::string> messageSentences(const MessageReading& reading) {
     std::vector<std::string> sentences;
+    const bool others = speaksOfOthers(reading);
     for (std::size_t n = 0; n < reading.clauses.size(); ++n) {
         std::string clause = withTextingWritten(reading.clauses[n]);
         std::string verb = reading.verb;
@@ -494,7 +523,7 @@ std::vector<std::string> messageSentences(const MessageReading& reading) {
                 clause = restAfter(1);
         }
         // "2pm, bring a dish to share": an instruction after a comma is a request of its own.
-        clause = withRequests(toRecipient(clause));
+        clause = withRequests(others ? clause : toRecipient(clause));
         if (clause.empty()) continue;
         // "to request a meeting" after "email the principal": why the writer writes; "to bring chairs": what is asked.
         if (link == "to" && verb == "write") {

@@ -678,6 +678,15 @@ const FactCase kFactCases[] = {
     {"apologise to my neighbour for the noise from the party last night", {"the noise from the party last night."}, {}},
     {"thank you message to all the guests who came to our housewarming party on Saturday",
      {"Thank you for coming to our housewarming party on Saturday."}, {"Hi all,"}},
+    // Words of the instruction left in what is said, or the recipient still called "he", give way to the clauses
+    // said to them; "he" stays where it means someone the message names.
+    {"tell the dog walker Kwame that Biscuit needs his medicine at lunchtime", {"Biscuit needs his medicine at lunchtime."}, {"Kwame,"}},
+    {"remind everyone on the committee that nominations close at midnight on the 30th",
+     {"Just a reminder that nominations close at midnight on the 30th."}, {}},
+    {"text my brother that mum's birthday dinner is at La Piazza at 8 on Friday and he should book a taxi",
+     {"Mum's birthday dinner is at La Piazza at 8 on Friday and you should book a taxi."}, {}},
+    {"invite the whole team to a farewell lunch for Tadeusz on Wednesday 12:30 at Pho Saigon on Elm Street, he's retiring after 22 years",
+     {"he's retiring after 22 years", "Tadeusz", "Pho Saigon"}, {}},
     // A fact the kind's draft said twice is said once.
     {"remind Dad about his dentist appointment at 3:30 on Wednesday", {"your dentist appointment at 3:30 on Wednesday."}, {"Hi Dad,"}},
     {"apologize to the customer for sending the wrong size shoes, we will send the correct pair free of charge",
