@@ -13,6 +13,8 @@
 #include "platform/draftbench/local/CreativeDrafts.h"
 #include "platform/draftbench/local/DraftPhrasing.h"
 #include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/FactAudit.h"
+#include "platform/draftbench/local/MessageClauses.h"
 #include "platform/draftbench/local/MessageDrafts.h"
 #include "platform/draftbench/local/NoticeDrafts.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
@@ -88,7 +90,7 @@ std::string thankYouCustomers(const Writer& w, const std::string& reason) {
 std::string thankYouAtWork(const Writer& w, const std::string& reason) {
     static constexpr std::string_view kOpen[] = {"Thank you for {reason}.", "I wanted to say thank you for {reason}.",
                                                  "I'm writing to say thank you for {reason}."};
-    static constexpr std::string_view kHelp[] = {"I really appreciate your help.", "It made a real difference, and I appreciate it.",
+    static constexpr std::string_view kHelp[] = {"I really appreciate your help.", "I'm very grateful.",
                                                  "I really appreciate the time you took."};
     static constexpr std::string_view kGift[] = {"It was really kind of you.", "It was a lovely surprise.",
                                                  "It was very thoughtful of you."};
@@ -385,8 +387,8 @@ std::string invitation(const Writer& w) {
 std::string apology(const Writer& w) {
     static constexpr std::string_view kOpen[] = {"I'm sorry for {reason}.", "I want to apologize for {reason}.",
                                                  "Please accept my apologies for {reason}."};
-    static constexpr std::string_view kPersonal[] = {"I should have done better, and I understand if you were upset.",
-                                                     "I feel really bad about it.", "I hope it didn't cause you too much trouble."};
+    // True of any apology between people: nothing about what it caused, which the prompt may not say.
+    static constexpr std::string_view kPersonal[] = {"I feel really bad about it.", "I really am sorry."};
     static constexpr std::string_view kAtWork[] = {"We're sorry for the inconvenience this has caused.",
                                                    "We understand how frustrating this is, and we apologize.",
                                                    "We apologize for the trouble this has caused."};
@@ -1100,8 +1102,7 @@ std::string reply(const Writer& w) {
         "I'm afraid I have to say no this time. I hope you understand.",
         "Sadly, it doesn't work for me right now, though I appreciate the offer."};
     static constexpr std::string_view kNeutral[] = {
-        "I've read it carefully and I'll come back to you on the details shortly.",
-        "It's good to hear from you, and I've noted everything you mentioned.",
+        "It's good to hear from you.", "It's good to hear from you, and I've noted everything you mentioned.",
         "I appreciate you keeping me in the loop."};
     std::vector<std::string> paragraphs;
     const std::optional<std::string> sender = message.empty() ? std::nullopt : signatureOf(message);
@@ -1393,11 +1394,75 @@ std::string listOrTable(const Writer& w, bool asTable) {
 
 std::string writtenBy(const Writer& writer);
 
+bool isMessageGenre(Genre genre) {
+    return genre == Genre::thankYou || genre == Genre::invitation ||
+           genre == Genre::apology || genre == Genre::request || genre == Genre::announcement || genre == Genre::reminder ||
+           genre == Genre::complaint || genre == Genre::letter || genre == Genre::reschedule || genre == Genre::followUp ||
+           genre == Genre::reply || genre == Genre::decline || genre == Genre::occasion || genre == Genre::prose;
+}
+
+// The prompt's own clauses said to the recipient, when the genre's draft lost
+// a fact the prompt gave or left a place the prompt had filled; the draft as
+// it is otherwise.
+std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outline) {
+    if (!isMessageGenre(plan.genre) || plan.layout != Layout::natural) return text;
+    const std::optional<MessageReading> reading = readMessage(plan.prompt);
+    if (!reading || isOneOf(lowerAscii(reading->recipient), {"me", "us", "myself", "ourselves"})) return text;
+    DraftPlan clausePlan = plan;
+    Facts& facts = clausePlan.facts;
+    if (!facts.recipientName && !facts.relation) {
+        // "customer services", "Mr Haddad": the capitalised words name whom.
+        // "coach Brennan", "aunt Rosa": a title that comes with the name is said with it.
+        std::vector<std::string> name;
+        const std::vector<Word> words = wordsOf(reading->recipient, 6);
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            const bool titled = k + 1 < words.size() && startsUpper(words[k + 1].text) &&
+                                isOneOf(words[k].lower, {"coach", "aunt", "auntie", "uncle", "grandma", "grandpa", "granny",
+                                                         "nana", "professor", "doctor", "officer", "captain", "pastor"});
+            if (titled) name.push_back(capitalised(words[k].lower));
+            else if (startsUpper(words[k].text)) name.emplace_back(words[k].text);
+            // "the IT helpdesk": a capital before the noun of whom names no one.
+            else name.clear();
+        }
+        if (!name.empty()) facts.recipientName = joined(name, " ");
+    }
+    const Writer writer(clausePlan);
+    const std::string clauses = clauseMessage(writer);
+    // The words of what is to be said, each lost one counting against a draft.
+    const std::string said = joined(reading->clauses, " ");
+    const auto lost = [&](const std::string& draft) {
+        const std::string lower = lowerAscii(draft);
+        int count = shortfall(draft, plan.prompt);
+        for (const Word& word : wordsOf(said, 120)) {
+            if (word.lower.size() >= 5 &&
+                !isOneOf(word.lower, {"about", "their", "there", "these", "those", "would", "could", "should", "which", "where",
+                                      "while", "because", "since", "although", "though", "after", "before", "until",
+                                      "unless", "whether", "sorry", "please", "thanks", "politely", "kindly", "nicely",
+                                      "gently", "firmly", "offer", "mention", "include", "explain", "remind", "invite",
+                                      "apologise", "apologize", "complain", "request"}) &&
+                lower.find(word.lower) == std::string::npos)
+                ++count;
+        }
+        // Words of the instruction left in ("the dog walker Kwame that Biscuit ...") and the
+        // recipient still spoken of as "he" or "she" count against a draft too.
+        const std::string whom = lowerAscii(reading->recipient);
+        if (const std::size_t space = whom.find(' '); space != std::string::npos && lower.find(whom.substr(space + 1) + " that ") != std::string::npos)
+            count += 2;
+        for (const Word& word : wordsOf(draft, 400)) {
+            if (isOneOf(word.lower, {"he", "she", "him", "his", "her", "hers", "he's", "she's"})) ++count;
+        }
+        return count;
+    };
+    if (clauses.empty() || lost(clauses) >= lost(text)) return withoutRepeats(text);
+    outline = false;
+    return withoutRepeats(clauses);
+}
+
 std::string written(const DraftPlan& plan, bool& outline) {
     const Writer writer(plan);
     if (std::string text = structuredDraft(writer); !text.empty()) {
         outline = writer.outline();
-        return text;
+        return plan.genre == Genre::prose ? auditedMessage(plan, text, outline) : text;
     }
     if (plan.layout == Layout::table && plan.genre != Genre::list && plan.genre != Genre::table) return reshape(written([&] {
         DraftPlan natural = plan;
@@ -1406,7 +1471,7 @@ std::string written(const DraftPlan& plan, bool& outline) {
     }(), outline), Change::table);
     std::string text = writtenBy(writer);
     outline = writer.outline();
-    return text;
+    return auditedMessage(plan, text, outline);
 }
 
 std::string writtenBy(const Writer& writer) {

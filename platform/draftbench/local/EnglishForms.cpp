@@ -129,6 +129,46 @@ std::string withoutIndefiniteArticle(const std::string& phrase) {
     return phrase;
 }
 
+namespace {
+
+// The lower-case word before `at` and the one from `end`, past spaces.
+std::string_view wordBefore(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    while (end > 0 && text[end - 1] == ' ') --end;
+    std::size_t start = end;
+    while (start > 0 && text[start - 1] != ' ' && text[start - 1] != '\n') --start;
+    return text.substr(start, end - start);
+}
+
+std::string_view wordAfter(std::string_view text, std::size_t end) {
+    std::size_t start = end;
+    while (start < text.size() && text[start] == ' ') ++start;
+    std::size_t stop = start;
+    while (stop < text.size() && text[stop] != ' ' && text[stop] != '\n' && text[stop] != ',' && text[stop] != '.') ++stop;
+    return text.substr(start, stop - start);
+}
+
+// "may" and "march" are months where a month fits and a verb cannot: after
+// "in", "until", "since" ("in march"), beside a day's number ("march 3", "3
+// may") or joined to another month ("february and march").
+bool namesMonth(std::string_view text, std::size_t at, std::size_t end) {
+    const std::string_view beforeWord = wordBefore(text, at);
+    const std::string_view afterWord = wordAfter(text, end);
+    const std::string before = lowerAscii(beforeWord);
+    const std::string after = lowerAscii(afterWord);
+    if (isOneOf(before, {"in", "until", "till", "since", "from", "during", "early", "mid", "late", "of", "by", "before",
+                         "after", "last", "next"}))
+        return true;
+    const auto startsDigit = [](std::string_view word) { return !word.empty() && word.front() >= '0' && word.front() <= '9'; };
+    if (startsDigit(after) || startsDigit(before)) return true;
+    const auto beforeStart = static_cast<std::size_t>(beforeWord.data() - text.data());
+    const auto afterEnd = static_cast<std::size_t>(afterWord.data() - text.data()) + afterWord.size();
+    if (isOneOf(before, {"and", "or", "to"}) && isMonth(lowerAscii(wordBefore(text, beforeStart)))) return true;
+    return isOneOf(after, {"and", "or", "to"}) && isMonth(lowerAscii(wordAfter(text, afterEnd)));
+}
+
+}  // namespace
+
 std::string withCalendarNamesCapitalised(std::string text) {
     const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     for (std::size_t at = 0; at < text.size();) {
@@ -147,7 +187,7 @@ std::string withCalendarNamesCapitalised(std::string text) {
             at = end;
             continue;
         }
-        if (isWeekday(word) || (isMonth(word) && word != "may" && word != "march")) {
+        if (isWeekday(word) || (isMonth(word) && ((word != "may" && word != "march") || namesMonth(text, at, end)))) {
             text[at] = static_cast<char>(text[at] - 'a' + 'A');
         }
         at = end;

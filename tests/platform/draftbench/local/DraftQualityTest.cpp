@@ -27,7 +27,9 @@ const std::vector<std::string> kNeverFits = {
     "The atmosphere was welcoming", "sorry for the slow reply", "[Details]", "request [Request]", "How to to",
     "I'm lucky to know you", "Friday because I'm.", "reschedule the trip",
     "request of the", "Unfortunately, I won't be able to accept", "chat I'm", "from my manager.", "apologize for my dog",
-    "for best friend's", "Images can't be made"};
+    "for best friend's", "Images can't be made",
+    // Stock sentences that claim what the prompt never said.
+    "It made a real difference", "I should have done better", "didn't cause you too much trouble", "I've read it carefully"};
 
 const Case kCases[] = {
     // A possessive or a day is no one to greet; an apology with a reason confesses no fault.
@@ -644,6 +646,51 @@ const FactCase kFactCases[] = {
     // What the one asked needs is asked of them.
     {"Email my accountant Mr Achterberg to ask what documents he needs for my 2024 tax return and when the deadline is",
      {"what documents you need for my 2024 tax return and when the deadline is?"}, {"Dear Mr Achterberg,"}},
+    // A message to someone that no kind of text fits says the prompt's clauses to them, not an outline.
+    {"hey can u write something to tell my roommate Jakub to stop leaving dishes in the sink pls",
+     {"Hi Jakub,", "Could you stop leaving dishes in the sink"}, {"Thanks!"}},
+    {"write to customer services that my order #48213 arrived damaged and I'd like a replacement",
+     {"my order #48213 arrived damaged and I'd like a replacement."}, {"Dear"}},
+    {"pls write msg to hanne that the meeting moved from 2 to 3:30 tmrw", {"the meeting moved from 2 to 3:30 tomorrow."}, {"Hi"}},
+    {"write to the electricity company disputing the bill for £310, the meter reading is wrong",
+     {"I'm writing to dispute the bill for £310.", "The meter reading is wrong."}, {"Hello,"}},
+    {"Email to Fenwick Insurance disputing the £180 excess they charged on claim FN-229031, the damage was caused by the other driver",
+     {"dispute the £180 excess you charged on claim FN-229031.", "The damage was caused by the other driver."}, {"Dear Fenwick Insurance,"}},
+    // Where a kind's draft loses what the prompt said, the prompt's own clauses are said instead.
+    {"thank Yusuf for the job reference, I got the job at Northwind", {"Thank you for the job reference.", "I got the job at Northwind."}, {}},
+    {"email to the estate agent asking to view the flat on Elm Street on Saturday afternoon",
+     {"Could I view the flat on Elm Street on Saturday afternoon?"}, {}},
+    {"ask the IT helpdesk to reset my VPN password, my username is t.okafor", {"Could you reset my VPN password?", "t.okafor"}, {"Hello,"}},
+    {"invite my cousin Ayesha to stay with us during the half-term holiday",
+     {"You're invited to stay with us during the half-term holiday."}, {"Hi Ayesha,"}},
+    {"can you help me write to my boss Priyanka asking for Friday off? my brother is getting married in Galway and i need to travel "
+     "thursday night",
+     {"Could I ask for Friday off?", "My brother is getting married in Galway and I need to travel Thursday night."}, {}},
+    {"sorry email to the client Halvorsen & Sons, we missed the deadline for the brochure proofs, new date is Monday",
+     {"I'm sorry that we missed the deadline for the brochure proofs.", "Monday"}, {}},
+    // A notice, a text and a reply say what follows the colon or the participle, to whoever reads them.
+    {"write a notice for the gym: the sauna is out of order until further notice, sorry for the inconvenience",
+     {"The sauna is out of order until further notice. Sorry for the inconvenience."}, {}},
+    {"can u writ a text to my mum telling her i'll be home for her birthday on the 19th but cant stay over bc of work on monday",
+     {"I'll be home for your birthday on the 19th but can't stay over because of work on Monday."}, {"Hi Mum,"}},
+    {"reply to Ximena, thanks for the invite to the gallery opening on Friday but I'm away that weekend",
+     {"Thanks for the invite to the gallery opening on Friday but I'm away that weekend."}, {"Ximena,"}},
+    {"apologise to my neighbour for the noise from the party last night", {"the noise from the party last night."}, {}},
+    {"thank you message to all the guests who came to our housewarming party on Saturday",
+     {"Thank you for coming to our housewarming party on Saturday."}, {"Hi all,"}},
+    // Words of the instruction left in what is said, or the recipient still called "he", give way to the clauses
+    // said to them; "he" stays where it means someone the message names.
+    {"tell the dog walker Kwame that Biscuit needs his medicine at lunchtime", {"Biscuit needs his medicine at lunchtime."}, {"Kwame,"}},
+    {"remind everyone on the committee that nominations close at midnight on the 30th",
+     {"Just a reminder that nominations close at midnight on the 30th."}, {}},
+    {"text my brother that mum's birthday dinner is at La Piazza at 8 on Friday and he should book a taxi",
+     {"Mum's birthday dinner is at La Piazza at 8 on Friday and you should book a taxi."}, {}},
+    {"invite the whole team to a farewell lunch for Tadeusz on Wednesday 12:30 at Pho Saigon on Elm Street, he's retiring after 22 years",
+     {"he's retiring after 22 years", "Tadeusz", "Pho Saigon"}, {}},
+    // A fact the kind's draft said twice is said once.
+    {"remind Dad about his dentist appointment at 3:30 on Wednesday", {"your dentist appointment at 3:30 on Wednesday."}, {"Hi Dad,"}},
+    {"apologize to the customer for sending the wrong size shoes, we will send the correct pair free of charge",
+     {"sending the wrong size shoes", "We will send the correct pair free of charge."}, {}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {

@@ -40,7 +40,11 @@ TEST(EnglishFormsTest, DayAndMonthNamesTypedInLowerCaseAreCapitalised) {
         {"We'll arrive late, around 23:30, on friday.", "We'll arrive late, around 23:30, on Friday."},
         {"every tuesday and thursday in june", "every Tuesday and Thursday in June"},
         {"on fridays", "on Fridays"},
-        {"You may march on in may.", "You may march on in may."},
+        // "may" and "march" are months only where a verb cannot stand.
+        {"You may march on in may.", "You may march on in May."},
+        {"charged me for february and march", "charged me for February and March"},
+        {"from march 3 to may 10, this may change", "from March 3 to May 10, this may change"},
+        {"the 5th of march, and we may march", "the 5th of March, and we may march"},
         {"See example.com/june-plan or ana_friday@example.com", "See example.com/june-plan or ana_friday@example.com"},
         {"A fridge, a sundae and augustness", "A fridge, a sundae and augustness"},
     };

@@ -1,0 +1,594 @@
+// A message prompt read as an instruction, a recipient and clauses, and the
+// clauses said to the recipient by general rules of person and word order.
+#include "platform/draftbench/local/MessageClauses.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/draftbench/local/DraftPhrasing.h"
+#include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/TextScan.h"
+
+namespace penloom::platform::draftbench::local {
+namespace {
+
+using Words = std::vector<Word>;
+
+// Instruction verbs and the participles and nouns that stand for them.
+constexpr std::pair<std::string_view, std::string_view> kVerbForms[] = {
+    {"tell", "tell"},         {"telling", "tell"},       {"ask", "ask"},           {"asking", "ask"},
+    {"remind", "remind"},     {"reminding", "remind"},   {"inform", "tell"},       {"informing", "tell"},
+    {"notify", "tell"},       {"warn", "tell"},          {"update", "tell"},       {"thank", "thank"},
+    {"thanking", "thank"},    {"apologise", "apologise"}, {"apologize", "apologise"}, {"apologising", "apologise"},
+    {"apologizing", "apologise"}, {"apology", "apologise"}, {"invite", "invite"},   {"inviting", "invite"},
+    {"complain", "complain"}, {"complaining", "complain"}, {"complaint", "complain"}, {"let", "let"},
+    {"letting", "let"},       {"text", "write"},          {"message", "write"},      {"msg", "write"},
+    {"email", "write"},        {"e-mail", "write"},        {"dm", "write"},           {"ping", "write"},
+    {"note", "write"},         {"write", "write"},         {"reply", "write"},       {"saying", "say"},
+    {"notice", "announce"},   {"announcement", "announce"}, {"post", "announce"},     {"sign", "announce"},
+};
+
+// What a message is written to do, named by a participle after whom it is
+// for: "write to the electricity company disputing the bill".
+constexpr std::pair<std::string_view, std::string_view> kPurposes[] = {
+    {"disputing", "dispute"},   {"requesting", "request"},   {"confirming", "confirm"},  {"cancelling", "cancel"},
+    {"canceling", "cancel"},    {"reporting", "report"},     {"booking", "book"},        {"arranging", "arrange"},
+    {"offering", "offer"},      {"proposing", "propose"},    {"suggesting", "suggest"},  {"accepting", "accept"},
+    {"declining", "decline"},   {"querying", "query"},       {"chasing", "chase"},       {"following", "follow"},
+    {"explaining", "explain"},  {"announcing", "announce"},  {"welcoming", "welcome"},   {"congratulating", "congratulate"},
+    {"introducing", "introduce"}, {"recommending", "recommend"}, {"returning", "return"}, {"ordering", "order"},
+    {"enquiring", "enquire"},   {"inquiring", "inquire"},    {"checking", "check"},      {"updating", "update"},
+    {"objecting", "object"},    {"appealing", "appeal"},     {"challenging", "challenge"}, {"withdrawing", "withdraw"},
+    {"resigning", "resign"},    {"applying", "apply"},       {"renewing", "renew"},      {"rescheduling", "reschedule"},
+    {"postponing", "postpone"}, {"moving", "move"},          {"changing", "change"},     {"sharing", "share"},
+    {"sending", "send"},        {"submitting", "submit"},    {"claiming", "claim"},      {"raising", "raise"},
+    {"flagging", "flag"},       {"clarifying", "clarify"},   {"correcting", "correct"},  {"approving", "approve"},
+    {"agreeing", "agree"},      {"refusing", "refuse"},      {"notifying", "notify"},    {"warning", "warn"},
+};
+
+std::string purposeOf(std::string_view lower) {
+    for (const auto& [form, base] : kPurposes) {
+        if (lower == form) return std::string(base);
+    }
+    return {};
+}
+
+// "came" as "coming", "helped" as "helping": a past verb said after "thank you for"; empty for other words.
+std::string gerundOf(std::string_view past) {
+    static constexpr std::pair<std::string_view, std::string_view> kIrregular[] = {
+        {"came", "coming"},   {"made", "making"},     {"brought", "bringing"}, {"sent", "sending"},    {"gave", "giving"},
+        {"took", "taking"},   {"ran", "running"},     {"went", "going"},       {"sang", "singing"},    {"wrote", "writing"},
+        {"drove", "driving"}, {"spoke", "speaking"},  {"kept", "keeping"},     {"lent", "lending"},    {"bought", "buying"},
+        {"found", "finding"}, {"got", "getting"},     {"held", "holding"},     {"did", "doing"},       {"told", "telling"},
+        {"paid", "paying"},   {"fed", "feeding"},     {"won", "winning"},      {"flew", "flying"},     {"stood", "standing"},
+        {"sat", "sitting"},   {"built", "building"},  {"taught", "teaching"},  {"caught", "catching"}, {"swam", "swimming"},
+        {"put", "putting"},   {"baked", "baking"},    {"left", "leaving"},     {"showed", "showing"},  {"joined", "joining"},
+    };
+    for (const auto& [form, gerund] : kIrregular) {
+        if (past == form) return std::string(gerund);
+    }
+    if (past.size() < 5 || !past.ends_with("ed") || past.ends_with("eed")) return {};
+    // "tried" as "trying"; otherwise the stem takes "ing" as it stands: "donated" as "donating", "stopped" as "stopping".
+    if (past.ends_with("ied")) return std::string(past.substr(0, past.size() - 3)) + "ying";
+    return std::string(past.substr(0, past.size() - 2)) + "ing";
+}
+
+bool isPurposeVerb(std::string_view lower) {
+    return std::any_of(std::begin(kPurposes), std::end(kPurposes), [&](const auto& form) { return form.second == lower; });
+}
+
+std::string verbOf(std::string_view lower) {
+    for (const auto& [form, base] : kVerbForms) {
+        if (lower == form) return std::string(base);
+    }
+    return {};
+}
+
+// Words that open what is said rather than name whom: pronouns, determiners
+// of a new noun phrase and the words that link an instruction to its content.
+bool endsRecipient(const Word& word) {
+    // "the IT helpdesk": a capital letter names, even where the word is also a pronoun.
+    if (startsUpper(word.text) && word.lower != "i" && !word.startsSentence && !isWeekday(word.lower)) return false;
+    return isNumber(word.text) ||
+           isOneOf(word.lower, {"that", "to", "if", "whether", "about", "for", "know", "when", "what", "how", "why",
+                                "where", "who", "which", "i", "i'm", "i'll", "i've", "i'd", "im", "ive", "we", "we're",
+                                "we'll", "we've", "you", "he", "she", "they", "it", "it's", "its", "there", "his", "her",
+                                "their", "the", "a", "an", "my", "our", "this", "these", "those", "not", "and", "asking",
+                                "saying", "telling", "reminding", "thanking", "inviting", "apologising", "apologizing",
+                                "on", "in", "at", "from", "of", "with", "by", "regarding", "re", "he's", "she's", "hes", "shes", "no",
+                                "can", "could", "will", "would", "is", "are", "was", "has", "have", "did", "please",
+                                "pls", "plz", "bc", "because", "so", "but", "after", "before", "tomorrow", "today",
+                                "tonight", "yesterday", "still", "also", "just"}) ||
+           isWeekday(word.lower) || !purposeOf(word.lower).empty();
+}
+
+bool isLink(const Word& word) {
+    return isOneOf(word.lower, {"that", "to", "if", "whether", "about", "for", "asking", "saying", "telling",
+                                "reminding", "thanking", "inviting"});
+}
+
+bool isSubject(std::string_view lower) {
+    return isOneOf(lower, {"i", "i'm", "i'll", "i've", "i'd", "im", "ive", "we", "we're", "we'll", "we've", "we'd",
+                           "you", "you're", "you'll", "you've", "he", "she", "they", "it", "it's", "its", "there",
+                           "there's", "that's", "he's", "she's", "hes", "shes", "they're", "they'll", "they've",
+                           "he'll", "she'll", "everyone", "everybody", "nobody", "someone", "something", "nothing"});
+}
+
+bool isDeterminer(std::string_view lower) {
+    return isOneOf(lower, {"the", "my", "our", "your", "his", "her", "their", "this", "these", "those", "a", "an",
+                           "mum's", "mom's", "dad's", "all", "every", "each", "some", "no"});
+}
+
+bool isAuxiliary(std::string_view lower) {
+    return isOneOf(lower, {"can", "could", "would", "will", "shall", "should", "is", "are", "was", "were", "do",
+                           "does", "did", "has", "have", "may", "might", "must", "can't", "won't", "isn't", "aren't",
+                           "doesn't", "don't", "didn't", "wasn't", "cant", "wont", "dont", "need", "needs"});
+}
+
+// A piece after a comma that says something of its own: a subject and more,
+// a question, or a request ("bring a dish").
+bool startsClause(const Words& words) {
+    if (words.empty()) return false;
+    const std::string& first = words[0].lower;
+    // "since the pool was closed": a clause that leans on the one before.
+    if (isOneOf(first, {"since", "because", "as", "although", "though", "while", "unless", "until", "whereas", "which", "who"}))
+        return false;
+    if (isSubject(first) || isAuxiliary(first)) return words.size() >= 2;
+    if (isOneOf(first, {"thanks", "thank", "sorry", "please", "pls", "plz", "also", "and", "but", "so", "then", "offer",
+                        "mention"}))
+        return words.size() >= 2;
+    // "new date is Monday": a verb within a few words.
+    for (std::size_t k = 1; k < words.size() && k < 4 && !words[k - 1].clauseEnds; ++k) {
+        if (isOneOf(words[k].lower, {"is", "are", "was", "were", "will", "has", "have"})) return true;
+    }
+    // "the council sent a warning", "Farah will handle ...": a noun phrase and a verb within a few words.
+    if (isDeterminer(first) || startsUpper(words[0].text)) {
+        for (std::size_t k = 1; k < words.size() && k < 6; ++k) {
+            if (isAuxiliary(words[k].lower) || words[k].lower.ends_with("ed") ||
+                (words[k].lower.ends_with("s") && !words[k].lower.ends_with("ss") && k >= 2 &&
+                 !startsUpper(words[k].text)))
+                return true;
+            if (words[k - 1].clauseEnds) break;
+        }
+    }
+    return false;
+}
+
+// Texting spellings as whole words, lower case.
+constexpr std::pair<std::string_view, std::string_view> kTexting[] = {
+    {"u", "you"},         {"ur", "your"},        {"im", "I'm"},         {"ive", "I've"},      {"i", "I"},
+    {"cant", "can't"},    {"dont", "don't"},     {"wont", "won't"},     {"didnt", "didn't"}, {"doesnt", "doesn't"},
+    {"isnt", "isn't"},    {"arent", "aren't"},   {"wasnt", "wasn't"},   {"couldnt", "couldn't"},
+    {"shouldnt", "shouldn't"}, {"wouldnt", "wouldn't"}, {"havent", "haven't"}, {"hasnt", "hasn't"},
+    {"thats", "that's"},  {"whats", "what's"},   {"theres", "there's"}, {"lets", "let's"},   {"tmrw", "tomorrow"},
+    {"tmr", "tomorrow"},  {"tmrrw", "tomorrow"}, {"tomoz", "tomorrow"}, {"2moro", "tomorrow"}, {"tonite", "tonight"},
+    {"pls", "please"},    {"plz", "please"},     {"thx", "thanks"},     {"thnx", "thanks"},  {"bc", "because"},
+    {"cuz", "because"},   {"coz", "because"},    {"b4", "before"},      {"abt", "about"},    {"ppl", "people"},
+    {"msg", "message"},   {"gonna", "going to"}, {"wanna", "want to"},  {"gotta", "have to"}, {"r", "are"},
+    {"ya", "you"},        {"yr", "your"},        {"wk", "week"},        {"mins", "minutes"}, {"hrs", "hours"},
+    {"asap", "as soon as possible"},
+};
+
+// "he needs to leave" as "you need to leave", "his keys" as "your keys".
+std::string toRecipient(const std::string& clause) { return addressed(saidToThem(clause)); }
+
+std::string withoutEndStop(std::string text) {
+    text = trimmed(text);
+    while (!text.empty() && (text.back() == '.' || text.back() == ',' || text.back() == ';' || text.back() == '!' ||
+                             text.back() == ':'))
+        text.pop_back();
+    return text;
+}
+
+std::string sentence(const std::string& text, char stop) {
+    std::string out = capitalised(withoutEndStop(text));
+    if (out.empty()) return out;
+    // "Could I have two more days, because my grandfather is in hospital?": the question, then its reason.
+    if (stop == '?') {
+        for (std::string_view because : {", because ", " because "}) {
+            const std::size_t at = out.find(because);
+            if (at == std::string::npos) continue;
+            const std::string reason = out.substr(at + because.size());
+            if (!startsClause(wordsOf(reason, 8))) break;
+            return out.substr(0, at) + "? " + sentence(reason, '.');
+        }
+    }
+    if (out.back() != '?') out += stop;
+    return out;
+}
+
+// A yes-or-no question put to the recipient from a clause read after "if":
+// "you can fix the tap" as "Could you fix the tap?"; others are asked whole:
+// "Could you let me know whether the results are back yet?".
+std::string yesNoQuestion(const std::string& clause) {
+    const Words words = wordsOf(clause, 3);
+    if (words.size() >= 3) {
+        const auto restAt = [&](std::size_t k) {
+            return trimmed(std::string_view(clause).substr(static_cast<std::size_t>(words[k].text.data() - clause.data())));
+        };
+        const std::string& who = words[0].lower;
+        const std::string& aux = words[1].lower;
+        if ((who == "you" || who == "i" || who == "we") && isOneOf(aux, {"can", "could", "would", "will"}))
+            return sentence(std::string("Could ") + (who == "i" ? "I" : who) + " " + restAt(2), '?');
+        if (who == "you" && isOneOf(aux, {"want", "wants"}) && words[2].lower == "to")
+            return sentence("Would you like " + restAt(2), '?');
+        if (who == "you" && aux == "are") return sentence("Are you " + restAt(2), '?');
+        if (who == "you're") return sentence("Are you " + restAt(1), '?');
+    }
+    return sentence("Could you let me know whether " + clause, '?');
+}
+
+// A clause that asks already: "can he drop it off" as "Could you drop it off?".
+std::string askedClause(const std::string& clause) {
+    const Words words = wordsOf(clause, 2);
+    if (words.size() == 2 && isOneOf(words[0].lower, {"can", "could", "will", "would"}) && words[1].lower == "you") {
+        const auto at = static_cast<std::size_t>(words[1].text.data() - clause.data());
+        return sentence("Could you " + trimmed(std::string_view(clause).substr(at + words[1].text.size())), '?');
+    }
+    return sentence(clause, '?');
+}
+
+// A clause said as it is, its subject left out by a quick note restored:
+// "will transfer tonight" as "I'll transfer tonight", "running late" as "I'm running late".
+std::string statement(const std::string& clause) {
+    const Words words = wordsOf(clause, 3);
+    if (words.empty()) return {};
+    const std::string& first = words[0].lower;
+    if (isOneOf(first, {"will", "can't", "won't", "cant", "wont", "can", "should", "must", "might", "need", "have"}) &&
+        words.size() >= 2 && !isSubject(words[1].lower) && words[1].lower != "i")
+        return sentence((first == "will" ? "I'll" + clause.substr(words[0].text.size()) : "I " + clause), '.');
+    const bool leadsWithIng = first.size() > 4 && first.ends_with("ing") && !isOneOf(first, {"nothing", "something", "everything", "morning", "evening", "thing", "anything"});
+    if (leadsWithIng || (isOneOf(first, {"still", "just", "now"}) && words.size() >= 2 && words[1].lower.ends_with("ing")))
+        return sentence("I'm " + clause, '.');
+    if (isAuxiliary(first) && words.size() >= 2 && (isSubject(words[1].lower) || words[1].lower == "you" || isDeterminer(words[1].lower)) &&
+        !isOneOf(first, {"need", "needs", "cant", "can't", "won't", "wont", "dont", "don't", "didn't", "doesn't"}))
+        return askedClause(clause);
+    return sentence(clause, '.');
+}
+
+// Pieces split at commas, semicolons and full stops; a piece that says
+// nothing of its own stays with the one before ("at 7, nothing fancy").
+std::vector<std::string> clausesOf(const std::string& content) {
+    std::vector<std::string> clauses;
+    const Words words = wordsOf(content, 200);
+    std::size_t start = 0;
+    const auto offsetOf = [&](std::size_t k) { return static_cast<std::size_t>(words[k].text.data() - content.data()); };
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const bool last = k + 1 == words.size();
+        // "... and ask when a plumber can come": a second instruction starts a clause of its own.
+        const bool secondAsk = !last && isOneOf(words[k + 1].lower, {"ask", "tell", "remind"}) && words[k].lower == "and";
+        if (!last && !words[k].clauseEnds && !secondAsk) continue;
+        if (!last && words[k].clauseEnds && !secondAsk) {
+            const Words next(words.begin() + static_cast<std::ptrdiff_t>(k + 1), words.end());
+            if (!startsClause(next) && !isOneOf(next[0].lower, {"ask", "tell", "remind"})) continue;
+        }
+        const std::size_t from = offsetOf(start);
+        const std::size_t to = last ? content.size() : secondAsk ? offsetOf(k) : offsetOf(k + 1);
+        std::string piece = withoutEndStop(content.substr(from, to - from));
+        if (!piece.empty()) clauses.push_back(piece);
+        start = secondAsk ? k + 1 : k + 1;
+    }
+    return clauses;
+}
+
+}  // namespace
+
+std::string withTextingWritten(const std::string& text) {
+    const Words words = wordsOf(text, 400);
+    std::string out;
+    std::size_t copied = 0;
+    for (const Word& word : words) {
+        for (const auto& [typed, written] : kTexting) {
+            if (word.lower != typed || (typed != "i" && word.text != word.lower)) continue;
+            const auto at = static_cast<std::size_t>(word.text.data() - text.data());
+            out.append(text, copied, at - copied);
+            out += written;
+            copied = at + word.text.size();
+            break;
+        }
+    }
+    out.append(text, copied);
+    return out;
+}
+
+std::optional<MessageReading> readMessage(std::string_view prompt) {
+    const Words words = wordsOf(prompt, 200);
+    MessageReading reading;
+    std::size_t at = words.size();
+    for (std::size_t k = 0; k < words.size() && k < 14; ++k) {
+        const std::string verb = verbOf(words[k].lower);
+        if (verb.empty() || verb == "say") continue;
+        // "a message to ...", "text Dan that ...": a message noun names whom after "to", a verb at once.
+        const bool noun = isOneOf(words[k].lower, {"message", "msg", "email", "e-mail", "text", "note", "apology", "complaint", "dm",
+                                                   "reply", "notice", "announcement", "post", "sign"});
+        // "a notice for the gym: the sauna is out of order": what follows the colon is announced to whoever reads it.
+        if (verb == "announce") {
+            std::size_t colon = k;
+            while (colon < words.size() && colon < k + 6 && !words[colon].clauseEnds) ++colon;
+            if (colon + 1 >= words.size() || words[colon].text.data()[words[colon].text.size()] != ':') return std::nullopt;
+            const auto from = static_cast<std::size_t>(words[colon + 1].text.data() - prompt.data());
+            reading.verb = verb;
+            reading.link = ":";
+            reading.clauses = clausesOf(withoutEndStop(std::string(prompt.substr(from))));
+            if (reading.clauses.empty() || !startsClause(wordsOf(reading.clauses.front(), 8))) return std::nullopt;
+            return reading;
+        }
+        const bool headed = k + 1 < words.size() && isOneOf(words[k + 1].lower, {"to", "for"});
+        if (words[k].lower == "write" && !headed) continue;
+        // "thank you message to ...": the kind of message, with whom after it.
+        if (verb == "thank" && k + 1 < words.size() && words[k + 1].lower == "you") continue;
+        // "a quick note to thank Raj": the verb after "to" is the instruction; "a message to congratulate ...":
+        // a purpose this reading does not say.
+        if (headed && k + 2 < words.size() && !verbOf(words[k + 2].lower).empty()) continue;
+        if (headed && k + 2 < words.size() && words[k + 1].lower == "to" &&
+            (isPurposeVerb(words[k + 2].lower) || isOneOf(words[k + 2].lower, {"congratulate", "wish", "welcome", "celebrate", "encourage", "cheer", "share"})))
+            return std::nullopt;
+        if (noun && !headed && k > 0 && !isOneOf(words[k - 1].lower, {"pls", "please", "plz", "can", "u", "you", "and"})) {
+            // "write a message asking ...": the noun leads to the verb after it.
+            continue;
+        }
+        reading.verb = verb;
+        // "a sorry email to ...", "thank-you note for ...": the kind of message says what it does.
+        if (verb == "write" && k > 0 && isOneOf(words[k - 1].lower, {"sorry", "apology", "apologetic"})) reading.verb = "apologise";
+        if (verb == "write" && k > 0 && isOneOf(words[k - 1].lower, {"thank-you", "thanks", "thankyou"})) reading.verb = "thank";
+        if (verb == "write" && k > 1 && words[k - 2].lower == "thank" && words[k - 1].lower == "you") reading.verb = "thank";
+        at = headed ? k + 2 : k + 1;
+        break;
+    }
+    if (at >= words.size()) return std::nullopt;
+    // Whom: a determiner, the words of a role and a name, up to what is said.
+    const std::size_t first = at;
+    if (isOneOf(words[at].lower, {"my", "our", "the", "all"})) ++at;
+    // "all the guests", "all of our neighbours".
+    if (at > first && words[first].lower == "all" && at < words.size() && words[at].lower == "of") ++at;
+    if (at > first && words[first].lower == "all" && at < words.size() && isOneOf(words[at].lower, {"the", "my", "our"})) ++at;
+    while (at < words.size() && at < first + 6 && !endsRecipient(words[at])) {
+        // "Mrs. Okonkwo-Reyes", "Halvorsen & Sons": a title's full stop and an ampersand end no name.
+        const bool title = isOneOf(words[at].lower, {"mr", "mrs", "ms", "dr", "prof", "st"});
+        const bool joinedName = at + 1 < words.size() && startsUpper(words[at + 1].text) &&
+                                std::string_view(words[at].text.data() + words[at].text.size(),
+                                                 static_cast<std::size_t>(words[at + 1].text.data() - words[at].text.data()) - words[at].text.size())
+                                        .find('&') != std::string_view::npos;
+        const bool last = words[at].clauseEnds && !title && !joinedName;
+        ++at;
+        if (last) break;
+    }
+    // "everyone on the committee that ...", "the neighbour at number 12 asking ...": a place is part of whom.
+    if (at < words.size() && at > first && !words[at - 1].clauseEnds && isOneOf(words[at].lower, {"on", "in", "at", "from", "of"})) {
+        for (std::size_t k = at + 1; k < words.size() && k < at + 5; ++k) {
+            if (isSubject(words[k].lower)) break;
+            if (isLink(words[k])) {
+                at = k;
+                break;
+            }
+            if (words[k].clauseEnds) {
+                at = k + 1;
+                break;
+            }
+        }
+    }
+    if (at == first || at >= words.size()) return std::nullopt;
+    const std::size_t named = at;
+    // "the interviewer, Mr. Chen, after ...", "Mrs. Kowalczyk, my son's teacher, for ...": a phrase set off by
+    // commas before the link still says whom.
+    if (words[at - 1].clauseEnds) {
+        for (std::size_t k = at; k < words.size() && k < at + 6; ++k) {
+            if (!words[k].clauseEnds) continue;
+            std::size_t next = k + 1;
+            while (next < words.size() && isOneOf(words[next].lower, {"politely", "nicely", "kindly", "gently", "firmly"})) ++next;
+            if (next < words.size() && isLink(words[next])) at = next;
+            break;
+        }
+    }
+    while (at < words.size() && isOneOf(words[at].lower, {"politely", "nicely", "kindly", "gently", "firmly"})) ++at;
+    if (at >= words.size()) return std::nullopt;
+    const auto offset = [&](std::size_t k) { return static_cast<std::size_t>(words[k].text.data() - prompt.data()); };
+    reading.recipient = withoutEndStop(std::string(prompt.substr(offset(first), offset(named) - offset(first))));
+    if (reading.verb == "let") {
+        if (words[at].lower != "know") return std::nullopt;
+        reading.verb = "tell";
+        ++at;
+    }
+    // "asking if ...", "telling her that ...": the participle names what is done.
+    bool asking = false;
+    if (at < words.size() && isOneOf(words[at].lower, {"asking", "telling", "reminding", "thanking", "inviting", "saying"})) {
+        asking = words[at].lower == "asking";
+        const std::string verb = verbOf(words[at].lower);
+        if (verb != "say") reading.verb = verb;
+        ++at;
+        if (at < words.size() && isOneOf(words[at].lower, {"him", "her", "them"})) ++at;
+    }
+    if (at >= words.size()) return std::nullopt;
+    const std::string& link = words[at].lower;
+    const std::string purpose = purposeOf(link);
+    if (!purpose.empty() && !words[at - 1].clauseEnds) {
+        // "disputing the bill for £310": what the message is written to do.
+        reading.link = "purpose";
+        reading.purpose = purpose;
+        ++at;
+    } else if (words[at - 1].clauseEnds && !isLink(words[at])) reading.link = ":";
+    else if (link == "to" && asking) {
+        // "asking to view the flat": the writer's own request.
+        reading.link = "self";
+        ++at;
+    } else if (link == "regarding" || link == "re") {
+        reading.link = "about";
+        ++at;
+    }
+    else if (!reading.link.empty()) {
+    } else if (link == "because" && reading.verb == "apologise") {
+        // "apologise to ... because our dog dug up her tulips": what the apology is for.
+        reading.link = "that";
+        ++at;
+    } else if (isOneOf(link, {"that", "to", "if", "whether", "about", "for"})) {
+        reading.link = link == "whether" ? "if" : link;
+        ++at;
+    } else if (isOneOf(link, {"when", "what", "how", "why", "where", "which", "who"})) {
+        // "ask when ...": a question; "thank the guests who came to ...": what they are thanked for.
+        if (reading.verb == "thank" && link == "who" && at + 1 < words.size() && !gerundOf(words[at + 1].lower).empty()) {
+            reading.link = "who";
+            ++at;
+        } else if (reading.verb != "ask") {
+            return std::nullopt;
+        } else {
+            reading.link = "wh";
+        }
+    }
+    if (at >= words.size()) return std::nullopt;
+    // "to" before a noun phrase ("invite ... to a street clean-up") names where they are invited.
+    const std::string content = withoutEndStop(std::string(prompt.substr(offset(at))));
+    // "tell him (my flatmate Piotr) that ...": whom is set off in brackets that the reading would cut.
+    if (std::count(content.begin(), content.end(), '(') != std::count(content.begin(), content.end(), ')')) return std::nullopt;
+    reading.clauses = clausesOf(content);
+    if (reading.clauses.empty()) return std::nullopt;
+    // "reply to Kwame, he asked if we are still on": a question reported to be answered is the reply's own work.
+    if (words[0].lower == "reply" || (reading.verb == "write" && lowerAscii(prompt).find("reply") != std::string::npos)) {
+        for (const Word& word : wordsOf(content, 40)) {
+            if (isOneOf(word.lower, {"asked", "asks", "asking", "wants", "wanted", "wonders", "wondered"})) return std::nullopt;
+        }
+    }
+    // "a note to Sam about moving our meeting": a subject, not something to say; the kind's own draft writes it.
+    if (reading.link == "about" && (reading.verb == "write" || reading.verb == "tell")) return std::nullopt;
+    // "... Mr. Haddad at the end of the school year": no link and no clause of its own; nothing to say safely.
+    if ((reading.link.empty() || reading.link == ":") && !startsClause(wordsOf(reading.clauses.front(), 8))) return std::nullopt;
+    return reading;
+}
+
+namespace {
+
+// Whether "he" and "she" in what is said may mean someone other than the
+// recipient: the message goes to a group ("the whole team"), or it names a
+// person ("a farewell lunch for Tadeusz", "Biscuit needs his medicine").
+bool speaksOfOthers(const MessageReading& reading) {
+    const Words whom = wordsOf(reading.recipient, 8);
+    if (whom.empty() || isOneOf(whom.back().lower, {"all", "everyone", "everybody", "team", "group", "class", "staff", "committee"}) ||
+        isOneOf(whom.front().lower, {"all", "everyone", "everybody"}) ||
+        (whom.back().lower.ends_with("s") && !whom.back().lower.ends_with("ss") && !startsUpper(whom.back().text)))
+        return true;
+    for (const std::string& clause : reading.clauses) {
+        const Words words = wordsOf(clause, 60);
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            if (!startsUpper(words[k].text) || words[k].lower == "i" || words[k].text.size() < 2 || isWeekday(words[k].lower) ||
+                isMonth(words[k].lower) || std::all_of(words[k].text.begin(), words[k].text.end(), [](char c) { return c < 'a' || c > 'z'; }))
+                continue;
+            const bool after = k > 0 && isOneOf(words[k - 1].lower, {"for", "to", "with", "and", "that", "tell", "ask"});
+            const bool before = k + 1 < words.size() && (isAuxiliary(words[k + 1].lower) || words[k + 1].lower.ends_with("s") ||
+                                                         words[k + 1].lower.ends_with("ed") || isOneOf(words[k + 1].lower, {"got", "hurt", "left"}));
+            if (after || before) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> messageSentences(const MessageReading& reading) {
+    std::vector<std::string> sentences;
+    const bool others = speaksOfOthers(reading);
+    for (std::size_t n = 0; n < reading.clauses.size(); ++n) {
+        std::string clause = withTextingWritten(reading.clauses[n]);
+        std::string verb = reading.verb;
+        std::string link = n == 0 ? reading.link : ":";
+        // "ask when a plumber can come", "and ask about vegetarian options": an instruction of its own.
+        if (n > 0) {
+            const Words head = wordsOf(clause, 3);
+            std::size_t skip = 0;
+            if (!head.empty() && head[0].lower == "and") skip = 1;
+            if (head.size() > skip + 1 && isOneOf(head[skip].lower, {"ask", "tell", "remind"})) {
+                verb = head[skip].lower;
+                std::size_t rest = skip + 1;
+                if (head.size() > rest && isOneOf(head[rest].lower, {"him", "her", "them"})) ++rest;
+                const Words after = wordsOf(std::string_view(clause).substr(static_cast<std::size_t>(head[rest - 1].text.data() - clause.data()) + head[rest - 1].text.size()), 1);
+                if (after.empty()) continue;
+                const std::string& next = after[0].lower;
+                const auto from = static_cast<std::size_t>(after[0].text.data() - clause.data());
+                if (isOneOf(next, {"that", "to", "if", "whether", "about", "for"})) {
+                    link = next == "whether" ? "if" : next;
+                    clause = trimmed(std::string_view(clause).substr(from + after[0].text.size()));
+                } else {
+                    link = isOneOf(next, {"when", "what", "how", "why", "where", "which", "who"}) ? "wh" : ":";
+                    clause = trimmed(std::string_view(clause).substr(from));
+                }
+            }
+        }
+        // "offer to replace the bulbs", "mention that I'll bring coffee": what to put in, said by the writer.
+        {
+            const Words head = wordsOf(clause, 2);
+            const auto restAfter = [&](std::size_t k) {
+                return trimmed(std::string_view(clause).substr(static_cast<std::size_t>(head[k].text.data() - clause.data()) + head[k].text.size()));
+            };
+            if (head.size() == 2 && head[0].lower == "offer" && head[1].lower == "to") clause = "I'd be happy to " + restAfter(1);
+            else if (!head.empty() && head[0].lower == "offer") clause = "I can offer " + restAfter(0);
+            else if (head.size() == 2 && isOneOf(head[0].lower, {"mention", "say", "add", "explain"}) && head[1].lower == "that")
+                clause = restAfter(1);
+        }
+        // "2pm, bring a dish to share": an instruction after a comma is a request of its own.
+        clause = withRequests(others ? clause : toRecipient(clause));
+        if (clause.empty()) continue;
+        // "to request a meeting" after "email the principal": why the writer writes; "to bring chairs": what is asked.
+        if (link == "to" && verb == "write") {
+            const Words next = wordsOf(clause, 1);
+            const auto isPurpose = [](const std::string& word) {
+                return isPurposeVerb(word) ||
+                       isOneOf(word, {"ask", "say", "tell", "thank", "apologise", "apologize", "invite", "remind", "let", "inform", "complain"});
+            };
+            verb = !next.empty() && isPurpose(next[0].lower) ? "purpose" : "ask";
+        }
+        std::string out;
+        if (link == "purpose") out = sentence("I'm writing to " + reading.purpose + " " + clause, '.');
+        else if (link == "who") {
+            const Words head = wordsOf(clause, 1);
+            const auto after = static_cast<std::size_t>(head[0].text.data() - clause.data()) + head[0].text.size();
+            out = sentence("Thank you for " + gerundOf(head[0].lower) + clause.substr(after), '.');
+        }
+        else if (link == "self") out = sentence("Could I " + clause, '?');
+        else if (link == "to" && verb == "invite") out = sentence("You're invited to " + clause, '.');
+        else if (link == "to" && verb == "remind") out = sentence("Just a reminder to " + clause, '.');
+        else if (link == "to" && verb == "purpose") out = sentence("I'm writing to " + clause, '.');
+        else if (link == "to" && (verb == "ask" || verb == "tell")) out = sentence("Could you " + clause, '?');
+        else if (link == "to") out = sentence("I'm writing to " + clause, '.');
+        else if (link == "if") out = yesNoQuestion(clause);
+        else if (link == "wh") out = sentence("Could you let me know " + clause, '?');
+        else if (link == "about") {
+            if (verb == "ask") out = sentence("Could you let me know about " + clause, '?');
+            else if (verb == "remind") out = sentence("Just a reminder about " + clause, '.');
+            else if (verb == "complain") out = sentence("I'm writing to complain about " + clause, '.');
+            else if (verb == "apologise") out = sentence("I'm sorry about " + clause, '.');
+            else out = sentence("I wanted to get in touch about " + clause, '.');
+        } else if (link == "for") {
+            if (verb == "thank") out = sentence("Thank you for " + clause, '.');
+            else if (verb == "apologise") out = sentence("I'm sorry for " + clause, '.');
+            else if (verb == "ask") out = sentence("Could I ask for " + clause, '?');
+            else out = sentence("I'm writing to ask for " + clause, '.');
+        } else if (link == "that" && verb == "apologise") out = sentence("I'm sorry that " + clause, '.');
+        else if (link == "that" && verb == "complain") out = sentence("I'm writing to complain that " + clause, '.');
+        else if ((link == ":" || link.empty()) && verb == "apologise" && n == 0 && startsClause(wordsOf(clause, 8)))
+            out = sentence("I'm sorry that " + clause, '.');
+        else if ((link == ":" || link.empty()) && verb == "complain" && n == 0 && startsClause(wordsOf(clause, 8)))
+            out = sentence("I'm writing to complain that " + clause, '.');
+        else if ((link == "that" || link.empty()) && verb == "remind" && n == 0) out = sentence("Just a reminder that " + clause, '.');
+        else out = statement(clause);
+        if (!out.empty()) sentences.push_back(withCalendarNamesCapitalised(out));
+    }
+    return sentences;
+}
+
+std::string clauseMessage(const Writer& w) {
+    const std::optional<MessageReading> reading = readMessage(w.plan().prompt);
+    if (!reading) return {};
+    const std::vector<std::string> sentences = messageSentences(*reading);
+    if (sentences.empty()) return {};
+    const bool casual = isCasual(w.plan());
+    const std::string& verb = reading->verb;
+    // A closing true of any message of its kind.
+    const std::string closing = verb == "thank"       ? "Thanks again!"
+                                : verb == "apologise" ? "Sorry again."
+                                : verb == "invite"    ? "I hope you can make it!"
+                                : verb == "complain"  ? "I look forward to your reply."
+                                : verb == "announce"  ? "Thank you."
+                                : verb == "ask"       ? (casual ? "Thanks!" : "Thank you in advance.")
+                                                      : (casual ? "Thanks!" : "Thank you.");
+    return letter(w, {joined(sentences, " "), "", "", closing, "", ""});
+}
+
+}  // namespace penloom::platform::draftbench::local
