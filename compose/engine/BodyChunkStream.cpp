@@ -2,7 +2,10 @@
 #include "compose/engine/BodyChunkStream.h"
 
 #include <exception>
+#include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -11,8 +14,6 @@
 
 #include <asio/post.hpp>
 
-#include <unicode/brkiter.h>
-#include <unicode/locid.h>
 #include <unicode/regex.h>
 #include <unicode/unistr.h>
 #include <unicode/utypes.h>
@@ -36,20 +37,21 @@ public:
         : std::runtime_error(std::string("table-row pattern search failed: ") + u_errorName(status)) {}
 };
 
-// Whether the text's last characters are the marker's characters, so that a
-// marker fused into a character before it does not count.
-// `characters` is a character break iterator, or null where none could be made.
-bool endsWithCharacters(const icu::UnicodeString& text, const icu::UnicodeString& marker,
-                        icu::BreakIterator* characters) {
-    if (!text.endsWith(marker)) return false;
-    if (!characters) return true;
-    characters->setText(text);
-    const std::size_t markerCharacters = characterCount(marker);
-    int32_t start = characters->last();
-    for (std::size_t i = 0; i < markerCharacters && start != icu::BreakIterator::DONE; ++i) {
-        start = characters->previous();
-    }
-    return start != icu::BreakIterator::DONE && text.length() - start == marker.length();
+// The compiled table-row pattern: compiling takes longer than a short
+// answer's chunking, and a pattern is used from any thread (its matchers are
+// not shared). Null, with the failure in `status`, for a pattern that does
+// not compile.
+std::shared_ptr<const icu::RegexPattern> compiledPattern(const std::string& source, UErrorCode& status) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<const icu::RegexPattern>, std::less<>> compiled;
+    std::lock_guard lock(mutex);
+    if (const auto found = compiled.find(source); found != compiled.end()) return found->second;
+    UParseError parseError{};
+    std::shared_ptr<const icu::RegexPattern> pattern(
+        icu::RegexPattern::compile(icu::UnicodeString::fromUTF8(source), 0, parseError, status));
+    if (U_FAILURE(status)) return nullptr;
+    compiled.emplace(source, pattern);
+    return pattern;
 }
 
 // True when the pattern matches somewhere in the text.
@@ -90,14 +92,7 @@ asio::awaitable<void> produceChunks(dispatch::AsyncThrowingStream<Fragments> gro
                                     std::shared_ptr<std::atomic<std::size_t>> chunksMade) {
     const icu::UnicodeString marker = icu::UnicodeString::fromUTF8(lineEndMarker);
     UErrorCode status = U_ZERO_ERROR;
-    UParseError parseError{};
-    const std::unique_ptr<icu::RegexPattern> pattern(
-        icu::RegexPattern::compile(icu::UnicodeString::fromUTF8(tableRowPattern), 0, parseError, status));
-    // Made once: making an iterator loads its rules.
-    UErrorCode iteratorStatus = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> characters(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), iteratorStatus));
-    if (U_FAILURE(iteratorStatus)) characters.reset();
+    const std::shared_ptr<const icu::RegexPattern> pattern = compiledPattern(tableRowPattern, status);
     std::string pending;
     std::string accumulated;
     std::exception_ptr failure;
@@ -116,7 +111,7 @@ asio::awaitable<void> produceChunks(dispatch::AsyncThrowingStream<Fragments> gro
                 if (!pending.ends_with(lineEndMarker) || pending.size() <= minimumChunkLength) continue;
                 const icu::UnicodeString text = icu::UnicodeString::fromUTF8(pending);
                 if (characterCount(text) <= minimumChunkLength) continue;
-                if (!endsWithCharacters(text, marker, characters.get())) continue;
+                if (!endsWithCharacters(text, marker)) continue;
                 if (containsMatch(*pattern, text)) {
                     tableRowSeen->store(true);
                     continue;

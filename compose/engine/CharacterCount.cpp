@@ -55,4 +55,17 @@ std::size_t characterCount(std::string_view utf8) {
     return characterCount(icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size()))));
 }
 
+bool endsWithCharacters(const icu::UnicodeString& text, const icu::UnicodeString& marker) {
+    if (!text.endsWith(marker)) return false;
+    icu::BreakIterator* characters = characterIterator();
+    if (!characters) return true;
+    characters->setText(text);
+    const std::size_t markerCharacters = characterCount(marker);
+    int32_t start = characters->last();
+    for (std::size_t i = 0; i < markerCharacters && start != icu::BreakIterator::DONE; ++i) {
+        start = characters->previous();
+    }
+    return start != icu::BreakIterator::DONE && text.length() - start == marker.length();
+}
+
 }  // namespace penloom

@@ -12,4 +12,8 @@ namespace penloom {
 std::size_t characterCount(const icu::UnicodeString& text);
 std::size_t characterCount(std::string_view utf8);
 
+// Whether the text's last characters are the marker's characters, so that a
+// marker fused into a character before it does not count.
+bool endsWithCharacters(const icu::UnicodeString& text, const icu::UnicodeString& marker);
+
 }  // namespace penloom

@@ -10,6 +10,7 @@
 #include "compose/engine/CharacterCount.h"
 #include "compose/engine/CompositionModel.h"
 #include "platform/dispatch/TaskGroup.h"
+#include "platform/oslog/LogStore.h"
 #include "service/Loggers.h"
 
 namespace penloom {
@@ -67,8 +68,10 @@ asio::awaitable<CompletionContents> CompositionModel::extractContent(PromptCompl
     if (completion.candidates.empty()) throw CompositionError::generic("model returned no candidates");
     const PromptCompletion::Candidate& candidate = completion.candidates.front();
     std::optional<std::string> notice = noticeOf(completion.metadata);
+    // The description holds the person's text: it is made only where the log keeps private values.
     viewServiceLogger().notice("%ld candidate(s): %{sensitive}s", static_cast<long>(completion.candidates.size()),
-                               describe(completion.candidates));
+                               platform::oslog::LogStore::privateDataEnabled() ? describe(completion.candidates)
+                                                                               : std::string());
 
     std::string text;
     std::vector<PromptCompletion::ImageContent> imageSegments;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <limits>
@@ -21,6 +22,7 @@
 #include <asio/awaitable.hpp>
 #include <asio/this_coro.hpp>
 #include <asio/bind_cancellation_slot.hpp>
+#include <asio/post.hpp>
 #include <asio/experimental/concurrent_channel.hpp>
 #include <asio/use_awaitable.hpp>
 
@@ -37,36 +39,43 @@ struct StreamEnd {};
 struct StreamFailure {
     std::exception_ptr error;
 };
-struct StreamWake {};
 
+// The elements wait in a queue of the stream's own; the channel carries only
+// wake-ups, sent when the consumer waits on an empty queue, so that a producer
+// of many small elements (a model's tokens) costs a lock and a queue slot per
+// element rather than a trip through the channel's machinery.
 template <class T>
 class StreamChannel {
 public:
-    using Event = std::variant<StreamEnd, T, StreamFailure, StreamWake>;
+    using Event = std::variant<StreamEnd, T, StreamFailure>;
 
-    StreamChannel() : channel_(mainExecutor(), std::numeric_limits<std::size_t>::max()) {}
+    StreamChannel() : wakes_(mainExecutor(), std::numeric_limits<std::size_t>::max()) {}
 
     // Producer side, any thread. False once the stream has ended or its consumer is gone.
     bool push(Event event) {
         const bool last = !std::holds_alternative<T>(event);
         {
-            std::lock_guard lock(producerMutex_);
+            std::lock_guard lock(mutex_);
             if (ended_ || consumerGone_) return false;
             if (last) ended_ = true;
-            // The buffer is unbounded, so try_send fails only after the channel was closed.
-            channel_.try_send(std::error_code{}, std::move(event));
+            queue_.push_back(std::move(event));
+            if (consumerWaits_) {
+                consumerWaits_ = false;
+                // The buffer is unbounded, so try_send fails only after the channel was closed.
+                wakes_.try_send(std::error_code{}, true);
+            }
         }
         if (last) terminate();
         return true;
     }
 
     bool isTerminated() const {
-        std::lock_guard lock(producerMutex_);
+        std::lock_guard lock(mutex_);
         return ended_ || consumerGone_;
     }
 
     void setOnTermination(std::function<void()> handler) {
-        std::unique_lock lock(producerMutex_);
+        std::unique_lock lock(mutex_);
         if (terminationRan_) {
             lock.unlock();
             if (handler) handler();
@@ -75,44 +84,34 @@ public:
         onTermination_ = std::move(handler);
     }
 
-    // Consumer side. Never returns a StreamWake.
+    // Consumer side.
     //
     // Cancellation does not use the channel's own per-operation cancellation:
     // in asio 1.22 a cancelled receive leaves a buffered channel refusing every
     // later send. Instead the task's cancel queues a wake-up, which ends the
-    // wait; a wake-up found by a task that is not cancelled is skipped.
+    // wait; a wake-up found with nothing to take and no cancellation is skipped.
     asio::awaitable<Event> receive() {
         asio::cancellation_state cancellation = co_await asio::this_coro::cancellation_state;
         for (;;) {
             co_await checkCancellation();
-            if (held_) {
-                Event end = std::move(*held_);
-                held_.reset();
-                co_return end;
-            }
             // An element already waiting is taken at once: a wait would cost a
-            // trip through the executor per element, which for a producer that
-            // yields thousands of small pieces (a model's tokens) is most of the
-            // reading. Every so often the wait is taken anyway, so that a long
-            // backlog does not keep the consumer's executor from its other work.
-            if (++takenAtOnce_ < kTakenAtOnceBeforeWait) {
-                std::optional<Event> ready;
-                channel_.try_receive([&ready](std::error_code, Event event) { ready.emplace(std::move(event)); });
-                if (ready && !std::holds_alternative<StreamWake>(*ready)) co_return std::move(*ready);
-                if (ready) continue;
+            // trip through the executor per element. Every so often the
+            // executor is visited anyway, so that a long backlog does not keep
+            // it from its other work.
+            if (++takenAtOnce_ >= kTakenAtOnceBeforeWait) {
+                takenAtOnce_ = 0;
+                co_await asio::post(co_await asio::this_coro::executor, asio::use_awaitable);
+                co_await checkCancellation();
             }
+            if (std::optional<Event> ready = takeFront()) co_return std::move(*ready);
             takenAtOnce_ = 0;
             auto slot = cancellation.slot();
             if (slot.is_connected()) {
-                slot.assign([this](asio::cancellation_type) { channel_.try_send(std::error_code{}, StreamWake{}); });
+                slot.assign([this](asio::cancellation_type) { wakes_.try_send(std::error_code{}, true); });
             }
-            Event event = co_await channel_.async_receive(
-                asio::bind_cancellation_slot(asio::cancellation_slot(), asio::use_awaitable));
+            co_await wakes_.async_receive(asio::bind_cancellation_slot(asio::cancellation_slot(), asio::use_awaitable));
             // The hook must not outlive this wait: the stream may be gone when the task is cancelled.
             if (slot.is_connected()) slot.clear();
-            // A cancel that raced with an element's arrival still wins.
-            co_await checkCancellation();
-            if (!std::holds_alternative<StreamWake>(event)) co_return event;
         }
     }
 
@@ -122,33 +121,45 @@ public:
     template <class Each>
     std::size_t takeWaiting(Each& each, std::size_t limit) {
         std::size_t taken = 0;
-        while (!held_ && taken < limit) {
-            std::optional<Event> ready;
-            channel_.try_receive([&ready](std::error_code, Event event) { ready.emplace(std::move(event)); });
-            if (!ready) break;
-            if (auto* element = std::get_if<T>(&*ready)) {
-                each(std::move(*element));
-                ++taken;
-            } else if (!std::holds_alternative<StreamWake>(*ready)) {
-                held_ = std::move(ready);
+        while (taken < limit) {
+            std::optional<T> element;
+            {
+                std::lock_guard lock(mutex_);
+                if (queue_.empty() || !std::holds_alternative<T>(queue_.front())) break;
+                element.emplace(std::move(std::get<T>(queue_.front())));
+                queue_.pop_front();
             }
+            each(std::move(*element));
+            ++taken;
         }
         return taken;
     }
 
     void consumerGone() {
         {
-            std::lock_guard lock(producerMutex_);
+            std::lock_guard lock(mutex_);
             consumerGone_ = true;
         }
         terminate();
     }
 
 private:
+    // The first waiting event; when there is none, the next push wakes the consumer.
+    std::optional<Event> takeFront() {
+        std::lock_guard lock(mutex_);
+        if (queue_.empty()) {
+            consumerWaits_ = true;
+            return std::nullopt;
+        }
+        std::optional<Event> front(std::move(queue_.front()));
+        queue_.pop_front();
+        return front;
+    }
+
     void terminate() {
         std::function<void()> handler;
         {
-            std::lock_guard lock(producerMutex_);
+            std::lock_guard lock(mutex_);
             if (terminationRan_) return;
             terminationRan_ = true;
             handler = std::move(onTermination_);
@@ -158,12 +169,13 @@ private:
 
     static constexpr unsigned kTakenAtOnceBeforeWait = 256;
 
-    asio::experimental::concurrent_channel<void(std::error_code, Event)> channel_;
-    // Consumer side only: elements taken in a row without waiting, and an
-    // end taken behind a batch of elements, not yet returned.
+    asio::experimental::concurrent_channel<void(std::error_code, bool)> wakes_;
+    // Consumer side only: elements taken in a row without visiting the executor.
     unsigned takenAtOnce_ = 0;
-    std::optional<Event> held_;
-    mutable std::mutex producerMutex_;
+    mutable std::mutex mutex_;
+    std::deque<Event> queue_;
+    // Whether the consumer found the queue empty and waits for a wake-up.
+    bool consumerWaits_ = false;
     bool ended_ = false;
     bool consumerGone_ = false;
     bool terminationRan_ = false;

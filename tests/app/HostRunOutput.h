@@ -2,10 +2,12 @@
 // it printed into its lines, the panels it printed and the final document.
 #pragma once
 
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -74,6 +76,27 @@ inline std::string finalDocument(const HostOutput& output) {
     }
     return text;
 }
+
+// A folder of the test's own, so that runs side by side do not share it,
+// removed with whatever the run left in it.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string& prefix) {
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    // Empty when no folder could be made.
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
 
 inline bool contains(const std::string& text, std::string_view part) {
     return text.find(part) != std::string::npos;

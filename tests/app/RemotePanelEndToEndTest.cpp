@@ -117,7 +117,9 @@ TEST(RemotePanelEndToEndTest, RewriteOnTheBarTapsTheButtonNotTheTitleAndGivesASe
 
 TEST(RemotePanelEndToEndTest, AFollowUpTypedIntoItsFieldIsSubmittedByTheFieldsName) {
     // The follow-up field is behind a feature flag, turned on in the service's configuration.
-    const std::filesystem::path config = std::filesystem::temp_directory_path() / "penloom-follow-up-test";
+    const ScratchFolder folder("penloom-follow-up-test");
+    ASSERT_FALSE(folder.path().empty());
+    const std::filesystem::path& config = folder.path();
     std::filesystem::create_directories(config / "penloom");
     std::ofstream(config / "penloom" / "flags.json") << R"({"Penloom": {"OpenEndedAdjustmentV2_FollowUp": true}})";
     const HostOutput output =
@@ -126,7 +128,6 @@ TEST(RemotePanelEndToEndTest, AFollowUpTypedIntoItsFieldIsSubmittedByTheFieldsNa
                 " --do 'type \"Describe your change\" make it shorter' --do 'submit \"Describe your change\"'"
                 " --do 'wait done'",
                 false, config.string());
-    std::filesystem::remove_all(config);
     EXPECT_EQ(output.status, 0);
     EXPECT_TRUE(output.has("-> panel submit \"Describe your change\""));
     std::size_t runs = 0;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -22,16 +23,26 @@ namespace fs = std::filesystem;
 
 class UserDefaultsTests : public ::testing::Test {
 protected:
+    // A configuration home of the test's own, whoever runs the program.
     UserDefaultsTests() {
         std::string pattern = (fs::temp_directory_path() / "defaults-test-XXXXXX").string();
         root = ::mkdtemp(pattern.data());
+        if (const char* previous = std::getenv("XDG_CONFIG_HOME")) savedConfigHome = previous;
+        ::setenv("XDG_CONFIG_HOME", configHome().c_str(), 1);
         UserDefaults::standard().setFilePath(file());
     }
     ~UserDefaultsTests() override {
         UserDefaults::standard().setFilePath(std::nullopt);
+        if (savedConfigHome) {
+            ::setenv("XDG_CONFIG_HOME", savedConfigHome->c_str(), 1);
+        } else {
+            ::unsetenv("XDG_CONFIG_HOME");
+        }
         std::error_code ignored;
         fs::remove_all(root, ignored);
     }
+
+    fs::path configHome() const { return root / "config"; }
 
     fs::path file() const { return root / "defaults.json"; }
 
@@ -41,6 +52,7 @@ protected:
     }
 
     fs::path root;
+    std::optional<std::string> savedConfigHome;
 };
 
 TEST_F(UserDefaultsTests, ADomainKeepsItsValuesInItsOwnFileForTheNextLaunch) {
@@ -62,10 +74,7 @@ TEST_F(UserDefaultsTests, ADomainKeepsItsValuesInItsOwnFileForTheNextLaunch) {
 }
 
 TEST_F(UserDefaultsTests, TheDefaultFileOfADomainIsNamedAfterIt) {
-    // Tests run with a configuration directory of their own.
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    ASSERT_NE(configHome, nullptr);
-    EXPECT_EQ(UserDefaults("assistant.json").filePath(), fs::path(configHome) / "penloom" / "assistant.json");
+    EXPECT_EQ(UserDefaults("assistant.json").filePath(), configHome() / "penloom" / "assistant.json");
     EXPECT_EQ(UserDefaults::standard().filePath().filename(), "defaults.json");
 }
 
