@@ -113,6 +113,33 @@ std::u16string withEmojiAsSentenceEnds(std::u16string_view sentence) {
     return out;
 }
 
+std::u16string withEmoticonsAsEmoji(std::u16string_view sentence) {
+    static constexpr std::u16string_view kFaces[] = {u":-)", u":-(", u";-)", u":-D", u":-P", u":-p", u":-/",
+                                                     u":)", u":(", u";)", u":D", u":P", u":p", u":/", u"<3",
+                                                     u"xD", u"XD", u"^^", u"^_^"};
+    constexpr std::u16string_view kFace = u"\U0001F642";
+    std::u16string out;
+    out.reserve(sentence.size());
+    for (std::size_t at = 0; at < sentence.size();) {
+        const auto face = std::ranges::find_if(kFaces, [&](std::u16string_view f) {
+            if (sentence.compare(at, f.size(), f) != 0) return false;
+            // A face stands apart from what follows it, and letters of its own ("xD") from what precedes it.
+            const std::size_t end = at + f.size();
+            const bool apartAfter = end == sentence.size() || u_isWhitespace(sentence[end]) || sentence[end] == u'.' ||
+                                    sentence[end] == u',' || sentence[end] == u'!' || sentence[end] == u'?';
+            const bool apartBefore = at == 0 || u_isWhitespace(sentence[at - 1]) || u_isalpha(f[0]) == 0;
+            return apartAfter && apartBefore && !(at > 0 && u_isdigit(sentence[at - 1]) != 0);
+        });
+        if (face == std::end(kFaces)) {
+            out.push_back(sentence[at++]);
+            continue;
+        }
+        out += kFace;
+        at += face->size();
+    }
+    return out;
+}
+
 std::u16string withSentencesCapitalized(std::u16string_view text) {
     std::u16string out(text);
     for (std::size_t i = 2; i < out.size(); ++i) {

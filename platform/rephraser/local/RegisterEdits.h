@@ -22,6 +22,10 @@ std::u16string withoutShouting(std::u16string_view sentence);
 // said": an emoji between two clauses ends the first. Other emoji stay.
 std::u16string withEmojiAsSentenceEnds(std::u16string_view sentence);
 
+// Faces typed in punctuation (":)", ";-)", ":D") as the emoji they stand
+// for, so they go as emoji do; the colons of "https://" and "10:30" stay.
+std::u16string withEmoticonsAsEmoji(std::u16string_view sentence);
+
 // Each sentence inside `text` after the first starts with a capital.
 std::u16string withSentencesCapitalized(std::u16string_view text);
 
