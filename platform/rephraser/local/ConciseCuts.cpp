@@ -58,6 +58,17 @@ std::u16string plainClause(std::u16string_view text) {
     return plain;
 }
 
+// Whether `opening` is only a greeting or an interjection ("Hi Dana", "OK").
+bool greets(std::u16string_view opening) {
+    static constexpr std::u16string_view kGreetings[] = {u"hi", u"hello", u"hey", u"dear", u"morning", u"thanks",
+                                                         u"ok", u"okay", u"yes", u"no", u"sorry", u"good morning",
+                                                         u"good afternoon", u"good evening"};
+    const std::u16string lower = folded(opening);
+    return std::ranges::any_of(kGreetings, [&](std::u16string_view greeting) {
+        return lower.starts_with(greeting) && (lower.size() == greeting.size() || lower[greeting.size()] == u' ');
+    });
+}
+
 bool isAside(const Clause& clause) { return isHedgeClause(clause.plain); }
 
 bool opensWithHedge(const Clause& clause) { return local::opensWithHedge(std::u16string_view(clause.plain)); }
@@ -125,16 +136,34 @@ std::u16string withoutHedgeClauses(std::u16string_view sentence) {
             asideBefore = any;
             continue;
         }
-        // "15%, but I might be wrong, so I'd value" keeps the comma before "so".
+        // "15%, but I might be wrong, so I'd value" keeps the comma before "so", and "Hi Dana, as we all
+        // know, the vendor" the one after the greeting.
         const std::u16string lower = folded(clauses[k].text);
         const bool linked = std::ranges::any_of(kLinks, [&](std::u16string_view link) { return lower.starts_with(link); });
-        if (any) out += asideBefore && !linked ? u" " : u", ";
+        if (any) out += asideBefore && !linked && !greets(out) ? u" " : u", ";
         out += clauses[k].text;
         any = true;
         asideBefore = false;
     }
     if (from > 0 && !out.empty()) out = capitalizedFirst(out);
     return out + std::u16string(ending);
+}
+
+std::u16string withoutBracketAsides(std::u16string_view sentence) {
+    constexpr std::size_t kLongestAside = 80;
+    std::u16string out;
+    std::size_t copied = 0;
+    for (std::size_t open = sentence.find(u" ("); open != std::u16string_view::npos; open = sentence.find(u" (", open + 1)) {
+        const std::size_t close = sentence.find(u')', open + 2);
+        if (close == std::u16string_view::npos || close - open > kLongestAside || open < copied) continue;
+        const std::u16string_view inside = sentence.substr(open + 2, close - open - 2);
+        // A bracket that opens the sentence's only content, or holds a figure, a name or a nested bracket, stays.
+        if (inside.empty() || open == 0 || namesOrCounts(inside, false) || inside.find(u'(') != std::u16string_view::npos) continue;
+        out.append(sentence.substr(copied, open - copied));
+        copied = close + 1;
+    }
+    out.append(sentence.substr(copied));
+    return out;
 }
 
 bool isHedgeOnly(std::u16string_view sentence) {
@@ -170,6 +199,20 @@ bool isCommentary(std::u16string_view sentence, bool longText) {
     if (asks || std::any_of(lower.begin(), lower.end(), [](char16_t c) { return u_isdigit(c) != 0; })) return false;
     if (std::ranges::any_of(kRestating, opens) || std::ranges::any_of(kWellWishes, opens)) return true;
     if (!longText) return false;
+    // "This report sets out what the pilot did": the text telling what it holds.
+    static constexpr std::u16string_view kSelves[] = {u"this report ", u"this review ", u"this section ",
+                                                      u"this document ", u"this paper ", u"this note ", u"this update ",
+                                                      u"the following ", u"this chapter "};
+    static constexpr std::u16string_view kTellings[] = {u"sets out", u"set out", u"describes", u"summarises",
+                                                        u"summarizes", u"presents", u"outlines", u"explains", u"covers",
+                                                        u"looks at", u"examines", u"discusses", u"gives an overview",
+                                                        u"provides an overview", u"is structured", u"is organised",
+                                                        u"is organized"};
+    for (const std::u16string_view self : kSelves) {
+        if (!lower.starts_with(self)) continue;
+        const std::u16string_view rest = std::u16string_view(lower).substr(self.size());
+        if (std::ranges::any_of(kTellings, [&](std::u16string_view telling) { return rest.starts_with(telling); })) return true;
+    }
     // 'One agent told us: "..."': an example quoted where the facts around it make the point.
     const std::size_t quote = sentence.find_first_of(u"\"\u201C");
     if (quote == std::u16string_view::npos || quote == 0) return false;

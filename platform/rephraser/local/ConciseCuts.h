@@ -16,6 +16,10 @@ namespace penloom::platform::rephraser::local {
 // names a figure or someone stays.
 std::u16string withoutHedgeClauses(std::u16string_view sentence);
 
+// `sentence` without asides in brackets that hold no figure and no name
+// ("(it's the lentil one you like)"); "(Bogdan and Farah)" and "(week 41)" stay.
+std::u16string withoutBracketAsides(std::u16string_view sentence);
+
 // Whether every clause of `sentence` only hedges or apologises for asking
 // ("I don't know how hard that would be, and I'm not an expert.").
 bool isHedgeOnly(std::u16string_view sentence);

@@ -113,6 +113,32 @@ std::u16string withEmojiAsSentenceEnds(std::u16string_view sentence) {
     return out;
 }
 
+std::u16string withNounContractionsInFull(std::u16string_view sentence) {
+    // What may follow a verb's participle but not a possessive's noun.
+    static constexpr std::u16string_view kAfterVerb[] = {
+        u"to", u"at", u"on", u"by", u"from", u"in", u"into", u"up", u"down", u"out", u"off", u"now", u"again",
+        u"already", u"yet", u"since", u"for", u"over", u"back", u"away", u"today", u"yesterday", u"this", u"last"};
+    static constexpr std::u16string_view kPronouns[] = {u"it's", u"that's", u"there's", u"he's", u"she's", u"what's",
+                                                        u"who's", u"here's", u"where's", u"how's", u"let's"};
+    const std::vector<Word> words = wordsOf(sentence);
+    std::u16string out(sentence);
+    for (std::size_t k = words.size(); k-- > 1;) {
+        const std::u16string word = foldedWord(sentence, words[k - 1]);
+        if (!word.ends_with(u"'s") || word.size() < 4 || std::ranges::find(kPronouns, word) != std::end(kPronouns)) continue;
+        // A name's "'s" ("Mbeki's surgery") is a possessive whatever follows.
+        if (u_isupper(sentence[words[k - 1].begin]) != 0 && k - 1 > 0) continue;
+        if (words[k].begin != words[k - 1].end + 1) continue;
+        const std::u16string next = foldedWord(sentence, words[k]);
+        const bool endsAfter = k + 1 == words.size() || sentence.find_first_of(u".,;!?", words[k].end) == words[k].end;
+        const bool placeAfter =
+            k + 1 < words.size() && std::ranges::find(kAfterVerb, foldedWord(sentence, words[k + 1])) != std::end(kAfterVerb);
+        if (!endsAfter && !placeAfter) continue;
+        if (next.size() >= 5 && next.ends_with(u"ing")) out.replace(words[k - 1].end - 2, 2, u" is");
+        else if (isParticiple(next)) out.replace(words[k - 1].end - 2, 2, u" has");
+    }
+    return out;
+}
+
 std::u16string withEmoticonsAsEmoji(std::u16string_view sentence) {
     static constexpr std::u16string_view kFaces[] = {u":-)", u":-(", u";-)", u":-D", u":-P", u":-p", u":-/",
                                                      u":)", u":(", u";)", u":D", u":P", u":p", u":/", u"<3",

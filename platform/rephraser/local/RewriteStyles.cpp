@@ -393,8 +393,7 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"thank you for your cooperation", "thanks for your help"}, {"thank you for your patience", "thanks for bearing with us"},
     {"please find enclosed", "I've enclosed"}, {"enclosed please find", "I've enclosed"}, {"i trust", "I hope"},
     {"rest assured", "don't worry", S}, {"we would be pleased to", "we'd be happy to"},
-    {"we wish to inform you that", ""}, {"residents are advised to", "please", S}, {"members are advised to", "please", S},
-    {"customers are advised to", "please", S}, {"we regret that", "unfortunately,"}, {"we regret", "we're sorry about"},
+    {"we wish to inform you that", ""}, {"we regret that", "unfortunately,"}, {"we regret", "we're sorry about"},
     {"we kindly request that you", "please"}, {"i kindly request that you", "please"}, {"kindly request", "ask"},
     {"numerous", "lots of"}, {"inform you", "let you know"}, {"communicated", "shared"}, {"receive", "get"}, {"received", "got"}, {"participants", "people"},
     {"individuals", "people"},
@@ -705,8 +704,10 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     const bool plainSpoken = style == SentenceStyle::concise || style == SentenceStyle::professional;
     if (plainSpoken) plain = withoutRestatedAsides(plain, segmenter);
     if (plainSpoken) plain = withoutHedgeClauses(plain);
+    if (style == SentenceStyle::concise) plain = withoutBracketAsides(plain);
     if (style == SentenceStyle::professional) {
-        plain = withLovedSaidFormally(withoutShouting(withEmojiAsSentenceEnds(withEmoticonsAsEmoji(plain))));
+        plain = withLovedSaidFormally(
+            withoutShouting(withEmojiAsSentenceEnds(withEmoticonsAsEmoji(withNounContractionsInFull(plain)))));
     }
     if (const PhraseRewriter* hedges = hedgeRewriterFor(style)) {
         plain = tidySpacing(hedges->apply(plain, segmenter, typographicApostrophes));
