@@ -157,8 +157,8 @@ std::u16string withoutBracketAsides(std::u16string_view sentence) {
         const std::size_t close = sentence.find(u')', open + 2);
         if (close == std::u16string_view::npos || close - open > kLongestAside || open < copied) continue;
         const std::u16string_view inside = sentence.substr(open + 2, close - open - 2);
-        // A bracket that opens the sentence's only content, or holds a figure, a name or a nested bracket, stays.
-        if (inside.empty() || open == 0 || namesOrCounts(inside, false) || inside.find(u'(') != std::u16string_view::npos) continue;
+        // Only an aside that hedges goes: "(chair)" or "(they wanted the sage green)" may be the fact itself.
+        if (inside.empty() || open == 0 || inside.find(u'(') != std::u16string_view::npos || !isHedgeAside(inside)) continue;
         out.append(sentence.substr(copied, open - copied));
         copied = close + 1;
     }

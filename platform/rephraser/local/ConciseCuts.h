@@ -16,8 +16,8 @@ namespace penloom::platform::rephraser::local {
 // names a figure or someone stays.
 std::u16string withoutHedgeClauses(std::u16string_view sentence);
 
-// `sentence` without asides in brackets that hold no figure and no name
-// ("(it's the lentil one you like)"); "(Bogdan and Farah)" and "(week 41)" stay.
+// `sentence` without asides in brackets that only hedge ("(as you probably
+// know)", "(to be honest)"); "(chair)" and "(they wanted the sage green)" stay.
 std::u16string withoutBracketAsides(std::u16string_view sentence);
 
 // Whether every clause of `sentence` only hedges or apologises for asking

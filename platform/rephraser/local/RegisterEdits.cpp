@@ -118,6 +118,8 @@ std::u16string withNounContractionsInFull(std::u16string_view sentence) {
     static constexpr std::u16string_view kAfterVerb[] = {
         u"to", u"at", u"on", u"by", u"from", u"in", u"into", u"up", u"down", u"out", u"off", u"now", u"again",
         u"already", u"yet", u"since", u"for", u"over", u"back", u"away", u"today", u"yesterday", u"this", u"last"};
+    static constexpr std::u16string_view kAdverbsAfter[] = {u"again", u"now", u"today", u"tomorrow", u"already",
+                                                            u"still", u"well", u"badly", u"fine", u"slowly"};
     static constexpr std::u16string_view kPronouns[] = {u"it's", u"that's", u"there's", u"he's", u"she's", u"what's",
                                                         u"who's", u"here's", u"where's", u"how's", u"let's"};
     const std::vector<Word> words = wordsOf(sentence);
@@ -132,9 +134,15 @@ std::u16string withNounContractionsInFull(std::u16string_view sentence) {
         const bool endsAfter = k + 1 == words.size() || sentence.find_first_of(u".,;!?", words[k].end) == words[k].end;
         const bool placeAfter =
             k + 1 < words.size() && std::ranges::find(kAfterVerb, foldedWord(sentence, words[k + 1])) != std::end(kAfterVerb);
-        if (!endsAfter && !placeAfter) continue;
-        if (next.size() >= 5 && next.ends_with(u"ing")) out.replace(words[k - 1].end - 2, 2, u" is");
-        else if (isParticiple(next)) out.replace(words[k - 1].end - 2, 2, u" has");
+        // An "-ing" word after a possessive is often a noun ("the children's seating", "the team's meeting on
+        // Monday"): only an adverb after it makes it a verb ("the build's failing again").
+        const bool adverbAfter = k + 1 < words.size() &&
+                                 std::ranges::find(kAdverbsAfter, foldedWord(sentence, words[k + 1])) != std::end(kAdverbsAfter);
+        if (next.size() >= 5 && next.ends_with(u"ing")) {
+            if (adverbAfter) out.replace(words[k - 1].end - 2, 2, u" is");
+        } else if (isParticiple(next) && (endsAfter || placeAfter)) {
+            out.replace(words[k - 1].end - 2, 2, u" has");
+        }
     }
     return out;
 }

@@ -23,10 +23,10 @@ std::u16string withoutShouting(std::u16string_view sentence);
 std::u16string withEmojiAsSentenceEnds(std::u16string_view sentence);
 
 // "the appointment's moved to Thursday" as "the appointment has moved to
-// Thursday", "the build's failing" as "the build is failing": a noun's "'s"
-// before a participle that a place, time or the clause's end follows, or
-// before an "-ing" word, is a verb; "the council's agreed plan" stays a
-// possessive.
+// Thursday", "the build's failing again" as "the build is failing again": a
+// noun's "'s" before a participle that a place, time or the clause's end
+// follows, or before an "-ing" word that an adverb follows, is a verb; "the
+// council's agreed plan" and "the children's seating" stay possessives.
 std::u16string withNounContractionsInFull(std::u16string_view sentence);
 
 // Faces typed in punctuation (":)", ";-)", ":D") as the emoji they stand

@@ -343,9 +343,10 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             return cut;
         };
         // A sentence whose every word was chatter ("No idea why tbh.") goes whole.
+        std::u16string restyled;
         const auto emptiedByStyle = [&](const Segment& segment) {
             if (keepsWording) return false;
-            const std::u16string restyled = restyle(segment.corrected, *style, segmenter_, typographic);
+            restyled = restyle(segment.corrected, *style, segmenter_, typographic);
             return std::none_of(restyled.begin(), restyled.end(), [](char16_t c) { return u_isalnum(c) != 0; });
         };
         for (const Segment& segment : parts) {
@@ -378,7 +379,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             } else if (keepsWording) {
                 piece.text = segment.corrected + std::u16string(gapAfter(segment));
             } else {
-                std::u16string restyled = restyle(segment.corrected, *style, segmenter_, typographic);
+                // `restyled` holds the sentence as emptiedByStyle made it, on the way to this branch.
                 // A greeting on a line of its own ends with a comma, however the writer ended it ("Hey Marcus!!").
                 if (style == SentenceStyle::professional && hasLineBreak(gapAfter(segment))) {
                     restyled = greetingLine(std::move(restyled));

@@ -146,7 +146,7 @@ constexpr PhraseRule kPlainRules[] = {
     {"third they", "Third, they", S}, {"third the", "Third, the", S}, {"third this", "Third, this", S},
     {"third our", "Third, our", S}, {"third let's", "Third, let's", S}, {"third please", "Third, please", S},
     {"secondly", "Second,", S}, {"thirdly", "Third,", S}, {"firstly", "First,", S},
-    {"due to the fact that", "because"}, {"owing to the fact that", "because"},
+    {"due to the fact that", "because"}, {"owing to the fact that", "because"}, {"because of the fact that", "because"},
     {"in light of the fact that", "because"}, {"in spite of the fact that", "although"},
     {"despite the fact that", "although"}, {"at this point in time", "now"}, {"at this moment in time", "now"},
     {"at the present time", "now"}, {"in the near future", "soon"}, {"in the event that", "if"},
@@ -311,7 +311,7 @@ constexpr PhraseRule kConciseRules[] = {
     {"is dependent on", "depends on"}, {"are dependent on", "depend on"}, {"is reliant on", "relies on"},
     {"are reliant on", "rely on"}, {"is of the opinion that", "thinks"}, {"are of the opinion that", "think"},
     {"with the result that", "so"}, {"as a result of this", "as a result"}, {"as a consequence of", "because of"},
-    {"in addition to this ,", "also,"}, {"in addition to that ,", "also,"}, {"a total of", ""},
+    {"in addition to this ,", "in addition,"}, {"in addition to that ,", "in addition,"}, {"a total of", ""},
     {"over the course of", "over"}, {"no later than", "by"},
     {"i would like to take this opportunity to", "I"}, {"we would like to take this opportunity to", "we"},
     {"we would like to assure you that", ""}, {"rest assured that", ""},
@@ -508,20 +508,19 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"a disaster", "very difficult"}, {"sorted", "resolved"}, {"sort it out", "resolve it"},
     {"grab", "get"}, {", which is nuts", ""}, {"nuts", "unreasonable"}, {"text me", "send me a message"}, {"ping me", "contact me"}, {"ok", "acceptable"}, {"okay", "acceptable"},
     {"hope that's ok", "I hope that is acceptable"}, {"hope that is ok", "I hope that is acceptable"},
-    {"folks", "everyone"}, {"a heads up", "advance notice"}, {"a heads-up", "advance notice"},
+    {"folks", "people"}, {"hi folks", "Hello everyone", S}, {"hey folks", "Hello everyone", S},
+    {"a heads up that", "please note that"}, {"just a heads up that", "please note that"},
+    {"a heads up", "advance notice"}, {"a heads-up", "advance notice"},
     {"heads up", "Please note", S}, {"just a heads up", "Please note", S}, {"no biggie", "no problem"},
-    {"my bad", "my mistake"}, {"hang on", "wait"}, {"swing by", "visit"}, {"jump on a call", "have a call"},
-    {"hop on", "join"}, {"loads", "many"}, {"tons", "many"}, {"huge", "significant"}, {"insane", "extraordinary"},
-    {"freaking", ""}, {"damn", ""}, {"sure thing", "certainly"}, {"no prob", "no problem"}, {"np", "no problem"},
-    {"tho", "though"}, {"brb", ""}, {"ty", "thank you"}, {"cool", "good", S}, {"a lot better", "much better"},
-    {"get it done", "complete it"}, {"on it", "working on it"}, {"bummer", "unfortunate"},
-    {"gross", "unpleasant"}, {"stoked", "delighted"}, {"buddy", "colleague"}, {"mate", "colleague"},
+    {"my bad", "my mistake"}, {"swing by", "visit"}, {"jump on a call", "have a call"}, {"hop on", "join"},
+    {"insane", "extraordinary"}, {"freaking", ""}, {"damn", ""}, {"sure thing", "certainly"},
+    {"no prob", "no problem"}, {"np", "no problem"}, {"tho", "though"}, {"brb", ""}, {"cool", "good", S},
+    {"a lot better", "much better"}, {"get it done", "complete it"}, {"bummer", "unfortunate"},
     {"wrap up", "conclude"}, {"wrapped up", "concluded"}, {"came up with", "developed"}, {"come up with", "develop"},
-    {"found out", "learned"}, {"find out", "determine"}, {"put off", "postpone"}, {"set up", "arrange"},
-    {"look into", "investigate"}, {"looking into", "investigating"}, {"looked into", "investigated"},
-    {"get rid of", "remove"}, {"pick up", "collect"}, {"show up", "attend"}, {"showed up", "attended"},
-    {"turn up", "attend"}, {"turned up", "attended"}, {"sorted out", "resolved"}, {"fixed up", "repaired"},
-    {"messed up", "made an error with"}, {"a ton", "a great deal"}, {"stuff like that", "similar matters"},
+    {"found out", "learned"}, {"find out", "determine"}, {"put off", "postpone"}, {"look into", "investigate"},
+    {"looking into", "investigating"}, {"looked into", "investigated"}, {"get rid of", "remove"},
+    {"sorted out", "resolved"}, {"fixed up", "repaired"}, {"a ton", "a great deal"},
+    {"stuff like that", "similar matters"},
 };
 
 // The compiled tables are never destroyed, so a rewrite still running on a
@@ -716,7 +715,9 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     }
     std::u16string text = tidySpacing(rewriterFor(style).apply(plain, segmenter, typographicApostrophes));
     // A phrase shortened can meet another rule ("I just wanted to reach out and let you know that").
-    if (style == SentenceStyle::concise) text = tidySpacing(rewriterFor(style).apply(text, segmenter, typographicApostrophes));
+    if (style == SentenceStyle::concise && text != plain) {
+        text = tidySpacing(rewriterFor(style).apply(text, segmenter, typographicApostrophes));
+    }
     if (plainSpoken) text = withoutVagueThing(text, segmenter);
     if (style == SentenceStyle::professional || style == SentenceStyle::friendly) {
         text = withVocativeComma(text, segmenter);

@@ -778,8 +778,12 @@ TEST(RewriteQuality, TonesActOnPhrasingsOfAnyWriter) {
         // A sentence whose every word was chatter goes whole, not as a lone full stop.
         {RewriteType::concise, "The server restarted at 09:40. No idea why tbh. Logs are attached.",
          "The server restarted at 09:40. Logs are attached."},
-        {RewriteType::concise, "I left the keys with Omar (the usual spot, you know) and paid the 40 euros.",
+        // An aside in brackets goes when it only hedges; one that may be the fact stays.
+        {RewriteType::concise, "I left the keys with Omar (as you probably know) and paid the 40 euros.",
          "I left the keys with Omar and paid the 40 euros."},
+        {RewriteType::concise,
+         "Present: Ana Ruiz (chair), Tom Lee. Two boxes were basically the wrong colour (they wanted the sage green).",
+         "Present: Ana Ruiz (chair), Tom Lee. Two boxes were the wrong colour (they wanted the sage green)."},
         // A long report keeps its facts and loses what only judges them or tells what the report holds.
         {RewriteType::concise, report, reportCut},
         {RewriteType::professional,

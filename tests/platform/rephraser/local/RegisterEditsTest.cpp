@@ -20,6 +20,8 @@ TEST(RegisterEdits, ANounsContractionIsSpeltOutOnlyWhereItIsAVerb) {
         // Possessives stay: before a noun, after a name, and the pronouns' own forms are left to the phrase rules.
         {"the council's agreed plan", "the council's agreed plan"},
         {"the team's training budget", "the team's training budget"},
+        {"keep the order for the children's seating.", "keep the order for the children's seating."},
+        {"the team's meeting on Monday", "the team's meeting on Monday"},
         {"Dr. Mbeki's surgery rang", "Dr. Mbeki's surgery rang"},
         {"it's moved to Friday", "it's moved to Friday"},
     };
