@@ -224,8 +224,8 @@ Made* madeCuts(HedgeUse use) {
         if (dropsClass(use, entry.kind)) made->rules.push_back({entry.phrase, ""});
     }
     if (use != HedgeUse::concise && use != HedgeUse::hedging) return made;
-    // "I think we should" is "we should"; "but I believe that it" is "but it".
-    static constexpr std::string_view kLinks[] = {"", "but ", "and ", "so "};
+    // "I think we should" is "we should"; "but I believe that it" is "but it" ("and"/"so" clauses keep theirs).
+    static constexpr std::string_view kLinks[] = {"", "but "};
     for (std::string_view link : kLinks) {
         const std::uint8_t where = link.empty() ? kSentenceStart : 0;
         for (std::string_view frame : kOpinionFrames) {
