@@ -3,65 +3,17 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include <unicode/uchar.h>
 
+#include "platform/rephraser/local/HedgeLexicon.h"
 #include "platform/rephraser/local/TextCase.h"
 
 namespace penloom::platform::rephraser::local {
 
 namespace {
-
-// Whole clauses that only hedge or comment, with "just", "really" and the
-// like left out ("if I'm really honest" is "if i'm honest").
-constexpr std::u16string_view kAsides[] = {
-    u"i think", u"i believe", u"i guess", u"i suppose", u"i feel", u"i reckon", u"i imagine", u"i'd say",
-    u"i would say", u"at least i think", u"i think at least", u"honestly", u"to be honest", u"to be fair",
-    u"frankly", u"if i'm honest", u"if i am honest", u"if i'm being honest", u"if i am being honest",
-    u"in all honesty", u"obviously", u"of course", u"clearly", u"as usual", u"as always", u"as ever",
-    u"as it always does", u"as you know", u"as you may know", u"as you can imagine",
-    u"as you might imagine", u"as i said", u"as i said before", u"as i mentioned", u"as i mentioned before",
-    u"as i mentioned last week", u"as mentioned", u"as mentioned before", u"like i said", u"in my view",
-    u"in our view", u"in my opinion", u"in our opinion", u"personally", u"if that's all right",
-    u"if that is all right", u"if that's ok", u"if that's okay", u"if that is okay", u"if that helps",
-    u"if possible", u"if at all possible", u"if you like", u"if you don't mind", u"if you do not mind",
-    u"if you thought it made sense", u"if you think it makes sense", u"if it makes sense", u"if that makes sense",
-    u"this is a thought", u"it's a thought", u"a thought", u"at some point", u"at some stage", u"of all places",
-    u"of all things", u"of all people", u"so to speak", u"in a way", u"more or less", u"basically", u"actually",
-    u"essentially", u"you know", u"i mean", u"anyway", u"anyways", u"well", u"it seems", u"from what i understand",
-    u"from what i can tell", u"as far as i know", u"as far as i can tell", u"if i understand correctly",
-    u"if i remember correctly", u"if i remember rightly", u"if i'm not mistaken", u"if i am not mistaken",
-    u"needless to say", u"i might be wrong", u"i could be wrong", u"i may be wrong",
-    u"for what it's worth", u"for what it is worth", u"believe it or not", u"hopefully", u"i hope",
-    u"sort of", u"kind of", u"or something", u"or whatever", u"or something like that", u"so",
-    u"in other words", u"no pressure", u"no pressure at all", u"no rush",
-    u"if there's time", u"if there is time", u"if you have time", u"if you think it's worth it",
-    u"if you think it is worth it", u"only if you think it's worth it", u"only if you think it is worth it",
-    u"like", u"lol", u"tbh", u"haha"};
-
-// Openings of clauses that only hedge or apologise, whatever follows them.
-constexpr std::u16string_view kHedgeOpenings[] = {
-    u"i might be wrong", u"i could be wrong", u"i may be wrong", u"i might have got this wrong",
-    u"i may have got this wrong", u"i might have misunderstood", u"i may have misunderstood", u"correct me if",
-    u"please correct me if", u"so please correct me", u"i don't want to overstate", u"i do not want to overstate",
-    u"i don't want to make a big deal", u"i do not want to make a big deal", u"it's probably me",
-    u"it is probably me", u"it could be me", u"maybe it's me", u"it's possible that i'm",
-    u"it is possible that i am", u"it's possible i'm", u"it's completely possible that i'm",
-    u"it's totally possible that i'm", u"i know this is a silly question", u"i know this is probably",
-    u"i know this might", u"i know this may", u"this might sound", u"this may sound", u"i'm sorry to bother",
-    u"i am sorry to bother", u"sorry to bother", u"sorry for bothering", u"i'm not an expert",
-    u"i am not an expert", u"i'm no expert", u"i don't know how difficult", u"i do not know how difficult",
-    u"i don't know how hard", u"i do not know how hard", u"i'm not sure how difficult",
-    u"i'm not sure how hard", u"it could well be that", u"it may well be that", u"i know you've got a lot",
-    u"i know you have a lot", u"i know you're busy", u"i know you are busy", u"i realise you're busy",
-    u"i realize you're busy", u"whatever works", u"whatever suits", u"although i understand if", u"i understand if",
-    u"although i completely understand if", u"i don't want to create",
-    u"i do not want to create"};
-
-// Words that make no difference to whether a clause only hedges.
-constexpr std::u16string_view kSoftWords[] = {u"just", u"really", u"probably", u"definitely", u"totally",
-                                              u"completely", u"very", u"quite", u"honestly", u"simply"};
 
 constexpr std::u16string_view kLinks[] = {u"and ", u"but ", u"so ", u"or "};
 
@@ -97,7 +49,7 @@ std::u16string plainClause(std::u16string_view text) {
         std::size_t end = lower.find(u' ', at);
         if (end == std::u16string::npos) end = lower.size();
         const std::u16string_view word = std::u16string_view(lower).substr(at, end - at);
-        if (!word.empty() && std::ranges::find(kSoftWords, word) == std::end(kSoftWords)) {
+        if (!word.empty() && !isSoftWord(word)) {
             if (!plain.empty()) plain += u' ';
             plain += word;
         }
@@ -106,21 +58,20 @@ std::u16string plainClause(std::u16string_view text) {
     return plain;
 }
 
-bool isAside(const Clause& clause) {
-    return std::ranges::find(kAsides, clause.plain) != std::end(kAsides);
-}
-
-bool opensWithHedge(const Clause& clause) {
-    // The openings as a clause is compared: folded, without soft words.
-    static const std::vector<std::u16string> openings = [] {
-        std::vector<std::u16string> plain;
-        for (const std::u16string_view opening : kHedgeOpenings) plain.push_back(plainClause(opening));
-        return plain;
-    }();
-    return !clause.plain.empty() && std::ranges::any_of(openings, [&](const std::u16string& opening) {
-        return clause.plain.starts_with(opening);
+// Whether `opening` is only a greeting or an interjection ("Hi Dana", "OK").
+bool greets(std::u16string_view opening) {
+    static constexpr std::u16string_view kGreetings[] = {u"hi", u"hello", u"hey", u"dear", u"morning", u"thanks",
+                                                         u"ok", u"okay", u"yes", u"no", u"sorry", u"good morning",
+                                                         u"good afternoon", u"good evening"};
+    const std::u16string lower = folded(opening);
+    return std::ranges::any_of(kGreetings, [&](std::u16string_view greeting) {
+        return lower.starts_with(greeting) && (lower.size() == greeting.size() || lower[greeting.size()] == u' ');
     });
 }
+
+bool isAside(const Clause& clause) { return isHedgeClause(clause.plain); }
+
+bool opensWithHedge(const Clause& clause) { return local::opensWithHedge(std::u16string_view(clause.plain)); }
 
 bool isHedge(const Clause& clause) {
     return isAside(clause) || opensWithHedge(clause);
@@ -185,16 +136,34 @@ std::u16string withoutHedgeClauses(std::u16string_view sentence) {
             asideBefore = any;
             continue;
         }
-        // "15%, but I might be wrong, so I'd value" keeps the comma before "so".
+        // "15%, but I might be wrong, so I'd value" keeps the comma before "so", and "Hi Dana, as we all
+        // know, the vendor" the one after the greeting.
         const std::u16string lower = folded(clauses[k].text);
         const bool linked = std::ranges::any_of(kLinks, [&](std::u16string_view link) { return lower.starts_with(link); });
-        if (any) out += asideBefore && !linked ? u" " : u", ";
+        if (any) out += asideBefore && !linked && !greets(out) ? u" " : u", ";
         out += clauses[k].text;
         any = true;
         asideBefore = false;
     }
     if (from > 0 && !out.empty()) out = capitalizedFirst(out);
     return out + std::u16string(ending);
+}
+
+std::u16string withoutBracketAsides(std::u16string_view sentence) {
+    constexpr std::size_t kLongestAside = 80;
+    std::u16string out;
+    std::size_t copied = 0;
+    for (std::size_t open = sentence.find(u" ("); open != std::u16string_view::npos; open = sentence.find(u" (", open + 1)) {
+        const std::size_t close = sentence.find(u')', open + 2);
+        if (close == std::u16string_view::npos || close - open > kLongestAside || open < copied) continue;
+        const std::u16string_view inside = sentence.substr(open + 2, close - open - 2);
+        // Only an aside that hedges goes: "(chair)" or "(they wanted the sage green)" may be the fact itself.
+        if (inside.empty() || open == 0 || inside.find(u'(') != std::u16string_view::npos || !isHedgeAside(inside)) continue;
+        out.append(sentence.substr(copied, open - copied));
+        copied = close + 1;
+    }
+    out.append(sentence.substr(copied));
+    return out;
 }
 
 bool isHedgeOnly(std::u16string_view sentence) {
@@ -230,6 +199,20 @@ bool isCommentary(std::u16string_view sentence, bool longText) {
     if (asks || std::any_of(lower.begin(), lower.end(), [](char16_t c) { return u_isdigit(c) != 0; })) return false;
     if (std::ranges::any_of(kRestating, opens) || std::ranges::any_of(kWellWishes, opens)) return true;
     if (!longText) return false;
+    // "This report sets out what the pilot did": the text telling what it holds.
+    static constexpr std::u16string_view kSelves[] = {u"this report ", u"this review ", u"this section ",
+                                                      u"this document ", u"this paper ", u"this note ", u"this update ",
+                                                      u"the following ", u"this chapter "};
+    static constexpr std::u16string_view kTellings[] = {u"sets out", u"set out", u"describes", u"summarises",
+                                                        u"summarizes", u"presents", u"outlines", u"explains", u"covers",
+                                                        u"looks at", u"examines", u"discusses", u"gives an overview",
+                                                        u"provides an overview", u"is structured", u"is organised",
+                                                        u"is organized"};
+    for (const std::u16string_view self : kSelves) {
+        if (!lower.starts_with(self)) continue;
+        const std::u16string_view rest = std::u16string_view(lower).substr(self.size());
+        if (std::ranges::any_of(kTellings, [&](std::u16string_view telling) { return rest.starts_with(telling); })) return true;
+    }
     // 'One agent told us: "..."': an example quoted where the facts around it make the point.
     const std::size_t quote = sentence.find_first_of(u"\"\u201C");
     if (quote == std::u16string_view::npos || quote == 0) return false;
@@ -277,6 +260,51 @@ std::vector<std::u16string> contentWords(std::u16string_view sentence) {
 }
 
 }  // namespace
+
+bool givesFact(std::u16string_view sentence) { return namesOrCounts(sentence, true); }
+
+bool isFactlessComment(std::u16string_view sentence) {
+    // Words that make a sentence ask, decide or hand out something.
+    static constexpr std::u16string_view kActs[] = {
+        u"please", u"must", u"need", u"needs", u"should", u"decided", u"agreed", u"approve", u"approved", u"owner",
+        u"responsible", u"deadline", u"due", u"asked", u"request", u"requested", u"could", u"can", u"won't",
+        u"not", u"no", u"never", u"but", u"because", u"if", u"unless", u"until", u"by", u"before", u"after"};
+    // Openings that point back at what was said or give a stance on it.
+    static constexpr std::u16string_view kPointers[] = {u"this", u"that", u"it", u"these", u"those", u"which", u"such"};
+    static constexpr std::u16string_view kStances[] = {
+        u"we believe", u"we think", u"we feel", u"we hope", u"we welcome", u"we are confident", u"we're confident",
+        u"i believe", u"i think", u"i feel", u"i hope", u"overall", u"all in all", u"in general", u"as always",
+        u"as ever", u"needless", u"of course", u"clearly", u"obviously", u"it is clear", u"it's clear"};
+    // Words of judgement.
+    static constexpr std::u16string_view kJudgements[] = {
+        u"good", u"great", u"excellent", u"significant", u"important", u"successful", u"success", u"positive",
+        u"impressive", u"encouraging", u"promising", u"remarkable", u"notable", u"welcome", u"priority", u"key",
+        u"crucial", u"vital", u"essential", u"pleased", u"proud", u"happy", u"delighted", u"strong", u"solid",
+        u"improvement", u"achievement", u"milestone", u"result", u"progress", u"concern", u"worrying",
+        u"disappointing", u"unfortunate", u"challenging", u"difficult", u"helpful", u"useful", u"valuable"};
+    constexpr std::size_t kMostWordsOfAComment = 14;
+    if (sentence.ends_with(u'?') || sentence.ends_with(u':') || namesOrCounts(sentence, true)) return false;
+    const std::u16string lower = folded(sentence);
+    std::vector<std::u16string_view> words;
+    for (std::size_t at = 0; at < lower.size();) {
+        while (at < lower.size() && u_isalpha(lower[at]) == 0 && lower[at] != u'\'') ++at;
+        std::size_t end = at;
+        while (end < lower.size() && (u_isalpha(lower[end]) != 0 || lower[end] == u'\'')) ++end;
+        if (end > at) words.push_back(std::u16string_view(lower).substr(at, end - at));
+        at = end;
+    }
+    if (words.size() < 3 || words.size() > kMostWordsOfAComment) return false;
+    const auto among = [](std::span<const std::u16string_view> list) {
+        return [list](std::u16string_view word) { return std::ranges::find(list, word) != list.end(); };
+    };
+    if (std::ranges::any_of(words, among(kActs))) return false;
+    const bool judges = std::ranges::any_of(words, among(kJudgements));
+    const bool pointsBack = among(kPointers)(words.front());
+    const bool stance = std::ranges::any_of(kStances, [&](std::u16string_view opening) {
+        return lower.starts_with(opening) && (lower.size() == opening.size() || u_isalpha(lower[opening.size()]) == 0);
+    });
+    return stance || (pointsBack && judges) || (judges && words.size() <= 10);
+}
 
 bool SaidAlready::restates(std::u16string_view sentence) const {
     // Four content words at least; a short sentence may be a point of its own.

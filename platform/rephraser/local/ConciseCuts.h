@@ -16,6 +16,10 @@ namespace penloom::platform::rephraser::local {
 // names a figure or someone stays.
 std::u16string withoutHedgeClauses(std::u16string_view sentence);
 
+// `sentence` without asides in brackets that only hedge ("(as you probably
+// know)", "(to be honest)"); "(chair)" and "(they wanted the sage green)" stay.
+std::u16string withoutBracketAsides(std::u16string_view sentence);
+
 // Whether every clause of `sentence` only hedges or apologises for asking
 // ("I don't know how hard that would be, and I'm not an expert.").
 bool isHedgeOnly(std::u16string_view sentence);
@@ -25,6 +29,17 @@ bool isHedgeOnly(std::u16string_view sentence);
 // well."), offers to answer questions in stock words, or, in a long text, quotes someone as an example the facts around
 // it already make.
 bool isCommentary(std::u16string_view sentence, bool longText);
+
+// Whether `sentence` of a long text only judges or comments on the facts
+// around it ("This is a very good result.", "We believe the trend will
+// continue.", "Safety remains a top priority for all of us."): a short
+// sentence with no figure, name, question, request or decision that opens
+// with a word pointing back, with a stance, or holds a word of judgement.
+// The caller keeps it unless a neighbour gives the fact it judges.
+bool isFactlessComment(std::u16string_view sentence);
+
+// Whether `sentence` gives a fact a comment may judge: a figure or a name.
+bool givesFact(std::u16string_view sentence);
 
 // The content words of the last sentences kept, to find a sentence of prose
 // that says nothing new: nearly all its words are in one of them, and it

@@ -6,36 +6,11 @@
 
 #include <unicode/uchar.h>
 
+#include "platform/rephraser/local/HedgeLexicon.h"
+
 namespace penloom::platform::rephraser::local {
 
 namespace {
-
-// Asides between commas that only soften: ", if that's all right," goes with its commas.
-constexpr std::array<std::u16string_view, 26> kCommaAsides = {
-    u" if you thought it made sense,", u" if you think it makes sense,",
-    u", i think,", u", i believe,", u", i guess,", u", i suppose,", u", if i'm honest,", u", if i am honest,",
-    u", if that's all right,", u", if that is all right,", u", and this is just a thought,", u", and this is a thought,",
-    u", at some point,", u", if you thought it made sense,", u", if there is time,", u", if there's time,",
-    u", to be honest,", u", honestly,", u", of course,", u", basically,", u", as far as i know,",
-    u", if it's not too much trouble,", u", if it is not too much trouble,", u", and i might be wrong about this,",
-    u", and i might be wrong,", u", so to speak,"};
-
-// Hedges that open a sentence or a clause ("but I think I've been ...").
-constexpr std::array<std::u16string_view, 24> kOpeningHedges = {
-    u"again only if you have time, ", u"again, only if you have time, ", u"only if you have time, ",
-    u"i don't want to overstate it, and it's probably just me, but ",
-    u"i do not want to overstate it, and it is probably just me, but ",
-    u"i do not want to overstate it, and it is probably me, but ", u"i don't want to overstate it, but ",
-    u"i do not want to overstate it, but ",
-    u"i might be wrong about this, so please correct me if i am, but ", u"i might be wrong about this, but ",
-    u"i might be wrong, but ", u"it sort of seems to me that ", u"it seems to me that ", u"i think that ",
-    u"i think ", u"i believe that ", u"i believe ", u"basically, ", u"honestly, ", u"anyway, ", u"to be honest, ",
-    u"in my opinion, ", u"i guess ", u"just "};
-
-// Words that soften whatever follows them.
-constexpr std::array<std::u16string_view, 12> kSofteners = {
-    u"a little bit ", u"maybe ", u"probably ", u"possibly ", u"perhaps ", u"sort of ", u"kind of ", u"kinda ",
-    u"really ", u"totally ", u"a bit ", u"just "};
 
 // Where a closing doubt begins: the rest of the sentence goes.
 // A condition (", but only if we can deliver by the 28th") is a fact, not a doubt.
@@ -122,11 +97,11 @@ std::u16string withoutHedges(std::u16string_view sentence) {
     bool clauseStart = true;   // at the sentence's start, or after ", " or "but "
     for (std::size_t i = 0; i < sentence.size();) {
         const bool wordStart = isWordChar(lower[i]) && (i == 0 || !isWordChar(lower[i - 1]));
-        if (sentence[i] == u',' || sentence[i] == u' ') {
-            const auto aside = std::find_if(kCommaAsides.begin(), kCommaAsides.end(),
-                                            [&](std::u16string_view p) { return phraseAt(lower, i, p); });
-            if (aside != kCommaAsides.end()) {
-                i += aside->size();
+        if (sentence[i] == u',') {
+            // An aside between commas that only hedges goes with them: ", if that's all right,".
+            const std::size_t close = sentence.find(u',', i + 1);
+            if (close != std::u16string_view::npos && isHedgeAside(sentence.substr(i + 1, close - i - 1))) {
+                i = close + 1;
                 continue;
             }
         }
@@ -146,19 +121,19 @@ std::u16string withoutHedges(std::u16string_view sentence) {
             }
         }
         if (wordStart && clauseStart) {
-            const auto hedge = std::find_if(kOpeningHedges.begin(), kOpeningHedges.end(),
+            const auto hedge = std::find_if(openingHedges().begin(), openingHedges().end(),
                                             [&](std::u16string_view p) { return phraseAt(lower, i, p); });
-            if (hedge != kOpeningHedges.end()) {
+            if (hedge != openingHedges().end()) {
                 i += hedge->size();
                 continue;
             }
         }
         if (wordStart) {
-            const auto softener = std::find_if(kSofteners.begin(), kSofteners.end(),
+            const auto softener = std::find_if(softeningPhrases().begin(), softeningPhrases().end(),
                                                [&](std::u16string_view p) { return phraseAt(lower, i, p); });
             // Not the sentence's only word left, nor "not really": "not" needs what follows it.
             const bool afterNot = lower.compare(i >= 4 ? i - 4 : 0, 4, u"not ") == 0;
-            if (softener != kSofteners.end() && !afterNot) {
+            if (softener != softeningPhrases().end() && !afterNot) {
                 i += softener->size();
                 continue;
             }

@@ -12,6 +12,7 @@
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/local/CommonWords.h"
 #include "platform/rephraser/local/FactChanges.h"
+#include "platform/rephraser/local/HedgeLexicon.h"
 
 namespace penloom::platform::rephraser::local {
 
@@ -742,88 +743,6 @@ std::u16string withoutEmoji(std::u16string_view text) {
                                                    text[i] == u'\r')) {
             out.pop_back();
         }
-    }
-    return out;
-}
-
-// Hedges a direct text does without, longest first: a phrase goes with the
-// commas around it.
-constexpr std::u16string_view kHedges[] = {
-    u"and i might be wrong about this, so please correct me if i am, but",
-    u"i might be wrong about this, so please correct me if i am, but",
-    u"i might be wrong about this, but",
-    u"i don't want to overstate it, and",
-    u"and it's probably just me",
-    u"and this is just a thought",
-    u"if you thought it made sense",
-    u"if that's all right",
-    u"if that's okay",
-    u"if that's ok",
-    u"if i'm honest",
-    u"to be honest",
-    u"it sort of seems to me that",
-    u"it seems to me that",
-    u"at some point",
-    u"a little bit",
-    u"i think",
-    u"i believe",
-    u"i guess",
-    u"i suppose",
-    u"sort of",
-    u"kind of",
-    u"kinda",
-    u"possibly",
-    u"perhaps",
-    u"maybe",
-    u"a bit",
-    u"at all",
-    u"just",
-    u"basically",
-    u"somewhat",
-};
-
-bool startsSentence(std::u16string_view text, std::size_t at) {
-    while (at > 0 && text[at - 1] == u' ') --at;
-    return at == 0 || text[at - 1] == u'.' || text[at - 1] == u'!' || text[at - 1] == u'?' || text[at - 1] == u'\n';
-}
-
-std::u16string withoutHedgePhrases(std::u16string_view text) {
-    std::u16string out(text);
-    // One pass over the text for each hedge, so the work grows with the text's length.
-    for (std::u16string_view hedge : kHedges) {
-        const std::u16string lower = lowered(out);
-        std::u16string kept;
-        std::size_t copied = 0;
-        bool capitalizeNext = false;
-        const auto copyUpTo = [&](std::size_t to) {
-            const std::size_t from = kept.size();
-            kept.append(out, copied, to - copied);
-            if (capitalizeNext && kept.size() > from) kept[from] = static_cast<char16_t>(u_toupper(kept[from]));
-            capitalizeNext = false;
-        };
-        for (std::size_t at = findWhole(lower, hedge, 0); at != std::u16string::npos;
-             at = findWhole(lower, hedge, at + hedge.size())) {
-            std::size_t begin = at, end = at + hedge.size();
-            const bool commaBefore = begin >= copied + 2 && out.compare(begin - 2, 2, u", ") == 0;
-            const bool commaAfter = end < out.size() && out[end] == u',';
-            const bool opens = startsSentence(out, begin);
-            // The space after the hedge stays where a comma before it goes:
-            // "mentioned, I think, that", "possible, at some point to".
-            if (commaBefore) {
-                begin -= 2;
-                if (commaAfter) ++end;
-            } else {
-                if (commaAfter && opens) ++end;   // "Basically, and"
-                if (end < out.size() && out[end] == u' ') ++end;
-                else if (begin > copied && out[begin - 1] == u' ') --begin;
-            }
-            if (begin < copied) continue;
-            copyUpTo(begin);
-            capitalizeNext = opens && u_isupper(out[at]);
-            copied = end;
-        }
-        copyUpTo(out.size());
-        out = std::move(kept);
     }
     return out;
 }

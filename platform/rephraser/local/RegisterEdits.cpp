@@ -113,6 +113,67 @@ std::u16string withEmojiAsSentenceEnds(std::u16string_view sentence) {
     return out;
 }
 
+std::u16string withNounContractionsInFull(std::u16string_view sentence) {
+    // What may follow a verb's participle but not a possessive's noun.
+    static constexpr std::u16string_view kAfterVerb[] = {
+        u"to", u"at", u"on", u"by", u"from", u"in", u"into", u"up", u"down", u"out", u"off", u"now", u"again",
+        u"already", u"yet", u"since", u"for", u"over", u"back", u"away", u"today", u"yesterday", u"this", u"last"};
+    static constexpr std::u16string_view kAdverbsAfter[] = {u"again", u"now", u"today", u"tomorrow", u"already",
+                                                            u"still", u"well", u"badly", u"fine", u"slowly"};
+    static constexpr std::u16string_view kPronouns[] = {u"it's", u"that's", u"there's", u"he's", u"she's", u"what's",
+                                                        u"who's", u"here's", u"where's", u"how's", u"let's"};
+    const std::vector<Word> words = wordsOf(sentence);
+    std::u16string out(sentence);
+    for (std::size_t k = words.size(); k-- > 1;) {
+        const std::u16string word = foldedWord(sentence, words[k - 1]);
+        if (!word.ends_with(u"'s") || word.size() < 4 || std::ranges::find(kPronouns, word) != std::end(kPronouns)) continue;
+        // A name's "'s" ("Mbeki's surgery") is a possessive whatever follows.
+        if (u_isupper(sentence[words[k - 1].begin]) != 0 && k - 1 > 0) continue;
+        if (words[k].begin != words[k - 1].end + 1) continue;
+        const std::u16string next = foldedWord(sentence, words[k]);
+        const bool endsAfter = k + 1 == words.size() || sentence.find_first_of(u".,;!?", words[k].end) == words[k].end;
+        const bool placeAfter =
+            k + 1 < words.size() && std::ranges::find(kAfterVerb, foldedWord(sentence, words[k + 1])) != std::end(kAfterVerb);
+        // An "-ing" word after a possessive is often a noun ("the children's seating", "the team's meeting on
+        // Monday"): only an adverb after it makes it a verb ("the build's failing again").
+        const bool adverbAfter = k + 1 < words.size() &&
+                                 std::ranges::find(kAdverbsAfter, foldedWord(sentence, words[k + 1])) != std::end(kAdverbsAfter);
+        if (next.size() >= 5 && next.ends_with(u"ing")) {
+            if (adverbAfter) out.replace(words[k - 1].end - 2, 2, u" is");
+        } else if (isParticiple(next) && (endsAfter || placeAfter)) {
+            out.replace(words[k - 1].end - 2, 2, u" has");
+        }
+    }
+    return out;
+}
+
+std::u16string withEmoticonsAsEmoji(std::u16string_view sentence) {
+    static constexpr std::u16string_view kFaces[] = {u":-)", u":-(", u";-)", u":-D", u":-P", u":-p", u":-/",
+                                                     u":)", u":(", u";)", u":D", u":P", u":p", u":/", u"<3",
+                                                     u"xD", u"XD", u"^^", u"^_^"};
+    constexpr std::u16string_view kFace = u"\U0001F642";
+    std::u16string out;
+    out.reserve(sentence.size());
+    for (std::size_t at = 0; at < sentence.size();) {
+        const auto face = std::ranges::find_if(kFaces, [&](std::u16string_view f) {
+            if (sentence.compare(at, f.size(), f) != 0) return false;
+            // A face stands apart from what follows it, and letters of its own ("xD") from what precedes it.
+            const std::size_t end = at + f.size();
+            const bool apartAfter = end == sentence.size() || u_isWhitespace(sentence[end]) || sentence[end] == u'.' ||
+                                    sentence[end] == u',' || sentence[end] == u'!' || sentence[end] == u'?';
+            const bool apartBefore = at == 0 || u_isWhitespace(sentence[at - 1]) || u_isalpha(f[0]) == 0;
+            return apartAfter && apartBefore && !(at > 0 && u_isdigit(sentence[at - 1]) != 0);
+        });
+        if (face == std::end(kFaces)) {
+            out.push_back(sentence[at++]);
+            continue;
+        }
+        out += kFace;
+        at += face->size();
+    }
+    return out;
+}
+
 std::u16string withSentencesCapitalized(std::u16string_view text) {
     std::u16string out(text);
     for (std::size_t i = 2; i < out.size(); ++i) {

@@ -22,6 +22,17 @@ std::u16string withoutShouting(std::u16string_view sentence);
 // said": an emoji between two clauses ends the first. Other emoji stay.
 std::u16string withEmojiAsSentenceEnds(std::u16string_view sentence);
 
+// "the appointment's moved to Thursday" as "the appointment has moved to
+// Thursday", "the build's failing again" as "the build is failing again": a
+// noun's "'s" before a participle that a place, time or the clause's end
+// follows, or before an "-ing" word that an adverb follows, is a verb; "the
+// council's agreed plan" and "the children's seating" stay possessives.
+std::u16string withNounContractionsInFull(std::u16string_view sentence);
+
+// Faces typed in punctuation (":)", ";-)", ":D") as the emoji they stand
+// for, so they go as emoji do; the colons of "https://" and "10:30" stay.
+std::u16string withEmoticonsAsEmoji(std::u16string_view sentence);
+
 // Each sentence inside `text` after the first starts with a capital.
 std::u16string withSentencesCapitalized(std::u16string_view text);
 

@@ -358,13 +358,24 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         std::size_t words = 0;
         for (const Segment& segment : parts) words += segment.words;
         SaidAlready said;
+        // In a long text, a comment goes when the sentence before it, in its paragraph, gives the fact it judges.
+        bool factBefore = false;
         const auto cutByConcise = [&](const Segment& segment) {
             if (style != SentenceStyle::concise) return false;
+            const bool longText = words >= kWordsOfALongText;
             const bool cut = isDroppedByConcise(segment.corrected, segment.words) || isHedgeOnly(segment.corrected) ||
-                             isCommentary(segment.corrected, words >= kWordsOfALongText) ||
-                             said.restates(segment.corrected);
+                             isCommentary(segment.corrected, longText) || said.restates(segment.corrected) ||
+                             (longText && factBefore && isFactlessComment(segment.corrected));
             if (!cut) said.add(segment.corrected);
+            factBefore = !hasLineBreak(gapAfter(segment)) && (givesFact(segment.corrected) || (cut && factBefore));
             return cut;
+        };
+        // A sentence whose every word was chatter ("No idea why tbh.") goes whole.
+        std::u16string restyled;
+        const auto emptiedByStyle = [&](const Segment& segment) {
+            if (keepsWording) return false;
+            restyled = restyle(segment.corrected, *style, segmenter_, typographic);
+            return std::none_of(restyled.begin(), restyled.end(), [](char16_t c) { return u_isalnum(c) != 0; });
         };
         for (const Segment& segment : parts) {
             RewritePiece piece{{}, {segment.begin, segment.end - segment.begin}};
@@ -384,8 +395,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                         pieces.back().text.pop_back();
                     }
                 }
-            } else if (cutByConcise(segment) ||
-                       aboutRemovedTopic(segment)) {
+            } else if (cutByConcise(segment) || aboutRemovedTopic(segment) || emptiedByStyle(segment)) {
                 // A sentence on a line of its own goes with its line; one that
                 // ends a line leaves the line break, and takes the space before it.
                 piece.text = lineKept && hasLineBreak(gapAfter(segment)) ? std::u16string(gapAfter(segment)) : u"";
@@ -397,7 +407,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             } else if (keepsWording) {
                 piece.text = segment.corrected + std::u16string(gapAfter(segment));
             } else {
-                std::u16string restyled = restyle(segment.corrected, *style, segmenter_, typographic);
+                // `restyled` holds the sentence as emptiedByStyle made it, on the way to this branch.
                 // A greeting on a line of its own ends with a comma, however the writer ended it ("Hey Marcus!!").
                 if (style == SentenceStyle::professional && hasLineBreak(gapAfter(segment))) {
                     restyled = greetingLine(std::move(restyled));

@@ -16,9 +16,11 @@
 
 #include "platform/rephraser/local/ClauseEdits.h"
 #include "platform/rephraser/local/ConciseCuts.h"
+#include "platform/rephraser/local/HedgeLexicon.h"
 #include "platform/rephraser/local/PhraseRewriter.h"
 #include "platform/rephraser/local/RegisterEdits.h"
 #include "platform/rephraser/local/TextCase.h"
+#include "platform/rephraser/local/WordyFrames.h"
 
 namespace penloom::platform::rephraser::local {
 
@@ -94,64 +96,39 @@ constexpr PhraseRule kTidyRules[] = {
     {"each and every", "every"},  {"at this point in time", "now"},
 };
 
-// Hedges and intensifiers a concise text does without; removed before the
-// phrase rules, so "would really be very helpful" meets the rule for "would be
-// helpful". Phrases written as themselves keep their words.
+// Replacements among the hedges a concise text trims, before the phrase
+// rules, so "would really be very helpful" meets the rule for "would be
+// helpful"; the hedges that simply go come from the hedge lexicon.
 constexpr PhraseRule kConciseHedges[] = {
-    {"very much", "very much"}, {"not quite", "not quite"}, {"just as", "just as"}, {"just now", "just now"},
-    {"very same", "very same"}, {"quite a few", "quite a few"}, {"quite a bit", "quite a bit"},
-    {"at the very earliest", "at the earliest"},
-    {"at the very latest", "at the latest"},
-    // Where the intensifier carries the meaning: "good or very good", "not very easy".
-    {"or very", "or very"}, {"and very", "and very"}, {"not very", "not very"}, {"not really", "not really"},
-    {"not just", "not just"},
-    {"in order to", "to"}, {"really", ""}, {"very", ""}, {"basically", ""}, {"actually", ""}, {"just", ""},
-    {"quite", ""}, {"literally", ""}, {"totally", ""}, {"definitely", ""}, {"honestly", ""}, {"extremely", ""},
-    {"simply", ""}, {"truly", ""}, {"kind of", ""}, {"sort of", ""},
-    {"whatsoever", ""}, {"should probably", "should"}, {"would probably", "would"},
+    {"at the very earliest", "at the earliest"}, {"at the very latest", "at the latest"},
+    {"in order to", "to"}, {"should probably", "should"}, {"would probably", "would"},
     {"completely finished", "finished"}, {"fully complete", "complete"}, {"quickly touch base", "touch base"},
     {"aware of the fact that", "aware that"}, {"each and every one of you", "all of you"}, {"each and every", "every"},
-    {"a little bit", "a little"}, {"absolutely", ""}, {"quickly reach out", "reach out"},
-    {"a bit of", "a bit of"}, {"a little much", "too much"}, {"a bit much", "too much"}, {"a bit", ""},
-    {"a little bit much", "too much"}, {"pretty much", "almost"}, {"pretty", ""}, {"super", ""},
-    {"obviously", ""}, {"certainly", ""}, {"incredibly", ""}, {"fairly", ""}, {"somewhat", ""},
-    {"respectfully", ""}, {"at some point", ""}, {"for a little while now", ""}, {"for a while now", "for a while"},
-    {"it seems to me that", ""}, {"it seems to me like", ""}, {"quick look at", "look at"},
-    {"a quick look", "a look"}, {"when you get a moment", ""}, {"when you have a moment", ""},
-    {"if you have a moment", ""}, {"if you get a chance", ""}, {"if you have a chance", ""},
-};
-
-// Doubt piled on a request says nothing the request does not: concise and
-// professional texts do without it.
-constexpr PhraseRule kDoubtHedges[] = {
-    {"not at all", "not at all"}, {"if at all possible", ""}, {"if at all", "if at all"},
-    // "At all" only doubts in a question or denial: "open at all times" keeps it.
-    {"at all times", "at all times"}, {"at all costs", "at all costs"}, {"at all hours", "at all hours"},
-    {"if it's not too much trouble", ""}, {"if it is not too much trouble", ""},
-    {"i'm not sure , and i could be wrong about this , but", ""}, {"i am not sure , and i could be wrong about this , but", ""},
-    {"i could be wrong about this , but", ""}, {"i could be wrong , but", ""}, {"could potentially", "could"},
-    {"it seems like it could", "it could"}, {"at all", ""}, {"possibly", ""}, {"perhaps", ""},
-    {"maybe", ""}, {"of course", ""}, {"i suppose", ""}, {"or anything like that", ""}, {"and all of that", ""},
-    {"and all that", ""}, {", if that's okay ,", " "}, {", if that is okay ,", " "}, {"if that's okay", ""},
-    {"if that is okay", ""},
-};
-
-// Asides, laughter and doubled intensifiers that carry no fact: concise and
-// professional texts do without them. Between commas, one comma goes with them.
-constexpr PhraseRule kAsides[] = {
-    {"really , really", ""}, {"really really", ""}, {"very , very", ""}, {"very very", ""}, {"so , so", "so"},
+    {"a little much", "too much"}, {"a bit much", "too much"}, {"a little bit much", "too much"},
+    {"pretty much", "almost"}, {"for a while now", "for a while"}, {"quick look at", "look at"},
+    {"a quick look", "a look"}, {"quickly reach out", "reach out"}, {"so , so", "so"},
     {"and no idea why , but", "and"}, {"no idea why ,", ""}, {", no idea why", ""}, {"no idea why", ""},
-    {"to be honest", ""}, {"tbh", ""}, {"lol", ""}, {"lmao", ""}, {"haha", ""}, {"hahaha", ""}, {"hehe", ""},
-    {"omg", ""}, {"anyway", ""}, {"as it always does", ""}, {"as always", ""}, {"or something", ""}, {"or something like that", ""},
-    {"or whatever", ""}, {"and stuff", ""}, {"like seriously", ""}, {"in all honesty", ""}, {"btw", ""},
+    {"could potentially", "could"}, {"it seems like it could", "it could"},
+    {"i'm not sure , and i could be wrong about this , but", ""},
+    {"i am not sure , and i could be wrong about this , but", ""},
+    {", if that's okay ,", " "}, {", if that is okay ,", " "},
+    {"whenever you have a moment is", "any time is"},
 };
 
-// Casual hedges a professional or friendly text does without.
+// Replacements among the hedges of a professional or friendly text.
 constexpr PhraseRule kToneHedges[] = {
-    {"in order to", "to"}, {"basically", ""}, {"actually", ""}, {"literally", ""}, {"really quite", "very"},
-    {"honestly", ""}, {"kind of", ""}, {"sort of", ""}, {"whatsoever", ""}, {"quickly touch base", "touch base"},
-    {"should probably", "should"},
-    {"aware of the fact that", "aware that"}, {"each and every one of you", "all of you"}, {"each and every", "every"},
+    {"in order to", "to"}, {"really quite", "very"}, {"quickly touch base", "touch base"},
+    {"should probably", "should"}, {"aware of the fact that", "aware that"},
+    {"each and every one of you", "all of you"}, {"each and every", "every"},
+};
+
+// Replacements among the doubts and asides a professional text drops.
+constexpr PhraseRule kProfessionalHedges[] = {
+    {"could potentially", "could"}, {"it seems like it could", "it could"},
+    {"i'm not sure , and i could be wrong about this , but", ""},
+    {"i am not sure , and i could be wrong about this , but", ""},
+    {", if that's okay ,", " "}, {", if that is okay ,", " "}, {"so , so", "so"},
+    {"and no idea why , but", "and"}, {"no idea why ,", ""}, {", no idea why", ""}, {"no idea why", ""},
 };
 
 // Wordy phrases with a plain equivalent, in every tone.
@@ -169,7 +146,7 @@ constexpr PhraseRule kPlainRules[] = {
     {"third they", "Third, they", S}, {"third the", "Third, the", S}, {"third this", "Third, this", S},
     {"third our", "Third, our", S}, {"third let's", "Third, let's", S}, {"third please", "Third, please", S},
     {"secondly", "Second,", S}, {"thirdly", "Third,", S}, {"firstly", "First,", S},
-    {"due to the fact that", "because"}, {"owing to the fact that", "because"},
+    {"due to the fact that", "because"}, {"owing to the fact that", "because"}, {"because of the fact that", "because"},
     {"in light of the fact that", "because"}, {"in spite of the fact that", "although"},
     {"despite the fact that", "although"}, {"at this point in time", "now"}, {"at this moment in time", "now"},
     {"at the present time", "now"}, {"in the near future", "soon"}, {"in the event that", "if"},
@@ -184,7 +161,18 @@ constexpr PhraseRule kPlainRules[] = {
     {"each and every", "every"}, {"first and foremost", "first"},
     {"end result", "result"}, {"past history", "history"}, {"future plans", "plans"},
     {"basic fundamentals", "fundamentals"}, {"absolutely essential", "essential"},
-    {"as a matter of fact", "in fact"},
+    {"as a matter of fact", "in fact"}, {"one and the same", "the same"}, {"any and all", "all"},
+    {"final outcome", "outcome"}, {"added bonus", "bonus"}, {"unexpected surprise", "surprise"},
+    {"free gift", "gift"}, {"still remains", "remains"}, {"repeat again", "repeat"}, {"return back", "return"},
+    {"refer back to", "refer to"}, {"revert back", "revert"}, {"combine together", "combine"},
+    {"merge together", "merge"}, {"join together", "join"}, {"collaborate together", "collaborate"},
+    {"new innovation", "innovation"}, {"exact same", "same"}, {"period of time", "period"},
+    {"brief summary", "summary"}, {"general consensus", "consensus"}, {"sum total", "total"},
+    {"very unique", "unique"}, {"totally unique", "unique"}, {"advance planning", "planning"},
+    {"advance warning", "warning"}, {"true facts", "facts"}, {"mutual cooperation", "cooperation"},
+    {"completely eliminate", "eliminate"}, {"postpone until later", "postpone"}, {"first began", "began"},
+    {"still continues", "continues"}, {"close proximity", "proximity"}, {"various different", "various"},
+    {"few in number", "few"}, {"small in size", "small"}, {"large in size", "large"}, {"red in color", "red"},
     {"until such time as", "until"}, {"in close proximity to", "near"}, {"whether or not", "whether"},
     {"on a daily basis", "daily"}, {"on a regular basis", "regularly"}, {"for the most part", "mostly"},
     {"a number of", "several"}, {"prior to", "before"}, {"subsequent to", "after"},
@@ -308,6 +296,25 @@ constexpr PhraseRule kConciseRules[] = {
     {"there might be any chance that", ""},
     {"at the moment", "now"}, {"whenever you have a moment is", "any time is"}, {"whenever you have a moment", ""},
     {"in advance", ""},
+    {"it might be a good idea for us to", "we should"}, {"it may be a good idea for us to", "we should"},
+    {"we kindly request that you", "please"}, {"we request that you", "please"}, {"i kindly request that you", "please"},
+    {"you are kindly requested to", "please"}, {"you are requested to", "please"}, {"kindly request", "ask"},
+    {"in an effort to", "to"}, {"in an attempt to", "to"}, {"so as to", "to"}, {"in order for", "for"},
+    {"on the grounds that", "because"}, {"given the fact that", "because"}, {"in view of the fact that", "because"},
+    {"considering the fact that", "because"}, {"the fact of the matter is that", ""}, {"in the absence of", "without"},
+    {"a sufficient amount of", "enough"}, {"a significant number of", "many"}, {"a small number of", "a few"},
+    {"the vast majority of", "most"}, {"at the present moment", "now"}, {"as of right now", "now"},
+    {"as of now", "now"}, {"up until now", "so far"}, {"up to this point", "so far"},
+    {"in the not too distant future", "soon"}, {"on a weekly basis", "weekly"}, {"on a monthly basis", "monthly"},
+    {"on an annual basis", "annually"}, {"on a yearly basis", "yearly"}, {"on an ongoing basis", "continually"},
+    {"in the vicinity of", "near"}, {"is indicative of", "shows"}, {"are indicative of", "show"},
+    {"is dependent on", "depends on"}, {"are dependent on", "depend on"}, {"is reliant on", "relies on"},
+    {"are reliant on", "rely on"}, {"is of the opinion that", "thinks"}, {"are of the opinion that", "think"},
+    {"with the result that", "so"}, {"as a result of this", "as a result"}, {"as a consequence of", "because of"},
+    {"in addition to this ,", "in addition,"}, {"in addition to that ,", "in addition,"}, {"a total of", ""},
+    {"over the course of", "over"}, {"no later than", "by"},
+    {"i would like to take this opportunity to", "I"}, {"we would like to take this opportunity to", "we"},
+    {"we would like to assure you that", ""}, {"rest assured that", ""},
 };
 
 constexpr PhraseRule kFriendlyRules[] = {
@@ -381,6 +388,13 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"we have booked", "we've booked"}, {"we have decided", "we've decided"}, {"we have received", "we've got"},
 
     {"we acknowledge receipt of", "we've received"}, {"acknowledge receipt of", "have received"},
+    {"we apologise for any inconvenience caused", "we're sorry for any trouble"},
+    {"we apologize for any inconvenience caused", "we're sorry for any trouble"},
+    {"thank you for your cooperation", "thanks for your help"}, {"thank you for your patience", "thanks for bearing with us"},
+    {"please find enclosed", "I've enclosed"}, {"enclosed please find", "I've enclosed"}, {"i trust", "I hope"},
+    {"rest assured", "don't worry", S}, {"we would be pleased to", "we'd be happy to"},
+    {"we wish to inform you that", ""}, {"we regret that", "unfortunately,"}, {"we regret", "we're sorry about"},
+    {"we kindly request that you", "please"}, {"i kindly request that you", "please"}, {"kindly request", "ask"},
     {"numerous", "lots of"}, {"inform you", "let you know"}, {"communicated", "shared"}, {"receive", "get"}, {"received", "got"}, {"participants", "people"},
     {"individuals", "people"},
 };
@@ -400,6 +414,19 @@ constexpr PhraseRule kPlainWords[] = {
     {"in accordance with", "in line with"}, {"notify you", "let you know"}, {"notify us", "let us know"},
     {"verify", "check"}, {"indicate", "show"}, {"indicates", "shows"}, {"additional", "extra"},
     {"obtain", "get"}, {"at present", "now"}, {"aforementioned", "this"},
+    {"the commencement of", "the start of"}, {"commencement", "start"}, {"termination", "end"},
+    {"in relation to", "about"}, {"pertaining to", "about"}, {"with reference to", "about"},
+    {"in reference to", "about"}, {"wish to", "want to"}, {"wishing to", "who want to"}, {"ensure that", "make sure"},
+    {"ensure", "make sure"}, {"attempt to", "try to"}, {"whilst", "while"}, {"amongst", "among"}, {"upon", "on"},
+    {"thus", "so"}, {"hence", "so"}, {"consequently", "so"}, {"nonetheless", "still"}, {"comprehend", "understand"},
+    {"initiate", "start"}, {"initiated", "started"}, {"modify", "change"}, {"modified", "changed"},
+    {"possess", "have"}, {"reside", "live"}, {"residence", "home"}, {"transmit", "send"}, {"retain", "keep"},
+    {"are required to", "need to"}, {"is required to", "needs to"}, {"will be required to", "will need to"},
+    {"pleased to", "happy to"}, {"anticipate", "expect"}, {"anticipated", "expected"}, {"on or around", "around"},
+    {"cease", "stop"}, {"ceased", "stopped"}, {"forthwith", "right away"}, {"henceforth", "from now on"},
+    {"at your convenience", "when it suits you"}, {"endeavours", "efforts"}, {"endeavors", "efforts"},
+    {"remuneration", "pay"}, {"inquiries", "questions"}, {"enquiries", "questions"}, {"queries", "questions"},
+    {"inquiry", "question"}, {"enquiry", "question"}, {"query", "question"}, {"in the event of", "if there is"},
 };
 
 constexpr PhraseRule kProfessionalRules[] = {
@@ -431,7 +458,8 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"anyway ,", "", S}, {"oh ,", "", S}, {"well ,", "", S}, {"ok ,", "", S}, {"okay ,", "", S},
     {"ok so", "", S}, {"okay so", "", S}, {"ok", "", S}, {"okay", "", S},
 
-    {"gonna", "going to"}, {"wanna", "want to"}, {"gotta", "have to"}, {"kinda", "somewhat"},
+    {"gonna", "I am going to", S}, {"gotta", "I have to", S}, {"can't believe", "I cannot believe", S},
+    {"gonna", "going to"}, {"gotta", "have to"}, {"kinda", "somewhat"},
     {"sorta", "somewhat"}, {"yeah", "yes"}, {"yep", "yes"}, {"yup", "yes"}, {"nope", "no"},
     {"a bunch of", "several"}, {"awesome", "excellent"}, {"guys", "everyone"}, {"asap", "as soon as possible"},
     {"fyi", "for your information"}, {"btw", "by the way"}, {"get back to you", "respond to you"},
@@ -457,7 +485,7 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"ppl", "people"}, {"msg", "message"}, {"ya", "yes"}, {"gotcha", "understood"},
     {"ttyl", "I look forward to hearing from you", S}, {"no promises", "I cannot promise anything"},
     {"freaking out", "very concerned"}, {"a sec", "a moment"}, {"get a sec", "have a moment"},
-    {"gonna need to", "We will need to", S}, {"wanna", "Would you like to", S}, {"u still ok with", "are you still happy with"},
+    {"gonna need to", "We will need to", S}, {"wanna", "Would you like to", S}, {"wanna", "want to"}, {"u still ok with", "are you still happy with"},
     {"you still ok with", "are you still happy with"}, {"can u", "could you"}, {"do wed", "do Wednesday"},
     {"wed instead", "Wednesday instead"}, {"its kinda", "it is somewhat"}, {"its pretty", "it is quite"},
     {"its too", "it is too"}, {"its not", "it is not"}, {"kinda freaking out", "very concerned"},
@@ -480,6 +508,19 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"a disaster", "very difficult"}, {"sorted", "resolved"}, {"sort it out", "resolve it"},
     {"grab", "get"}, {", which is nuts", ""}, {"nuts", "unreasonable"}, {"text me", "send me a message"}, {"ping me", "contact me"}, {"ok", "acceptable"}, {"okay", "acceptable"},
     {"hope that's ok", "I hope that is acceptable"}, {"hope that is ok", "I hope that is acceptable"},
+    {"folks", "people"}, {"hi folks", "Hello everyone", S}, {"hey folks", "Hello everyone", S},
+    {"a heads up that", "please note that"}, {"just a heads up that", "please note that"},
+    {"a heads up", "advance notice"}, {"a heads-up", "advance notice"},
+    {"heads up", "Please note", S}, {"just a heads up", "Please note", S}, {"no biggie", "no problem"},
+    {"my bad", "my mistake"}, {"swing by", "visit"}, {"jump on a call", "have a call"}, {"hop on", "join"},
+    {"insane", "extraordinary"}, {"freaking", ""}, {"damn", ""}, {"sure thing", "certainly"},
+    {"no prob", "no problem"}, {"np", "no problem"}, {"tho", "though"}, {"brb", ""}, {"cool", "good", S},
+    {"a lot better", "much better"}, {"get it done", "complete it"}, {"bummer", "unfortunate"},
+    {"wrap up", "conclude"}, {"wrapped up", "concluded"}, {"came up with", "developed"}, {"come up with", "develop"},
+    {"found out", "learned"}, {"find out", "determine"}, {"put off", "postpone"}, {"look into", "investigate"},
+    {"looking into", "investigating"}, {"looked into", "investigated"}, {"get rid of", "remove"},
+    {"sorted out", "resolved"}, {"fixed up", "repaired"}, {"a ton", "a great deal"},
+    {"stuff like that", "similar matters"},
 };
 
 // The compiled tables are never destroyed, so a rewrite still running on a
@@ -534,7 +575,8 @@ std::span<const PhraseRule> perfectContractions() {
 const PhraseRewriter& rewriterFor(SentenceStyle style) {
     static const auto* tidy = new PhraseRewriter(joined(joined(kTidyRules, kBareContractions), kWordSlips));
     static const auto* concise = new PhraseRewriter(joined(
-        joined(joined(joined(joined(kConciseRules, kOpenerRules), kPlainRules), kPlainWords), kBareContractions),
+        joined(joined(joined(joined(joined(kConciseRules, nominalizationRules()), kOpenerRules), kPlainRules), kPlainWords),
+               kBareContractions),
         kWordSlips));
     static const auto* friendly = new PhraseRewriter(joined(
         joined(joined(joined(joined(kFriendlyRules, kOpenerRules), kPlainRules), kPlainWords), kBareContractions),
@@ -556,9 +598,10 @@ const PhraseRewriter& rewriterFor(SentenceStyle style) {
 
 // The hedges a style drops before its phrase rules run, if any.
 const PhraseRewriter* hedgeRewriterFor(SentenceStyle style) {
-    static const auto* concise = new PhraseRewriter(joined(joined(kConciseHedges, kDoubtHedges), kAsides));
-    static const auto* friendly = new PhraseRewriter(kToneHedges);
-    static const auto* professional = new PhraseRewriter(joined(joined(kToneHedges, kDoubtHedges), kAsides));
+    static const auto* concise = new PhraseRewriter(joined(kConciseHedges, hedgeCuts(HedgeUse::concise)));
+    static const auto* friendly = new PhraseRewriter(joined(kToneHedges, hedgeCuts(HedgeUse::friendly)));
+    static const auto* professional =
+        new PhraseRewriter(joined(joined(kToneHedges, kProfessionalHedges), hedgeCuts(HedgeUse::professional)));
     switch (style) {
     case SentenceStyle::concise: return concise;
     case SentenceStyle::friendly: return friendly;
@@ -660,8 +703,10 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     const bool plainSpoken = style == SentenceStyle::concise || style == SentenceStyle::professional;
     if (plainSpoken) plain = withoutRestatedAsides(plain, segmenter);
     if (plainSpoken) plain = withoutHedgeClauses(plain);
+    if (style == SentenceStyle::concise) plain = withoutBracketAsides(plain);
     if (style == SentenceStyle::professional) {
-        plain = withLovedSaidFormally(withoutShouting(withEmojiAsSentenceEnds(plain)));
+        plain = withLovedSaidFormally(
+            withoutShouting(withEmojiAsSentenceEnds(withEmoticonsAsEmoji(withNounContractionsInFull(plain)))));
     }
     if (const PhraseRewriter* hedges = hedgeRewriterFor(style)) {
         plain = tidySpacing(hedges->apply(plain, segmenter, typographicApostrophes));
@@ -669,6 +714,10 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         if (style == SentenceStyle::concise) plain = tidySpacing(hedges->apply(plain, segmenter, typographicApostrophes));
     }
     std::u16string text = tidySpacing(rewriterFor(style).apply(plain, segmenter, typographicApostrophes));
+    // A phrase shortened can meet another rule ("I just wanted to reach out and let you know that").
+    if (style == SentenceStyle::concise && text != plain) {
+        text = tidySpacing(rewriterFor(style).apply(text, segmenter, typographicApostrophes));
+    }
     if (plainSpoken) text = withoutVagueThing(text, segmenter);
     if (style == SentenceStyle::professional || style == SentenceStyle::friendly) {
         text = withVocativeComma(text, segmenter);

@@ -795,6 +795,69 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
     }
 }
 
+// Wording the tones meet in texts of any writer: asides of stance, light
+// verbs with an action noun, comments on a report's figures, typed faces, a
+// noun's "'s" and stiff requests. Each case is whole text to whole text.
+TEST(RewriteQuality, TonesActOnPhrasingsOfAnyWriter) {
+    const std::string report =
+        "Spring Campaign Review\n\nThis report describes the results of the spring campaign. The campaign ran from "
+        "1 March to 30 April in four regions.\n\nReach\nThe adverts reached 412,000 people, against a target of "
+        "350,000. This is an excellent result. Most of the reach came from the video adverts, which cost 18,500 "
+        "euros in total.\n\nSales\nOnline sales rose by 12 percent compared with the same period last year. Shop "
+        "sales stayed flat at about 2,100 orders a week. We believe the online trend will continue into the "
+        "summer.\n\nCosts\nThe campaign cost 74,000 euros, which was 6,000 euros under budget. Printing was cheaper "
+        "than planned because Jonas Berg renegotiated the contract with the printer in February. Agency fees were "
+        "21,000 euros, as agreed in January.\n\nCustomer feedback\nThe survey drew answers from customers in all "
+        "four regions. Most of them said the adverts were clear and easy to remember, and several asked for a "
+        "longer version of the video on the website. Complaints fell to 35, mostly about late deliveries in the "
+        "north.\n\nNext steps\nMirela Costa will present the autumn plan to the board on 14 June. The budget "
+        "request of 60,000 euros must be approved by 1 July. As always, we welcome your comments.";
+    std::string reportCut = report;
+    for (const char* comment : {"This report describes the results of the spring campaign. ", " This is an excellent result.",
+                                " We believe the online trend will continue into the summer.",
+                                " As always, we welcome your comments."}) {
+        reportCut.erase(reportCut.find(comment), std::string(comment).size());
+    }
+    const std::vector<std::tuple<RewriteType, std::string, std::string>> cases = {
+        {RewriteType::concise,
+         "Hi Dana, as we all know, the vendor has been late twice this quarter. To be perfectly frank, I think we "
+         "should carry out a review of the contract before we make a decision about renewing it. We have had a "
+         "discussion about this with Legal on 3 June.",
+         "Hi Dana, the vendor has been late twice this quarter. We should review the contract before we decide "
+         "about renewing it. We have discussed this with Legal on 3 June."},
+        // A sentence whose every word was chatter goes whole, not as a lone full stop.
+        {RewriteType::concise, "The server restarted at 09:40. No idea why tbh. Logs are attached.",
+         "The server restarted at 09:40. Logs are attached."},
+        // An aside in brackets goes when it only hedges; one that may be the fact stays.
+        {RewriteType::concise, "I left the keys with Omar (as you probably know) and paid the 40 euros.",
+         "I left the keys with Omar and paid the 40 euros."},
+        {RewriteType::concise,
+         "Present: Ana Ruiz (chair), Tom Lee. Two boxes were basically the wrong colour (they wanted the sage green).",
+         "Present: Ana Ruiz (chair), Tom Lee. Two boxes were the wrong colour (they wanted the sage green)."},
+        // A long report keeps its facts and loses what only judges them or tells what the report holds.
+        {RewriteType::concise, report, reportCut},
+        {RewriteType::professional,
+         "The invoice's gone to finance already and the build's failing again :( gonna check it after lunch.",
+         "The invoice has gone to finance already and the build is failing again. I am going to check it after "
+         "lunch."},
+        // "Kindly" in a request is no "please" put after its subject ("We please request").
+        {RewriteType::friendly,
+         "Dear Ms. Ito,\n\nWe kindly request that you return the signed form by 2 May. Should you require "
+         "assistance, our office will be pleased to assist you prior to the deadline.\n\nYours sincerely,\n"
+         "Facilities Team",
+         "Hi Ms. Ito,\n\nHope you're well! Could you return the signed form by 2 May? If you need help, our office "
+         "will be happy to help you before the deadline.\n\nThanks so much!\n\nCheers,\nFacilities Team"},
+        {RewriteType::concise, "We kindly request that you return the signed form by 2 May.",
+         "Please return the signed form by 2 May."},
+    };
+    for (const auto& [type, text, expected] : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        const auto drained = rewrite(text, type);
+        ASSERT_FALSE(drained.error);
+        EXPECT_EQ(result(text, drained), expected);
+    }
+}
+
 TEST(RewriteQuality, ATextThatAlreadyHasTheToneSaysSoInsteadOfComingBackUnchanged) {
     const std::vector<std::pair<RewriteType, std::string>> cases = {
         {RewriteType::friendly, "Hi Sam,\n\nThe report is ready for Friday.\n\nCheers,\nAna"},

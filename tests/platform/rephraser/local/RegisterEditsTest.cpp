@@ -1,0 +1,48 @@
+// The register edits that depend on the words around them: a noun's "'s"
+// read as a verb or a possessive, and faces typed in punctuation.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/basalis/Utf16.h"
+#include "platform/rephraser/local/RegisterEdits.h"
+
+namespace penloom::platform::rephraser::local {
+namespace {
+
+TEST(RegisterEdits, ANounsContractionIsSpeltOutOnlyWhereItIsAVerb) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"your appointment's moved to Thursday", "your appointment has moved to Thursday"},
+        {"the build's failing again", "the build is failing again"},
+        {"I think the order's arrived.", "I think the order has arrived."},
+        // Possessives stay: before a noun, after a name, and the pronouns' own forms are left to the phrase rules.
+        {"the council's agreed plan", "the council's agreed plan"},
+        {"the team's training budget", "the team's training budget"},
+        {"keep the order for the children's seating.", "keep the order for the children's seating."},
+        {"the team's meeting on Monday", "the team's meeting on Monday"},
+        {"Dr. Mbeki's surgery rang", "Dr. Mbeki's surgery rang"},
+        {"it's moved to Friday", "it's moved to Friday"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(basalis::toUtf8(withNounContractionsInFull(basalis::toUtf16(text))), expected) << text;
+    }
+}
+
+TEST(RegisterEdits, TypedFacesBecomeEmojiButColonsOfTimesAndAddressesStay) {
+    const std::string face = "\U0001F642";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"it's fast:) gonna", "it's fast" + face + " gonna"},
+        {"sorry :( see you", "sorry " + face + " see you"},
+        {"great xD", "great " + face},
+        {"at 10:30 see https://a.example.com/x", "at 10:30 see https://a.example.com/x"},
+        {"Note: D) is the answer", "Note: D) is the answer"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(basalis::toUtf8(withEmoticonsAsEmoji(basalis::toUtf16(text))), expected) << text;
+    }
+}
+
+}  // namespace
+}  // namespace penloom::platform::rephraser::local
