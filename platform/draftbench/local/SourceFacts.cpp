@@ -1,6 +1,7 @@
 // Facts of a handed-over text, read sentence by sentence with the prompt reader.
 #include "platform/draftbench/local/SourceFacts.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/draftbench/local/SourceMessage.h"
@@ -8,6 +9,10 @@
 
 namespace penloom::platform::draftbench::local {
 namespace {
+
+bool hasDigitIn(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 // A sentence longer than this is prose, not a note of a fact.
 constexpr std::size_t kNoteBytes = 300;
@@ -24,18 +29,51 @@ bool isTitle(const std::string& line) {
     return wordsOf(line, 8).size() <= 5;
 }
 
-// What a title names, less the words that say it is a note: "Book club notes" gives "book club".
+// What a title names, less the words that say it is a note: "Book club notes"
+// gives "book club"; "Grandma Rosa's 80th birthday", whose names are
+// capitalised, stays as written.
 std::string titleSubject(const std::string& title) {
     std::vector<std::string> kept;
-    for (const Word& word : wordsOf(title, 8)) {
-        if (isOneOf(word.lower, {"notes", "note", "minutes", "agenda", "plan", "plans", "details", "info", "information", "draft",
-                                 "reminder", "summary", "memo"}))
+    const std::vector<Word> words = wordsOf(title, 8);
+    const bool named = std::any_of(words.begin() + (words.empty() ? 0 : 1), words.end(), [](const Word& word) { return startsUpper(word.text); });
+    for (const Word& word : words) {
+        if (isOneOf(word.lower, {"notes", "note", "minutes", "agenda", "plan", "plans", "planning", "details", "info",
+                                 "information", "draft", "reminder", "summary", "memo", "checklist", "prep", "preparation"}))
             continue;
-        kept.push_back(startsUpper(word.text) && word.text.size() > 1 && !std::isupper(static_cast<unsigned char>(word.text[1]))
+        kept.push_back(kept.empty() && !named && startsUpper(word.text) && word.text.size() > 1 &&
+                               !std::isupper(static_cast<unsigned char>(word.text[1]))
                            ? word.lower
                            : std::string(word.text));
     }
     return joined(kept, " ");
+}
+
+// An event named without its article ("quarterly review") as a sentence says it.
+std::string withArticle(const std::string& event) {
+    const std::vector<Word> words = wordsOf(event, 2);
+    if (words.empty() || isOneOf(words[0].lower, {"the", "a", "an", "our", "my", "your", "their", "this", "next"}) ||
+        event.find("'s") != std::string::npos || startsUpper(words[0].text))
+        return event;
+    return "the " + event;
+}
+
+// "from 11am to 4pm on the village green, Ashby Road": where the sentence
+// goes on past its time, when the reading found no place, and the time's end.
+void placeAfterTime(const std::string& sentence, Facts& facts) {
+    if (!facts.time || facts.place) return;
+    const std::size_t at = sentence.find(*facts.time);
+    if (at == std::string::npos) return;
+    std::string rest = trimmed(std::string_view(sentence).substr(at + facts.time->size()));
+    const std::vector<Word> words = wordsOf(rest, 3);
+    if (words.size() >= 2 && isOneOf(words[0].lower, {"to", "until", "till"}) && hasDigitIn(words[1].text)) {
+        const auto end = static_cast<std::size_t>(words[1].text.data() + words[1].text.size() - rest.data());
+        *facts.time += " " + rest.substr(0, end);
+        rest = trimmed(std::string_view(rest).substr(end));
+    }
+    const std::vector<Word> next = wordsOf(rest, 1);
+    if (next.empty() || !isOneOf(next[0].lower, {"on", "at", "in"})) return;
+    while (!rest.empty() && (rest.back() == '.' || rest.back() == '!')) rest.pop_back();
+    if (!rest.empty()) facts.place = rest;
 }
 
 // "Next meeting" under "Book club notes": "our next book club meeting".
@@ -63,7 +101,8 @@ SourceFacts sourceFactsOf(std::string_view text) {
         }
         bool used = false;
         if (sentence.size() <= kNoteBytes) {
-            const Facts facts = readPrompt(sentence).facts;
+            Facts facts = readPrompt(sentence).facts;
+            placeAfterTime(sentence, facts);
             Facts& kept = found.facts;
             // The first sentence that names a day, time or place is the event's: it is said with the event.
             if (!kept.day && !kept.time && !kept.place && (facts.day || facts.time || facts.place)) {
@@ -79,6 +118,7 @@ SourceFacts sourceFactsOf(std::string_view text) {
                                                : sentence + ".");
     }
     if (!found.facts.event && !subject.empty() && (found.facts.day || found.facts.place)) found.facts.event = subject;
+    if (found.facts.event) found.facts.event = withArticle(*found.facts.event);
     return found;
 }
 

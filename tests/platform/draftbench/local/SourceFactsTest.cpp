@@ -67,6 +67,19 @@ TEST(SourceFactsTest, AMessageMadeFromAHandedOverTextTellsItsFacts) {
     std::filesystem::remove(file);
 }
 
+TEST(SourceFactsTest, ATitledNoteNamesItsEventAndItsPlacePastTheTime) {
+    const SourceFacts fete = sourceFactsOf("Summer fete planning\nDate: Saturday 12 July from 11am to 4pm on the village green, Ashby Road.\n");
+    EXPECT_EQ(fete.facts.event.value_or(""), "the summer fete");
+    EXPECT_EQ(fete.facts.time.value_or(""), "from 11am to 4pm");
+    EXPECT_EQ(fete.facts.place.value_or(""), "on the village green, Ashby Road");
+    // A name's possessive is the event's determiner: no "a Grandma Rosa's".
+    Chat chat(kSelectedScope);
+    const Draft draft = chat.send(firstTurn("write an invitation for the family from these notes",
+                                            "Grandma Rosa's 80th birthday\nSunday 21 September, 1pm, at La Trattoria on Mill Street.\n"));
+    EXPECT_TRUE(contains(draft.body, " to Grandma Rosa's 80th birthday")) << draft.body;
+    EXPECT_TRUE(contains(draft.body, "La Trattoria on Mill Street")) << draft.body;
+}
+
 TEST(SourceFactsTest, ReadsTheEventOfATitledNoteAndDropsOnlyTheWordsThatPointAtIt) {
     const SourceFacts read = sourceFactsOf(kNotes);
     EXPECT_EQ(read.facts.event.value_or(""), "our next book club meeting");
