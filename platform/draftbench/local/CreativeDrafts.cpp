@@ -495,7 +495,9 @@ std::string storyOpening(const Writer& w, const std::string& character, const st
     ordinary = fill(fill(std::move(ordinary), "Character", capitalised(character)), "in", in);
     ordinary = fill(std::move(ordinary), "town", place.empty() ? std::string("the world") : place);
     ordinary = fill(std::move(ordinary), "Morning", place.empty() ? std::string("The morning") : "In " + place + ", the morning");
-    const std::string moment = w.pick(kMoment, 41) + pronoun + " " + happened + ".";
+    // "they was afraid": "they" takes "were".
+    const std::string said = pronoun == "they" && happened.starts_with("was ") ? "were " + happened.substr(4) : happened;
+    const std::string moment = w.pick(kMoment, 41) + pronoun + " " + said + ".";
     const std::string after = "For a long moment " + pronoun + " did not move, sure " + pronoun + " had imagined it. " + they +
                               " looked again. " + they + " had not.\n\n" + they + " did not know it yet, but nothing would be " +
                               "quite the same again.";
@@ -751,7 +753,15 @@ std::string storyDraft(const Writer& w) {
     std::string who = premise.head.substr(0, std::min(premise.head.find(" who "), premise.head.find(" discovers ")));
     for (std::string_view named : {" called ", " named "}) {
         if (const std::size_t at = who.find(named); at != std::string::npos) {
-            character = trimmed(who.substr(at + named.size()));
+            // "a cargo pilot named Reyes wakes up alone": the name is its capitalised words.
+            const std::string rest = trimmed(who.substr(at + named.size()));
+            std::vector<std::string> name;
+            for (const Word& word : wordsOf(rest, 6)) {
+                if (!startsUpper(word.text)) break;
+                name.emplace_back(word.text);
+                if (word.clauseEnds) break;
+            }
+            character = name.empty() ? rest : joined(name, " ");
             break;
         }
     }

@@ -27,6 +27,10 @@ const DraftCase kCases[] = {
      {"Biscuit is a lazy beagle and steals socks"}, {}, {}, false},
     {"a poem to say goodbye to our colleague Henrik who is retiring after 32 years at the port authority",
      {"32 years at the port authority"}, {"Henrik"}, {}, false},
+    // A named character is the name alone, and "they" takes "were".
+    {"opening paragraph of a sci-fi story: a cargo pilot named Reyes wakes up alone on a ship orbiting Titan", {}, {"Reyes"},
+     {"Reyes wakes up alone on a ship orbiting Titan kept"}, false},
+    {"write a bedtime story opening for my son Kofi about a dragon who is afraid of the dark", {}, {}, {"they was"}, false},
     // "and dogs" is no verb: the person's words stay as written.
     {"a poem for my friend Noor's birthday, she loves cats and dogs", {"cats and dogs"}, {}, {"and dog,", "and dog\n"}, false},
 };
