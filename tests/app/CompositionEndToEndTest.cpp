@@ -72,6 +72,19 @@ TEST(CompositionEndToEndTest, APromptOverASelectionReplacesItItsDraftsAreStepped
     EXPECT_EQ(output.document.rfind("Dear Sam,", 0), 0u);
 }
 
+// Notes in the document are the draft's source: the invitation made from them
+// tells their day, time and place and passes the rest on.
+TEST(CompositionEndToEndTest, ADraftMadeFromTheDocumentsNotesTellsTheirFacts) {
+    const HostOutput output = runHost(
+        "--tool 201 --text 'Book club notes\nNext meeting: Thursday 14 November at 7pm at the Elm Road library.\n"
+        "Jonas will bring wine.' --prompt 'make an invitation from these notes'" + std::string(kDraftShown));
+    EXPECT_EQ(output.status, 0);
+    const std::string document = finalDocument(output);
+    for (const char* fact : {"our next book club meeting", "Thursday 14 November", "7pm", "the Elm Road library", "Jonas will bring wine"})
+        EXPECT_TRUE(contains(document, fact)) << fact << "\n" << document;
+    EXPECT_FALSE(contains(document, "[Event]")) << document;
+}
+
 TEST(CompositionEndToEndTest, FromThePromptPageShowPreviousAndShowNextStepThroughTheDrafts) {
     const HostOutput output = runHost(std::string("--tool 201 --text '' --do 'type \"Compose with Loom Partner\" ") +
                                       kPrompt + "' --do 'key Return'" + kDraftShown +

@@ -89,6 +89,17 @@ std::vector<std::string> namesOf(const std::string& phrase) {
             continue;
         // "in Bologna", "since May": a place or a time, not a person.
         if (k > 0 && isOneOf(words[k - 1].lower, {"in", "at", "from", "to", "since", "near", "on"})) continue;
+        // "Mrs. Fairweather": the title and the name are one name, as written.
+        if (isOneOf(words[k].lower, {"mr", "mrs", "ms", "miss", "dr", "prof", "sir", "dame"}) && k + 1 < words.size() &&
+            startsUpper(words[k + 1].text)) {
+            const auto from = static_cast<std::size_t>(words[k].text.data() - phrase.data());
+            const auto to = static_cast<std::size_t>(words[k + 1].text.data() + words[k + 1].text.size() - phrase.data());
+            std::string name = phrase.substr(from, to - from);
+            if (name.ends_with("'s")) name.erase(name.size() - 2);
+            names.push_back(name);
+            ++k;
+            continue;
+        }
         std::string name(words[k].text);
         if (name.ends_with("'s")) name.erase(name.size() - 2);
         // "Sir Reginald": one name of two words.
@@ -102,8 +113,13 @@ std::vector<std::string> namesOf(const std::string& phrase) {
 }
 
 // "who taught maths for 35 years" about Henrik: "Henrik taught maths for 35 years."
-std::string factSentence(const std::string& fact, const std::string& name) {
+// `everyone` names all the people toasted: "Rosa and Miguel".
+std::string factSentence(const std::string& fact, const std::string& name, const std::string& everyone) {
     const std::string lower = lowerAscii(fact);
+    // "married in Valencia in 1985" of Rosa and Miguel: whose it is, said.
+    const std::string first = lower.substr(0, lower.find(' '));
+    if (!everyone.empty() && isOneOf(first, {"married", "born", "engaged", "wed", "founded", "raised", "trained", "based", "known"}))
+        return asSentence(everyone + (everyone.find(" and ") != std::string::npos ? " were " : " was ") + fact);
     if (lower.starts_with("who ") && !name.empty()) return asSentence(name + " " + fact.substr(4));
     // "We met at university", said by their friend: "Dario and I met at university".
     if (lower.starts_with("we ") && !name.empty()) return asSentence(name + " and I " + fact.substr(3));
@@ -124,7 +140,7 @@ std::string possessive(const std::string& name) { return name + (name.ends_with(
 // What a poem is about or for, and the facts the prompt wants in it: "my
 // brother Tom who is always late" is about Tom, and "Tom is always late".
 Premise versePremise(const DraftPlan& plan) {
-    Premise premise = premiseOf(plan.prompt, {"about ", "for ", "on ", "celebrating "});
+    Premise premise = premiseOf(plan.prompt, {"about ", "for ", "on ", "celebrating ", "goodbye to ", "farewell to ", "to thank ", "to welcome ", "to congratulate "});
     takeSource(premise, plan);
     if (const std::size_t who = premise.head.find(" who "); who != std::string::npos) {
         const std::vector<std::string> named = namesOf(premise.head.substr(0, who));
@@ -185,6 +201,39 @@ std::string ageIn(const std::string& prompt) {
     return {};
 }
 
+// "you love gardening and lives in Cornwall": a verb joined by "and" to one
+// said to them agrees too ("and live in Cornwall"). Only a word followed by
+// a preposition or a determiner is read as a verb: "cats and dogs" stays.
+std::string agreedAfterAnd(const std::string& said) {
+    if (!lowerAscii(said).starts_with("you ")) return said;
+    const std::vector<Word> words = wordsOf(said, 40);
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t k = 1; k + 1 < words.size(); ++k) {
+        const std::string& verb = words[k].lower;
+        if (words[k - 1].lower != "and" || words[k].clauseEnds || !verb.ends_with("s") || verb.ends_with("ss") || verb.size() < 3)
+            continue;
+        const bool irregular = isOneOf(verb, {"has", "is", "does", "goes"});
+        if (!irregular && !isOneOf(words[k + 1].lower, {"in", "on", "at", "to", "for", "with", "the", "a", "an", "her", "his",
+                                                         "their", "every", "all", "from", "by", "out", "up", "around", "near"}))
+            continue;
+        const std::string base = verb == "has"    ? "have"
+                                 : verb == "is"   ? "are"
+                                 : verb == "does" ? "do"
+                                 : verb == "goes" ? "go"
+                                 : verb.ends_with("ies") ? verb.substr(0, verb.size() - 3) + "y"
+                                 : verb.ends_with("ches") || verb.ends_with("shes") || verb.ends_with("xes")
+                                     ? verb.substr(0, verb.size() - 2)
+                                     : verb.substr(0, verb.size() - 1);
+        const auto at = static_cast<std::size_t>(words[k].text.data() - said.data());
+        out.append(said, copied, at - copied);
+        out += base;
+        copied = at + words[k].text.size();
+    }
+    out.append(said, copied);
+    return out;
+}
+
 // "Tom is always late" said to Tom: "you are always late".
 std::string toThem(const std::string& fact, const std::string& name) {
     std::string said = fact;
@@ -199,8 +248,8 @@ std::string toThem(const std::string& fact, const std::string& name) {
         }
         said = trimmed(said);
     }
-    else if (isOneOf(first, {"she's", "he's"})) return saidToThem("she's " + said.substr(first.size() + 1));
-    return saidToThem("she " + said);
+    else if (isOneOf(first, {"she's", "he's"})) return agreedAfterAnd(saidToThem("she's " + said.substr(first.size() + 1)));
+    return agreedAfterAnd(saidToThem("she " + said));
 }
 
 // A stanza holding one of the prompt's facts about the person a poem is for.
@@ -337,6 +386,18 @@ std::string quatrains(const Writer& w, const VerseTheme* theme, const Premise& p
                         rest.end());
         }
         stanzas.insert(stanzas.end(), rest.begin(), rest.end());
+        // "my dog Biscuit who steals socks": what the prompt says of them, after the opening stanza.
+        if (!name.empty() && !premise.facts.empty()) {
+            std::vector<std::string> told;
+            for (const std::string& fact : premise.facts) {
+                std::string line = capitalised(factSentence(fact, name, std::string()));
+                while (!line.empty() && (line.back() == '.' || line.back() == '!')) line.pop_back();
+                told.push_back(line + ":\nThat's " + name + ", through and through;\nAnd anyone who knows " + name +
+                               "\nWill tell you that it's true.");
+            }
+            stanzas.insert(stanzas.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(1, stanzas.size())), told.begin(),
+                           told.end());
+        }
     }
     // A short poem keeps its opening, its first fact and its close.
     if (stanzas.size() > 3 && (plan.length == Length::brief || lowerAscii(plan.prompt).find("short") != std::string::npos))
@@ -434,7 +495,9 @@ std::string storyOpening(const Writer& w, const std::string& character, const st
     ordinary = fill(fill(std::move(ordinary), "Character", capitalised(character)), "in", in);
     ordinary = fill(std::move(ordinary), "town", place.empty() ? std::string("the world") : place);
     ordinary = fill(std::move(ordinary), "Morning", place.empty() ? std::string("The morning") : "In " + place + ", the morning");
-    const std::string moment = w.pick(kMoment, 41) + pronoun + " " + happened + ".";
+    // "they was afraid": "they" takes "were".
+    const std::string said = pronoun == "they" && happened.starts_with("was ") ? "were " + happened.substr(4) : happened;
+    const std::string moment = w.pick(kMoment, 41) + pronoun + " " + said + ".";
     const std::string after = "For a long moment " + pronoun + " did not move, sure " + pronoun + " had imagined it. " + they +
                               " looked again. " + they + " had not.\n\n" + they + " did not know it yet, but nothing would be " +
                               "quite the same again.";
@@ -587,7 +650,7 @@ std::string toastDraft(const Writer& w) {
     else opening += " We're here tonight to celebrate " + celebrated + ".";
     std::vector<std::string> paragraphs{opening};
     std::vector<std::string> said;
-    for (const std::string& fact : premise.facts) said.push_back(factSentence(fact, first));
+    for (const std::string& fact : premise.facts) said.push_back(factSentence(fact, first, andList(names)));
     // With nothing said of them: what the occasion means, and a memory only the speaker has, unless asked to keep it short.
     const bool short_ = plan.length == Length::brief || lower.find("short") != std::string::npos ||
                         lower.find("brief") != std::string::npos;
@@ -690,7 +753,15 @@ std::string storyDraft(const Writer& w) {
     std::string who = premise.head.substr(0, std::min(premise.head.find(" who "), premise.head.find(" discovers ")));
     for (std::string_view named : {" called ", " named "}) {
         if (const std::size_t at = who.find(named); at != std::string::npos) {
-            character = trimmed(who.substr(at + named.size()));
+            // "a cargo pilot named Reyes wakes up alone": the name is its capitalised words.
+            const std::string rest = trimmed(who.substr(at + named.size()));
+            std::vector<std::string> name;
+            for (const Word& word : wordsOf(rest, 6)) {
+                if (!startsUpper(word.text)) break;
+                name.emplace_back(word.text);
+                if (word.clauseEnds) break;
+            }
+            character = name.empty() ? rest : joined(name, " ");
             break;
         }
     }

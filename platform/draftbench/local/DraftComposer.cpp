@@ -290,7 +290,10 @@ std::string invitation(const Writer& w) {
                                                   "Let me know if you can make it. I hope to see you there!"};
     const Facts& facts = w.plan().facts;
     std::string event = facts.event.value_or(placeholder("Event"));
-    if (facts.event && withoutDeterminer(event)) event = (isOneOf(lowerAscii(event.substr(0, 1)), {"a", "e", "i", "o", "u"}) ? "an " : "a ") + event;
+    // "Grandma Rosa's 80th birthday": a name's possessive is its determiner.
+    const bool owned = startsUpper(event) && event.find("'s ") != std::string::npos && event.find("'s ") < event.find(' ', event.find(' ') + 1);
+    if (facts.event && withoutDeterminer(event) && !owned)
+        event = (isOneOf(lowerAscii(event.substr(0, 1)), {"a", "e", "i", "o", "u"}) ? "an " : "a ") + event;
     // "the budget review with Marta": who else is there.
     const std::vector<Word> promptWords = wordsOf(w.plan().prompt, 60);
     // "a farewell lunch for Beatriz": who it is for.

@@ -13,6 +13,7 @@
 #include "platform/draftbench/local/ImageSketch.h"
 #include "platform/draftbench/local/PromptAnalysis.h"
 #include "platform/draftbench/local/SchemaFiller.h"
+#include "platform/draftbench/local/SourceFacts.h"
 #include "platform/draftbench/local/SourceMessage.h"
 #include "platform/draftbench/local/TextScan.h"
 
@@ -76,9 +77,18 @@ struct Conversation {
         if (currentTurn) notices.push_back(std::move(notice));
     }
 
-    DraftPlan planFor(const std::string& prompt, const std::optional<std::string>& original,
+    DraftPlan planFor(const std::string& asked, const std::optional<std::string>& original,
                       const std::optional<std::string>& surrounding) {
-        const PromptReading reading = readPrompt(prompt);
+        // "an invitation from these notes": where the facts are is no fact of the draft.
+        const bool hasSource = original || !documents.empty() || (surrounding && refersToText(asked));
+        std::string prompt = asked;
+        PromptReading reading = readPrompt(prompt);
+        if (hasSource && reading.genre && reading.asksForWriting && *reading.genre != Genre::reply) {
+            if (std::string stripped = withoutTextReference(asked); stripped != asked && !stripped.empty()) {
+                prompt = std::move(stripped);
+                reading = readPrompt(prompt);
+            }
+        }
         lastReading = reading;
         DraftPlan next;
         next.prompt = prompt;
@@ -122,13 +132,43 @@ struct Conversation {
         } else {
             next.genre = reading.genre.value_or(Genre::prose);
         }
-        if (next.task == DraftPlan::Task::write) applyStyle(next, change);
+        if (next.task == DraftPlan::Task::write) {
+            applyStyle(next, change);
+            takeSourceFacts(next, asked);
+        }
         if (change == Change::translate) note("The local model cannot translate; the text stays in its language.");
         if (reading.mostlyNonLatin) note("The local model writes in English only.");
         if (reading.asksForCurrentInformation) {
             note("The local model has no access to current information; check the facts before you send this.");
         }
         return next;
+    }
+
+    // A message made from a handed-over text ("an invitation from these
+    // notes") tells that text's event, day, time and place where the prompt
+    // does not, and passes its other sentences on.
+    static void takeSourceFacts(DraftPlan& target, const std::string& prompt) {
+        const std::string& source = target.original             ? *target.original
+                                    : !target.documents.empty() ? target.documents
+                                    : target.surrounding && refersToText(prompt) ? *target.surrounding
+                                                                                 : target.documents;
+        if (trimmed(source).empty()) return;
+        const Genre genre = target.genre;
+        const bool passesOn = genre == Genre::invitation || genre == Genre::announcement || genre == Genre::reminder ||
+                              genre == Genre::letter || genre == Genre::socialPost || genre == Genre::followUp;
+        if (!passesOn && genre != Genre::speech && genre != Genre::occasion && genre != Genre::request &&
+            genre != Genre::thankYou && genre != Genre::reschedule)
+            return;
+        SourceFacts read = sourceFactsOf(source);
+        Facts& facts = target.facts;
+        // The prompt's own facts win; the text fills only what it leaves open.
+        if (!facts.day && !facts.time && !facts.place) {
+            facts.day = read.facts.day;
+            facts.time = read.facts.time;
+            facts.place = read.facts.place;
+        }
+        if (!facts.event) facts.event = read.facts.event;
+        if (passesOn) target.details.insert(target.details.end(), read.details.begin(), read.details.end());
     }
 
     static void applyStyle(DraftPlan& target, Change change) {

@@ -8,6 +8,7 @@
 #include "platform/draftbench/local/DraftPhrasing.h"
 #include "platform/draftbench/local/HowToSteps.h"
 #include "platform/draftbench/local/PromptStructure.h"
+#include "platform/draftbench/local/TaskOutline.h"
 #include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
@@ -265,8 +266,12 @@ std::string instructionsDraft(const Writer& w) {
     if (!known) {
         // Too little known of the task: its shape, with the places to fill; a recipe's ingredients as the prompt gives them.
         w.markOutline();
-        steps = {placeholder("What to have ready before you start"), placeholder("First step"), placeholder("Next step"),
-                 placeholder("Next step"), placeholder("How to check that it worked")};
+        steps = ingredients.named.empty() ? taskOutline(!task.empty() ? task : activity ? *facts.task : std::string())
+                                          : std::vector<std::string>{};
+        if (steps.empty()) {
+            steps = {placeholder("What to have ready before you start"), placeholder("First step"), placeholder("Next step"),
+                     placeholder("Next step"), placeholder("How to check that it worked")};
+        }
         if (!ingredients.named.empty()) {
             steps.front() = ingredients.all ? "Get the ingredients ready: " + andList(ingredients.named) + "."
                                             : "Get the ingredients ready, with " + andList(ingredients.named) + ".";

@@ -60,6 +60,43 @@ void shareNoun(std::vector<NamedItem>& items) {
     for (std::size_t k = 0; k + 1 < items.size(); ++k) items[k].name += noun;
 }
 
+// The verbs that say something of a named item: "FitHub costs 35 a month",
+// "Pulse is open 24 hours", "March is Piranesi". Those that say when keep
+// their verb, which names the column: "opens at 6".
+bool isSayingVerb(std::string_view lower) {
+    return isOneOf(lower, {"costs", "cost", "is", "are", "has", "have", "takes", "lasts", "weighs", "charges", "offers",
+                           "includes", "gets", "pays", "sleeps", "seats", "holds"});
+}
+bool isWhenVerb(std::string_view lower) { return isOneOf(lower, {"opens", "closes", "starts", "ends", "leaves", "arrives"}); }
+
+// What a piece says of a name written first: the name and the rest, or
+// nothing when the piece is not of that shape.
+std::optional<std::pair<std::string, std::string>> saidOfName(const std::string& text) {
+    const std::vector<Word> words = wordsOf(text, 40);
+    // "the ThinkPad X1 at 1800": the name is what follows the article.
+    const std::size_t start = !words.empty() && isOneOf(words[0].lower, {"the", "a", "an"}) ? 1 : 0;
+    if (words.size() < start + 2 || !startsUpper(words[start].text)) return std::nullopt;
+    for (std::size_t k = start + 1; k < words.size(); ++k) {
+        const std::string& lower = words[k].lower;
+        const bool verb = isSayingVerb(lower) || isWhenVerb(lower);
+        // "at 1400", "for 1,300": a price after the name.
+        const bool price = isOneOf(lower, {"at", "for"}) && k + 1 < words.size() && hasDigit(words[k + 1].text);
+        // "Ana Monday": a person's day.
+        const bool day = isWeekday(lower) && startsUpper(words[k].text);
+        if (!verb && !price && !day) {
+            if (!startsUpper(words[k].text) && !hasDigit(words[k].text)) return std::nullopt;
+            continue;
+        }
+        const auto cut = static_cast<std::size_t>(words[k].text.data() - text.data());
+        const std::size_t from = (verb && isWhenVerb(lower)) || day ? cut : cut + words[k].text.size();
+        std::string rest = stripEnds(text.substr(from));
+        if (rest.empty()) return std::nullopt;
+        const auto named = static_cast<std::size_t>(words[start].text.data() - text.data());
+        return std::make_pair(stripEnds(text.substr(named, cut - named)), rest);
+    }
+    return std::nullopt;
+}
+
 std::vector<NamedItem> namedItemsOf(const std::vector<std::string>& pieces, bool withValues) {
     // "the iPhone 15, Pixel 8 and Galaxy S24": the article is the list's, not the first item's;
     // "The Old Mill", written with its capital, is a name.
@@ -67,6 +104,24 @@ std::vector<NamedItem> namedItemsOf(const std::vector<std::string>& pieces, bool
     const bool every = std::all_of(pieces.begin(), pieces.end(), articled);
     std::vector<NamedItem> items;
     for (const std::string& piece : pieces) {
+        // "... costs 35 a month and opens at 6", "Ana Monday and Tuesday", "Klara and the Sun": more of the item before.
+        if (withValues && !items.empty() && !items.back().values.empty() && !(every && articled(piece))) {
+            const std::vector<Word> words = wordsOf(piece, 4);
+            const std::string& last = items.back().values.back();
+            const bool sameDay = words.size() == 1 && isWeekday(words[0].lower) && isWeekday(lowerAscii(last.substr(last.rfind(' ') + 1)));
+            // "the Sun" of "Klara and the Sun": a title's words, not an item.
+            const bool titled = words.size() >= 2 && isOneOf(words[0].lower, {"the", "a", "an"}) && startsUpper(words[1].text);
+            const bool verb = !words.empty() && (isSayingVerb(words[0].lower) || isWhenVerb(words[0].lower));
+            if (sameDay || titled || verb) {
+                if (verb) {
+                    const std::size_t from = isWhenVerb(words[0].lower) ? 0 : words[0].text.size();
+                    if (std::string rest = stripEnds(piece.substr(from)); !rest.empty()) items.back().values.push_back(rest);
+                } else {
+                    items.back().values.back() += " and " + piece;
+                }
+                continue;
+            }
+        }
         NamedItem item = namedItemOf(!every && articled(piece) ? std::string_view(piece).substr(4) : std::string_view(piece), withValues);
         if (!item.name.empty()) items.push_back(std::move(item));
     }
@@ -153,6 +208,10 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
                 item.name = stripEnds(item.name.substr(0, space));
             }
         }
+    } else if (const std::optional<std::pair<std::string, std::string>> said = saidOfName(text)) {
+        // "FitHub costs 35 a month", "the Dell XPS 13 at 1400", "Ana Monday": the name, then what is said of it.
+        item.name = said->first;
+        item.values.push_back(said->second);
     } else {
         // The name runs to the first word with a digit: "Helix Labs 58k remote".
         const std::vector<std::string> tokens = piecesOf(text, " ");

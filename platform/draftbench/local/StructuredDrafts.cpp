@@ -13,6 +13,7 @@
 #include "platform/draftbench/local/PromptStructure.h"
 #include "platform/draftbench/local/SubjectLists.h"
 #include "platform/draftbench/local/TableDrafts.h"
+#include "platform/draftbench/local/TaskOutline.h"
 
 namespace penloom::platform::draftbench::local {
 namespace {
@@ -87,9 +88,15 @@ bool isContext(const std::string& piece) {
     const std::string& first = words[0].lower;
     // "the van is booked for 8am": something already settled.
     const bool settled = std::any_of(words.begin(), words.end(), [](const Word& word) { return isOneOf(word.lower, {"is", "are"}); });
-    return settled || isHeadcount(piece) || isNumber(words[0].text) ||
+    // "renting the skis there", "visiting my aunt": something done on the trip, not a thing to take.
+    const bool doing = words.size() >= 2 && first.ends_with("ing") && baseVerb(first) != first &&
+                       isOneOf(words[1].lower, {"the", "a", "an", "my", "our", "some", "there", "it", "them", "her", "his", "their"});
+    // "about 12 kids coming": who comes, said with a verb.
+    const bool coming = hasDigit(piece) && words.back().lower.ends_with("ing") && words.size() >= 2;
+    return settled || doing || coming || isHeadcount(piece) || isNumber(words[0].text) ||
            isOneOf(first, {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "staying", "on",
-                           "in", "at", "with", "without", "near", "travelling", "traveling", "flying", "driving"}) ||
+                           "in", "at", "with", "without", "near", "travelling", "traveling", "flying", "driving", "about",
+                           "around", "roughly", "approximately", "mix", "mostly", "mainly", "mixture"}) ||
            (words.size() == 1 && isOneOf(first, {"buffet", "barbecue", "bbq", "picnic", "potluck", "vegetarian", "vegan",
                                                  "outdoors", "indoors", "cheap", "budget"}));
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "platform/draftbench/local/DietaryItems.h"
 #include "platform/draftbench/local/RecipeIngredients.h"
 #include "platform/draftbench/local/TextScan.h"
 
@@ -259,7 +260,8 @@ std::vector<std::string> subjectItems(std::string_view prompt) {
     // Only the dish the list is for: "pizza and cake" named after a comma are things on the list, not its subject.
     if (things && !packing && !gifts) {
         const std::string_view head = prompt.substr(0, std::min(prompt.find(", "), prompt.find(": ")));
-        if (std::vector<std::string> ingredients = recipeIngredients(head); !ingredients.empty()) return ingredients;
+        if (std::vector<std::string> ingredients = recipeIngredients(head); !ingredients.empty())
+            return keptToDiet(ingredients, dietOf(prompt));
     }
     std::size_t found = 0;
     for (const Subject& subject : kSubjects) {
@@ -282,7 +284,7 @@ std::vector<std::string> subjectItems(std::string_view prompt) {
                                        [](const Subject& subject) { return *subject.keywords.begin() == "trip"; });
         for (std::string_view item : trip->items) items.emplace_back(item);
     }
-    if (items.empty() || !packing) return items;
+    if (items.empty() || !packing) return keptToDiet(items, dietOf(prompt));
     // Who comes along and the weather add their things, unless the list has them ("Rain jackets").
     for (const Subject& modifier : kModifiers) {
         if (!names(words, modifier)) continue;

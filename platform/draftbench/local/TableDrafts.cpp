@@ -38,7 +38,8 @@ ValueKind kindOf(const std::string& value) {
     const auto word = [&](std::initializer_list<std::string_view> set) {
         return std::any_of(words.begin(), words.end(), [&](const Word& w) { return isOneOf(w.lower, set); });
     };
-    if (words.size() == 1 && isWeekday(words[0].lower))
+    // "Monday", "Thursday and Friday".
+    if (!words.empty() && std::all_of(words.begin(), words.end(), [](const Word& w) { return isWeekday(w.lower) || w.lower == "and"; }))
         return ValueKind::day;
     if (words.size() == 1 && isOneOf(words[0].lower, {"closed", "shut"})) return ValueKind::hours;
     if (!hasDigit(lower)) return ValueKind::text;
@@ -155,6 +156,13 @@ struct Labelled {
 };
 
 std::optional<Labelled> labelled(const std::string& value) {
+    // "opens at 6", "leaves 7:15": the verb names the column.
+    const std::vector<Word> said = wordsOf(value, 3);
+    if (said.size() >= 2 && isOneOf(said[0].lower, {"opens", "closes", "starts", "ends", "leaves", "arrives"})) {
+        const std::size_t from = said[1].lower == "at" && said.size() == 3 ? 2 : 1;
+        return Labelled{trimmed(value.substr(static_cast<std::size_t>(said[from].text.data() - value.data()))),
+                        capitalised(said[0].lower)};
+    }
     static constexpr std::pair<std::string_view, std::string_view> kLabels[] = {
         {"battery", "Battery life"}, {"range", "Range"},       {"guarantee", "Guarantee"}, {"warranty", "Warranty"},
         {"walk", "Distance"},        {"drive", "Distance"},    {"data", "Data"},           {"rating", "Rating"},

@@ -1,0 +1,190 @@
+// Outlines of unknown tasks, from the task's verb, object and places.
+#include "platform/draftbench/local/TaskOutline.h"
+
+#include <algorithm>
+
+#include "platform/draftbench/local/DraftPhrasing.h"
+#include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/TextScan.h"
+
+namespace penloom::platform::draftbench::local {
+namespace {
+
+bool isVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
+
+// Gerunds whose base the spelling rules below cannot tell.
+constexpr std::pair<std::string_view, std::string_view> kIrregularGerunds[] = {
+    {"opening", "open"},   {"watering", "water"},   {"visiting", "visit"},   {"editing", "edit"},     {"offering", "offer"},
+    {"entering", "enter"}, {"ordering", "order"},   {"covering", "cover"},   {"filtering", "filter"}, {"listening", "listen"},
+    {"happening", "happen"}, {"lying", "lie"},      {"dying", "die"},        {"tying", "tie"},        {"seeing", "see"},
+    {"being", "be"},       {"using", "use"},        {"welcoming", "welcome"}, {"improving", "improve"}, {"leaving", "leave"},
+    {"having", "have"},    {"giving", "give"},      {"living", "live"},      {"moving", "move"},      {"removing", "remove"},
+    {"saving", "save"},    {"solving", "solve"},    {"serving", "serve"},    {"reserving", "reserve"}, {"receiving", "receive"},
+    {"driving", "drive"},  {"arriving", "arrive"},  {"ironing", "iron"},     {"gardening", "garden"}, {"budgeting", "budget"},
+    {"targeting", "target"}, {"developing", "develop"}, {"travelling", "travel"}, {"cancelling", "cancel"},
+    {"labelling", "label"}, {"levelling", "level"}, {"modelling", "model"},  {"fuelling", "fuel"}};
+
+// Endings of longer verbs that lose a final "e" before "-ing": "migrat(ing)", "prepar(ing)", "replac(ing)".
+constexpr std::string_view kSilentE[] = {"at", "ar", "ac", "al", "ov", "iv", "ur", "ul", "iz", "is", "ud", "id", "od",
+                                         "ut", "ot", "ib", "ag", "ec", "uc", "ir", "ap", "ok", "ak"};
+
+// The people a task can welcome, train or look after.
+bool isNewcomer(std::string_view word) {
+    return isOneOf(word, {"volunteer", "volunteers", "employee", "employees", "hire", "hires", "starter", "starters", "intern",
+                          "interns", "member", "members", "student", "students", "colleague", "colleagues", "staff", "recruit",
+                          "recruits", "trainee", "trainees", "apprentice", "apprentices", "player", "players", "tenant",
+                          "tenants", "client", "clients", "customer", "customers", "guest", "guests", "nanny", "babysitter",
+                          "teammate", "teammates", "worker", "workers", "joiner", "joiners", "parent", "parents", "pupil",
+                          "pupils", "resident", "residents", "coach", "coaches", "manager", "managers", "developer",
+                          "developers", "engineer", "engineers", "nurse", "nurses", "teacher", "teachers", "carer", "carers"});
+}
+
+// Words that make a task one done on a screen.
+bool isDigital(std::string_view word) {
+    return isOneOf(word, {"app", "apps", "website", "site", "online", "portal", "account", "accounts", "email", "e-mail", "inbox",
+                          "password", "passwords", "login", "software", "program", "system", "platform", "browser", "laptop",
+                          "computer", "phone", "iphone", "android", "tablet", "spreadsheet", "calendar", "intranet", "dashboard",
+                          "wi-fi", "wifi", "router", "printer", "settings", "two-factor", "2fa", "vpn", "cloud", "drive"});
+}
+
+bool isPreposition(std::string_view word) {
+    return isOneOf(word, {"in", "on", "using", "with", "from", "to", "at", "for", "into", "by", "before", "after", "during", "via",
+                          "through", "onto"});
+}
+
+// A task read as verb, object and the phrases that place it.
+struct TaskParts {
+    std::string verb;    // "submit"
+    std::string object;  // "an expense report"
+    std::vector<std::pair<std::string, std::string>> places;  // {"in", "Concur"}, {"from", "WordPress"}
+};
+
+TaskParts partsOf(const std::string& task) {
+    TaskParts parts;
+    const std::vector<Word> words = wordsOf(task, 40);
+    if (words.empty()) return parts;
+    parts.verb = baseVerb(words.front().lower);
+    std::string* into = &parts.object;
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        if (isPreposition(words[k].lower) && k + 1 < words.size()) {
+            parts.places.emplace_back(words[k].lower, std::string());
+            into = &parts.places.back().second;
+            continue;
+        }
+        if (!into->empty()) *into += ' ';
+        *into += words[k].text;
+    }
+    return parts;
+}
+
+// The first place after one of `prepositions`, with its preposition: "at the food bank".
+const std::pair<std::string, std::string>* placeOf(const TaskParts& parts, std::initializer_list<std::string_view> prepositions) {
+    for (const auto& place : parts.places) {
+        if (isOneOf(place.first, prepositions)) return &place;
+    }
+    return nullptr;
+}
+
+std::string placeAfter(const TaskParts& parts, std::initializer_list<std::string_view> prepositions) {
+    const auto* place = placeOf(parts, prepositions);
+    return place ? place->second : std::string();
+}
+
+// "a monstera" said again as "the monstera"; "our blog" as it is.
+std::string again(const std::string& object) { return definite(object); }
+
+bool namesProduct(const std::string& phrase) {
+    const std::vector<Word> words = wordsOf(phrase, 12);
+    return std::any_of(words.begin(), words.end(), [](const Word& word) { return startsUpper(word.text) || isDigital(word.lower); });
+}
+
+}  // namespace
+
+std::string baseVerb(const std::string& word) {
+    const std::string lower = lowerAscii(word);
+    for (const auto& [gerund, base] : kIrregularGerunds) {
+        if (lower == gerund) return std::string(base);
+    }
+    if (!lower.ends_with("ing") || lower.size() < 6) return word;
+    std::string stem = lower.substr(0, lower.size() - 3);
+    const std::size_t n = stem.size();
+    // "spring", "string": no verb stem without a vowel.
+    if (std::none_of(stem.begin(), stem.end(), isVowel)) return word;
+    // "repotting", "setting": the doubled consonant is one.
+    if (n >= 3 && stem[n - 1] == stem[n - 2] && !isVowel(stem[n - 1]) && !isOneOf(stem.substr(n - 2), {"ll", "ss", "ff", "zz"}))
+        return stem.substr(0, n - 1);
+    const bool consonantEnd = !isVowel(stem[n - 1]) && stem[n - 1] != 'w' && stem[n - 1] != 'x' && stem[n - 1] != 'y';
+    const bool singleVowel = n >= 2 && isVowel(stem[n - 2]) && (n < 3 || !isVowel(stem[n - 3]));
+    const auto vowelGroups = [&] {
+        int groups = 0;
+        for (std::size_t k = 0; k < n; ++k) groups += isVowel(stem[k]) && (k == 0 || !isVowel(stem[k - 1])) ? 1 : 0;
+        return groups;
+    }();
+    // "making", "writing": a short verb that kept one vowel lost its "e".
+    if (consonantEnd && singleVowel && vowelGroups == 1) return stem + "e";
+    if (vowelGroups >= 2 && consonantEnd && singleVowel &&
+        std::any_of(std::begin(kSilentE), std::end(kSilentE), [&](std::string_view end) { return stem.ends_with(end); }))
+        return stem + "e";
+    // "changing", "arranging", "challenging".
+    if (n >= 5 && (stem.ends_with("ang") || stem.ends_with("eng"))) return stem + "e";
+    return stem;
+}
+
+std::vector<std::string> taskOutline(const std::string& task) {
+    const std::vector<std::string> pieces = piecesOf(task, " and ");
+    // "feeding the fish and watering the plants": a step for each task named.
+    if (pieces.size() >= 2 && std::all_of(pieces.begin(), pieces.end(), [](const std::string& piece) {
+            const std::string first = lowerAscii(piece.substr(0, piece.find(' ')));
+            return first.ends_with("ing") && baseVerb(first) != first;
+        })) {
+        std::vector<std::string> steps;
+        for (const std::string& piece : pieces) {
+            const std::size_t space = piece.find(' ');
+            const std::string rest = space == std::string::npos ? std::string() : piece.substr(space);
+            steps.push_back(capitalised(baseVerb(piece.substr(0, space))) + rest + ": " + placeholder("when, how much and where"));
+        }
+        steps.push_back(placeholder("Who to call if something goes wrong"));
+        return steps;
+    }
+    const TaskParts parts = partsOf(task);
+    if (parts.verb.empty() || parts.object.empty()) return {};
+    const std::string what = parts.verb + " " + again(parts.object);
+    const std::vector<Word> objectWords = wordsOf(parts.object, 12);
+    // "migrate our blog from WordPress to Ghost": from one place to another.
+    const std::string from = placeAfter(parts, {"from"});
+    const std::string to = placeAfter(parts, {"to", "into", "onto"});
+    if (!from.empty() && !to.empty()) {
+        return {"Back up " + again(parts.object) + " on " + from + " before you start.",
+                "Get " + to + " ready: " + placeholder("what to set up there first"),
+                capitalised(parts.verb) + " " + again(parts.object) + " from " + from + " to " + to + ": " +
+                    placeholder("how, and in what order"),
+                "Check on " + to + " that everything came across: " + placeholder("what to look at"),
+                placeholder("When and how to close " + from)};
+    }
+    // "onboard a new volunteer at the food bank": welcoming someone new.
+    if (!objectWords.empty() && isNewcomer(objectWords.back().lower)) {
+        const auto* where = placeOf(parts, {"at", "in", "on"});
+        const std::string who = again(parts.object);
+        return {"Before " + who + " starts: " + placeholder("what to get ready: access, paperwork, a first task"),
+                "Welcome them" + (where ? " " + where->first + " " + where->second : std::string()) +
+                    " and show them around.",
+                "Go through " + placeholder("the rules, the safety points and who to ask for help") + ".",
+                "Give them " + placeholder("a first task") + " and stay close by while they do it.",
+                "Check in with them at the end of " + placeholder("the first day or week") + "."};
+    }
+    // "submit an expense report in Concur", "book a room using the Roomly app": work on a screen.
+    std::string tool = placeAfter(parts, {"in", "on", "using", "with", "via", "through"});
+    const bool digital = !tool.empty() ? namesProduct(tool)
+                                       : std::any_of(objectWords.begin(), objectWords.end(), [](const Word& word) { return isDigital(word.lower); });
+    if (digital) {
+        const std::string opened = tool.empty() ? placeholder("the app or website") : tool;
+        return {"Open " + opened + " and sign in.",
+                "Go to " + placeholder("where to " + what) + ".",
+                "Fill in " + placeholder("the details it asks for") + ".",
+                "Check the details, then " + what + ".",
+                placeholder("How you know it worked: a confirmation on screen or by email")};
+    }
+    return {};
+}
+
+}  // namespace penloom::platform::draftbench::local

@@ -1,0 +1,41 @@
+// Toasts and poems say every detail the prompt gives of the people and
+// animals they are for, in sentences that hold together: a titled name stays
+// whole, a bare "married in ..." says whose marriage it is, and a verb joined
+// to one said to the person agrees with "you".
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/platform/draftbench/local/DraftCases.h"
+
+namespace penloom::platform::draftbench::local::creativedetails {
+namespace {
+
+using cases::DraftCase;
+
+const std::vector<std::string> kFiller = {"[Title]", "[Occasion]", "[Stanza"};
+
+const DraftCase kCases[] = {
+    {"a retirement speech for our head teacher Mrs. Fairweather who has led the school for 18 years",
+     {"Mrs. Fairweather has led the school for 18 years."}, {"to Mrs. Fairweather"}, {"Mrs has", "Mrs and"}, false},
+    {"a toast for my parents' 40th anniversary, Rosa and Miguel, married in Valencia in 1985",
+     {"Rosa and Miguel were married in Valencia in 1985."}, {"raise your glasses"}, {"\nMarried in"}, false},
+    {"write a short poem for my mum's 60th birthday, she loves gardening and lives in Cornwall",
+     {"You love gardening and live in Cornwall"}, {}, {"and lives"}, false},
+    {"write a poem about my dog Biscuit who is a lazy beagle and steals socks",
+     {"Biscuit is a lazy beagle and steals socks"}, {}, {}, false},
+    {"a poem to say goodbye to our colleague Henrik who is retiring after 32 years at the port authority",
+     {"32 years at the port authority"}, {"Henrik"}, {}, false},
+    // A named character is the name alone, and "they" takes "were".
+    {"opening paragraph of a sci-fi story: a cargo pilot named Reyes wakes up alone on a ship orbiting Titan", {}, {"Reyes"},
+     {"Reyes wakes up alone on a ship orbiting Titan kept"}, false},
+    {"write a bedtime story opening for my son Kofi about a dragon who is afraid of the dark", {}, {}, {"they was"}, false},
+    // "and dogs" is no verb: the person's words stay as written.
+    {"a poem for my friend Noor's birthday, she loves cats and dogs", {"cats and dogs"}, {}, {"and dog,", "and dog\n"}, false},
+};
+
+TEST(CreativeDetailsTest, EveryDetailIsSaidOnceInASentenceThatHoldsTogether) { cases::expectDrafts(kCases, kFiller, false); }
+
+}  // namespace
+}  // namespace penloom::platform::draftbench::local::creativedetails

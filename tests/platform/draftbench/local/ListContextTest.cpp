@@ -1,0 +1,47 @@
+// A list keeps to the diet its prompt names, and what the prompt says of the
+// occasion ("about 12 kids coming", "renting the skis there") heads the list
+// instead of standing on it as a thing to buy or pack.
+#include "platform/draftbench/local/DietaryItems.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/platform/draftbench/local/DraftCases.h"
+
+namespace penloom::platform::draftbench::local::listcontext {
+namespace {
+
+using cases::DraftCase;
+
+const std::vector<std::string> kFiller = {"[Item]"};
+
+const DraftCase kCases[] = {
+    {"shopping list for a vegetarian barbecue for 10", {"Vegetarian sausages", "Vegetarian burgers"}, {},
+     {"Sausages and burgers"}, false},
+    {"shopping list for a vegetarian lasagne for 8 people", {"vegetarian hard cheese"}, {}, {"beef", "Parmesan\n"}, false},
+    {"shopping list for a birthday party for my daughter Lena who turns 7, about 12 kids coming", {"(about 12 kids coming)"},
+     {"- Birthday candles"}, {"- About 12 kids coming"}, false},
+    {"packing list for a ski trip to Whistler, 7 days, renting the skis there", {"renting the skis there)"}, {"- Goggles"},
+     {"- Renting the skis there"}, false},
+};
+
+TEST(ListContextTest, AListKeepsToItsDietAndHeadsWhatIsSaidOfItsOccasion) { cases::expectDrafts(kCases, kFiller, false); }
+
+TEST(ListContextTest, SwapsOrLeavesOutWhatTheDietRulesOut) {
+    const std::vector<std::string> items = {"500 g minced beef", "1 litre milk", "2 eggs", "50 g Parmesan", "Bacon", "Onions"};
+    EXPECT_EQ(keptToDiet(items, Diet::any), items);
+    EXPECT_EQ(keptToDiet(items, Diet::vegetarian),
+              (std::vector<std::string>{"500 g vegetarian mince or cooked green lentils", "1 litre milk", "2 eggs",
+                                        "50 g vegetarian hard cheese (Parmesan-style)", "Onions"}));
+    EXPECT_EQ(keptToDiet(items, Diet::vegan),
+              (std::vector<std::string>{"500 g vegetarian mince or cooked green lentils", "1 litre oat or soya milk",
+                                        "50 g vegan hard cheese", "Onions"}));
+    EXPECT_EQ(dietOf("a vegan picnic"), Diet::vegan);
+    EXPECT_EQ(dietOf("a veggie barbecue"), Diet::vegetarian);
+    EXPECT_EQ(dietOf("a barbecue"), Diet::any);
+}
+
+}  // namespace
+}  // namespace penloom::platform::draftbench::local::listcontext

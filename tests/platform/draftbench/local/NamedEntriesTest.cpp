@@ -1,0 +1,35 @@
+// A table of items whose values the prompt says in words after each name
+// ("FitHub costs 35 a month and opens at 6", "Ana Monday and Tuesday",
+// "April is Klara and the Sun"): a row per item named, what is said of it
+// in its cells, and no row made of a value.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/platform/draftbench/local/DraftCases.h"
+
+namespace penloom::platform::draftbench::local::namedentries {
+namespace {
+
+using cases::DraftCase;
+
+const std::vector<std::string> kFiller = {"| Opens at |", "| Is open |", "| Tuesday |", "| Sun |", "costs |", "| is "};
+
+const DraftCase kCases[] = {
+    {"table of three gyms near me: FitHub costs 35 a month and opens at 6, IronWorks costs 28 and opens at 7, Pulse costs 40 "
+     "and is open 24 hours",
+     {"| FitHub | 35 a month | 6 |", "| IronWorks | 28 | 7 |", "| Opens |"}, {"| Pulse | 40 |", "open 24 hours"}, {}, true},
+    {"a table with our team's on-call rota for next week: Ana Monday and Tuesday, Ben Wednesday, Chidi Thursday and Friday",
+     {"| Ana | Monday and Tuesday |", "| Ben | Wednesday |", "| Chidi | Thursday and Friday |"}, {"| Day |"}, {"["}, false},
+    {"compare three laptops in a table: the ThinkPad X1 at 1800, the MacBook Air at 1300, the Dell XPS 13 at 1400",
+     {"| ThinkPad X1 | 1800 |", "| MacBook Air | 1300 |", "| Dell XPS 13 | 1400 |"}, {"| Price |"}, {"| at", "X1;"}, false},
+    {"a table of our book club's picks for the next three months: March is Piranesi, April is Klara and the Sun, May is The "
+     "Overstory",
+     {"| March | Piranesi |", "| April | Klara and the Sun |", "| May | The Overstory |"}, {}, {"["}, false},
+};
+
+TEST(NamedEntriesTest, EachNamedItemIsARowWithWhatIsSaidOfIt) { cases::expectDrafts(kCases, kFiller, false); }
+
+}  // namespace
+}  // namespace penloom::platform::draftbench::local::namedentries

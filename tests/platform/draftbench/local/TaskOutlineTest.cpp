@@ -1,0 +1,49 @@
+// Steps for a task the local model has no steps for: an outline in the task's
+// own words, shaped by its kind, with the notice that a model server writes
+// it better; never a generic "[First step]" where the prompt says more.
+#include "platform/draftbench/local/TaskOutline.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/platform/draftbench/local/DraftCases.h"
+
+namespace penloom::platform::draftbench::local::taskoutline {
+namespace {
+
+using cases::DraftCase;
+
+const std::vector<std::string> kFiller = {"[First step]", "[Next step]", "[What to have ready before you start]", "Dear ["};
+
+const DraftCase kCases[] = {
+    // A step for each task a compound names, in the task's own verbs.
+    {"instructions for my house sitter on feeding the fish and watering the plants",
+     {"1. Feed the fish: [", "2. Water the plants: ["}, {"3. "}, {"feeding"}, true},
+    // Work on a screen: the named app is opened, the task done in it.
+    {"write instructions for the new intern on how to submit an expense report in Concur",
+     {"1. Open Concur and sign in.", "then submit the expense report."}, {"5. "}, {"a expense"}, true},
+    {"how do I book a meeting room using the Roomly app, step by step",
+     {"Open the Roomly app and sign in.", "then book the meeting room."}, {}, {}, true},
+    // From one place to another: back up first, check at the end.
+    {"steps for migrating our blog from WordPress to Ghost",
+     {"Back up our blog on WordPress", "Check on Ghost that everything came across"}, {"1. ", "5. "}, {}, true},
+    // Someone new: before they start, the welcome, and checking in.
+    {"how to onboard a new volunteer at the food bank, step by step",
+     {"Before the new volunteer starts", "Welcome them at the food bank"}, {"Check in with them"}, {}, true},
+};
+
+TEST(TaskOutlineTest, AnUnknownTaskIsOutlinedInItsOwnWords) { cases::expectDrafts(kCases, kFiller, false); }
+
+TEST(TaskOutlineTest, ReadsTheBaseOfAGerund) {
+    const std::pair<const char*, const char*> gerunds[] = {
+        {"repotting", "repot"}, {"making", "make"},     {"writing", "write"},   {"watering", "water"}, {"migrating", "migrate"},
+        {"descaling", "descale"}, {"preparing", "prepare"}, {"replacing", "replace"}, {"reading", "read"}, {"cleaning", "clean"},
+        {"planting", "plant"},  {"changing", "change"}, {"booking", "book"},    {"setting", "set"},    {"filling", "fill"},
+        {"travelling", "travel"}, {"spring", "spring"}, {"feed", "feed"}};
+    for (const auto& [gerund, base] : gerunds) EXPECT_EQ(baseVerb(gerund), base) << gerund;
+}
+
+}  // namespace
+}  // namespace penloom::platform::draftbench::local::taskoutline
