@@ -4,14 +4,11 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/draftbench/local/PromptStructure.h"
 #include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
 namespace {
-
-bool hasDigit(std::string_view word) {
-    return std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // Capitalised words that carry no fact: the instruction and its politeness.
 bool isInstructionWord(std::string_view lower) {
