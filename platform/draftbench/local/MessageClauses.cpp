@@ -396,7 +396,11 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         const std::string verb = verbOf(words[at].lower);
         if (verb != "say") reading.verb = verb;
         ++at;
-        if (at < words.size() && isOneOf(words[at].lower, {"him", "her", "them"})) ++at;
+        // "asking him to fix ...": the request is the recipient's to carry out, not the writer's.
+        if (at < words.size() && isOneOf(words[at].lower, {"him", "her", "them", "you"})) {
+            ++at;
+            asking = false;
+        }
     }
     if (at >= words.size()) return std::nullopt;
     const std::string& link = words[at].lower;

@@ -20,6 +20,7 @@ namespace {
 struct Entry {
     std::string_view phrase;   // words separated by spaces, folded
     HedgeClass kind;
+    std::uint8_t flags = 0;    // where the phrase is a hedge (PhraseFlag)
 };
 
 using enum HedgeClass;
@@ -61,7 +62,7 @@ constexpr Entry kLexicon[] = {
 
     // Doubt piled on what is said.
     {"maybe", doubt}, {"perhaps", doubt}, {"possibly", doubt}, {"conceivably", doubt}, {"i suppose", doubt},
-    {"i guess", doubt}, {"of course", doubt}, {"at all", doubt}, {"if at all possible", doubt},
+    {"i guess", doubt}, {"of course", doubt}, {"at all", doubt, kNotBeforePlural}, {"if at all possible", doubt},
     {"or anything like that", doubt}, {"and all of that", doubt}, {"and all that", doubt},
     {"if it's not too much trouble", doubt}, {"if it is not too much trouble", doubt},
     {"i could be wrong , but", doubt}, {"i could be wrong about this , but", doubt},
@@ -221,7 +222,7 @@ Made* madeCuts(HedgeUse use) {
     auto* made = new Made;
     for (std::string_view kept : kKept) made->rules.push_back({kept, kept});
     for (const Entry& entry : kLexicon) {
-        if (dropsClass(use, entry.kind)) made->rules.push_back({entry.phrase, ""});
+        if (dropsClass(use, entry.kind)) made->rules.push_back({entry.phrase, "", entry.flags});
     }
     if (use != HedgeUse::concise && use != HedgeUse::hedging) return made;
     // "I think we should" is "we should"; "but I believe that it" is "but it" ("and"/"so" clauses keep theirs).

@@ -106,6 +106,12 @@ std::optional<WordReplacement> replacementIn(std::u16string_view instructions) {
     };
     if (const std::size_t instead = lower.find(u" instead of "); instead != std::u16string::npos) {
         std::size_t begin = 0;
+        // "change the deferral to two years instead of one": the new value follows "to".
+        if (const std::size_t change = findWhole(lower, u"change", 0); change != std::u16string::npos && change < instead) {
+            if (const std::size_t to = lower.rfind(u" to ", instead); to != std::u16string::npos && to > change) {
+                return take(instead + 12, lower.size(), to + 4, instead);
+            }
+        }
         for (std::u16string_view verb : {u"use ", u"say ", u"write ", u"put "}) {
             if (const std::size_t at = findWhole(lower, verb.substr(0, verb.size() - 1), 0); at != std::u16string::npos && at < instead) {
                 begin = at + verb.size();
@@ -703,14 +709,34 @@ std::u16string withReplacements(std::u16string_view text, const std::vector<Word
             if (at < copied || !startsWord || !endsWord) continue;
             if (replacement.capitalOnly && !u_isupper(out[at])) continue;
             std::size_t cut = at, resume = end;
+            // "one year" changed to "two years": the unit the new value names replaces the text's.
+            if (const std::size_t space = replacement.to.rfind(u' '); space != std::u16string::npos && resume + 1 < out.size() &&
+                out[resume] == u' ') {
+                const std::u16string unit = lowered(std::u16string_view(replacement.to).substr(space + 1));
+                std::size_t wordEnd = resume + 1;
+                while (wordEnd < out.size() && isWordCharacter(out[wordEnd])) ++wordEnd;
+                const std::u16string following = lower.substr(resume + 1, wordEnd - resume - 1);
+                const auto stem = [](std::u16string word) {
+                    if (word.size() > 3 && word.back() == u's') word.pop_back();
+                    return word;
+                };
+                if (!following.empty() && following.size() > 2 && stem(following) == stem(unit)) resume = wordEnd;
+            }
             if (replacement.to.empty()) {
                 // "mockups lol, they": the words go with the space before them.
                 if (cut > copied && out[cut - 1] == u' ') --cut;
                 else if (resume < out.size() && out[resume] == u' ') ++resume;
             }
             next.append(out, copied, cut - copied);
-            if (!replacement.to.empty()) fitArticle(next, replacement.to);
-            next.append(replacement.to);
+            std::u16string_view to = replacement.to;
+            if (!to.empty()) fitArticle(next, to);
+            // "the Tamworth Arms" renamed "the Red Lion" keeps one "the".
+            if (lowered(to.substr(0, 4)) == u"the " && next.size() >= 4 &&
+                lowered(std::u16string_view(next).substr(next.size() - 4)) == u"the " &&
+                (next.size() == 4 || !isWordCharacter(next[next.size() - 5]))) {
+                to.remove_prefix(4);
+            }
+            next.append(to);
             copied = resume;
         }
         next.append(out, copied);

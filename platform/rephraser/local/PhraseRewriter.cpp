@@ -13,6 +13,14 @@ namespace {
 
 constexpr std::u16string_view kOpeners = u"\"'([\u201C\u2018";
 
+// Whether a folded word reads as a plural noun: longer than a verb's "is",
+// "was", "has" or "does", and ending in "s" but not "ss" or "us".
+bool looksPlural(std::u16string_view word) {
+    if (word.size() < 4 || word.back() != u's') return false;
+    const char16_t before = word[word.size() - 2];
+    return before != u's' && before != u'u' && word != u"does" && word != u"goes";
+}
+
 // Adverbs that cannot carry a contracted verb when they end the clause: in
 // "where it is now." the verb's complement has moved before it, and "it's"
 // would be wrong.
@@ -99,6 +107,10 @@ std::u16string PhraseRewriter::apply(std::u16string_view sentence, Segmenter& se
         if (s + count > significant.size()) return false;
         if ((rule.flags & kSentenceStart) && s != sentenceStart && !followsSentenceEnd(s)) return false;
         if ((rule.flags & kWordFollows) && !complementFollows(s + count)) return false;
+        if ((rule.flags & kNotBeforePlural) && s + count < significant.size() && isWordLike(s + count) &&
+            looksPlural(foldedTokens[s + count])) {
+            return false;
+        }
         for (std::size_t k = 0; k < count; ++k) {
             if (literal[s + k] || foldedTokens[s + k] != rule.tokens[k]) return false;
         }

@@ -24,6 +24,9 @@ enum PhraseFlag : std::uint8_t {
     // Not when the phrase ends the clause ("that is what it is." keeps "it is"),
     // nor when only an adverb such as "now" follows it ("where it is now.").
     kWordFollows = 2,
+    // Not before a plural noun, which the phrase then counts ("at all
+    // stations" is every station; "at all possible" only hedges).
+    kNotBeforePlural = 4,
 };
 
 struct PhraseRule {

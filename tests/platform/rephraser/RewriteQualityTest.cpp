@@ -641,6 +641,10 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          "that would work.",
          {"daddy", "or something", "like that"}, 1.0,
          {"kitchen caddy", "open at all times", "Tuesday afternoons would work"}},
+        // "at all" before a noun says where; only at a clause's end is it a hedge.
+        {RewriteType::concise, "I think we should really add CCTV signs at all stations, starting with Ashgrove Park.",
+         {"signs stations", "I think"}, 1.0,
+         {"at all stations"}},
         {RewriteType::concise,
          "Residents got a kitchen caddy. No rush at all on getting back to me, whenever you have a moment is "
          "absolutely fine.",
@@ -1013,6 +1017,12 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         {"replace Owen Price with Grace Lowe", "Owen Price leads the team. Owen agreed the price.",
          "Grace Lowe leads the team. Grace agreed the price.", -1, ""},
         {"replace pear with apple", "I ate a pear. A pear is sweet.", "I ate an apple. An apple is sweet.", -1, ""},
+        {"change Tamworth Arms to the Red Lion", "Shall we meet at the Tamworth Arms at 8?", "Shall we meet at the Red Lion at 8?",
+         -1, ""},
+        // The instruction's verb is no part of the new value, and the value's unit replaces the text's.
+        {"change the deferral to two years instead of one",
+         "I ask that my offer be deferred by one year to September next year.",
+         "I ask that my offer be deferred by two years to September next year.", -1, ""},
         // A fact named only by its kind is the text's one fact of that kind; a date is not the one of what
         // the subject only qualifies ("rehearsals for the concert").
         {"change the price to \u00A314", "The trip costs \u00A312 per child. The coach leaves at 9 am.",

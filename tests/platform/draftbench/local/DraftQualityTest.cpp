@@ -660,6 +660,9 @@ const FactCase kFactCases[] = {
     {"thank Yusuf for the job reference, I got the job at Northwind", {"Thank you for the job reference.", "I got the job at Northwind."}, {}},
     {"email to the estate agent asking to view the flat on Elm Street on Saturday afternoon",
      {"Could I view the flat on Elm Street on Saturday afternoon?"}, {}},
+    // Asking the recipient to do something asks them, not the writer.
+    {"Write to my landlord Mr Petrovic asking him to fix the bathroom extractor fan, it's been broken since 2 February",
+     {"Could you fix the bathroom extractor fan", "2 February"}, {"Dear Mr Petrovic,"}},
     {"ask the IT helpdesk to reset my VPN password, my username is t.okafor", {"Could you reset my VPN password?", "t.okafor"}, {"Hello,"}},
     {"invite my cousin Ayesha to stay with us during the half-term holiday",
      {"You're invited to stay with us during the half-term holiday."}, {"Hi Ayesha,"}},
