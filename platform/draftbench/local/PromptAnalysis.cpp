@@ -1063,7 +1063,17 @@ void readSender(const Words& words, Facts& facts) {
         const bool travel = w == "from" && i > 0 &&
                             isOneOf(words[i - 1].lower, {"train", "flight", "bus", "plane", "ferry", "trip", "refund",
                                                          "back", "parcel", "delivery", "letter", "email", "message"});
-        if ((w == "from" && !travel) || ((w == "sign" || w == "signed") && at < words.size())) {
+        // "the engineer is from Heatwise", "flight SW 418 from Porto", "a blender from Kitchenly": where
+        // someone or something comes from. Only a message, a card or wishes are from whoever signs.
+        const bool origin = w == "from" && i > 0 &&
+                            (isOneOf(words[i - 1].lower, {"is", "are", "was", "were", "be", "been", "comes", "came",
+                                                          "arrived", "ordered", "bought", "purchased", "delivered"}) ||
+                             std::any_of(words[i - 1].text.begin(), words[i - 1].text.end(),
+                                         [](char c) { return c >= '0' && c <= '9'; }) ||
+                             (i > 1 && isOneOf(words[i - 2].lower, {"a", "an", "the", "my", "our"}) &&
+                              !isOneOf(words[i - 1].lower, {"card", "note", "message", "text", "wishes", "greetings",
+                                                            "love", "thanks", "post"})));
+        if ((w == "from" && !travel && !origin) || ((w == "sign" || w == "signed") && at < words.size())) {
             if (isOneOf(words[at].lower, {"it", "off", "as"})) ++at;
             if (at < words.size() && words[at].lower == "as") ++at;
             const auto name = nameAt(words, at);

@@ -660,6 +660,13 @@ const FactCase kFactCases[] = {
     {"thank Yusuf for the job reference, I got the job at Northwind", {"Thank you for the job reference.", "I got the job at Northwind."}, {}},
     {"email to the estate agent asking to view the flat on Elm Street on Saturday afternoon",
      {"Could I view the flat on Elm Street on Saturday afternoon?"}, {}},
+    // Where a thing or a person comes from is no signature.
+    {"I want a refund for a blender from Kitchenly, it leaks from the base. Bought 2 weeks ago, \u00A364.50.",
+     {"Kitchenly", "\u00A364.50"}, {"[Your Name]"}},
+    {"Tell my tenants the gas safety check will be on Thursday 11 Sept between 9 and 12, the engineer is from Heatwise.",
+     {"Heatwise", "Thursday 11 Sept"}, {}},
+    {"Complain to Skyway Airlines about my suitcase that arrived three days late on flight SW 418 from Porto",
+     {"Porto", "SW 418"}, {"[Your Name]"}},
     // Asking the recipient to do something asks them, not the writer.
     {"Write to my landlord Mr Petrovic asking him to fix the bathroom extractor fan, it's been broken since 2 February",
      {"Could you fix the bathroom extractor fan", "2 February"}, {"Dear Mr Petrovic,"}},
