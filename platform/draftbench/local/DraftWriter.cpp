@@ -2,10 +2,13 @@
 // essential facts once through the offered tool, then writes the plan.
 #include "platform/draftbench/local/DraftWriter.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <optional>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "platform/draftbench/local/DraftComposer.h"
 #include "platform/draftbench/local/DraftPhrasing.h"
@@ -57,6 +60,23 @@ TextScope scopeOf(const ModelRequest& request) {
         return TextScope::surrounding;
     return TextScope::none;
 }
+
+// Whether two texts say the same words, as written, in the same order,
+// whatever their spacing, punctuation, list numbers or markup.
+bool sameWords(std::string_view a, std::string_view b) {
+    const auto words = [](std::string_view text) {
+        std::vector<std::string> result;
+        for (const Word& word : wordsOf(text, text.size())) {
+            if (std::any_of(word.lower.begin(), word.lower.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+                result.emplace_back(word.text);
+            }
+        }
+        return result;
+    };
+    return words(a) == words(b);
+}
+
+constexpr std::string_view kTidiedNotice = "The local model could not tell what to change, so it tidied the text.";
 
 bool isReshaping(Change change) {
     return change == Change::shorter || change == Change::formal || change == Change::friendly || change == Change::list ||
@@ -112,7 +132,7 @@ struct Conversation {
                 if (next.rewrite == Change::none) {
                     next.rewrite = Change::proofread;
                     // Sentences to add and firmer requests are made to the text as it stands.
-                    if (sourceEditOf(prompt).empty()) note("The local model could not tell what to change, so it tidied the text.");
+                    if (sourceEditOf(prompt).empty()) note(std::string(kTidiedNotice));
                 }
             }
         } else if (surrounding && (change == Change::summary || change == Change::keyPoints)) {
@@ -381,11 +401,19 @@ ModelStep writeStep(const ModelRequest& request) {
     } else if (imageThisTurn) {
         conversation.notices.push_back("Images can't be made in this conversation.");
     }
+    // A notice never claims a change that the text does not show.
+    const bool unchanged = plan.task == DraftPlan::Task::rewrite && plan.original && sameWords(body, *plan.original);
+    const bool onlyTidied = unchanged && std::erase(conversation.notices, std::string(kTidiedNotice)) > 0;
     if (plan.task == DraftPlan::Task::rewrite && plan.rewrite == Change::shorter && plan.original &&
         body.size() * 10 > trimmed(*plan.original).size() * 9) {
         // Nothing could go without losing a fact or a request.
         conversation.notices.push_back(
-            "The text is already short: the local model kept every fact and request and only tightened the wording.");
+            unchanged ? "The text is already short: the local model found nothing to leave out without losing a fact or a "
+                        "request, so the text stays as it was."
+                      : "The text is already short: the local model kept every fact and request and only tightened the "
+                        "wording.");
+    } else if (onlyTidied) {
+        conversation.notices.push_back("The local model could not tell what to change; the text stays as it was.");
     }
     if (outline && !body.empty() && conversation.notices.empty()) {
         conversation.notices.push_back(

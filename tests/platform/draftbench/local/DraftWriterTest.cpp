@@ -163,6 +163,27 @@ TEST(DraftWriterTest, FactsLeftUnansweredBecomePlaceholdersThatSlotAnswersFill) 
     EXPECT_TRUE(contains(withoutTool.send("Write a thank-you note to Ana").body, "[Reason]"));
 }
 
+// A notice never claims a change that the text does not show.
+TEST(DraftWriterTest, ANoticeSaysWhenTheTextStaysAsItWas) {
+    const std::string clean = "The library will close on Mondays from 10 February to 31 March. Moira will put up "
+                              "posters by 7 February.";
+    Chat shorter(kSelectedScope);
+    Draft draft = shorter.send(firstTurn("Make it shorter", clean));
+    ASSERT_EQ(draft.notices.size(), 1U) << draft.body;
+    EXPECT_TRUE(contains(draft.notices[0], "the text stays as it was")) << draft.notices[0];
+    EXPECT_FALSE(contains(draft.notices[0], "tightened")) << draft.notices[0];
+
+    Chat unclear(kSelectedScope);
+    draft = unclear.send(firstTurn("Do the thing with it", clean));
+    ASSERT_EQ(draft.notices.size(), 1U) << draft.body;
+    EXPECT_EQ(draft.notices[0], "The local model could not tell what to change; the text stays as it was.");
+    // Where tidying changed something, it says so.
+    Chat tidied(kSelectedScope);
+    draft = tidied.send(firstTurn("Do the thing with it", "the library will close on mondays. moira will put up posters."));
+    ASSERT_EQ(draft.notices.size(), 1U) << draft.body;
+    EXPECT_TRUE(contains(draft.notices[0], "so it tidied the text")) << draft.notices[0];
+}
+
 TEST(DraftWriterTest, RewritesTheSelectionAsThePromptAsks) {
     const std::string original = "hi team, i'm sorry but we can't ship on monday. the tests are failing and i don't "
                                  "want to rush it. we'll ship on wednesday instead. thanks for your patience.";
