@@ -476,6 +476,22 @@ bool isDateWord(const Word& word) {
 // "from ... to ..."; empty when it names none.
 std::string awayRange(const std::string& prompt) {
     const std::vector<Word> words = wordsOf(prompt, 80);
+    // "9–13 October", "9-13 Oct": two days joined by a dash, then the month.
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+        const std::string_view days = words[k].text;
+        const std::size_t digits = days.find_first_not_of("0123456789");
+        if (digits == 0 || digits == std::string_view::npos || digits > 2 || !isDateWord(words[k + 1]) ||
+            (words[k + 1].lower[0] >= '0' && words[k + 1].lower[0] <= '9')) {
+            continue;
+        }
+        for (std::string_view dash : {"-", "\u2013", "\u2014"}) {
+            if (days.substr(digits, dash.size()) != dash) continue;
+            const std::string_view last = days.substr(digits + dash.size());
+            if (last.empty() || last.size() > 2 || last.find_first_not_of("0123456789") != std::string_view::npos) continue;
+            return "from " + std::string(days.substr(0, digits)) + " to " + std::string(last) + " " +
+                   std::string(words[k + 1].text);
+        }
+    }
     for (std::size_t k = 1; k + 1 < words.size(); ++k) {
         if (!isOneOf(words[k].lower, {"to", "until", "till"}) || !isDateWord(words[k - 1]) || !isDateWord(words[k + 1])) continue;
         std::size_t first = k - 1;
@@ -548,7 +564,7 @@ std::string outOfOfficeReply(const Writer& w) {
     // "from March 3 to March 7": the whole stretch.
     // "closed for staff training on Friday 15 November": away on the one day.
     const std::string range = awayRange(plan.prompt);
-    const std::string away = plan.facts.day && plan.facts.day->starts_with("from ") ? *plan.facts.day
+    std::string away = plan.facts.day && plan.facts.day->starts_with("from ") ? *plan.facts.day
                              : !range.empty()                                          ? range
                              : plan.facts.day && until.empty() && plan.facts.day->starts_with("on ")
                                  ? *plan.facts.day
@@ -574,7 +590,9 @@ std::string outOfOfficeReply(const Writer& w) {
     // "I'll answer on Thursday": when the reply comes, as the prompt says.
     std::string replies = textAfter(plan.prompt, {"reply on ", "answer on ", "respond on "}, {",", ";", " and ", "\n"});
     replies = replies.empty() ? " and will reply as soon as I can after I'm back." : " and will reply on " + replies + ".";
-    paragraphs.push_back("Thank you for your message. I'm out of the office" + why + " " + away + replies);
+    // "at a conference in Montréal 9–13 October": the reason already says when.
+    if (!range.empty() && awayRange(why) == range) away.clear();
+    paragraphs.push_back("Thank you for your message. I'm out of the office" + why + (away.empty() ? "" : " " + away) + replies);
     const auto byTopic = contactsByTopic(plan.prompt);
     if (byTopic.size() >= 2 || (byTopic.size() == 1 && contact.empty())) {
         std::vector<std::string> lines;

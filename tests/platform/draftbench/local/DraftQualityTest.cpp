@@ -660,6 +660,11 @@ const FactCase kFactCases[] = {
     {"thank Yusuf for the job reference, I got the job at Northwind", {"Thank you for the job reference.", "I got the job at Northwind."}, {}},
     {"email to the estate agent asking to view the flat on Elm Street on Saturday afternoon",
      {"Could I view the flat on Elm Street on Saturday afternoon?"}, {}},
+    // A range of days is when the writer is away, not a return date to fill in.
+    {"write an out of office, I'm at a conference in Montr\u00E9al 9\u201313 October with limited email",
+     {"9\u201313 October"}, {"out of the office"}},
+    {"out of office: on leave 22-26 July, contact Sanna Virtanen for anything urgent", {"22-26 July", "Sanna Virtanen"},
+     {"out of the office"}},
     // Where a thing or a person comes from is no signature.
     {"I want a refund for a blender from Kitchenly, it leaks from the base. Bought 2 weeks ago, \u00A364.50.",
      {"Kitchenly", "\u00A364.50"}, {"[Your Name]"}},
@@ -719,6 +724,16 @@ TEST(DraftQualityTest, EveryFactThePromptGivesAppearsOnceInADraftOfTheAskedKind)
         for (const std::string& mark : c.kind) EXPECT_TRUE(contains(body, mark)) << c.prompt << "\nkind: " << mark << "\n" << body;
         for (const std::string& part : kNeverFits) EXPECT_FALSE(contains(body, part)) << c.prompt << "\nhas: " << part << "\n" << body;
         EXPECT_FALSE(contains(body, "[Details]")) << c.prompt << "\n" << body;
+    }
+}
+
+// An out-of-office that names the days away asks for no return date.
+TEST(DraftQualityTest, AnOutOfOfficeWithItsDaysAsksForNoReturnDate) {
+    for (const char* prompt : {"write an out of office, I'm at a conference in Montr\u00E9al 9\u201313 October with limited email",
+                               "out of office: on leave 22-26 July, contact Sanna Virtanen for anything urgent"}) {
+        Chat chat;
+        const std::string body = chat.send(firstTurn(prompt)).body;
+        EXPECT_FALSE(contains(body, "[Return Date]")) << prompt << "\n" << body;
     }
 }
 
