@@ -154,12 +154,8 @@ std::optional<std::string> introducedAnswer(const std::vector<std::string>& word
         std::size_t from = i + 1;
         if (isOneOf(bareWord(words[from]), kObjects)) ++from;
         if (from >= words.size()) return std::nullopt;
-        // "the reading you submitted" is said back as "the reading I submitted", not "me submitted".
-        std::vector<std::string> topic = splitOn(spokenBack(joinedFrom(words, from)), ' ');
-        for (std::size_t k = 0; k + 1 < topic.size(); ++k) {
-            if (topic[k] == "me" && bareWord(topic[k + 1]).ends_with("ed")) topic[k] = "I";
-        }
-        return "About " + joinedFrom(topic, 0) + ": " + inside(answer) + ".";
+        // "the reading you submitted" is said back as "the reading I submitted".
+        return "About " + spokenBack(joinedFrom(words, from)) + ": " + inside(answer) + ".";
     }
     return std::nullopt;
 }

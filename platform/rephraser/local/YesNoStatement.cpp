@@ -297,7 +297,14 @@ std::string spokenBack(const std::string& phrase, bool weShare) {
                                     ((i >= 1 && isOneOf(bareWord(words[i - 1]), kSubordinators)) ||
                                      (i >= 2 && isOneOf(bareWord(words[i - 2]), kSubordinators)) || opensClause) &&
                                     i + 1 < words.size() && end == word.size();
-            if (subjectYou) swap = "I";
+            // "the quote you sent", "the monitor you mentioned": "you" before a past verb does it.
+            static constexpr auto kPastForms = std::to_array<std::string_view>(
+                {"sent", "said", "told", "gave", "made", "got", "wrote", "took", "had", "did", "were", "brought",
+                 "bought", "paid", "left", "put", "saw", "heard", "found", "kept", "meant", "thought", "spent",
+                 "lent", "came", "went", "knew", "sold", "read", "built", "chose", "drew", "ate", "won", "lost"});
+            const bool pastVerbFollows = lower == "you" && end == word.size() && i + 1 < words.size() &&
+                                         (bareWord(words[i + 1]).ends_with("ed") || isOneOf(bareWord(words[i + 1]), kPastForms));
+            if (subjectYou || pastVerbFollows) swap = "I";
             replaced = std::string(swap) + word.substr(end);
         }
         said += (said.empty() ? "" : " ") + replaced;

@@ -237,6 +237,9 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"Did you get a chance to review the draft?", "Not sure",
          "I\u2019ll need to check whether I got a chance to review the draft and get back to you."},
         {"Did you plan the route?", "Yes", "Yes, I planned the route."},
+        // "the quote you sent" is the replier's quote: "the quote I sent".
+        {"Is the quote you sent on 2 October still valid?", "Yes", "Yes, the quote I sent on 2 October is still valid."},
+        {"Do you still have the spare monitor you mentioned?", "Yes", "Yes, I still have the spare monitor I mentioned."},
         // "you and the kids" is answered as "we".
         {"Would you and the kids like to come?", "Yes", "Yes, we would like to come."},
         {"Could you water my plants while I'm away next week?", "Yes",
