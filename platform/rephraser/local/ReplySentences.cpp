@@ -175,15 +175,19 @@ std::string yesNoAnswer(const std::string& question, std::string_view answer) {
     // anything else confirmed or denied.
     const std::string opening = bareWord(question.substr(0, question.find(' ')));
     // "Any chance we could meet up?" asks as much as "Could we meet up?".
-    const bool request = opening == "can" || opening == "could" || opening == "will" || opening == "would" ||
+    bool request = opening == "can" || opening == "could" || opening == "will" || opening == "would" ||
                          opening == "want" || opening == "wanna" || opening == "fancy" ||
                          lowercase(question).find("any chance") != std::string::npos;
     // "Dinner tonight?" has no verb to say back: the proposal itself is taken up.
     const std::vector<std::string> words = questionWordsOf(question);
-    const bool proposal = !statement && !request && !words.empty() && !isOneOf(opening, kClippedOpenings) &&
+    const bool verbless = !statement && !words.empty() && !isOneOf(opening, kClippedOpenings) &&
                           std::none_of(words.begin(), words.end(), [](const std::string& word) {
                               return isOneOf(bareWord(word), kAuxiliaries) || isOneOf(bareWord(word), kQuestionWords);
                           });
+    // "You in?", "You coming?": a clipped invitation to the reader, not a thing proposed.
+    const bool invitesReader = verbless && (opening == "you" || opening == "u");
+    request = request || invitesReader;
+    const bool proposal = verbless && !request;
     if (proposal) {
         std::string proposed = joinedFrom(words, 0);
         proposed[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(proposed[0])));

@@ -240,6 +240,9 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         // "the quote you sent" is the replier's quote: "the quote I sent".
         {"Is the quote you sent on 2 October still valid?", "Yes", "Yes, the quote I sent on 2 October is still valid."},
         {"Do you still have the spare monitor you mentioned?", "Yes", "Yes, I still have the spare monitor I mentioned."},
+        // "You in?" invites the reader; it proposes no thing called "you in".
+        {"Yo! 5-a-side on Wednesday at 8. You in?", "Not sure", "I\u2019m not sure yet and will let you know soon."},
+        {"Yo! 5-a-side on Wednesday at 8. You in?", "Yes", "Yes, that works for me."},
         // "you and the kids" is answered as "we".
         {"Would you and the kids like to come?", "Yes", "Yes, we would like to come."},
         {"Could you water my plants while I'm away next week?", "Yes",
