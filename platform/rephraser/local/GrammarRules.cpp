@@ -165,6 +165,8 @@ bool isListedWord(std::u16string_view word) {
     return WordLists::shared().commonness(basalis::toUtf8(word)).value_or(100) <= 50;
 }
 
+}  // namespace
+
 // A plural noun: the "-s" form of an everyday word ("reports", "boxes",
 // "companies"), but not a noun that ends in "s" in the singular; or one of
 // the plurals without an "s" ("children").
@@ -181,6 +183,8 @@ bool isPluralNoun(std::u16string_view word) {
     if (word.ends_with(u"ies")) return isListedWord(std::u16string(word.substr(0, word.size() - 3)) + u"y");
     return word.ends_with(u"es") && isListedWord(word.substr(0, word.size() - 2));
 }
+
+namespace {
 
 // A singular noun that has a plural ("report", "company"): its "-s" form is an everyday word.
 bool isSingularNoun(std::u16string_view word) {

@@ -32,6 +32,11 @@ struct GrammarSlip {
 };
 
 // The slips among `words`, in text order; `paragraph` is the text they index.
+// A plural noun, folded: the "-s" form of an everyday word ("reports",
+// "companies") but not a noun that ends in "s" in the singular, or a plural
+// without an "s" ("children").
+bool isPluralNoun(std::u16string_view word);
+
 std::vector<GrammarSlip> findGrammarSlips(std::u16string_view paragraph, const std::vector<ReviewWord>& words);
 
 }  // namespace penloom::platform::rephraser::local

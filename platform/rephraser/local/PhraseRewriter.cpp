@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/basalis/Utf16.h"
+#include "platform/rephraser/local/GrammarRules.h"
 #include "platform/rephraser/local/LiteralSpans.h"
 #include "platform/rephraser/local/TextCase.h"
 
@@ -12,14 +13,6 @@ namespace penloom::platform::rephraser::local {
 namespace {
 
 constexpr std::u16string_view kOpeners = u"\"'([\u201C\u2018";
-
-// Whether a folded word reads as a plural noun: longer than a verb's "is",
-// "was", "has" or "does", and ending in "s" but not "ss" or "us".
-bool looksPlural(std::u16string_view word) {
-    if (word.size() < 4 || word.back() != u's') return false;
-    const char16_t before = word[word.size() - 2];
-    return before != u's' && before != u'u' && word != u"does" && word != u"goes";
-}
 
 // Adverbs that cannot carry a contracted verb when they end the clause: in
 // "where it is now." the verb's complement has moved before it, and "it's"
@@ -108,7 +101,7 @@ std::u16string PhraseRewriter::apply(std::u16string_view sentence, Segmenter& se
         if ((rule.flags & kSentenceStart) && s != sentenceStart && !followsSentenceEnd(s)) return false;
         if ((rule.flags & kWordFollows) && !complementFollows(s + count)) return false;
         if ((rule.flags & kNotBeforePlural) && s + count < significant.size() && isWordLike(s + count) &&
-            looksPlural(foldedTokens[s + count])) {
+            isPluralNoun(foldedTokens[s + count])) {
             return false;
         }
         for (std::size_t k = 0; k < count; ++k) {

@@ -205,18 +205,23 @@ std::string thirdPersonOf(const std::string& verb) {
     return verb + "s";
 }
 
+// The irregular past forms, by verb.
+constexpr std::pair<std::string_view, std::string_view> kIrregularPasts[] = {
+    {"be", "was"},      {"get", "got"},     {"have", "had"},     {"send", "sent"},   {"see", "saw"},
+    {"make", "made"},   {"read", "read"},   {"hear", "heard"},   {"find", "found"},  {"give", "gave"},
+    {"take", "took"},   {"do", "did"},      {"go", "went"},      {"pay", "paid"},    {"put", "put"},
+    {"write", "wrote"}, {"buy", "bought"},  {"bring", "brought"}, {"think", "thought"}, {"tell", "told"},
+    {"say", "said"},    {"leave", "left"},  {"meet", "met"},     {"speak", "spoke"}, {"forget", "forgot"},
+    {"set", "set"},     {"let", "let"},     {"come", "came"},    {"know", "knew"},   {"win", "won"},
+    {"lose", "lost"},   {"keep", "kept"},   {"sell", "sold"},    {"catch", "caught"}, {"break", "broke"},
+    {"choose", "chose"}, {"sign", "signed"}, {"run", "ran"},     {"begin", "began"}, {"feel", "felt"}};
+
 // A verb as it follows "I" in the past: "got", "sent", "checked".
 std::string pastOf(const std::string& verb) {
-    static const std::map<std::string_view, std::string_view, std::less<>> irregular = {
-        {"be", "was"},      {"get", "got"},     {"have", "had"},     {"send", "sent"},   {"see", "saw"},
-        {"make", "made"},   {"read", "read"},   {"hear", "heard"},   {"find", "found"},  {"give", "gave"},
-        {"take", "took"},   {"do", "did"},      {"go", "went"},      {"pay", "paid"},    {"put", "put"},
-        {"write", "wrote"}, {"buy", "bought"},  {"bring", "brought"}, {"think", "thought"}, {"tell", "told"},
-        {"say", "said"},    {"leave", "left"},  {"meet", "met"},     {"speak", "spoke"}, {"forget", "forgot"},
-        {"set", "set"},     {"let", "let"},     {"come", "came"},    {"know", "knew"},   {"win", "won"},
-        {"lose", "lost"},   {"keep", "kept"},   {"sell", "sold"},    {"catch", "caught"}, {"break", "broke"},
-        {"choose", "chose"}, {"sign", "signed"}, {"run", "ran"},     {"begin", "began"}, {"feel", "felt"}};
-    if (const auto found = irregular.find(verb); found != irregular.end()) return std::string(found->second);
+    if (const auto* found = std::ranges::find(kIrregularPasts, std::string_view(verb), &std::pair<std::string_view, std::string_view>::first);
+        found != std::end(kIrregularPasts)) {
+        return std::string(found->second);
+    }
     if (verb.empty() || !std::all_of(verb.begin(), verb.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); })) {
         return verb;
     }
@@ -298,12 +303,13 @@ std::string spokenBack(const std::string& phrase, bool weShare) {
                                      (i >= 2 && isOneOf(bareWord(words[i - 2]), kSubordinators)) || opensClause) &&
                                     i + 1 < words.size() && end == word.size();
             // "the quote you sent", "the monitor you mentioned": "you" before a past verb does it.
-            static constexpr auto kPastForms = std::to_array<std::string_view>(
-                {"sent", "said", "told", "gave", "made", "got", "wrote", "took", "had", "did", "were", "brought",
-                 "bought", "paid", "left", "put", "saw", "heard", "found", "kept", "meant", "thought", "spent",
-                 "lent", "came", "went", "knew", "sold", "read", "built", "chose", "drew", "ate", "won", "lost"});
+            const auto isPast = [](const std::string& next) {
+                return next.ends_with("ed") ||
+                       std::ranges::find(kIrregularPasts, std::string_view(next),
+                                         &std::pair<std::string_view, std::string_view>::second) != std::end(kIrregularPasts);
+            };
             const bool pastVerbFollows = lower == "you" && end == word.size() && i + 1 < words.size() &&
-                                         (bareWord(words[i + 1]).ends_with("ed") || isOneOf(bareWord(words[i + 1]), kPastForms));
+                                         isPast(bareWord(words[i + 1]));
             if (subjectYou || pastVerbFollows) swap = "I";
             replaced = std::string(swap) + word.substr(end);
         }
