@@ -54,11 +54,8 @@ ErrorTitleAndMessage textCompositionTexts(const Error& error) {
     if (contains(kUnableCodes, code) || isHandoffError(error) || isSensitiveContentError(error)) {
         // Instructions the local engine declined carry its reason ("cannot
         // translate"): the person is told why the text stays as it was.
-        const bool declinedInstructions = code == 21 || code == 28 || code == 33;
-        const std::string reason = error.localizedDescription();
-        if (declinedInstructions &&
-            reason != platform::rephraser::defaultDescription(static_cast<platform::rephraser::RephraserErrorCode>(code))) {
-            return {localized("Penloom are unable to work with this type of request."), reason};
+        if (isDeclinedWithReason(error)) {
+            return {localized("Penloom are unable to work with this type of request."), error.localizedDescription()};
         }
         return texts("Penloom are unable to work with this type of request.", std::nullopt);
     }
@@ -199,6 +196,14 @@ bool isHandoffError(const Error& error) {
 }
 
 bool isHandoffError(const std::exception_ptr& error) { return isHandoffError(bridgedError(error)); }
+
+bool isDeclinedWithReason(const Error& error) {
+    const std::int64_t code = error.code();
+    const bool declinedInstructions = code == 21 || code == 28 || code == 33;
+    return error.domain() == RPTextCompositionAssistantErrorDomain && declinedInstructions &&
+           error.localizedDescription() !=
+               platform::rephraser::defaultDescription(static_cast<platform::rephraser::RephraserErrorCode>(code));
+}
 
 bool isSensitiveContentError(const Error& error) {
     if (error.domain() == RPTextCompositionAssistantErrorDomain) return error.code() == 35;

@@ -54,6 +54,9 @@ bool isUnsafeInputError(const platform::basalis::Error& error);
 // Text-composition failures that composition with the external provider may handle.
 bool isHandoffError(const std::exception_ptr& error);
 bool isHandoffError(const platform::basalis::Error& error);
+// Instructions the local engine declined with its own reason ("cannot
+// translate"): composition runs on the same engine and could do no better.
+bool isDeclinedWithReason(const platform::basalis::Error& error);
 bool isSensitiveContentError(const std::exception_ptr& error);
 bool isSensitiveContentError(const platform::basalis::Error& error);
 

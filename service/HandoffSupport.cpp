@@ -22,7 +22,7 @@ bool HandoffSupport::shouldHandoff(const platform::basalis::Error& error) const 
         case RewriteType::table:
             return isSensitiveContentError(error) &&
                    platform::flagbook::isFeatureEnabled(Penloom(Penloom::Formatting_v2));
-        case RewriteType::openEnded: return isHandoffError(error);
+        case RewriteType::openEnded: return isHandoffError(error) && !isDeclinedWithReason(error);
         default: return isSensitiveContentError(error);
         }
     case Mode::Case::proofread: return isSensitiveContentError(error);

@@ -122,6 +122,11 @@ std::vector<Case> cases() {
         {"partnerDisabled", openEnded, rp(21), false, true, Availability::partnerDisabled},
         {"partnerOutOfRegion", Mode::proofread(), rp(35), false, true, Availability::partnerOutOfRegion},
         {"notAllowed", openEnded, rp(40), false, true, Availability::available, false},
+        // The local engine's own reason is told, not handed to composition on the same engine.
+        {"openEndedDeclinedWithReason", openEnded,
+         std::make_exception_ptr(RephraserError(RephraserErrorCode::instructionsNeedCreativeWriting,
+                                                "The local model cannot write verse or stories; the text stays as it was.")),
+         false},
     };
     for (int code : {1, 21, 24, 25, 28, 33, 34, 40}) {
         list.push_back({"openEndedCode" + std::to_string(code), openEnded, rp(code), true});

@@ -2,6 +2,7 @@
 #include "platform/rephraser/local/PhraseRewriter.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/local/GrammarRules.h"
@@ -19,6 +20,29 @@ constexpr std::u16string_view kOpeners = u"\"'([\u201C\u2018";
 // would be wrong.
 constexpr std::u16string_view kClauseEndingAdverbs[] = {u"now",    u"then",    u"too",   u"again",
                                                         u"anyway", u"already", u"still", u"either"};
+
+// Verbs that make a following "that" the subject of its clause ("I feel that
+// is too much"), which a cut of "that" would leave without one.
+constexpr std::u16string_view kFiniteVerbs[] = {
+    u"is", u"was", u"are", u"were", u"has", u"had", u"have", u"will", u"would", u"can", u"could", u"should",
+    u"may", u"might", u"must", u"does", u"did", u"isn't", u"wasn't", u"won't", u"wouldn't", u"doesn't",
+    u"didn't", u"seems", u"sounds", u"looks", u"works", u"makes", u"means"};
+
+// Words that take a complement after a preposition ("okay with everyone"):
+// cut without it, the complement is stranded.
+constexpr std::u16string_view kComplementTaking[] = {u"okay", u"ok", u"fine", u"alright", u"happy", u"good",
+                                                     u"possible", u"sure", u"aware", u"grateful", u"ready"};
+constexpr std::u16string_view kComplementPrepositions[] = {u"with", u"for", u"to", u"about", u"of", u"by"};
+
+constexpr std::u16string_view kPrepositions[] = {u"like", u"of", u"with", u"for", u"about", u"than", u"at",
+                                                 u"on", u"in", u"to", u"from", u"by", u"as"};
+
+// Subjects that make a phrase a clause's lead-in rather than an aside.
+constexpr std::u16string_view kSubjects[] = {u"i", u"we", u"it", u"this"};
+
+bool isAmong(std::u16string_view word, std::span<const std::u16string_view> words) {
+    return std::ranges::find(words, word) != words.end();
+}
 
 std::vector<std::u16string> splitPhrase(std::string_view phrase) {
     std::vector<std::u16string> tokens;
@@ -95,6 +119,21 @@ std::u16string PhraseRewriter::apply(std::u16string_view sentence, Segmenter& se
         const std::u16string& before = foldedTokens[s - 1];
         return before == u"." || before == u"?" || before == u"!";
     };
+    // Whether replacing a phrase that ends before `after` would break the
+    // clause: a "that" cut before its verb, or a complement left stranded.
+    const auto leavesClauseBroken = [&](const Rule& rule, std::size_t after) {
+        if (rule.protects || after >= significant.size()) return false;
+        const std::u16string& last = rule.tokens.back();
+        const std::u16string& next = foldedTokens[after];
+        const bool endsSentence = next == u"." || next == u"?" || next == u"!";
+        // "like that" and "of that" hold the pronoun, which may go with its preposition.
+        const bool pronounThat = rule.tokens.size() > 1 && isAmong(rule.tokens[rule.tokens.size() - 2], kPrepositions);
+        if (last == u"that" && !pronounThat && !rule.replacement.ends_with(u"that") &&
+            (isAmong(next, kFiniteVerbs) || endsSentence)) {
+            return true;
+        }
+        return rule.replacement.empty() && isAmong(last, kComplementTaking) && isAmong(next, kComplementPrepositions);
+    };
     const auto matches = [&](const Rule& rule, std::size_t s) {
         const std::size_t count = rule.tokens.size();
         if (s + count > significant.size()) return false;
@@ -107,7 +146,7 @@ std::u16string PhraseRewriter::apply(std::u16string_view sentence, Segmenter& se
         for (std::size_t k = 0; k < count; ++k) {
             if (literal[s + k] || foldedTokens[s + k] != rule.tokens[k]) return false;
         }
-        return true;
+        return !leavesClauseBroken(rule, s + count);
     };
 
     std::u16string out;
@@ -153,9 +192,13 @@ std::u16string PhraseRewriter::apply(std::u16string_view sentence, Segmenter& se
                 while (next < tokens.size() && tokens[next].kind == TokenKind::space) consumed = tokens[next++].end;
             } else if (s > 0 && foldedTokens[s - 1] == u"," && s + count < significant.size() &&
                        foldedTokens[s + count] == u",") {
-                // An aside between commas takes one of them: "which, honestly, was" gives "which was".
+                // An aside between commas takes one of them: "which, honestly, was" gives "which was";
+                // a cut lead-in with a subject of its own leaves the comma before it ("Dear Priya, [I am
+                // writing to say that,] because ...").
+                const bool clauseFollows = isAmong(match->tokens.front(), kSubjects);
                 while (!out.empty() && out.back() == u' ') out.pop_back();
-                if (!out.empty() && out.back() == u',') out.pop_back();
+                if (!out.empty() && out.back() == u',' && !clauseFollows) out.pop_back();
+                if (clauseFollows) out.push_back(u' ');
                 consumed = tokens[significant[s + count]].end;
                 advance = count + 1;
             }

@@ -10,6 +10,7 @@
 
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/local/CommonWords.h"
+#include "platform/rephraser/local/GrammarRules.h"
 #include "platform/rephraser/local/TextCase.h"
 
 namespace penloom::platform::rephraser::local {
@@ -236,6 +237,58 @@ std::u16string withPerfectContracted(std::u16string_view sentence, bool typograp
         }
         if (!isParticiple(foldedWord(sentence, words[verb]))) continue;
         out.replace(words[k - 1].end, words[k].end - words[k - 1].end, typographicApostrophes ? u"\u2019ve" : u"'ve");
+    }
+    return out;
+}
+
+std::u16string withMustAsNeed(std::u16string_view sentence) {
+    static constexpr std::u16string_view kPluralSubjects[] = {u"we", u"they", u"you", u"i", u"all", u"both",
+                                                              u"people", u"staff"};
+    static constexpr std::u16string_view kSingularSubjects[] = {u"everyone", u"everybody", u"he", u"she",
+                                                                u"it", u"this", u"that", u"each", u"nobody"};
+    const std::vector<Word> words = wordsOf(sentence);
+    std::u16string out(sentence);
+    for (std::size_t k = words.size(); k-- > 1;) {
+        if (foldedWord(sentence, words[k]) != u"must" || k + 1 >= words.size()) continue;
+        // "must have been" guesses rather than obliges; "must not" is no "need not".
+        const std::u16string next = foldedWord(sentence, words[k + 1]);
+        if (next == u"have" || next == u"not") continue;
+        // Only a word directly before "must", its subject's last word.
+        if (words[k].begin != words[k - 1].end + 1) continue;
+        const std::u16string subject = foldedWord(sentence, words[k - 1]);
+        const bool singular = std::ranges::find(kSingularSubjects, subject) != std::end(kSingularSubjects);
+        const bool plural = !singular && (std::ranges::find(kPluralSubjects, subject) != std::end(kPluralSubjects) ||
+                                          isPluralNoun(subject));
+        out.replace(words[k].begin, 4, plural ? u"need to" : u"needs to");
+    }
+    return out;
+}
+
+std::u16string withOrderAsked(std::u16string_view sentence) {
+    // Verbs a notice or a message commonly opens an order with.
+    static constexpr std::u16string_view kOrders[] = {
+        u"bring", u"send", u"renew", u"return", u"call", u"contact", u"check", u"remember", u"submit",
+        u"complete", u"sign", u"read", u"keep", u"leave", u"use", u"do", u"email", u"reply", u"pay", u"book",
+        u"arrive", u"wear", u"switch", u"turn", u"close", u"lock", u"save", u"update", u"register", u"attach",
+        u"forward", u"confirm", u"review", u"print", u"fill", u"collect", u"take", u"give", u"tell", u"ask",
+        u"follow", u"share", u"add", u"remove", u"clean", u"report", u"enter", u"click", u"make", u"write", u"don't"};
+    const std::vector<Word> words = wordsOf(sentence);
+    if (words.size() < 3 || words[0].begin != 0) return std::u16string(sentence);
+    const std::u16string first = foldedWord(sentence, words[0]);
+    // The verb leads straight on to its object, not to a colon or a hyphen ("Check-in: 3 pm").
+    if (std::ranges::find(kOrders, first) == std::end(kOrders) || sentence[words[0].end] != u' ' ||
+        words[1].begin != words[0].end + 1) {
+        return std::u16string(sentence);
+    }
+    if (sentence.ends_with(u"?") || folded(sentence).find(u"please") != std::u16string::npos) {
+        return std::u16string(sentence);
+    }
+    std::u16string out = u"Please ";
+    if (startsUppercase(sentence.substr(0, 1)) && !isAllUppercase(sentence.substr(words[0].begin, words[0].end))) {
+        out += folded(sentence.substr(0, words[0].end));
+        out += sentence.substr(words[0].end);
+    } else {
+        out += sentence;
     }
     return out;
 }

@@ -44,4 +44,12 @@ std::u16string withLovedSaidFormally(std::u16string_view sentence);
 // shortens before a past participle, not before an object ("I have a question").
 std::u16string withPerfectContracted(std::u16string_view sentence, bool typographicApostrophes);
 
+// "Badges must be worn" as "Badges need to be worn", "Payment must be made"
+// as "Payment needs to be made": the verb agrees with the word before "must".
+std::u16string withMustAsNeed(std::u16string_view sentence);
+
+// "Bring the Q3 figures." as "Please bring the Q3 figures.": a sentence that
+// opens with a bare order asks instead.
+std::u16string withOrderAsked(std::u16string_view sentence);
+
 }  // namespace penloom::platform::rephraser::local

@@ -94,6 +94,39 @@ bool isPadding(std::u16string_view sentence) {
     return std::ranges::any_of(kPaddings, has) && std::ranges::none_of(kAskings, has);
 }
 
+// Whether thanks name a thing the reader did or sent ("Thanks for the quote
+// you sent"), a fact of the exchange; thanks for help, time or patience say
+// only thanks.
+bool thanksForSomethingNamed(std::u16string_view sentence) {
+    static constexpr std::u16string_view kSkipped[] = {u"the", u"your", u"all", u"all the", u"a", u"so", u"much",
+                                                       u"such", u"a lot", u"very", u"that", u"this", u"all of"};
+    static constexpr std::u16string_view kGeneric[] = {
+        u"help", u"patience", u"time", u"email", u"e-mail", u"message", u"understanding", u"cooperation",
+        u"co-operation", u"support", u"reading", u"consideration", u"attention", u"reply", u"response",
+        u"note", u"kind", u"kindness", u"everything", u"getting", u"taking", u"bearing", u"listening",
+        u"your", u"assistance", u"hard", u"efforts", u"input", u"feedback", u"interest"};
+    std::u16string lower = folded(sentence);
+    std::replace(lower.begin(), lower.end(), u'\u2019', u'\'');
+    if (!lower.starts_with(u"thank")) return false;
+    std::size_t at = lower.find(u" for ");
+    if (at == std::u16string::npos) return false;
+    at += 5;
+    for (bool skipped = true; skipped;) {
+        skipped = false;
+        for (std::u16string_view word : kSkipped) {
+            if (lower.compare(at, word.size(), word) == 0 && at + word.size() < lower.size() &&
+                lower[at + word.size()] == u' ') {
+                at += word.size() + 1;
+                skipped = true;
+            }
+        }
+    }
+    std::size_t end = at;
+    while (end < lower.size() && (u_isalpha(lower[end]) != 0 || lower[end] == u'-')) ++end;
+    const std::u16string_view object = std::u16string_view(lower).substr(at, end - at);
+    return !object.empty() && std::ranges::find(kGeneric, object) == std::end(kGeneric);
+}
+
 // A sentence a concise rewrite leaves out: thanks or an offer to answer
 // questions that neither greets nor names anyone, or a remark on how a
 // meeting went; a few words long, without a figure.
@@ -102,16 +135,18 @@ bool isDroppedByConcise(std::u16string_view sentence, std::size_t words) {
     if (hasDigit(sentence) || salutationLength(sentence) > 0 || sentence.ends_with(u',')) return false;
     if (isPadding(sentence)) return true;
     if (words < kMinWordsOfDroppedCourtesy || words > kMaxWordsOfDroppedCourtesy) return false;
-    return isFillerRemark(sentence) || (!namesSomething(sentence) && isCourtesyRemark(sentence));
+    return isFillerRemark(sentence) ||
+           (!namesSomething(sentence) && isCourtesyRemark(sentence) && !thanksForSomethingNamed(sentence));
 }
 
 // What a tone says when it finds nothing to change in a text.
 std::optional<std::string> unchangedReason(SentenceStyle style) {
     switch (style) {
     case SentenceStyle::concise: return "The text is already concise: the local model found nothing to leave out.";
-    case SentenceStyle::friendly: return "The text already reads as friendly: the local model found nothing to change.";
+    case SentenceStyle::friendly:
+        return "The local model found nothing to make friendlier; the text stays as it was.";
     case SentenceStyle::professional:
-        return "The text already reads as professional: the local model found nothing to change.";
+        return "The local model found nothing to make more formal; the text stays as it was.";
     default: return std::nullopt;
     }
 }

@@ -14,6 +14,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
+#include "platform/rephraser/local/CasualRegister.h"
 #include "platform/rephraser/local/ClauseEdits.h"
 #include "platform/rephraser/local/ConciseCuts.h"
 #include "platform/rephraser/local/HedgeLexicon.h"
@@ -482,7 +483,7 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"we r", "we are"}, {"they r", "they are"}, {"r", "are", W}, {"thx", "thank you"}, {"thnx", "thank you"},
     {"tmrw", "tomorrow"}, {"tmr", "tomorrow"}, {"2moro", "tomorrow"}, {"idk", "I do not know"},
     {"imo", "in my opinion"}, {"cuz", "because"}, {"coz", "because"}, {"bc", "because"}, {"thru", "through"},
-    {"ppl", "people"}, {"msg", "message"}, {"ya", "yes"}, {"gotcha", "understood"},
+    {"ppl", "people"}, {"msg", "message"}, {"ya", "yes", S}, {"gotcha", "understood"},
     {"ttyl", "I look forward to hearing from you", S}, {"no promises", "I cannot promise anything"},
     {"freaking out", "very concerned"}, {"a sec", "a moment"}, {"get a sec", "have a moment"},
     {"gonna need to", "We will need to", S}, {"wanna", "Would you like to", S}, {"wanna", "want to"}, {"u still ok with", "are you still happy with"},
@@ -582,7 +583,8 @@ const PhraseRewriter& rewriterFor(SentenceStyle style) {
         joined(joined(joined(joined(kFriendlyRules, kOpenerRules), kPlainRules), kPlainWords), kBareContractions),
         kWordSlips));
     static const auto* professional = new PhraseRewriter(joined(
-        joined(joined(joined(joined(kProfessionalRules, kOpenerRules), kPlainRules), perfectContractions()),
+        joined(joined(joined(joined(joined(kProfessionalRules, casualWordRules()), kOpenerRules), kPlainRules),
+                      perfectContractions()),
                kContractionsInFull),
         kWordSlips));
     static const auto* spelling = new PhraseRewriter(joined(kBareContractions, kWordSlips));
@@ -705,8 +707,9 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     if (plainSpoken) plain = withoutHedgeClauses(plain);
     if (style == SentenceStyle::concise) plain = withoutBracketAsides(plain);
     if (style == SentenceStyle::professional) {
-        plain = withLovedSaidFormally(
-            withoutShouting(withEmojiAsSentenceEnds(withEmoticonsAsEmoji(withNounContractionsInFull(plain)))));
+        plain = inFormalRegister(withLovedSaidFormally(withoutShouting(
+                                     withEmojiAsSentenceEnds(withEmoticonsAsEmoji(withNounContractionsInFull(plain))))),
+                                 segmenter);
     }
     if (const PhraseRewriter* hedges = hedgeRewriterFor(style)) {
         plain = tidySpacing(hedges->apply(plain, segmenter, typographicApostrophes));
@@ -758,7 +761,8 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         }
     }
     if (style == SentenceStyle::friendly) {
-        text = askedKindly(withPerfectContracted(text, typographicApostrophes), segmenter);
+        text = askedKindly(withOrderAsked(withMustAsNeed(withPerfectContracted(text, typographicApostrophes))),
+                           segmenter);
     }
     text = capitalizeStart(std::move(text), segmenter);
     if (style == SentenceStyle::professional) text = withSentencesCapitalized(text);

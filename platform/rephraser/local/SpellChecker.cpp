@@ -95,15 +95,22 @@ bool areKeyboardNeighbours(UChar32 a, UChar32 b) {
 // most common, then a dropped or swapped letter, a vowel for a vowel or a
 // neighbouring key, an extra letter, and a wrong letter least.
 double typingDistance(const std::vector<UChar32>& typed, const std::vector<UChar32>& candidate) {
-    constexpr double kDoubling = 0.6, kApostrophe = 0.4, kDropped = 1.0, kExtra = 1.2, kNear = 1.1, kWrong = 1.5,
-                     kSwapped = 1.0;
+    constexpr double kDoubling = 0.6, kApostrophe = 0.4, kDropped = 1.0, kExtra = 1.2, kStrayExtra = 1.4, kNear = 1.1,
+                     kWrong = 1.5, kSwapped = 1.0;
     const std::size_t n = typed.size(), m = candidate.size();
     const auto at = [](const std::vector<UChar32>& s, std::size_t i) { return i < s.size() ? s[i] : UChar32(-1); };
     // A letter of `s` at `i` that repeats a neighbour.
     const auto doubled = [&](const std::vector<UChar32>& s, std::size_t i) {
         return (i > 0 && s[i - 1] == s[i]) || at(s, i + 1) == s[i];
     };
-    const auto extra = [&](std::size_t i) { return typed[i] == '\'' || doubled(typed, i) ? kDoubling : kExtra; };
+    // A stray key lies next to one meant; a letter far from both neighbours
+    // ("contarct") is more likely a swap's than one typed too many.
+    const auto extra = [&](std::size_t i) {
+        if (typed[i] == '\'' || doubled(typed, i)) return kDoubling;
+        const bool nearNeighbour = (i > 0 && areKeyboardNeighbours(typed[i], typed[i - 1])) ||
+                                   (i + 1 < n && areKeyboardNeighbours(typed[i], typed[i + 1]));
+        return nearNeighbour ? kExtra : kStrayExtra;
+    };
     const auto dropped = [&](std::size_t j) {
         if (candidate[j] == '\'') return kApostrophe;
         return doubled(candidate, j) ? kDoubling : kDropped;

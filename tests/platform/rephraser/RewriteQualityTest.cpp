@@ -853,6 +853,21 @@ TEST(RewriteQuality, TonesActOnPhrasingsOfAnyWriter) {
          "will be happy to help you before the deadline.\n\nThanks so much!\n\nCheers,\nFacilities Team"},
         {RewriteType::concise, "We kindly request that you return the signed form by 2 May.",
          "Please return the signed form by 2 May."},
+        // Casual words by their part in the clause: a vocative, "like" before an amount, an intensifier.
+        {RewriteType::professional,
+         "Hey Tom, I feel that is a bit too expensive tbh. Can you do it for less? Like maybe 1200 instead of 1500? "
+         "Would be super helpful. Kind regards mate, Jess",
+         "Hello Tom, I feel that is slightly too expensive. Could you do it for less? About 1200 instead of 1500? "
+         "Would be very helpful. Kind regards, Jess"},
+        // Thanks for a thing sent is a fact; a cut never strands "with everyone" or takes the subject "that".
+        {RewriteType::concise,
+         "Hi Ben, Thanks for the quote you sent yesterday. We could start on Monday, if that's okay with everyone. "
+         "I think that was the plan.",
+         "Hi Ben, Thanks for the quote you sent yesterday. We could start on Monday, if that's okay with everyone. "
+         "That was the plan."},
+        // A stern notice asks: "must" is a need, a bare order a request.
+        {RewriteType::friendly, "Visitors must sign in at reception. Bring photo ID. Do not leave bags unattended.",
+         "Visitors need to sign in at reception. Could you bring photo ID? Please don't leave bags unattended."},
     };
     for (const auto& [type, text, expected] : cases) {
         SCOPED_TRACE(text.substr(0, 40));

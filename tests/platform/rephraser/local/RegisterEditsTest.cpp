@@ -1,5 +1,6 @@
 // The register edits that depend on the words around them: a noun's "'s"
-// read as a verb or a possessive, and faces typed in punctuation.
+// read as a verb or a possessive, faces typed in punctuation, "must" as a
+// need that agrees with its subject, and a bare order asked.
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,36 @@ TEST(RegisterEdits, TypedFacesBecomeEmojiButColonsOfTimesAndAddressesStay) {
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(basalis::toUtf8(withEmoticonsAsEmoji(basalis::toUtf16(text))), expected) << text;
+    }
+}
+
+TEST(RegisterEdits, MustBecomesANeedThatAgreesWithItsSubject) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Visitors must sign in at reception.", "Visitors need to sign in at reception."},
+        {"The deposit must be paid by 30 June.", "The deposit needs to be paid by 30 June."},
+        {"Everyone must wear a badge.", "Everyone needs to wear a badge."},
+        {"We must leave by 6.", "We need to leave by 6."},
+        // A guess and a prohibition are no needs.
+        {"The parcel must have arrived.", "The parcel must have arrived."},
+        {"Doors must not be blocked.", "Doors must not be blocked."},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(basalis::toUtf8(withMustAsNeed(basalis::toUtf16(text))), expected) << text;
+    }
+}
+
+TEST(RegisterEdits, ABareOrderOpeningASentenceIsAsked) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Bring the Q3 figures.", "Please bring the Q3 figures."},
+        {"Don't leave the building.", "Please don't leave the building."},
+        // Already asked, a question, a heading-like label, or no order at all.
+        {"Please bring the figures.", "Please bring the figures."},
+        {"Check-in opens at 3 pm.", "Check-in opens at 3 pm."},
+        {"Bring what?", "Bring what?"},
+        {"Sandra will bring the figures.", "Sandra will bring the figures."},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(basalis::toUtf8(withOrderAsked(basalis::toUtf16(text))), expected) << text;
     }
 }
 

@@ -209,6 +209,8 @@ TEST(SpellingQuality, CloseFixesKeepTheWordsStartAndEnding) {
     } cases[] = {
         {"mockups", std::nullopt}, {"shelfs", std::nullopt},
         {"maneger", "manager"}, {"aplication", "application"}, {"interveiw", "interview"},
+        // Two letters swapped, not a stray key far from both neighbours ("contact").
+        {"contarct", "contract"},
     };
     for (const auto& c : cases) EXPECT_EQ(checker->closeCorrection(c.typed), c.fixed) << c.typed;
 }
