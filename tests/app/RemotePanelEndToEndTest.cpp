@@ -122,10 +122,13 @@ TEST(RemotePanelEndToEndTest, AFollowUpTypedIntoItsFieldIsSubmittedByTheFieldsNa
     const std::filesystem::path& config = folder.path();
     std::filesystem::create_directories(config / "penloom");
     std::ofstream(config / "penloom" / "flags.json") << R"({"Penloom": {"OpenEndedAdjustmentV2_FollowUp": true}})";
+    // Both instructions are ones the local engine carries out on this text: one it declines ends the session
+    // with its reason.
     const HostOutput output =
-        runHost(std::string("--tool 19 --prompt 'make it friendlier' --text '") + kLongText +
+        runHost(std::string("--tool 19 --prompt 'make it a list' --text '") + kLongText +
                 "' --do 'wait done' --do 'tap \"Follow up\"' --do 'wait idle'"
-                " --do 'type \"Describe your change\" make it shorter' --do 'submit \"Describe your change\"'"
+                " --do 'type \"Describe your change\" replace Tuesday with Wednesday'"
+                " --do 'submit \"Describe your change\"'"
                 " --do 'wait done'",
                 false, config.string());
     EXPECT_EQ(output.status, 0);
