@@ -324,7 +324,7 @@ constexpr std::uint8_t kStart = kSentenceStart;
 constexpr PhraseRule kCasualWords[] = {
     {"reckon", "believe"}, {"reckons", "believes"}, {"reckoned", "believed"}, {"cos", "because"},
     {"knackered", "worn out"}, {"chuffed", "delighted"}, {"gutted", "very disappointed"}, {"swamped", "very busy"},
-    {"guy", "person"}, {"bloke", "man"}, {"quid", "pounds"}, {"fab", "excellent"}, {"brill", "excellent"},
+    {"the guys", "the team"}, {"guy", "person"}, {"bloke", "man"}, {"quid", "pounds"}, {"fab", "excellent"}, {"brill", "excellent"},
     {"a tad", "slightly"}, {"shout out to", "thanks to"}, {"shout - out to", "thanks to"},
     {"cheers for", "thank you for"}, {"okay with", "acceptable to"}, {"ok with", "acceptable to"}, {"see ya then", "I look forward to seeing you then"},
     {"see ya soon", "I look forward to seeing you soon"}, {"see ya", "see you"}, {"cya", "see you"},

@@ -859,6 +859,8 @@ TEST(RewriteQuality, TonesActOnPhrasingsOfAnyWriter) {
          "Would be super helpful. Kind regards mate, Jess",
          "Hello Tom, I feel that is slightly too expensive. Could you do it for less? About 1200 instead of 1500? "
          "Would be very helpful. Kind regards, Jess"},
+        // "the guys" are people the text names, not the readers addressed.
+        {RewriteType::professional, "I like the guys at Heatwise, thanks guys.", "I like the team at Heatwise, thanks."},
         // Thanks for a thing sent is a fact; a cut never strands "with everyone" or takes the subject "that".
         {RewriteType::concise,
          "Hi Ben, Thanks for the quote you sent yesterday. We could start on Monday, if that's okay with everyone. "
