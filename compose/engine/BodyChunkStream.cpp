@@ -94,7 +94,8 @@ asio::awaitable<void> produceChunks(dispatch::AsyncThrowingStream<Fragments> gro
     UErrorCode status = U_ZERO_ERROR;
     const std::shared_ptr<const icu::RegexPattern> pattern = compiledPattern(tableRowPattern, status);
     std::string pending;
-    std::string accumulated;
+    // The bytes of the body handed over in chunks so far.
+    std::size_t flushed = 0;
     std::exception_ptr failure;
     try {
         if (U_FAILURE(status)) throw PatternSearchError(status);
@@ -116,11 +117,10 @@ asio::awaitable<void> produceChunks(dispatch::AsyncThrowingStream<Fragments> gro
                     tableRowSeen->store(true);
                     continue;
                 }
-                accumulated += pending;
-                pending.clear();
-                progress->chunkEnd.store(accumulated.size());
+                flushed += pending.size();
+                progress->chunkEnd.store(flushed);
                 if (chunksMade) ++*chunksMade;
-                chunks.yield(accumulated);
+                chunks.yield(std::exchange(pending, std::string()));
             }
         }
     } catch (...) {

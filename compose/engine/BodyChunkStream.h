@@ -1,8 +1,10 @@
 // Cuts the streamed "body" field of a composition answer into chunks for the
-// host: each chunk is the whole escaped body text so far, made only at an
-// escaped line end once more than the minimum length has arrived since the
-// last chunk, and never again once a Markdown table row has shown up (a
-// table cannot be shown half-written).
+// host: the chunks so far, joined, are the whole escaped body text up to the
+// last of them; a chunk is made only at an escaped line end once more than
+// the minimum length has arrived since the last chunk, and never again once a
+// Markdown table row has shown up (a table cannot be shown half-written).
+// Each chunk carries only the text since the chunk before, so that a long
+// answer is not copied once per chunk; the reader joins them.
 #pragma once
 
 #include <atomic>

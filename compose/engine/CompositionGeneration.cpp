@@ -138,6 +138,8 @@ asio::awaitable<streamweave::PromptCompletion> CompositionModel::streamResponse(
         auto chunks = makeBodyChunkStream(std::move(fields.front()), std::make_shared<std::atomic<bool>>(false),
                                           kMinimumChunkLength, kLineEndMarker, kTableRowPattern, chunksMade);
         StreamedResult streamed;
+        // The escaped body text so far: the chunks joined.
+        std::string escaped;
         bool first = true;
         std::size_t received = 0;
         for (;;) {
@@ -156,7 +158,8 @@ asio::awaitable<streamweave::PromptCompletion> CompositionModel::streamResponse(
             if (failure) std::rethrow_exception(failure);
             if (!chunk) break;
             ++received;
-            if (chunk->empty()) continue;
+            escaped += *chunk;
+            if (escaped.empty()) continue;
             // Each chunk holds all the text so far: one that a newer chunk has
             // already overtaken is not worth formatting and sending, so a
             // model that writes faster than the host is updated costs no
@@ -169,7 +172,7 @@ asio::awaitable<streamweave::PromptCompletion> CompositionModel::streamResponse(
                     host->endTextPlaceholderAndWillInsertText(true, [] {});
                 }
             }
-            const basalis::AttributedString& text = attributedResult(*chunk, streamed);
+            const basalis::AttributedString& text = attributedResult(escaped, streamed);
             if (editsInline) {
                 if (auto host = delegate.get().lock()) {
                     host->compositionSession(kept.plSession, text, kept.plContext->range(), kept.plContext, false);

@@ -4,7 +4,9 @@
 // was produced before them. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,7 +46,22 @@ private:
     void settle(const FieldStream::Continuation& reader) const;
     void settle(const OutcomeStream::Continuation& waiter) const;
 
-    std::map<std::string, std::vector<Field>> fragments_;
+    // What a field produced so far, for readers that come late: its string
+    // fragments one after the other with where each ends, and its other
+    // values, so that a fragment costs an append rather than an element of
+    // its own.
+    struct Produced {
+        std::string text;
+        // One per element, in order: where a fragment ends in `text`, or
+        // kValue for the next of `values`.
+        std::vector<std::size_t> ends;
+        std::vector<nlohmann::json> values;
+    };
+    static constexpr std::size_t kValue = static_cast<std::size_t>(-1);
+
+    void replay(const Produced& produced, const FieldStream::Continuation& reader) const;
+
+    std::map<std::string, Produced, std::less<>> produced_;
     std::multimap<std::string, FieldStream::Continuation> readers_;
     std::vector<OutcomeStream::Continuation> waiters_;
     std::optional<Outcome> outcome_;

@@ -1,4 +1,4 @@
-// Chunking the streamed body of a composition answer: whole text so far, at
+// Chunking the streamed body of a composition answer: the text so far, at
 // escaped line ends, more than the minimum apart, and never after a table row.
 #include "compose/engine/BodyChunkStream.h"
 
@@ -44,7 +44,8 @@ Outcome chunk(std::vector<Field> fragments, std::exception_ptr failure = nullptr
             for (;;) {
                 std::optional<std::string> next = co_await chunks.next();
                 if (!next) break;
-                outcome.chunks.push_back(std::move(*next));
+                // Each chunk goes on from the one before: the text so far is them joined.
+                outcome.chunks.push_back((outcome.chunks.empty() ? "" : outcome.chunks.back()) + *next);
             }
         } catch (...) {
             outcome.error = std::current_exception();
