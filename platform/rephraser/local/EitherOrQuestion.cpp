@@ -40,8 +40,19 @@ std::string joinedBetween(const std::vector<std::string>& words, std::size_t fro
     return text;
 }
 
+// A dash set apart by spaces, which ends a question's opening as a comma does: "When can you start — now or later?".
+bool isDash(std::string_view word) { return word == "-" || word == "\u2013" || word == "\u2014"; }
+
 std::string withoutTrailingComma(std::string text) {
-    while (!text.empty() && (text.back() == ',' || text.back() == ':' || text.back() == ' ')) text.pop_back();
+    while (!text.empty()) {
+        if (text.back() == ',' || text.back() == ':' || text.back() == ' ' || text.back() == '-') {
+            text.pop_back();
+        } else if (text.ends_with("\u2013") || text.ends_with("\u2014")) {
+            text.resize(text.size() - std::string_view("\u2014").size());
+        } else {
+            break;
+        }
+    }
     return text;
 }
 
@@ -232,9 +243,13 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
     if (wh) {
         // "Which do you prefer, tea or coffee?": the alternatives follow the question.
         const auto comma = std::find_if(left.begin(), left.end(),
-                                        [](const std::string& w) { return w.ends_with(',') || w.ends_with(':'); });
+                                        [](const std::string& w) { return w.ends_with(',') || w.ends_with(':') || isDash(w); });
         if (comma == left.end()) return std::nullopt;
         opening = static_cast<std::size_t>(comma - left.begin()) + 1;
+        // "— this month or next": a single alternative before "or" runs from the opening on.
+        const bool oneBefore = std::none_of(left.begin() + static_cast<std::ptrdiff_t>(opening), left.end(),
+                                            [](const std::string& w) { return w.ends_with(','); });
+        if (oneBefore && start > opening && left.size() - opening <= kMaxBareWords) start = opening;
         start = std::max(start, opening);
     }
     // "Would Tuesday or Thursday be better for you?": the alternatives are the subject.
@@ -310,6 +325,13 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
             if (words.size() == (determined ? 2u : 1u) && describesKind(bareWord(words.back()))) said[i] += " " + noun;
         }
     }
+    // "this month or next": the noun of the first is the second's too.
+    static constexpr auto kRelative = std::to_array<std::string_view>({"this", "next", "last"});
+    const std::vector<std::string> firstSaid = splitOn(said.front(), ' ');
+    if (said.size() == 2 && firstSaid.size() == 2 && isOneOf(bareWord(firstSaid[0]), kRelative) &&
+        isOneOf(bareWord(said.back()), kRelative) && said.back().find(' ') == std::string::npos) {
+        said.back() += " " + firstSaid[1];
+    }
     for (std::size_t i = 0; i < said.size(); ++i) {
         for (std::size_t j = i + 1; j < said.size(); ++j) {
             if (lowercase(said[i]) == lowercase(said[j])) return std::nullopt;
@@ -356,11 +378,15 @@ std::optional<EitherOrQuestion> eitherOrIn(const std::string& question) {
             }
             return choice;
         }
-        // "7 or 8?", "Pizza or pasta?": the question is the alternatives alone.
-        if (left.size() > kMaxBareWords || right.size() > kMaxBareWords) return std::nullopt;
+        // "7 or 8?", "Pizza or pasta?": the question is the alternatives alone;
+        // "tonight" in "pizza or sushi tonight?" is when, for both.
+        std::size_t end = 1;
+        while (end < right.size() && !isOneOf(bareWord(right[end]), kTrailers)) ++end;
+        if (left.size() > kMaxBareWords || end > kMaxBareWords) return std::nullopt;
+        const std::string when = joinedBetween(right, end, right.size());
         EitherOrQuestion choice;
-        for (const std::string& said : {joinedBetween(left, 0, left.size()), joinedBetween(right, 0, right.size())}) {
-            choice.alternatives.push_back({capitalized(said), said, said + "?"});
+        for (const std::string& said : {joinedBetween(left, 0, left.size()), joinedBetween(right, 0, end)}) {
+            choice.alternatives.push_back({capitalized(said), said, said + (when.empty() ? "" : " " + when) + "?"});
         }
         return choice;
     }

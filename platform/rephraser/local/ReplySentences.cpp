@@ -51,6 +51,19 @@ constexpr auto kLowerOpenings = std::to_array<std::string_view>(
 // Verbs that say what fits the reader: "Which *suits* you better?".
 constexpr auto kFitVerbs = std::to_array<std::string_view>({"suits", "works", "fits", "sounds", "looks"});
 
+// The preposition a question left without its object, at its end ("book
+// for") or before another preposition ("the van from on Saturday").
+std::optional<std::size_t> strandedPreposition(const std::string& statement) {
+    static constexpr auto kStrandable = std::to_array<std::string_view>(
+        {"for", "from", "to", "with", "at", "on", "in", "about", "by", "of", "until", "till"});
+    const std::vector<std::string> words = splitOn(statement, ' ');
+    for (std::size_t i = 2; i < words.size(); ++i) {
+        if (!isOneOf(bareWord(words[i]), kStrandable)) continue;
+        if (i + 1 == words.size() || isOneOf(bareWord(words[i + 1]), kStrandable)) return i;
+    }
+    return std::nullopt;
+}
+
 bool startsWithYesOrNo(const std::string& answer) {
     const std::string lower = lowercase(answer);
     return lower.starts_with("yes,") || lower.starts_with("no,") || lower.starts_with("yes ") || lower.starts_with("no ");
@@ -113,6 +126,41 @@ std::string withoutFullStop(std::string text) {
     text = trimmed(text);
     while (!text.empty() && text.back() == '.') text.pop_back();
     return text;
+}
+
+// "When could your team start?" answered "next month": "My team could start
+// next month." The subject is a noun phrase after the auxiliary, and its verb
+// the first word a preposition, a determiner or the question's end follows.
+std::optional<std::string> withNounSubject(const std::vector<std::string>& words, const std::string& asking, bool when,
+                                           const std::string& answer) {
+    static constexpr auto kModalsAndDo = std::to_array<std::string_view>(
+        {"can", "could", "will", "would", "should", "shall", "may", "might", "must", "do", "does"});
+    const std::string auxiliary = bareWord(words[1]);
+    if (!isOneOf(auxiliary, kModalsAndDo) || words.size() < 5 || !isOneOf(bareWord(words[2]), kPlaceDeterminers) ||
+        (asking != "when" && asking != "where") ||
+        std::any_of(words.begin(), words.end(), [](const std::string& word) { return bareWord(word) == "be"; })) {
+        return std::nullopt;
+    }
+    const auto endsVerb = [&](std::size_t i) {
+        const std::string next = i + 1 < words.size() ? bareWord(words[i + 1]) : "";
+        return next.empty() || isOneOf(next, kTrailingPrepositions) || isOneOf(next, kPlaceDeterminers) ||
+               isOneOf(next, kPronouns) || next == "to" || next == "from" || isWeekday(next) || isOneOf(next, kDays);
+    };
+    std::size_t verbAt = 4;
+    while (verbAt < words.size() && !endsVerb(verbAt)) ++verbAt;
+    if (verbAt >= words.size() || verbAt > 5) return std::nullopt;
+    std::string subject;
+    for (std::size_t i = 2; i < verbAt; ++i) subject += (subject.empty() ? "" : " ") + words[i];
+    std::string acting = words[verbAt];
+    if (auxiliary == "does") {
+        acting += acting.ends_with("s") || acting.ends_with("sh") || acting.ends_with("ch") ? "es" : "s";
+    } else if (auxiliary != "do") {
+        acting = auxiliary + " " + acting;
+    }
+    std::string placed = when ? withPreposition(inside(answer)) : inside(answer);
+    if (asking == "where" && isOneOf(bareWord(splitOn(placed, ' ').front()), kPlaceDeterminers)) placed = "at " + placed;
+    const std::string rest = joinedFrom(words, verbAt + 1);
+    return sentenceOf(spokenBack(subject) + " " + acting + (rest.empty() ? "" : " " + spokenBack(rest)) + " " + placed);
 }
 
 // The answer to a question asking for "anything" or "any" of something, put
@@ -210,7 +258,8 @@ std::string yesNoAnswer(const std::string& question, std::string_view answer) {
 
 std::string chosenAlternative(const EitherOrQuestion::Alternative& alternative) {
     if (isOneOf(bareWord(alternative.asked.substr(0, alternative.asked.find(' '))), kQuestionWords)) {
-        return typedAnswer(alternative.asked, alternative.said);
+        // The alternative is in the asker's words: "your office" is the replier's.
+        return typedAnswer(alternative.asked, spokenBack(alternative.said));
     }
     // A question the alternatives follow ("Do you want to grab food after,
     // curry or burgers?") is agreed to, and the choice said after it.
@@ -301,6 +350,18 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         // "When do you need it?": "I need it" and then the answer.
         const auto statement = statementsAnswering(joinedFrom(words, *auxiliary));
         if (statement) {
+            // "What time do you need the van from on Saturday?": the answer goes
+            // after the preposition the question left standing, and needs none of its own.
+            // "When could you move in?": at the end of a question about when, "in" and "on" belong to the verb.
+            const auto stranded = strandedPreposition(statement->literal);
+            const bool particle = stranded && when && *stranded + 1 == splitOn(statement->literal, ' ').size() &&
+                                  isOneOf(bareWord(splitOn(statement->literal, ' ')[*stranded]),
+                                          std::to_array<std::string_view>({"in", "on"}));
+            if (stranded && !particle) {
+                const std::vector<std::string> said = splitOn(statement->literal, ' ');
+                return sentenceOf(joinedFrom(std::vector<std::string>(said.begin(), said.begin() + static_cast<std::ptrdiff_t>(*stranded) + 1), 0) +
+                                  " " + inside(answer) + (*stranded + 1 < said.size() ? " " + joinedFrom(said, *stranded + 1) : ""));
+            }
             std::string placed = when ? withPreposition(inside(answer)) : inside(answer);
             // "How many students should I expect?": "about 60 students".
             const bool counted = asking == "how" && (bareWord(words[1]) == "many" || bareWord(words[1]) == "much");
@@ -350,6 +411,7 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     if (auxiliary == 1) {
         const std::string verb = bareWord(words[1]);
         if (asking == "who") return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 1)));
+        if (auto turned = withNounSubject(words, asking, when, answer)) return *turned;
         // "When will the notes be ready?": "The notes will be ready ...".
         const auto be = std::find_if(words.begin() + 2, words.end(), [](const std::string& w) { return bareWord(w) == "be"; });
         if (verb != "is" && verb != "are" && be != words.end() && be - words.begin() < 8) {
