@@ -128,7 +128,11 @@ bool asksWhen(const local::IncomingMessage& message) {
 bool proposesTheDay(const local::AskedQuestion& question, const local::IncomingMessage& message) {
     if (!message.proposedTime || asksWhen(message)) return false;
     const std::string opening = lowercase(question.direct.substr(0, question.direct.find(' ')));
-    if (local::isOneOf(opening, local::kAuxiliaries) || local::isOneOf(opening, local::kClippedOpenings)) return false;
+    // "You in for Friday?" asks the reader, who answers yes or no.
+    if (local::isOneOf(opening, local::kAuxiliaries) || local::isOneOf(opening, local::kClippedOpenings) ||
+        opening == "you" || opening == "u") {
+        return false;
+    }
     const std::string day = lowercase(message.proposedTime->substr(0, message.proposedTime->find(" at ")));
     return lowercase(question.direct).find(day) != std::string::npos;
 }

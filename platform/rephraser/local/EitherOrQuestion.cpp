@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/rephraser/local/AsciiText.h"
+#include "platform/rephraser/local/IncomingMessage.h"
 #include "platform/rephraser/local/QuestionWords.h"
 #include "platform/rephraser/local/YesNoStatement.h"
 
@@ -20,6 +21,7 @@ constexpr auto kArticles = std::to_array<std::string_view>({"a", "an", "the"});
 constexpr auto kPossessives = std::to_array<std::string_view>({"my", "your", "our", "his", "her", "their", "its"});
 constexpr auto kPrepositions = std::to_array<std::string_view>(
     {"in", "as", "on", "at", "by", "via", "with", "for", "to", "from", "over", "through", "before", "after"});
+constexpr auto kReaderAndWriter = std::to_array<std::string_view>({"i", "we", "you", "they", "he", "she"});
 // std::vector<std::string> after which the second alternative has ended: "first or second *at* the review".
 constexpr auto kTrailers = std::to_array<std::string_view>(
     {"at", "for", "on", "in", "to", "with", "during", "before", "after", "this", "next", "tonight", "tomorrow",
@@ -223,6 +225,25 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
             end = right.size();
             break;
         }
+    }
+    // "secret santa this year or just drinks": a time that closes the first
+    // alternative is not all of it when the second names no time of its own.
+    static constexpr auto kTimeOpenings =
+        std::to_array<std::string_view>({"this", "next", "last", "tonight", "tomorrow", "today"});
+    if (start >= 2 && start < left.size() && isOneOf(bareWord(left[start]), kTimeOpenings) &&
+        !isOneOf(first, kTimeOpenings) && !isWeekday(first) && !hasDigit(first)) {
+        std::size_t from = start;
+        while (from > 2 && left.size() - from < kMaxAlternativeWords) {
+            const std::string before = bareWord(left[from - 1]);
+            if (isOneOf(before, kAuxiliaries) || isOneOf(before, kReaderAndWriter) || before.ends_with("ing") ||
+                classOf(before) == 3 || left[from - 1].ends_with(',') || isDash(left[from - 1])) {
+                break;
+            }
+            --from;
+            // "the cinema tonight": the noun phrase ends at its article, whatever the verb before it.
+            if (classOf(before) == 1 || classOf(before) == 2) break;
+        }
+        if (from < start && from < left.size()) start = from;
     }
     // "Will you refund me or send a new pair?": two things the reader may do.
     if (classOf(first) == 0 && start < 2 && left.size() >= 3 && isOneOf(bareWord(left[0]), kAuxiliaries) &&

@@ -278,7 +278,7 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
          "No, I don\u2019t have any allergies you should know about."},
         {"Can you help at the bake sale?", "not this week", "Unfortunately, not this week."},
         {"Where should we meet for coffee?", "the caf\u00e9 on Main Street",
-         "We should meet for coffee at the caf\u00e9 on Main Street."},
+         "We should meet at the caf\u00e9 on Main Street for coffee."},
         // Asked whether one knows, the answer is about what one knows.
         {"Do you know if the shop is open on Sunday?", "Yes", "Yes, the shop is open on Sunday."},
         // The subject is the whole noun phrase, up to what is said of it.
@@ -305,6 +305,10 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
          "Unfortunately, I can\u2019t look after your cat Biscuit in August."},
         {"Fancy coming to the cinema on Friday?", "Yes", "Yes, I\u2019d love to come to the cinema on Friday."},
         {"Fancy swimming at the lake?", "No", "No, I\u2019d rather not swim at the lake."},
+        // A no that is a plain fact or plan is no bad news: no regret in it.
+        {"Could you let me know whether your child will need a packed lunch?", "No",
+         "No, my child won\u2019t need a packed lunch."},
+        {"Will you be bringing a plus-one?", "No", "No, I won\u2019t be bringing a plus-one."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -345,6 +349,11 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         {"Should the review be held in person or online?", {"In person", "Online"}, "In person",
          "I think the review should be held in person."},
         {"Which do you prefer, tea or coffee?", {"Tea", "Coffee"}, "Coffee", "I prefer coffee."},
+        // A time closing the first alternative is part of it when the second names no time.
+        {"are we doing secret santa this year or just drinks?", {"Secret santa this year", "Just drinks"},
+         "Just drinks", "doing just drinks."},
+        {"Should we book the cinema tonight or bowling?", {"The cinema tonight", "Bowling"}, "The cinema tonight",
+         "I think we should book the cinema tonight."},
         // Every alternative of a list, with or without the comma before "or".
         {"Would you like the chicken curry, the fish or the vegetable lasagna?",
          {"The chicken curry", "The fish", "The vegetable lasagna"}, "The chicken curry",
@@ -521,6 +530,22 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
          "My team can deliver the first draft at the end of next week."},
         {"What time do you need the van from on Saturday?", "9am", "I need the van from 9am on Saturday."},
         {"What time should I book the table for?", "8pm", "You should book the table for 8pm."},
+        // A place goes after the verb, "to" it when the question is about going; "that" opens a noun phrase.
+        {"Where are we going for your birthday?", "that new Thai place on King Street",
+         "going to that new Thai place on King Street for my birthday."},
+        {"Where should we meet before the match?", "the pub by the station",
+         "meet at the pub by the station before the match."},
+        {"Where should I send the invoice?", "accounts@helio.com", "You should send the invoice to accounts@helio.com."},
+        {"Where are you heading after the conference?", "back to Berlin",
+         "heading back to Berlin after the conference."},
+        {"Who should I contact about the invoice for March?", "Julia in accounts",
+         "You should contact Julia in accounts about the invoice for March."},
+        // A description first, then the rest of the answer as a sentence of its own.
+        {"How was the trip to Lisbon??", "amazing, the food was great",
+         "The trip to Lisbon was amazing. The food was great."},
+        // A clause without its subject describes nothing: it stays as typed.
+        {"How was the concert?", "loved it", "Loved it."},
+        {"How was the concert?", "went well, thanks", "Went well, thanks."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -602,6 +627,12 @@ TEST(LocalRejoindaEngineTest, DayAnswerAndAvailabilityAgree) {
               std::string::npos);
     EXPECT_NE(replyWith(unnamed, {std::nullopt, "Yes", "Thursday at 7 pm"})
                   .find("Yes, I can join you. Thursday at 7 pm suits me well."),
+              std::string::npos);
+    // A clipped "You in for Friday?" names the day once, with the answer.
+    const std::string clipped = "hey! you in for Thursday? tacos at mine";
+    EXPECT_NE(replyWith(clipped, {std::nullopt, "Yes", "Thursday"}).find("Yes, Thursday works for me.\n"),
+              std::string::npos);
+    EXPECT_NE(replyWith(clipped, {std::nullopt, "No", "Not available"}).find("Unfortunately, I can\u2019t make it on Thursday.\n"),
               std::string::npos);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.answer ? c.answer : "-") + " / " + c.available);
