@@ -20,7 +20,7 @@ namespace {
 constexpr auto kArticles = std::to_array<std::string_view>({"a", "an", "the"});
 constexpr auto kPossessives = std::to_array<std::string_view>({"my", "your", "our", "his", "her", "their", "its"});
 constexpr auto kPrepositions = std::to_array<std::string_view>(
-    {"in", "as", "on", "at", "by", "via", "with", "for", "to", "from", "over", "through", "before", "after"});
+    {"in", "as", "on", "at", "by", "via", "with", "for", "to", "from", "over", "through", "before", "after", "near"});
 constexpr auto kReaderAndWriter = std::to_array<std::string_view>({"i", "we", "you", "they", "he", "she"});
 // std::vector<std::string> after which the second alternative has ended: "first or second *at* the review".
 constexpr auto kTrailers = std::to_array<std::string_view>(
@@ -217,8 +217,12 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
     std::size_t start = timedFrom ? *timedFrom : itemStart(left, left.size(), first, end - (adverb ? 1 : 0));
     // "a boat trip on the fjord or a hike in the hills": each alternative is
     // a whole phrase, the first from its own article on.
-    if (classOf(first) == 1 && end < right.size() && classOf(bareWord(right[end])) == 3 && start >= 2 &&
-        classOf(bareWord(left[start - 1])) == 3) {
+    // "the hotel near the station or the one by the river": the same where the
+    // second alternative has its own phrase after its noun.
+    const bool phraseAfter = (end < right.size() && classOf(bareWord(right[end])) == 3) ||
+                             std::any_of(right.begin() + 1, right.begin() + static_cast<std::ptrdiff_t>(end),
+                                         [](const std::string& w) { return classOf(bareWord(w)) == 3; });
+    if (classOf(first) == 1 && phraseAfter && start >= 2 && classOf(bareWord(left[start - 1])) == 3) {
         for (std::size_t i = start - 1; i-- > 1;) {
             if (classOf(bareWord(left[i])) != 1) continue;
             start = i;
@@ -257,7 +261,11 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
     // "Should we take the train or drive?": the second alternative is an action of its own.
     if (classOf(first) == 0 && start >= 2 && classOf(bareWord(left[start - 1])) != 0 &&
         classOf(bareWord(left[start - 1])) != 3 && isOneOf(bareWord(left[0]), kAuxiliaries)) {
-        return clauseChoice(left, right);
+        if (auto clauses = clauseChoice(left, right)) return clauses;
+        // "meet at the office or online": a single word against a place, which keeps its article and preposition.
+        if (right.size() != 1) return std::nullopt;
+        --start;
+        if (start >= 2 && classOf(bareWord(left[start - 1])) == 3) --start;
     }
     const bool wh = isOneOf(bareWord(left[0]), kQuestionWords);
     std::size_t opening = 0;
@@ -390,12 +398,14 @@ std::optional<EitherOrQuestion> eitherOrIn(const std::string& question) {
     }
     const std::string opening = bareWord(left[0]);
     if (!isOneOf(opening, kAuxiliaries) && !isOneOf(opening, kQuestionWords)) {
-        // "Football on Thursday at 6 or 7?": the two numbers are the choice.
-        if (right.size() == 1 && isNumber(bareWord(left.back())) && isNumber(bareWord(right[0]))) {
+        // "Football on Thursday at 6 or 7?", "drinks after work thursday or friday?": the two numbers or days are the choice.
+        const bool sameKind = (isNumber(bareWord(left.back())) && isNumber(bareWord(right[0]))) ||
+                              (isWeekday(bareWord(left.back())) && isWeekday(bareWord(right[0])));
+        if (right.size() == 1 && sameKind && (left.size() > 1 || isNumber(bareWord(left.back())))) {
             const std::string prefix = joinedBetween(left, 0, left.size() - 1);
             EitherOrQuestion choice;
             for (const std::string& said : {left.back(), right[0]}) {
-                choice.alternatives.push_back({said, said, prefix + " " + said + "?"});
+                choice.alternatives.push_back({capitalized(said), said, prefix + " " + said + "?"});
             }
             return choice;
         }
@@ -403,10 +413,14 @@ std::optional<EitherOrQuestion> eitherOrIn(const std::string& question) {
         // "tonight" in "pizza or sushi tonight?" is when, for both.
         std::size_t end = 1;
         while (end < right.size() && !isOneOf(bareWord(right[end]), kTrailers)) ++end;
-        if (left.size() > kMaxBareWords || end > kMaxBareWords) return std::nullopt;
+        // "u want pizza or curry?": the clipped "Do you want" is no part of the first alternative.
+        static constexpr auto kClipped = std::to_array<std::string_view>({"you", "u", "want", "wanna", "fancy"});
+        std::size_t from = 0;
+        while (from + 1 < left.size() && isOneOf(bareWord(left[from]), kClipped)) ++from;
+        if (left.size() - from > kMaxBareWords || end > kMaxBareWords) return std::nullopt;
         const std::string when = joinedBetween(right, end, right.size());
         EitherOrQuestion choice;
-        for (const std::string& said : {joinedBetween(left, 0, left.size()), joinedBetween(right, 0, end)}) {
+        for (const std::string& said : {joinedBetween(left, from, left.size()), joinedBetween(right, 0, end)}) {
             choice.alternatives.push_back({capitalized(said), said, said + (when.empty() ? "" : " " + when) + "?"});
         }
         return choice;

@@ -354,6 +354,13 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
          "Just drinks", "doing just drinks."},
         {"Should we book the cinema tonight or bowling?", {"The cinema tonight", "Bowling"}, "The cinema tonight",
          "I think we should book the cinema tonight."},
+        // A single word against a place; a place with a phrase of its own; days or a food after chat shorthand.
+        {"Would you like to meet at the office or online?", {"At the office", "Online"}, "Online",
+         "I\u2019d love to meet online."},
+        {"Shall I book the hotel near the station or the one by the river?",
+         {"The hotel near the station", "The one by the river"}, "The one by the river", "the one by the river"},
+        {"hey, drinks after work thursday or friday?", {"Thursday", "Friday"}, "Friday", "Friday works best for me."},
+        {"u want pizza or curry tonight?", {"Pizza", "Curry"}, "Curry", "Curry works best for me."},
         // Every alternative of a list, with or without the comma before "or".
         {"Would you like the chicken curry, the fish or the vegetable lasagna?",
          {"The chicken curry", "The fish", "The vegetable lasagna"}, "The chicken curry",
