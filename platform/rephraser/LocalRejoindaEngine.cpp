@@ -14,6 +14,7 @@
 #include "platform/rephraser/local/DenyList.h"
 #include "platform/rephraser/local/EitherOrQuestion.h"
 #include "platform/rephraser/local/IncomingMessage.h"
+#include "platform/rephraser/local/MessageRegister.h"
 #include "platform/rephraser/local/QuestionWords.h"
 #include "platform/rephraser/local/ReplySentences.h"
 #include "platform/rephraser/local/Segmenter.h"
@@ -127,7 +128,11 @@ bool asksWhen(const local::IncomingMessage& message) {
 bool proposesTheDay(const local::AskedQuestion& question, const local::IncomingMessage& message) {
     if (!message.proposedTime || asksWhen(message)) return false;
     const std::string opening = lowercase(question.direct.substr(0, question.direct.find(' ')));
-    if (local::isOneOf(opening, local::kAuxiliaries) || local::isOneOf(opening, local::kClippedOpenings)) return false;
+    // "You in for Friday?" asks the reader, who answers yes or no.
+    if (local::isOneOf(opening, local::kAuxiliaries) || local::isOneOf(opening, local::kClippedOpenings) ||
+        opening == "you" || opening == "u") {
+        return false;
+    }
     const std::string day = lowercase(message.proposedTime->substr(0, message.proposedTime->find(" at ")));
     return lowercase(question.direct).find(day) != std::string::npos;
 }
@@ -172,21 +177,39 @@ ReplyPlan planFrom(const std::optional<RPRejoindaUserQuestionnaire>& filled, con
     return plan;
 }
 
+// The register the reply is written in: the tone the user chose, else the message's own.
+local::MessageRegister replyRegister(const local::IncomingMessage& message, const std::optional<std::string>& tone) {
+    if (tone == "Formal") return local::MessageRegister::formal;
+    // Friendly to a chatty message is chatty; to an everyday or formal one, warm but whole.
+    if (tone == "Friendly") {
+        return message.style == local::MessageRegister::casual ? local::MessageRegister::casual
+                                                                 : local::MessageRegister::everyday;
+    }
+    if (tone == "Brief") return local::MessageRegister::everyday;
+    return message.style;
+}
+
 std::string composeReply(const local::IncomingMessage& message, const ReplyPlan& plan, DocumentFormat format,
                          bool isBase) {
     const std::optional<std::string>& name = message.senderName;
     const std::string who = name ? " " + *name : "";
     const std::string about = message.subject ? " about " + *message.subject : "";
+    const local::MessageRegister style = replyRegister(message, plan.tone);
     std::string greeting = "Hi" + who + ",";
     std::string thanks = "Thank you for your message" + about + ".";
     // A complaint is owned up to before anything else is said.
     const std::string sorry = "I\u2019m very sorry for the trouble this has caused.";
     std::string closing = "Best regards";
-    if (plan.tone == "Friendly") {
+    if (style == local::MessageRegister::casual) {
+        // A friend is answered, not thanked for writing; the thanks stays when there is nothing else to say.
+        greeting = "Hi" + who + "!";
+        thanks = plan.sentences.empty() ? "Thanks for the message!" : "";
+        closing = "Cheers";
+    } else if (plan.tone == "Friendly") {
         greeting = "Hi" + who + "!";
         thanks = "Thanks so much for reaching out" + about + ".";
         closing = "Cheers";
-    } else if (plan.tone == "Formal") {
+    } else if (style == local::MessageRegister::formal) {
         greeting = name ? "Dear " + *name + "," : "Hello,";
         closing = "Kind regards";
     } else if (plan.tone == "Brief") {
@@ -205,7 +228,7 @@ std::string composeReply(const local::IncomingMessage& message, const ReplyPlan&
     if (isBase && !message.questions.empty()) {
         body += std::string(body.empty() ? "" : " ") + "I\u2019ll get back to you on this shortly.";
     }
-    if (!body.empty()) paragraphs.push_back(body);
+    if (!body.empty()) paragraphs.push_back(local::inRegister(body, style));
     // A message ends without a sign-off; a mail has one.
     if (format == DocumentFormat::mail) paragraphs.push_back(closing);
     std::string reply;

@@ -317,6 +317,7 @@ TEST(HostAndServiceTest, ServiceSurvivesGarbageAndEndsCleanlyOnAFramingError) {
 
 // A reply to a real message, with the questionnaire answered through the host:
 // a multiple choice, a menu item and a typed answer, each writing a new reply.
+// The formal tone writes without contractions.
 TEST(HostAndServiceTest, RejoindaReplyFollowsEveryAnswerGivenThroughTheHost) {
     const std::string message =
         "Hi Sam, can we meet on Tuesday at 3pm to go over the quarterly report? Also, which room suits you?\n\n"
@@ -335,14 +336,14 @@ TEST(HostAndServiceTest, RejoindaReplyFollowsEveryAnswerGivenThroughTheHost) {
     ASSERT_EQ(replies.size(), 4u);
     EXPECT_NE(replies[0].find("\"Hi Priya,\\n\\nThank you for your message. I’ll get back to you"), std::string::npos);
     EXPECT_NE(replies[1].find("\"Dear Priya,"), std::string::npos);
-    EXPECT_NE(replies[2].find("I’m available on Wednesday."), std::string::npos);
-    EXPECT_NE(replies[3].find("I’m available on Wednesday. The small room suits me.\\n\\nKind regards\""),
+    EXPECT_NE(replies[2].find("I am available on Wednesday."), std::string::npos);
+    EXPECT_NE(replies[3].find("I am available on Wednesday. The small room suits me.\\n\\nKind regards\""),
               std::string::npos);
     for (const auto& reply : replies) EXPECT_NE(reply.find(" {21, 0} "), std::string::npos) << reply;
     EXPECT_TRUE(outcome.has("<- didEndPenloomSession:accepted: session#1(type 2, composition type 11) true"));
     EXPECT_EQ(documentSection(outcome),
               (std::vector<std::string>{"Re: quarterly report", "Dear Priya,", "",
-                                        "Thank you for your message. I’m available on Wednesday. The small room "
+                                        "Thank you for your message. I am available on Wednesday. The small room "
                                         "suits me.",
                                         "", "Kind regards"}));
 }

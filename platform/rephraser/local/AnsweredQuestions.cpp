@@ -167,7 +167,15 @@ std::string withoutTime(const std::string& said, const std::string& proposed) {
 std::optional<std::string> jointSentence(const std::string& asked, const std::string& answer,
                                          const std::string& proposed, const std::string& available) {
     const auto statement = statementsAnswering(asked);
-    if (!statement || eitherOrIn(asked)) return std::nullopt;
+    if (eitherOrIn(asked)) return std::nullopt;
+    if (!statement) {
+        // "You in for Friday?" has no statement to say back: the day is said once, with the answer.
+        if (answer == kYes && sameText(available, proposed)) return "Yes, " + capitalized(proposed) + " works for me.";
+        if (answer == kNo && available == kNotAvailable) {
+            return "Unfortunately, I can\u2019t make it " + withPreposition(proposed) + ".";
+        }
+        return std::nullopt;
+    }
     // A question that does not name the day leaves it to the answer to name.
     const bool named = mentions(asked, proposed);
     const std::string then = named ? "then" : withPreposition(proposed);

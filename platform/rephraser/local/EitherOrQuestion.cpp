@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/rephraser/local/AsciiText.h"
+#include "platform/rephraser/local/IncomingMessage.h"
 #include "platform/rephraser/local/QuestionWords.h"
 #include "platform/rephraser/local/YesNoStatement.h"
 
@@ -19,7 +20,8 @@ namespace {
 constexpr auto kArticles = std::to_array<std::string_view>({"a", "an", "the"});
 constexpr auto kPossessives = std::to_array<std::string_view>({"my", "your", "our", "his", "her", "their", "its"});
 constexpr auto kPrepositions = std::to_array<std::string_view>(
-    {"in", "as", "on", "at", "by", "via", "with", "for", "to", "from", "over", "through", "before", "after"});
+    {"in", "as", "on", "at", "by", "via", "with", "for", "to", "from", "over", "through", "before", "after", "near"});
+constexpr auto kReaderAndWriter = std::to_array<std::string_view>({"i", "we", "you", "they", "he", "she"});
 // std::vector<std::string> after which the second alternative has ended: "first or second *at* the review".
 constexpr auto kTrailers = std::to_array<std::string_view>(
     {"at", "for", "on", "in", "to", "with", "during", "before", "after", "this", "next", "tonight", "tomorrow",
@@ -40,8 +42,19 @@ std::string joinedBetween(const std::vector<std::string>& words, std::size_t fro
     return text;
 }
 
+// A dash set apart by spaces, which ends a question's opening as a comma does: "When can you start — now or later?".
+bool isDash(std::string_view word) { return word == "-" || word == "\u2013" || word == "\u2014"; }
+
 std::string withoutTrailingComma(std::string text) {
-    while (!text.empty() && (text.back() == ',' || text.back() == ':' || text.back() == ' ')) text.pop_back();
+    while (!text.empty()) {
+        if (text.back() == ',' || text.back() == ':' || text.back() == ' ' || text.back() == '-') {
+            text.pop_back();
+        } else if (text.ends_with("\u2013") || text.ends_with("\u2014")) {
+            text.resize(text.size() - std::string_view("\u2014").size());
+        } else {
+            break;
+        }
+    }
     return text;
 }
 
@@ -204,14 +217,37 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
     std::size_t start = timedFrom ? *timedFrom : itemStart(left, left.size(), first, end - (adverb ? 1 : 0));
     // "a boat trip on the fjord or a hike in the hills": each alternative is
     // a whole phrase, the first from its own article on.
-    if (classOf(first) == 1 && end < right.size() && classOf(bareWord(right[end])) == 3 && start >= 2 &&
-        classOf(bareWord(left[start - 1])) == 3) {
+    // "the hotel near the station or the one by the river": the same where the
+    // second alternative has its own phrase after its noun.
+    const bool phraseAfter = (end < right.size() && classOf(bareWord(right[end])) == 3) ||
+                             std::any_of(right.begin() + 1, right.begin() + static_cast<std::ptrdiff_t>(end),
+                                         [](const std::string& w) { return classOf(bareWord(w)) == 3; });
+    if (classOf(first) == 1 && phraseAfter && start >= 2 && classOf(bareWord(left[start - 1])) == 3) {
         for (std::size_t i = start - 1; i-- > 1;) {
             if (classOf(bareWord(left[i])) != 1) continue;
             start = i;
             end = right.size();
             break;
         }
+    }
+    // "secret santa this year or just drinks": a time that closes the first
+    // alternative is not all of it when the second names no time of its own.
+    static constexpr auto kTimeOpenings =
+        std::to_array<std::string_view>({"this", "next", "last", "tonight", "tomorrow", "today"});
+    if (start >= 2 && start < left.size() && isOneOf(bareWord(left[start]), kTimeOpenings) &&
+        !isOneOf(first, kTimeOpenings) && !isWeekday(first) && !hasDigit(first)) {
+        std::size_t from = start;
+        while (from > 2 && left.size() - from < kMaxAlternativeWords) {
+            const std::string before = bareWord(left[from - 1]);
+            if (isOneOf(before, kAuxiliaries) || isOneOf(before, kReaderAndWriter) || before.ends_with("ing") ||
+                classOf(before) == 3 || left[from - 1].ends_with(',') || isDash(left[from - 1])) {
+                break;
+            }
+            --from;
+            // "the cinema tonight": the noun phrase ends at its article, whatever the verb before it.
+            if (classOf(before) == 1 || classOf(before) == 2) break;
+        }
+        if (from < start && from < left.size()) start = from;
     }
     // "Will you refund me or send a new pair?": two things the reader may do.
     if (classOf(first) == 0 && start < 2 && left.size() >= 3 && isOneOf(bareWord(left[0]), kAuxiliaries) &&
@@ -225,16 +261,24 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
     // "Should we take the train or drive?": the second alternative is an action of its own.
     if (classOf(first) == 0 && start >= 2 && classOf(bareWord(left[start - 1])) != 0 &&
         classOf(bareWord(left[start - 1])) != 3 && isOneOf(bareWord(left[0]), kAuxiliaries)) {
-        return clauseChoice(left, right);
+        if (auto clauses = clauseChoice(left, right)) return clauses;
+        // "meet at the office or online": a single word against a place, which keeps its article and preposition.
+        if (right.size() != 1) return std::nullopt;
+        --start;
+        if (start >= 2 && classOf(bareWord(left[start - 1])) == 3) --start;
     }
     const bool wh = isOneOf(bareWord(left[0]), kQuestionWords);
     std::size_t opening = 0;
     if (wh) {
         // "Which do you prefer, tea or coffee?": the alternatives follow the question.
         const auto comma = std::find_if(left.begin(), left.end(),
-                                        [](const std::string& w) { return w.ends_with(',') || w.ends_with(':'); });
+                                        [](const std::string& w) { return w.ends_with(',') || w.ends_with(':') || isDash(w); });
         if (comma == left.end()) return std::nullopt;
         opening = static_cast<std::size_t>(comma - left.begin()) + 1;
+        // "— this month or next": a single alternative before "or" runs from the opening on.
+        const bool oneBefore = std::none_of(left.begin() + static_cast<std::ptrdiff_t>(opening), left.end(),
+                                            [](const std::string& w) { return w.ends_with(','); });
+        if (oneBefore && start > opening && left.size() - opening <= kMaxBareWords) start = opening;
         start = std::max(start, opening);
     }
     // "Would Tuesday or Thursday be better for you?": the alternatives are the subject.
@@ -310,6 +354,13 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
             if (words.size() == (determined ? 2u : 1u) && describesKind(bareWord(words.back()))) said[i] += " " + noun;
         }
     }
+    // "this month or next": the noun of the first is the second's too.
+    static constexpr auto kRelative = std::to_array<std::string_view>({"this", "next", "last"});
+    const std::vector<std::string> firstSaid = splitOn(said.front(), ' ');
+    if (said.size() == 2 && firstSaid.size() == 2 && isOneOf(bareWord(firstSaid[0]), kRelative) &&
+        isOneOf(bareWord(said.back()), kRelative) && said.back().find(' ') == std::string::npos) {
+        said.back() += " " + firstSaid[1];
+    }
     for (std::size_t i = 0; i < said.size(); ++i) {
         for (std::size_t j = i + 1; j < said.size(); ++j) {
             if (lowercase(said[i]) == lowercase(said[j])) return std::nullopt;
@@ -347,20 +398,30 @@ std::optional<EitherOrQuestion> eitherOrIn(const std::string& question) {
     }
     const std::string opening = bareWord(left[0]);
     if (!isOneOf(opening, kAuxiliaries) && !isOneOf(opening, kQuestionWords)) {
-        // "Football on Thursday at 6 or 7?": the two numbers are the choice.
-        if (right.size() == 1 && isNumber(bareWord(left.back())) && isNumber(bareWord(right[0]))) {
+        // "Football on Thursday at 6 or 7?", "drinks after work thursday or friday?": the two numbers or days are the choice.
+        const bool sameKind = (isNumber(bareWord(left.back())) && isNumber(bareWord(right[0]))) ||
+                              (isWeekday(bareWord(left.back())) && isWeekday(bareWord(right[0])));
+        if (right.size() == 1 && sameKind && (left.size() > 1 || isNumber(bareWord(left.back())))) {
             const std::string prefix = joinedBetween(left, 0, left.size() - 1);
             EitherOrQuestion choice;
             for (const std::string& said : {left.back(), right[0]}) {
-                choice.alternatives.push_back({said, said, prefix + " " + said + "?"});
+                choice.alternatives.push_back({capitalized(said), said, prefix + " " + said + "?"});
             }
             return choice;
         }
-        // "7 or 8?", "Pizza or pasta?": the question is the alternatives alone.
-        if (left.size() > kMaxBareWords || right.size() > kMaxBareWords) return std::nullopt;
+        // "7 or 8?", "Pizza or pasta?": the question is the alternatives alone;
+        // "tonight" in "pizza or sushi tonight?" is when, for both.
+        std::size_t end = 1;
+        while (end < right.size() && !isOneOf(bareWord(right[end]), kTrailers)) ++end;
+        // "u want pizza or curry?": the clipped "Do you want" is no part of the first alternative.
+        static constexpr auto kClipped = std::to_array<std::string_view>({"you", "u", "want", "wanna", "fancy"});
+        std::size_t from = 0;
+        while (from + 1 < left.size() && isOneOf(bareWord(left[from]), kClipped)) ++from;
+        if (left.size() - from > kMaxBareWords || end > kMaxBareWords) return std::nullopt;
+        const std::string when = joinedBetween(right, end, right.size());
         EitherOrQuestion choice;
-        for (const std::string& said : {joinedBetween(left, 0, left.size()), joinedBetween(right, 0, right.size())}) {
-            choice.alternatives.push_back({capitalized(said), said, said + "?"});
+        for (const std::string& said : {joinedBetween(left, from, left.size()), joinedBetween(right, 0, end)}) {
+            choice.alternatives.push_back({capitalized(said), said, said + (when.empty() ? "" : " " + when) + "?"});
         }
         return choice;
     }

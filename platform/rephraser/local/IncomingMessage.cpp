@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <cctype>
 #include <string_view>
 #include <tuple>
@@ -291,8 +292,19 @@ std::optional<AskedQuestion> clauseQuestionIn(const std::string& sentence) {
 // from the words after a greeting, a proposal a yes or no answers.
 AskedQuestion verblessQuestion(const std::string& sentence) {
     std::size_t start = 0;
-    if (const auto comma = sentence.find(','); comma != std::string::npos) {
-        const std::vector<std::string> before = splitOn(sentence.substr(0, comma), ' ');
+    // What came before an emoji or a full stop the segmenter ran on past ("lol that was wild. pizza or
+    // sushi tonight?") is not part of the proposal.
+    for (std::size_t i = 0; i + 1 < sentence.size(); ++i) {
+        const bool emoji = static_cast<unsigned char>(sentence[i]) >= 0xF0;
+        const bool stop = (sentence[i] == '.' || sentence[i] == '!') && sentence[i + 1] == ' ';
+        if (emoji || stop) start = i + 1;
+    }
+    while (start < sentence.size() && (static_cast<unsigned char>(sentence[start]) >= 0x80 || sentence[start] == ' ')) {
+        ++start;
+    }
+    if (start >= sentence.size()) start = 0;
+    if (const auto comma = sentence.find(',', start); comma != std::string::npos) {
+        const std::vector<std::string> before = splitOn(sentence.substr(start, comma - start), ' ');
         if (std::all_of(before.begin(), before.end(), [](const std::string& word) { return isLeadIn(lowercase(word)); })) {
             start = comma + 1;
         }
@@ -303,6 +315,43 @@ AskedQuestion verblessQuestion(const std::string& sentence) {
 
 AskedQuestion questionIn(const std::string& sentence) {
     return clauseQuestionIn(sentence).value_or(verblessQuestion(sentence));
+}
+
+// Chat shorthand spelt out and days of the week capitalised, so a question
+// reads back whole: "r u free thursday?" asks "are you free Thursday?".
+std::string withShorthandSpelled(const std::string& sentence) {
+    static constexpr auto kShorthand = std::to_array<std::pair<std::string_view, std::string_view>>(
+        {{"u", "you"}, {"r", "are"}, {"ur", "your"}, {"wanna", "want to"}, {"gonna", "going to"}, {"pls", "please"},
+         {"plz", "please"}});
+    std::string spelled;
+    for (const std::string& word : splitOn(sentence, ' ')) {
+        std::size_t end = 0;
+        while (end < word.size() && std::isalpha(static_cast<unsigned char>(word[end]))) ++end;
+        const std::string bare = lowercase(word.substr(0, end));
+        std::string said = word;
+        const auto* found = std::find_if(kShorthand.begin(), kShorthand.end(), [&](const auto& pair) { return pair.first == bare; });
+        if (end > 0 && found != kShorthand.end() && (end == word.size() || !std::isalnum(static_cast<unsigned char>(word[end])))) {
+            said = std::string(found->second) + word.substr(end);
+        } else if (end > 0 && isWeekday(bare)) {
+            said = capitalized(word);
+        }
+        spelled += (spelled.empty() ? "" : " ") + said;
+    }
+    // "You coming to the gig tonight?" leaves out its "are".
+    std::vector<std::string> words = splitOn(spelled, ' ');
+    std::size_t first = 0;
+    while (first < words.size() && isLeadIn(bareWord(words[first]))) ++first;
+    if (first + 1 < words.size() && bareWord(words[first]) == "you" && !words[first].ends_with(',')) {
+        static constexpr auto kStates = std::to_array<std::string_view>({"free", "around", "ok", "okay", "still", "busy", "available", "up", "done", "ready"});
+        const std::string next = bareWord(words[first + 1]);
+        if ((next.size() > 4 && next.ends_with("ing")) || isOneOf(next, kStates)) {
+            words[first] = "you";
+            words.insert(words.begin() + static_cast<std::ptrdiff_t>(first), first == 0 ? "Are" : "are");
+            spelled.clear();
+            for (const std::string& word : words) spelled += (spelled.empty() ? "" : " ") + word;
+        }
+    }
+    return spelled;
 }
 
 // The questions a sentence ending in "?" asks: "Is that okay, and would you
@@ -558,6 +607,11 @@ std::string withPreposition(const std::string& time) {
         return "on " + (first == "the" ? "the" + time.substr(start + 3) : time);
     }
     if (!time.empty() && std::isdigit(static_cast<unsigned char>(time[0]))) return "at " + time;
+    // "the end of next week" is a point in time: "at the end of next week".
+    static constexpr auto kPointsOfAPeriod = std::to_array<std::string_view>({"end", "start", "beginning", "middle"});
+    if (first == "the" && words.size() > 2 && isOneOf(bareWord(words[1]), kPointsOfAPeriod) && bareWord(words[2]) == "of") {
+        return "at the" + time.substr(start + 3);
+    }
     if (first == "noon" || first == "midday") return "at " + time;
     if (first == "today" || first == "tomorrow" || first == "tonight" || first == "next" || first == "later" ||
         first == "this" || first == "another" || first == "the") {
@@ -587,7 +641,7 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
     std::vector<Piece> all;
     for (const std::string& said : sentencesOf(text, segmenter)) {
         Sentence sentence{said.back() == '?', piecesOf(said, segmenter)};
-        for (AskedQuestion& question : sentence.asks ? questionsIn(said) : indirectQuestionsIn(said)) {
+        for (AskedQuestion& question : sentence.asks ? questionsIn(withShorthandSpelled(said)) : indirectQuestionsIn(said)) {
             const bool known = std::any_of(message.questions.begin(), message.questions.end(),
                                            [&](const AskedQuestion& asked) { return asked.text == question.text; });
             if (!known && message.questions.size() < kMaxAskedQuestions) message.questions.push_back(std::move(question));
@@ -621,6 +675,7 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
         });
 
     message.subject = subjectLineIn(text);
+    message.style = registerOf(text);
     return message;
 }
 

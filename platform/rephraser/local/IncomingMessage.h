@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/rephraser/local/MessageRegister.h"
+
 namespace penloom::platform::rephraser::local {
 
 struct AskedQuestion {
@@ -38,6 +40,8 @@ struct IncomingMessage {
     // The writer complains (something broke, never came or was charged
     // twice): the reply is sorry for the trouble.
     bool complaint = false;
+    // How the message is written, which the reply answers in kind.
+    MessageRegister style = MessageRegister::everyday;
 };
 
 inline constexpr std::size_t kMaxAskedQuestions = 4;

@@ -51,6 +51,19 @@ constexpr auto kLowerOpenings = std::to_array<std::string_view>(
 // Verbs that say what fits the reader: "Which *suits* you better?".
 constexpr auto kFitVerbs = std::to_array<std::string_view>({"suits", "works", "fits", "sounds", "looks"});
 
+// The preposition a question left without its object, at its end ("book
+// for") or before another preposition ("the van from on Saturday").
+std::optional<std::size_t> strandedPreposition(const std::string& statement) {
+    static constexpr auto kStrandable = std::to_array<std::string_view>(
+        {"for", "from", "to", "with", "at", "on", "in", "about", "by", "of", "until", "till"});
+    const std::vector<std::string> words = splitOn(statement, ' ');
+    for (std::size_t i = 2; i < words.size(); ++i) {
+        if (!isOneOf(bareWord(words[i]), kStrandable)) continue;
+        if (i + 1 == words.size() || isOneOf(bareWord(words[i + 1]), kStrandable)) return i;
+    }
+    return std::nullopt;
+}
+
 bool startsWithYesOrNo(const std::string& answer) {
     const std::string lower = lowercase(answer);
     return lower.starts_with("yes,") || lower.starts_with("no,") || lower.starts_with("yes ") || lower.starts_with("no ");
@@ -94,8 +107,16 @@ bool looksLikeClause(const std::string& answer) {
     if (isOneOf(opening, kClauseOpenings) || (words.size() >= 2 && isOneOf(bareWord(opening), kInstructionVerbs))) {
         return true;
     }
-    // "it looks great": a subject and whatever follows it.
-    if (words.size() >= 2 && isOneOf(bareWord(words[0]), kSubjects)) return true;
+    // "it looks great": a subject and whatever follows it; "that new place" is a
+    // noun phrase, as "that" and "this" open a clause only before its verb.
+    if (words.size() >= 2 && isOneOf(bareWord(words[0]), kSubjects)) {
+        const std::string first = bareWord(words[0]);
+        const std::string next = bareWord(words[1]);
+        if ((first != "that" && first != "this") || isOneOf(next, kClauseWords) ||
+            (next.size() > 2 && next.ends_with('s') && !next.ends_with("ss"))) {
+            return true;
+        }
+    }
     return words.size() >= 2 &&
            std::any_of(words.begin(), words.end(), [](const std::string& w) { return isOneOf(bareWord(w), kClauseWords); });
 }
@@ -109,10 +130,58 @@ std::string inside(const std::string& answer) {
     return lowered;
 }
 
+// Verbs of going somewhere, whose place takes "to": "going to the Thai place".
+constexpr auto kMotionVerbs = std::to_array<std::string_view>(
+    {"go", "going", "goes", "head", "heading", "come", "coming", "travel", "travelling", "traveling", "move",
+     "moving", "fly", "flying", "drive", "driving", "get", "getting", "send", "sending", "deliver", "delivered",
+     "post", "ship", "forward", "bring", "take"});
+
+bool opensWithPreposition(const std::string& answer) {
+    static constexpr auto kPlacePrepositions = std::to_array<std::string_view>(
+        {"at", "in", "on", "to", "by", "near", "outside", "inside", "behind", "opposite", "from", "into", "round",
+         "back", "home", "abroad", "away", "out", "over", "across", "towards", "toward", "straight", "there", "here"});
+    return isOneOf(bareWord(splitOn(answer, ' ').front()), kPlacePrepositions);
+}
+
 std::string withoutFullStop(std::string text) {
     text = trimmed(text);
     while (!text.empty() && text.back() == '.') text.pop_back();
     return text;
+}
+
+// "When could your team start?" answered "next month": "My team could start
+// next month." The subject is a noun phrase after the auxiliary, and its verb
+// the first word a preposition, a determiner or the question's end follows.
+std::optional<std::string> withNounSubject(const std::vector<std::string>& words, const std::string& asking, bool when,
+                                           const std::string& answer) {
+    static constexpr auto kModalsAndDo = std::to_array<std::string_view>(
+        {"can", "could", "will", "would", "should", "shall", "may", "might", "must", "do", "does"});
+    const std::string auxiliary = bareWord(words[1]);
+    if (!isOneOf(auxiliary, kModalsAndDo) || words.size() < 5 || !isOneOf(bareWord(words[2]), kPlaceDeterminers) ||
+        (asking != "when" && asking != "where") ||
+        std::any_of(words.begin(), words.end(), [](const std::string& word) { return bareWord(word) == "be"; })) {
+        return std::nullopt;
+    }
+    const auto endsVerb = [&](std::size_t i) {
+        const std::string next = i + 1 < words.size() ? bareWord(words[i + 1]) : "";
+        return next.empty() || isOneOf(next, kTrailingPrepositions) || isOneOf(next, kPlaceDeterminers) ||
+               isOneOf(next, kPronouns) || next == "to" || next == "from" || isWeekday(next) || isOneOf(next, kDays);
+    };
+    std::size_t verbAt = 4;
+    while (verbAt < words.size() && !endsVerb(verbAt)) ++verbAt;
+    if (verbAt >= words.size() || verbAt > 5) return std::nullopt;
+    std::string subject;
+    for (std::size_t i = 2; i < verbAt; ++i) subject += (subject.empty() ? "" : " ") + words[i];
+    std::string acting = words[verbAt];
+    if (auxiliary == "does") {
+        acting += acting.ends_with("s") || acting.ends_with("sh") || acting.ends_with("ch") ? "es" : "s";
+    } else if (auxiliary != "do") {
+        acting = auxiliary + " " + acting;
+    }
+    std::string placed = when ? withPreposition(inside(answer)) : inside(answer);
+    if (asking == "where" && isOneOf(bareWord(splitOn(placed, ' ').front()), kPlaceDeterminers)) placed = "at " + placed;
+    const std::string rest = joinedFrom(words, verbAt + 1);
+    return sentenceOf(spokenBack(subject) + " " + acting + (rest.empty() ? "" : " " + spokenBack(rest)) + " " + placed);
 }
 
 // The answer to a question asking for "anything" or "any" of something, put
@@ -210,7 +279,8 @@ std::string yesNoAnswer(const std::string& question, std::string_view answer) {
 
 std::string chosenAlternative(const EitherOrQuestion::Alternative& alternative) {
     if (isOneOf(bareWord(alternative.asked.substr(0, alternative.asked.find(' '))), kQuestionWords)) {
-        return typedAnswer(alternative.asked, alternative.said);
+        // The alternative is in the asker's words: "your office" is the replier's.
+        return typedAnswer(alternative.asked, spokenBack(alternative.said));
     }
     // A question the alternatives follow ("Do you want to grab food after,
     // curry or burgers?") is agreed to, and the choice said after it.
@@ -240,9 +310,56 @@ std::string preferredAnswer(const std::string& typed) {
     return "I\u2019d prefer " + inside(answer) + ".";
 }
 
+// Past verbs that open an answer as a clause without its subject: "went well".
+constexpr auto kPastOpenings = std::to_array<std::string_view>(
+    {"went", "got", "had", "did", "made", "felt", "turned", "ended", "ran", "took", "kept", "came"});
+
+// "How was your trip?" answered "amazing, the food was great": what was
+// asked about is described ("My trip was amazing.") and the rest of the
+// answer said after it. None unless the answer opens with a description.
+std::optional<std::string> describedAnswer(const std::vector<std::string>& words, const std::string& answer) {
+    static constexpr std::size_t kMaxDescriptionWords = 3;
+    if (words.size() < 3 || bareWord(words[0]) != "how") return std::nullopt;
+    const std::string verb = bareWord(words[1]);
+    if (verb != "is" && verb != "was" && verb != "are" && verb != "were") return std::nullopt;
+    // "How is the project going?" asks how it goes, not what it is.
+    if (bareWord(words.back()).ends_with("ing")) return std::nullopt;
+    const std::size_t comma = answer.find(',');
+    const std::string head = trimmed(answer.substr(0, comma));
+    const std::string rest = comma == std::string::npos ? "" : trimmed(answer.substr(comma + 1));
+    const std::vector<std::string> headWords = splitOn(head, ' ');
+    const std::string opening = lowercase(bareWord(headWords.front()));
+    // "loved it", "went well": a clause without its subject, said as typed.
+    if (isOneOf(opening, kPastOpenings) || (headWords.size() > 1 && opening.size() > 4 && opening.ends_with("ed")) ||
+        std::any_of(headWords.begin(), headWords.end(), [](const std::string& w) { return isOneOf(bareWord(w), kObjects); }) ||
+        (headWords.size() > 1 && bareWord(headWords.back()) == "it")) {
+        return sentenceOf(answer);
+    }
+    if (headWords.size() > kMaxDescriptionWords || isOneOf(opening, kSubjects) || isOneOf(opening, kClauseWords) ||
+        isOneOf(opening, kClauseOpenings) || isOneOf(opening, kPlaceDeterminers) || startsWithYesOrNo(head) ||
+        opening == "yes" || opening == "no" || std::any_of(headWords.begin(), headWords.end(), [](const std::string& w) {
+            return isOneOf(bareWord(w), kClauseWords) || isOneOf(bareWord(w), kSubjects);
+        })) {
+        return std::nullopt;
+    }
+    std::string described = head;
+    if (headWords.front().size() > 1 && !std::isupper(static_cast<unsigned char>(headWords.front()[1]))) {
+        described[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(described[0])));
+    }
+    std::string sentence = sentenceOf(spokenBack(joinedFrom(words, 2)) + " " + verb + " " + described);
+    if (rest.empty()) return sentence;
+    // A clause after the comma is a sentence of its own; anything else stays with the description.
+    if (looksLikeClause(rest)) return sentence + " " + sentenceOf(rest);
+    sentence.pop_back();
+    return sentence + ", " + rest + ".";
+}
+
 std::string typedAnswer(const std::string& question, const std::string& typed) {
     const std::string answer = withoutFullStop(typed);
     const std::vector<std::string> words = questionWordsOf(question);
+    if (!answer.empty()) {
+        if (auto described = describedAnswer(words, answer)) return *described;
+    }
     // "Yes, two packs of rice please" is a whole answer as it stands.
     if (answer.empty() || looksLikeClause(answer) || startsWithYesOrNo(answer) || words.size() < 2) {
         return sentenceOf(answer);
@@ -301,6 +418,18 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         // "When do you need it?": "I need it" and then the answer.
         const auto statement = statementsAnswering(joinedFrom(words, *auxiliary));
         if (statement) {
+            // "What time do you need the van from on Saturday?": the answer goes
+            // after the preposition the question left standing, and needs none of its own.
+            // "When could you move in?": at the end of a question about when, "in" and "on" belong to the verb.
+            const auto stranded = strandedPreposition(statement->literal);
+            const bool particle = stranded && when && *stranded + 1 == splitOn(statement->literal, ' ').size() &&
+                                  isOneOf(bareWord(splitOn(statement->literal, ' ')[*stranded]),
+                                          std::to_array<std::string_view>({"in", "on"}));
+            if (stranded && !particle) {
+                const std::vector<std::string> said = splitOn(statement->literal, ' ');
+                return sentenceOf(joinedFrom(std::vector<std::string>(said.begin(), said.begin() + static_cast<std::ptrdiff_t>(*stranded) + 1), 0) +
+                                  " " + inside(answer) + (*stranded + 1 < said.size() ? " " + joinedFrom(said, *stranded + 1) : ""));
+            }
             std::string placed = when ? withPreposition(inside(answer)) : inside(answer);
             // "How many students should I expect?": "about 60 students".
             const bool counted = asking == "how" && (bareWord(words[1]) == "many" || bareWord(words[1]) == "much");
@@ -326,20 +455,29 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
                 !isOneOf(bareWord(answerWords.back()), kOrdinals) && statement->literal.starts_with("I ")) {
                 return sentenceOf("The " + lowercase(bareWord(words[1])) + " " + statement->literal + " is " + inside(answer));
             }
-            // "Where should we meet?": "at the café".
-            if (asking == "where" && isOneOf(bareWord(splitOn(placed, ' ').front()), kPlaceDeterminers)) {
+            // "Where should we meet?": "at the café"; "Where are we going?": "to the café".
+            const std::vector<std::string> statedWords = splitOn(statement->literal, ' ');
+            const bool motion = std::any_of(statedWords.begin(), statedWords.end(),
+                                            [](const std::string& w) { return isOneOf(bareWord(w), kMotionVerbs); });
+            if (asking == "where" && motion && !opensWithPreposition(placed)) {
+                placed = "to " + placed;
+            } else if (asking == "where" && (isOneOf(bareWord(splitOn(placed, ' ').front()), kPlaceDeterminers) ||
+                                             bareWord(splitOn(placed, ' ').front()) == "that")) {
                 placed = "at " + placed;
             }
             // "How long do you need for your talk?": "I need about 25 minutes for my talk".
             const bool duration = asking == "how" && bareWord(words[1]) == "long";
-            if (asking == "what" || asking == "which" || asking == "who" || asking == "whom" || counted || duration) {
+            if (asking == "what" || asking == "which" || asking == "who" || asking == "whom" || asking == "where" ||
+                counted || duration) {
                 // The thing asked for comes before what the question adds: "order *it* for the dinner".
                 const std::vector<std::string> said = splitOn(statement->literal, ' ');
                 for (std::size_t i = 2; i < said.size(); ++i) {
                     // "send *it* to the client", but "like to order".
                     const bool toSomeone = bareWord(said[i]) == "to" && i + 1 < said.size() &&
                                            isOneOf(bareWord(said[i + 1]), kPlaceDeterminers);
-                    if (!isOneOf(bareWord(said[i]), kTrailingPrepositions) && !toSomeone) continue;
+                    // "contact *Julia* about the invoice".
+                    const bool about = bareWord(said[i]) == "about";
+                    if (!isOneOf(bareWord(said[i]), kTrailingPrepositions) && !toSomeone && !about) continue;
                     return sentenceOf(joinedFrom(std::vector<std::string>(said.begin(), said.begin() + i), 0) + " " +
                                       placed + " " + joinedFrom(said, i));
                 }
@@ -350,6 +488,7 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     if (auxiliary == 1) {
         const std::string verb = bareWord(words[1]);
         if (asking == "who") return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 1)));
+        if (auto turned = withNounSubject(words, asking, when, answer)) return *turned;
         // "When will the notes be ready?": "The notes will be ready ...".
         const auto be = std::find_if(words.begin() + 2, words.end(), [](const std::string& w) { return bareWord(w) == "be"; });
         if (verb != "is" && verb != "are" && be != words.end() && be - words.begin() < 8) {

@@ -368,7 +368,12 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
 
     YesNoStatement statement;
     // "Will you bring a partner?" asks what the reader means to do, not a favour: a "no" needs no regret.
-    const bool intent = auxiliary == "will" && subject->person == Person::first && !isOneOf(next, kComingVerbs);
+    // "Will you be bringing a plus-one?" asks a plan as well; "Will your child need a
+    // packed lunch?" asks a fact of someone else.
+    const bool comingAlong = isOneOf(next, kComingVerbs) &&
+                             !(next == "be" && afterNext.ends_with("ing") && !isOneOf(afterNext, kTimeOfReader));
+    const bool intent = auxiliary == "will" &&
+                        (subject->person == Person::first || subject->person == Person::third) && !comingAlong;
     statement.asksOfReader = (isOneOf(auxiliary, kModals) && !intent) ||
                              (subject->person == Person::first && isOneOf(next, kTimeOfReader));
     statement.past = auxiliary == "did" || auxiliary == "have" || auxiliary == "has";

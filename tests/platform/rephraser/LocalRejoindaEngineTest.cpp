@@ -153,7 +153,7 @@ TEST(LocalRejoindaEngineTest, GreetsTheWriterAndNamesTheSubjectLine) {
          "Hi Greenfield Dental,"},
         {"Oliver Grant", "Is Tuesday convenient?\n\nRegards,\nOliver Grant\nGrant Lettings", "Hi Oliver,"},
         {std::nullopt, "Dear customer,\nPlease confirm that someone will be at home.\nKind regards,\nLindgren Furniture",
-         "Hi Lindgren Furniture,"},
+         "Dear Lindgren Furniture,"},
         {"Sakura, Maple & Moss", "Should we gift-wrap the items?", "Hi Sakura, Maple & Moss,"},
         {"Customer Services \u2013 Halcyon Home", "Which slot would you like?\n\nHalcyon Home Deliveries",
          "Hi Halcyon Home,"},
@@ -178,8 +178,8 @@ TEST(LocalRejoindaEngineTest, ReplyAnswersEachQuestionInItsPlace) {
     const std::vector<Case> cases = {
         {"Are you free to meet on Friday?",
          {"Formal", "Yes", "Monday"},
-         "Dear Anna,\n\nThank you for your message. Yes, I\u2019m free to meet on Friday. "
-         "I\u2019m also free on Monday if that suits you better.\n\nKind regards"},
+         "Dear Anna,\n\nThank you for your message. Yes, I am free to meet on Friday. "
+         "I am also free on Monday if that suits you better.\n\nKind regards"},
         // The declined day is followed at once by the day offered instead, before the next answer.
         {"Hi Sam, can we meet on Tuesday to go over the quarterly report? Also, which room suits you?",
          {"Friendly", "No", "The small one", "Wednesday"},
@@ -278,7 +278,7 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
          "No, I don\u2019t have any allergies you should know about."},
         {"Can you help at the bake sale?", "not this week", "Unfortunately, not this week."},
         {"Where should we meet for coffee?", "the caf\u00e9 on Main Street",
-         "We should meet for coffee at the caf\u00e9 on Main Street."},
+         "We should meet at the caf\u00e9 on Main Street for coffee."},
         // Asked whether one knows, the answer is about what one knows.
         {"Do you know if the shop is open on Sunday?", "Yes", "Yes, the shop is open on Sunday."},
         // The subject is the whole noun phrase, up to what is said of it.
@@ -297,7 +297,7 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"Drinks after work?", "No", "Unfortunately, drinks after work doesn\u2019t work for me."},
         // After an emoji comes a question of its own.
         {"We're getting married on 21 June in Valencia \U0001F389 Will you be able to come?", "Yes",
-         "Yes, I will be able to come."},
+         "Yes, I\u2019ll be able to come."},
         {"Could you let me know whether the contract has been signed?", "No",
          "No, the contract hasn\u2019t been signed."},
         // What the writer calls "our" is theirs when the question is about the reader.
@@ -305,6 +305,10 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
          "Unfortunately, I can\u2019t look after your cat Biscuit in August."},
         {"Fancy coming to the cinema on Friday?", "Yes", "Yes, I\u2019d love to come to the cinema on Friday."},
         {"Fancy swimming at the lake?", "No", "No, I\u2019d rather not swim at the lake."},
+        // A no that is a plain fact or plan is no bad news: no regret in it.
+        {"Could you let me know whether your child will need a packed lunch?", "No",
+         "No, my child won\u2019t need a packed lunch."},
+        {"Will you be bringing a plus-one?", "No", "No, I won\u2019t be bringing a plus-one."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -345,6 +349,18 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         {"Should the review be held in person or online?", {"In person", "Online"}, "In person",
          "I think the review should be held in person."},
         {"Which do you prefer, tea or coffee?", {"Tea", "Coffee"}, "Coffee", "I prefer coffee."},
+        // A time closing the first alternative is part of it when the second names no time.
+        {"are we doing secret santa this year or just drinks?", {"Secret santa this year", "Just drinks"},
+         "Just drinks", "doing just drinks."},
+        {"Should we book the cinema tonight or bowling?", {"The cinema tonight", "Bowling"}, "The cinema tonight",
+         "I think we should book the cinema tonight."},
+        // A single word against a place; a place with a phrase of its own; days or a food after chat shorthand.
+        {"Would you like to meet at the office or online?", {"At the office", "Online"}, "Online",
+         "I\u2019d love to meet online."},
+        {"Shall I book the hotel near the station or the one by the river?",
+         {"The hotel near the station", "The one by the river"}, "The one by the river", "the one by the river"},
+        {"hey, drinks after work thursday or friday?", {"Thursday", "Friday"}, "Friday", "Friday works best for me."},
+        {"u want pizza or curry tonight?", {"Pizza", "Curry"}, "Curry", "Curry works best for me."},
         // Every alternative of a list, with or without the comma before "or".
         {"Would you like the chicken curry, the fish or the vegetable lasagna?",
          {"The chicken curry", "The fish", "The vegetable lasagna"}, "The chicken curry",
@@ -419,6 +435,14 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         {"Would you like standard delivery (3\u20135 days) or express (next day, \u00a34.99)?",
          {"Standard delivery (3\u20135 days)", "Express (next day, \u00a34.99)"}, "Express (next day, \u00a34.99)",
          "I would like express (next day, \u00a34.99)."},
+        // An open question whose alternatives follow a dash or a comma is answered in its own frame,
+        // the alternative said back in the replier's words.
+        {"We'd like to go ahead. If so, when could your team start \u2014 this month or next?",
+         {"This month", "Next month"}, "Next month", "My team could start next month."},
+        {"Where should the delivery go, to your office or your home?", {"To your office", "Your home"},
+         "To your office", "The delivery should go to my office."},
+        // A proposal after a chat remark, and the time after it shared by both alternatives.
+        {"lol that was wild. pizza or sushi tonight?", {"Pizza", "Sushi"}, "Sushi", "Sushi works best for me."},
     };
     const RephraserClient client;
     for (const auto& c : cases) {
@@ -507,11 +531,68 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
          "I\u2019d prefer a phone call."},
         {"Could you attend at our London office, or would you prefer a video call?", "in person at the London office",
          "I can attend at your London office."},
+        // The subject a noun phrase; a preposition the question left standing takes the answer.
+        {"When does your flight land on Monday?", "6:40 pm", "My flight lands on Monday at 6:40 pm."},
+        {"Could you tell me when your team can deliver the first draft?", "the end of next week",
+         "My team can deliver the first draft at the end of next week."},
+        {"What time do you need the van from on Saturday?", "9am", "I need the van from 9am on Saturday."},
+        {"What time should I book the table for?", "8pm", "You should book the table for 8pm."},
+        // A place goes after the verb, "to" it when the question is about going; "that" opens a noun phrase.
+        {"Where are we going for your birthday?", "that new Thai place on King Street",
+         "going to that new Thai place on King Street for my birthday."},
+        {"Where should we meet before the match?", "the pub by the station",
+         "meet at the pub by the station before the match."},
+        {"Where should I send the invoice?", "accounts@helio.com", "You should send the invoice to accounts@helio.com."},
+        {"Where are you heading after the conference?", "back to Berlin",
+         "heading back to Berlin after the conference."},
+        {"Who should I contact about the invoice for March?", "Julia in accounts",
+         "You should contact Julia in accounts about the invoice for March."},
+        // A description first, then the rest of the answer as a sentence of its own.
+        {"How was the trip to Lisbon??", "amazing, the food was great",
+         "The trip to Lisbon was amazing. The food was great."},
+        // A clause without its subject describes nothing: it stays as typed.
+        {"How was the concert?", "loved it", "Loved it."},
+        {"How was the concert?", "went well, thanks", "Went well, thanks."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
         const std::string reply = replyWith(std::string("Hi! ") + c.question, {std::nullopt, c.typed});
         EXPECT_NE(reply.find(c.sentence), std::string::npos) << reply;
+    }
+}
+
+// A reply answers in the register the message is written in, unless the
+// user chose a tone; a chatty question's shorthand is read as the words it stands for.
+TEST(LocalRejoindaEngineTest, RepliesInTheWritersRegister) {
+    struct Case {
+        const char* sender;
+        const char* message;
+        std::vector<std::optional<std::string>> chosen;
+        std::vector<std::string> said;
+        std::vector<std::string> unsaid;
+    };
+    const std::vector<Case> cases = {
+        {"Jonas", "hey, you in for Friday? tacos at mine \U0001F32E", {std::nullopt, "Yes"},
+         {"Hi Jonas!\n\n", "\n\nCheers"}, {"Thank you for your message", "Best regards", "Dear"}},
+        {"Tariq", "hey, can u cover my shift on sunday?", {std::nullopt, "No"},
+         {"Unfortunately, I can\u2019t cover your shift on Sunday."}, {"Thank you for your message"}},
+        {"Leo", "u coming to the gig tonight?? got a spare ticket", {std::nullopt, "No"},
+         {"I\u2019m not coming to the gig tonight."}, {}},
+        {"Thomas Weber",
+         "Dear Ms Novak,\nWill you be at home on Monday to let the engineer in?\n\nYours sincerely,\nThomas Weber",
+         {std::nullopt, "No"}, {"Dear Thomas,", "I will not be at home", "Kind regards"}, {"won\u2019t", "Hi "}},
+        {"Anna Berg", "Can you send me the slides?", {std::nullopt, "Yes"},
+         {"Hi Anna,\n\nThank you for your message.", "Best regards"}, {"Cheers"}},
+        // A chosen tone wins over the message's register.
+        {"Jonas", "hey, can u cover my shift on sunday?", {"Formal", "No"},
+         {"Dear Jonas,", "I cannot cover your shift on Sunday."}, {"can\u2019t"}},
+        {"Jonas", "hey, can u cover my shift on sunday?", {"Friendly", "Yes"}, {"Hi Jonas!"}, {"Thank you", "reaching out"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const std::string reply = replyWith(c.message, c.chosen, c.sender);
+        for (const auto& part : c.said) EXPECT_NE(reply.find(part), std::string::npos) << part << "\n" << reply;
+        for (const auto& part : c.unsaid) EXPECT_EQ(reply.find(part), std::string::npos) << part << "\n" << reply;
     }
 }
 
@@ -553,6 +634,12 @@ TEST(LocalRejoindaEngineTest, DayAnswerAndAvailabilityAgree) {
               std::string::npos);
     EXPECT_NE(replyWith(unnamed, {std::nullopt, "Yes", "Thursday at 7 pm"})
                   .find("Yes, I can join you. Thursday at 7 pm suits me well."),
+              std::string::npos);
+    // A clipped "You in for Friday?" names the day once, with the answer.
+    const std::string clipped = "hey! you in for Thursday? tacos at mine";
+    EXPECT_NE(replyWith(clipped, {std::nullopt, "Yes", "Thursday"}).find("Yes, Thursday works for me.\n"),
+              std::string::npos);
+    EXPECT_NE(replyWith(clipped, {std::nullopt, "No", "Not available"}).find("Unfortunately, I can\u2019t make it on Thursday.\n"),
               std::string::npos);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.answer ? c.answer : "-") + " / " + c.available);
