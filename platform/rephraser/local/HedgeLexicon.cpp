@@ -117,7 +117,7 @@ constexpr std::string_view kKept[] = {
     "a bit of", "a bit more", "a bit less", "a bit later", "a bit earlier", "a little bit more",
     "a little bit less", "highly likely",
     "highly unlikely", "completely different", "entirely different", "entirely new", "completely new",
-    "kind of thing",
+    "kind of thing", "kind of you", "kind of him", "kind of her", "kind of them", "kind of us",
     "sort of thing", "what kind of", "what sort of", "this kind of", "that kind of", "this sort of",
     "that sort of", "any kind of", "a kind of", "a sort of", "the kind of", "the sort of", "super bowl",
 };

@@ -431,7 +431,7 @@ constexpr PhraseRule kPlainWords[] = {
 };
 
 constexpr PhraseRule kProfessionalRules[] = {
-    {"many thanks", "many thanks"}, {"so far", "so far"}, {"so that", "so that"}, {"so much", "so much"},
+    {"many thanks", "many thanks"}, {"thanks to", "thanks to"}, {"so far", "so far"}, {"so that", "so that"}, {"so much", "so much"},
     {"so many", "so many"},
 
     {"hi", "Hello", S}, {"hey", "Hello", S}, {"hiya", "Hello", S}, {"cheers", "Kind regards", S},
@@ -473,8 +473,7 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"catch up", "meet"}, {"stuff", "material"}, {"loads of", "many"}, {"tons of", "many"},
     {"quite a bit", "quite a bit"}, {"a little bit", "slightly"}, {"a bit", "slightly"}, {"info", "information"},
     {"pls", "please"}, {"plz", "please"}, {"get in touch with", "contact"}, {"right now", "at present"},
-    {"really", ""}, {"just wanted to", "would like to"}, {"go over", "review"},
-    {"go through", "review"}, {"go trough", "review"}, {"sort out", "resolve"},
+    {"really", ""}, {"just wanted to", "would like to"}, {"sort out", "resolve"},
     {"kick off", "begin"}, {"kicked off", "began"}, {"tricky", "difficult"},
     {"drop me a line", "write to me"}, {"keep me posted", "keep me informed"},
     // Chat shorthand and laughter have no place in a professional text.

@@ -667,6 +667,12 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          "Friday morning, if that would work for you, of course.\n\nThanks,\nJo",
          {"possibly", "perhaps", "maybe", "at all", "if that's okay", "of course", "reach out"}, 0.75,
          {"Thursday at 3", "Friday morning", "Bettina", "Jo"}},
+        // Words that carry the meaning stay: "thanks to" gives a cause, "kind of you" is kindness, and "go over"
+        // a budget is no review of it.
+        {RewriteType::professional,
+         "Hey Lena, thanks to the delay we have time. It was kind of you to call. I'd rather not go over the budget.",
+         {"hank you to", "It was you", "review the budget", "I'd"}, 1.2,
+         {"thanks to the delay", "kind of you", "go over the budget"}},
         {RewriteType::professional, "Perhaps we could possibly meet on Monday, if that is okay.", {"Perhaps", "possibly",
          "okay"}, 1.0, {"Monday"}},
         // An ordinal that counts a thing takes no comma; one that opens a clause does.
