@@ -459,8 +459,16 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             const std::vector<std::string> statedWords = splitOn(statement->literal, ' ');
             const bool motion = std::any_of(statedWords.begin(), statedWords.end(),
                                             [](const std::string& w) { return isOneOf(bareWord(w), kMotionVerbs); });
+            // "Where do you live?" answered "London": "I live in London", as with staying, working or studying.
+            static constexpr auto kDwellingVerbs = std::to_array<std::string_view>(
+                {"live", "lives", "living", "stay", "stays", "staying", "work", "works", "working", "study", "studying",
+                 "based", "born", "grew", "raised"});
+            const bool dwelling = std::any_of(statedWords.begin(), statedWords.end(),
+                                              [](const std::string& w) { return isOneOf(bareWord(w), kDwellingVerbs); });
             if (asking == "where" && motion && !opensWithPreposition(placed)) {
                 placed = "to " + placed;
+            } else if (asking == "where" && dwelling && !opensWithPreposition(placed)) {
+                placed = "in " + placed;
             } else if (asking == "where" && (isOneOf(bareWord(splitOn(placed, ' ').front()), kPlaceDeterminers) ||
                                              bareWord(splitOn(placed, ' ').front()) == "that")) {
                 placed = "at " + placed;

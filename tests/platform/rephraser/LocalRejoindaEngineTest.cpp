@@ -279,6 +279,7 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"Can you help at the bake sale?", "not this week", "Unfortunately, not this week."},
         {"Where should we meet for coffee?", "the caf\u00e9 on Main Street",
          "We should meet at the caf\u00e9 on Main Street for coffee."},
+        {"Where do you live?", "London", "I live in London."},
         // Asked whether one knows, the answer is about what one knows.
         {"Do you know if the shop is open on Sunday?", "Yes", "Yes, the shop is open on Sunday."},
         // The subject is the whole noun phrase, up to what is said of it.
