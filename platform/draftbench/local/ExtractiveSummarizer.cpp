@@ -21,6 +21,7 @@
 #include "platform/rephraser/local/ProseTable.h"
 #include "platform/rephraser/local/RewriteStyles.h"
 #include "platform/rephraser/local/Segmenter.h"
+#include "platform/rephraser/local/SentenceCompression.h"
 #include "platform/rephraser/local/SentenceSubjects.h"
 #include "platform/rephraser/local/SpellCheckerPool.h"
 #include "platform/rephraser/local/TextReviewer.h"
@@ -340,7 +341,8 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         const std::u16string body =
             rephraser::local::withReferent(rephraser::local::withoutSalutation(corrected), referents[index]);
         std::u16string concise = rephraser::local::withoutTrailingAside(
-            rephraser::local::restyledOnItsOwn(rephraser::local::withoutOpeningConnective(body), segmenter, typographic));
+            rephraser::local::restyledOnItsOwn(
+            rephraser::local::withoutOpeningConnective(rephraser::local::withoutLeadingLabel(body)), segmenter, typographic));
         // A line that introduced what followed it, or a line without a full
         // stop, ends as a sentence: the summary runs its sentences together.
         if (concise.ends_with(u':')) concise.back() = u'.';
