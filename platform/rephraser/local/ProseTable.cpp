@@ -192,15 +192,6 @@ bool isPersonTitle(std::u16string_view folded) {
     return std::find(kTitles.begin(), kTitles.end(), folded) != kTitles.end();
 }
 
-// Words that end the name of a street, a building or a region, never a person's.
-bool isPlaceNoun(std::u16string_view word) {
-    static constexpr std::array<std::u16string_view, 22> kPlaceNouns = {
-        u"road", u"street", u"lane", u"avenue", u"close", u"square", u"drive", u"way", u"place", u"crescent",
-        u"terrace", u"row", u"hall", u"station", u"bridge", u"park", u"north", u"south", u"east", u"west",
-        u"midlands", u"centre"};
-    return std::find(kPlaceNouns.begin(), kPlaceNouns.end(), word) != kPlaceNouns.end();
-}
-
 // What namesOf reads the whole text for: the words named inside a sentence, those written in lower case
 // somewhere, and the dictionary that tells a name from a word ("Residents", "Testing" are words).
 struct TextNames {
@@ -259,10 +250,8 @@ std::u16string namesOf(const Words& words, const TextNames& text) {
             const std::u16string& next = words.folded[last + 1];
             return !isAuxiliary(next) && !next.ends_with(u"s") && !next.ends_with(u"ed");
         };
-        // "200 River Road", "the South": a street or a region, whatever comes before it.
-        const bool placeNoun = isPlaceNoun(words.folded[last]);
-        const bool place = placeNoun || (k > 0 && (isPlacePreposition(words.folded[k - 1]) || qualifies() ||
-                                                   (words.folded[k - 1] == u"," && placeEnd + 2 == k)));
+        const bool place = k > 0 && (isPlacePreposition(words.folded[k - 1]) || qualifies() ||
+                                     (words.folded[k - 1] == u"," && placeEnd + 2 == k));
         if (place) {
             placeEnd = last;
         } else {

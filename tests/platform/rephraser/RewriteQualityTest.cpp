@@ -472,15 +472,6 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
                            [](const std::string& row) { return row.ends_with("| 21 May at 9:30 |"); }),
               rows.end());
 
-    // A street or a region is no one's name.
-    const std::string streets = "The movers arrive Thursday at 9am. The new office at 200 River Road opens Friday. "
-                               "Sales in the South grew 21% in May. Marco will hand out the access cards on Friday.";
-    const std::string placesTable = result(streets, rewrite(streets, RewriteType::tables));
-    EXPECT_NE(placesTable.find("| The new office at 200 River Road opens Friday. | \u2013 | Friday |"), std::string::npos)
-        << placesTable;
-    EXPECT_NE(placesTable.find("| Sales in the South grew 21% in May. | \u2013 | May |"), std::string::npos) << placesTable;
-    EXPECT_NE(placesTable.find("| Marco | Friday |"), std::string::npos) << placesTable;
-
     // Items told of in narrative, their figures in sentences that go on about them ("It", "Its", "The boil",
     // "The Brevo Compact's tank"): a row each, a column per kind of figure named after what it measures, and
     // the verdict in its own; a message that hands out tasks: who does what, by when.
