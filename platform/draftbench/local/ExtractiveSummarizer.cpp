@@ -21,6 +21,7 @@
 #include "platform/rephraser/local/ProseTable.h"
 #include "platform/rephraser/local/RewriteStyles.h"
 #include "platform/rephraser/local/Segmenter.h"
+#include "platform/rephraser/local/SentenceCompression.h"
 #include "platform/rephraser/local/SentenceSubjects.h"
 #include "platform/rephraser/local/SpellCheckerPool.h"
 #include "platform/rephraser/local/TextReviewer.h"
@@ -68,6 +69,21 @@ struct Sentence {
     std::u16string firstWord;  // folded
 };
 
+// Whether one of `pronouns` is among the first `count` words of folded `body`, past its first.
+template <std::size_t N>
+bool pronounAfterFirstWord(std::u16string_view body, std::size_t count, const std::array<std::u16string_view, N>& pronouns) {
+    std::size_t from = 0;
+    for (std::size_t word = 0; word < count && from < body.size(); ++word) {
+        std::size_t to = body.find(u' ', from);
+        if (to == std::u16string_view::npos) to = body.size();
+        std::u16string_view token = body.substr(from, to - from);
+        while (!token.empty() && u_isalpha(token.back()) == 0) token.remove_suffix(1);
+        if (word > 0 && isOneOf(pronouns, token)) return true;
+        from = to + 1;
+    }
+    return false;
+}
+
 // A sentence that points back at the one before ("This means ...", "before
 // then") reads wrongly without it.
 bool leansOnThePrevious(const Sentence& sentence, std::u16string_view text) {
@@ -85,24 +101,20 @@ bool leansOnThePrevious(const Sentence& sentence, std::u16string_view text) {
     static constexpr std::array<std::u16string_view, 16> kOpeningPrepositions = {
         u"at", u"for", u"with", u"in", u"on", u"after", u"before", u"despite", u"unlike", u"like",
         u"compared", u"apart", u"besides", u"without", u"under", u"over"};
-    if (isOneOf(kOpeningPrepositions, sentence.firstWord)) {
-        constexpr std::size_t kOpeningWords = 5;
-        std::size_t from = 0;
-        for (std::size_t word = 0; word < kOpeningWords && from < body.size(); ++word) {
-            std::size_t to = body.find(u' ', from);
-            if (to == std::u16string::npos) to = body.size();
-            std::u16string_view token = std::u16string_view(body).substr(from, to - from);
-            while (!token.empty() && u_isalpha(token.back()) == 0) token.remove_suffix(1);
-            if (word > 0 && (token == u"it" || token == u"they" || token == u"he" || token == u"she")) return true;
-            from = to + 1;
-        }
-    }
+    static constexpr std::array<std::u16string_view, 4> kSubjects = {u"it", u"they", u"he", u"she"};
+    if (isOneOf(kOpeningPrepositions, sentence.firstWord) && pronounAfterFirstWord(body, 5, kSubjects)) return true;
     // A short sentence that does something with "it" ("Femi agreed to take it
     // to finance") names what it is in the sentence before.
     constexpr std::size_t kShortSentenceLetters = 60;
-    return body.size() <= kShortSentenceLetters &&
-           (body.find(u" it ") != std::u16string::npos || body.find(u" them ") != std::u16string::npos ||
-            body.ends_with(u" it.") || body.ends_with(u" them."));
+    if (body.size() <= kShortSentenceLetters &&
+        (body.find(u" it ") != std::u16string::npos || body.find(u" them ") != std::u16string::npos ||
+         body.ends_with(u" it.") || body.ends_with(u" them."))) {
+        return true;
+    }
+    // "Hannah is chasing them and will escalate ...", "Chloe agreed to take him off the rota": the person or
+    // thing acted on early in a sentence of any length was named before it.
+    static constexpr std::array<std::u16string_view, 2> kObjects = {u"him", u"them"};
+    return pronounAfterFirstWord(body, 8, kObjects);
 }
 
 // Whether a sentence names an amount: money ("£740", "42 cents", "EUR 600")
@@ -275,11 +287,16 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         const std::vector<std::size_t> heaviest = rephraser::local::heaviestSentences(
             bodies, news, std::min(room, rephraser::local::summarySentenceCount(usable)), true);
         for (const std::size_t i : heaviest) chosen[i] = true;
-        // Every question or request to the reader is kept too, then every
+        // Every question or request to the reader is kept too, then when the
+        // group meets or reports next ("Next update: Friday 9 May"), then every
         // amount (a price, a budget, a share), up to the summary's longest.
         std::size_t count = heaviest.size();
         for (const auto keeps : {+[](std::u16string_view body, rephraser::local::Segmenter& words) {
                                      return rephraser::local::asksTheReader(body, words);
+                                 },
+                                 +[](std::u16string_view body, rephraser::local::Segmenter&) {
+                                     return foldedWord(body).starts_with(u"next ") &&
+                                            std::any_of(body.begin(), body.end(), [](char16_t c) { return u_isdigit(c) != 0; });
                                  },
                                  +[](std::u16string_view body, rephraser::local::Segmenter&) { return namesAnAmount(body); }}) {
             for (std::size_t i = 0; i < bodies.size() && count < kMostSentences; ++i) {
@@ -324,7 +341,8 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         const std::u16string body =
             rephraser::local::withReferent(rephraser::local::withoutSalutation(corrected), referents[index]);
         std::u16string concise = rephraser::local::withoutTrailingAside(
-            rephraser::local::restyledOnItsOwn(rephraser::local::withoutOpeningConnective(body), segmenter, typographic));
+            rephraser::local::restyledOnItsOwn(
+            rephraser::local::withoutOpeningConnective(rephraser::local::withoutLeadingLabel(body)), segmenter, typographic));
         // A line that introduced what followed it, or a line without a full
         // stop, ends as a sentence: the summary runs its sentences together.
         if (concise.ends_with(u':')) concise.back() = u'.';
@@ -338,7 +356,10 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         } else if (const std::u16string_view action = askedAction(concise); !greeted.empty() && !action.empty()) {
             concise = greeted + u" is asked to " + std::u16string(action) + u".";
         }
-        if (!concise.empty() && (u_isalnum(concise.back()) != 0 || concise.back() == u')')) concise.push_back(u'.');
+        // Whatever it ended with ("10%", "(Josh)", "9am"), the next sentence must not run on from it.
+        if (!concise.empty() && std::u16string_view(u".!?\"\u201D\u2019'").find(concise.back()) == std::u16string_view::npos) {
+            concise.push_back(u'.');
+        }
         if (!concise.empty()) summary.sentences.push_back(basalis::toUtf8(concise));
     }
     return summary;

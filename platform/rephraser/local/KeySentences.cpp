@@ -51,9 +51,12 @@ constexpr std::array<std::u16string_view, 13> kRequestOpenings = {
     u"could", u"can", u"would", u"will", u"should", u"shall", u"do", u"does", u"is", u"are", u"may", u"please", u"pls"};
 
 // Words that record a decision taken or proposed.
-constexpr std::array<std::u16string_view, 18> kDecidedWords = {
+// A change of plan ("the launch slips", "we postpone the vote") is news of the same weight; not "delay",
+// whose noun ("thanks to the delay") decides nothing.
+constexpr std::array<std::u16string_view, 21> kDecidedWords = {
     u"decided", u"agreed", u"approved", u"confirmed", u"dropped", u"drop", u"postponed", u"cancelled", u"canceled",
-    u"rejected", u"chose", u"chosen", u"signed", u"next", u"suggest", u"propose", u"recommend", u"recommendation"};
+    u"rejected", u"chose", u"chosen", u"signed", u"next", u"suggest", u"propose", u"recommend", u"recommendation",
+    u"slip", u"postpone", u"cancel"};
 
 constexpr std::array<std::u16string_view, 9> kPronouns = {u"i", u"we", u"you", u"he", u"she", u"it", u"they",
                                                           u"this", u"that"};
@@ -107,6 +110,22 @@ constexpr double kRemarkWeight = -0.5;
 template <std::size_t N>
 bool isOneOf(const std::array<std::u16string_view, N>& list, std::u16string_view word) {
     return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+// Whether `word` is one of `list` or a form of one: "moves", "approves", "launched", "slipped", "delays".
+template <std::size_t N>
+bool isFormOf(const std::array<std::u16string_view, N>& list, std::u16string_view word) {
+    if (isOneOf(list, word)) return true;
+    for (const std::u16string_view ending : {u"es", u"s", u"ed", u"d"}) {
+        if (word.size() <= ending.size() + 2 || !word.ends_with(ending)) continue;
+        std::u16string_view stem = word.substr(0, word.size() - ending.size());
+        if (isOneOf(list, stem)) return true;
+        // "slipped", "planned": the doubled last letter.
+        if (ending == u"ed" && stem.size() > 2 && stem.back() == stem[stem.size() - 2] && isOneOf(list, stem.substr(0, stem.size() - 1))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool endsLikeASentence(std::u16string_view sentence) {
@@ -208,8 +227,11 @@ Signals signalsOf(std::u16string_view sentence, const SentenceWords& words, Segm
     const auto any = [&](const auto& list) {
         return std::any_of(words.folded.begin(), words.folded.end(), [&](const auto& w) { return isOneOf(list, w); });
     };
+    const auto anyForm = [&](const auto& list) {
+        return std::any_of(words.folded.begin(), words.folded.end(), [&](const auto& w) { return isFormOf(list, w); });
+    };
     signals.dated = words.hasNumber || any(kTimeWords);
-    signals.decides = any(kDecisionWords);
+    signals.decides = anyForm(kDecisionWords);
     // "so we have to redo it": an obligation is a task.
     for (std::size_t k = 0; k + 1 < words.folded.size() && !signals.decides; ++k) {
         signals.decides = (words.folded[k] == u"have" || words.folded[k] == u"has") && words.folded[k + 1] == u"to";
@@ -222,7 +244,7 @@ Signals signalsOf(std::u16string_view sentence, const SentenceWords& words, Segm
     for (std::size_t k = 0; k + 1 < words.folded.size() && !deadline; ++k) {
         deadline = words.folded[k] == u"by" && isOneOf(kTimeWords, words.folded[k + 1]);
     }
-    signals.decided = ownedTask || deadline || (any(kDecidedWords) && (signals.dated || any(kDecisionWords)));
+    signals.decided = ownedTask || deadline || (anyForm(kDecidedWords) && (signals.dated || signals.decides));
     const std::u16string body(withoutOpeningConnective(withoutSalutation(sentence)));
     const std::u16string foldedBody = folded(body);
     // A list item may add a line after its question ("Can you confirm the headcount? Last time you said 38.").

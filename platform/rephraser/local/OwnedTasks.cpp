@@ -91,6 +91,51 @@ bool asks(std::u16string_view handOver) {
            handOver == u"plz ";
 }
 
+// Notes' way of handing out an action: the owner in brackets after it, with its date ("Keep stand-ups to 15
+// minutes (Nora)", "Actions: turn renewal back on (Lena, by 5 February)"). A team may own it ("support team").
+std::optional<OwnedTask> bracketedOwner(std::u16string_view sentence) {
+    while (!sentence.empty() && (sentence.back() == u'.' || sentence.back() == u';' || sentence.back() == u' ')) {
+        sentence.remove_suffix(1);
+    }
+    const std::size_t open = sentence.rfind(u'(');
+    if (!sentence.ends_with(u')') || open == std::u16string_view::npos) return std::nullopt;
+    const std::u16string_view inside = sentence.substr(open + 1, sentence.size() - open - 2);
+    std::u16string_view who = inside.substr(0, inside.find(u','));
+    const bool team = folded(who).ends_with(u"team") && std::count(who.begin(), who.end(), u' ') <= 2;
+    // "(EU)", "(GDPR)": an abbreviation in brackets owns nothing.
+    const bool abbreviation = std::none_of(who.begin(), who.end(), [](char16_t c) { return u_islower(c) != 0; });
+    if (who.empty() || abbreviation || (!team && nameEnd(who) != who.size())) return std::nullopt;
+    std::u16string_view action = sentence.substr(0, open);
+    // "Actions: ", "Next steps: ": the label over the actions is none of them.
+    if (const std::size_t colon = action.find(u": "); colon != std::u16string_view::npos &&
+                                                       std::count(action.begin(), action.begin() + colon, u' ') < 3) {
+        action.remove_prefix(colon + 2);
+    }
+    // "We met the supplier (Kessler)": a sentence with a subject tells what was done, it hands out nothing
+    // (ownedTask reads one that opens with a name).
+    static constexpr std::array<std::u16string_view, 15> kSubjects = {u"i ", u"we ", u"you ", u"he ", u"she ", u"it ",
+                                                                       u"they ", u"the ", u"a ", u"an ", u"our ", u"this ",
+                                                                       u"that ", u"there ", u"my "};
+    const std::u16string lowerAction = folded(action);
+    if (std::ranges::any_of(kSubjects, [&](std::u16string_view w) { return lowerAction.starts_with(w); })) {
+        return std::nullopt;
+    }
+    std::u16string what = taskText(action);
+    if (what.empty()) return std::nullopt;
+    // "by 5 February" after the owner is when the action is due.
+    if (who.size() < inside.size()) {
+        std::u16string_view due = inside.substr(who.size() + 1);
+        while (!due.empty() && due.front() == u' ') due.remove_prefix(1);
+        if (!due.empty()) what += u" " + std::u16string(due);
+    }
+    // "Keep stand-ups ..." opened the line; in a task it follows the owner.
+    const std::size_t firstEnd = std::min(what.find(u' '), what.size());
+    const std::optional<std::size_t> rank = commonWordRank(basalis::toUtf8(folded(std::u16string_view(what).substr(0, firstEnd))));
+    if (rank && u_isupper(what[0]) != 0 && (firstEnd < 2 || u_islower(what[1]) != 0)) what[0] = static_cast<char16_t>(u_tolower(what[0]));
+    return task(std::u16string(team ? std::u16string(1, static_cast<char16_t>(u_toupper(who[0]))) + std::u16string(who.substr(1)) : who),
+                what, false);
+}
+
 }  // namespace
 
 std::optional<OwnedTask> ownedTask(std::u16string_view sentence) {
@@ -110,7 +155,7 @@ std::optional<OwnedTask> ownedTask(std::u16string_view sentence) {
         if (lower.starts_with(opening)) return task(u"Me", sentence.substr(opening.size()), false);
     }
     const std::size_t end = nameEnd(sentence);
-    if (end == 0) return std::nullopt;
+    if (end == 0) return bracketedOwner(sentence);
     std::size_t at = end;
     const bool marked = at < sentence.size() && (sentence[at] == u',' || sentence[at] == u':');
     if (marked) ++at;
@@ -124,6 +169,8 @@ std::optional<OwnedTask> ownedTask(std::u16string_view sentence) {
         if (std::ranges::any_of(kStatementOpenings, [&](std::u16string_view w) { return rest.starts_with(w); })) {
             return std::nullopt;
         }
+        // "Actions: split the script (Marek)": the label heads the action its owner closes.
+        if (std::optional<OwnedTask> owned = bracketedOwner(sentence)) return owned;
         return task(std::u16string(sentence.substr(0, end)), sentence.substr(at), false);
     }
     for (std::u16string_view handOver : kHandOvers) {
@@ -134,6 +181,11 @@ std::optional<OwnedTask> ownedTask(std::u16string_view sentence) {
         // "Kwabena will be on holiday" is no task.
         if (std::u16string_view(lower).substr(from).starts_with(u"be ")) return std::nullopt;
         return task(std::u16string(sentence.substr(0, end)), sentence.substr(from), asks(handOver));
+    }
+    // "Train the call centre staff (Rui Costa)": a rare verb opening the line, then its object, is no name.
+    static constexpr std::array<std::u16string_view, 5> kObjectOpenings = {u"the ", u"a ", u"an ", u"our ", u"all "};
+    if (std::ranges::any_of(kObjectOpenings, [&](std::u16string_view w) { return rest.starts_with(w); })) {
+        return bracketedOwner(sentence);
     }
     return std::nullopt;
 }
@@ -148,7 +200,9 @@ std::vector<OwnedTask> ownedTasks(std::u16string_view sentence) {
             // A joint splits only where a task of someone else's follows it.
             const std::u16string_view after = sentence.substr(at + joint.size());
             const std::optional<OwnedTask> next = ownedTask(after);
-            if (!next || next->who == u"Me" || nameEnd(after) == 0) break;
+            // "...(Lena, by 5 February); add an alert ... (Sam)": each action names its owner after it.
+            const bool bracketed = joint == u"; " && next && bracketedOwner(sentence.substr(start, at - start));
+            if (!bracketed && (!next || next->who == u"Me" || nameEnd(after) == 0)) break;
             if (auto task = ownedTask(sentence.substr(start, at - start))) tasks.push_back(std::move(*task));
             start = at + joint.size();
             at = start;

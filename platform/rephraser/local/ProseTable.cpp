@@ -12,6 +12,7 @@
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/local/CommonWords.h"
 #include "platform/rephraser/local/KeySentences.h"
+#include "platform/rephraser/local/SpellCheckerPool.h"
 #include "platform/rephraser/local/TextCase.h"
 
 namespace penloom::platform::rephraser::local {
@@ -29,6 +30,8 @@ constexpr std::array<std::u16string_view, 6> kDayWords = {u"today", u"tomorrow",
                                                           u"midnight"};
 // Words that may sit inside a date ("the 18th of July", "Monday 16 March at 10:00").
 constexpr std::array<std::u16string_view, 4> kDateBridges = {u"of", u"the", u"at", u","};
+// Words that join the two ends of a span of dates or times ("15–22 April", "from 12 March to 19 March").
+constexpr std::array<std::u16string_view, 7> kRangeMarks = {u"\u2013", u"\u2014", u"-", u"to", u"until", u"till", u"and"};
 // Words that cannot start an attribute of a compared item.
 constexpr std::array<std::u16string_view, 64> kNotAttributes = {
     u"no", u"not", u"also", u"only", u"just", u"still", u"very", u"more", u"most", u"less", u"all", u"both",
@@ -121,6 +124,13 @@ std::u16string whenOf(const Words& words) {
         }
         if (words.isNumber(k) && word.size() == 4 && (word.starts_with(u"19") || word.starts_with(u"20"))) dated[k] = true;
     }
+    // A span's ends are one date: "15" of "15–22 April" and "9" of "9 and 16 March" are days of that month,
+    // and "12 March to 19 March" is one cell, not two dates that lose which way the change went.
+    for (std::size_t k = n; k-- > 0;) {
+        if (k + 2 >= n || !isOneOf(kRangeMarks, words.folded[k + 1]) || !dated[k + 2]) continue;
+        const bool numberToNumber = words.isNumber(k) && words.isNumber(k + 2);
+        if (numberToNumber || (dated[k] && words.folded[k + 1] != u"and")) dated[k] = dated[k + 1] = true;
+    }
     std::u16string when;
     for (std::size_t k = 0; k < n;) {
         if (!dated[k]) {
@@ -182,7 +192,26 @@ bool isPersonTitle(std::u16string_view folded) {
     return std::find(kTitles.begin(), kTitles.end(), folded) != kTitles.end();
 }
 
-std::u16string namesOf(const Words& words, const std::unordered_set<std::u16string>& namedInside) {
+// What namesOf reads the whole text for: the words named inside a sentence, those written in lower case
+// somewhere, and the dictionary that tells a name from a word ("Residents", "Testing" are words).
+struct TextNames {
+    std::unordered_set<std::u16string> namedInside;
+    std::unordered_set<std::u16string> writtenLower;
+    SpellChecker& dictionary;
+};
+
+// Whether the word at `j`, opening a sentence, is someone doing something: no English word and never
+// written in lower case in the text, followed by a verb ("Priya drafts", "Mei reported", "Ahmed is").
+bool opensAsDoer(const Words& words, std::size_t j, const TextNames& names) {
+    const std::u16string& word = words.folded[j];
+    if (j + 1 >= words.tokens.size() || !words.isWord(j + 1) || startsUppercase(words.at(j + 1))) return false;
+    if (names.writtenLower.contains(word) || names.dictionary.isCorrect(basalis::toUtf8(word))) return false;
+    const std::u16string& next = words.folded[j + 1];
+    return isAuxiliary(next) || (next.size() > 3 && (next.ends_with(u"s") || next.ends_with(u"ed")));
+}
+
+std::u16string namesOf(const Words& words, const TextNames& text) {
+    const std::unordered_set<std::u16string>& namedInside = text.namedInside;
     std::u16string names;
     const std::size_t n = words.tokens.size();
     std::size_t placeEnd = n;   // the last word of the place named last
@@ -195,7 +224,8 @@ std::u16string namesOf(const Words& words, const std::unordered_set<std::u16stri
             // "Personally, I feel": a sentence's opening adverb names no one.
             if (opensSentence(words, j) && words.folded[j].ends_with(u"ly") && !namedInside.contains(words.folded[j])) return false;
             if (!opensSentence(words, j) || namedInside.contains(words.folded[j])) return true;
-            return j + 1 < n && words.isWord(j + 1) && startsUppercase(words.at(j + 1)) && !rank.has_value();
+            if (rank) return false;
+            return (j + 1 < n && words.isWord(j + 1) && startsUppercase(words.at(j + 1))) || opensAsDoer(words, j, text);
         };
         if (!isName(k)) {
             ++k;
@@ -810,11 +840,17 @@ std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& se
                                       const std::vector<std::size_t>& chosen, const std::vector<std::u16string>& points,
                                       Segmenter& segmenter) {
     using namespace prose;
-    std::unordered_set<std::u16string> namedInside;
+    const SpellCheckerPool::Lease dictionary = SpellCheckerPool::shared().borrow();
+    TextNames textNames{{}, {}, *dictionary};
+    std::unordered_set<std::u16string>& namedInside = textNames.namedInside;
+    std::unordered_set<std::u16string>& writtenLower = textNames.writtenLower;
     for (const std::u16string_view sentence : sentences) {
         const Words words(sentence, segmenter);
         for (std::size_t k = 1; k < words.tokens.size(); ++k) {
             if (words.isWord(k) && !opensSentence(words, k) && startsUppercase(words.at(k))) namedInside.insert(words.folded[k]);
+        }
+        for (std::size_t k = 0; k < words.tokens.size(); ++k) {
+            if (words.isWord(k) && !startsUppercase(words.at(k))) writtenLower.insert(words.folded[k]);
         }
     }
     // The heading each sentence stands under, for a status update's "What's done", "Risks".
@@ -839,7 +875,7 @@ std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& se
                 pointWords = Words(point, segmenter);
             }
         }
-        std::array<std::u16string, 3> row{point, namesOf(pointWords, namedInside), whenOf(pointWords)};
+        std::array<std::u16string, 3> row{point, namesOf(pointWords, textNames), whenOf(pointWords)};
         anyName = anyName || !row[1].empty();
         anyDate = anyDate || !row[2].empty();
         placed += !row[1].empty() || !row[2].empty() ? 1 : 0;

@@ -19,6 +19,7 @@
 #include "platform/rephraser/local/ProseTable.h"
 #include "platform/rephraser/local/RewriteStyles.h"
 #include "platform/rephraser/local/ScopedInstruction.h"
+#include "platform/rephraser/local/SentenceCompression.h"
 #include "platform/rephraser/local/SentenceSubjects.h"
 #include "platform/rephraser/local/TextCase.h"
 
@@ -758,7 +759,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             // and keeps its fact without the comment on it.
             if (type == RewriteType::takeaways && line.ends_with(u':')) line.back() = u'.';
             if (type == RewriteType::takeaways) {
-                line = withoutTrailingAside(line);
+                line = withoutTrailingAside(withoutLeadingLabel(line));
                 endAsSentence(line);
             }
             texts.push_back(marker + line);

@@ -86,7 +86,79 @@ std::u16string_view withoutOpeningComment(std::u16string_view sentence) {
     return sentence;
 }
 
+// Words that carry a sentence's tense or mood whatever its verb: what tells a
+// clause ("The vendor has not confirmed") from a phrase ("Tuesday 10 March").
+constexpr std::array<std::u16string_view, 24> kFiniteWords = {
+    u"is", u"are", u"was", u"were", u"will", u"won't", u"has", u"have", u"had", u"can", u"can't", u"could",
+    u"must", u"should", u"would", u"did", u"didn't", u"does", u"doesn't", u"do", u"don't", u"may", u"might",
+    u"shall"};
+
+// Whether `clause` has a verb that makes it a sentence: a word of tense or
+// mood, a past form ("finished", "agreed"), or a present one after a subject
+// of a word or two ("Priya drafts", "The release moves").
+bool hasFiniteVerb(std::u16string_view clause) {
+    std::size_t at = 0, index = 0;
+    bool afterWord = false;
+    while (at < clause.size()) {
+        while (at < clause.size() && u_isalpha(clause[at]) == 0) {
+            if (clause[at] == u',' || clause[at] == u';' || clause[at] == u'(') afterWord = false;
+            ++at;
+        }
+        const std::u16string_view word = firstWordOf(clause.substr(at));
+        if (word.empty()) break;
+        at += word.size();
+        const std::u16string lower = folded(word);
+        const bool lowerCase = u_islower(word.front()) != 0;
+        if (lowerCase && isOneOf(kFiniteWords, lower)) return true;
+        if (lowerCase && index > 0 && lower.size() > 4 && lower.ends_with(u"ed")) return true;
+        if (lowerCase && afterWord && (index == 1 || index == 2) && lower.size() > 3 && lower.ends_with(u's') && !lower.ends_with(u"ss") &&
+            !lower.ends_with(u"us")) {
+            return true;
+        }
+        afterWord = true;
+        ++index;
+    }
+    return false;
+}
+
+// Whether `clause` has an "it" or "them" that may mean what its label names
+// ("School uniform swap: Lucy will run it ...").
+bool pointsAtLabel(std::u16string_view clause) {
+    for (std::size_t at = 0; at < clause.size();) {
+        while (at < clause.size() && u_isalpha(clause[at]) == 0) ++at;
+        const std::u16string word = folded(firstWordOf(clause.substr(at)));
+        if (word.empty()) break;
+        if (word == u"it" || word == u"them" || word == u"its") return true;
+        at += word.size();
+    }
+    return false;
+}
+
 }  // namespace
+
+std::u16string_view withoutLeadingLabel(std::u16string_view sentence) {
+    // "Decisions: The steering group approved ...": the label only files the sentence.
+    constexpr std::size_t kLongestLabelWords = 3;
+    const std::size_t colon = sentence.find(u':');
+    if (colon == std::u16string_view::npos || colon == 0 || colon + 1 >= sentence.size() || sentence[colon + 1] != u' ') {
+        return sentence;
+    }
+    const std::u16string_view label = sentence.substr(0, colon);
+    std::size_t words = 1;
+    for (const char16_t c : label) {
+        if (u_isdigit(c) != 0 || c == u'(' || c == u',' || c == u'.') return sentence;
+        if (c == u' ') ++words;
+    }
+    if (words > kLongestLabelWords) return sentence;
+    // Kept when what follows is no clause of its own ("Next meeting: Tuesday
+    // 10 March") or is an order ("Next steps: Train the staff"): then the label says what it is.
+    const std::u16string_view rest = trimmedFront(sentence.substr(colon + 1));
+    // What follows in lower case goes on from the label ("Pricing page: the
+    // table is confusing"), which says which table: it stays.
+    const bool subject = !rest.empty() && u_isupper(rest.front()) != 0;
+    if (!subject || !standsAlone(rest) || !hasFiniteVerb(rest) || pointsAtLabel(rest)) return sentence;
+    return rest;
+}
 
 std::u16string compressedSentence(std::u16string_view sentence) {
     std::u16string out(withoutOpeningComment(sentence));

@@ -14,4 +14,10 @@ namespace penloom::platform::rephraser::local {
 // of its own; its first letter capitalised. Linear in its length.
 std::u16string compressedSentence(std::u16string_view sentence);
 
+// `sentence` without a short label in front ("Decisions: The group approved
+// ..."), when what follows the colon is a clause of its own, in capitals, with a subject and
+// verb; a label that names what a phrase is ("Next meeting: Tuesday 10 March")
+// or heads an order ("Next steps: Train the staff") stays. Linear in its length.
+std::u16string_view withoutLeadingLabel(std::u16string_view sentence);
+
 }  // namespace penloom::platform::rephraser::local

@@ -252,6 +252,13 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
          "already full on most summer evenings, but I might have misunderstood him.\n\nYours sincerely,\nAgnes Moore",
          {"The proposed opening hours of 8:00 to 00:30 would bring noise", "22:00"},
          {"Quayside", "PE4", "14 October", "might be wrong", "I think", "I believe", "misunderstood"}},
+        // A change of plan is news a summary keeps, and "take him off" comes with who he is.
+        {"Team sync, 6 May\n\nAttendees: Rosa, Idris, Tomas\n\n1. Launch\nThe launch of the booking app slips from "
+         "20 May to 3 June because the payment provider is late. Idris will tell the pilot customers by Friday.\n\n"
+         "2. Support\nTomas is overloaded with tickets and asked to leave the weekend rota. Rosa agreed to take him "
+         "off the rota for June and will find cover.\n\n3. Costs\nHosting rose to 2,300 euros in April. Idris will "
+         "compare two cheaper plans by 15 May.",
+         {"slips from 20 May to 3 June", "Tomas is overloaded", "take him off"}, {"Attendees"}},
         // "I hope this email finds you well" is no content, however long the sentence.
         {"Hi Marcus,\n\nI hope this email finds you well and that everything is going nicely on your side with the "
          "audit. I'm really sorry to bother you again about this. Could you send me the signed contract for Norland "
@@ -289,6 +296,14 @@ TEST(SummarizationClient, LinesWithoutAFullStopEndAsSentences) {
     ASSERT_FALSE(drained.error);
     ASSERT_GE(drained.partials.size(), 2u);
     for (const auto& partial : drained.partials) EXPECT_TRUE(partial.content.ends_with(".")) << partial.content;
+    // Nor does a line that ends in a figure's sign run on into the next.
+    const SummaryDrained signs = summarize(
+        "Summer camp plan\n- Venue: St Mark's hall, booked (deposit \u00A3200 paid)\n"
+        "- Price: \u00A3120 per child per week, sibling discount 10%\n- Staff: Amy, Josh and two helpers still to find\n"
+        "- To do: flyers to schools by 1 May (Josh); first-aid kit check (Amy)",
+        engine());
+    ASSERT_FALSE(signs.error);
+    EXPECT_NE(joined(signs.partials).find("10%."), std::string::npos) << joined(signs.partials);
 }
 
 TEST(SummarizationClient, ATextWithADeniedWordIsClassifiedUnsafe) {

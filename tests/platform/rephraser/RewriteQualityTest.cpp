@@ -530,6 +530,29 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
         for (const char* place : {"Ribeira", "Harbour", "Leeds", "Sara's"}) EXPECT_EQ(names.find(place), std::string::npos) << row;
     }
     EXPECT_NE(errandTable.find("| Sara |"), std::string::npos) << errandTable;
+    // A name that opens a sentence before its verb is who the point is about ("Priya drafts"), a word is not
+    // ("Residents will"); a span of dates is one cell, both ends kept.
+    std::string planningTables;
+    for (const std::string planning : {"Priya drafts the job ad by 8 June. Residents will vote on the plan at the town hall "
+                                       "on 18 June.",
+                                       "The release moves from 12 June to 19 June. Ola is on leave 15\u2013" "22 June."}) {
+        planningTables += result(planning, rewrite(planning, RewriteType::tables)) + "\n";
+    }
+    for (const char* row : {"| Priya drafts the job ad by 8 June. | Priya | 8 June |",
+                            "| Residents will vote on the plan at the town hall on 18 June. | \u2013 | 18 June |",
+                            "| The release moves from 12 June to 19 June. | \u2013 | 12 June to 19 June |",
+                            "| Ola is on leave 15\u2013" "22 June. | Ola | 15\u2013" "22 June |"}) {
+        EXPECT_NE(planningTables.find(row), std::string::npos) << row << " in " << planningTables;
+    }
+    // Notes that give each action's owner in brackets after it: who does what, by when, a row each.
+    const std::string actions = "Retro notes, 2 May\nDeploys took too long this sprint and two hotfixes went out without "
+                                "review.\nActions: split the deploy script into stages (Marek, by 9 May); add a review "
+                                "check to the hotfix branch (Ines); write up the rollback steps (platform team, by 16 May).";
+    EXPECT_EQ(result(actions, rewrite(actions, RewriteType::tables)),
+              "| Task | Who | When |\n| --- | --- | --- |\n"
+              "| Split the deploy script into stages by 9 May | Marek | 9 May |\n"
+              "| Add a review check to the hotfix branch | Ines | \u2013 |\n"
+              "| Write up the rollback steps by 16 May | Platform team | 16 May |");
     // One row per item: sentences that tell of the same place twice are a narrative, not a comparison.
     const std::string places = "Oakhurst became a social spot, and had twelve new members. Oakhurst had a small "
                                "community, and was easy to reach. Canal Quarter had almost nothing, and was open only "
