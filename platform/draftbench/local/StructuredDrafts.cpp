@@ -51,6 +51,10 @@ std::optional<Kind> kindAskedFor(const std::string& prompt) {
         // "steps to ... in my email": only a kind in the prompt's request counts.
         if (word == "table" && !(k > 0 && isOneOf(words[k - 1].lower, {"kitchen", "dining", "the", "coffee"}))) return Kind::table;
         if (word == "agenda") return Kind::agenda;
+        // "a weekly chore chart", "a meal plan for the week", "our on-call rota": a table by person or day.
+        if (isOneOf(word, {"chart", "rota", "timetable", "planner"}) || (word == "schedule" && k > 0) ||
+            (word == "plan" && k > 0 && isOneOf(words[k - 1].lower, {"meal", "menu", "dinner", "lunch", "workout", "training", "study", "revision"})))
+            return Kind::table;
         // "a guide to ...", not "a tourist guide".
         const bool guide = word == "guide" && k + 1 < words.size() && isOneOf(words[k + 1].lower, {"to", "on", "for"});
         if (isOneOf(word, {"steps", "step-by-step", "instructions"}) || guide ||
@@ -296,7 +300,8 @@ std::string explained(const Writer& w) {
     if (!reader.empty()) plan.facts.audience = reader;
     const Writer writer(plan);
     std::string text = explanationOutline(writer, subject);
-    w.markOutline();
+    // Points the person gave leave nothing to fill in.
+    if (writer.outline()) w.markOutline();
     return text;
 }
 
