@@ -30,7 +30,7 @@ std::vector<std::string> clausesOf(const std::string& fact) {
     const std::string lower = lowerAscii(fact);
     for (std::size_t at = lower.find(" and "); at != std::string::npos; at = lower.find(" and ", at + 5)) {
         const std::vector<Word> next = wordsOf(std::string_view(fact).substr(at + 5), 2);
-        const bool subject = next.size() == 2 && (isOneOf(next[0].lower, {"she", "he", "they", "we", "i", "both", "she's", "he's", "they're"}) ||
+        const bool subject = next.size() == 2 && (isOneOf(next[0].lower, {"she", "he", "they", "we", "i", "she's", "he's", "they're"}) ||
                                                   (isOneOf(next[0].lower, {"her", "his", "their"}) && isOneOf(next[1].lower, {"name", "names"})));
         if (!subject) continue;
         clauses.push_back(trimmed(fact.substr(from, at - from)));
@@ -149,9 +149,8 @@ std::string factSentence(const std::string& fact, const std::string& name, const
     if (!everyone.empty() && isOneOf(first, {"married", "born", "engaged", "wed", "founded", "raised", "trained", "based", "known"}))
         return asSentence(everyone + (everyone.find(" and ") != std::string::npos ? " were " : " was ") + fact);
     if (lower.starts_with("who ") && !name.empty()) return asSentence(name + " " + fact.substr(4));
-    // "she loves dancing" of Hannah: "Hannah loves dancing"; "both love hiking" of the couple.
+    // "she loves dancing" of Hannah: "Hannah loves dancing".
     if ((first == "she" || first == "he") && !name.empty()) return asSentence(name + fact.substr(first.size()));
-    if (first == "both" && everyone.find(" and ") != std::string::npos) return asSentence(everyone + " " + fact);
     // "We met at university", said by their friend: "Dario and I met at university".
     if (lower.starts_with("we ") && !name.empty()) return asSentence(name + " and I " + fact.substr(3));
     if ((lower.starts_with("a ") || lower.starts_with("an ")) && !name.empty()) return asSentence(name + " is " + fact);
@@ -664,6 +663,8 @@ std::string toastDraft(const Writer& w) {
                                    "a birthday party for ", "a farewell party for "}) {
         if (lowerHead.starts_with(party)) celebrated = possessive(celebrated.substr(party.size())) + " " + occasion;
     }
+    // "my daughter's graduation party": we celebrate the graduation, not the party we are at.
+    if (!occasion.empty() && lowerAscii(celebrated).ends_with(occasion + " party")) celebrated.erase(celebrated.size() - 6);
     const bool leaving = occasion == "leaving" || occasion == "farewell" || lower.find(" leaving ") != std::string::npos ||
                          lower.find(" moving to ") != std::string::npos || lower.find(" moving away") != std::string::npos;
     const std::string me = plan.facts.sender.value_or(placeholder("Your Name"));
@@ -698,6 +699,7 @@ std::string toastDraft(const Writer& w) {
             : occasion == "birthday"  ? "Another year of you is something we are all very glad of."
             : occasion == "retirement" ? "After all those years of hard work, the days are finally theirs to enjoy, and "
                                          "nobody has earned it more."
+            : occasion == "graduation" ? "Getting here took years of hard work, and today we get to say how proud we are."
                                        : std::string();
         if (!meaning.empty()) said.push_back(meaning);
     }

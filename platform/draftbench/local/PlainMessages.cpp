@@ -317,7 +317,7 @@ std::string birthdayMessage(const Writer& w) {
                                                  "Have a wonderful celebration!"};
     // "who loves gardening": a wish of its own for it.
     const std::string loved = lovedByThem(plan.prompt);
-    return letter(w, {opening, w.pick(kMiddle, 2), loved.empty() ? std::string() : "I hope the day has plenty of " + loved + " in it.",
+    return letter(w, {opening, w.pick(kMiddle, 2), loved.empty() ? std::string() : "May there be plenty of " + loved + " in it too!",
                       w.pick(kMore, 3), "", ""});
 }
 

@@ -44,8 +44,13 @@ const DraftCase kCases[] = {
      {"keeping our spare key while we were away"}, {}, {"[Reason]"}, false},
     {"a retirement card for Sunita who taught piano at the music school for 25 years",
      {"Thank you for teaching piano at the music school for 25 years"}, {}, {"Working with you"}, false},
-    {"a birthday card for my niece Isla who is turning 6 and loves horses", {"plenty of horses", "6 is a wonderful milestone"}, {},
+    {"a birthday card for my niece Isla who is turning 6 and loves horses", {"May there be plenty of horses in it too!", "6 is a wonderful milestone"}, {},
      {}, false},
+    // A parent's speech at a graduation party toasts the graduate; a speech that opens an event welcomes people to it.
+    {"a speech for my son's graduation party", {"to celebrate my son's graduation.", "to my son, and everything that comes next!"},
+     {}, {"please enjoy", "graduation party", "[A favourite"}, false},
+    {"a short speech to open our street festival on Saturday, which raises money for the food bank",
+     {"welcome to our street festival.", "It raises money for the food bank."}, {}, {"welcome to the food bank", "["}, false},
 };
 
 TEST(CreativeDetailsTest, EveryDetailIsSaidOnceInASentenceThatHoldsTogether) { cases::expectDrafts(kCases, kFiller, false); }
