@@ -2,6 +2,7 @@
 #include "platform/draftbench/local/StructuredDrafts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <vector>
 
@@ -161,7 +162,24 @@ std::string subjectList(const Writer& w) {
         }
         heading.erase(colon);
     } else if (comma != std::string::npos) {
-        for (const std::string& clause : piecesOf(heading.substr(comma + 2), ",")) {
+        const std::vector<std::string> clauses = piecesOf(heading.substr(comma + 2), ",");
+        // "a new hire, Tomasz, who starts Monday": a name and what is said of the person say whose list
+        // it is; they stay in the heading rather than becoming items.
+        std::string described;
+        std::size_t items = 0;
+        for (; items < clauses.size(); ++items) {
+            const std::vector<Word> first = wordsOf(clauses[items], 4);
+            const bool relative = !first.empty() && isOneOf(first[0].lower, {"who", "whose", "who's"});
+            const bool name = !first.empty() && first.size() <= 3 && items + 1 < clauses.size() &&
+                              std::all_of(first.begin(), first.end(), [](const Word& word) { return std::isupper(static_cast<unsigned char>(word.text[0])); }) &&
+                              [&] {
+                                  const std::vector<Word> next = wordsOf(clauses[items + 1], 1);
+                                  return !next.empty() && isOneOf(next[0].lower, {"who", "whose", "who's"});
+                              }();
+            if (!relative && !name) break;
+            described += ", " + trimmed(clauses[items]);
+        }
+        for (const std::string& clause : std::vector<std::string>(clauses.begin() + static_cast<std::ptrdiff_t>(items), clauses.end())) {
             const std::vector<Word> first = wordsOf(clause, 1);
             // "I have one meeting with a client": what the list is for, said of oneself.
             if (first.empty() || (!reasons && isOneOf(first[0].lower, {"i", "we", "i'm", "we're", "it", "there", "my", "our"})))
@@ -173,6 +191,7 @@ std::string subjectList(const Writer& w) {
             }
         }
         heading.erase(comma);
+        heading += described;
     }
     // "List 5 healthy snacks": the count is not the heading's.
     std::size_t count = 0;
