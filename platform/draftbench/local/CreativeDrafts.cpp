@@ -20,7 +20,25 @@ namespace {
 struct Premise {
     std::string head;
     std::vector<std::string> facts;
+    std::string named;  // "her name is Clara": the name the facts give
 };
+
+// "we met in Dublin and she loves dancing": two facts, each with its subject.
+std::vector<std::string> clausesOf(const std::string& fact) {
+    std::vector<std::string> clauses;
+    std::size_t from = 0;
+    const std::string lower = lowerAscii(fact);
+    for (std::size_t at = lower.find(" and "); at != std::string::npos; at = lower.find(" and ", at + 5)) {
+        const std::vector<Word> next = wordsOf(std::string_view(fact).substr(at + 5), 2);
+        const bool subject = next.size() == 2 && (isOneOf(next[0].lower, {"she", "he", "they", "we", "i", "she's", "he's", "they're"}) ||
+                                                  (isOneOf(next[0].lower, {"her", "his", "their"}) && isOneOf(next[1].lower, {"name", "names"})));
+        if (!subject) continue;
+        clauses.push_back(trimmed(fact.substr(from, at - from)));
+        from = at + 5;
+    }
+    clauses.push_back(trimmed(fact.substr(from)));
+    return clauses;
+}
 
 Premise premiseOf(const std::string& prompt, std::initializer_list<std::string_view> markers) {
     const std::string lower = lowerAscii(prompt);
@@ -60,7 +78,17 @@ Premise premiseOf(const std::string& prompt, std::initializer_list<std::string_v
                                          "rhyming", "short and sweet"}) {
                 if (lowerPiece.starts_with(how)) piece.clear();
             }
-            if (!piece.empty()) premise.facts.push_back(piece);
+            if (piece.empty()) continue;
+            for (std::string& clause : clausesOf(piece)) {
+                // "her name is Clara": whom the piece is for, not a fact to tell them.
+                const std::vector<Word> words = wordsOf(clause, 5);
+                if (words.size() == 4 && isOneOf(words[0].lower, {"her", "his", "their"}) && words[1].lower == "name" &&
+                    words[2].lower == "is" && startsUpper(words[3].text)) {
+                    premise.named = std::string(words[3].text);
+                    continue;
+                }
+                premise.facts.push_back(std::move(clause));
+            }
         }
     }
     return premise;
@@ -121,6 +149,8 @@ std::string factSentence(const std::string& fact, const std::string& name, const
     if (!everyone.empty() && isOneOf(first, {"married", "born", "engaged", "wed", "founded", "raised", "trained", "based", "known"}))
         return asSentence(everyone + (everyone.find(" and ") != std::string::npos ? " were " : " was ") + fact);
     if (lower.starts_with("who ") && !name.empty()) return asSentence(name + " " + fact.substr(4));
+    // "she loves dancing" of Hannah: "Hannah loves dancing".
+    if ((first == "she" || first == "he") && !name.empty()) return asSentence(name + fact.substr(first.size()));
     // "We met at university", said by their friend: "Dario and I met at university".
     if (lower.starts_with("we ") && !name.empty()) return asSentence(name + " and I " + fact.substr(3));
     if ((lower.starts_with("a ") || lower.starts_with("an ")) && !name.empty()) return asSentence(name + " is " + fact);
@@ -256,6 +286,10 @@ std::string toThem(const std::string& fact, const std::string& name) {
 std::string factStanza(const VerseTheme* theme, const std::string& fact, const std::string& name) {
     const std::string lower = lowerAscii(fact);
     // "the rainy day we met in Kyoto": a memory shared.
+    // "we have been married 25 years": the writer's own clause, said as it is.
+    if (lower.starts_with("we ")) {
+        return capitalised(fact) + ",\nAnd through it all, it's true:\nThe best thing that I ever did\nWas sharing it with you.";
+    }
     if (lower.find(" we ") != std::string::npos || lower.starts_with("when ") || lower.starts_with("how ")) {
         return "I still remember " + fact + "\nAs if it were today;\nAnd all these years, you're still the one\n"
                "Who takes my breath away.";
@@ -336,7 +370,7 @@ std::string limerick(const Writer& w, const Premise& premise, const std::string&
 std::string quatrains(const Writer& w, const VerseTheme* theme, const Premise& premise, const std::string& title) {
     const DraftPlan& plan = w.plan();
     const std::vector<std::string> names = namesOf(premise.head);
-    std::string name = names.empty() ? std::string() : names.front();
+    std::string name = names.empty() ? premise.named : names.front();
     // Unnamed family are called what the family calls them: "dear Mum".
     for (const Word& word : wordsOf(premise.head, 12)) {
         std::string said = word.lower.ends_with("'s") ? word.lower.substr(0, word.lower.size() - 2) : word.lower;
@@ -629,6 +663,8 @@ std::string toastDraft(const Writer& w) {
                                    "a birthday party for ", "a farewell party for "}) {
         if (lowerHead.starts_with(party)) celebrated = possessive(celebrated.substr(party.size())) + " " + occasion;
     }
+    // "my daughter's graduation party": we celebrate the graduation, not the party we are at.
+    if (!occasion.empty() && lowerAscii(celebrated).ends_with(occasion + " party")) celebrated.erase(celebrated.size() - 6);
     const bool leaving = occasion == "leaving" || occasion == "farewell" || lower.find(" leaving ") != std::string::npos ||
                          lower.find(" moving to ") != std::string::npos || lower.find(" moving away") != std::string::npos;
     const std::string me = plan.facts.sender.value_or(placeholder("Your Name"));
@@ -663,6 +699,7 @@ std::string toastDraft(const Writer& w) {
             : occasion == "birthday"  ? "Another year of you is something we are all very glad of."
             : occasion == "retirement" ? "After all those years of hard work, the days are finally theirs to enjoy, and "
                                          "nobody has earned it more."
+            : occasion == "graduation" ? "Getting here took years of hard work, and today we get to say how proud we are."
                                        : std::string();
         if (!meaning.empty()) said.push_back(meaning);
     }

@@ -168,15 +168,11 @@ std::string thankYou(const Writer& w) {
     // "the volunteers who organized the charity run" are thanked for organizing it.
     if (const std::size_t who = lowerPrompt.find(" who "); !facts.reason && who != std::string::npos) {
         const std::vector<Word> after = wordsOf(std::string_view(w.plan().prompt).substr(who + 5), 30);
-        if (!after.empty() && after.front().lower.ends_with("ed") && after.front().lower.size() > 4) {
-            std::string verb = after.front().lower;
-            // "organized" as "organiz(ing)", "carried" as "carry(ing)"
-            if (verb.ends_with("ied")) verb.replace(verb.size() - 3, 3, "y");
-            else verb.erase(verb.size() - 2);
+        if (const std::string verb = after.empty() ? std::string() : gerundOfPast(after.front().lower); !verb.empty()) {
             const auto rest = static_cast<std::size_t>(after.front().text.data() - w.plan().prompt.data()) + after.front().text.size();
             std::string what = trimmed(std::string_view(w.plan().prompt).substr(rest));
             what = withoutInstructions(what.substr(0, what.find(';')));
-            reason = verb + "ing" + (what.empty() ? "" : " " + addressed(what));
+            reason = verb + (what.empty() ? "" : " " + addressed(what));
         }
     }
     // "the organizers of the book fair" are thanked for organizing it.

@@ -25,6 +25,10 @@ std::string withoutIndefiniteArticle(const std::string& phrase);
 // "he is" as "you are". Only "he" and "she" as subjects change; the rest as it is.
 std::string saidToThem(const std::string& clause);
 
+// A verb in the past as its -ing form: "watered" as "watering", "fed" as
+// "feeding", "drove" as "driving"; empty when the word is no past form known here.
+std::string gerundOfPast(std::string_view past);
+
 // Day and month names a prompt typed in lower case, capitalised as a draft
 // writes them: "on friday" as "on Friday". "may" and "march" stay: they are
 // also everyday words.

@@ -315,7 +315,26 @@ std::string itemList(const Writer& w, const std::string& heading) {
     return joined(parts, "\n\n");
 }
 
-std::string explanationOutline(const Writer& w, const std::string& subject) {
+std::string explanationOutline(const Writer& w, const std::string& asked) {
+    // "how our expense claims work: receipts within 30 days, manager approves, ...": the
+    // person gave the points; they are the explanation, in their order.
+    if (const std::size_t colon = asked.find(": "); colon != std::string::npos) {
+        const std::vector<std::string> given = listPieces(std::string_view(asked).substr(colon + 2));
+        const std::string subject = trimmed(asked.substr(0, colon));
+        const std::string lower = lowerAscii(subject);
+        if (given.size() >= 2 && !subject.empty()) {
+            const bool how = lower.starts_with("how ");
+            std::vector<std::string> points;
+            for (std::size_t k = 0; k < given.size(); ++k)
+                points.push_back((how ? std::to_string(k + 1) + ". " : std::string("- ")) + asSentence(capitalised(addressed(given[k]))));
+            std::vector<std::string> parts{"**" + capitalised(subject) + "**"};
+            if (how || lower.starts_with("why ")) parts.push_back("Here is " + lower.substr(0, 4) + subject.substr(4) + ":");
+            parts.push_back(joined(points, "\n"));
+            if (!w.plan().details.empty()) parts.push_back(joined(w.plan().details, " "));
+            return joined(parts, "\n\n");
+        }
+    }
+    const std::string& subject = asked;
     w.markOutline();
     const Facts& facts = w.plan().facts;
     const std::string reader = facts.audience ? ", in words " + *facts.audience + " will follow" : "";

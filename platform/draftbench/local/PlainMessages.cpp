@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
@@ -282,6 +283,26 @@ bool promptHas(const DraftPlan& plan, std::initializer_list<std::string_view> se
     return false;
 }
 
+// "who drove the school bus for 20 years" as "driving the school bus for 20 years"; empty without such a clause.
+std::string doneByThem(const std::string& prompt) {
+    const std::string clause = textAfter(prompt, {" who "}, {",", ";", ".", "\n"});
+    const std::vector<Word> words = wordsOf(clause, 30);
+    if (words.size() < 2) return {};
+    const std::string gerund = gerundOfPast(words.front().lower);
+    if (gerund.empty()) return {};
+    return gerund + " " + addressed(trimmed(std::string_view(clause).substr(words.front().text.size())));
+}
+
+// "who loves gardening" as "gardening"; empty when nothing is said to be loved, or it is
+// someone's own ("loves her job").
+std::string lovedByThem(const std::string& prompt) {
+    const std::string loved = textAfter(prompt, {" loves ", " likes ", " enjoys ", " is into "}, {",", ";", ".", " and ", "\n"});
+    const std::vector<Word> words = wordsOf(loved, 8);
+    if (words.empty() || isOneOf(words.front().lower, {"her", "his", "their", "my", "our", "your", "to", "it", "me", "us", "you"}))
+        return {};
+    return loved;
+}
+
 std::string birthdayMessage(const Writer& w) {
     const DraftPlan& plan = w.plan();
     // The greeting already names them.
@@ -294,7 +315,10 @@ std::string birthdayMessage(const Writer& w) {
         "Wishing you a day as wonderful as you are."};
     static constexpr std::string_view kMore[] = {"Here's to a great year ahead!", "Enjoy every minute of it!",
                                                  "Have a wonderful celebration!"};
-    return letter(w, {opening, w.pick(kMiddle, 2), "", w.pick(kMore, 3), "", ""});
+    // "who loves gardening": a wish of its own for it.
+    const std::string loved = lovedByThem(plan.prompt);
+    return letter(w, {opening, w.pick(kMiddle, 2), loved.empty() ? std::string() : "May there be plenty of " + loved + " in it too!",
+                      w.pick(kMore, 3), "", ""});
 }
 
 std::string welcomeMessage(const Writer& w) {
@@ -326,8 +350,11 @@ std::string farewellMessage(const Writer& w) {
     const std::string who = textAfter(plan.prompt, {" who is ", " who's "}, {",", "\n"});
     if (!who.empty() || promptHas(plan, {"retiring", "retirement"})) {
         const std::string leaving = who.empty() ? std::string("retiring") : addressed(who);
-        return letter(w, {"I can't believe you're " + leaving + "! Working with you has been a real pleasure.",
-                          "Thank you for everything you've shared along the way; you'll be missed more than you know.",
+        // "Frank who drove the school bus for 20 years": thanked for that, not for working beside the writer.
+        const std::string did = who.empty() ? doneByThem(plan.prompt) : std::string();
+        return letter(w, {"I can't believe you're " + leaving + "!" + (did.empty() ? " Working with you has been a real pleasure." : ""),
+                          did.empty() ? "Thank you for everything you've shared along the way; you'll be missed more than you know."
+                                      : "Thank you for " + did + "; you'll be missed more than you know.",
                           "", "I wish you all the best for what comes next. Please stay in touch!", "", ""});
     }
     return letter(w, {"As our time together comes to an end, I wanted to say goodbye and thank you.",

@@ -14,7 +14,7 @@ namespace {
 bool isUnit(std::string_view lower) {
     return isOneOf(lower, {"kg", "g", "lb", "lbs", "mbit", "gbit", "mb", "gb", "tb", "rooms", "room", "guests", "people",
                            "seats", "euros", "euro", "dollars", "pounds", "months", "month", "years", "minutes", "min",
-                           "hours", "h", "km", "miles", "mph", "inch", "inches", "a", "per", "night", "week", "day",
+                           "hours", "h", "km", "miles", "mph", "inch", "inches", "a", "per", "night", "nights", "week", "weeks", "day", "days",
                            "year", "july", "june", "august", "january", "february", "march", "april", "may",
                            "september", "october", "november", "december", "gb/s", "mbps", "w", "l", "litres", "liters"});
 }
@@ -83,6 +83,9 @@ std::optional<std::pair<std::string, std::string>> saidOfName(const std::string&
         const bool price = isOneOf(lower, {"at", "for"}) && k + 1 < words.size() && hasDigit(words[k + 1].text);
         // "Ana Monday": a person's day.
         const bool day = isWeekday(lower) && startsUpper(words[k].text);
+        // "Vodaphone 20 GB for £15": a figure with its unit is a value, not part of the name.
+        if (hasDigit(words[k].text) && k + 1 < words.size() && isUnit(words[k + 1].lower) && words[k + 1].lower != "a")
+            return std::nullopt;
         if (!verb && !price && !day) {
             if (!startsUpper(words[k].text) && !hasDigit(words[k].text)) return std::nullopt;
             continue;
@@ -110,7 +113,9 @@ std::vector<NamedItem> namedItemsOf(const std::vector<std::string>& pieces, bool
             const std::string& last = items.back().values.back();
             const bool sameDay = words.size() == 1 && isWeekday(words[0].lower) && isWeekday(lowerAscii(last.substr(last.rfind(' ') + 1)));
             // "the Sun" of "Klara and the Sun": a title's words, not an item.
-            const bool titled = words.size() >= 2 && isOneOf(words[0].lower, {"the", "a", "an"}) && startsUpper(words[1].text);
+            // "The Loft 60 guests £700" states values of its own: an item.
+            const bool titled = words.size() >= 2 && isOneOf(words[0].lower, {"the", "a", "an"}) && startsUpper(words[1].text) &&
+                                !hasDigit(piece);
             const bool verb = !words.empty() && (isSayingVerb(words[0].lower) || isWhenVerb(words[0].lower));
             if (sameDay || titled || verb) {
                 if (verb) {
@@ -225,8 +230,17 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
                 break;
             }
         }
-        // "Mia swimming Monday", "Sun closed": a name, then what is said of it.
-        if (first == tokens.size() && tokens.size() >= 2 && startsUpper(tokens[0]) && !startsUpper(tokens[1])) first = 1;
+        // "Mia swimming Monday", "Sun closed", "EE unlimited for £30": a capitalised name ends at
+        // its first word in lower case ("Bank of America" keeps its joining words).
+        if (startsUpper(tokens[0])) {
+            for (std::size_t k = 1; k < first; ++k) {
+                if (!startsUpper(tokens[k]) && !hasDigit(tokens[k]) && tokens[k] != "&" &&
+                    !isOneOf(lowerAscii(tokens[k]), {"of", "de", "la", "le", "du", "von", "van", "and", "on", "the"})) {
+                    first = k;
+                    break;
+                }
+            }
+        }
         std::vector<std::string> name(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(first));
         item.name = joined(name, " ");
         // Values: a number with its units, then any words up to the next number.
@@ -234,9 +248,19 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
         bool inNumber = false;
         for (std::size_t k = first; k < tokens.size(); ++k) {
             const std::string lower = lowerAscii(tokens[k]);
+            // "unlimited for £30", "4200 euros with 2 weeks": a joining word before a figure is no value's.
+            if (isOneOf(lower, {"for", "at", "with"}) && k + 1 < tokens.size() && hasDigit(tokens[k + 1]) && !value.empty()) {
+                item.values.push_back(stripEnds(value));
+                value.clear();
+                inNumber = false;
+                continue;
+            }
             const bool number = hasDigit(tokens[k]) || isWeekday(lower);
             const bool starts = number || (inNumber && !isUnit(lower));
-            if (starts && !value.empty()) {
+            // "week 1", "room 4": the word names the figure after it.
+            const bool labels = hasDigit(tokens[k]) && value.find(' ') == std::string::npos &&
+                                isOneOf(lowerAscii(value), {"week", "day", "room", "floor", "level", "gate", "platform", "row", "seat", "no"});
+            if (starts && !value.empty() && !labels) {
                 item.values.push_back(stripEnds(value));
                 value.clear();
             }
@@ -276,7 +300,8 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
     // Where the items are named: "comparing A, B and C", "A vs B", "table of X".
     std::size_t regionBegin = std::string::npos;
     for (std::string_view marker : {"comparison table of ", "comparison of ", "comparing ", "compares ", "compare ",
-                                    "table of ", "table for ", "table with "}) {
+                                    "table of ", "table for ", "table with ", "chart for ", "rota for ", "schedule for ",
+                                    "timetable for ", "plan for "}) {
         if (const std::size_t at = lower.find(marker); at != std::string::npos && at < headEnd) {
             regionBegin = at + marker.size();
             break;

@@ -375,7 +375,7 @@ std::string speech(const Writer& w) {
         return asText(plan, paragraphs);
     }
     if (!has({"toast", "wedding", "birthday", "retirement", "anniversary", "engagement", "marrying", "married", "honour", "honor",
-              "bridesmaid", "best"})) {
+              "bridesmaid", "best", "graduation"})) {
         // Opening an event: a welcome, a word on why we're here, and on with it. "..., the green shed": the event's own name.
         const std::size_t comma = plan.prompt.find(", ");
         if (comma != std::string::npos && !topicOf(plan).empty()) {
@@ -386,9 +386,16 @@ std::string speech(const Writer& w) {
                 occasion.find(name) == std::string::npos)
                 occasion += ", " + name;
         }
+        // "to open our charity fun run on Sunday, which raises money for the children's hospital": the run is
+        // what we are at, and the clause says why it matters.
+        if (std::string opened = phraseAfter(plan.prompt, "to open ", {" on ", ",", " which ", " at ", " in ", ";", "."});
+            !opened.empty())
+            occasion = addressed(opened);
+        const std::string why = phraseAfter(plan.prompt, ", which ", {";", "\n"});
         paragraphs.push_back("Hello, everyone, and welcome to " + occasion + ".");
         if (plan.length != Length::brief) {
-            paragraphs.push_back("Thank you all for coming. " + placeholder("A few words on why this day matters") + ".");
+            paragraphs.push_back("Thank you all for coming. " +
+                                 (why.empty() ? placeholder("A few words on why this day matters") + "." : asSentence("It " + why)));
         }
         paragraphs.push_back("So, without further ado, please enjoy " + occasion + "!");
         return asText(plan, paragraphs);

@@ -2,6 +2,7 @@
 #include "platform/draftbench/local/StructuredDrafts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,10 @@ std::optional<Kind> kindAskedFor(const std::string& prompt) {
         // "steps to ... in my email": only a kind in the prompt's request counts.
         if (word == "table" && !(k > 0 && isOneOf(words[k - 1].lower, {"kitchen", "dining", "the", "coffee"}))) return Kind::table;
         if (word == "agenda") return Kind::agenda;
+        // "a weekly chore chart", "a meal plan for the week", "our on-call rota": a table by person or day.
+        if (isOneOf(word, {"chart", "rota", "timetable", "planner"}) || (word == "schedule" && k > 0) ||
+            (word == "plan" && k > 0 && isOneOf(words[k - 1].lower, {"meal", "menu", "dinner", "lunch", "workout", "training", "study", "revision"})))
+            return Kind::table;
         // "a guide to ...", not "a tourist guide".
         const bool guide = word == "guide" && k + 1 < words.size() && isOneOf(words[k + 1].lower, {"to", "on", "for"});
         if (isOneOf(word, {"steps", "step-by-step", "instructions"}) || guide ||
@@ -157,7 +162,24 @@ std::string subjectList(const Writer& w) {
         }
         heading.erase(colon);
     } else if (comma != std::string::npos) {
-        for (const std::string& clause : piecesOf(heading.substr(comma + 2), ",")) {
+        const std::vector<std::string> clauses = piecesOf(heading.substr(comma + 2), ",");
+        // "a new hire, Tomasz, who starts Monday": a name and what is said of the person say whose list
+        // it is; they stay in the heading rather than becoming items.
+        std::string described;
+        std::size_t items = 0;
+        for (; items < clauses.size(); ++items) {
+            const std::vector<Word> first = wordsOf(clauses[items], 4);
+            const bool relative = !first.empty() && isOneOf(first[0].lower, {"who", "whose", "who's"});
+            const bool name = !first.empty() && first.size() <= 3 && items + 1 < clauses.size() &&
+                              std::all_of(first.begin(), first.end(), [](const Word& word) { return std::isupper(static_cast<unsigned char>(word.text[0])); }) &&
+                              [&] {
+                                  const std::vector<Word> next = wordsOf(clauses[items + 1], 1);
+                                  return !next.empty() && isOneOf(next[0].lower, {"who", "whose", "who's"});
+                              }();
+            if (!relative && !name) break;
+            described += ", " + trimmed(clauses[items]);
+        }
+        for (const std::string& clause : std::vector<std::string>(clauses.begin() + static_cast<std::ptrdiff_t>(items), clauses.end())) {
             const std::vector<Word> first = wordsOf(clause, 1);
             // "I have one meeting with a client": what the list is for, said of oneself.
             if (first.empty() || (!reasons && isOneOf(first[0].lower, {"i", "we", "i'm", "we're", "it", "there", "my", "our"})))
@@ -169,6 +191,7 @@ std::string subjectList(const Writer& w) {
             }
         }
         heading.erase(comma);
+        heading += described;
     }
     // "List 5 healthy snacks": the count is not the heading's.
     std::size_t count = 0;
@@ -296,7 +319,8 @@ std::string explained(const Writer& w) {
     if (!reader.empty()) plan.facts.audience = reader;
     const Writer writer(plan);
     std::string text = explanationOutline(writer, subject);
-    w.markOutline();
+    // Points the person gave leave nothing to fill in.
+    if (writer.outline()) w.markOutline();
     return text;
 }
 

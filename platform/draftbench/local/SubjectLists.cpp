@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "platform/draftbench/local/DietaryItems.h"
+#include "platform/draftbench/local/PromptStructure.h"
 #include "platform/draftbench/local/RecipeIngredients.h"
 #include "platform/draftbench/local/TextScan.h"
 
@@ -169,6 +170,21 @@ const Subject kSubjects[] = {
     {{"jazz"},
      {"A jazz record", "Tickets to a jazz concert", "A biography of a jazz musician"},
      false, true, true},
+    {{"fishing", "angling"},
+     {"A new reel or a set of lures", "A comfortable folding chair for the bank", "A day's fishing permit somewhere new"},
+     false, true, true},
+    {{"hiking", "walking", "hillwalking"},
+     {"Good hiking socks", "A map of a walk not yet tried", "A light waterproof jacket"},
+     false, true, true},
+    {{"cooking", "baking"},
+     {"A good cookbook", "A cooking class", "A quality kitchen knife"},
+     false, true, true},
+    {{"golf"},
+     {"A box of golf balls", "A round at a new course", "A golf umbrella"},
+     false, true, true},
+    {{"reading", "books"},
+     {"A new novel by a favourite author", "A bookshop gift card", "A reading light"},
+     false, true, true},
     {{"thanksgiving", "christmas"},
      {"Confirm the guest list and any dietary needs", "Plan the menu and the sides", "Order the turkey, or thaw a frozen one in the fridge for several days",
       "Shop for the ingredients and drinks", "Count the chairs, plates and glasses", "Make what can be made the day before",
@@ -197,6 +213,12 @@ const Subject kSubjects[] = {
       "Wrap pots that can crack in frost, or move them somewhere sheltered", "Clean and put away the garden furniture",
       "Drain and store the hose, and turn off outside taps", "Give the lawn a last cut on a dry day and rake out the moss",
       "Clean, sharpen and oil the tools before storing them"},
+     true},
+    {{"hire", "starter", "onboarding"},  // "the first day of a new hire": what the employer gets ready
+     {"Send the start time, the address and who to ask for", "Have the pass, equipment and logins ready",
+      "Welcome them and introduce them to the team", "Show them round: exits, first aid, toilets and breaks",
+      "Go through the safety rules for their work", "Collect their ID and bank details for payroll",
+      "Give them a buddy for the first weeks", "Plan their tasks for the first week", "Check in with them at the end of the day"},
      true},
     {{"job"},  // "the first day at a new job"
      {"Check the start time and the address", "Plan the route and leave early", "Bring ID and your bank details for payroll",
@@ -264,6 +286,44 @@ std::vector<std::string> subjectItems(std::string_view prompt) {
             return keptToDiet(ingredients, dietOf(prompt));
     }
     std::size_t found = 0;
+    // A gift's interests ("who likes fishing and jazz") each get ideas; one the store does not know
+    // gets a book about it, which is true of any interest.
+    std::vector<std::string> unknownInterests;
+    if (gifts) {
+        bool after = false;
+        std::vector<const Word*> phrase;
+        const auto close = [&] {
+            const bool known = std::any_of(phrase.begin(), phrase.end(), [](const Word* word) {
+                return std::any_of(std::begin(kSubjects), std::end(kSubjects),
+                                   [&](const Subject& subject) { return subject.gifts && isOneOf(word->lower, subject.keywords); });
+            });
+            if (!known && !phrase.empty() && phrase.size() <= 3) {
+                const char* from = phrase.front()->text.data();
+                unknownInterests.emplace_back(from, phrase.back()->text.data() + phrase.back()->text.size());
+            }
+            phrase.clear();
+        };
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            const Word& word = words[k];
+            if (!after) {
+                after = isOneOf(word.lower, {"likes", "loves", "enjoys", "adores", "like", "love", "enjoy"});
+                continue;
+            }
+            if (hasDigit(word.lower) || isOneOf(word.lower, {"for", "but", "under", "who", "with", "so", "budget", "because"})) break;
+            if (isOneOf(word.lower, {"and", "or"})) {
+                close();
+                continue;
+            }
+            if (phrase.empty() && isOneOf(word.lower, {"the", "to", "go", "going", "playing", "his", "her", "their", "also", "a", "an"}))
+                continue;
+            phrase.push_back(&word);
+            if (!word.clauseEnds) continue;
+            const auto next = static_cast<std::size_t>(word.text.data() + word.text.size() - prompt.data());
+            close();
+            if (next >= prompt.size() || prompt[next] != ',') break;
+        }
+        close();
+    }
     for (const Subject& subject : kSubjects) {
         if (!names(words, subject) || (subject.gifts && !gifts) || (subject.questions && !questions)) continue;
         // A trip's or an outing's things are what to pack, not what to do there.
@@ -277,6 +337,9 @@ std::vector<std::string> subjectItems(std::string_view prompt) {
         for (std::string_view item : subject.items) items.emplace_back(item);
         ++found;
         if (!subject.combines) break;
+    }
+    for (const std::string& interest : unknownInterests) {
+        items.push_back("A book about " + interest);
     }
     // Packing for a place or a time the model has no list of ("a week in Crete"): what any trip needs.
     if (items.empty() && packing) {

@@ -163,6 +163,8 @@ std::optional<Labelled> labelled(const std::string& value) {
         return Labelled{trimmed(value.substr(static_cast<std::size_t>(said[from].text.data() - value.data()))),
                         capitalised(said[0].lower)};
     }
+    // "week 1", "day 3": when, in a rota.
+    if (said.size() == 2 && isOneOf(said[0].lower, {"week", "day"}) && isNumber(said[1].text)) return Labelled{capitalised(value), "When"};
     static constexpr std::pair<std::string_view, std::string_view> kLabels[] = {
         {"battery", "Battery life"}, {"range", "Range"},       {"guarantee", "Guarantee"}, {"warranty", "Warranty"},
         {"walk", "Distance"},        {"drive", "Distance"},    {"data", "Data"},           {"rating", "Rating"},
@@ -298,6 +300,36 @@ std::string rotaTable(const std::vector<NamedItem>& people, const std::vector<st
     return joined(lines, "\n");
 }
 
+// "a meal plan for the week: Monday chili, Tuesday fish tacos": a day a row,
+// and what the plan's noun names for it beside; empty unless every item is a
+// day with something planned.
+std::string dayPlanTable(const std::string& prompt, const Comparison& comparison) {
+    const std::vector<NamedItem>& items = comparison.items;
+    if (!comparison.attributes.empty() || !std::all_of(items.begin(), items.end(), [](const NamedItem& item) {
+            return isWeekday(lowerAscii(item.name)) && !item.values.empty();
+        }))
+        return {};
+    // The noun before "plan", "schedule" or "timetable" heads the column: "Meal", "Workout".
+    std::string column = "Plan";
+    std::string title;
+    const std::vector<Word> words = wordsOf(std::string_view(prompt).substr(0, prompt.find(": ")), 40);
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        if (!isOneOf(words[k].lower, {"plan", "schedule", "timetable", "planner", "rota", "chart"})) continue;
+        const std::size_t from = static_cast<std::size_t>(words[k - 1].text.data() - prompt.data());
+        if (!isOneOf(words[k - 1].lower, {"a", "an", "the", "my", "our", "weekly", "daily", "this"})) {
+            column = capitalised(words[k - 1].lower);
+            title = capitalised(trimmed(prompt.substr(from, prompt.find(": ") - from)));
+        }
+        break;
+    }
+    std::vector<std::string> lines;
+    if (!title.empty()) lines.push_back("**" + cell(title) + "**\n");
+    lines.push_back("| Day | " + cell(column) + " |");
+    lines.emplace_back("| --- | --- |");
+    for (const NamedItem& item : items) lines.push_back("| " + cell(item.name) + " | " + cell(capitalised(joined(item.values, " "))) + " |");
+    return joined(lines, "\n");
+}
+
 }  // namespace
 
 std::string itemTable(const Writer& w) {
@@ -319,12 +351,17 @@ std::string itemTable(const Writer& w) {
         }
         comparison->attributes = {"Time"};
     }
+    if (std::string plan = dayPlanTable(w.plan().prompt, *comparison); !plan.empty()) {
+        if (!w.plan().details.empty()) plan += "\n\n" + joined(w.plan().details, " ");
+        return plan;
+    }
     const bool sums = has(lowerPrompt, {"budget", "expenses", "spending", "costs", "outgoings"}) &&
                       std::all_of(items.begin(), items.end(), [](const NamedItem& item) {
                           return item.values.size() == 1 && amountOf(item.values.front());
                       });
     if (sums && comparison->attributes.empty()) return budgetTable(items);
-    if (has(lowerPrompt, {"rota", "chore", "cleaning"}) && has(lowerPrompt, {"rotat", "each week", "every week", "take turns"})) {
+    if (has(lowerPrompt, {"rota", "chore", "cleaning"}) &&
+        has(lowerPrompt, {"rotat", "each week", "every week", "take turns", "weekly", "chart"})) {
         std::vector<std::string> chores = comparison->attributes;
         std::erase_if(chores, [](const std::string& chore) {
             return has(lowerAscii(chore), {"rotat", "each week", "every week", "take turns", "weekly"});
@@ -351,7 +388,8 @@ std::string itemTable(const Writer& w) {
         for (const std::string& given : items[row].values) {
             const std::optional<Labelled> label = labelled(given);
             const std::string& value = label ? label->value : given;
-            const ValueKind kind = kindOf(value);
+            // "unlimited" beside other plans' gigabytes is their data too.
+            const ValueKind kind = lowerAscii(value) == "unlimited" && has(lowerPrompt, {" gb", "data"}) ? ValueKind::data : kindOf(value);
             std::optional<std::size_t> column;
             if (label && !std::any_of(comparison->attributes.begin(), comparison->attributes.end(),
                                       [&](const std::string& attribute) { return answers(attribute, kind); }))

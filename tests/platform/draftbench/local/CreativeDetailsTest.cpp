@@ -33,6 +33,24 @@ const DraftCase kCases[] = {
     {"write a bedtime story opening for my son Kofi about a dragon who is afraid of the dark", {}, {}, {"they was"}, false},
     // "and dogs" is no verb: the person's words stay as written.
     {"a poem for my friend Noor's birthday, she loves cats and dogs", {"cats and dogs"}, {}, {"and dog,", "and dog\n"}, false},
+    // Each clause with its own subject is a sentence of its own; "her name is" names whom the poem is for.
+    {"a toast for my friend Ravi's 40th birthday; we met at sixth form in Leicester and he still plays cricket every Sunday",
+     {"Ravi and I met at sixth form in Leicester.", "Ravi still plays cricket every Sunday."}, {"raise your glasses"}, {"and he"},
+     false},
+    {"a poem for my husband's birthday, his name is Marek and we have been together 12 years",
+     {"We have been together 12 years"}, {"Marek"}, {"I still remember", "his name is"}, false},
+    // Cards say what the person did or loves, in a sentence of its own.
+    {"a thank-you card for our neighbour Mrs. Doyle who kept our spare key while we were away",
+     {"keeping our spare key while we were away"}, {}, {"[Reason]"}, false},
+    {"a retirement card for Sunita who taught piano at the music school for 25 years",
+     {"Thank you for teaching piano at the music school for 25 years"}, {}, {"Working with you"}, false},
+    {"a birthday card for my niece Isla who is turning 6 and loves horses", {"May there be plenty of horses in it too!", "6 is a wonderful milestone"}, {},
+     {}, false},
+    // A parent's speech at a graduation party toasts the graduate; a speech that opens an event welcomes people to it.
+    {"a speech for my son's graduation party", {"to celebrate my son's graduation.", "to my son, and everything that comes next!"},
+     {}, {"please enjoy", "graduation party", "[A favourite"}, false},
+    {"a short speech to open our street festival on Saturday, which raises money for the food bank",
+     {"welcome to our street festival.", "It raises money for the food bank."}, {}, {"welcome to the food bank", "["}, false},
 };
 
 TEST(CreativeDetailsTest, EveryDetailIsSaidOnceInASentenceThatHoldsTogether) { cases::expectDrafts(kCases, kFiller, false); }

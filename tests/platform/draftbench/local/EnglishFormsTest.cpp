@@ -35,6 +35,16 @@ TEST(EnglishFormsTest, TurnsAClauseAboutTheRecipientIntoOneSaidToThem) {
     for (const auto& [clause, said] : cases) EXPECT_EQ(saidToThem(clause), said) << clause;
 }
 
+// What someone did, as what they are thanked for: regular and irregular pasts; other words give nothing.
+TEST(EnglishFormsTest, TurnsAPastVerbIntoItsIngForm) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"watered", "watering"}, {"organized", "organizing"}, {"carried", "carrying"}, {"planned", "planning"},
+        {"fed", "feeding"},      {"drove", "driving"},        {"taught", "teaching"},  {"kept", "keeping"},
+        {"loves", ""},           {"red", ""},                 {"seed", ""},            {"", ""},
+    };
+    for (const auto& [past, gerund] : cases) EXPECT_EQ(gerundOfPast(past), gerund) << past;
+}
+
 TEST(EnglishFormsTest, DayAndMonthNamesTypedInLowerCaseAreCapitalised) {
     const std::pair<std::string, std::string> cases[] = {
         {"We'll arrive late, around 23:30, on friday.", "We'll arrive late, around 23:30, on Friday."},

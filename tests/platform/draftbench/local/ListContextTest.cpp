@@ -25,6 +25,13 @@ const DraftCase kCases[] = {
      {"- Birthday candles"}, {"- About 12 kids coming"}, false},
     {"packing list for a ski trip to Whistler, 7 days, renting the skis there", {"renting the skis there)"}, {"- Goggles"},
      {"- Renting the skis there"}, false},
+    // Whose list it is stays in the heading; each named interest gets its own ideas.
+    {"checklist for the first day of a new hire, Tomasz, who starts Monday in the warehouse",
+     {"Tomasz, who starts Monday in the warehouse**"}, {"- Welcome them and introduce them to the team"}, {"- Tomasz\n", "- Who starts"},
+     false},
+    {"list of gift ideas for my dad who likes fishing and jazz", {"- A jazz record"}, {"- A new reel or a set of lures"}, {}, false},
+    {"list of gift ideas for my sister who loves pottery and golf", {"- A book about pottery"}, {"- A box of golf balls"},
+     {"A book about golf"}, false},
 };
 
 TEST(ListContextTest, AListKeepsToItsDietAndHeadsWhatIsSaidOfItsOccasion) { cases::expectDrafts(kCases, kFiller, false); }

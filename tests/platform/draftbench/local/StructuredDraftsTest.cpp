@@ -50,6 +50,20 @@ const Case kCases[] = {
      {"| Mia | swimming | Monday |", "| Day |"}, {}, {"Good for"}, false},
     {"table with the opening hours of the library: Mon-Fri 9-18, Sat 10-14, Sun closed",
      {"| Mon-Fri | 9-18 |", "| Sun | closed |", "| Opening hours |"}, {}, {"1. "}, false},
+    // A figure with its unit is a value, not part of the name; "The ..." with values of its own is a row of its own.
+    {"Make a table of the phone plans: Lyca 30 GB for £10, Giffgaff unlimited for £25, Tesco 15 GB for £8",
+     {"| Lyca | 30 GB | £10 |", "| Giffgaff | unlimited | £25 |", "| Data |"}, {}, {"[Data]", "| Notes |", " for |"}, false},
+    {"Make a table of the builders' quotes: Novak Build 12,000 euros 6 weeks, Stone & Co 10,500 euros 9 weeks",
+     {"| Novak Build | 12,000 euros | 6 weeks |", "| Stone & Co | 10,500 euros | 9 weeks |", "| Time to finish |"}, {}, {"["}, false},
+    {"table of the venues: The Granary 90 guests £1,200, The Boathouse 50 guests £650",
+     {"| The Granary | 90 guests | £1,200 |", "| The Boathouse | 50 guests | £650 |"}, {}, {" and The"}, false},
+    {"Make a table of the cleaning rota: Lena week 1, Omar week 2", {"| Lena | Week 1 |", "| Omar | Week 2 |", "| When |"}, {},
+     {"Price"}, false},
+    // A plan or chart with the days or people named is a table of them, not an outline.
+    {"Make a workout plan for the week: Monday run 5k, Wednesday yoga, Friday weights",
+     {"| Monday | Run 5k |", "| Wednesday | Yoga |", "| Friday | Weights |", "| Day | Workout |"}, {}, {"["}, false},
+    {"Create a weekly chore chart for Ada, Ben and Cleo: bins, dishes, hoovering",
+     {"| | Ada | Ben | Cleo |", "| Week 1 | Bins | Dishes | Hoovering |", "| Week 3 |"}, {}, {"["}, false},
     {"table of my monthly budget: rent 950, groceries 320, transport 85, phone 25",
      {"| Rent | 950 |", "| Phone | 25 |", "| **Total** | **1380** |"}, {}, {}, false},
     // Agendas: the listed items in order, with the owners and times the prompt gives.
@@ -132,6 +146,9 @@ const Case kCases[] = {
      {"to Antwerp"}, false},
     {"Write a toast for my sister's wedding; her name is Clara and her husband is Tom",
      {"to Clara and Tom", "Her name is Clara and her husband is Tom."}, {}, {}, false},
+    // The points the person gives are the explanation, in their order.
+    {"Explain to new volunteers how our lost property works: log each item, keep it for 30 days, then donate it",
+     {"**How our lost property works**", "1. Log each item.", "2. Keep it for 30 days.", "3. Then donate it."}, {}, {"["}, false},
     {"Explain why the sky is blue to a ten-year-old", {"**Why the sky is blue**"}, {"sunsets"}, {"ten-year-old", "["}, false},
     // Poems and stories: written from the verse and story shapes the model knows, with the prompt's names and facts.
     {"Write a funny limerick about a cat named Sir Reginald who steals socks",
