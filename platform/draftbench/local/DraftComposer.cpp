@@ -92,7 +92,7 @@ std::string thankYouAtWork(const Writer& w, const std::string& reason) {
                                                  "I'm writing to say thank you for {reason}."};
     static constexpr std::string_view kHelp[] = {"I really appreciate your help.", "I'm very grateful.",
                                                  "I really appreciate the time you took."};
-    static constexpr std::string_view kGift[] = {"It was really kind of you.", "It was a lovely surprise.",
+    static constexpr std::string_view kGift[] = {"It was so generous of you.", "It was a lovely surprise.",
                                                  "It was very thoughtful of you."};
     // Thanked for a thing ("the birthday cake"), not for help ("fixing the heater").
     const std::vector<Word> words = wordsOf(reason, 4);
@@ -219,7 +219,7 @@ std::string thankYou(const Writer& w) {
     static constexpr std::string_view kOpen[] = {
         "I wanted to say a big thank you for {reason}.", "I wanted to say a heartfelt thank you for {reason}.",
         "I'm writing to say thank you for {reason}; I'm truly grateful."};
-    static constexpr std::string_view kMiddle[] = {"It meant a lot to me.", "It was really kind of you.",
+    static constexpr std::string_view kMiddle[] = {"It meant a lot to me.", "It was so good of you.",
                                                    "I really appreciate it."};
     static constexpr std::string_view kClose[] = {"Thank you again!", "Thanks again!", "Thank you so much."};
     return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
@@ -1396,6 +1396,7 @@ std::string listOrTable(const Writer& w, bool asTable) {
 }
 
 std::string writtenBy(const Writer& writer);
+std::string writtenAsPlanned(const DraftPlan& plan, bool& outline);
 
 bool isMessageGenre(Genre genre) {
     return genre == Genre::thankYou || genre == Genre::invitation ||
@@ -1461,7 +1462,26 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
     return withoutRepeats(clauses);
 }
 
+// A message is written in full words whatever shorthand the prompt was typed
+// in ("tmrw", "mtg"); lists, tables, verse and stories keep theirs.
+std::string spelledOut(const DraftPlan& plan, std::string text) {
+    switch (plan.genre) {
+        case Genre::list:
+        case Genre::table:
+        case Genre::poem:
+        case Genre::story:
+        case Genre::instructions:
+        case Genre::description:
+        case Genre::review: return text;
+        default: return withTextingWritten(text);
+    }
+}
+
 std::string written(const DraftPlan& plan, bool& outline) {
+    return spelledOut(plan, writtenAsPlanned(plan, outline));
+}
+
+std::string writtenAsPlanned(const DraftPlan& plan, bool& outline) {
     const Writer writer(plan);
     if (std::string text = structuredDraft(writer); !text.empty()) {
         outline = writer.outline();

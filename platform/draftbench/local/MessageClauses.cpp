@@ -166,7 +166,8 @@ constexpr std::pair<std::string_view, std::string_view> kTexting[] = {
     {"cuz", "because"},   {"coz", "because"},    {"b4", "before"},      {"abt", "about"},    {"ppl", "people"},
     {"msg", "message"},   {"gonna", "going to"}, {"wanna", "want to"},  {"gotta", "have to"}, {"r", "are"},
     {"ya", "you"},        {"yr", "your"},        {"wk", "week"},        {"mins", "minutes"}, {"hrs", "hours"},
-    {"asap", "as soon as possible"},
+    {"asap", "as soon as possible"}, {"mtg", "meeting"}, {"mtgs", "meetings"}, {"appt", "appointment"},
+    {"appts", "appointments"}, {"bday", "birthday"}, {"tho", "though"}, {"rn", "right now"},
 };
 
 // "he needs to leave" as "you need to leave", "his keys" as "your keys".
