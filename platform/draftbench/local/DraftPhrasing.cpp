@@ -71,6 +71,15 @@ bool isCasual(const DraftPlan& plan) {
         if (isOneOf(word.lower, {"msg", "pls", "plz", "u", "thx", "txt", "chat"})) return true;
     }
     const Facts& facts = plan.facts;
+    // Whom it is to decides before how it is asked: a "quick note" to the landlord is still a letter.
+    const bool formalReader = facts.relation && isOneOf(lowerAscii(*facts.relation),
+        {"landlord", "landlady", "manager", "boss", "supervisor", "client", "customer", "tenant", "teacher", "professor",
+         "doctor", "dentist", "principal", "council", "recruiter", "employer", "lawyer", "accountant", "agent"});
+    if (!formalReader) {
+        for (std::size_t k = 0; k < words.size() && k < 8; ++k) {
+            if (isOneOf(words[k].lower, {"quick", "casual", "casually", "informal"})) return true;
+        }
+    }
     // A title ("Mr. Tanaka", "Dr. Baptiste") keeps a neighbour's or an aunt's note polite.
     const auto titled = [&] {
         if (!facts.recipientName) return false;
@@ -82,8 +91,16 @@ bool isCasual(const DraftPlan& plan) {
         return !isGroup(*facts.relation) || isOneOf(lowerAscii(*facts.relation), {"kids", "flatmates", "housemates", "roommates"});
     }
     // "Message to Lars: can he ...": a first name alone, in a message's first words.
+    // "Reply to Oscar's message: ...": a first name alone, in a message's first words.
+    const auto messageWord = [&] {
+        for (std::size_t k = 0; k < words.size() && k < 4; ++k) {
+            if (isOneOf(words[k].lower, {"message", "text", "note", "reply", "dm"})) return true;
+            if (isOneOf(words[k].lower, {"email", "letter"})) return false;
+        }
+        return false;
+    };
     return !facts.relation && facts.recipientName && !titled() && facts.recipientName->find(' ') == std::string::npos &&
-           !words.empty() && isOneOf(words[0].lower, {"message", "text", "note"});
+           messageWord();
 }
 
 bool isText(const std::string& prompt) {
@@ -210,6 +227,10 @@ std::string signOff(const Writer& writer) {
                                             9);
     // A text message ends without a letter's sign-off.
     if (isCasual(writer.plan())) return writer.plan().facts.sender.value_or("");
+    // Hugs are for family and friends, not a colleague thanked warmly.
+    const std::optional<std::string>& relation = writer.plan().facts.relation;
+    if (closing == "Hugs," && !(relation && isCloseRelation(*relation)))
+        return "Warmly,\n" + writer.plan().facts.sender.value_or(placeholder("Your Name"));
     return closing + "\n" + writer.plan().facts.sender.value_or(placeholder("Your Name"));
 }
 
