@@ -422,8 +422,11 @@ std::string apology(const Writer& w) {
             if (lowerAscii(why).starts_with(about)) why = trimmed(std::string_view(why).substr(about.size()));
         }
         while (!why.empty() && (why.front() == ',' || why.front() == ';')) why = trimmed(std::string_view(why).substr(1));
-        opening = "I wanted to let you know that " + saidClause(news) + ". I'm sorry about this" +
-                  (why.empty() ? std::string(".") : "; " + saidClause(withoutInstructions(why)) + ".");
+        // "sorry for the disruption": what the apology is for, not a cause.
+        const bool sorryFor = lowerAscii(why).starts_with("for ") || lowerAscii(why).starts_with("about ");
+        why = withoutInstructions(why);
+        opening = "I wanted to let you know that " + saidClause(news) + ". I'm sorry" +
+                  (why.empty() ? std::string(" about this.") : sorryFor ? " " + why + "." : " about this; " + saidClause(why) + ".");
         return letter(w, {opening, "", "", "Thank you for your understanding.", "", ""});
     }
     if (reason && !saidWithCause && lowerAscii(w.plan().prompt).find("because " + lowerAscii(*reason)) != std::string::npos)

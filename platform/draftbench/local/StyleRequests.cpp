@@ -1,6 +1,8 @@
 // Sentences of a prompt that speak to the writer, read as settings.
 #include "platform/draftbench/local/StyleRequests.h"
 
+#include <algorithm>
+
 #include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
@@ -30,9 +32,11 @@ bool readStyle(const std::vector<Word>& words, StyleRequests& style) {
     const bool be = isOneOf(first, {"be", "sound"}) && isStyleWord(next);
     const bool toned = (first == "use" && isOneOf(next, {"a", "an"})) || first == "tone" ||
                        (first == "in" && isOneOf(next, {"a", "an"}) && words.back().lower == "tone");
-    // "Short and sweet.", "Warm but brief please."
-    const bool bare = isStyleWord(first) && first != "a" && first != "to" && first != "more" && first != "less" &&
-                      first != "not" && first != "under" && words.size() - k <= 6;
+    // "Short and sweet.", "Warm but brief please.": style words and nothing else ("Short notice, sorry." is news).
+    const bool bare = isStyleWord(first) && std::all_of(words.begin() + static_cast<std::ptrdiff_t>(k), words.end(), [](const Word& word) {
+        return isOneOf(word.lower, {"and", "but", "please", "very", "too", "yet", "not", "overly", "pls", "plz"}) ||
+               (isStyleWord(word.lower) && !isOneOf(word.lower, {"a", "to", "under"}));
+    });
     if (!keep && !make && !be && !toned && !bare && !(first == "no" && next == "more") && !(first == "not" && next == "too"))
         return false;
     for (std::size_t at = k; at < words.size(); ++at) {
