@@ -207,6 +207,8 @@ std::string greeting(const Writer& writer) {
     else if (facts.relation && lowerAscii(*facts.relation) == "parents" && lowerAscii(plan.prompt).find("my parents") != std::string::npos)
         name = "Mum and Dad";
     else if (facts.relation && isGroup(*facts.relation)) name = lowerAscii(*facts.relation) == "everyone" ? "everyone" : "all";
+    // "a quick note to my partner": a friend or one of the family is not greeted by a blank to fill in.
+    else if (facts.relation && plan.tone != Tone::formal && (isCloseRelation(*facts.relation) || isCasual(plan))) return "Hi,";
     else if (facts.relation) name = placeholder(capitalised(std::string(*facts.relation)) + "'s Name");
     else if (plan.genre == Genre::invitation || plan.genre == Genre::announcement) name = "everyone";
     else if (isPost(plan.prompt)) name = "everyone";

@@ -14,6 +14,7 @@
 #include "platform/draftbench/local/DraftPhrasing.h"
 #include "platform/draftbench/local/DraftPlan.h"
 #include "platform/draftbench/local/ImageSketch.h"
+#include "platform/draftbench/local/PersonNames.h"
 #include "platform/draftbench/local/PromptAnalysis.h"
 #include "platform/draftbench/local/SchemaFiller.h"
 #include "platform/draftbench/local/SourceFacts.h"
@@ -104,7 +105,7 @@ struct Conversation {
         const bool hasSource = original || !documents.empty() || (surrounding && refersToText(asked));
         // "Keep it short and warm." shapes the draft and is no part of it.
         const StyleRequests style = original ? StyleRequests{asked, {}, {}, {}} : styleRequestsOf(asked);
-        std::string prompt = style.rest.empty() ? asked : style.rest;
+        std::string prompt = withPeopleCapitalised(style.rest.empty() ? asked : style.rest);
         PromptReading reading = readPrompt(prompt);
         if (hasSource && reading.genre && reading.asksForWriting && *reading.genre != Genre::reply) {
             if (std::string stripped = withoutTextReference(prompt); stripped != prompt && !stripped.empty()) {

@@ -25,6 +25,13 @@ const DraftCase kCases[] = {
     {"Write a happy birthday note to my nephew Arlo who turns 10 on Sunday.", {"Hi Arlo,"}, {}, {"Dear", "[Your Name]"}, false},
     {"quick note to the landlord that the heating is fixed", {"Dear [Landlord's Name],", "the heating is fixed"},
      {"[Your Name]"}, {"Hi "}, false},
+    // Who is greeted: a name typed in lower case, the writer of the message answered, or no name at all.
+    {"text sam that the party starts at 8", {"Hi Sam,", "at 8"}, {}, {"Hi,"}, false},
+    {"remind priya about the dentist on friday at 10", {"Priya,", "Friday at 10"}, {}, {"[Recipient", "priya"}, false},
+    {"Reply to my neighbour Greta's message asking if I can water her plants next week: yes, happy to.",
+     {"Hi Greta,", "water your plants next week"}, {}, {"[Recipient", "Greta's"}, false},
+    {"Write a quick note to my partner saying I've left dinner in the oven and I'll be back by 9.",
+     {"Hi,\n", "dinner in the oven"}, {}, {"[Partner"}, false},
     // Requests to the writer.
     {"Write a note to my grandma thanking her for the knitted scarf. Keep it short and warm.", {"Hi Grandma,", "knitted scarf"},
      {}, {"Keep it", "short and warm"}, false},
