@@ -1408,6 +1408,24 @@ bool isMessageGenre(Genre genre) {
            genre == Genre::reply || genre == Genre::decline || genre == Genre::occasion || genre == Genre::prose;
 }
 
+// A birthday message told in the prompt's own clauses still wishes the
+// reader a happy birthday; "my son's birthday" is no one's to wish here.
+std::string withBirthdayWish(const DraftPlan& plan, std::string text) {
+    if (plan.genre != Genre::occasion || lowerAscii(text).find("birthday") != std::string::npos) return text;
+    const std::vector<Word> words = wordsOf(plan.prompt, 60);
+    bool theirs = false;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i].lower != "birthday") continue;
+        theirs = i == 0 || !(words[i - 1].lower.ends_with("'s") ||
+                             isOneOf(words[i - 1].lower, {"my", "our", "his", "her", "their", "its"}));
+        break;
+    }
+    const std::size_t body = text.find("\n\n");
+    if (!theirs || body == std::string::npos) return text;
+    text.insert(body + 2, "Happy birthday! ");
+    return text;
+}
+
 // The prompt's own clauses said to the recipient, when the genre's draft lost
 // a fact the prompt gave or left a place the prompt had filled; the draft as
 // it is otherwise.
@@ -1462,7 +1480,7 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
     };
     if (clauses.empty() || lost(clauses) >= lost(text)) return withoutRepeats(text);
     outline = false;
-    return withoutRepeats(clauses);
+    return withoutRepeats(withBirthdayWish(plan, clauses));
 }
 
 // A message is written in full words whatever shorthand the prompt was typed

@@ -32,6 +32,9 @@ const DraftCase kCases[] = {
      {"Hi Greta,", "water your plants next week"}, {}, {"[Recipient", "Greta's"}, false},
     {"Write a quick note to my partner saying I've left dinner in the oven and I'll be back by 9.",
      {"Hi,\n", "dinner in the oven"}, {}, {"[Partner"}, false},
+    // The occasion is wished even when the message is told in the prompt's own words.
+    {"Write a birthday message to my friend Tom, he's turning 30 and we're meeting at the pub on Saturday.",
+     {"Hi Tom,", "Happy birthday!", "at the pub on Saturday"}, {}, {}, false},
     // Requests to the writer.
     {"Write a note to my grandma thanking her for the knitted scarf. Keep it short and warm.", {"Hi Grandma,", "knitted scarf"},
      {}, {"Keep it", "short and warm"}, false},
