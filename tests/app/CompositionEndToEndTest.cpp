@@ -69,7 +69,7 @@ TEST(CompositionEndToEndTest, APromptOverASelectionReplacesItItsDraftsAreStepped
     ASSERT_LT(ended, output.lines.size());
     EXPECT_TRUE(output.lines[ended].ends_with(" true")) << output.lines[ended];
     EXPECT_EQ(output.document.find("thanks."), std::string::npos);
-    EXPECT_EQ(output.document.rfind("Dear Sam,", 0), 0u);
+    EXPECT_EQ(output.document.rfind("Hi Sam,", 0), 0u);
 }
 
 // Notes in the document are the draft's source: the invitation made from them

@@ -92,7 +92,7 @@ std::string thankYouAtWork(const Writer& w, const std::string& reason) {
                                                  "I'm writing to say thank you for {reason}."};
     static constexpr std::string_view kHelp[] = {"I really appreciate your help.", "I'm very grateful.",
                                                  "I really appreciate the time you took."};
-    static constexpr std::string_view kGift[] = {"It was really kind of you.", "It was a lovely surprise.",
+    static constexpr std::string_view kGift[] = {"It was so generous of you.", "It was a lovely surprise.",
                                                  "It was very thoughtful of you."};
     // Thanked for a thing ("the birthday cake"), not for help ("fixing the heater").
     const std::vector<Word> words = wordsOf(reason, 4);
@@ -215,7 +215,7 @@ std::string thankYou(const Writer& w) {
     static constexpr std::string_view kOpen[] = {
         "I wanted to say a big thank you for {reason}.", "I wanted to say a heartfelt thank you for {reason}.",
         "I'm writing to say thank you for {reason}; I'm truly grateful."};
-    static constexpr std::string_view kMiddle[] = {"It meant a lot to me.", "It was really kind of you.",
+    static constexpr std::string_view kMiddle[] = {"It meant a lot to me.", "It was so good of you.",
                                                    "I really appreciate it."};
     static constexpr std::string_view kClose[] = {"Thank you again!", "Thanks again!", "Thank you so much."};
     return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
@@ -418,8 +418,11 @@ std::string apology(const Writer& w) {
             if (lowerAscii(why).starts_with(about)) why = trimmed(std::string_view(why).substr(about.size()));
         }
         while (!why.empty() && (why.front() == ',' || why.front() == ';')) why = trimmed(std::string_view(why).substr(1));
-        opening = "I wanted to let you know that " + saidClause(news) + ". I'm sorry about this" +
-                  (why.empty() ? std::string(".") : "; " + saidClause(withoutInstructions(why)) + ".");
+        // "sorry for the disruption": what the apology is for, not a cause.
+        const bool sorryFor = lowerAscii(why).starts_with("for ") || lowerAscii(why).starts_with("about ");
+        why = withoutInstructions(why);
+        opening = "I wanted to let you know that " + saidClause(news) + ". I'm sorry" +
+                  (why.empty() ? std::string(" about this.") : sorryFor ? " " + why + "." : " about this; " + saidClause(why) + ".");
         return letter(w, {opening, "", "", "Thank you for your understanding.", "", ""});
     }
     if (reason && !saidWithCause && lowerAscii(w.plan().prompt).find("because " + lowerAscii(*reason)) != std::string::npos)
@@ -1392,12 +1395,31 @@ std::string listOrTable(const Writer& w, bool asTable) {
 }
 
 std::string writtenBy(const Writer& writer);
+std::string writtenAsPlanned(const DraftPlan& plan, bool& outline);
 
 bool isMessageGenre(Genre genre) {
     return genre == Genre::thankYou || genre == Genre::invitation ||
            genre == Genre::apology || genre == Genre::request || genre == Genre::announcement || genre == Genre::reminder ||
            genre == Genre::complaint || genre == Genre::letter || genre == Genre::reschedule || genre == Genre::followUp ||
            genre == Genre::reply || genre == Genre::decline || genre == Genre::occasion || genre == Genre::prose;
+}
+
+// A birthday message told in the prompt's own clauses still wishes the
+// reader a happy birthday; "my son's birthday" is no one's to wish here.
+std::string withBirthdayWish(const DraftPlan& plan, std::string text) {
+    if (plan.genre != Genre::occasion || lowerAscii(text).find("birthday") != std::string::npos) return text;
+    const std::vector<Word> words = wordsOf(plan.prompt, 60);
+    bool theirs = false;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i].lower != "birthday") continue;
+        theirs = i == 0 || !(words[i - 1].lower.ends_with("'s") ||
+                             isOneOf(words[i - 1].lower, {"my", "our", "his", "her", "their", "its"}));
+        break;
+    }
+    const std::size_t body = text.find("\n\n");
+    if (!theirs || body == std::string::npos) return text;
+    text.insert(body + 2, "Happy birthday! ");
+    return text;
 }
 
 // The prompt's own clauses said to the recipient, when the genre's draft lost
@@ -1454,10 +1476,29 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
     };
     if (clauses.empty() || lost(clauses) >= lost(text)) return withoutRepeats(text);
     outline = false;
-    return withoutRepeats(clauses);
+    return withoutRepeats(withBirthdayWish(plan, clauses));
+}
+
+// A message is written in full words whatever shorthand the prompt was typed
+// in ("tmrw", "mtg"); lists, tables, verse and stories keep theirs.
+std::string spelledOut(const DraftPlan& plan, std::string text) {
+    switch (plan.genre) {
+        case Genre::list:
+        case Genre::table:
+        case Genre::poem:
+        case Genre::story:
+        case Genre::instructions:
+        case Genre::description:
+        case Genre::review: return text;
+        default: return withTextingWritten(text);
+    }
 }
 
 std::string written(const DraftPlan& plan, bool& outline) {
+    return spelledOut(plan, writtenAsPlanned(plan, outline));
+}
+
+std::string writtenAsPlanned(const DraftPlan& plan, bool& outline) {
     const Writer writer(plan);
     if (std::string text = structuredDraft(writer); !text.empty()) {
         outline = writer.outline();

@@ -59,7 +59,11 @@ bool isCloseRelation(const std::string& relation) {
                                                   "aunt", "uncle", "cousin", "grandma", "grandpa", "roommate", "neighbor",
                                                   "neighbour", "boyfriend", "girlfriend", "kids", "grandmother",
                                                   "grandfather", "neighbors", "neighbours", "roommates", "grandparents",
-                                                  "flatmate", "flatmates", "housemate", "housemates"};
+                                                  "flatmate", "flatmates", "housemate", "housemates", "nephew",
+                                                  "niece", "grandson", "granddaughter", "grandchildren", "godson",
+                                                  "goddaughter", "godmother", "godfather", "stepmum", "stepmom",
+                                                  "stepdad", "fiance", "fiancé", "fiancee", "fiancée", "mate", "bestie",
+                                                  "granny", "nana"};
     return std::find(std::begin(kClose), std::end(kClose), lowerAscii(relation)) != std::end(kClose);
 }
 
@@ -71,6 +75,16 @@ bool isCasual(const DraftPlan& plan) {
         if (isOneOf(word.lower, {"msg", "pls", "plz", "u", "thx", "txt", "chat"})) return true;
     }
     const Facts& facts = plan.facts;
+    // Whom it is to decides before how it is asked: a "quick note" to the landlord is still a letter.
+    const bool formalReader = facts.relation && isOneOf(lowerAscii(*facts.relation),
+        {"landlord", "landlady", "manager", "boss", "supervisor", "client", "customer", "tenant", "teacher", "professor",
+         "doctor", "dentist", "principal", "council", "recruiter", "employer", "lawyer", "accountant", "agent"});
+    // A team is greeted "Hi all" already; its message keeps its own ending.
+    if (!formalReader && !(facts.relation && isGroup(*facts.relation))) {
+        for (std::size_t k = 0; k < words.size() && k < 8; ++k) {
+            if (isOneOf(words[k].lower, {"quick", "casual", "casually", "informal"})) return true;
+        }
+    }
     // A title ("Mr. Tanaka", "Dr. Baptiste") keeps a neighbour's or an aunt's note polite.
     const auto titled = [&] {
         if (!facts.recipientName) return false;
@@ -82,8 +96,16 @@ bool isCasual(const DraftPlan& plan) {
         return !isGroup(*facts.relation) || isOneOf(lowerAscii(*facts.relation), {"kids", "flatmates", "housemates", "roommates"});
     }
     // "Message to Lars: can he ...": a first name alone, in a message's first words.
+    // "Reply to Oscar's message: ...": a first name alone, in a message's first words.
+    const auto messageWord = [&] {
+        for (std::size_t k = 0; k < words.size() && k < 4; ++k) {
+            if (isOneOf(words[k].lower, {"message", "text", "note", "reply", "dm"})) return true;
+            if (isOneOf(words[k].lower, {"email", "letter"})) return false;
+        }
+        return false;
+    };
     return !facts.relation && facts.recipientName && !titled() && facts.recipientName->find(' ') == std::string::npos &&
-           !words.empty() && isOneOf(words[0].lower, {"message", "text", "note"});
+           messageWord();
 }
 
 bool isText(const std::string& prompt) {
@@ -185,6 +207,8 @@ std::string greeting(const Writer& writer) {
     else if (facts.relation && lowerAscii(*facts.relation) == "parents" && lowerAscii(plan.prompt).find("my parents") != std::string::npos)
         name = "Mum and Dad";
     else if (facts.relation && isGroup(*facts.relation)) name = lowerAscii(*facts.relation) == "everyone" ? "everyone" : "all";
+    // "a quick note to my partner": a friend or one of the family is not greeted by a blank to fill in.
+    else if (facts.relation && plan.tone != Tone::formal && (isCloseRelation(*facts.relation) || isCasual(plan))) return "Hi,";
     else if (facts.relation) name = placeholder(capitalised(std::string(*facts.relation)) + "'s Name");
     else if (plan.genre == Genre::invitation || plan.genre == Genre::announcement) name = "everyone";
     else if (isPost(plan.prompt)) name = "everyone";
@@ -210,6 +234,10 @@ std::string signOff(const Writer& writer) {
                                             9);
     // A text message ends without a letter's sign-off.
     if (isCasual(writer.plan())) return writer.plan().facts.sender.value_or("");
+    // Hugs are for family and friends, not a colleague thanked warmly.
+    const std::optional<std::string>& relation = writer.plan().facts.relation;
+    if (closing == "Hugs," && !(relation && isCloseRelation(*relation)))
+        return "Warmly,\n" + writer.plan().facts.sender.value_or(placeholder("Your Name"));
     return closing + "\n" + writer.plan().facts.sender.value_or(placeholder("Your Name"));
 }
 
@@ -239,7 +267,26 @@ std::string verbForYou(const std::string& verb) {
 
 // A person named before word `at` ("Mrs. Abernathy died at 91. She taught
 // ..."): a later "he" or "she" is theirs, not the reader's.
+// "dad's surgery went well and he's resting", "mum's flight lands, pick her
+// up": a relative of the writer's of the pronoun's sex, spoken of before the
+// pronoun at `at`. A pet is no antecedent: "our dog dug up his flower bed" is
+// the reader's bed.
+bool relativeBefore(const std::vector<Word>& words, std::size_t at) {
+    const bool she = at < words.size() && (words[at].lower.starts_with("she") || words[at].lower.starts_with("her"));
+    for (std::size_t k = 0; k < at; ++k) {
+        std::string_view bare = words[k].lower;
+        if (bare.ends_with("'s")) bare.remove_suffix(2);
+        if ((she ? isOneOf(bare, {"mum", "mom", "mother", "sister", "daughter", "wife", "grandma", "granny", "aunt", "niece",
+                                  "girlfriend"})
+                 : isOneOf(bare, {"dad", "father", "brother", "son", "husband", "grandpa", "grandad", "uncle", "nephew",
+                                  "boyfriend"})))
+            return true;
+    }
+    return false;
+}
+
 bool namedBefore(const std::vector<Word>& words, std::size_t at) {
+    if (relativeBefore(words, at)) return true;
     for (std::size_t k = 1; k < at; ++k) {
         const Word& word = words[k];
         if (startsUpper(word.text) && !word.startsSentence && !word.lower.starts_with("i'") && word.lower != "i" &&
@@ -270,6 +317,7 @@ std::string addressed(const std::string& phrase) {
                                          "lost", "needs", "must", "wants", "forgot"}))
             break;
         const bool followedByWord = k + 1 < words.size() && !word.clauseEnds;
+        if (isOneOf(word.lower, {"his", "him", "her"}) && relativeBefore(words, k)) continue;
         std::string_view replacement;
         if (word.lower == "his" || word.lower == "their") replacement = "your";
         else if (word.lower == "him" || word.lower == "them") replacement = "you";
@@ -287,6 +335,8 @@ std::string addressed(const std::string& phrase) {
                                                                           "a", "the", "some", "this", "later", "my"})
                               ? "your"
                               : "you";
+        else if (isOneOf(word.lower, {"he's", "she's", "he'd", "she'd", "he'll", "she'll"}) && namedBefore(words, k))
+            continue;
         else if (isOneOf(word.lower, {"he's", "she's"}))
             replacement = k + 1 < words.size() && isOneOf(words[k + 1].lower, {"been", "got", "done", "had", "made", "left"}) ? "you've" : "you're";
         else if (isOneOf(word.lower, {"he'd", "she'd"})) replacement = "you'd";

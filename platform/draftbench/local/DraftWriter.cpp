@@ -14,10 +14,12 @@
 #include "platform/draftbench/local/DraftPhrasing.h"
 #include "platform/draftbench/local/DraftPlan.h"
 #include "platform/draftbench/local/ImageSketch.h"
+#include "platform/draftbench/local/PersonNames.h"
 #include "platform/draftbench/local/PromptAnalysis.h"
 #include "platform/draftbench/local/SchemaFiller.h"
 #include "platform/draftbench/local/SourceFacts.h"
 #include "platform/draftbench/local/SourceMessage.h"
+#include "platform/draftbench/local/StyleRequests.h"
 #include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
@@ -101,10 +103,12 @@ struct Conversation {
                       const std::optional<std::string>& surrounding) {
         // "an invitation from these notes": where the facts are is no fact of the draft.
         const bool hasSource = original || !documents.empty() || (surrounding && refersToText(asked));
-        std::string prompt = asked;
+        // "Keep it short and warm." shapes the draft and is no part of it.
+        const StyleRequests style = original ? StyleRequests{asked, {}, {}, {}} : styleRequestsOf(asked);
+        std::string prompt = withPeopleCapitalised(style.rest.empty() ? asked : style.rest);
         PromptReading reading = readPrompt(prompt);
         if (hasSource && reading.genre && reading.asksForWriting && *reading.genre != Genre::reply) {
-            if (std::string stripped = withoutTextReference(asked); stripped != asked && !stripped.empty()) {
+            if (std::string stripped = withoutTextReference(prompt); stripped != prompt && !stripped.empty()) {
                 prompt = std::move(stripped);
                 reading = readPrompt(prompt);
             }
@@ -154,6 +158,9 @@ struct Conversation {
         }
         if (next.task == DraftPlan::Task::write) {
             applyStyle(next, change);
+            if (style.tone) next.tone = *style.tone;
+            if (style.length) next.length = *style.length;
+            for (const std::string& told : style.mentions) next.details.push_back(toldSentence(next.facts, told));
             takeSourceFacts(next, asked);
         }
         if (change == Change::translate) note("The local model cannot translate; the text stays in its language.");
@@ -191,6 +198,12 @@ struct Conversation {
         if (passesOn) target.details.insert(target.details.end(), read.details.begin(), read.details.end());
     }
 
+    // "bring him coffee" in a note to him: "bring you coffee".
+    static std::string toldSentence(const Facts& facts, const std::string& told) {
+        const bool toOnePerson = facts.recipientName || (facts.relation && !isGroup(*facts.relation));
+        return asSentence(toOnePerson ? addressed(told) : told);
+    }
+
     static void applyStyle(DraftPlan& target, Change change) {
         switch (change) {
             case Change::shorter: target.length = target.length == Length::full ? Length::normal : Length::brief; break;
@@ -221,12 +234,7 @@ struct Conversation {
             return;
         }
         if (instruction.change == Change::addDetail) {
-            // "bring him coffee" in a note to him: "bring you coffee".
-            const Facts& facts = current.facts;
-            const bool toOnePerson = facts.recipientName || (facts.relation && !isGroup(*facts.relation));
-            std::string detail = capitalised(toOnePerson ? addressed(instruction.detail) : instruction.detail);
-            if (!detail.empty() && detail.back() != '.' && detail.back() != '!' && detail.back() != '?') detail += '.';
-            current.details.push_back(std::move(detail));
+            current.details.push_back(toldSentence(current.facts, instruction.detail));
             return;
         }
         if (instruction.change == Change::translate) {

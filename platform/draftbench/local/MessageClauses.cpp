@@ -166,7 +166,8 @@ constexpr std::pair<std::string_view, std::string_view> kTexting[] = {
     {"cuz", "because"},   {"coz", "because"},    {"b4", "before"},      {"abt", "about"},    {"ppl", "people"},
     {"msg", "message"},   {"gonna", "going to"}, {"wanna", "want to"},  {"gotta", "have to"}, {"r", "are"},
     {"ya", "you"},        {"yr", "your"},        {"wk", "week"},        {"mins", "minutes"}, {"hrs", "hours"},
-    {"asap", "as soon as possible"},
+    {"asap", "as soon as possible"}, {"mtg", "meeting"}, {"mtgs", "meetings"}, {"appt", "appointment"},
+    {"appts", "appointments"}, {"bday", "birthday"}, {"tho", "though"}, {"rn", "right now"},
 };
 
 // "he needs to leave" as "you need to leave", "his keys" as "your keys".
@@ -479,6 +480,23 @@ bool speaksOfOthers(const MessageReading& reading) {
             const bool before = k + 1 < words.size() && (isAuxiliary(words[k + 1].lower) || words[k + 1].lower.ends_with("s") ||
                                                          words[k + 1].lower.ends_with("ed") || isOneOf(words[k + 1].lower, {"got", "hurt", "left"}));
             if (after || before) return true;
+        }
+    }
+    // "that dad's surgery went well and he's resting": a relative of the writer's, other than the reader, whom a
+    // later "he" or "she" of the same sex follows, is who the message speaks of.
+    int sex = 0;  // 1 for a man or boy named, 2 for a woman or girl
+    for (const std::string& clause : reading.clauses) {
+        for (const Word& word : wordsOf(clause, 60)) {
+            std::string_view bare = word.lower;
+            if (bare.ends_with("'s")) bare.remove_suffix(2);
+            if (!whom.empty() && bare == whom.back().lower) continue;
+            if (isOneOf(bare, {"dad", "father", "brother", "son", "husband", "grandpa", "grandad", "uncle", "nephew", "boyfriend"}))
+                sex = 1;
+            else if (isOneOf(bare, {"mum", "mom", "mother", "sister", "daughter", "wife", "grandma", "granny", "aunt", "niece",
+                                    "girlfriend"}))
+                sex = 2;
+            else if (sex == 1 && isOneOf(word.lower, {"he", "him", "his", "he's", "he'll", "he'd"})) return true;
+            else if (sex == 2 && isOneOf(word.lower, {"she", "her", "she's", "she'll", "she'd"})) return true;
         }
     }
     return false;

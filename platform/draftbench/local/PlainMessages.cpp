@@ -536,8 +536,15 @@ std::string awayRange(const std::string& prompt) {
 // is contacted about what, in the prompt's order.
 std::vector<std::pair<std::string, std::string>> contactsByTopic(const std::string& prompt) {
     std::vector<std::pair<std::string, std::string>> contacts;
-    for (const std::string& piece : piecesOf(prompt, ",")) {
-        for (const std::string& part : piecesOf(piece, ";")) {
+    std::vector<std::string> parts;
+    // "... until March 14. For urgent orders contact Tomas": a sentence starts a part too.
+    for (const std::string& sentence : piecesOf(prompt, ". ")) {
+        for (const std::string& piece : piecesOf(sentence, ",")) {
+            for (const std::string& part : piecesOf(piece, ";")) parts.push_back(part);
+        }
+    }
+    {
+        for (const std::string& part : parts) {
             if (!lowerAscii(part).starts_with("for ")) continue;
             const std::vector<Word> words = wordsOf(part, 30);
             for (std::size_t k = 2; k < words.size(); ++k) {
@@ -560,10 +567,44 @@ std::vector<std::pair<std::string, std::string>> contactsByTopic(const std::stri
 
 }  // namespace
 
+namespace {
+
+// "I'm at the trade fair in Lyon until Jan 5": where the writer says they
+// are, in their own words, up to when; empty when they say nothing of it.
+std::string awayWhere(const std::vector<Word>& words, const std::string& prompt) {
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+        std::size_t first = k + 1;
+        if (isOneOf(words[k].lower, {"i'm", "i’m", "we're", "we’re"})) first = k + 1;
+        else if (k + 2 < words.size() && isOneOf(words[k].lower, {"i", "we"}) && isOneOf(words[k + 1].lower, {"am", "are"}))
+            first = k + 2;
+        else if (k + 2 < words.size() && isOneOf(words[k].lower, {"i'll", "i’ll", "we'll", "we’ll"}) &&
+                 words[k + 1].lower == "be")
+            first = k + 2;
+        else
+            continue;
+        if (words[k].clauseEnds || first >= words.size()) continue;
+        if (words[first].lower == "away" && first + 1 < words.size() && !words[first].clauseEnds) ++first;
+        if (!isOneOf(words[first].lower, {"at", "in", "on", "travelling", "traveling", "visiting", "attending"})) continue;
+        std::size_t last = first;
+        while (last + 1 < words.size() && !words[last].clauseEnds &&
+               !isOneOf(words[last + 1].lower, {"until", "till", "from", "through", "and", "back", "returning", "with"}))
+            ++last;
+        if (last == first) continue;
+        const auto begin = static_cast<std::size_t>(words[first].text.data() - prompt.data());
+        const auto end = static_cast<std::size_t>(words[last].text.data() - prompt.data()) + words[last].text.size();
+        std::string said = prompt.substr(begin, end - begin);
+        while (!said.empty() && (said.back() == '.' || said.back() == ',')) said.pop_back();
+        return " " + said;
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string outOfOfficeReply(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::string until = textAfter(plan.prompt, {" until ", " till ", " through ", " back on ", " returning on "},
-                                    {",", " and ", ";", " contact", "\n"});
+                                    {",", " and ", ";", " contact", ". ", "\n"});
     std::string contact = textAfter(plan.prompt, {"contact ", "questions to ", "matters to ", "matters go to ", "questions go to ", " call "},
                                 {",", ";", " if ", " for ", " in ", "\n"});
     const std::string forWhat = textAfter(plan.prompt, {"contact " + contact + " for "}, {",", ";", "\n"});
@@ -614,6 +655,7 @@ std::string outOfOfficeReply(const Writer& w) {
         const auto end = static_cast<std::size_t>(words[last].text.data() - plan.prompt.data()) + words[last].text.size();
         why = " " + plan.prompt.substr(begin, end - begin);
     }
+    if (why.empty()) why = awayWhere(words, plan.prompt);
     // "I'll answer on Thursday": when the reply comes, as the prompt says.
     std::string replies = textAfter(plan.prompt, {"reply on ", "answer on ", "respond on "}, {",", ";", " and ", "\n"});
     replies = replies.empty() ? " and will reply as soon as I can after I'm back." : " and will reply on " + replies + ".";
@@ -621,7 +663,9 @@ std::string outOfOfficeReply(const Writer& w) {
     if (!range.empty() && awayRange(why) == range) away.clear();
     paragraphs.push_back("Thank you for your message. I'm out of the office" + why + (away.empty() ? "" : " " + away) + replies);
     const auto byTopic = contactsByTopic(plan.prompt);
-    if (byTopic.size() >= 2 || (byTopic.size() == 1 && contact.empty())) {
+    // "For urgent orders contact Tomas": the one contact, for what the prompt names.
+    const bool sameContact = byTopic.size() == 1 && !contact.empty() && byTopic[0].second.starts_with(contact);
+    if (byTopic.size() >= 2 || (byTopic.size() == 1 && (contact.empty() || sameContact))) {
         std::vector<std::string> lines;
         for (const auto& [what, who] : byTopic) lines.push_back("For " + what + ", please contact " + who + ".");
         paragraphs.push_back(joined(lines, " "));

@@ -437,6 +437,14 @@ void readRecipient(const Words& words, Facts& facts) {
         if ((isOneOf(words[at].lower, {"my", "our", "the", "a", "an", "new", "dear", "old", "lovely", "wonderful", "amazing",
                                        "former", "future"}) || kindNamed) &&
             at + 1 < words.size() && isOneOf(words[at + 1].lower, kRelations)) {
+            // "reply to my neighbour Greta's message": Greta wrote it and is answered.
+            if (at + 3 < words.size() && words[at + 2].lower.ends_with("'s") && isNameWord(words[at + 2]) &&
+                isOneOf(words[at + 3].lower, {"message", "email", "text", "note", "letter", "invite", "invitation",
+                                              "question", "request", "offer", "card", "msg", "post"})) {
+                if (!facts.relation) facts.relation = std::string(words[at + 1].text);
+                if (!facts.recipientName) facts.recipientName = nameAt(words, at + 2);
+                return;
+            }
             // "an invite for my daughter Mei's party" is for Mei's guests.
             if (at + 2 < words.size() && words[at + 2].lower.ends_with("'s") && isNameWord(words[at + 2])) return;
             if (!facts.relation) facts.relation = std::string(words[at + 1].text);

@@ -70,7 +70,7 @@ const Case kCases[] = {
      {"Hi all,", "shipping the release on time"},
      {"for me", "lucky to know you", "return the favor", "took the trouble", "someone like you"}},
     {"Write a thank-you note to my grandmother for the birthday sweater",
-     {"[Grandmother's Name]", "thank you for the birthday sweater"}, {}},
+     {"Hi,\n", "thank you for the birthday sweater"}, {}},
     {"Write a thank-you note to Ana for helping me move", {"Ana,", "thank you for helping me move"}, {}},
     {"Write a thank-you note to my colleagues for the farewell gift", {"the farewell gift"}, {"teamwork", "hard job"}},
     {"Write an email thanking our customers for ten years of support", {"ten years of support"},
@@ -99,7 +99,7 @@ const Case kCases[] = {
     {"Write an email to my manager asking for a day off next Friday",
      {"[Manager's Name]", "a day off next Friday"}, {"[Request]"}},
     {"Write a short note to my neighbour asking them to water my plants while I'm away",
-     {"[Neighbour's Name]", "water my plants while I'm away"}, {"[Request]", "work is on track"}},
+     {"Hi,\n", "water my plants while I'm away"}, {"[Request]", "work is on track"}},
     {"Write a message to my boss asking to work from home on Thursday",
      {"[Boss's Name]", "permission to work from home on Thursday"}, {"[Request]"}},
     {"Write an email asking my landlord to fix the broken heater",
@@ -265,7 +265,7 @@ const FactCase kFactCases[] = {
      {"| The Aero 14 |", "| The Zen 13 |", "| Price |", "| Battery life |"}, {"| --- |"}},
     // A reply to an invitation thanks for it and answers; the sender's name loses its possessive.
     {"Write a reply to Grace's invitation to her baby shower on May 8: I'll be there",
-     {"Dear Grace,", "your baby shower on May 8", "I'll be there"}, {"invitation"}},
+     {"Hi Grace,", "your baby shower on May 8", "I'll be there"}, {"invitation"}},
     {"Write a message to Olivia asking if she wants to go to the farmers market Saturday",
      {"Would you like to go to the farmers market Saturday?"}, {"Olivia,"}},
     {"Write an email to the event organizer asking if the venue is wheelchair accessible",
@@ -436,9 +436,9 @@ const FactCase kFactCases[] = {
     {"Reply to my landlord Ms. Petrova who wants to visit on Thursday at 10: that doesn't work, suggest Friday after 5pm",
      {"Unfortunately, Thursday at 10 doesn't work for me. Would Friday after 5pm work instead?"}, {"Dear Ms. Petrova,"}},
     {"reply to Olu who asked if i can lend him my drill this weekend - sure, pick it up saturday morning",
-     {"Sure, pick it up saturday morning."}, {"Dear Olu,"}},
+     {"Sure, pick it up saturday morning."}, {"Hi Olu,"}},
     {"Write a reply to Hélène, who asked if I can present the results at Monday's meeting; say yes but I need the slides from her by Friday noon",
-     {"Yes, I can present the results at Monday's meeting, but I need the slides from you by Friday noon."}, {"Dear Hélène,"}},
+     {"Yes, I can present the results at Monday's meeting, but I need the slides from you by Friday noon."}, {"Hi Hélène,"}},
     {"Write a reply to a parent, Mr. Sato, who asked why his daughter Hana got a C in maths; explain that the last two homework "
      "assignments were missing and suggest a meeting",
      {"The last two homework assignments were missing.", "Could we set up a meeting"}, {"Dear Mr. Sato,"}},
@@ -512,7 +512,7 @@ const FactCase kFactCases[] = {
      {"Mei's 7th birthday", "unicorn theme", "on Harbour Lane"}, {"Hi everyone,"}},
     // Chatty and terse prompts: the request after a comma, a title with the name, the verb "message".
     {"hey can u write smth to my neighbour Olamide, her dog keeps barking at night and I cant sleep, ask her nicely to do something",
-     {"your dog keeps barking at night and I cant sleep", "Could you please do something about it?"}, {"Hi Olamide,"}},
+     {"your dog keeps barking at night and I can't sleep", "Could you please do something about it?"}, {"Hi Olamide,"}},
     {"Write a polite email to Professor Lindqvist asking for an extension on my essay until Monday because I was ill",
      {"an extension on my essay until Monday because I was ill"}, {"Dear Professor Lindqvist,"}},
     {"message the team: standup is cancelled tomorrow, Priya is out sick", {"standup is cancelled tomorrow, Priya is out sick"},
@@ -535,11 +535,11 @@ const FactCase kFactCases[] = {
      {"The school trip to the science museum on 18 October costs $12.", "Permission slips due by 10 October."}, {}},
     // A reply answers the question the prompt reports, after its full stop.
     {"Reply to Gabriela who asked if I can help her move on Saturday. I can but only until 2pm",
-     {"I can help you move on Saturday, but only until 2pm."}, {"Dear Gabriela,"}},
+     {"I can help you move on Saturday, but only until 2pm."}, {"Hi Gabriela,"}},
     {"reply to my friend Kwame, he asked if we are still on for football Thursday. yes but I'll be 15 min late",
      {"Yes, we are still on for football Thursday, but I'll be 15 min late."}, {"Hi Kwame,"}},
     {"reply to Amaka, she asked if i can cover her shift on friday. sorry, I can't, I have a doctor's appointment",
-     {"Sorry, I can't cover your shift on friday. I have a doctor's appointment."}, {"Dear Amaka,"}},
+     {"Sorry, I can't cover your shift on friday. I have a doctor's appointment."}, {"Hi Amaka,"}},
     // "he" of "my son's school" is the son, not the one written to.
     {"Letter to my son's school saying he will be absent Monday to Wednesday next week for his grandfather's funeral in Porto",
      {"my son will be absent Monday to Wednesday next week for his grandfather's funeral in Porto"}, {"Hello,"}},
@@ -808,12 +808,11 @@ TEST(DraftQualityTest, ShorterDraftsKeepWhatThePromptAskedFor) {
 TEST(DraftQualityTest, AShortNoteMovingAMeetingReadsAsWritten) {
     Chat chat("", false);
     EXPECT_EQ(chat.send(firstTurn("Write a short note to Sam about moving our Tuesday meeting")).body,
-              "Dear Sam,\n\n"
+              "Hi Sam,\n\n"
               "I'm afraid I need to reschedule our Tuesday meeting. Could you let me know a new time that suits you? "
               "[New Date and Time] would work well on my side.\n\n"
               "If that doesn't suit you, just tell me a time that does and I'll fit around it.\n\n"
-              "Apologies for any inconvenience, and thank you for understanding.\n\n"
-              "Best wishes,\n[Your Name]");
+              "Apologies for any inconvenience, and thank you for understanding.");
 }
 
 }  // namespace
