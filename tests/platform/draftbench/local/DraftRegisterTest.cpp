@@ -13,7 +13,7 @@
 #include "platform/draftbench/local/StyleRequests.h"
 #include "tests/platform/draftbench/local/DraftCases.h"
 
-namespace penloom::platform::draftbench::local::message_register {
+namespace penloom::platform::draftbench::local::draft_register {
 namespace {
 
 using cases::DraftCase;
@@ -65,10 +65,10 @@ const DraftCase kCases[] = {
      {"It was really you", "make it", "Hugs"}, false},
 };
 
-TEST(MessageRegisterTest, DraftsFitTheirReaderAndKeepOnlyTheMessage) { cases::expectDrafts(kCases, {}, false); }
+TEST(DraftRegister, DraftsFitTheirReaderAndKeepOnlyTheMessage) { cases::expectDrafts(kCases, {}, false); }
 
 // Only what speaks to the writer goes; news that merely starts with such a word stays.
-TEST(MessageRegisterTest, StyleSentencesAreReadAndTheMessageKept) {
+TEST(DraftRegister, StyleSentencesAreReadAndTheMessageKept) {
     struct Case {
         const char* prompt;
         const char* rest;
@@ -95,4 +95,4 @@ TEST(MessageRegisterTest, StyleSentencesAreReadAndTheMessageKept) {
 }
 
 }  // namespace
-}  // namespace penloom::platform::draftbench::local::message_register
+}  // namespace penloom::platform::draftbench::local::draft_register
