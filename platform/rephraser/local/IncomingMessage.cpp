@@ -130,7 +130,10 @@ std::string addressedAs(std::vector<std::string> words) {
     std::string lowerFirst = lowercase(words.front());
     while (!lowerFirst.empty() && lowerFirst.back() == '.') lowerFirst.pop_back();
     if (words.size() >= 2 && isOneOf(lowerFirst, kTitles)) return words.front() + " " + words.back();
-    if (words.size() >= 2 && namesOrganisation(words)) {
+    // "La Pergola", "El Faro", "Il Giardino": an article opens a place's name, greeted whole.
+    static constexpr auto kArticles = std::to_array<std::string_view>(
+        {"la", "le", "les", "el", "los", "las", "il", "lo", "der", "die", "das", "het"});
+    if (words.size() >= 2 && (namesOrganisation(words) || isOneOf(lowerFirst, kArticles))) {
         std::string team;
         for (const std::string& word : words) team += (team.empty() ? "" : " ") + word;
         return team;
@@ -229,7 +232,10 @@ std::optional<std::string> firstNameOf(const std::string& sender) {
         return word.ends_with("'s") || word.ends_with("\u2019s");
     });
     if (possessive) return std::nullopt;
-    for (std::string& word : words) word = capitalized(word);
+    // "Paul and Sina": the joining word stays as written.
+    for (std::string& word : words) {
+        if (word != "and" && word != "&" && word != "of") word = capitalized(word);
+    }
     return addressedAs(std::move(words));
 }
 

@@ -367,6 +367,38 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     const std::string asking = bareWord(words[0]);
     // "What time ...?" is answered as "When ...?" is: "at 9:00".
     const bool when = asking == "when" || (asking == "what" && bareWord(words[1]) == "time");
+    // "How many of you will there be?" answered "three of us": "There will be three of us."
+    if (asking == "how" && (bareWord(words[1]) == "many" || bareWord(words[1]) == "much")) {
+        for (std::size_t i = 2; i + 1 < words.size() && i < 6; ++i) {
+            if (bareWord(words[i + 1]) != "there") continue;
+            const std::string verb = bareWord(words[i]);
+            const bool copula = verb == "is" || verb == "are" || verb == "was" || verb == "were";
+            const bool modalBe = isOneOf(verb, std::to_array<std::string_view>({"will", "would", "could", "might"})) &&
+                                 i + 2 < words.size() && bareWord(words[i + 2]) == "be";
+            if (!copula && !modalBe) break;
+            const std::size_t restAt = copula ? i + 2 : i + 3;
+            const std::string rest = restAt < words.size() ? " " + spokenBack(joinedFrom(words, restAt)) : "";
+            return sentenceOf("There " + verb + (modalBe ? " be " : " ") + inside(answer) + rest);
+        }
+    }
+    // "When would be a good time to deliver?" answered "Wednesday": the answer is the subject the question
+    // left out, "Wednesday would be a good time to deliver."
+    if (when && asking == "when" && words.size() >= 4) {
+        const std::string verb = bareWord(words[1]);
+        const bool modalBe = isOneOf(verb, std::to_array<std::string_view>({"would", "will", "could", "might"})) &&
+                             bareWord(words[2]) == "be";
+        const bool copula = (verb == "is" || verb == "was") &&
+                            isOneOf(bareWord(words[2]), std::to_array<std::string_view>({"a", "the", "best", "good"}));
+        const std::vector<std::string> said = splitOn(answer, ' ');
+        const bool bareTime = !said.empty() && !isOneOf(bareWord(said.front()), kPronouns) && !looksLikeClause(answer);
+        if ((modalBe || copula) && bareTime) {
+            std::string subject = answer;
+            for (std::string_view preposition : {"on ", "at ", "On ", "At "}) {
+                if (subject.starts_with(preposition)) subject = subject.substr(preposition.size());
+            }
+            return sentenceOf(capitalized(subject) + " " + spokenBack(joinedFrom(words, 1)));
+        }
+    }
     if (!isOneOf(asking, kQuestionWords)) {
         // "Do you know who I should contact?" is answered as "Who should I contact?".
         for (std::size_t i = 2; i + 1 < words.size(); ++i) {

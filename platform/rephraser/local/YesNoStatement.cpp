@@ -310,7 +310,11 @@ std::string spokenBack(const std::string& phrase, bool weShare) {
             };
             const bool pastVerbFollows = lower == "you" && end == word.size() && i + 1 < words.size() &&
                                          isPast(bareWord(words[i + 1]));
-            if (subjectYou || pastVerbFollows) swap = "I";
+            // "until you can collect it": "you" before a modal is its subject.
+            const bool modalFollows = lower == "you" && end == word.size() && i + 1 < words.size() &&
+                                      (isOneOf(bareWord(words[i + 1]), kModals) || bareWord(words[i + 1]) == "should" ||
+                                       bareWord(words[i + 1]) == "must");
+            if (subjectYou || pastVerbFollows || modalFollows) swap = "I";
             replaced = std::string(swap) + word.substr(end);
         }
         said += (said.empty() ? "" : " ") + replaced;

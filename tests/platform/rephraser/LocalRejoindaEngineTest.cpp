@@ -132,6 +132,8 @@ TEST(LocalRejoindaEngineTest, GreetsTheWriterAndNamesTheSubjectLine) {
         {"Mr. George Hall", "Will you renew the lease?", "Hi Mr. Hall,"},
         {std::nullopt, "Will you renew the lease?\n\nRegards,\nDr. Rivera", "Hi Dr. Rivera,"},
         {"Travel Desk", "Do you need a hotel?", "Hi Travel Desk,"},
+        {"Paul and Sina", "Would you like to come on Saturday?", "Hi Paul and Sina,"},
+        {"La Pergola", "Would you like us to keep your umbrella?", "Hi La Pergola,"},
         {std::nullopt, "Do you need a hotel?\n\nKind regards,\nThe Travel Desk", "Hi Travel Desk,"},
         // Only a subject line names the subject: words picked from the message
         // would thank for "your message about the plumber comes".
@@ -280,6 +282,8 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"Where should we meet for coffee?", "the caf\u00e9 on Main Street",
          "We should meet at the caf\u00e9 on Main Street for coffee."},
         {"Where do you live?", "London", "I live in London."},
+        // "you" before a modal is the one who acts: "until I can".
+        {"Would you like us to keep it until you can collect it?", "Yes", "until I can collect it."},
         // Asked whether one knows, the answer is about what one knows.
         {"Do you know if the shop is open on Sunday?", "Yes", "Yes, the shop is open on Sunday."},
         // The subject is the whole noun phrase, up to what is said of it.
@@ -482,6 +486,10 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"What would you like to order for lunch?", "the soup", "I would like to order the soup for lunch."},
         {"When do you need the final version?", "next Wednesday", "I need the final version next Wednesday."},
         {"When do you need the final version?", "Friday", "I need the final version on Friday."},
+        // A question that leaves its subject out takes the answer as it: "Wednesday would be ...".
+        {"When would be a good time to deliver your new fridge?", "Wednesday",
+         "Wednesday would be a good time to deliver my new fridge."},
+        {"How many of you will there be?", "three of us", "There will be three of us."},
         {"How many hours can you spare?", "About five hours", "I can spare about five hours."},
         {"How many people are coming from your team?", "three", "Three people are coming from my team."},
         {"Who will present it?", "Both of us together", "Both of us together will present it."},
