@@ -44,6 +44,15 @@ std::u16string foldedWord(std::u16string_view text, const Word& word) {
     return folded(text.substr(word.begin, word.end - word.begin));
 }
 
+// Participles that are also the verb's bare form and a noun ("the following month's run", "the team's
+// cut"): after "'s" they are too often the thing owned to be read as "has".
+bool isBareFormToo(std::u16string_view word) {
+    static constexpr std::u16string_view kSameAsBare[] = {u"run", u"come", u"become", u"put", u"set", u"cut", u"hit",
+                                                          u"let", u"cost", u"shut", u"hurt", u"spread", u"bet",
+                                                          u"quit", u"split", u"cast", u"read"};
+    return std::ranges::find(kSameAsBare, word) != std::end(kSameAsBare);
+}
+
 bool isParticiple(std::u16string_view word) {
     static constexpr std::u16string_view kIrregular[] = {
         u"been", u"done", u"gone", u"seen", u"had", u"got", u"given", u"taken", u"made", u"written", u"sent",
@@ -141,7 +150,7 @@ std::u16string withNounContractionsInFull(std::u16string_view sentence) {
                                  std::ranges::find(kAdverbsAfter, foldedWord(sentence, words[k + 1])) != std::end(kAdverbsAfter);
         if (next.size() >= 5 && next.ends_with(u"ing")) {
             if (adverbAfter) out.replace(words[k - 1].end - 2, 2, u" is");
-        } else if (isParticiple(next) && (endsAfter || placeAfter)) {
+        } else if (isParticiple(next) && !isBareFormToo(next) && (endsAfter || placeAfter)) {
             out.replace(words[k - 1].end - 2, 2, u" has");
         }
     }

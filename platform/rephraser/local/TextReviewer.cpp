@@ -426,6 +426,13 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
             } else {
                 fix = suggestionFor(word);
             }
+            // A known name typed in lower case ("nadia") wants its capital, not a rare word one slip away
+            // ("nadir"); a slip whose fix is a common word ("teh", "ive") is mended as before.
+            if (fix && !startsUppercase(word) && fix->find(u'\'') == std::u16string::npos &&
+                checker_.wordLists().isProperName(basalis::toUtf8(entry.folded)) &&
+                checker_.wordLists().commonness(basalis::toUtf8(folded(*fix))).value_or(100) > kSentenceStartCommonness) {
+                fix = capitalizedFirst(word);
+            }
             // With no fix, or none but the word itself, there is nothing to offer.
             if (!fix) continue;
             if (entry.startsSentence) *fix = capitalizedFirst(*fix);

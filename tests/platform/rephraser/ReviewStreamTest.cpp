@@ -197,6 +197,8 @@ TEST(ReviewStream, KeepsOtherLanguagesAndNamesAndNeverSuggestsAnOffensiveWord) {
         {"日本語です。 Thier dog is happy.", {{{7, 5}, "Their", "Spelling"}}},
         // A name is left as written.
         {"We met Kowalczyk today.", {}},
+        // A known name typed in lower case gets its capital, not a word one slip away ("Nadir").
+        {"Maybe nadia will come.", {{{6, 5}, "Nadia", "Spelling"}}},
         // No fix that is a slur or vulgar word: "sult" is not offered "slut".
         {"That was a sult.", {{{11, 4}, "salt", "Spelling"}}},
         {"Abbreviations like tbh and asap are fine.", {}},

@@ -696,6 +696,18 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          "Hey Lena, thanks to the delay we have time. It was kind of you to call. I'd rather not go over the budget.",
          {"hank you to", "It was you", "review the budget", "I'd"}, 1.2,
          {"thanks to the delay", "kind of you", "go over the budget"}},
+        // A noun after "'s" is owned ("month's run"), "its" before a noun is a possessive, and "grab" names a
+        // handle; "kindly" inside a request, "by no later than" and "needs require" leave no broken words.
+        {RewriteType::professional,
+         "The first payment is in the following month's run. The council may reverse it if its own funding improves. "
+         "We added a second grab handle. Thanks guys.",
+         {"month has run", "it is own", "get handle"}, 1.2, {"month's run", "its own funding", "grab handle"}},
+        {RewriteType::concise,
+         "In light of this, I would really like to take this opportunity to kindly ask each and every one of you to "
+         "pack up by no later than 5 pm on Thursday at the very latest. Remote days must be agreed at least one week "
+         "in advance if business needs require it.",
+         {"by by", "I please", "needs need"}, 1.0,
+         {"I ask all of you", "by 5 pm", "one week in advance", "business needs require it"}},
         {RewriteType::professional, "Perhaps we could possibly meet on Monday, if that is okay.", {"Perhaps", "possibly",
          "okay"}, 1.0, {"Monday"}},
         // An ordinal that counts a thing takes no comma; one that opens a clause does.
