@@ -417,8 +417,8 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
                 // A capital opening a sentence may be a name ("Ritu and Sam
                 // agreed"): mended only where proofreading would mend it too.
                 if (fix && startsUppercase(word) && (beforeCapital || !sentenceStartFix(text, word))) fix.reset();
-                // A day or a month is no one's name ("Thurday 12 June").
-                if (closest && name) fix = closestFix(word, true);
+                // A day or a month is no one's name ("Thurday 12 June", "3 Febuary"), in summaries too.
+                if (name) fix = closestFix(word, true);
             } else if (name) {
                 fix = nameVariantFix(text, word);
             } else if (startsUppercase(word)) {

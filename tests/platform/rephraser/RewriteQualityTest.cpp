@@ -366,6 +366,11 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
     // the deadline is not lost with the thank-you it follows.
     EXPECT_NE(result(kTypoMail, rewrite(kTypoMail, RewriteType::takeaways)).find("15 March"), std::string::npos);
 
+    // A misspelt day or month is mended in a point too; it is nobody's name.
+    const std::string dates = "The start date says 3 Febuary but we agreed on 10 Febuary. Could you send me a new "
+                              "version by Wendesday? I would like to sign it this week.";
+    const std::string datePoints = result(dates, rewrite(dates, RewriteType::takeaways));
+    for (const char* fixed : {"10 February", "Wednesday"}) EXPECT_NE(datePoints.find(fixed), std::string::npos) << datePoints;
     // A point taken out of its text does not open with a word that leans on the one before.
     const std::string terms = "Thanks for the draft. First, the delivery date on page 3 is wrong. Second, the payment "
                               "terms are 30 days but we need 45 days. Also the price rose to 4,200 dollars.";
