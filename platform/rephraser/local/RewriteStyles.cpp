@@ -375,6 +375,8 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"will not", "won't"}, {"would not", "wouldn't"}, {"should not", "shouldn't"}, {"could not", "couldn't"},
     {"i am", "I'm", W}, {"i will", "I'll", W}, {"i would", "I'd", W}, {"we are", "we're", W},
     {"you are", "you're", W}, {"they are", "they're", W}, {"it is", "it's", W}, {"that is", "that's", W},
+    // "can't continue as it is without changes": the stressed "is" of "as it is" stays whole.
+    {"as it is", "as it is"}, {"as they are", "as they are"},
     {"there is", "there's", W}, {"we will", "we'll", W}, {"you will", "you'll", W}, {"they will", "they'll", W},
     // "Let us begin", but "which should let us catch up".
     {"let us", "let's", S}, {"we would", "we'd", W}, {"you would", "you'd", W}, {"it would", "it'd", W},

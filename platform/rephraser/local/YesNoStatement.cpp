@@ -363,8 +363,10 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
             if (bare == "our" || bare == "ours") words[i] = (bare == "our" ? "my" : "mine") + words[i].substr(bare.size());
         }
     }
-    const std::string who = subject->said;
+    std::string who = subject->said;
     const std::string next = restAt < words.size() ? bareWord(words[restAt]) : std::string();
+    // "When can we expect payment?": the writers' "we" waits on the reader, who answers "you can expect it".
+    if (who == "we" && isOneOf(next, std::to_array<std::string_view>({"expect", "receive", "hear"}))) who = "you";
     const std::string afterNext = restAt + 1 < words.size() ? bareWord(words[restAt + 1]) : std::string();
     // "Would you be able to ...?" is declined "I won’t be able to ...".
     // "Would you be able to ...?" is answered "I will be able to ..." or "I won’t be able to ...".

@@ -752,6 +752,8 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          {"Hello Marcus,\n\nI told them we would see what we can do.\n\nKind regards,\nYaw"}},
         {RewriteType::professional, "Hi Rafa, I took the last of the milk. Pizza Friday? \U0001F355\n\u2013 Jess",
          {"\U0001F355", "? \n"}, 1.3, {"Pizza Friday?\n\u2013 Jess"}},
+        {RewriteType::friendly, "The scheme cannot continue as it is without changes. It is not clear why.",
+         {"as it's"}, 1.1, {"as it is without changes", "It's not clear"}},
         {RewriteType::friendly, "We asked for a second test environment, which should let us catch up by mid-May. We "
          "will send the plan on Friday.",
          {"let's"}, 1.1, {"which should let us catch up", "We'll send"}},
