@@ -68,15 +68,16 @@ std::string undecided(const EitherOrQuestion& choice) {
     return "I haven\u2019t decided yet between " + between + "; I\u2019ll let you know soon.";
 }
 
-// The question inside "Do you know if the shop is open?" or "Could you let
-// me know whether the contract has been signed?", which is what a yes answers.
+// The question inside "Do you know if the shop is open?", "Could you let me
+// know whether the contract has been signed?" or "Could you confirm whether
+// you will renew?", which is what a yes answers.
 std::string innerQuestion(const std::string& asked) {
     const std::vector<std::string> words = splitOn(asked, ' ');
     for (std::size_t i = 2; i < words.size(); ++i) {
         const std::string word = bareWord(words[i]);
         if (word != "if" && word != "whether") continue;
         const std::string before = bareWord(words[i - 1]);
-        if (before != "know" && before != "me" && before != "us") break;
+        if (before != "know" && before != "me" && before != "us" && before != "confirm" && before != "check") break;
         std::string embedded;
         for (std::size_t j = i; j < words.size(); ++j) embedded += (embedded.empty() ? "" : " ") + words[j];
         while (!embedded.empty() && embedded.back() == '?') embedded.pop_back();

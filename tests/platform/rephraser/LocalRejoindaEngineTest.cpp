@@ -305,6 +305,8 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
          "Yes, I\u2019ll be able to come."},
         {"Could you let me know whether the contract has been signed?", "No",
          "No, the contract hasn\u2019t been signed."},
+        {"Could you confirm whether you will renew your parking permit for next year?", "Not sure",
+         "I\u2019m not sure yet whether I will renew my parking permit for next year;"},
         // What the writer calls "our" is theirs when the question is about the reader.
         {"Can you look after our cat Biscuit in August?", "No",
          "Unfortunately, I can\u2019t look after your cat Biscuit in August."},
