@@ -381,6 +381,14 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             return sentenceOf("There " + verb + (modalBe ? " be " : " ") + inside(answer) + rest);
         }
     }
+    // "What time is the meeting tomorrow?" answered "10:30": "The meeting tomorrow is at 10:30." Only a thing
+    // named with its determiner: "What time is good for you?" is no such question.
+    if (asking == "what" && bareWord(words[1]) == "time" && words.size() >= 5 &&
+        (bareWord(words[2]) == "is" || bareWord(words[2]) == "was") && isOneOf(bareWord(words[3]), kPlaceDeterminers) &&
+        !looksLikeClause(answer)) {
+        return sentenceOf(capitalized(spokenBack(joinedFrom(words, 3))) + " " + bareWord(words[2]) + " " +
+                          withPreposition(inside(answer)));
+    }
     // "When would be a good time to deliver?" answered "Wednesday": the answer is the subject the question
     // left out, "Wednesday would be a good time to deliver."
     if (when && asking == "when" && words.size() >= 4) {

@@ -493,6 +493,8 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
          "Wednesday would be a good time to deliver my new fridge."},
         {"How many of you will there be?", "three of us", "There will be three of us."},
         {"When can we expect payment?", "by the end of the month", "You can expect payment by the end of the month."},
+        {"What time is the meeting tomorrow?", "10:30", "The meeting tomorrow is at 10:30."},
+        {"What time is your flight?", "at 6:40 pm", "My flight is at 6:40 pm."},
         {"How many hours can you spare?", "About five hours", "I can spare about five hours."},
         {"How many people are coming from your team?", "three", "Three people are coming from my team."},
         {"Who will present it?", "Both of us together", "Both of us together will present it."},
