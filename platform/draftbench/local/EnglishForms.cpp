@@ -50,17 +50,19 @@ std::string withYou(std::string_view verb) {
 
 std::string gerundOfPast(std::string_view past) {
     static constexpr std::pair<std::string_view, std::string_view> kIrregular[] = {
-        {"fed", "feeding"},       {"kept", "keeping"},     {"took", "taking"},     {"made", "making"},
-        {"gave", "giving"},       {"drove", "driving"},    {"brought", "bringing"}, {"lent", "lending"},
-        {"sent", "sending"},      {"bought", "buying"},    {"found", "finding"},   {"built", "building"},
-        {"ran", "running"},       {"held", "holding"},     {"taught", "teaching"}, {"wrote", "writing"},
-        {"sang", "singing"},      {"came", "coming"},     {"went", "going"},
-        {"led", "leading"},       {"read", "reading"},    {"put", "putting"},
-        {"swept", "sweeping"},    {"told", "telling"},     {"spent", "spending"},  {"stood", "standing"}};
+        {"fed", "feeding"}, {"kept", "keeping"}, {"took", "taking"}, {"made", "making"}, {"gave", "giving"},
+        {"drove", "driving"}, {"brought", "bringing"}, {"lent", "lending"}, {"sent", "sending"}, {"bought", "buying"},
+        {"found", "finding"}, {"built", "building"}, {"ran", "running"}, {"held", "holding"}, {"taught", "teaching"},
+        {"wrote", "writing"}, {"sang", "singing"}, {"came", "coming"}, {"went", "going"}, {"led", "leading"},
+        {"read", "reading"}, {"put", "putting"}, {"swept", "sweeping"}, {"told", "telling"}, {"spent", "spending"},
+        {"stood", "standing"}, {"spoke", "speaking"}, {"got", "getting"}, {"did", "doing"}, {"paid", "paying"},
+        {"won", "winning"}, {"flew", "flying"}, {"sat", "sitting"}, {"caught", "catching"}, {"swam", "swimming"},
+        {"baked", "baking"}, {"left", "leaving"}, {"showed", "showing"}, {"joined", "joining"},
+    };
     for (const auto& [form, gerund] : kIrregular) {
         if (past == form) return std::string(gerund);
     }
-    if (past.size() <= 4 || !past.ends_with("ed")) return {};
+    if (past.size() <= 4 || !past.ends_with("ed") || past.ends_with("eed")) return {};
     std::string stem(past.substr(0, past.size() - 2));
     // "carried" as "carrying"; "organized" as "organizing" and "planned" as "planning" by the stem alone.
     if (past.ends_with("ied")) stem.replace(stem.size() - 1, 1, "y");

@@ -53,26 +53,6 @@ std::string purposeOf(std::string_view lower) {
     return {};
 }
 
-// "came" as "coming", "helped" as "helping": a past verb said after "thank you for"; empty for other words.
-std::string gerundOf(std::string_view past) {
-    static constexpr std::pair<std::string_view, std::string_view> kIrregular[] = {
-        {"came", "coming"},   {"made", "making"},     {"brought", "bringing"}, {"sent", "sending"},    {"gave", "giving"},
-        {"took", "taking"},   {"ran", "running"},     {"went", "going"},       {"sang", "singing"},    {"wrote", "writing"},
-        {"drove", "driving"}, {"spoke", "speaking"},  {"kept", "keeping"},     {"lent", "lending"},    {"bought", "buying"},
-        {"found", "finding"}, {"got", "getting"},     {"held", "holding"},     {"did", "doing"},       {"told", "telling"},
-        {"paid", "paying"},   {"fed", "feeding"},     {"won", "winning"},      {"flew", "flying"},     {"stood", "standing"},
-        {"sat", "sitting"},   {"built", "building"},  {"taught", "teaching"},  {"caught", "catching"}, {"swam", "swimming"},
-        {"put", "putting"},   {"baked", "baking"},    {"left", "leaving"},     {"showed", "showing"},  {"joined", "joining"},
-    };
-    for (const auto& [form, gerund] : kIrregular) {
-        if (past == form) return std::string(gerund);
-    }
-    if (past.size() < 5 || !past.ends_with("ed") || past.ends_with("eed")) return {};
-    // "tried" as "trying"; otherwise the stem takes "ing" as it stands: "donated" as "donating", "stopped" as "stopping".
-    if (past.ends_with("ied")) return std::string(past.substr(0, past.size() - 3)) + "ying";
-    return std::string(past.substr(0, past.size() - 2)) + "ing";
-}
-
 bool isPurposeVerb(std::string_view lower) {
     return std::any_of(std::begin(kPurposes), std::end(kPurposes), [&](const auto& form) { return form.second == lower; });
 }
@@ -430,7 +410,7 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         ++at;
     } else if (isOneOf(link, {"when", "what", "how", "why", "where", "which", "who"})) {
         // "ask when ...": a question; "thank the guests who came to ...": what they are thanked for.
-        if (reading.verb == "thank" && link == "who" && at + 1 < words.size() && !gerundOf(words[at + 1].lower).empty()) {
+        if (reading.verb == "thank" && link == "who" && at + 1 < words.size() && !gerundOfPast(words[at + 1].lower).empty()) {
             reading.link = "who";
             ++at;
         } else if (reading.verb != "ask") {
@@ -561,7 +541,7 @@ std::vector<std::string> messageSentences(const MessageReading& reading) {
         else if (link == "who") {
             const Words head = wordsOf(clause, 1);
             const auto after = static_cast<std::size_t>(head[0].text.data() - clause.data()) + head[0].text.size();
-            out = sentence("Thank you for " + gerundOf(head[0].lower) + clause.substr(after), '.');
+            out = sentence("Thank you for " + gerundOfPast(head[0].lower) + clause.substr(after), '.');
         }
         else if (link == "self") out = sentence("Could I " + clause, '?');
         else if (link == "to" && verb == "invite") out = sentence("You're invited to " + clause, '.');
