@@ -1,6 +1,8 @@
 // Clause-level edits over ICU word tokens.
 #include "platform/rephraser/local/ClauseEdits.h"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <span>
 #include <vector>
@@ -222,8 +224,11 @@ std::optional<std::u16string> askedDirectly(std::u16string_view sentence) {
 std::u16string withQuestionMark(std::u16string text) {
     static constexpr std::u16string_view kQuestions[] = {u"could we ", u"could you ", u"can we ", u"can you ",
                                                          u"would you "};
-    if (text.empty() || text.back() != u'.' ||
-        std::u16string_view(text).substr(0, text.size() - 1).find_first_of(u".!?") != std::u16string_view::npos) {
+    // A question typed without any end ("can you bring my dish when you come") gets its mark too.
+    const bool unended = !text.empty() && u_isalnum(text.back()) != 0;
+    if (text.empty() || (text.back() != u'.' && !unended) ||
+        std::u16string_view(text).substr(0, text.size() - (unended ? 0 : 1)).find_first_of(u".!?") !=
+            std::u16string_view::npos) {
         return text;
     }
     std::u16string_view body = text;
@@ -231,7 +236,8 @@ std::u16string withQuestionMark(std::u16string text) {
         if (folded(body.substr(0, lead.size())) == lead) body.remove_prefix(lead.size());
     }
     if (std::ranges::any_of(kQuestions, [&](std::u16string_view q) { return folded(body.substr(0, q.size())) == q; })) {
-        text.back() = u'?';
+        if (unended) text.push_back(u'?');
+        else text.back() = u'?';
     }
     return text;
 }

@@ -173,6 +173,38 @@ bool isHedgeOnly(std::u16string_view sentence) {
     return std::ranges::all_of(clauses, [](const Clause& c) { return isHedge(c); });
 }
 
+namespace {
+
+// "Hope your week is going well!", "I hope you and the team had a lovely
+// break.": a hope about the reader's days, in words of nothing but that.
+bool wishesTheReaderWell(std::u16string_view lower) {
+    static constexpr std::u16string_view kWellBeing[] = {
+        u"you", u"your", u"you're", u"you've", u"this", u"all", u"everyone", u"things", u"the", u"team", u"family",
+        u"week", u"weekend", u"day", u"morning", u"month", u"year", u"holiday", u"holidays", u"break", u"trip",
+        u"is", u"are", u"was", u"were", u"had", u"have", u"having", u"doing", u"going", u"went", u"been", u"keeping",
+        u"well", u"good", u"great", u"fine", u"ok", u"okay", u"lovely", u"nice", u"restful", u"relaxing", u"fun",
+        u"a", u"and", u"so", u"far", u"off", u"to", u"start", u"finds", u"email", u"e-mail", u"message", u"in",
+        u"health", u"spirits", u"safe", u"both", u"at", u"home", u"with", u"nicely", u"smoothly", u"busy", u"not",
+        u"too", u"happy", u"new"};
+    std::size_t at = lower.starts_with(u"i ") ? 2 : 0;
+    const std::u16string_view rest = lower.substr(at);
+    if (!rest.starts_with(u"hope ") && !rest.starts_with(u"trust ")) return false;
+    at = lower.find(u' ', at) + 1;
+    std::size_t words = 0;
+    while (at < lower.size()) {
+        std::size_t end = lower.find(u' ', at);
+        if (end == std::u16string_view::npos) end = lower.size();
+        std::u16string_view word = lower.substr(at, end - at);
+        while (!word.empty() && u_isalpha(word.back()) == 0) word.remove_suffix(1);
+        if (!word.empty() && std::ranges::find(kWellBeing, word) == std::end(kWellBeing)) return false;
+        ++words;
+        at = end + 1;
+    }
+    return words >= 2;
+}
+
+}  // namespace
+
 bool isCommentary(std::u16string_view sentence, bool longText) {
     // ("As I mentioned, X" is X with an aside: its aside goes, not the sentence.)
     static constexpr std::u16string_view kRestating[] = {u"in other words", u"to put it another way",
@@ -197,7 +229,10 @@ bool isCommentary(std::u16string_view sentence, bool longText) {
     if (std::ranges::any_of(kStockOffers, opens) && !namesOrCounts(sentence, true)) return true;
     const bool asks = lower.find(u'?') != std::u16string::npos || lower.find(u"please") != std::u16string::npos;
     if (asks || std::any_of(lower.begin(), lower.end(), [](char16_t c) { return u_isdigit(c) != 0; })) return false;
-    if (std::ranges::any_of(kRestating, opens) || std::ranges::any_of(kWellWishes, opens)) return true;
+    if (std::ranges::any_of(kRestating, opens) || std::ranges::any_of(kWellWishes, opens) ||
+        (!namesOrCounts(sentence, true) && wishesTheReaderWell(lower))) {
+        return true;
+    }
     if (!longText) return false;
     // "This report sets out what the pilot did": the text telling what it holds.
     static constexpr std::u16string_view kSelves[] = {u"this report ", u"this review ", u"this section ",

@@ -80,9 +80,91 @@ std::u16string withoutShouting(std::u16string_view sentence) {
         // Three letters at least: "IT", "US" and "OK" are names or abbreviations as often as words.
         if (text.size() < 3 || !isAllUppercase(text)) continue;
         const std::u16string lower = folded(text);
-        if (!commonWordRank(basalis::toUtf8(lower))) continue;
+        // Words of emphasis the common-word list lacks ("you will NOT believe").
+        static constexpr std::u16string_view kEmphatic[] = {
+            u"not", u"never", u"really", u"always", u"everything", u"nothing", u"everyone", u"nobody", u"love",
+            u"hate", u"huge", u"totally", u"absolutely", u"definitely", u"seriously", u"ever", u"best", u"worst",
+            u"amazing", u"awesome", u"insane", u"please", u"now", u"today", u"again", u"what", u"why"};
+        if (!commonWordRank(basalis::toUtf8(lower)) && std::ranges::find(kEmphatic, lower) == std::end(kEmphatic)) continue;
         out.replace(word.begin, lower.size(), lower);
     }
+    return out;
+}
+
+std::u16string withSoAsVery(std::u16string_view sentence) {
+    static constexpr std::u16string_view kBeing[] = {u"is", u"are", u"was", u"were", u"am", u"be", u"been",
+                                                     u"looks", u"looked", u"feels", u"felt", u"seems", u"seemed",
+                                                     u"sounds", u"sounded", u"i'm", u"it's", u"you're", u"we're",
+                                                     u"they're", u"that's", u"he's", u"she's"};
+    static constexpr std::u16string_view kNotAdjectives[] = {u"far", u"much", u"many", u"that", u"on", u"long",
+                                                             u"as", u"to", u"it", u"the", u"a", u"so"};
+    const std::u16string lower = folded(sentence);
+    std::u16string out(sentence);
+    for (std::size_t at = lower.find(u" so "); at != std::u16string::npos; at = lower.find(u" so ", at + 1)) {
+        const std::size_t previous = lower.rfind(u' ', at - 1);
+        const std::u16string_view before =
+            std::u16string_view(lower).substr(previous == std::u16string::npos ? 0 : previous + 1,
+                                              at - (previous == std::u16string::npos ? 0 : previous + 1));
+        const std::size_t wordAt = at + 4;
+        std::size_t wordEnd = wordAt;
+        while (wordEnd < lower.size() && (u_isalpha(lower[wordEnd]) != 0 || lower[wordEnd] == u'-')) ++wordEnd;
+        const std::u16string_view word = std::u16string_view(lower).substr(wordAt, wordEnd - wordAt);
+        const std::u16string_view rest = std::u16string_view(lower).substr(wordEnd);
+        const bool endsClause = rest.empty() || rest[0] == u',' || rest[0] == u'.' || rest[0] == u'!' ||
+                                rest[0] == u';' || rest.starts_with(u" and ") || rest.starts_with(u" but ");
+        if (word.empty() || !endsClause || std::ranges::find(kBeing, before) == std::end(kBeing) ||
+            std::ranges::find(kNotAdjectives, word) != std::end(kNotAdjectives)) {
+            continue;
+        }
+        // "so" and "very" differ in length: replace in `out` by the same count from its end.
+        const std::size_t fromEnd = lower.size() - (at + 1);
+        const std::size_t outAt = out.size() - fromEnd;
+        if (outAt + 2 > out.size() || folded(std::u16string_view(out).substr(outAt, 2)) != u"so") continue;
+        out.replace(outAt, 2, out[outAt] == u'S' ? u"Very" : u"very");
+    }
+    return out;
+}
+
+std::u16string withCommaSplicesSplit(std::u16string_view sentence) {
+    static constexpr std::u16string_view kSubjects[] = {u"i", u"we", u"you", u"they", u"he", u"she", u"it"};
+    static constexpr std::u16string_view kVerbs[] = {
+        u"is", u"was", u"are", u"were", u"am", u"will", u"would", u"can", u"could", u"have", u"has", u"had",
+        u"must", u"should", u"might", u"may", u"do", u"did", u"does", u"made", u"got", u"went", u"need", u"think",
+        u"love", u"want", u"know", u"said", u"told", u"saw", u"found", u"took", u"gave", u"came"};
+    constexpr std::size_t kFewestWords = 3;
+    // Only a clause a pronoun opens with its verb stands as a sentence: "In the morning, we met" keeps its comma.
+    // The clause before needs only its pronoun ("We met the supplier"); the one after its verb as well.
+    const auto standsAlone = [&](std::u16string_view clause, bool verbKnown) {
+        const std::u16string lower = folded(clause);
+        const std::size_t space = lower.find(u' ');
+        if (space == std::u16string::npos) return false;
+        const std::u16string_view first = std::u16string_view(lower).substr(0, space);
+        const std::u16string_view rest = std::u16string_view(lower).substr(space + 1);
+        const std::u16string_view second = rest.substr(0, rest.find(u' '));
+        const auto words = static_cast<std::size_t>(std::count(lower.begin(), lower.end(), u' ')) + 1;
+        static constexpr std::u16string_view kContracted[] = {u"it's", u"i'm", u"i've", u"we're", u"we've",
+                                                              u"you're", u"you've", u"they're", u"he's", u"she's"};
+        if (words < kFewestWords) return false;
+        if (std::ranges::find(kContracted, first) != std::end(kContracted)) return true;
+        return std::ranges::find(kSubjects, first) != std::end(kSubjects) &&
+               (!verbKnown || std::ranges::find(kVerbs, second) != std::end(kVerbs));
+    };
+    if (sentence.find_first_of(u"\"\u201C\u201D()") != std::u16string_view::npos) return std::u16string(sentence);
+    std::u16string out;
+    std::size_t at = 0;
+    std::size_t clauseBegin = 0;
+    while (true) {
+        const std::size_t comma = sentence.find(u", ", at);
+        if (comma == std::u16string_view::npos) break;
+        const std::size_t nextEnd = std::min(sentence.find(u", ", comma + 2), sentence.size());
+        const std::u16string_view before = sentence.substr(clauseBegin, comma - clauseBegin);
+        const std::u16string_view after = sentence.substr(comma + 2, nextEnd - comma - 2);
+        out.append(sentence.substr(at, comma - at));
+        out.append(standsAlone(before, false) && standsAlone(after, true) ? u". " : u", ");
+        at = comma + 2;
+        clauseBegin = at;
+    }
+    out.append(sentence.substr(at));
     return out;
 }
 

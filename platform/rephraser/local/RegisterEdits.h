@@ -33,6 +33,17 @@ std::u16string withNounContractionsInFull(std::u16string_view sentence);
 // for, so they go as emoji do; the colons of "https://" and "10:30" stay.
 std::u16string withEmoticonsAsEmoji(std::u16string_view sentence);
 
+// "I made a cobbler, it is so good, you have to try some." as "I made a
+// cobbler. it is so good. you have to try some.": clauses that each open with
+// a pronoun and its verb, run together with commas, become sentences (the
+// caller capitalises them). "If it rains, we stay in" and "Sadly, it is shut" stay.
+std::u16string withCommaSplicesSplit(std::u16string_view sentence);
+
+// "it is so good" as "it is very good", "I am so sorry" as "I am very sorry":
+// the casual "so" before an adjective that ends its clause, after a verb of
+// being; "so far", "so much that", "I think so" stay.
+std::u16string withSoAsVery(std::u16string_view sentence);
+
 // Each sentence inside `text` after the first starts with a capital.
 std::u16string withSentencesCapitalized(std::u16string_view text);
 

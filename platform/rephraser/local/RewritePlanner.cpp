@@ -141,9 +141,15 @@ bool isDroppedByConcise(std::u16string_view sentence, std::size_t words) {
 }
 
 // What a tone says when it finds nothing to change in a text.
-std::optional<std::string> unchangedReason(SentenceStyle style) {
+// `notes`: the text is lines of notes (items, labels, short lines) rather than prose.
+std::optional<std::string> unchangedReason(SentenceStyle style, bool notes) {
     switch (style) {
-    case SentenceStyle::concise: return "The text is already concise: the local model found nothing to leave out.";
+    case SentenceStyle::concise:
+        // Say what was looked for: the writer may still find the text long.
+        return notes ? "The notes are already short lines that each give a fact; the local model found no wordy phrase "
+                       "to cut, so they stay as they were."
+                     : "The local model found no wordy phrase, aside or repetition to cut without losing a fact; the "
+                       "text stays as it was.";
     case SentenceStyle::friendly:
         return "The local model found nothing to make friendlier; the text stays as it was.";
     case SentenceStyle::professional:
@@ -272,7 +278,7 @@ void RewritePlanner::warmMessage(const std::vector<Segment>& parts, std::vector<
     }
     // Only a message that opened stiffly: one that says "Hi" is friendly already.
     static constexpr std::u16string_view kStiffGreetings[] = {u"dear", u"hello", u"good morning", u"good afternoon",
-                                                              u"good evening", u"greetings", u"to whom"};
+                                                              u"good evening", u"greetings"};
     // A note of a sentence or two needs no more words.
     constexpr std::size_t kFewestSentences = 2;
     constexpr std::size_t kWordsOfASentence = 4;
@@ -461,7 +467,17 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         if (reading.addsGreeting) addGreeting(parts, pieces);
         if (!reading.addedSentences.empty()) addSentences(parts, pieces, reading.addedSentences);
         if (reading.addsSignOff) addSignOff(parts, pieces, text.substr(request.range.location, request.range.length));
-        if (const std::optional<std::string> why = unchangedReason(*style); why && !keepsWording) {
+        // Notes: most lines are list items or a few words long.
+        constexpr std::size_t kWordsOfAShortLine = 8;
+        std::size_t lines = 0, noteLines = 0;
+        for (const Segment& segment : parts) {
+            if (segment.words == 0 || (&segment != &parts.back() && !hasLineBreak(gapAfter(segment)))) continue;
+            ++lines;
+            const bool item = withoutListMarker(segment.corrected).size() != segment.corrected.size();
+            if (item || segment.words <= kWordsOfAShortLine) ++noteLines;
+        }
+        const bool notes = lines >= 3 && noteLines * 3 >= lines * 2;
+        if (const std::optional<std::string> why = unchangedReason(*style, notes); why && !keepsWording) {
             std::u16string rewritten;
             for (const RewritePiece& piece : pieces) rewritten += piece.text;
             // A tone that finds nothing to change says so rather than hand back the text as if rewritten.

@@ -21,6 +21,7 @@
 #include "platform/rephraser/local/PhraseRewriter.h"
 #include "platform/rephraser/local/RegisterEdits.h"
 #include "platform/rephraser/local/TextCase.h"
+#include "platform/rephraser/local/WordyClauses.h"
 #include "platform/rephraser/local/WordyFrames.h"
 
 namespace penloom::platform::rephraser::local {
@@ -319,10 +320,18 @@ constexpr PhraseRule kConciseRules[] = {
     {"over the course of", "over"}, {"no later than", "by"}, {"by no later than", "by"},
     {"i would like to take this opportunity to", "I"}, {"we would like to take this opportunity to", "we"},
     {"we would like to assure you that", ""}, {"rest assured that", ""},
+    {"all of your", "all your"}, {"all of my", "all my"}, {"all of our", "all our"}, {"all of their", "all their"},
+    {"be sure to", ""}, {"for whatever reason", ""}, {"for some reason or other", ""},
+    {"did not happen to", "did not"}, {"didn't happen to", "didn't"}, {"do you happen to", "do you"},
+    {"if you happen to", "if you"}, {"will be happening", "will happen"},
+    {"at your earliest possible convenience", "soon"},
 };
 
 constexpr PhraseRule kFriendlyRules[] = {
-    {"dear", "Hi", S}, {"hello", "Hi", S}, {"greetings", "Hi", S}, {"good morning", "Hi", S},
+    {"dear", "Hi", S}, {"hello", "Hi", S}, {"to whom it may concern", "Hello", S},
+    // "most of you are": the subject is "most", which "you're" would lose.
+    {"of you are", "of you are"}, {"of you will", "of you will"}, {"of you would", "of you would"},
+    {"of you have", "of you have"}, {"greetings", "Hi", S}, {"good morning", "Hi", S},
     {"good afternoon", "Hi", S}, {"thank you", "Thanks", S},
     {"best regards", "Cheers", S}, {"kind regards", "Cheers", S}, {"warm regards", "Cheers", S},
     {"regards", "Cheers", S}, {"sincerely", "Cheers", S}, {"yours sincerely", "Cheers", S},
@@ -655,7 +664,8 @@ std::u16string askedKindly(std::u16string text, Segmenter& segmenter) {
     static constexpr std::u16string_view kNotRequests[] = {u"note", u"find", u"see", u"feel", u"be", u"do",
                                                            u"don't", u"let", u"accept", u"excuse", u"forgive"};
     const std::optional<std::size_t> length = requestOpening(text, u"please ");
-    if (!length) return text;
+    // "Please fill in the form; all four fields are required." asks only in its first clause.
+    if (!length || text.find_first_of(u";:") != std::u16string::npos) return text;
     std::vector<Token> tokens;
     const std::u16string_view rest = std::u16string_view(text).substr(*length);
     segmenter.tokenize(rest, tokens);
@@ -726,6 +736,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     if (style == SentenceStyle::concise && text != plain) {
         text = tidySpacing(rewriterFor(style).apply(text, segmenter, typographicApostrophes));
     }
+    if (style == SentenceStyle::concise) text = tidySpacing(withoutWordyClauses(text));
     if (plainSpoken) text = withoutVagueThing(text, segmenter);
     if (style == SentenceStyle::professional || style == SentenceStyle::friendly) {
         text = withVocativeComma(text, segmenter);
@@ -770,7 +781,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
                            segmenter);
     }
     text = capitalizeStart(std::move(text), segmenter);
-    if (style == SentenceStyle::professional) text = withSentencesCapitalized(text);
+    if (style == SentenceStyle::professional) text = withSentencesCapitalized(withCommaSplicesSplit(withSoAsVery(text)));
     // A sentence of a few words or more ends with a full stop; shorter lines
     // are greetings, sign-offs or headings.
     if (style == SentenceStyle::tidy && !text.empty() && (u_isalnum(text.back()) != 0) &&

@@ -55,6 +55,19 @@ const std::string kWordyMail =
     "questions.\n\n"
     "Best regards,\nMichael";
 
+// Padding of every kind around two facts and a request.
+const std::string kWordyNotice =
+    "Hello all,\n\n"
+    "I just wanted to get in touch with everyone regarding the fire alarm test, which, as I'm sure most of you "
+    "already know, is going to be taking place at some point in the coming weeks, specifically on Wednesday 9 April "
+    "at 11:00, assuming that everything goes according to plan, which we very much hope it will.\n\n"
+    "In light of this, I would like to kindly ask each and every one of you to make absolutely sure that you have "
+    "closed all of your windows, including but not limited to the ones in the kitchen, the meeting rooms, the "
+    "stairwell and any other rooms that you happen to be working in, by no later than 10:45 on the day at the very "
+    "latest.\n\n"
+    "Thank you so much in advance for your cooperation and understanding in this matter.\n\n"
+    "Best wishes,\nGrace";
+
 const std::string kTypoMail =
     "Hi Paul,\n\n"
     "thanks for you're message. i looked at the offer and thats not quite what we need. the price of 12,500 "
@@ -641,6 +654,13 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
           "entire duration", "point in time"},
          0.6, {"Friday 19 December", "Rafael", "Thursday evening", "Thanks so much,\nInes"}},
         {RewriteType::concise, kMeetingNotes, {"welcomed everyone", "\n\n\n"}, 0.95},
+        // A wordy notice loses its comments, hopes, vague times, trailing examples and frames: at least a third.
+        {RewriteType::concise, kWordyNotice,
+         {"touch", "as I'm sure", "coming weeks", "according to plan", "hope it will", "not limited", "any other",
+          "at the latest", "I would like", "cooperation"},
+         0.5,
+         {"The fire alarm test will", "on Wednesday 9 April at 11:00.", "Please close all your windows, including "
+          "the ones in the kitchen, the meeting rooms and the stairwell, by 10:45 on the day.", "Grace"}},
         {RewriteType::friendly, kWordyMail,
          {"Hello team", "due to the fact that", "I would like to suggest", "Best regards", "In my personal opinion",
           "basically"},
@@ -712,7 +732,7 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          "pack up by no later than 5 pm on Thursday at the very latest. Remote days must be agreed at least one week "
          "in advance if business needs require it.",
          {"by by", "I please", "needs need"}, 1.0,
-         {"I ask all of you", "by 5 pm", "one week in advance", "business needs require it"}},
+         {"Please pack up by 5 pm on Thursday.", "one week in advance", "business needs require it"}},
         {RewriteType::professional, "Perhaps we could possibly meet on Monday, if that is okay.", {"Perhaps", "possibly",
          "okay"}, 1.0, {"Monday"}},
         // An ordinal that counts a thing takes no comma; one that opens a clause does.
@@ -918,6 +938,18 @@ TEST(RewriteQuality, TonesActOnPhrasingsOfAnyWriter) {
         // A stern notice asks: "must" is a need, a bare order a request.
         {RewriteType::friendly, "Visitors must sign in at reception. Bring photo ID. Do not leave bags unattended.",
          "Visitors need to sign in at reception. Could you bring photo ID? Please don't leave bags unattended."},
+        // A hope about the reader's week goes; a hope about the work stays.
+        {RewriteType::concise,
+         "Hi Laura,\n\nHope your week is going well! The room is booked for 25 people. I hope the caterer can bring "
+         "the menu early.",
+         "Hi Laura,\n\nThe room is booked for 25 people. I hope the caterer can bring the menu early."},
+        // A letter to no one by name is greeted plainly, "most of you" keeps its verb, and a request with a
+        // second clause after its semicolon stays a request, not a question.
+        {RewriteType::friendly,
+         "To whom it may concern,\n\nAs most of you are aware, the lift on the east side is broken. Please fill in "
+         "the repair form; all four fields are required.\n\nYours faithfully,\nHelen Brooks",
+         "Hello,\n\nAs most of you are aware, the lift on the east side is broken. Please fill in the repair form; "
+         "all four fields are required.\n\nCheers,\nHelen Brooks"},
     };
     for (const auto& [type, text, expected] : cases) {
         SCOPED_TRACE(text.substr(0, 40));
@@ -932,6 +964,8 @@ TEST(RewriteQuality, ATextThatAlreadyHasTheToneSaysSoInsteadOfComingBackUnchange
         {RewriteType::friendly, "Hi Sam,\n\nThe report is ready for Friday.\n\nCheers,\nAna"},
         {RewriteType::professional, "Hello Sam,\n\nThe report is ready for Friday.\n\nKind regards,\nAna"},
         {RewriteType::concise, "The report is ready for Friday."},
+        {RewriteType::concise, "Site visit \u2013 2 June\n\n- Units arrive 16 June.\n- Joe moves two sockets before the "
+                               "floor goes down.\n- Tiling starts 9 June.\n\nNext visit: 12 June, 8:00."},
     };
     for (const auto& [type, text] : cases) {
         SCOPED_TRACE(text);
@@ -941,7 +975,10 @@ TEST(RewriteQuality, ATextThatAlreadyHasTheToneSaysSoInsteadOfComingBackUnchange
         try {
             std::rethrow_exception(drained.error);
         } catch (const RephraserError& error) {
-            EXPECT_NE(error.localizedDescription().find("found nothing to"), std::string::npos) << error.what();
+            EXPECT_NE(error.localizedDescription().find("local model found no"), std::string::npos) << error.what();
+            // Notes are told apart from prose, so the reason fits what the writer has.
+            EXPECT_EQ(error.localizedDescription().find("notes") != std::string::npos, text.starts_with("Site visit"))
+                << error.what();
         }
     }
 }

@@ -75,5 +75,38 @@ TEST(RegisterEdits, ABareOrderOpeningASentenceIsAsked) {
     }
 }
 
+TEST(RegisterEdits, ShoutingIntensifiersAndCommaSplicesReadAsAFormalTextWritesThem) {
+    using Cases = std::vector<std::pair<std::string, std::string>>;
+    const auto expectEach = [](const Cases& cases, std::u16string (*edit)(std::u16string_view)) {
+        for (const auto& [text, expected] : cases) EXPECT_EQ(basalis::toUtf8(edit(basalis::toUtf16(text))), expected) << text;
+    };
+    expectEach({
+        {"you will NOT believe it", "you will not believe it"},
+        {"ask the IT desk or NASA", "ask the IT desk or NASA"},
+    }, withoutShouting);
+    expectEach({
+        {"it is so good, you have to try some", "it is very good, you have to try some"},
+        {"I am so sorry.", "I am very sorry."},
+        {"So far it is so good and cheap.", "So far it is very good and cheap."},
+        // "so" that counts, links or refers stays.
+        {"It was so much that we stopped.", "It was so much that we stopped."},
+        {"I think so.", "I think so."},
+        {"It is late, so we left.", "It is late, so we left."},
+        {"The room is so cold that nobody stays.", "The room is so cold that nobody stays."},
+    }, withSoAsVery);
+    expectEach({
+        {"I made a cobbler with half of them, it is so good, you have to try some.",
+         "I made a cobbler with half of them. it is so good. you have to try some."},
+        {"We met the supplier, they're keen to start.", "We met the supplier. they're keen to start."},
+        {"We met the supplier, they are keen to start.", "We met the supplier. they are keen to start."},
+        // A clause that leads in, a short one, a list and a quotation keep their commas.
+        {"If it rains on Friday, we will stay in.", "If it rains on Friday, we will stay in."},
+        {"In the morning, we met the supplier.", "In the morning, we met the supplier."},
+        {"Sadly, it is closed.", "Sadly, it is closed."},
+        {"We need chairs, tables, cups and plates.", "We need chairs, tables, cups and plates."},
+        {"He said \"I know, it is late\", and left.", "He said \"I know, it is late\", and left."},
+    }, withCommaSplicesSplit);
+}
+
 }  // namespace
 }  // namespace penloom::platform::rephraser::local
