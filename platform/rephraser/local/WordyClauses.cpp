@@ -447,9 +447,59 @@ std::optional<std::u16string> withAnnouncementLifted(std::u16string_view sentenc
     if (topic.find(u',') != std::u16string_view::npos || wordsOfClause(lowerInPlace(topic)).size() > kLongestTopic) {
         return std::nullopt;
     }
-    const std::u16string_view predicate = sentence.substr(which + 8);
+    std::u16string predicate(sentence.substr(which + 8));
     if (!opensWithAuxiliary(predicate)) return std::nullopt;
-    return capitalizedFirst(topic) + u" " + std::u16string(predicate);
+    // A second relative clause on the topic ("..., and which, more recently, has stopped") is now its second
+    // verb: "..., and more recently has stopped".
+    const std::size_t second = lowerInPlace(predicate).find(u" and which");
+    if (second != std::u16string::npos) {
+        predicate.erase(second + 4, 6);
+        const std::size_t open = second + 4;
+        if (predicate.compare(open, 2, u", ") == 0) {
+            const std::size_t close = predicate.find(u", ", open + 2);
+            constexpr std::size_t kLongestAside = 3;
+            if (close != std::u16string::npos &&
+                wordsOfClause(lowerInPlace(std::u16string_view(predicate).substr(open + 2, close - open - 2))).size() <=
+                    kLongestAside) {
+                predicate.erase(close, 1);
+                predicate.erase(open, 1);
+            } else {
+                predicate.erase(open, 1);
+            }
+        }
+    }
+    return capitalizedFirst(topic) + u" " + predicate;
+}
+
+// "There are a few people who have asked about parking." says "A few people
+// have asked about parking.": "there is" only holds the subject of the
+// relative clause, when that clause's verb follows at once.
+std::optional<std::u16string> withoutEmptyThere(std::u16string_view sentence) {
+    constexpr std::size_t kLongestSubject = 5;
+    static constexpr std::array<std::u16string_view, 4> kOpenings = {u"there are ", u"there is ", u"there were ",
+                                                                     u"there was "};
+    static constexpr std::array<std::u16string_view, 16> kVerbs = {
+        u"need", u"needs", u"want", u"wants", u"use", u"uses", u"affect", u"affects", u"seem", u"seems", u"live",
+        u"lives", u"work", u"works", u"still", u"also"};
+    const std::u16string lower = lowerInPlace(sentence);
+    const auto opening = std::find_if(kOpenings.begin(), kOpenings.end(),
+                                      [&](std::u16string_view o) { return lower.starts_with(o); });
+    if (opening == kOpenings.end()) return std::nullopt;
+    const std::size_t subjectAt = opening->size();
+    std::size_t relative = std::u16string::npos;
+    for (const std::u16string_view who : {u" who ", u" that "}) relative = std::min(relative, lower.find(who, subjectAt));
+    if (relative == std::u16string::npos) return std::nullopt;
+    const std::u16string_view subject = std::u16string_view(sentence).substr(subjectAt, relative - subjectAt);
+    const ClauseWords subjectWords = wordsOfClause(lowerInPlace(subject));
+    if (subjectWords.empty() || subjectWords.size() > kLongestSubject || subject.find(u',') != std::u16string_view::npos) {
+        return std::nullopt;
+    }
+    const std::size_t verbAt = lower.find(u' ', relative + 1) + 1;
+    const ClauseWords rest = wordsOfClause(std::u16string_view(lower).substr(verbAt, 24));
+    if (rest.empty() || !(oneOf(rest[0], kClauseAuxiliaries) || oneOf(rest[0], kVerbs) || rest[0].ends_with(u"ed"))) {
+        return std::nullopt;
+    }
+    return capitalizedFirst(subject) + u" " + std::u16string(sentence.substr(verbAt));
 }
 
 // Openings that only link to the sentence before and add nothing a concise text needs.
@@ -526,6 +576,7 @@ std::u16string withoutWordyClauses(std::u16string_view sentence) {
     text = withRelativesReduced(text);
     text = withoutDoubledTimes(text);
     if (std::optional<std::u16string> lifted = withAnnouncementLifted(text)) text = *std::move(lifted);
+    if (std::optional<std::u16string> direct = withoutEmptyThere(text)) text = *std::move(direct);
     if (std::optional<std::u16string> asked = withRequestAskedPlainly(text)) text = *std::move(asked);
     return withoutEmptyLink(text);
 }
