@@ -131,6 +131,9 @@ constexpr PhraseRule kProfessionalHedges[] = {
     {"i am not sure , and i could be wrong about this , but", ""},
     {", if that's okay ,", " "}, {", if that is okay ,", " "}, {"so , so", "so"},
     {"and no idea why , but", "and"}, {"no idea why ,", ""}, {", no idea why", ""}, {"no idea why", ""},
+    // The casual "no rush" after a request keeps its meaning in the formal words.
+    {", no rush", ", at your convenience"}, {", there's no rush", ", at your convenience"},
+    {", there is no rush", ", at your convenience"},
 };
 
 // Wordy phrases with a plain equivalent, in every tone.
@@ -750,6 +753,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     }
     if (style == SentenceStyle::professional) {
         if (std::optional<std::u16string> asked = askedDirectly(text)) text = *std::move(asked);
+        text = withQuestionMark(std::move(text));
         // One calm full stop for any run of exclamation marks, and no emoji;
         // a sentence that ended in one ends with a full stop.
         bool endedInEmoji = false;
@@ -777,6 +781,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         }
     }
     if (style == SentenceStyle::friendly) {
+        text = withQuestionMark(std::move(text));
         text = askedKindly(withOrderAsked(withMustAsNeed(withPerfectContracted(text, typographicApostrophes))),
                            segmenter);
     }

@@ -943,6 +943,11 @@ TEST(RewriteQuality, TonesActOnPhrasingsOfAnyWriter) {
          "Hi Laura,\n\nHope your week is going well! The room is booked for 25 people. I hope the caterer can bring "
          "the menu early.",
          "Hi Laura,\n\nThe room is booked for 25 people. I hope the caterer can bring the menu early."},
+        // A request typed with a full stop, after a greeting or not, is asked with a question mark.
+        {RewriteType::professional, "hey, can you send me the notes by friday. would you check the numbers too.",
+         "Hello, could you send me the notes by Friday? Would you check the numbers too?"},
+        {RewriteType::professional, "can you bring back my dish when you come, no rush lol",
+         "Could you bring back my dish when you come, at your convenience?"},
         // A letter to no one by name is greeted plainly, "most of you" keeps its verb, and a request with a
         // second clause after its semicolon stays a request, not a question.
         {RewriteType::friendly,
