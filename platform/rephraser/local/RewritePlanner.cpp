@@ -9,6 +9,7 @@
 
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/RephraserError.h"
+#include "platform/rephraser/local/ClauseTrimming.h"
 #include "platform/rephraser/local/ConciseCuts.h"
 #include "platform/rephraser/local/InstructionReading.h"
 #include "platform/rephraser/local/KeySentences.h"
@@ -508,7 +509,21 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     const std::vector<std::u16string_view> bodies(resolved.begin(), resolved.end());
     // A handful of the sentences that matter, not every sentence.
     const auto keySentences = [&] {
-        const std::vector<double> weights = sentenceWeights(bodies, segmenter_);
+        std::vector<double> weights = sentenceWeights(bodies, segmenter_);
+        // A key point is a fact of the text, not what the text holds ("This report sets out ...").
+        // Nor one whose subject, after an opening phrase, points at a sentence left out ("With more space, it can ...").
+        for (std::size_t k = 0; k < parts.size() && type == RewriteType::takeaways; ++k) {
+            const std::size_t comma = originals[k].find(u", ");
+            // "..., it would be helpful if" points at nothing: only a pronoun that does something counts.
+            const std::u16string after = comma == std::u16string_view::npos ? std::u16string() : folded(originals[k].substr(comma + 2));
+            const bool dummyIt = after.starts_with(u"it is ") || after.starts_with(u"it was ") ||
+                                 after.starts_with(u"it would ") || after.starts_with(u"it will be ") ||
+                                 after.starts_with(u"it's ") || after.starts_with(u"it may ") || after.starts_with(u"it might ");
+            const bool pointsBackAfterPhrase = comma != std::u16string_view::npos && !dummyIt &&
+                                               !hasFiniteVerb(originals[k].substr(0, comma)) &&
+                                               opensWithDanglingPronoun(after);
+            if (weights[k] >= 0 && (tellsWhatTheTextHolds(originals[k]) || pointsBackAfterPhrase)) weights[k] = -1;
+        }
         // A comparison's points are its items and its verdict.
         std::vector<std::size_t> compared = comparisonSentences(bodies, segmenter_);
         std::erase_if(compared, [&](std::size_t k) { return weights[k] < 0; });
@@ -759,7 +774,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             // and keeps its fact without the comment on it.
             if (type == RewriteType::takeaways && line.ends_with(u':')) line.back() = u'.';
             if (type == RewriteType::takeaways) {
-                line = withoutTrailingAside(withoutLeadingLabel(line));
+                line = withoutAsides(withoutTrailingAside(withoutLeadingLabel(line)));
                 endAsSentence(line);
             }
             texts.push_back(marker + line);
