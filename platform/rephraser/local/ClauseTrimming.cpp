@@ -32,7 +32,7 @@ constexpr std::array<std::u16string_view, 6> kReasonOpenings = {u"because", u"ma
                                                                 u"not least because", u"given that", u"so that"};
 
 // Words that open a clause after "as" or "since" when they give a reason ("as the hall is cold").
-constexpr std::array<std::u16string_view, 13> kClauseSubjects = {u"the", u"he", u"she", u"it", u"they", u"we", u"i",
+constexpr std::array<std::u16string_view, 13> kReasonSubjects = {u"the", u"he", u"she", u"it", u"they", u"we", u"i",
                                                                  u"you", u"this", u"there", u"our", u"their", u"his"};
 
 // Words that go on with the clause a dropped list of examples interrupted ("belongings, including ..., into the boxes").
@@ -40,7 +40,7 @@ constexpr std::array<std::u16string_view, 12> kContinuations = {u"into", u"to", 
                                                                 u"with", u"from", u"onto", u"that", u"under"};
 
 // Words that open the object a dropped aside interrupted ("to discuss, among other things, the draft").
-constexpr std::array<std::u16string_view, 6> kDeterminers = {u"the", u"a", u"an", u"any", u"all", u"every"};
+constexpr std::array<std::u16string_view, 6> kObjectOpenings = {u"the", u"a", u"an", u"any", u"all", u"every"};
 
 // Openings that lean on the sentence before, when they make a whole clause before a comma.
 constexpr std::array<std::u16string_view, 10> kBackPointers = {
@@ -52,7 +52,7 @@ constexpr std::array<std::u16string_view, 12> kDoubledWords = {u"by", u"to", u"t
                                                                u"at", u"for", u"and", u"is"};
 
 template <std::size_t N>
-bool isOneOf(const std::array<std::u16string_view, N>& list, std::u16string_view word) {
+bool inClauseList(const std::array<std::u16string_view, N>& list, std::u16string_view word) {
     return std::find(list.begin(), list.end(), word) != list.end();
 }
 
@@ -70,7 +70,7 @@ std::u16string_view firstWordIn(std::u16string_view lower) {
     return lower.substr(0, end);
 }
 
-std::size_t wordCount(std::u16string_view text) {
+std::size_t clauseWordCount(std::u16string_view text) {
     std::size_t words = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (u_isalnum(text[i]) != 0 && (i == 0 || u_isalnum(text[i - 1]) == 0)) ++words;
@@ -80,7 +80,7 @@ std::size_t wordCount(std::u16string_view text) {
 
 // Whether a clause names a figure or someone (a capital after its first
 // word; "I" names no one): then it is a fact, not a comment.
-bool namesOrCounts(std::u16string_view clause) {
+bool clauseNamesOrCounts(std::u16string_view clause) {
     for (std::size_t i = 0; i < clause.size(); ++i) {
         if (u_isdigit(clause[i]) != 0) return true;
         if (i == 0 || u_isupper(clause[i]) == 0 || u_isalpha(clause[i - 1]) != 0) continue;
@@ -91,14 +91,14 @@ bool namesOrCounts(std::u16string_view clause) {
 }
 
 // A piece of the sentence between commas, as written.
-struct Span {
+struct ClauseSpan {
     std::u16string text;
     bool dropped = false;
 };
 
 // The sentence cut at each comma followed by a space, outside brackets and quotes.
-std::vector<Span> commaSpans(std::u16string_view text) {
-    std::vector<Span> spans;
+std::vector<ClauseSpan> commaSpans(std::u16string_view text) {
+    std::vector<ClauseSpan> spans;
     int depth = 0;
     bool quoted = false;
     std::size_t from = 0;
@@ -126,14 +126,14 @@ bool givesReason(std::u16string_view lower) {
         const std::u16string_view subject = firstWordIn(lower.substr(lead.size()));
         const bool pronoun = subject == u"i" || subject == u"we" || subject == u"you" || subject == u"he" ||
                              subject == u"she" || subject == u"they" || subject == u"it";
-        return isOneOf(kClauseSubjects, subject) && (pronoun || hasFiniteVerb(lower));
+        return inClauseList(kReasonSubjects, subject) && (pronoun || hasFiniteVerb(lower));
     }
     return false;
 }
 
 // Whether a clause between commas only comments on the sentence's fact.
-bool isAside(std::u16string_view text) {
-    if (namesOrCounts(text)) return false;
+bool isCommentClause(std::u16string_view text) {
+    if (clauseNamesOrCounts(text)) return false;
     const std::u16string lower = folded(text);
     return opensWithOneOf(kAsideOpenings, lower) || (lower.starts_with(u"which ") && hasFiniteVerb(lower)) ||
            givesReason(lower);
@@ -141,11 +141,11 @@ bool isAside(std::u16string_view text) {
 
 // One clause (no semicolon inside) without its asides.
 std::u16string trimmedClause(std::u16string_view clause) {
-    std::vector<Span> spans = commaSpans(clause);
+    std::vector<ClauseSpan> spans = commaSpans(clause);
     // "which, as I'm sure you know, is going to happen": the aside goes and the relative reads on.
     for (std::size_t i = 1; i + 2 < spans.size(); ++i) {
         const std::u16string bare = folded(spans[i].text);
-        if ((bare == u"which" || bare == u"and" || bare == u"but" || bare == u"who") && isAside(spans[i + 1].text)) {
+        if ((bare == u"which" || bare == u"and" || bare == u"but" || bare == u"who") && isCommentClause(spans[i + 1].text)) {
             spans[i + 1].dropped = true;
             spans[i + 2].text = spans[i].text + u" " + spans[i + 2].text;
             spans[i].dropped = true;
@@ -170,24 +170,24 @@ std::u16string trimmedClause(std::u16string_view clause) {
                    lower.find(u" or ") == std::u16string::npos) {
                 const std::u16string next = folded(spans[last + 1].text);
                 const std::u16string_view word = firstWordIn(next);
-                if (isOneOf(kContinuations, word) || (word != u"the" && isOneOf(kClauseSubjects, word))) break;
+                if (inClauseList(kContinuations, word) || (word != u"the" && inClauseList(kReasonSubjects, word))) break;
                 ++last;
                 lower = next;
             }
             const bool facts = std::any_of(spans.begin() + static_cast<std::ptrdiff_t>(i),
                                            spans.begin() + static_cast<std::ptrdiff_t>(last) + 1,
-                                           [](const Span& s) { return namesOrCounts(s.text); });
+                                           [](const ClauseSpan& s) { return clauseNamesOrCounts(s.text); });
             if (!facts) {
                 for (std::size_t k = i; k <= last; ++k) spans[k].dropped = true;
             }
             i = last;
             continue;
         }
-        spans[i].dropped = isAside(spans[i].text);
+        spans[i].dropped = isCommentClause(spans[i].text);
     }
     // "In light of this, I ask ...": what it points back at is not in the summary.
     if (spans.size() > 1 && !spans[1].dropped && opensWithOneOf(kBackPointers, folded(spans.front().text)) &&
-        wordCount(spans.front().text) <= 5) {
+        clauseWordCount(spans.front().text) <= 5) {
         spans.erase(spans.begin());
     }
     // What went on before an aside goes on after it ("a reminder, as I know ..., that the deadline"):
@@ -199,8 +199,11 @@ std::u16string trimmedClause(std::u16string_view clause) {
             afterAside = true;
             continue;
         }
-        const std::u16string_view word = firstWordIn(folded(spans[i].text));
-        const bool goesOn = afterAside && (isOneOf(kContinuations, word) || isOneOf(kDeterminers, word));
+        const std::u16string lowerSpan = folded(spans[i].text);
+        const std::u16string_view word = firstWordIn(lowerSpan);
+        // "a reminder, that the deadline ...": no comma comes before "that", whatever went between.
+        const bool goesOn = (afterAside && (inClauseList(kContinuations, word) || inClauseList(kObjectOpenings, word))) ||
+                            (word == u"that" && u_islower(spans[i].text.front()) != 0);
         out += (goesOn ? u" " : u", ") + spans[i].text;
         afterAside = false;
     }
@@ -211,12 +214,12 @@ std::u16string trimmedClause(std::u16string_view clause) {
         if (at == std::u16string::npos) continue;
         const std::u16string_view tail = std::u16string_view(out).substr(at + 1);
         const std::u16string_view tailLower = std::u16string_view(lower).substr(at + 1);
-        const bool purpose = lead != u" so " || (isOneOf(kClauseSubjects, firstWordIn(tailLower.substr(3))) &&
+        const bool purpose = lead != u" so " || (inClauseList(kReasonSubjects, firstWordIn(tailLower.substr(3))) &&
                                                  (tailLower.find(u" can ") != std::u16string_view::npos ||
                                                   tailLower.find(u" could ") != std::u16string_view::npos));
         constexpr std::size_t kShortestHead = 6;
-        if (purpose && hasFiniteVerb(tailLower) && !namesOrCounts(tail) &&
-            wordCount(std::u16string_view(out).substr(0, at)) >= kShortestHead) {
+        if (purpose && hasFiniteVerb(tailLower) && !clauseNamesOrCounts(tail) &&
+            clauseWordCount(std::u16string_view(out).substr(0, at)) >= kShortestHead) {
             out.erase(at);
         }
         break;
@@ -233,7 +236,7 @@ std::u16string withoutBracketRemarks(std::u16string_view text) {
         const std::size_t close = text[i] == u'(' ? text.find(u')', i) : std::u16string_view::npos;
         if (close != std::u16string_view::npos) {
             const std::u16string_view inside = text.substr(i + 1, close - i - 1);
-            if (inside.find(u'(') == std::u16string_view::npos && !namesOrCounts(inside) && wordCount(inside) >= 2) {
+            if (inside.find(u'(') == std::u16string_view::npos && !clauseNamesOrCounts(inside) && clauseWordCount(inside) >= 2) {
                 while (!out.empty() && out.back() == u' ') out.pop_back();
                 i = close + 1;
                 continue;
@@ -259,7 +262,7 @@ std::u16string withoutDoubledWords(std::u16string_view text) {
         std::size_t end = i;
         while (end < text.size() && u_isalpha(text[end]) != 0) ++end;
         const std::u16string word = folded(text.substr(i, end - i));
-        if (word == previous && isOneOf(kDoubledWords, word) && out.ends_with(u' ')) {
+        if (word == previous && inClauseList(kDoubledWords, word) && out.ends_with(u' ')) {
             out.pop_back();
         } else {
             out.append(text.substr(i, end - i));
@@ -289,7 +292,7 @@ std::u16string withoutAsides(std::u16string_view sentence) {
         from = semicolon + 2;
     }
     while (!out.empty() && (out.back() == u' ' || out.back() == u',')) out.pop_back();
-    if (wordCount(out) < 3) return std::u16string(sentence);
+    if (clauseWordCount(out) < 3) return std::u16string(sentence);
     return capitalizedFirst(out) + std::u16string(ending);
 }
 
