@@ -109,14 +109,9 @@ bool leansOnThePrevious(const Sentence& sentence, std::u16string_view text) {
         u"at", u"for", u"with", u"in", u"on", u"after", u"before", u"despite", u"unlike", u"like",
         u"compared", u"apart", u"besides", u"without", u"under", u"over", u"during"};
     static constexpr std::array<std::u16string_view, 4> kSubjects = {u"it", u"they", u"he", u"she"};
-    if (isOneOf(kOpeningPrepositions, sentence.firstWord) && pronounAfterFirstWord(body, 5, kSubjects)) return true;
-    // "During those weeks ...", "In that case ...": the time or case was told before.
-    static constexpr std::array<std::u16string_view, 4> kDemonstratives = {u"this", u"that", u"these", u"those"};
-    if (isOneOf(kOpeningPrepositions, sentence.firstWord) && pronounAfterFirstWord(body, 2, kDemonstratives)) return true;
+    if (isOneOf(kOpeningPrepositions, sentence.firstWord) && pronounAfterFirstWord(body, 7, kSubjects)) return true;
     // "The remaining 20% covers ...": the rest of what the sentence before counted.
-    for (std::u16string_view rest : {u"the remaining ", u"the rest ", u"the other ", u"the latter ", u"the former "}) {
-        if (body.starts_with(rest)) return true;
-    }
+    if (rephraser::local::opensOnThePrevious(body)) return true;
     // A short sentence that does something with "it" ("Femi agreed to take it
     // to finance") names what it is in the sentence before.
     constexpr std::size_t kShortSentenceLetters = 60;
@@ -416,7 +411,8 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
             std::u16string_view(text).substr(begin, end - begin), begin, reviewer.corrections(text, begin, end));
         const std::u16string body =
             rephraser::local::withReferent(rephraser::local::withoutSalutation(corrected), referents[index]);
-        std::u16string concise = rephraser::local::withoutAsides(rephraser::local::withoutTrailingAside(
+        // The asides go before the hedges, which leave no clause for them to join around.
+        std::u16string concise = rephraser::local::withoutTrailingAside(rephraser::local::withoutAsides(
             rephraser::local::restyledOnItsOwn(
             rephraser::local::withoutOpeningConnective(rephraser::local::withoutLeadingLabel(body)), segmenter, typographic)));
         // A line that introduced what followed it, or a line without a full

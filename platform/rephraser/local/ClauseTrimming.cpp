@@ -39,6 +39,12 @@ constexpr std::array<std::u16string_view, 13> kReasonSubjects = {u"the", u"he", 
 constexpr std::array<std::u16string_view, 12> kContinuations = {u"into", u"to", u"by", u"on", u"in", u"at", u"for",
                                                                 u"with", u"from", u"onto", u"that", u"under"};
 
+// Words that open what may follow a "which" clause without being the sentence's verb.
+constexpr std::array<std::u16string_view, 30> kClauseGoesOn = {
+    u"into", u"to", u"by", u"on", u"in", u"at", u"for", u"with", u"from", u"onto", u"that", u"under", u"and",
+    u"but", u"so", u"or", u"specifically", u"namely", u"assuming", u"as", u"because", u"which", u"including",
+    u"such", u"while", u"although", u"though", u"if", u"when", u"where"};
+
 // Words that open the object a dropped aside interrupted ("to discuss, among other things, the draft").
 constexpr std::array<std::u16string_view, 6> kObjectOpenings = {u"the", u"a", u"an", u"any", u"all", u"every"};
 
@@ -183,7 +189,11 @@ std::u16string trimmedClause(std::u16string_view clause) {
             i = last;
             continue;
         }
-        spans[i].dropped = isCommentClause(spans[i].text);
+        // A "which" clause before the sentence's own verb ("The base, which is included, meant ...") stays:
+        // the sentence goes on through it.
+        const bool beforeVerb = lower.starts_with(u"which ") && i + 1 < spans.size() &&
+                                !inClauseList(kClauseGoesOn, firstWordIn(folded(spans[i + 1].text)));
+        spans[i].dropped = !beforeVerb && isCommentClause(spans[i].text);
     }
     // "In light of this, I ask ...": what it points back at is not in the summary.
     if (spans.size() > 1 && !spans[1].dropped && opensWithOneOf(kBackPointers, folded(spans.front().text)) &&
@@ -294,6 +304,20 @@ std::u16string withoutAsides(std::u16string_view sentence) {
     while (!out.empty() && (out.back() == u' ' || out.back() == u',')) out.pop_back();
     if (clauseWordCount(out) < 3) return std::u16string(sentence);
     return capitalizedFirst(out) + std::u16string(ending);
+}
+
+bool opensOnThePrevious(std::u16string_view sentence) {
+    static constexpr std::array<std::u16string_view, 12> kPrepositions = {
+        u"during", u"in", u"at", u"after", u"before", u"since", u"by", u"from", u"until", u"over", u"for", u"on"};
+    static constexpr std::array<std::u16string_view, 4> kPointers = {u"this", u"that", u"these", u"those"};
+    const std::u16string lower = folded(sentence);
+    if (lower.starts_with(u"the remaining ") || lower.starts_with(u"the rest ")) return true;
+    const std::u16string_view first = firstWordIn(lower);
+    if (!inClauseList(kPrepositions, first) || first.size() + 1 >= lower.size()) return false;
+    const std::u16string_view second = firstWordIn(std::u16string_view(lower).substr(first.size() + 1));
+    // "In this report" names what it points at.
+    const std::u16string_view rest = std::u16string_view(lower).substr(first.size() + 1 + second.size());
+    return inClauseList(kPointers, second) && !rest.starts_with(u" report") && !rest.starts_with(u" section");
 }
 
 bool tellsWhatTheTextHolds(std::u16string_view sentence) {

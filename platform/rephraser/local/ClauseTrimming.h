@@ -20,4 +20,8 @@ std::u16string withoutAsides(std::u16string_view sentence);
 // ...", "It describes what the scheme did ..."): no fact of its own.
 bool tellsWhatTheTextHolds(std::u16string_view sentence);
 
+// Whether a sentence opens on what the one before it told ("During those
+// weeks ...", "The remaining 20% ..."): out of its text it needs that one.
+bool opensOnThePrevious(std::u16string_view sentence);
+
 }  // namespace penloom::platform::rephraser::local

@@ -773,9 +773,17 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             // A key point that introduced a list left out ends as a sentence,
             // and keeps its fact without the comment on it.
             if (type == RewriteType::takeaways && line.ends_with(u':')) line.back() = u'.';
+            const auto asPoint = [&](std::u16string text) {
+                text = withoutTrailingAside(withoutAsides(withoutLeadingLabel(text)));
+                endAsSentence(text);
+                return text;
+            };
             if (type == RewriteType::takeaways) {
-                line = withoutAsides(withoutTrailingAside(withoutLeadingLabel(line)));
-                endAsSentence(line);
+                line = asPoint(std::move(line));
+                // "During those weeks ..." comes with the sentence that told of them, when it is in its paragraph.
+                const bool previousLeftOut = k > 0 && !startsParagraph[k] && parts[k - 1].words > 0 &&
+                                             std::find(items.begin(), items.end(), &parts[k - 1]) == items.end();
+                if (previousLeftOut && opensOnThePrevious(originals[k])) line = asPoint(standalone(k - 1)) + u" " + line;
             }
             texts.push_back(marker + line);
         }

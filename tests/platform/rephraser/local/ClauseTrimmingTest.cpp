@@ -30,6 +30,9 @@ TEST(ClauseTrimming, CommentsGoAndTheSentenceStillReads) {
          "Pack your belongings into the boxes by 5 pm on Thursday."},
         {"I wanted to send a reminder, as I know that everyone is busy, that claims are due on Friday 27 September.",
          "I wanted to send a reminder that claims are due on Friday 27 September."},
+        {"Please attach your receipts, whether they are paper or electronic, to each claim, because claims without "
+         "them are sent back.",
+         "Please attach your receipts to each claim."},
         // A reason or purpose with no figure or name of its own.
         {"Please wear closed shoes, because we will be moving crates, and bring a warm layer, as the hall is cold.",
          "Please wear closed shoes, and bring a warm layer."},
@@ -50,6 +53,7 @@ TEST(ClauseTrimming, FactsStay) {
         "Reserves fell to £58,300, because the scheme ran a deficit of £7,400.",
         "Yusuf is on holiday from 13 to 17 May, so Ines covers on-call that week.",
         "The label, which you received from Rachel in Facilities, goes on every box.",
+        "The base of the cleaner, which is included in the price, meant that we changed the bag once.",
         "I bought it from your Stockport store on 14 August (order number WM-448210).",
         "The council cut the grant, including the £8,200 for transport, without notice.",
         "Honestly, as always.",
