@@ -37,6 +37,8 @@ constexpr std::size_t kMostSentences = 6;
 // A summary is about a fifth of its text, and a short text's a short paragraph of this many words.
 constexpr std::size_t kTextWordsPerSummaryWord = 5;
 constexpr std::size_t kShortSummaryWords = 60;
+// Past this many sentences a text is long: its summary keeps only points that stand alone.
+constexpr std::size_t kSentencesOfALongText = 40;
 // Fewer sentences than this say too little to cut further for length.
 constexpr std::size_t kFewestSentences = 2;
 // A comparison's: what it compares, an item each and the verdict.
@@ -382,11 +384,15 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     // that one, when it points back too, the one before it ("also they hate
     // ..." after "they want ..." after "the client called"): two steps at
     // most, so a chain of such sentences cannot take the whole text.
+    // In a long text (a report) there are points enough that stand alone: one that points back goes instead.
     constexpr int kMostSteps = 2;
+    const bool longText = sentences.size() > kSentencesOfALongText;
     for (int step = 0; step < kMostSteps; ++step) {
         const std::vector<bool> picked = chosen;
         for (std::size_t i = 1; i < sentences.size(); ++i) {
-            if (picked[i] && !chosen[i - 1] && weights[i - 1] >= 0 && leans(i)) chosen[i - 1] = true;
+            if (!picked[i] || chosen[i - 1] || !leans(i)) continue;
+            if (!longText && weights[i - 1] >= 0) chosen[i - 1] = true;
+            if (longText && !rephraser::local::asksTheReader(bodies[i], segmenter)) chosen[i] = false;
         }
     }
 

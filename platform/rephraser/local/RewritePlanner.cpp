@@ -522,7 +522,12 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             const bool pointsBackAfterPhrase = comma != std::u16string_view::npos && !dummyIt &&
                                                !hasFiniteVerb(originals[k].substr(0, comma)) &&
                                                opensWithDanglingPronoun(after);
-            if (weights[k] >= 0 && (tellsWhatTheTextHolds(originals[k]) || pointsBackAfterPhrase)) weights[k] = -1;
+            // "During those weeks ..." after a sentence that cannot come with it ("It was off the road ...").
+            const bool cannotBringPrevious = opensOnThePrevious(originals[k]) &&
+                                             (k == 0 || startsParagraph[k] || opensWithDanglingPronoun(bodies[k - 1]));
+            if (weights[k] >= 0 && (tellsWhatTheTextHolds(originals[k]) || pointsBackAfterPhrase || cannotBringPrevious)) {
+                weights[k] = -1;
+            }
         }
         // A comparison's points are its items and its verdict.
         std::vector<std::size_t> compared = comparisonSentences(bodies, segmenter_);
@@ -783,7 +788,10 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 // "During those weeks ..." comes with the sentence that told of them, when it is in its paragraph.
                 const bool previousLeftOut = k > 0 && !startsParagraph[k] && parts[k - 1].words > 0 &&
                                              std::find(items.begin(), items.end(), &parts[k - 1]) == items.end();
-                if (previousLeftOut && opensOnThePrevious(originals[k])) line = asPoint(standalone(k - 1)) + u" " + line;
+                // Not when that one too leans on a sentence before it ("It was off the road ...").
+                if (previousLeftOut && opensOnThePrevious(originals[k]) && !opensWithDanglingPronoun(bodies[k - 1])) {
+                    line = asPoint(standalone(k - 1)) + u" " + line;
+                }
             }
             texts.push_back(marker + line);
         }
