@@ -214,6 +214,16 @@ bool namesAFigure(std::u16string_view sentence) {
     return false;
 }
 
+// Whether a word after the first is capitalised (a name, a place, a day); "I" names no one.
+bool namesSomeone(std::u16string_view sentence) {
+    for (std::size_t i = 1; i < sentence.size(); ++i) {
+        if (sentence[i - 1] != u' ' || u_isupper(sentence[i]) == 0) continue;
+        const bool pronoun = sentence[i] == u'I' && (i + 1 == sentence.size() || u_isalpha(sentence[i + 1]) == 0);
+        if (!pronoun) return true;
+    }
+    return false;
+}
+
 // What a request asks, told of the person asked ("send me the quotes" gives
 // "send the quotes", "let me know whether" gives "confirm whether"); none
 // when it still speaks of the writer or the reader ("whether your team ..."),
@@ -443,9 +453,9 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
             toldIndex.push_back(index);
         }
     }
-    // A summary about a fifth of its text: past that, sentences without a figure go, the lightest
-    // first, then requests that hang on a condition ("If you did not get it, please ..."). A figure,
-    // a plain request or task, and a sentence the next one leans on stay.
+    // A summary about a fifth of its text: past that, sentences without a figure or a name go, the
+    // lightest first, then requests that hang on a condition ("If you did not get it, please ..."). A
+    // figure, a name, a plain request or task, and a sentence the next one leans on stay.
     const std::size_t budget = std::max(kShortSummaryWords, totalWords / kTextWordsPerSummaryWord);
     const auto wordsOf = [](std::u16string_view sentence) {
         return static_cast<std::size_t>(std::count(sentence.begin(), sentence.end(), u' ')) + 1;
@@ -466,10 +476,15 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
             if (words <= budget || left <= kFewestSentences) break;
             const std::size_t index = toldIndex[k];
             const bool leanedOn = k + 1 < told.size() && kept[k + 1] && toldIndex[k + 1] == index + 1 && leans(index + 1);
+            const std::u16string lower = foldedWord(told[k]);
             const bool request = rephraser::local::asksTheReader(bodies[index], segmenter) ||
-                                 rephraser::local::ownedTask(told[k]).has_value();
-            const bool conditional = foldedWord(told[k]).starts_with(u"if ");
-            if (!kept[k] || news[k] || leanedOn || namesAFigure(told[k]) || (request && !(conditionalRequests && conditional))) {
+                                 rephraser::local::ownedTask(told[k]).has_value() || lower.find(u" ask ") != std::u16string::npos;
+            const bool conditional = lower.starts_with(u"if ");
+            // A name, or two facts set against each other ("we paid for a sea view, but were given ..."), is news too.
+            const bool contrast = lower.find(u", but ") != std::u16string::npos;
+            const bool droppable = conditionalRequests ? conditional && request
+                                                       : !namesSomeone(told[k]) && !contrast && !request;
+            if (!kept[k] || news[k] || leanedOn || namesAFigure(told[k]) || !droppable) {
                 continue;
             }
             kept[k] = false;
