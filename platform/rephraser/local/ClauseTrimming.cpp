@@ -222,15 +222,18 @@ std::u16string trimmedClause(std::u16string_view clause) {
     for (const std::u16string_view lead : {u" so that ", u" so ", u" because "}) {
         const std::size_t at = lower.rfind(lead);
         if (at == std::u16string::npos) continue;
-        const std::u16string_view tail = std::u16string_view(out).substr(at + 1);
-        const std::u16string_view tailLower = std::u16string_view(lower).substr(at + 1);
+        // The reason runs to the next comma; what follows it ("..., and the library closed") is a fact of its own.
+        const std::size_t comma = lower.find(u", ", at);
+        const std::size_t end = comma == std::u16string::npos ? lower.size() : comma;
+        const std::u16string_view tail = std::u16string_view(out).substr(at + 1, end - at - 1);
+        const std::u16string_view tailLower = std::u16string_view(lower).substr(at + 1, end - at - 1);
         const bool purpose = lead != u" so " || (inClauseList(kReasonSubjects, firstWordIn(tailLower.substr(3))) &&
                                                  (tailLower.find(u" can ") != std::u16string_view::npos ||
                                                   tailLower.find(u" could ") != std::u16string_view::npos));
         constexpr std::size_t kShortestHead = 6;
         if (purpose && hasFiniteVerb(tailLower) && !clauseNamesOrCounts(tail) &&
             clauseWordCount(std::u16string_view(out).substr(0, at)) >= kShortestHead) {
-            out.erase(at);
+            out.erase(at, end - at);
         }
         break;
     }

@@ -38,6 +38,8 @@ TEST(ClauseTrimming, CommentsGoAndTheSentenceStillReads) {
          "Please wear closed shoes, and bring a warm layer."},
         {"The mobile release moves from 20 March to 27 March so the new login screen can be tested properly.",
          "The mobile release moves from 20 March to 27 March."},
+        {"The move took a week longer than planned because the records had errors, and the library closed for three days.",
+         "The move took a week longer than planned, and the library closed for three days."},
         // A remark in brackets, a word written twice, an opening that points back.
         {"The guy at the stall (the one with the parrot) gave me a bag for free.", "The guy at the stall gave me a bag for free."},
         {"Pack everything by by 5 pm.", "Pack everything by 5 pm."},
