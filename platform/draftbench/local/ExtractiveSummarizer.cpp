@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include <unicode/brkiter.h>
@@ -14,6 +15,7 @@
 
 #include "platform/basalis/Utf16.h"
 #include "platform/draftbench/SummarizationClientError.h"
+#include "platform/rephraser/local/ClauseTrimming.h"
 #include "platform/rephraser/local/KeySentences.h"
 #include "platform/rephraser/local/ListSubset.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
@@ -32,6 +34,13 @@ namespace {
 
 // A summary's most sentences, requests included.
 constexpr std::size_t kMostSentences = 6;
+// A summary is about a fifth of its text, and a short text's a short paragraph of this many words.
+constexpr std::size_t kTextWordsPerSummaryWord = 5;
+constexpr std::size_t kShortSummaryWords = 60;
+// Past this many sentences a text is long: its summary keeps only points that stand alone.
+constexpr std::size_t kSentencesOfALongText = 40;
+// Fewer sentences than this say too little to cut further for length.
+constexpr std::size_t kFewestSentences = 2;
 // A comparison's: what it compares, an item each and the verdict.
 constexpr std::size_t kMostComparedSentences = 8;
 
@@ -98,11 +107,13 @@ bool leansOnThePrevious(const Sentence& sentence, std::u16string_view text) {
     }
     // "At £329 it sits in the middle": a pronoun after an opening phrase is
     // the sentence's subject as much as one that opens it.
-    static constexpr std::array<std::u16string_view, 16> kOpeningPrepositions = {
+    static constexpr std::array<std::u16string_view, 17> kOpeningPrepositions = {
         u"at", u"for", u"with", u"in", u"on", u"after", u"before", u"despite", u"unlike", u"like",
-        u"compared", u"apart", u"besides", u"without", u"under", u"over"};
+        u"compared", u"apart", u"besides", u"without", u"under", u"over", u"during"};
     static constexpr std::array<std::u16string_view, 4> kSubjects = {u"it", u"they", u"he", u"she"};
-    if (isOneOf(kOpeningPrepositions, sentence.firstWord) && pronounAfterFirstWord(body, 5, kSubjects)) return true;
+    if (isOneOf(kOpeningPrepositions, sentence.firstWord) && pronounAfterFirstWord(body, 7, kSubjects)) return true;
+    // "The remaining 20% covers ...": the rest of what the sentence before counted.
+    if (rephraser::local::opensOnThePrevious(body)) return true;
     // A short sentence that does something with "it" ("Femi agreed to take it
     // to finance") names what it is in the sentence before.
     constexpr std::size_t kShortSentenceLetters = 60;
@@ -176,6 +187,71 @@ std::u16string_view askedAction(std::u16string_view sentence) {
     // "Could you, or should we ...?" and an either-or are questions, not tasks.
     if (isOneOf(kNotActions, verb) || rest.find(u", or ") != std::u16string_view::npos) return {};
     return rest;
+}
+
+// "Hope your week is going well!", "I hope the move went smoothly.": a wish
+// that asks nothing and names no figure.
+bool isWishForTheReader(std::u16string_view sentence) {
+    const std::u16string lower = foldedWord(sentence);
+    return (lower.starts_with(u"hope ") || lower.starts_with(u"i hope ") || lower.starts_with(u"we hope ")) &&
+           lower.find(u'?') == std::u16string::npos &&
+           std::none_of(lower.begin(), lower.end(), [](char16_t c) { return u_isdigit(c) != 0; });
+}
+
+// Whether a sentence holds a figure, in digits or in words ("three months").
+bool namesAFigure(std::u16string_view sentence) {
+    static constexpr std::array<std::u16string_view, 17> kNumbers = {u"one",
+        u"two", u"three", u"four", u"five", u"six", u"seven", u"eight", u"nine", u"ten", u"eleven", u"twelve",
+        u"twenty", u"thirty", u"fifty", u"hundred", u"thousand"};
+    if (std::any_of(sentence.begin(), sentence.end(), [](char16_t c) { return u_isdigit(c) != 0; })) return true;
+    const std::u16string lower = foldedWord(sentence);
+    for (std::size_t at = 0; at < lower.size();) {
+        std::size_t end = at;
+        while (end < lower.size() && u_isalpha(lower[end]) != 0) ++end;
+        if (isOneOf(kNumbers, std::u16string_view(lower).substr(at, end - at))) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+// Whether a word after the first is capitalised (a name, a place, a day); "I" names no one.
+bool namesSomeone(std::u16string_view sentence) {
+    for (std::size_t i = 1; i < sentence.size(); ++i) {
+        if (sentence[i - 1] != u' ' || u_isupper(sentence[i]) == 0) continue;
+        const bool pronoun = sentence[i] == u'I' && (i + 1 == sentence.size() || u_isalpha(sentence[i + 1]) == 0);
+        if (!pronoun) return true;
+    }
+    return false;
+}
+
+// What a request asks, told of the person asked ("send me the quotes" gives
+// "send the quotes", "let me know whether" gives "confirm whether"); none
+// when it still speaks of the writer or the reader ("whether your team ..."),
+// which only the request itself says right.
+std::optional<std::u16string> toldOfThem(std::u16string_view action) {
+    static constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 8> kPlainer = {{
+        {u"let me know", u"confirm"}, {u"let us know", u"confirm"}, {u"tell me", u"confirm"}, {u"tell us", u"confirm"},
+        {u"send me", u"send"}, {u"send us", u"send"}, {u"forward me", u"forward"}, {u"get back to me", u"reply"}}};
+    static constexpr std::array<std::u16string_view, 13> kPersonal = {
+        u"me", u"my", u"mine", u"myself", u"us", u"our", u"ours", u"you", u"your", u"yours", u"yourself", u"i", u"we"};
+    std::u16string told(action);
+    if (foldedWord(told).starts_with(u"please ")) told.erase(0, 7);
+    for (const auto& [said, plain] : kPlainer) {
+        const std::size_t at = foldedWord(told).find(said);
+        const bool wordEnd = at != std::u16string::npos &&
+                             (at + said.size() == told.size() || u_isalpha(told[at + said.size()]) == 0);
+        if (wordEnd && (at == 0 || told[at - 1] == u' ')) told.replace(at, said.size(), plain);
+    }
+    const std::u16string lower = foldedWord(told);
+    for (std::size_t at = 0; at < lower.size();) {
+        std::size_t end = at;
+        while (end < lower.size() && (u_isalpha(lower[end]) != 0 || lower[end] == u'\'')) ++end;
+        std::u16string_view word = std::u16string_view(lower).substr(at, end - at);
+        if (const std::size_t apostrophe = word.find(u'\''); apostrophe != std::u16string_view::npos) word = word.substr(0, apostrophe);
+        if (isOneOf(kPersonal, word)) return std::nullopt;
+        at = end + 1;
+    }
+    return told;
 }
 
 }  // namespace
@@ -261,7 +337,12 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
                 rephraser::local::opensWithDanglingPronoun(rephraser::local::withoutOpeningConnective(bodies[i])) ||
                 (rephraser::local::isQuestion(bodies[i]) && rephraser::local::pointsBack(bodies[i])));
     };
-    const std::vector<double> weights = rephraser::local::sentenceWeights(bodies, segmenter);
+    std::vector<double> weights = rephraser::local::sentenceWeights(bodies, segmenter);
+    // What the text holds ("This report sets out ...") and a wish for the reader's week are no facts of it.
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        const std::u16string_view raw = std::u16string_view(text).substr(sentences[i].begin, sentences[i].end - sentences[i].begin);
+        if (weights[i] >= 0 && (rephraser::local::tellsWhatTheTextHolds(raw) || isWishForTheReader(raw))) weights[i] = -1;
+    }
     const std::size_t usable = rephraser::local::usableSentences(weights);
     std::vector<bool> chosen(sentences.size(), false);
     // A comparison is summed up by its items and its verdict, in the text's order.
@@ -313,11 +394,15 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     // that one, when it points back too, the one before it ("also they hate
     // ..." after "they want ..." after "the client called"): two steps at
     // most, so a chain of such sentences cannot take the whole text.
+    // In a long text (a report) there are points enough that stand alone: one that points back goes instead.
     constexpr int kMostSteps = 2;
+    const bool longText = sentences.size() > kSentencesOfALongText;
     for (int step = 0; step < kMostSteps; ++step) {
         const std::vector<bool> picked = chosen;
         for (std::size_t i = 1; i < sentences.size(); ++i) {
-            if (picked[i] && !chosen[i - 1] && weights[i - 1] >= 0 && leans(i)) chosen[i - 1] = true;
+            if (!picked[i] || chosen[i - 1] || !leans(i)) continue;
+            if (!longText && weights[i - 1] >= 0) chosen[i - 1] = true;
+            if (longText && !rephraser::local::asksTheReader(bodies[i], segmenter)) chosen[i] = false;
         }
     }
 
@@ -334,33 +419,81 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     rephraser::local::TextReviewer reviewer(*lease, 0, rephraser::local::SpellingFixes::confidentOnly);
     const bool typographic = text.find(u'\u2019') != std::u16string::npos;
     const std::u16string greeted = greetedName(bodies.front());
+    std::vector<std::u16string> told;
+    std::vector<std::size_t> toldIndex;
     for (const std::size_t index : order) {
         const std::size_t begin = sentences[index].begin, end = sentences[index].end;
         const std::u16string corrected = rephraser::local::applyCorrections(
             std::u16string_view(text).substr(begin, end - begin), begin, reviewer.corrections(text, begin, end));
         const std::u16string body =
             rephraser::local::withReferent(rephraser::local::withoutSalutation(corrected), referents[index]);
-        std::u16string concise = rephraser::local::withoutTrailingAside(
+        // The asides go before the hedges, which leave no clause for them to join around.
+        std::u16string concise = rephraser::local::withoutTrailingAside(rephraser::local::withoutAsides(
             rephraser::local::restyledOnItsOwn(
-            rephraser::local::withoutOpeningConnective(rephraser::local::withoutLeadingLabel(body)), segmenter, typographic));
+            rephraser::local::withoutOpeningConnective(rephraser::local::withoutLeadingLabel(body)), segmenter, typographic)));
         // A line that introduced what followed it, or a line without a full
         // stop, ends as a sentence: the summary runs its sentences together.
         if (concise.ends_with(u':')) concise.back() = u'.';
         rephraser::local::endAsSentence(concise);
         // "Sasha, please send them the old files" is told as what Sasha is asked
         // to do, and "Could you check with the devs?" as what the person the
-        // message greets is asked to do.
+        // message greets is asked to do, when it can be told without "me" or "you".
         if (const auto task = rephraser::local::ownedTask(concise);
             task && task->asked && task->who != u"Me" && task->who != u"Someone") {
-            concise = task->who + u" is asked to " + task->what + u".";
+            if (const auto told = toldOfThem(task->what)) concise = task->who + u" is asked to " + *told + u".";
         } else if (const std::u16string_view action = askedAction(concise); !greeted.empty() && !action.empty()) {
-            concise = greeted + u" is asked to " + std::u16string(action) + u".";
+            if (const auto told = toldOfThem(action)) concise = greeted + u" is asked to " + *told + u".";
         }
         // Whatever it ended with ("10%", "(Josh)", "9am"), the next sentence must not run on from it.
         if (!concise.empty() && std::u16string_view(u".!?\"\u201D\u2019'").find(concise.back()) == std::u16string_view::npos) {
             concise.push_back(u'.');
         }
-        if (!concise.empty()) summary.sentences.push_back(basalis::toUtf8(concise));
+        if (!concise.empty()) {
+            told.push_back(std::move(concise));
+            toldIndex.push_back(index);
+        }
+    }
+    // A summary about a fifth of its text: past that, sentences without a figure or a name go, the
+    // lightest first, then requests that hang on a condition ("If you did not get it, please ..."). A
+    // figure, a name, a plain request or task, and a sentence the next one leans on stay.
+    const std::size_t budget = std::max(kShortSummaryWords, totalWords / kTextWordsPerSummaryWord);
+    const auto wordsOf = [](std::u16string_view sentence) {
+        return static_cast<std::size_t>(std::count(sentence.begin(), sentence.end(), u' ')) + 1;
+    };
+    std::vector<bool> kept(told.size(), true);
+    std::size_t words = 0;
+    for (const std::u16string& sentence : told) words += wordsOf(sentence);
+    std::vector<std::size_t> lightest(told.size());
+    for (std::size_t k = 0; k < told.size(); ++k) lightest[k] = k;
+    std::stable_sort(lightest.begin(), lightest.end(),
+                     [&](std::size_t a, std::size_t b) { return weights[toldIndex[a]] < weights[toldIndex[b]]; });
+    std::size_t left = told.size();
+    // The two heaviest carry the text's news: they stay whatever else goes.
+    std::vector<bool> news(told.size(), false);
+    for (std::size_t n = 0; n < std::min<std::size_t>(kFewestSentences, lightest.size()); ++n) news[lightest[lightest.size() - 1 - n]] = true;
+    for (const bool conditionalRequests : {false, true}) {
+        for (const std::size_t k : lightest) {
+            if (words <= budget || left <= kFewestSentences) break;
+            const std::size_t index = toldIndex[k];
+            const bool leanedOn = k + 1 < told.size() && kept[k + 1] && toldIndex[k + 1] == index + 1 && leans(index + 1);
+            const std::u16string lower = foldedWord(told[k]);
+            const bool request = rephraser::local::asksTheReader(bodies[index], segmenter) ||
+                                 rephraser::local::ownedTask(told[k]).has_value() || lower.find(u" ask ") != std::u16string::npos;
+            const bool conditional = lower.starts_with(u"if ");
+            // A name, or two facts set against each other ("we paid for a sea view, but were given ..."), is news too.
+            const bool contrast = lower.find(u", but ") != std::u16string::npos;
+            const bool droppable = conditionalRequests ? conditional && request
+                                                       : !namesSomeone(told[k]) && !contrast && !request;
+            if (!kept[k] || news[k] || leanedOn || namesAFigure(told[k]) || !droppable) {
+                continue;
+            }
+            kept[k] = false;
+            words -= wordsOf(told[k]);
+            --left;
+        }
+    }
+    for (std::size_t k = 0; k < told.size(); ++k) {
+        if (kept[k]) summary.sentences.push_back(basalis::toUtf8(told[k]));
     }
     return summary;
 }

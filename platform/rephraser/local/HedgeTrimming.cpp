@@ -7,6 +7,7 @@
 #include <unicode/uchar.h>
 
 #include "platform/rephraser/local/HedgeLexicon.h"
+#include "platform/rephraser/local/SentenceCompression.h"
 
 namespace penloom::platform::rephraser::local {
 
@@ -182,7 +183,9 @@ std::u16string withoutHedges(std::u16string_view sentence) {
             const std::u16string_view word = std::u16string_view(lowerTrimmed).substr(at, end - at);
             leans = std::find(kSubordinators.begin(), kSubordinators.end(), word) != kSubordinators.end();
         }
-        if (leans || wordsIn(std::u16string_view(trimmed).substr(0, firstComma)) < 4 || next >= trimmed.size() ||
+        // "In light of this, I ask ..." opens with a phrase, not a clause: no second sentence there.
+        if (leans || wordsIn(std::u16string_view(trimmed).substr(0, firstComma)) < 4 ||
+            !hasFiniteVerb(std::u16string_view(trimmed).substr(0, firstComma)) || next >= trimmed.size() ||
             u_islower(trimmed[next]) == 0 || lowerTrimmed.compare(next, 5, u"which") == 0 || lowerTrimmed.compare(next, 3, u"who") == 0) {
             break;
         }

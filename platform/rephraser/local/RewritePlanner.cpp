@@ -9,6 +9,7 @@
 
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/RephraserError.h"
+#include "platform/rephraser/local/ClauseTrimming.h"
 #include "platform/rephraser/local/ConciseCuts.h"
 #include "platform/rephraser/local/InstructionReading.h"
 #include "platform/rephraser/local/KeySentences.h"
@@ -524,7 +525,26 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     const std::vector<std::u16string_view> bodies(resolved.begin(), resolved.end());
     // A handful of the sentences that matter, not every sentence.
     const auto keySentences = [&] {
-        const std::vector<double> weights = sentenceWeights(bodies, segmenter_);
+        std::vector<double> weights = sentenceWeights(bodies, segmenter_);
+        // A key point is a fact of the text, not what the text holds ("This report sets out ...").
+        // Nor one whose subject, after an opening phrase, points at a sentence left out ("With more space, it can ...").
+        for (std::size_t k = 0; k < parts.size() && type == RewriteType::takeaways; ++k) {
+            const std::size_t comma = originals[k].find(u", ");
+            // "..., it would be helpful if" points at nothing: only a pronoun that does something counts.
+            const std::u16string after = comma == std::u16string_view::npos ? std::u16string() : folded(originals[k].substr(comma + 2));
+            const bool dummyIt = after.starts_with(u"it is ") || after.starts_with(u"it was ") ||
+                                 after.starts_with(u"it would ") || after.starts_with(u"it will be ") ||
+                                 after.starts_with(u"it's ") || after.starts_with(u"it may ") || after.starts_with(u"it might ");
+            const bool pointsBackAfterPhrase = comma != std::u16string_view::npos && !dummyIt &&
+                                               !hasFiniteVerb(originals[k].substr(0, comma)) &&
+                                               opensWithDanglingPronoun(after);
+            // "During those weeks ..." after a sentence that cannot come with it ("It was off the road ...").
+            const bool cannotBringPrevious = opensOnThePrevious(originals[k]) &&
+                                             (k == 0 || startsParagraph[k] || opensWithDanglingPronoun(bodies[k - 1]));
+            if (weights[k] >= 0 && (tellsWhatTheTextHolds(originals[k]) || pointsBackAfterPhrase || cannotBringPrevious)) {
+                weights[k] = -1;
+            }
+        }
         // A comparison's points are its items and its verdict.
         std::vector<std::size_t> compared = comparisonSentences(bodies, segmenter_);
         std::erase_if(compared, [&](std::size_t k) { return weights[k] < 0; });
@@ -774,9 +794,20 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             // A key point that introduced a list left out ends as a sentence,
             // and keeps its fact without the comment on it.
             if (type == RewriteType::takeaways && line.ends_with(u':')) line.back() = u'.';
+            const auto asPoint = [&](std::u16string text) {
+                text = withoutTrailingAside(withoutAsides(withoutLeadingLabel(text)));
+                endAsSentence(text);
+                return text;
+            };
             if (type == RewriteType::takeaways) {
-                line = withoutTrailingAside(withoutLeadingLabel(line));
-                endAsSentence(line);
+                line = asPoint(std::move(line));
+                // "During those weeks ..." comes with the sentence that told of them, when it is in its paragraph.
+                const bool previousLeftOut = k > 0 && !startsParagraph[k] && parts[k - 1].words > 0 &&
+                                             std::find(items.begin(), items.end(), &parts[k - 1]) == items.end();
+                // Not when that one too leans on a sentence before it ("It was off the road ...").
+                if (previousLeftOut && opensOnThePrevious(originals[k]) && !opensWithDanglingPronoun(bodies[k - 1])) {
+                    line = asPoint(standalone(k - 1)) + u" " + line;
+                }
             }
             texts.push_back(marker + line);
         }

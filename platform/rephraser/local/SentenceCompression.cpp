@@ -26,12 +26,12 @@ constexpr std::array<std::u16string_view, 16> kCommentOpenings = {
     u"needless to say"};
 
 // Frames that announce what the message does; the clause after them is the fact.
-constexpr std::array<std::u16string_view, 14> kAnnouncingFrames = {
+constexpr std::array<std::u16string_view, 16> kAnnouncingFrames = {
     u"i am writing to let you know that ", u"i am writing to let you know ", u"i'm writing to let you know that ",
     u"i am writing to inform you that ", u"i am writing to confirm that ", u"i am writing to confirm ",
     u"we are writing to let you know that ", u"we are writing to inform you that ", u"we are writing to confirm that ",
     u"we are writing to confirm ", u"i just wanted to let you know that ", u"i wanted to let you know that ",
-    u"just to let you know, ", u"just so you know, "};
+    u"just to let you know, ", u"just so you know, ", u"just to let you know that ", u"to let you know that "};
 
 // Words that open a clause with its own subject: what a frame may leave in front.
 constexpr std::array<std::u16string_view, 16> kSubjectOpenings = {
@@ -93,9 +93,21 @@ constexpr std::array<std::u16string_view, 24> kFiniteWords = {
     u"must", u"should", u"would", u"did", u"didn't", u"does", u"doesn't", u"do", u"don't", u"may", u"might",
     u"shall"};
 
-// Whether `clause` has a verb that makes it a sentence: a word of tense or
-// mood, a past form ("finished", "agreed"), or a present one after a subject
-// of a word or two ("Priya drafts", "The release moves").
+// Whether `clause` has an "it" or "them" that may mean what its label names
+// ("School uniform swap: Lucy will run it ...").
+bool pointsAtLabel(std::u16string_view clause) {
+    for (std::size_t at = 0; at < clause.size();) {
+        while (at < clause.size() && u_isalpha(clause[at]) == 0) ++at;
+        const std::u16string word = folded(firstWordOf(clause.substr(at)));
+        if (word.empty()) break;
+        if (word == u"it" || word == u"them" || word == u"its") return true;
+        at += word.size();
+    }
+    return false;
+}
+
+}  // namespace
+
 bool hasFiniteVerb(std::u16string_view clause) {
     std::size_t at = 0, index = 0;
     bool afterWord = false;
@@ -111,8 +123,9 @@ bool hasFiniteVerb(std::u16string_view clause) {
         const bool lowerCase = u_islower(word.front()) != 0;
         if (lowerCase && isOneOf(kFiniteWords, lower)) return true;
         if (lowerCase && index > 0 && lower.size() > 4 && lower.ends_with(u"ed")) return true;
+        // "this" and "his" end in "s" but are no verbs.
         if (lowerCase && afterWord && (index == 1 || index == 2) && lower.size() > 3 && lower.ends_with(u's') && !lower.ends_with(u"ss") &&
-            !lower.ends_with(u"us")) {
+            !lower.ends_with(u"us") && lower != u"this") {
             return true;
         }
         afterWord = true;
@@ -120,21 +133,6 @@ bool hasFiniteVerb(std::u16string_view clause) {
     }
     return false;
 }
-
-// Whether `clause` has an "it" or "them" that may mean what its label names
-// ("School uniform swap: Lucy will run it ...").
-bool pointsAtLabel(std::u16string_view clause) {
-    for (std::size_t at = 0; at < clause.size();) {
-        while (at < clause.size() && u_isalpha(clause[at]) == 0) ++at;
-        const std::u16string word = folded(firstWordOf(clause.substr(at)));
-        if (word.empty()) break;
-        if (word == u"it" || word == u"them" || word == u"its") return true;
-        at += word.size();
-    }
-    return false;
-}
-
-}  // namespace
 
 std::u16string_view withoutLeadingLabel(std::u16string_view sentence) {
     // "Decisions: The steering group approved ...": the label only files the sentence.

@@ -20,4 +20,9 @@ std::u16string compressedSentence(std::u16string_view sentence);
 // or heads an order ("Next steps: Train the staff") stays. Linear in its length.
 std::u16string_view withoutLeadingLabel(std::u16string_view sentence);
 
+// Whether `clause` has a verb that makes it a sentence: a word of tense or
+// mood, a past form ("finished", "agreed"), or a present one after a subject
+// of a word or two ("Priya drafts", "The release moves").
+bool hasFiniteVerb(std::u16string_view clause);
+
 }  // namespace penloom::platform::rephraser::local

@@ -1,5 +1,7 @@
 // The local summarisation client: an extractive summary streamed in partial
 // summaries, safety classification, environment information and failures.
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <optional>
 #include <set>
@@ -95,7 +97,7 @@ TEST(SummarizationClient, LeavesOutGreetingsAndCourtesiesAndKeepsWhatASentencePo
         engine());
     ASSERT_FALSE(drained.error);
     EXPECT_EQ(joined(drained.partials),
-              "The quarterly review moved to next Wednesday because the finance numbers are late. "
+              "The quarterly review moved to next Wednesday. "
               "Priya will send the updated deck by Monday. "
               "Please add your quarterly review notes to the shared folder before then.");
 }
@@ -236,7 +238,7 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
          "like the delivery window moved to mornings. Could you send me the two other quotes by Thursday? I would "
          "really appreciate it.\n\nBest,\nOrla",
          {"The contract with Brightline Packaging runs out on 30 April.", "but only if we accept a unit price of 47 cents",
-          "Tomasz is asked to send me the two other quotes by Thursday."},
+          "Tomasz is asked to send the two other quotes by Thursday."},
          {"As you probably remember", "Personally", "appreciate", "hope the move"}},
         {"The library board met on Monday to go through the spring plans. Several topics came up during the "
          "evening. The new reading room was the main one. After a long debate it was approved with a budget of "
@@ -264,7 +266,7 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
          "audit. I'm really sorry to bother you again about this. Could you send me the signed contract for Norland "
          "Textiles before Friday? The finance team needs it to release the first payment of 8,200 euros on 20 March."
          "\n\nKind regards,\nPriya",
-         {"Marcus is asked to send me the signed contract", "8,200 euros"}, {"finds you well", "sorry to bother"}},
+         {"Marcus is asked to send the signed contract", "8,200 euros"}, {"finds you well", "sorry to bother"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
@@ -282,6 +284,39 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
                 << "repeated: " << partial.content;
         }
     }
+}
+
+// A wordy message is summed up in a short paragraph: its asides, reasons and
+// examples go, its dates and requests stay, and a request is told of the
+// person asked without a "me" or "you" that would no longer point at anyone.
+TEST(SummarizationClient, AWordyMessageIsSummedUpShortAndRequestsReadInTheThirdPerson) {
+    const std::string text =
+        "Hi Corinne,\n\nI just wanted to drop you a quick note about the kitchen refit, which, as I'm sure you "
+        "remember, is now going to start on Monday 3 March, assuming the worktops arrive on time, which the "
+        "supplier has more or less promised. In light of this, could you please clear everything out of the "
+        "cupboards, including the pans, the tins, the spices and anything else you keep in there, into the crates "
+        "in the garage by Friday 28 February at the very latest? The fitters will need the room empty, because "
+        "they have to take the old units out first and cannot work around things. Could you also let me know by "
+        "Wednesday whether your team still wants the breakfast bar, as I need to confirm the order? The water will "
+        "be off for most of the first day, so it might be worth filling a few bottles the night before.\n\n"
+        "Thanks so much in advance,\nGil";
+    const SummaryDrained drained = summarize(text, engine());
+    ASSERT_FALSE(drained.error);
+    const std::string summary = joined(drained.partials);
+    for (const char* fact : {"Monday 3 March", "Friday 28 February", "Corinne is asked to clear everything out of the cupboards",
+                             "by Wednesday whether your team still wants the breakfast bar?"}) {
+        EXPECT_NE(summary.find(fact), std::string::npos) << fact << " in " << summary;
+    }
+    for (const char* aside : {"as I'm sure", "assuming", "including", "the spices", "because", "In light of this",
+                              "is asked to let me know", "more or less"}) {
+        EXPECT_EQ(summary.find(aside), std::string::npos) << aside << " in " << summary;
+    }
+    const auto words = [](const std::string& s) {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) count += std::isspace(static_cast<unsigned char>(s[i])) == 0 && (i == 0 || std::isspace(static_cast<unsigned char>(s[i - 1])) != 0);
+        return count;
+    };
+    EXPECT_LE(words(summary) * 5, words(text) * 2) << "a short paragraph: " << summary;
 }
 
 // The summary runs its sentences together: a line without a full stop gets one.

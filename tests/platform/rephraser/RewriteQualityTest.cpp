@@ -390,6 +390,21 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
     for (const std::string& point : linesOf(result(terms, rewrite(terms, RewriteType::takeaways)))) {
         for (const char* opener : {"- First", "- Second", "- Also"}) EXPECT_FALSE(point.starts_with(opener)) << point;
     }
+    // A point that opens on the sentence before ("The remaining 20%", "During those weeks") comes with it, or
+    // not at all when that one leans on another; a sentence that only says what the report holds is no point.
+    const std::string update =
+        "Project Harbour update\n\nThis report sets out where the project stands and what comes next. The data "
+        "migration is 80% complete. The remaining 20% covers the archived records from before 2015, which need a "
+        "conversion script. Tomasz expects the script to be ready by 9 April. The billing module passed its first "
+        "round of testing with 11 of 12 testers.\n\nThe old server failed in March. It was off line for five days, and "
+        "the repair cost £2,400. During those days the support team answered 300 calls by hand. Sunil will chase "
+        "the payment vendor daily until 12 April.";
+    const std::string updatePoints = result(update, rewrite(update, RewriteType::takeaways));
+    for (const std::string& point : linesOf(updatePoints)) {
+        if (point.find("The remaining 20%") != std::string::npos) EXPECT_NE(point.find("80% complete"), std::string::npos) << point;
+        EXPECT_FALSE(point.starts_with("- During those days")) << updatePoints;
+        EXPECT_EQ(point.find("This report sets out"), std::string::npos) << updatePoints;
+    }
     // A point keeps its fact and leaves out the comment on it: a closing comment goes from a long point (a
     // figure, a name or the rest of the sentence stays), a request wrapped in "I wanted to ask whether" is the
     // request, and a suggestion goes without the choice it leaves to the reader.

@@ -1,0 +1,27 @@
+// What a summary or a key point leaves out of a sentence it keeps: the
+// clauses that only comment on its fact. Between commas, an aside ("as I'm
+// sure you know"), a hedge ("assuming all goes to plan"), a "which" clause, a
+// reason ("because ...", ", as the hall is cold"), a list of examples
+// ("including photos, plants and mugs"); in brackets, a remark; at the end,
+// a purpose ("so that ...", "so the screen can be tested"). A clause that
+// holds a figure or a name is a fact and stays.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace penloom::platform::rephraser::local {
+
+// `sentence` without such clauses, joined so that it still reads as one
+// sentence; a word written twice in a row ("by by") once. Linear in its length.
+std::u16string withoutAsides(std::u16string_view sentence);
+
+// Whether a sentence only tells what its text holds ("This report sets out
+// ...", "It describes what the scheme did ..."): no fact of its own.
+bool tellsWhatTheTextHolds(std::u16string_view sentence);
+
+// Whether a sentence opens on what the one before it told ("During those
+// weeks ...", "The remaining 20% ..."): out of its text it needs that one.
+bool opensOnThePrevious(std::u16string_view sentence);
+
+}  // namespace penloom::platform::rephraser::local
