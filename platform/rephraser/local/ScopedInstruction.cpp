@@ -7,6 +7,7 @@
 
 #include <unicode/uchar.h>
 
+#include "platform/rephraser/local/CommonWords.h"
 #include "platform/rephraser/local/FactChanges.h"
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/local/InstructionReading.h"
@@ -251,13 +252,30 @@ bool isHeadingLine(std::u16string_view line, std::size_t words) {
            line.back() != u'?' && line.back() != u',';
 }
 
+std::u16string openingDoer(std::u16string_view sentence) {
+    std::size_t end = 0;
+    while (end < sentence.size() && (u_isalpha(sentence[end]) != 0 || sentence[end] == u'-')) ++end;
+    if (end < 2 || end + 1 >= sentence.size() || sentence[end] != u' ' || u_isupper(sentence[0]) == 0 ||
+        u_islower(sentence[end + 1]) == 0) {
+        return {};
+    }
+    const std::u16string_view word = sentence.substr(0, end);
+    if (std::all_of(word.begin(), word.end(), [](char16_t c) { return u_isupper(c) != 0; })) return {};
+    if (commonWordRank(basalis::toUtf8(lowered(word)))) return {};
+    return std::u16string(word);
+}
+
 std::vector<std::u16string> scopedTableLines(const InstructionScope& scope, const std::vector<std::u16string_view>& sentences,
-                                             const std::vector<std::size_t>& chosen) {
+                                             const std::vector<std::size_t>& chosen,
+                                             const std::vector<std::u16string>& owners) {
     const bool byFact = scope.amounts || scope.dates || scope.times;
     const FactKind kind = scope.amounts ? FactKind::amount : FactKind::moment;
+    const bool byOwner = !owners.empty();
     std::vector<std::u16string> lines;
-    for (const std::size_t k : chosen) {
+    for (std::size_t row = 0; row < chosen.size(); ++row) {
+        const std::size_t k = chosen[row];
         std::u16string line = u"| " + tableCell(sentences[k]) + u" |";
+        if (byOwner) line += u" " + tableCell(owners[row].empty() ? u"\u2013" : owners[row]) + u" |";
         if (byFact) {
             std::u16string facts;
             for (const FactSpan& fact : factsIn(sentences[k], kind)) {
@@ -269,10 +287,16 @@ std::vector<std::u16string> scopedTableLines(const InstructionScope& scope, cons
         lines.push_back(std::move(line));
     }
     if (!lines.empty()) {
-        const std::u16string header = !byFact       ? u"| Point |\n| --- |\n"
-                                      : scope.amounts ? u"| Point | Amount |\n| --- | --- |\n"
-                                                      : u"| Point | When |\n| --- | --- |\n";
-        lines.front().insert(0, header);
+        std::u16string names = u"| Point |", rule = u"| --- |";
+        if (byOwner) {
+            names += u" Owner |";
+            rule += u" --- |";
+        }
+        if (byFact) {
+            names += scope.amounts ? u" Amount |" : u" When |";
+            rule += u" --- |";
+        }
+        lines.front().insert(0, names + u"\n" + rule + u"\n");
     }
     return lines;
 }

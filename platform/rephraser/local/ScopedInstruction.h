@@ -37,10 +37,17 @@ bool isHeadingLine(std::u16string_view line, std::size_t words);
 
 // The table of the sentences `chosen` (indices into `sentences`) of `scope`:
 // a row each, the sentence whole and, for a part made of amounts, dates or
-// times, those of it in a column of their own. The first line carries the
+// times, those of it in a column of their own; with `owners` (one per row,
+// empty where none is named) an owner column. The first line carries the
 // header and its rule.
 std::vector<std::u16string> scopedTableLines(const InstructionScope& scope, const std::vector<std::u16string_view>& sentences,
-                                             const std::vector<std::size_t>& chosen);
+                                             const std::vector<std::size_t>& chosen,
+                                             const std::vector<std::u16string>& owners = {});
+
+// The name a sentence opens with as the one who acts ("Sunil is chasing
+// them", "Nadia will get quotes"): a capitalised word no common word, a
+// lower-case word after it; empty when it opens otherwise.
+std::u16string openingDoer(std::u16string_view sentence);
 
 // What the person is told when the text has nothing of `scope`.
 std::string nothingInScope(const InstructionScope& scope);

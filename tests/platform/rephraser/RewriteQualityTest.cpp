@@ -1145,6 +1145,50 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "The local model cannot tell which part matters most; the order stays as it was."},
         {"add a sign-off", "Back Sunday night, around 10. Thanks a million! \u2013 Ines", "", 21,
          "The text already ends with a sign-off; the text stays as it was."},
+        // What follows "but" is a clause of its own: a constraint asks for nothing more, and "punctuation" is no pun.
+        {"fix the capitals and punctuation but keep it casual", "so we meet at the station at 10. bring a coat lol",
+         "So we meet at the station at 10. Bring a coat lol.", -1, ""},
+        {"make it less angry but keep all the facts",
+         "I am writing about the boiler. It broke again on Monday and nobody has come. This is the third time, and "
+         "frankly I have had enough of it!",
+         "I am writing about the boiler. It broke again on Monday and nobody has come. This is the third time, and I "
+         "have had enough of it.", -1, ""},
+        {"make it calmer", "Dear Ms Okafor,\n\nThe boiler broke on Monday.\n\nYours sincerely,\nTom", "", 21,
+         "The local model found nothing heated to calm down; the text stays as it was."},
+        // Two operations in one are both done: a greeting to someone named takes the place of one to no one (and
+        // the letter then closes as to a person), and a deadline is the date something is due by.
+        {"add a greeting to Mr Lowe and change the deadline to 28 October",
+         "To whom it may concern,\n\nThe heater stopped on 2 October. If I do not hear from you by 25 October, I "
+         "will go to court.\n\nYours faithfully,\nHelen Brooks",
+         "Dear Mr Lowe,\n\nThe heater stopped on 2 October. If I do not hear from you by 28 October, I will go to "
+         "court.\n\nYours sincerely,\nHelen Brooks", -1, ""},
+        {"add a greeting to Mr Lowe", "Dear Ms Okafor, thank you for the quote.", "", 21,
+         "The text already opens with a greeting; the text stays as it was."},
+        {"change the deadline to 28 October", "We met on 2 October and on 9 October.", "", 21,
+         "The text gives no date for \u201Cthe deadline\u201D; the text stays as it was."},
+        // A sentence removed takes along the one that leans on it by a pronoun; a possessive counts as the word.
+        {"remove the part about Amir",
+         "Thanks for the contract. Is it ok if I bring my colleague Amir? He will run the day-to-day work. See you "
+         "soon.",
+         "Thanks for the contract. See you soon.", -1, ""},
+        {"remove the part about the 15th of the month",
+         "Approve new starters in the portal.\nThey are paid in the next run only if approved before the 15th of the "
+         "month. If they start after the 15th, their first pay is in the following month's run.\nAsk Niamh if unsure.",
+         "Approve new starters in the portal.\nAsk Niamh if unsure.", -1, ""},
+        // A part that has a heading of its own is what stands under the heading, not every mention of it; an
+        // ordinal that counted the paragraphs goes with them.
+        {"turn the recommendations into a numbered list",
+         "Introduction\n\nThis report sets out three recommendations. The board is asked to approve the "
+         "recommendations on 4 March.\n\nRecommendations\n\nFirst, raise the hall fee from \u00A320 to \u00A325. "
+         "Fourth, repaint the kitchen before the summer.\n\nConclusion\n\nThe recommendations keep the hall open.",
+         "1. Raise the hall fee from \u00A320 to \u00A325.\n2. Repaint the kitchen before the summer.", -1, ""},
+        // Risks with their owners: who acts on each, in its sentence or one after it in its paragraph.
+        {"make a table of the risks and owners",
+         "Status: amber.\n\nRisks: the lift supplier has not confirmed the installation date. Ewan is chasing them "
+         "daily.\n\nThe old wiring may delay the reopening. Nadia is getting quotes.\n\nThe shelving arrived on 24 "
+         "June.",
+         "| Point | Owner |\n| --- | --- |\n| Risks: the lift supplier has not confirmed the installation date. | Ewan "
+         "|\n| The old wiring may delay the reopening. | Nadia |", -1, ""},
         // Half an instruction is not done as if it were all.
         {"make it a bit warmer and add more about the venue", notes, "", 21,
          "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as "
@@ -1165,6 +1209,18 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         } catch (const RephraserError& error) {
             EXPECT_EQ(error.localizedDescription(), c.reason);
         }
+    }
+}
+
+// "In five bullets" gives five, whether the points are key points or a list's items.
+TEST(RewriteQuality, ACountOfPointsAskedIsTheCountGiven) {
+    const std::string report = longReport();
+    for (const auto& [instructions, count] : std::vector<std::pair<std::string, std::size_t>>{
+             {"give me the key points for the board in five bullets", 5},
+             {"give me three bullets", 3},
+             {"the top 2 points as a list", 2}}) {
+        const std::string listed = result(report, rewrite(report, RewriteType::openEnded, instructions));
+        EXPECT_EQ(linesOf(listed).size(), count) << instructions << "\n" << listed;
     }
 }
 
