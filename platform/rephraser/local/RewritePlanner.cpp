@@ -613,21 +613,29 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         };
         // "The recommendations" of a text with a "Recommendations" heading are what stands under it, not
         // every sentence elsewhere that mentions them.
-        for (std::size_t k = 0; k < parts.size() && !scope->stems.empty() && !scope->section; ++k) {
-            scope->section = isHeadingAt(k) && inScope(*scope, bodies[k], {});
+        for (std::size_t k = 0; k < parts.size() && !scope->hasOwnHeading; ++k) {
+            scope->hasOwnHeading = isHeadingAt(k) && headingNamesPart(*scope, bodies[k]);
         }
         std::u16string_view heading;
         std::size_t headingAt = parts.size();
+        // What a heading stands over runs to the next heading in blocks of one shape: paragraphs, or list items;
+        // a paragraph after its list ("Risks", two items, then "Spending so far is ...") is under none.
+        std::optional<bool> sectionIsList;
+        std::size_t previousEnd = 0;
         for (std::size_t k = 0; k < parts.size(); ++k) {
             if (parts[k].words == 0) continue;
+            const std::u16string_view gap = text.substr(previousEnd, parts[k].begin - std::min(previousEnd, parts[k].begin));
+            previousEnd = parts[k].contentEnd;
             if (isHeadingAt(k)) {
                 heading = bodies[k];
                 headingAt = k;
+                sectionIsList.reset();
                 continue;
             }
-            // A blank line ends what a heading stands over, unless it follows the heading itself.
-            const std::u16string_view gap = k > 0 ? gapAfter(parts[k - 1]) : std::u16string_view();
-            if (k != headingAt + 1 && std::count(gap.begin(), gap.end(), u'\n') >= 2) heading = {};
+            const bool listItem = originals[k].size() != parts[k].corrected.size();
+            if (k == headingAt + 1) sectionIsList = listItem;
+            const bool newBlock = k != headingAt + 1 && std::count(gap.begin(), gap.end(), u'\n') >= 2;
+            if (newBlock && sectionIsList && *sectionIsList != listItem) heading = {};
             if (inScope(*scope, bodies[k], heading)) scoped.push_back(k);
         }
         if (scoped.empty()) throw RephraserError(RephraserErrorCode::instructionsNotHandled, nothingInScope(*scope));
@@ -688,6 +696,22 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (!found.empty()) worded[k] = taskLines(found);
         }
     } else if (type == RewriteType::tables && scope) {
+        // Under a heading of its own a paragraph is one point: "The supplier moved the lift to 22 July. Ewan is
+        // asking for a second team." is a risk and what is done about it.
+        std::vector<std::size_t> rowsAt;
+        std::vector<std::u16string> joined;
+        for (std::size_t i = 0; i < scoped.size(); ++i) {
+            const std::size_t k = scoped[i];
+            if (scope->hasOwnHeading && i > 0 && scoped[i - 1] + 1 == k && !hasLineBreak(gapAfter(parts[k - 1]))) {
+                joined.back() += u" " + std::u16string(bodies[k]);
+                continue;
+            }
+            rowsAt.push_back(k);
+            joined.emplace_back(bodies[k]);
+        }
+        std::vector<std::u16string_view> cells = bodies;
+        for (std::size_t r = 0; r < rowsAt.size(); ++r) cells[rowsAt[r]] = joined[r];
+        scoped = rowsAt;
         // Who owns a point is who the point, or a sentence after it in its paragraph, says acts on it.
         std::vector<std::u16string> owners;
         for (std::size_t k : scoped) {
@@ -696,15 +720,17 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             for (std::size_t j = k; j < parts.size() && owner.empty(); ++j) {
                 if (j > k && hasLineBreak(gapAfter(parts[j - 1]))) break;
                 owner = openingDoer(bodies[j]);
-                // "...was hard to find; Inga has already moved it.": a clause after a semicolon opens as a sentence does.
-                for (std::size_t at = bodies[j].find(u"; "); owner.empty() && at != std::u16string_view::npos;
-                     at = bodies[j].find(u"; ", at + 2)) {
-                    owner = openingDoer(bodies[j].substr(at + 2));
+                // "...was hard to find; Inga has already moved it.": a clause after a semicolon opens as a
+                // sentence does, and a list item may hold several sentences.
+                for (std::size_t at = 0; owner.empty() && at + 2 < bodies[j].size(); ++at) {
+                    if ((bodies[j][at] == u';' || bodies[j][at] == u'.') && bodies[j][at + 1] == u' ') {
+                        owner = openingDoer(bodies[j].substr(at + 2));
+                    }
                 }
             }
             owners.push_back(std::move(owner));
         }
-        const std::vector<std::u16string> rows = scopedTableLines(*scope, bodies, scoped, owners);
+        const std::vector<std::u16string> rows = scopedTableLines(*scope, cells, scoped, owners);
         for (std::size_t k = 0; k < scoped.size(); ++k) {
             items.push_back(&parts[scoped[k]]);
             texts.push_back(rows[k]);

@@ -12,6 +12,7 @@
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/local/InstructionReading.h"
 #include "platform/rephraser/local/ProseTable.h"
+#include "platform/rephraser/local/SpellCheckerPool.h"
 
 namespace penloom::platform::rephraser::local {
 
@@ -224,7 +225,27 @@ std::optional<InstructionScope> scopeAsked(std::u16string_view instructions) {
     return scope;
 }
 
+bool headingNamesPart(const InstructionScope& scope, std::u16string_view heading) {
+    const Words asked = wordsOf(lowered(scope.phrase));
+    const Words headed = wordsOf(lowered(heading));
+    return std::any_of(asked.begin(), asked.end(), [&](const std::u16string& word) {
+        if (isOneOf(word, kNoPart) || word.size() < 3) return false;
+        const std::u16string stem = stemOf(word);
+        return hasAnyWord(headed, [&](const std::u16string& w) { return stemOf(w) == stem; });
+    });
+}
+
 bool inScope(const InstructionScope& scope, std::u16string_view sentence, std::u16string_view heading) {
+    // "the recommendations section", or a part with a heading of its own: what stands under another heading is
+    // not in it, whatever it mentions.
+    if (scope.hasOwnHeading && heading.empty()) return false;
+    if ((scope.section || scope.hasOwnHeading) && !heading.empty()) {
+        return headingNamesPart(scope, heading) ||
+               std::any_of(scope.stems.begin(), scope.stems.end(), [&](const std::u16string& stem) {
+                   return hasAnyWord(wordsOf(lowered(heading)),
+                                     [&](const std::u16string& w) { return w.starts_with(stem) && w.size() <= stem.size() + 6; });
+               });
+    }
     if (scope.amounts && !factsIn(sentence, FactKind::amount).empty()) return true;
     if (scope.times && !factsIn(sentence, FactKind::time).empty()) return true;
     if (scope.dates && !factsIn(sentence, FactKind::date).empty()) return true;
@@ -239,10 +260,7 @@ bool inScope(const InstructionScope& scope, std::u16string_view sentence, std::u
             return hasAnyWord(said, [&](const std::u16string& w) { return w.starts_with(stem) && w.size() <= stem.size() + 6; });
         });
     };
-    const Words headed = wordsOf(lowered(heading));
-    // "the recommendations section": what stands under another heading is not in it, whatever it mentions.
-    if (scope.section && !headed.empty()) return names(headed);
-    return names(headed) || names(words);
+    return names(wordsOf(lowered(heading))) || names(words);
 }
 
 bool isHeadingLine(std::u16string_view line, std::size_t words) {
@@ -261,7 +279,9 @@ std::u16string openingDoer(std::u16string_view sentence) {
     }
     const std::u16string_view word = sentence.substr(0, end);
     if (std::all_of(word.begin(), word.end(), [](char16_t c) { return u_isupper(c) != 0; })) return {};
-    if (commonWordRank(basalis::toUtf8(lowered(word)))) return {};
+    // "Spending so far is ..." opens with a word, not a name.
+    const std::string utf8 = basalis::toUtf8(lowered(word));
+    if (commonWordRank(utf8) || SpellCheckerPool::shared().borrow()->isCorrect(utf8)) return {};
     return std::u16string(word);
 }
 

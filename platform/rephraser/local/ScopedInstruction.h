@@ -22,12 +22,16 @@ struct InstructionScope {
     bool dates = false;                 // dates, deadlines
     bool duties = false;                // action points, next steps, jobs: what someone is to do
     bool section = false;               // named as a section: under a heading, only its own heading counts
+    bool hasOwnHeading = false;         // the text has a heading that names it: only what stands under that counts
     bool downsides = false;             // cons, problems, drawbacks
     bool upsides = false;               // pros, benefits, strengths
 };
 
 // The part `instructions` limit a list or table to, if they name one.
 std::optional<InstructionScope> scopeAsked(std::u16string_view instructions);
+
+// Whether `heading` names the part in the instruction's own words ("Risks" for "the risks and owners").
+bool headingNamesPart(const InstructionScope& scope, std::u16string_view heading);
 
 // Whether `sentence`, standing under `heading` (empty where none), is in `scope`.
 bool inScope(const InstructionScope& scope, std::u16string_view sentence, std::u16string_view heading);

@@ -1189,6 +1189,19 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "June.",
          "| Point | Owner |\n| --- | --- |\n| Risks: the lift supplier has not confirmed the installation date. | Ewan "
          "|\n| The old wiring may delay the reopening. | Nadia |", -1, ""},
+        // Under a heading that names the part, the part is what the heading stands over, a paragraph a row: a
+        // fault mentioned elsewhere is no risk of it.
+        {"make a table of the risks and who owns them",
+         "Status: amber, but the budget is not a problem.\n\nRisks\n\nThe supplier moved the lift installation to 22 "
+         "July. Ewan is asking for a second team.\n\nThe old wiring needs replacing. Nadia is getting quotes.\n\n"
+         "Spending\n\nWe have spent \u00A3300,000.",
+         "| Point | Owner |\n| --- | --- |\n| The supplier moved the lift installation to 22 July. Ewan is asking for a "
+         "second team. | Ewan |\n| The old wiring needs replacing. Nadia is getting quotes. | Nadia |", -1, ""},
+        {"put the risks and owners in a table",
+         "Risks\n- The lift is late. Ewan is asking for a second team.\n- The wiring is old. Nadia is getting "
+         "quotes.\n\nSpending so far is \u00A3318,000, but the reopening is not in doubt.",
+         "| Point | Owner |\n| --- | --- |\n| The lift is late. Ewan is asking for a second team. | Ewan |\n| The wiring "
+         "is old. Nadia is getting quotes. | Nadia |", -1, ""},
         // Half an instruction is not done as if it were all.
         {"make it a bit warmer and add more about the venue", notes, "", 21,
          "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as "
