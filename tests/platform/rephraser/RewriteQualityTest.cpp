@@ -318,6 +318,23 @@ TEST(RewriteQuality, ItemsAndSentencesStayWhole) {
     }
 }
 
+// An opening phrase is no sentence: only a clause with its own subject and verb is split off a comma.
+TEST(RewriteQuality, ListItemsSplitACommaSpliceButNotAnOpeningPhrase) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"In light of this, I ask all of you to pack your belongings by 5 pm. Then go home.",
+         "- In light of this, I ask all of you to pack your belongings by 5 pm."},
+        {"After the meeting on Friday, we will send the minutes to everyone. Then go home.",
+         "- After the meeting on Friday, we will send the minutes to everyone."},
+        {"They loved the mockups, they want to go ahead with them. Then go home.",
+         "- They loved the mockups. They want to go ahead with them."},
+    };
+    for (const auto& [text, first] : cases) {
+        const std::vector<std::string> items = linesOf(result(text, rewrite(text, RewriteType::bullets)));
+        ASSERT_FALSE(items.empty()) << text;
+        EXPECT_EQ(items.front(), first);
+    }
+}
+
 // Items a sentence lists in prose are listed one per line under what
 // introduces them; alternatives a question asks about, and long clauses, are not items.
 TEST(RewriteQuality, ListsShowTheItemsATextListsInProse) {
