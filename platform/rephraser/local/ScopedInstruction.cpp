@@ -87,6 +87,13 @@ bool assignsADuty(std::u16string_view sentence) {
     for (std::size_t k = 0; k < words.size(); ++k) {
         const std::u16string& w = words[k];
         if (w == u"please" || w.ends_with(u"'ll")) return true;
+        // "I ask all of you to pack", "we would ask everyone to label".
+        if ((w == u"ask" || w == u"asking") && k + 1 < words.size() &&
+            std::any_of(words.begin() + static_cast<std::ptrdiff_t>(k + 1),
+                        words.begin() + static_cast<std::ptrdiff_t>(std::min(words.size(), k + 5)),
+                        [](const std::u16string& next) { return next == u"you" || next == u"everyone" || next == u"everybody"; })) {
+            return true;
+        }
         if ((w == u"need" || w == u"needs" || w == u"has" || w == u"have") && k + 1 < words.size() && words[k + 1] == u"to") {
             return true;
         }

@@ -1145,6 +1145,10 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "We agreed to raise the fee to \u00A345. Greta will write to all members by 20 March. The skip will stay for "
          "a week. Should we invite the school? Please reply to Greta by Friday.",
          "- Greta will write to all members by 20 March.\n- Please reply to Greta by Friday.", -1, ""},
+        {"only the action points as a list",
+         "Hi all,\n\nThe office moves on 22 June. I ask all of you to pack your desks by 20 June. Please label every "
+         "box with your name. The lifts will be busy.\n\nThanks,\nDan",
+         "- I ask all of you to pack your desks by 20 June.\n- Please label every box with your name.", -1, ""},
         {"only the parking as a list", notes, "", 21,
          "The text says nothing about \u201Cthe parking\u201D; the text stays as it was."},
         {"change the date of the party to 5 May", "The report is ready.", "", 21,
