@@ -218,70 +218,6 @@ std::string placeIn(const std::string& phrase) {
     return {};
 }
 
-// The age a birthday poem celebrates: "who turns 90", "her 70th birthday".
-std::string ageIn(const std::string& prompt) {
-    const std::vector<Word> words = wordsOf(prompt, 60);
-    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
-        if (isOneOf(words[k].lower, {"turns", "turning", "turned"}) && isNumber(words[k + 1].text)) return std::string(words[k + 1].text);
-        const std::string& lower = words[k].lower;
-        if (words[k + 1].lower == "birthday" && lower.size() > 2 && std::isdigit(static_cast<unsigned char>(lower[0])) &&
-            (lower.ends_with("th") || lower.ends_with("st") || lower.ends_with("nd") || lower.ends_with("rd")))
-            return lower.substr(0, lower.size() - 2);
-    }
-    return {};
-}
-
-// "you love gardening and lives in Cornwall": a verb joined by "and" to one
-// said to them agrees too ("and live in Cornwall"). Only a word followed by
-// a preposition or a determiner is read as a verb: "cats and dogs" stays.
-std::string agreedAfterAnd(const std::string& said) {
-    if (!lowerAscii(said).starts_with("you ")) return said;
-    const std::vector<Word> words = wordsOf(said, 40);
-    std::string out;
-    std::size_t copied = 0;
-    for (std::size_t k = 1; k + 1 < words.size(); ++k) {
-        const std::string& verb = words[k].lower;
-        if (words[k - 1].lower != "and" || words[k].clauseEnds || !verb.ends_with("s") || verb.ends_with("ss") || verb.size() < 3)
-            continue;
-        const bool irregular = isOneOf(verb, {"has", "is", "does", "goes"});
-        if (!irregular && !isOneOf(words[k + 1].lower, {"in", "on", "at", "to", "for", "with", "the", "a", "an", "her", "his",
-                                                         "their", "every", "all", "from", "by", "out", "up", "around", "near"}))
-            continue;
-        const std::string base = verb == "has"    ? "have"
-                                 : verb == "is"   ? "are"
-                                 : verb == "does" ? "do"
-                                 : verb == "goes" ? "go"
-                                 : verb.ends_with("ies") ? verb.substr(0, verb.size() - 3) + "y"
-                                 : verb.ends_with("ches") || verb.ends_with("shes") || verb.ends_with("xes")
-                                     ? verb.substr(0, verb.size() - 2)
-                                     : verb.substr(0, verb.size() - 1);
-        const auto at = static_cast<std::size_t>(words[k].text.data() - said.data());
-        out.append(said, copied, at - copied);
-        out += base;
-        copied = at + words[k].text.size();
-    }
-    out.append(said, copied);
-    return out;
-}
-
-// "Tom is always late" said to Tom: "you are always late".
-std::string toThem(const std::string& fact, const std::string& name) {
-    std::string said = fact;
-    if (!name.empty() && said.starts_with(name + " ")) said.erase(0, name.size() + 1);
-    // "She loves her garden", "he's been fixing the printer": the pronoun is already the subject.
-    const std::string first = lowerAscii(said.substr(0, said.find(' ')));
-    if (isOneOf(first, {"she", "he"})) {
-        // "She loves her garden": the garden is theirs too.
-        said = " " + said.substr(first.size() + 1) + " ";
-        for (std::string_view own : {" her ", " his "}) {
-            for (std::size_t at = said.find(own); at != std::string::npos; at = said.find(own, at + 6)) said.replace(at, own.size(), " your ");
-        }
-        said = trimmed(said);
-    }
-    else if (isOneOf(first, {"she's", "he's"})) return agreedAfterAnd(saidToThem("she's " + said.substr(first.size() + 1)));
-    return agreedAfterAnd(saidToThem("she " + said));
-}
-
 // A stanza holding one of the prompt's facts about the person a poem is for.
 std::string factStanza(const VerseTheme* theme, const std::string& fact, const std::string& name) {
     const std::string lower = lowerAscii(fact);
@@ -623,6 +559,79 @@ std::string settingOpening(const std::string& lowerPrompt, const std::string& se
 }
 
 }  // namespace
+
+std::string ageIn(const std::string& prompt) {
+    const std::vector<Word> words = wordsOf(prompt, 60);
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        // "a 5-year-old", "my 7 year old".
+        const std::string& word = words[k].lower;
+        if (const std::size_t dash = word.find("-year-old"); dash != std::string::npos && dash > 0 && isNumber(word.substr(0, dash)))
+            return word.substr(0, dash);
+        if (k + 2 < words.size() && isNumber(words[k].text) && words[k + 1].lower == "year" && words[k + 2].lower.starts_with("old"))
+            return word;
+        if (k + 1 == words.size()) break;
+        if (isOneOf(words[k].lower, {"turns", "turning", "turned"}) && isNumber(words[k + 1].text)) return std::string(words[k + 1].text);
+        const std::string& lower = words[k].lower;
+        if (words[k + 1].lower == "birthday" && lower.size() > 2 && std::isdigit(static_cast<unsigned char>(lower[0])) &&
+            (lower.ends_with("th") || lower.ends_with("st") || lower.ends_with("nd") || lower.ends_with("rd")))
+            return lower.substr(0, lower.size() - 2);
+    }
+    return {};
+}
+
+namespace {
+
+// "you love gardening and lives in Cornwall": a verb joined by "and" to one
+// said to them agrees too ("and live in Cornwall"). Only a word followed by
+// a preposition or a determiner is read as a verb: "cats and dogs" stays.
+std::string agreedAfterAnd(const std::string& said) {
+    if (!lowerAscii(said).starts_with("you ")) return said;
+    const std::vector<Word> words = wordsOf(said, 40);
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t k = 1; k + 1 < words.size(); ++k) {
+        const std::string& verb = words[k].lower;
+        if (words[k - 1].lower != "and" || words[k].clauseEnds || !verb.ends_with("s") || verb.ends_with("ss") || verb.size() < 3)
+            continue;
+        const bool irregular = isOneOf(verb, {"has", "is", "does", "goes"});
+        if (!irregular && !isOneOf(words[k + 1].lower, {"in", "on", "at", "to", "for", "with", "the", "a", "an", "her", "his",
+                                                         "their", "every", "all", "from", "by", "out", "up", "around", "near"}))
+            continue;
+        const std::string base = verb == "has"    ? "have"
+                                 : verb == "is"   ? "are"
+                                 : verb == "does" ? "do"
+                                 : verb == "goes" ? "go"
+                                 : verb.ends_with("ies") ? verb.substr(0, verb.size() - 3) + "y"
+                                 : verb.ends_with("ches") || verb.ends_with("shes") || verb.ends_with("xes")
+                                     ? verb.substr(0, verb.size() - 2)
+                                     : verb.substr(0, verb.size() - 1);
+        const auto at = static_cast<std::size_t>(words[k].text.data() - said.data());
+        out.append(said, copied, at - copied);
+        out += base;
+        copied = at + words[k].text.size();
+    }
+    out.append(said, copied);
+    return out;
+}
+
+}  // namespace
+
+std::string toThem(const std::string& fact, const std::string& name) {
+    std::string said = fact;
+    if (!name.empty() && said.starts_with(name + " ")) said.erase(0, name.size() + 1);
+    // "She loves her garden", "he's been fixing the printer": the pronoun is already the subject.
+    const std::string first = lowerAscii(said.substr(0, said.find(' ')));
+    if (isOneOf(first, {"she", "he"})) {
+        // "She loves her garden": the garden is theirs too.
+        said = " " + said.substr(first.size() + 1) + " ";
+        for (std::string_view own : {" her ", " his "}) {
+            for (std::size_t at = said.find(own); at != std::string::npos; at = said.find(own, at + 6)) said.replace(at, own.size(), " your ");
+        }
+        said = trimmed(said);
+    }
+    else if (isOneOf(first, {"she's", "he's"})) return agreedAfterAnd(saidToThem("she's " + said.substr(first.size() + 1)));
+    return agreedAfterAnd(saidToThem("she " + said));
+}
 
 std::string toastDraft(const Writer& w) {
     const DraftPlan& plan = w.plan();

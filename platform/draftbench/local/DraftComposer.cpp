@@ -1273,6 +1273,9 @@ std::string generalLetter(const Writer& w) {
         std::string what;
         const std::vector<std::string> pieces = piecesOf(withoutInstructions(w.plan().prompt), ", ");
         if (pieces.size() >= 2) what = addressed(pieces[1]);
+        // "my neighbour Bill who broke his leg skiing": what happened to them.
+        else if (const std::string who = textAfter(w.plan().prompt, {" who "}, {",", ";", ".", "\n"}); !who.empty())
+            what = "you " + addressed(who);
         for (std::string_view subject : {"he had ", "she had ", "they had "}) {
             if (lowerAscii(what).starts_with(subject)) what = "you had " + what.substr(subject.size());
         }

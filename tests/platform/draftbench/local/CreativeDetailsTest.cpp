@@ -44,8 +44,15 @@ const DraftCase kCases[] = {
      {"keeping our spare key while we were away"}, {}, {"[Reason]"}, false},
     {"a retirement card for Sunita who taught piano at the music school for 25 years",
      {"Thank you for teaching piano at the music school for 25 years"}, {}, {"Working with you"}, false},
-    {"a birthday card for my niece Isla who is turning 6 and loves horses", {"May there be plenty of horses in it too!", "6 is a wonderful milestone"}, {},
+    {"a birthday card for my niece Isla who is turning 6 and loves horses", {"I hope your day has plenty of horses in it.", "Happy 6th birthday!"}, {},
      {}, false},
+    // A card names the age as an ordinal and says to the person what the prompt tells of them.
+    {"Birthday card message for my dad turning 70. He loves fishing and bad jokes.",
+     {"Happy 70th birthday!", "plenty of fishing and bad jokes in it"}, {"Dad"}, {"He loves", "70."}, false},
+    {"Birthday card for my mum turning 60. She loves gardening and bakes the best lemon cake.",
+     {"Happy 60th birthday!", "You bake the best lemon cake."}, {}, {"She loves", "bakes the best"}, false},
+    {"Birthday card for a 5-year-old who loves dinosaurs, named Aarav.", {"Aarav", "Happy 5th birthday!"}, {}, {"Recipient"}, false},
+    {"Get well soon card for my neighbour Bill who broke his leg skiing", {"you broke your leg skiing"}, {}, {"unwell"}, false},
     // A parent's speech at a graduation party toasts the graduate; a speech that opens an event welcomes people to it.
     {"a speech for my son's graduation party", {"to celebrate my son's graduation.", "to my son, and everything that comes next!"},
      {}, {"please enjoy", "graduation party", "[A favourite"}, false},
