@@ -633,10 +633,18 @@ std::string toThem(const std::string& fact, const std::string& name) {
     return agreedAfterAnd(saidToThem("she " + said));
 }
 
+constexpr std::string_view kWeddingRoles[] = {"best man", "maid of honour", "maid of honor", "matron of honour", "bridesmaid",
+                                              "father of the bride", "mother of the bride", "groom's speech", "bride's speech"};
+
 std::string toastDraft(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::string lower = lowerAscii(plan.prompt);
-    Premise premise = premiseOf(plan.prompt, {"toast for ", "toast to ", "toast at ", "speech for ", "speech at ", "toast "});
+    const std::vector<Word> words = wordsOf(plan.prompt, 80);
+    Premise premise = premiseOf(plan.prompt, {"toast for ", "toast to ", "toast at ", "speech for ", "speech at ", "opening for ", "toast "});
+    // "a small village school class": the people we are here for are ours.
+    for (std::string_view determiner : {"a ", "an "}) {
+        if (lowerAscii(premise.head).starts_with(determiner)) premise.head = "our " + premise.head.substr(determiner.size());
+    }
     // "my sister Chloe marrying Tom", "Kwame, who is marrying Saoirse": the partner joins the names toasted.
     std::string partner;
     if (const std::size_t marrying = lower.find("marrying "); marrying != std::string::npos) {
@@ -652,7 +660,11 @@ std::string toastDraft(const Writer& w) {
         premise.facts.insert(premise.facts.begin(), premise.head.substr(who + 1));
         premise.head.erase(who);
     }
-    const std::string occasion = partner.empty() ? occasionIn(lower) : std::string("wedding");
+    // The speaker's part at a wedding says the occasion: "best man speech for my brother Kofi".
+    const bool weddingRole = std::any_of(std::begin(kWeddingRoles), std::end(kWeddingRoles),
+                                         [&](std::string_view role) { return lower.find(role) != std::string::npos; });
+    std::string occasion = partner.empty() ? occasionIn(lower) : std::string("wedding");
+    if (occasion.empty() && weddingRole) occasion = "wedding";
     std::vector<std::string> names = namesOf(premise.head);
     // "..., Ahmed and Leila, they met ...": a fact that only names them says whom the glasses are raised to.
     std::erase_if(premise.facts, [&](const std::string& fact) {
@@ -677,43 +689,63 @@ std::string toastDraft(const Writer& w) {
     const bool leaving = occasion == "leaving" || occasion == "farewell" || lower.find(" leaving ") != std::string::npos ||
                          lower.find(" moving to ") != std::string::npos || lower.find(" moving away") != std::string::npos;
     const std::string me = plan.facts.sender.value_or(placeholder("Your Name"));
-    std::string opening = "Good evening, everyone. For those who don't know me, I'm " + me + ".";
+    // A toast, or a party or dinner, is in the evening and raises glasses; a speech at a school or a workplace need not.
+    const bool party = lower.find("toast") != std::string::npos || weddingRole ||
+                       isOneOf(occasion, {"wedding", "anniversary", "engagement"}) ||
+                       std::any_of(words.begin(), words.end(), [](const Word& word) {
+                           return isOneOf(word.lower, {"party", "dinner", "evening", "tonight", "reception", "drinks", "do"});
+                       });
+    const std::string now = party ? "tonight" : "today";
+    std::string opening = std::string(party ? "Good evening" : "Hello") + ", everyone. For those who don't know me, I'm " + me + ".";
     // The speaker's part at a wedding: "Kwame's best man".
-    for (std::string_view role : {"best man", "maid of honour", "maid of honor", "matron of honour", "bridesmaid", "father of the bride",
-                                  "mother of the bride"}) {
+    for (std::string_view role : kWeddingRoles) {
         if (lower.find(role) == std::string::npos || names.empty()) continue;
         opening.pop_back();
         opening += ", and I have the honour of being " + possessive(names.front()) + " " + std::string(role) + ".";
         break;
     }
-    if (celebrated.empty()) opening += " We're here tonight to celebrate " + placeholder("Occasion") + ".";
-    else if (!partner.empty()) opening += " We're here tonight to celebrate the wedding of " + celebrated + " and " + partner + ".";
-    else if (leaving) opening += " We're here tonight to wish " + celebrated + " well.";
+    const std::string here = " We're here " + now + " to ";
+    const bool group = names.empty() && (lowerAscii(celebrated).starts_with("our ") || lowerAscii(celebrated).starts_with("the "));
+    if (celebrated.empty()) opening += here + "celebrate " + placeholder("Occasion") + ".";
+    else if (!partner.empty()) opening += here + "celebrate the wedding of " + celebrated + " and " + partner + ".";
+    else if (leaving) opening += here + "wish " + celebrated + " well.";
     else if (!occasion.empty() && lowerAscii(celebrated).find(occasion) == std::string::npos)
-        opening += " We're here tonight to celebrate " +
-                   (names.size() >= 2 ? "the " + occasion + " of " + celebrated : possessive(celebrated) + " " + occasion) + ".";
-    else opening += " We're here tonight to celebrate " + celebrated + ".";
+        opening += here + "celebrate " +
+                   (names.size() >= 2 || group ? "the " + occasion + " of " + celebrated : possessive(celebrated) + " " + occasion) + ".";
+    else opening += here + "celebrate " + celebrated + ".";
     std::vector<std::string> paragraphs{opening};
     std::vector<std::string> said;
     for (const std::string& fact : premise.facts) said.push_back(factSentence(fact, first, andList(names)));
     // With nothing said of them: what the occasion means, and a memory only the speaker has, unless asked to keep it short.
     const bool short_ = plan.length == Length::brief || lower.find("short") != std::string::npos ||
                         lower.find("brief") != std::string::npos;
-    if (said.empty()) {
+    {
+        // "25th anniversary": the years together.
+        std::string years;
+        for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+            const std::string& number = words[k].lower;
+            if (isOneOf(words[k + 1].lower, {"anniversary", "wedding"}) && number.size() > 2 && std::isdigit(static_cast<unsigned char>(number[0])) &&
+                isNumber(number.substr(0, number.size() - 2)))
+                years = number.substr(0, number.size() - 2);
+        }
         const std::string meaning =
-            occasion == "anniversary" ? "To stay side by side through all those years, with so much love and laughter along "
-                                        "the way, is something truly worth celebrating."
+            occasion == "anniversary" ? "To stay side by side " + (years.empty() ? std::string("through all those years") : "for " + years + " years") +
+                                            ", with so much love and laughter along the way, is something truly worth celebrating."
             : occasion == "wedding"   ? "Today two people we love have promised each other a life together, and there is "
                                         "nothing better to celebrate."
             : occasion == "birthday"  ? "Another year of you is something we are all very glad of."
-            : occasion == "retirement" ? "After all those years of hard work, the days are finally theirs to enjoy, and "
-                                         "nobody has earned it more."
+            : occasion == "retirement" ? "After all those years of hard work, there is finally time to enjoy, and nobody has "
+                                         "earned it more."
             : occasion == "graduation" ? "Getting here took years of hard work, and today we get to say how proud we are."
                                        : std::string();
-        if (!meaning.empty()) said.push_back(meaning);
+        // The story the facts tell, then what the day means: each its own paragraph.
+        if (plan.length != Length::brief && !said.empty()) paragraphs.push_back(joined(said, " "));
+        if (plan.length != Length::brief && !meaning.empty() && (said.empty() || !short_)) paragraphs.push_back(meaning);
+        // A funny toast needs the story only the speaker knows.
+        const bool funny = std::any_of(words.begin(), words.end(), [](const Word& word) { return isOneOf(word.lower, {"funny", "humorous", "fun"}); });
+        if ((said.empty() && ((meaning.empty() && !short_) || funny)) || plan.length == Length::full)
+            paragraphs.push_back(placeholder(funny ? "A funny story about them" : "A favourite memory or story"));
     }
-    if ((said.empty() && !short_) || plan.length == Length::full) said.push_back(placeholder("A favourite memory or story"));
-    if (plan.length != Length::brief) paragraphs.push_back(joined(said, " "));
     // Whom the glasses are raised to: the names, or the people the occasion is of.
     // A wedding with one of the couple named is toasted as the couple.
     std::string toasted = occasion == "wedding" && names.size() == 1 ? std::string("the happy couple") : andList(names);
@@ -742,7 +774,14 @@ std::string toastDraft(const Writer& w) {
                        : occasion == "graduation" ? ", and everything that comes next"
                        : leaving                  ? ", and everything ahead"
                                                   : "";
-    paragraphs.push_back("So please raise your glasses: to " + toasted + wish + "!");
+    // A speech without drinks ends on the wish itself.
+    const std::string wished = occasion == "retirement" ? "wishing " + toasted + " a long and happy retirement"
+                               : occasion == "birthday" ? "wishing " + toasted + " a very happy birthday"
+                               : occasion == "graduation" ? "congratulating " + toasted + ", and wishing them all the best for what comes next"
+                               : leaving                  ? "wishing " + toasted + " all the best for everything ahead"
+                                                          : std::string();
+    if (!party && !wished.empty()) paragraphs.push_back("So please join me in " + wished + "!");
+    else paragraphs.push_back("So please raise your glasses: to " + toasted + wish + "!");
     return joined(paragraphs, "\n\n");
 }
 
