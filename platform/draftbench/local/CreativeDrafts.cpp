@@ -174,7 +174,7 @@ Premise versePremise(const DraftPlan& plan) {
     takeSource(premise, plan);
     if (const std::size_t who = premise.head.find(" who "); who != std::string::npos) {
         const std::vector<std::string> named = namesOf(premise.head.substr(0, who));
-        premise.facts.insert(premise.facts.begin(), named.empty() ? premise.head.substr(who + 1)
+        premise.facts.insert(premise.facts.begin(), named.empty() ? premise.head.substr(who + 5)
                                                                   : named.back() + premise.head.substr(who + 4));
         premise.head.erase(who);
     }
@@ -226,7 +226,8 @@ std::string factStanza(const VerseTheme* theme, const std::string& fact, const s
     if (lower.starts_with("we ")) {
         return capitalised(fact) + ",\nAnd through it all, it's true:\nThe best thing that I ever did\nWas sharing it with you.";
     }
-    if (lower.find(" we ") != std::string::npos || lower.starts_with("when ") || lower.starts_with("how ")) {
+    if (lower.find(" we ") != std::string::npos || lower.starts_with("when ") || lower.starts_with("how ") ||
+        lower.starts_with("our ") || lower.starts_with("that ") || lower.starts_with("the day ") || lower.starts_with("the night ")) {
         return "I still remember " + fact + "\nAs if it were today;\nAnd all these years, you're still the one\n"
                "Who takes my breath away.";
     }
@@ -413,14 +414,16 @@ std::string toldInThePast(const std::string& event) {
                                                     "travels", "stumbles", "wants", "tries", "appears", "answers"};
     std::string told;
     bool first = true;
+    bool relative = false;  // "a key that opens every door": the verb after "that" is told in the past too
     for (const std::string& word : piecesOf(event, " ")) {
         const std::string lower = lowerAscii(word);
         std::string said = word;
         for (const auto& [now, then] : kIrregular) {
             if (lower == now) said = std::string(then);
         }
-        if (first && said == word) {
-            if (std::find(std::begin(kRegular), std::end(kRegular), lower) == std::end(kRegular)) return {};
+        const bool known = std::find(std::begin(kRegular), std::end(kRegular), lower) != std::end(kRegular);
+        if ((first || (relative && known)) && said == word) {
+            if (!known) return {};
             said = lower == "tries" ? "tried" : lower.ends_with("es") && !lower.ends_with("ves") && !lower.ends_with("ces") &&
                                                         !lower.ends_with("ses") && !lower.ends_with("rs")
                                                     ? lower.substr(0, lower.size() - 2) + "ed"
@@ -429,8 +432,14 @@ std::string toldInThePast(const std::string& event) {
         }
         told += (first ? "" : " ") + said;
         first = false;
+        relative = isOneOf(lower, {"that", "which", "who"});
     }
     return told;
+}
+
+bool opensWithWord(const std::string& phrase, std::initializer_list<std::string_view> set) {
+    const std::vector<Word> words = wordsOf(phrase, 1);
+    return !words.empty() && isOneOf(words[0].lower, set);
 }
 
 // "she", "he" or "they", from the premise's own words.
@@ -468,9 +477,8 @@ std::string storyOpening(const Writer& w, const std::string& character, const st
     // "they was afraid": "they" takes "were".
     const std::string said = pronoun == "they" && happened.starts_with("was ") ? "were " + happened.substr(4) : happened;
     const std::string moment = w.pick(kMoment, 41) + pronoun + " " + said + ".";
-    const std::string after = "For a long moment " + pronoun + " did not move, sure " + pronoun + " had imagined it. " + they +
-                              " looked again. " + they + " had not.\n\n" + they + " did not know it yet, but nothing would be " +
-                              "quite the same again.";
+    const std::string after = "For a long moment " + pronoun + " stood quite still, not sure what to make of it. " + they +
+                              " did not know it yet, but nothing would be quite the same again.";
     return ordinary + "\n\n" + moment + "\n\n" + after;
 }
 
@@ -885,13 +893,30 @@ std::string storyDraft(const Writer& w) {
     }
     const std::string onceUpon = "Once upon a time, there was" + told.substr(0, told.size() - 1) + ".";
     std::vector<std::string> parts{"**" + title + "**"};
-    if (!openingOnly && onceUponATime && named) {
-        if (std::string story = bedtimeStory(character, pronoun, premise.head); !story.empty()) {
+    // A children's story of a shape the model knows is told whole, an opening too; one not named is
+    // called as a picture book would: "Little Dragon".
+    const std::string storyName = named ? character : character.starts_with("the ") ? "Little " + capitalised(character.substr(4)) : std::string();
+    if (onceUponATime && !storyName.empty() && storyName.find(' ', 7) == std::string::npos) {
+        if (std::string story = bedtimeStory(storyName, pronoun, premise.head); !story.empty()) {
+            if (!named) parts.front() = "**" + storyName + "**";
             parts.push_back(onceUpon);
-            parts.push_back(std::move(story));
+            // An opening stops where the story turns, for the person to go on.
+            std::vector<std::string> told = piecesOf(story, "\n\n");
+            if (openingOnly && told.size() > 3) told.resize(3);
+            parts.push_back(joined(told, "\n\n"));
             if (!plan.details.empty()) parts.push_back(joined(plan.details, " "));
             return joined(parts, "\n\n");
         }
+    }
+    // "who is afraid of the sea" is what the character is, not something that happens to them: a trait of
+    // the opening, with an event of the story's kind.
+    const bool state = opensWithWord(happened, {"was", "were", "had", "could", "couldn't", "didn't", "wasn't", "loved", "hated", "wanted"});
+    if (openingOnly && state && !premise.head.empty() && (named || character.starts_with("the "))) {
+        parts.push_back(asSentence(capitalised(character) + " " + happened) + " " +
+                        settingOpening(lower, std::string(), character, pronoun, std::string()));
+        for (const std::string& fact : premise.facts) parts.push_back(asSentence(fact));
+        if (!plan.details.empty()) parts.push_back(joined(plan.details, " "));
+        return joined(parts, "\n\n");
     }
     if (openingOnly && !happened.empty() && !premise.head.empty() && (named || character.starts_with("the "))) {
         // Its title names the character: "The Lighthouse Keeper".
