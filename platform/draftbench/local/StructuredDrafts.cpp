@@ -286,17 +286,30 @@ std::string explained(const Writer& w) {
         while (!subject.empty() && (subject.back() == '.' || subject.back() == '?')) subject.pop_back();
     }
     if (subject.empty()) return {};
+    // How plainly or briefly to say it is no part of the subject: "..., briefly", "..., no jargon".
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (std::string_view plainly : {" in simple words", " in simple terms", " in plain english", " in plain words", " simply",
+                                         " explained", ",", " briefly", " no jargon", " without jargon", " in a few sentences",
+                                         " in a nutshell", " quickly", " in one paragraph", " please"}) {
+            if (lowerAscii(subject).ends_with(plainly)) {
+                subject.erase(subject.size() - plainly.size());
+                subject = trimmed(subject);
+                cut = true;
+            }
+        }
+    }
     // "why the sky is blue to a ten-year-old", "the difference between a will and a living will for my parents": the
     // reader closes the subject.
     if (reader.empty()) {
-        for (std::string_view to : {" to a ", " to an ", " to my ", " to our ", " for my ", " for our "}) {
+        for (std::string_view to : {" to a ", " to an ", " to my ", " to our ", " for my ", " for our ", " for a ", " for an "}) {
             const std::size_t at = lowerAscii(subject).rfind(to);
             if (at == std::string::npos || std::count(subject.begin() + static_cast<std::ptrdiff_t>(at + to.size()), subject.end(), ' ') > 2)
                 continue;
             // "for my parents" names readers; "for my retirement" is part of the subject.
             const std::vector<Word> after = wordsOf(std::string_view(subject).substr(at + to.size()), 4);
             if (to.starts_with(" for ") &&
-                (after.empty() || !isOneOf(after.back().lower, {"parents", "mum", "mom", "dad", "son", "daughter", "kids", "children",
+                (after.empty() || !isOneOf(after.back().lower, {"pupils", "beginners", "newcomers", "child", "teenager", "parents", "mum", "mom", "dad", "son", "daughter", "kids", "children",
                                                                 "grandmother", "grandma", "gran", "granny", "nan", "grandfather",
                                                                 "grandad", "grandpa", "grandparents", "family", "team", "staff",
                                                                 "students", "class", "wife", "husband", "partner", "friend",
@@ -306,11 +319,6 @@ std::string explained(const Writer& w) {
             subject.erase(at);
             break;
         }
-    }
-    // How plainly to say it is no part of the subject.
-    for (std::string_view plainly : {" in simple words", " in simple terms", " in plain english", " in plain words", " simply",
-                                     " explained", ","}) {
-        if (lowerAscii(subject).ends_with(plainly)) subject.erase(subject.size() - plainly.size());
     }
     // Told to the reader: "what to do if she gets one" is what to do if you get one.
     if (!reader.empty()) subject = addressed(saidToThem(subject));
