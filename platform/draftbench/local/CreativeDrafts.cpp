@@ -741,7 +741,8 @@ std::string toastDraft(const Writer& w) {
                                             ", with so much love and laughter along the way, is something truly worth celebrating."
             : occasion == "wedding"   ? "Today two people we love have promised each other a life together, and there is "
                                         "nothing better to celebrate."
-            : occasion == "birthday"  ? "Another year of you is something we are all very glad of."
+            // Said to the one celebrated: only where no story about them has been told in the third person.
+            : occasion == "birthday"  ? (said.empty() ? "Another year of you is something we are all very glad of." : "")
             : occasion == "retirement" ? "After all those years of hard work, there is finally time to enjoy, and nobody has "
                                          "earned it more."
             : occasion == "graduation" ? "Getting here took years of hard work, and today we get to say how proud we are."

@@ -242,6 +242,16 @@ const Known kKnown[] = {
      "subscription that you can cancel at any time; some are free with adverts.\n\n"
      "You need an internet connection, and a smart TV, a phone, a tablet or a computer. The more you stream, the more data "
      "it uses, so on a phone it is best done over Wi-Fi."},
+    {{{"photosynthesis"}},
+     "Photosynthesis is how plants make their own food, using sunlight.\n\n"
+     "A plant takes in water through its roots and a gas called carbon dioxide from the air, through tiny holes in its "
+     "leaves. Its leaves are full of a green substance called chlorophyll, which traps the energy in sunlight. The plant "
+     "uses that energy to turn the water and carbon dioxide into a sugar called glucose, which is its food.\n\n"
+     "As it does this, the plant gives out oxygen into the air. That is the oxygen we, and almost every other animal, "
+     "need to breathe.\n\n"
+     "So a leaf works like a tiny solar-powered kitchen: sunlight, water and carbon dioxide go in, and food and oxygen "
+     "come out. That is why plants need light to grow, and why a plant left in a dark cupboard turns pale and weak.",
+     true},
     {{{"weather"}, {"climate"}},
      "Weather is what the sky and the air are doing right now, or over the next few days: sunshine, rain, wind, and how "
      "warm or cold it is. It can change from one hour to the next.\n\n"
