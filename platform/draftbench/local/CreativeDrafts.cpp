@@ -577,6 +577,12 @@ std::string ageIn(const std::string& prompt) {
             return word.substr(0, dash);
         if (k + 2 < words.size() && isNumber(words[k].text) && words[k + 1].lower == "year" && words[k + 2].lower.starts_with("old"))
             return word;
+        // "she's 25 today", "he is 40 on Friday".
+        if (isOneOf(word, {"is", "she's", "he's", "i'm", "you're"}) && k + 1 < words.size() && isNumber(words[k + 1].text) &&
+            words[k + 1].text.size() <= 3 &&
+            (words[k + 1].clauseEnds || k + 2 == words.size() ||
+             isOneOf(words[k + 2].lower, {"today", "tomorrow", "on", "this", "next", "and", "in", "years"})))
+            return std::string(words[k + 1].text);
         if (k + 1 == words.size()) break;
         if (isOneOf(words[k].lower, {"turns", "turning", "turned"}) && isNumber(words[k + 1].text)) return std::string(words[k + 1].text);
         const std::string& lower = words[k].lower;
@@ -651,7 +657,9 @@ std::string toastDraft(const Writer& w) {
     Premise premise = premiseOf(plan.prompt, {"toast for ", "toast to ", "toast at ", "speech for ", "speech at ", "opening for ", "toast "});
     // "a small village school class": the people we are here for are ours.
     for (std::string_view determiner : {"a ", "an "}) {
-        if (lowerAscii(premise.head).starts_with(determiner)) premise.head = "our " + premise.head.substr(determiner.size());
+        const std::string lowerHead = lowerAscii(premise.head);
+        if (lowerHead.starts_with(determiner) && lowerHead.find(" party for ") == std::string::npos)
+            premise.head = "our " + premise.head.substr(determiner.size());
     }
     // "my sister Chloe marrying Tom", "Kwame, who is marrying Saoirse": the partner joins the names toasted.
     std::string partner;

@@ -1463,7 +1463,9 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
                                       "while", "because", "since", "although", "though", "after", "before", "until",
                                       "unless", "whether", "sorry", "please", "thanks", "politely", "kindly", "nicely",
                                       "gently", "firmly", "offer", "mention", "include", "explain", "remind", "invite",
-                                      "apologise", "apologize", "complain", "request"}) &&
+                                      "apologise", "apologize", "complain", "request",
+                                      // A card says the age turned as "Happy 30th birthday!".
+                                      "turning"}) &&
                 lower.find(word.lower) == std::string::npos)
                 ++count;
         }

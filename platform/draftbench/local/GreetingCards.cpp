@@ -13,6 +13,7 @@ namespace {
 // What the prompt tells of the person: what they love, and what else is said of them.
 struct CardFacts {
     std::string name;                // "named Aarav"
+    std::vector<std::string> own;    // "we're meeting at the pub on Saturday": the writer's own words
     std::vector<std::string> loved;  // "fishing", "bad jokes"
     std::vector<std::string> said;   // "bakes the best lemon cake", as the prompt says it of them
 };
@@ -26,7 +27,9 @@ std::vector<std::string> cardClauses(const std::string& piece) {
     for (std::size_t k = 1; k + 2 < words.size(); ++k) {
         if (words[k].lower != "and") continue;
         const std::string& next = words[k + 1].lower;
-        const bool verb = isOneOf(next, {"is", "has", "does", "goes", "was", "loves", "likes", "enjoys"}) ||
+        // "and we're meeting at the pub": a subject of its own starts a clause.
+        const bool subject = isOneOf(next, {"we", "we're", "we'll", "i", "i'm", "i'll", "he", "she", "he's", "she's", "they", "they're"});
+        const bool verb = subject || isOneOf(next, {"is", "has", "does", "goes", "was", "loves", "likes", "enjoys"}) ||
                           (next.size() > 3 && next.ends_with("s") && !next.ends_with("ss") &&
                            isOneOf(words[k + 2].lower, {"the", "a", "an", "his", "her", "their", "every", "all", "in", "on", "at",
                                                         "to", "for", "with", "from", "more", "most", "so"}));
@@ -63,13 +66,19 @@ CardFacts cardFactsOf(const std::string& prompt) {
                 facts.name = std::string(words[1].text);
                 continue;
             }
+            // The writer's own plans are said as they are written.
+            if (isOneOf(words[0].lower, {"we", "we're", "we'll", "i", "i'm", "i'll", "let's"})) {
+                facts.own.push_back(clause);
+                continue;
+            }
             std::size_t lead = 0;
-            if (isOneOf(words[0].lower, {"he", "she", "they", "and", "also"}) || startsUpper(words[0].text)) lead = 1;
+            if (isOneOf(words[0].lower, {"he", "she", "they", "and", "also", "he's", "she's", "they're"}) || startsUpper(words[0].text))
+                lead = 1;
             if (lead == 1 && words.size() >= 2 && isOneOf(words[1].lower, {"also", "really", "still"})) lead = 2;
             if (lead >= words.size()) continue;
             const std::string& verb = words[lead].lower;
             // The age has its own line.
-            if (isOneOf(verb, {"turning", "turns", "turned"}) || (verb == "is" && lead + 1 < words.size() &&
+            if (isOneOf(verb, {"turning", "turns", "turned"}) || isNumber(words[lead].text) || (verb == "is" && lead + 1 < words.size() &&
                                                                    (isNumber(words[lead + 1].text) || words[lead + 1].lower == "turning")))
                 continue;
             const auto from = static_cast<std::size_t>(words[lead].text.data() - clause.data());
@@ -80,7 +89,12 @@ CardFacts cardFactsOf(const std::string& prompt) {
                 continue;
             }
             // Only what reads as said of them: a verb after the subject.
-            if (lead == 0 && !(verb.ends_with("s") || verb.ends_with("ed") || isOneOf(verb, {"has", "is", "was"}))) continue;
+            if (lead == 0 && (verb.find('\'') != std::string::npos ||
+                              !(verb.ends_with("s") || verb.ends_with("ed") || isOneOf(verb, {"has", "is", "was"}))))
+                continue;
+            // "he's training for a marathon": what is said of them, with its verb.
+            if (isOneOf(words[0].lower, {"he's", "she's"})) rest = "is " + rest;
+            else if (words[0].lower == "they're") rest = "are " + rest;
             facts.said.push_back(rest);
         }
     }
@@ -109,12 +123,13 @@ std::string birthdayCard(const Writer& w) {
     std::vector<std::string> middle;
     if (!facts.loved.empty()) middle.push_back("I hope your day has plenty of " + andList(facts.loved) + " in it.");
     for (const std::string& said : facts.said) middle.push_back(asSentence(capitalised(toThem("she " + said, std::string()))));
-    if (middle.empty()) {
+    for (const std::string& own : facts.own) middle.push_back(asSentence(capitalised(own)));
+    if (facts.loved.empty() && facts.said.empty()) {
         static constexpr std::string_view kMiddle[] = {
             "I hope your day is full of good food, good company and everything that makes you happy.",
             "I hope today brings you lots of laughter and time with the people you love.",
             "Wishing you a day as wonderful as you are."};
-        middle.push_back(writer.pick(kMiddle, 2));
+        middle.insert(middle.begin(), writer.pick(kMiddle, 2));
     }
     static constexpr std::string_view kMore[] = {"Here's to a great year ahead!", "Enjoy every minute of it!",
                                                  "Have a wonderful celebration!"};

@@ -21,7 +21,18 @@ struct Subject {
     bool questions = false;  // questions to ask, for a list that asks for them only
     // One of these must be named too: "closing" is a restaurant's closing only with "restaurant" or "cafe".
     std::initializer_list<std::string_view> needs = {};
+    // The day's routine of a place that runs already: not "opening a small shop" (a new business) nor "closing down".
+    bool routine = false;
 };
+
+bool namesANewStartOrAnEnd(const std::vector<Word>& words) {
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+        if (isOneOf(words[k].lower, {"opening", "open", "closing", "close"}) &&
+            isOneOf(words[k + 1].lower, {"a", "an", "my", "your", "down", "new"}))
+            return true;
+    }
+    return false;
+}
 
 constexpr std::initializer_list<std::string_view> kFoodPlaces = {"restaurant", "cafe", "café", "coffee", "bar", "pub", "kitchen",
                                                                  "bakery", "diner", "canteen", "takeaway", "bistro"};
@@ -37,25 +48,25 @@ const Subject kSubjects[] = {
       "Wipe down and sanitise tables, counters and surfaces", "Sweep and mop the floors", "Empty the bins and take the rubbish out",
       "Cash up the till and lock the takings away", "Switch off lights and anything that doesn't need to stay on",
       "Check the toilets, the windows and the back door", "Set the alarm and lock up"},
-     true, false, false, false, kFoodPlaces},
+     true, false, false, false, kFoodPlaces, true},
     {{"opening", "open", "opens"},
      {"Switch on the lights, and the heating or air conditioning", "Check the fridge and freezer temperatures and write them down",
       "Turn on the coffee machine and the cooking equipment", "Check deliveries and stock, and note anything running low",
       "Prepare and label the food for the day", "Set out the tables and chairs", "Wipe down tables and counters",
       "Put the float in the till and check the card machine", "Check the toilets are clean and stocked",
       "Unlock the door and turn the sign to Open"},
-     true, false, false, false, kFoodPlaces},
+     true, false, false, false, kFoodPlaces, true},
     {{"closing", "close", "closes", "lock-up", "locking"},
      {"Cash up the till and lock the takings away", "Tidy the shelves and displays", "Bring in anything displayed outside",
       "Empty the bins", "Sweep or vacuum the floor", "Switch off lights, screens and anything that doesn't need to stay on",
       "Check that nobody is left in the changing rooms, toilets or stockroom", "Lock the windows and the back door",
       "Set the alarm and lock up"},
-     true, false, false, false, kShops},
+     true, false, false, false, kShops, true},
     {{"opening", "open", "opens"},
      {"Switch on the lights and the heating or air conditioning", "Put the float in the till and check the card machine",
       "Check deliveries and restock the shelves", "Tidy the displays and check the prices", "Check emails and orders from overnight",
       "Sweep the entrance", "Unlock the door and turn the sign to Open"},
-     true, false, false, false, kShops},
+     true, false, false, false, kShops, true},
     {{"bake", "cake", "cakes", "baking"},
      {"Book the date, the place and the tables", "Ask for volunteers to bake and to run the stall",
       "Ask bakers to label what they bring with its ingredients, for allergies", "Make price labels and a sign",
@@ -397,7 +408,9 @@ std::vector<std::string> subjectItems(std::string_view prompt) {
         close();
     }
     for (const Subject& subject : kSubjects) {
-        if (!names(head, subject) || (subject.gifts && !gifts) || (subject.questions && !questions)) continue;
+        if (!names(head, subject) || (subject.gifts && !gifts) || (subject.questions && !questions) ||
+            (subject.routine && namesANewStartOrAnEnd(head)))
+            continue;
         // A trip's or an outing's things are what to pack, not what to do there.
         if (!packing && isOneOf(*subject.keywords.begin(), {"hospital", "ski", "festival", "camping", "hike", "beach", "picnic",
                                                             "business", "rome", "trip"}))

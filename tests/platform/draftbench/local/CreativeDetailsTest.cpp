@@ -18,7 +18,8 @@ const std::vector<std::string> kFiller = {"[Title]", "[Occasion]", "[Stanza"};
 
 const DraftCase kCases[] = {
     {"a retirement speech for our head teacher Mrs. Fairweather who has led the school for 18 years",
-     {"Mrs. Fairweather has led the school for 18 years."}, {"to Mrs. Fairweather"}, {"Mrs has", "Mrs and"}, false},
+     {"Mrs. Fairweather has led the school for 18 years."}, {"wishing Mrs. Fairweather a long and happy retirement"},
+     {"Mrs has", "Mrs and"}, false},
     {"a toast for my parents' 40th anniversary, Rosa and Miguel, married in Valencia in 1985",
      {"Rosa and Miguel were married in Valencia in 1985."}, {"raise your glasses"}, {"\nMarried in"}, false},
     {"write a short poem for my mum's 60th birthday, she loves gardening and lives in Cornwall",

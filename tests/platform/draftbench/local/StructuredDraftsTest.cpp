@@ -133,7 +133,8 @@ const Case kCases[] = {
     {"explain to my grandma what a podcast is and how she can listen to one",
      {"**What a podcast is and how you can listen to one**", "A podcast is"}, {"1. ", "4. "}, {"[", "she can"}, false},
     {"Write a short explanation for customers of why our delivery times are longer in December",
-     {"**Why our delivery times are longer in December**", "in words customers will follow", "- [First reason]"}, {}, {}, true},
+     {"**Why our delivery times are longer in December**",
+      "Our delivery times are longer in December because [the main reason, in words customers will follow]."}, {}, {}, true},
     // Toasts: each name and fact once, plainly.
     {"Write a wedding toast for my best friend Dmitri and his bride Leila; we met at university in Edinburgh and he once got lost "
      "on the way to his own exam",
