@@ -38,6 +38,8 @@ const DraftCase kCases[] = {
     {"Checklist for closing the restaurant at night.", {"- Set the alarm and lock up"}, {}, {}, false},
     {"to-do list for our school bake sale", {"- Make price labels and a sign"}, {}, {"house valued", "estate agents"}, false},
     {"packing list for a pottery workshop", {"- [Kit or equipment]"}, {}, {"ID, tickets"}, true},
+    // A child's party gets children's games, not an adults' evening.
+    {"ideas for a 10th birthday party for a girl who loves science", {"Treasure hunt"}, {}, {"Karaoke", "costume night"}, false},
     // Gift questions are lists of gifts for whom they name.
     {"What should I get my sister for her 30th? She likes yoga and gardening",
      {"**Gift ideas for my sister**", "- A book on gardening", "- A book about yoga"}, {}, {"[The short answer"}, false},
