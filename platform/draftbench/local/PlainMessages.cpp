@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/GreetingCards.h"
 #include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
@@ -293,34 +294,6 @@ std::string doneByThem(const std::string& prompt) {
     return gerund + " " + addressed(trimmed(std::string_view(clause).substr(words.front().text.size())));
 }
 
-// "who loves gardening" as "gardening"; empty when nothing is said to be loved, or it is
-// someone's own ("loves her job").
-std::string lovedByThem(const std::string& prompt) {
-    const std::string loved = textAfter(prompt, {" loves ", " likes ", " enjoys ", " is into "}, {",", ";", ".", " and ", "\n"});
-    const std::vector<Word> words = wordsOf(loved, 8);
-    if (words.empty() || isOneOf(words.front().lower, {"her", "his", "their", "my", "our", "your", "to", "it", "me", "us", "you"}))
-        return {};
-    return loved;
-}
-
-std::string birthdayMessage(const Writer& w) {
-    const DraftPlan& plan = w.plan();
-    // The greeting already names them.
-    std::string opening = "Happy birthday!";
-    const std::string turning = textAfter(plan.prompt, {" turning "}, {",", " and ", "\n"});
-    if (!turning.empty()) opening += " " + asSentence(capitalised(turning) + " is a wonderful milestone");
-    static constexpr std::string_view kMiddle[] = {
-        "I hope your day is full of good food, good company and everything that makes you happy.",
-        "I hope today brings you lots of laughter and time with the people you love.",
-        "Wishing you a day as wonderful as you are."};
-    static constexpr std::string_view kMore[] = {"Here's to a great year ahead!", "Enjoy every minute of it!",
-                                                 "Have a wonderful celebration!"};
-    // "who loves gardening": a wish of its own for it.
-    const std::string loved = lovedByThem(plan.prompt);
-    return letter(w, {opening, w.pick(kMiddle, 2), loved.empty() ? std::string() : "May there be plenty of " + loved + " in it too!",
-                      w.pick(kMore, 3), "", ""});
-}
-
 std::string welcomeMessage(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const Facts& facts = plan.facts;
@@ -368,7 +341,7 @@ std::string farewellMessage(const Writer& w) {
 std::string occasionMessage(const Writer& w) {
     const DraftPlan& plan = w.plan();
     if (!promptHas(plan, {"congratulate", "congratulating", "congratulations", "congrats"})) {
-        if (promptHas(plan, {"birthday"})) return birthdayMessage(w);
+        if (promptHas(plan, {"birthday"})) return birthdayCard(w);
         if (promptHas(plan, {"welcome", "welcoming"})) return welcomeMessage(w);
         if (promptHas(plan, {"farewell", "goodbye", "retiring", "retirement"})) return farewellMessage(w);
     }

@@ -133,7 +133,8 @@ const Case kCases[] = {
     {"explain to my grandma what a podcast is and how she can listen to one",
      {"**What a podcast is and how you can listen to one**", "A podcast is"}, {"1. ", "4. "}, {"[", "she can"}, false},
     {"Write a short explanation for customers of why our delivery times are longer in December",
-     {"**Why our delivery times are longer in December**", "in words customers will follow", "- [First reason]"}, {}, {}, true},
+     {"**Why our delivery times are longer in December**",
+      "Our delivery times are longer in December because [the main reason, in words customers will follow]."}, {}, {}, true},
     // Toasts: each name and fact once, plainly.
     {"Write a wedding toast for my best friend Dmitri and his bride Leila; we met at university in Edinburgh and he once got lost "
      "on the way to his own exam",
@@ -150,6 +151,22 @@ const Case kCases[] = {
     {"Explain to new volunteers how our lost property works: log each item, keep it for 30 days, then donate it",
      {"**How our lost property works**", "1. Log each item.", "2. Keep it for 30 days.", "3. Then donate it."}, {}, {"["}, false},
     {"Explain why the sky is blue to a ten-year-old", {"**Why the sky is blue**"}, {"sunsets"}, {"ten-year-old", "["}, false},
+    // Reasons of one kind are one cause; a past verb makes a clause; how briefly to say it is no part of the title.
+    {"Write a short explanation for customers of why our prices are going up 5% in April: higher energy and flour costs.",
+     {"Our prices are going up 5% in April because of higher energy and flour costs."}, {"Dear customers,"}, {"a higher", "Flour costs."},
+     false},
+    {"explain why the meeting was cancelled: the client postponed their visit",
+     {"The meeting was cancelled because the client postponed their visit."}, {}, {"because of the client"}, false},
+    {"Explain to my staff why we're closing the shop early on Saturdays from March: footfall drops after 3 pm and we want to cut overtime.",
+     {"because footfall drops after 3 pm and we want to cut overtime."}, {}, {"because of a", "We want"}, false},
+    {"explain what a VPN does, no jargon", {"**What a VPN does**"}, {}, {"jargon"}, false},
+    // Without the reasons, the question is said with its reason to fill in; a difference with a text of one side only is outlined.
+    {"Explain to our tenants why the service charge has increased this year.",
+     {"The service charge has increased this year because [the main reason, in words our tenants will follow]."}, {}, {"[First reason]"},
+     true},
+    {"Explain the difference between a will and a power of attorney, briefly.",
+     {"**The difference between a will and a power of attorney**", "A will [", "A power of attorney ["}, {}, {"lasting power", "briefly"},
+     true},
     // Poems and stories: written from the verse and story shapes the model knows, with the prompt's names and facts.
     {"Write a funny limerick about a cat named Sir Reginald who steals socks",
      {"**A cat named Sir Reginald**", "Sir Reginald steals socks, so they say,"}, {}, {"["}, false},
