@@ -19,6 +19,7 @@
 #include "platform/draftbench/local/NoticeDrafts.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
 #include "platform/draftbench/local/PlainMessages.h"
+#include "platform/draftbench/local/SocialPosts.h"
 #include "platform/draftbench/local/ProseDrafts.h"
 #include "platform/draftbench/local/SourceMessage.h"
 #include "platform/draftbench/local/StructuredDrafts.h"
