@@ -564,7 +564,8 @@ std::string askedQuestion(const std::string& prompt) {
     }
     if (isOneOf(subject, {"anyone", "anybody", "someone", "somebody"}) &&
         isOneOf(verb, {"has", "can", "could", "is", "would", "will"}))
-        return capitalised(verb) + " " + subject + " " + restAfter(2) + "?";
+        // "anyone has a ladder" is asked "Does anyone have a ladder?"
+        return verb == "has" ? "Does " + subject + " have " + restAfter(2) + "?" : capitalised(verb) + " " + subject + " " + restAfter(2) + "?";
     return "Could you let me know " + words[k].lower + " " + addressed(clause) + "?";
 }
 

@@ -34,7 +34,8 @@ constexpr WordSet kVenues = {"café", "cafe", "shop", "bakery", "studio", "resta
 constexpr WordSet kStyle = {"funny", "fun", "short", "sweet", "simple", "professional", "casual", "upbeat", "warm", "brief",
                             "heartfelt", "humorous", "witty", "light-hearted", "playful", "formal", "informal", "friendly",
                             "cheerful", "emotional", "humble", "and", "but", "not", "too", "very", "please", "a", "bit",
-                            "little", "keep", "make", "it", "with", "emojis", "emoji", "hashtags", "no", "catchy", "punchy"};
+                            "little", "keep", "make", "it", "with", "emojis", "emoji", "hashtags", "hashtag", "some", "few",
+                            "no", "catchy", "punchy"};
 constexpr WordSet kFunny = {"funny", "fun", "humorous", "witty", "playful", "jokey"};
 
 // What the prompt says to post, apart from the words that ask for the post.
@@ -59,7 +60,14 @@ std::string withoutStyle(const std::string& text, bool& funny) {
             funny = funny || postHasWord(words, kFunny);
             continue;
         }
-        kept.push_back(piece);
+        // "our new puppy Miso with hashtags": the trailing ask is no news either.
+        std::string news = piece;
+        if (const std::size_t with = lowerAscii(news).rfind(" with "); with != std::string::npos) {
+            const std::vector<Word> asked = wordsOf(std::string_view(news).substr(with + 6), 6);
+            if (!asked.empty() && std::all_of(asked.begin(), asked.end(), [](const Word& word) { return isOneOf(word.lower, kStyle); }))
+                news.erase(with);
+        }
+        kept.push_back(news);
     }
     std::string out = joined(kept, ", ");
     while (!out.empty() && (out.back() == '.' || out.back() == '!' || out.back() == ' ')) out.pop_back();
@@ -322,6 +330,28 @@ std::vector<std::string> newsLines(const PostRequest& request, bool owner) {
     return lines;
 }
 
+// "#sourdough #Lisbon": the names and longer nouns of the news, for a post that asks for hashtags.
+std::string hashtagsOf(const std::string& news) {
+    std::vector<std::string> tags;
+    for (const Word& word : wordsOf(news, 60)) {
+        std::string tag;
+        for (char c : word.text) {
+            if (std::isalnum(static_cast<unsigned char>(c))) tag += c;
+        }
+        const std::string lower = lowerAscii(tag);
+        if (tag.size() < 4 || tag.size() != word.text.size() || hasDigit(tag) || isGerundWord(lower) || lower.ends_with("ed") ||
+            isWeekday(lower) || isMonth(lower) ||
+            isOneOf(lower, {"with", "from", "this", "that", "these", "those", "today", "tomorrow", "about", "after", "before",
+                            "their", "there", "every", "week", "weekend", "just", "have", "will", "your", "ours", "what", "when",
+                            "where", "into", "over", "some", "been", "were", "they", "them", "only", "also", "very", "more", "first"}))
+            continue;
+        const std::string hashtag = "#" + (startsUpper(tag) && word.startsSentence ? lower : tag);
+        if (std::find(tags.begin(), tags.end(), hashtag) == tags.end()) tags.push_back(hashtag);
+        if (tags.size() == 3) break;
+    }
+    return joined(tags, " ");
+}
+
 }  // namespace
 
 std::string socialPost(const Writer& w) {
@@ -390,6 +420,9 @@ std::string socialPost(const Writer& w) {
     // Those thanked were there already: no call to come.
     if (!closing.action.empty() && request.marker != "thanking" && !invited) lines.push_back(closing.action);
     if (!plan.details.empty()) lines.push_back(joined(plan.details, " "));
+    if (lower.find("hashtag") != std::string::npos) {
+        if (std::string tags = hashtagsOf(request.news); !tags.empty()) lines.push_back(tags);
+    }
     // A tweet keeps to its length: the news first.
     if ((lower.find("tweet") != std::string::npos || lower.find("twitter") != std::string::npos) && lines.size() > 1 &&
         joined(lines, "\n\n").size() > 280)

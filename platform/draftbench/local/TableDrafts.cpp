@@ -499,6 +499,9 @@ std::string itemTable(const Writer& w) {
             return has(lowerAscii(chore), {"rotat", "each week", "every week", "take turns", "weekly"});
         });
         const bool plain = std::all_of(items.begin(), items.end(), [](const NamedItem& item) { return item.values.empty(); });
+        // A cleaning rota with no chores named takes the cleaning every shared home has.
+        if (plain && chores.empty() && has(lowerPrompt, {"cleaning"}) && items.size() >= 2)
+            chores = {"Kitchen", "Bathroom", "Hoovering", "Bins"};
         if (plain && chores.size() >= 2) {
             std::string table = rotaTable(items, chores);
             if (!comparison->title.empty()) table = "**" + cell(comparison->title) + "**\n\n" + table;

@@ -36,6 +36,14 @@ const DraftCase kCases[] = {
      {"I completed my first 10k in 58 minutes!"}, {}, {"[", "see you there"}, false},
     {"LinkedIn post announcing that I've joined Harbour Bank as a risk analyst",
      {"I've joined Harbour Bank as a risk analyst!", "next chapter"}, {}, {"["}, false},
+    // A post that asks the group something asks it as a question.
+    {"Write a post for our street group asking if anyone has a gazebo we could borrow on Saturday",
+     {"Does anyone have a gazebo we could borrow on Saturday?"}, {}, {"Has anyone"}, false},
+    // Hashtags only when asked, from the news's own words, and the ask itself is no news.
+    {"instagram caption for our first pumpkin harvest on the allotment, with hashtags",
+     {"Our first pumpkin harvest on the allotment!", "#pumpkin #harvest #allotment"}, {}, {"with hashtags", "#first"}, false},
+    {"instagram caption for our first pumpkin harvest on the allotment", {"Our first pumpkin harvest on the allotment!"}, {}, {"#"},
+     false},
     // A business's news with its facts, and the celebration with its thanks and party each in its place.
     {"Post celebrating our bookshop's 25th birthday, thank our regulars, party on Friday with readings from 6 pm",
      {"We're celebrating our bookshop's 25th birthday!", "A huge thank you to our regulars!",

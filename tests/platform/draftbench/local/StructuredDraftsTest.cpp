@@ -176,6 +176,9 @@ const Case kCases[] = {
      {"| Welcome | 18:00 |", "| Tour | 18:30 |", "| Talks | 19:15 |"}, {"| Time |"}, {"Opening hours"}, false},
     {"Table of the move with jobs and helpers: packing (Ines, Friday), van (Tom, Saturday)",
      {"| Packing | Ines | Friday |", "| Jobs |", "| Helpers |"}, {}, {"| Notes |"}, false},
+    // A cleaning rota with no chores named rotates the ones every shared home has, a person a column.
+    {"Make a weekly cleaning rota table for three flatmates: Noor, Kai and Ellie",
+     {"| | Noor | Kai | Ellie |", "| Week 1 | Kitchen and bins | Bathroom | Hoovering |"}, {}, {"["}, false},
     // A span of days is the rows; a kind of thing compared with no names gets numbered rows to fill, never invented ones.
     {"a table of the kids' clubs mon-thu with times and who drops off",
      {"| Monday |", "| Thursday |", "| Club |", "| Who drops off |"}, {"| Time |"}, {"Friday", "Here are"}, true},
