@@ -19,6 +19,7 @@
 #include "platform/draftbench/local/NoticeDrafts.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
 #include "platform/draftbench/local/PlainMessages.h"
+#include "platform/draftbench/local/SocialPosts.h"
 #include "platform/draftbench/local/ProseDrafts.h"
 #include "platform/draftbench/local/SourceMessage.h"
 #include "platform/draftbench/local/StructuredDrafts.h"
@@ -563,7 +564,8 @@ std::string askedQuestion(const std::string& prompt) {
     }
     if (isOneOf(subject, {"anyone", "anybody", "someone", "somebody"}) &&
         isOneOf(verb, {"has", "can", "could", "is", "would", "will"}))
-        return capitalised(verb) + " " + subject + " " + restAfter(2) + "?";
+        // "anyone has a ladder" is asked "Does anyone have a ladder?"
+        return verb == "has" ? "Does " + subject + " have " + restAfter(2) + "?" : capitalised(verb) + " " + subject + " " + restAfter(2) + "?";
     return "Could you let me know " + words[k].lower + " " + addressed(clause) + "?";
 }
 

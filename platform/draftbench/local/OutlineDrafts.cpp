@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/draftbench/local/DraftPhrasing.h"
+#include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/HowToSteps.h"
 #include "platform/draftbench/local/PromptStructure.h"
 #include "platform/draftbench/local/TaskOutline.h"
@@ -69,6 +70,15 @@ std::string taskIn(const std::string& prompt) {
         }
     }
     task = trimmed(task);
+    // "steps for new volunteers to sign in at the food bank": who they are for, then the task;
+    // "instructions for guests": only whom.
+    if (from >= 4 && lower.compare(from - 4, 4, "for ") == 0) {
+        const std::vector<Word> words = wordsOf(task, 12);
+        const std::size_t to = lowerAscii(task).find(" to ");
+        if (!words.empty() && !words[0].lower.ends_with("ing") && to != std::string::npos && wordsOf(task.substr(0, to), 6).size() <= 4)
+            return trimmed(task.substr(to + 4));
+        if (!words.empty() && (isPlural(words[0].lower) || isOneOf(words[0].lower, {"new", "someone", "anyone", "visitors"}))) return {};
+    }
     // "for the dog sitter": who the steps are for, not a task.
     if (lowerTask.starts_with("the ") || lowerTask.starts_with("my ") || lowerTask.starts_with("our ")) {
         const std::vector<Word> words = wordsOf(task, 6);

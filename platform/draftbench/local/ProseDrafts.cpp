@@ -10,6 +10,7 @@
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
 #include "platform/draftbench/local/PlainMessages.h"
+#include "platform/draftbench/local/SocialPosts.h"
 #include "platform/draftbench/local/PromptStructure.h"
 #include "platform/draftbench/local/TextScan.h"
 #include "platform/draftbench/local/TopicIdeas.h"
@@ -83,21 +84,6 @@ std::string asText(const DraftPlan& plan, const std::vector<std::string>& paragr
     return joined(all, wantsOneParagraph(plan) ? " " : "\n\n");
 }
 
-// "finishing" as "finished": the past of a verb in -ing.
-std::string pastOf(const std::string& gerund) {
-    static constexpr std::pair<std::string_view, std::string_view> kIrregular[] = {
-        {"running", "ran"},    {"leaving", "left"},  {"getting", "got"},     {"winning", "won"},
-        {"making", "made"},    {"buying", "bought"}, {"taking", "took"},     {"writing", "wrote"},
-        {"building", "built"}, {"becoming", "became"}, {"selling", "sold"},  {"meeting", "met"},
-        {"finding", "found"},  {"giving", "gave"},   {"going", "went"},      {"having", "had"},
-        {"teaching", "taught"}, {"beginning", "began"}, {"swimming", "swam"}, {"riding", "rode"}};
-    const std::string lower = lowerAscii(gerund);
-    for (const auto& [form, past] : kIrregular) {
-        if (lower == form) return std::string(past);
-    }
-    return lower.substr(0, lower.size() - 3) + "ed";
-}
-
 bool isGerund(std::string_view word) {
     return word.size() > 4 && word.ends_with("ing") && !isOneOf(word, {"something", "nothing", "everything", "morning", "evening", "spring", "thing", "king", "ring", "wedding", "building"});
 }
@@ -112,7 +98,7 @@ std::string personalPost(const Writer& w, const std::string& topic) {
     if (!words.empty() && words.front().lower == "celebrating") {
         opening = "Today I'm celebrating" + topic.substr(words.front().text.size()) + "!";
     } else if (!words.empty() && isGerund(words.front().lower)) {
-        opening = "I " + pastOf(std::string(words.front().text)) + topic.substr(words.front().text.size()) + ".";
+        opening = "I " + pastOfGerund(words.front().text) + topic.substr(words.front().text.size()) + ".";
     } else {
         opening = "A few words about " + topic + ".";
     }

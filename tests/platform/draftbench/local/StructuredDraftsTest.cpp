@@ -178,6 +178,33 @@ const Case kCases[] = {
     {"story opening: a boy in Lagos discovers his grandmother's old radio can pick up voices from the future",
      {"**The Boy in Lagos**", "he discovered his grandmother's old radio could pick up voices from the future."}, {}, {"["},
      false},
+    // A table named by its kind before a colon lists its rows there; a total is summed only from amounts all given, and a
+    // total the person set closes a budget left to fill.
+    {"Party budget table: food 180, drinks 95, decorations 40",
+     {"| Food | 180 |", "| Drinks | 95 |", "| Decorations | 40 |", "| **Total** | **315** |"}, {}, {"["}, false},
+    {"Renovation budget table for kitchen, bathroom and flooring with a total of 24,000 euros",
+     {"| Kitchen | [Amount] |", "| Flooring | [Amount] |", "| **Total** | **24,000 euros** |"}, {}, {"| 24 |"}, true},
+    // What the items are compared by, said after their values, heads the columns and is no row.
+    {"Table comparing two broadband deals: Fibra (£28, 500 Mbps) and Netto (£22, 150 Mbps), by price, speed and setup fee",
+     {"| Fibra | £28 | 500 Mbps | [Setup fee] |", "| Price |", "| Setup fee |"}, {}, {"| By price", "| Speed | [", "| Setup fee | ["},
+     true},
+    // A schedule's times are times, not opening hours; columns named after "with" take the values in order.
+    {"Schedule for the open evening: welcome 18:00, tour 18:30, talks 19:15",
+     {"| Welcome | 18:00 |", "| Tour | 18:30 |", "| Talks | 19:15 |"}, {"| Time |"}, {"Opening hours"}, false},
+    {"Table of the move with jobs and helpers: packing (Ines, Friday), van (Tom, Saturday)",
+     {"| Packing | Ines | Friday |", "| Jobs |", "| Helpers |"}, {}, {"| Notes |"}, false},
+    // A cleaning rota with no chores named rotates the ones every shared home has, a person a column.
+    {"Make a weekly cleaning rota table for three flatmates: Noor, Kai and Ellie",
+     {"| | Noor | Kai | Ellie |", "| Week 1 | Kitchen and bins | Bathroom | Hoovering |"}, {}, {"["}, false},
+    // A span of days is the rows; a kind of thing compared with no names gets numbered rows to fill, never invented ones.
+    {"a table of the kids' clubs mon-thu with times and who drops off",
+     {"| Monday |", "| Thursday |", "| Club |", "| Who drops off |"}, {"| Time |"}, {"Friday", "Here are"}, true},
+    {"table comparing e-bikes for commuting by price, range and weight",
+     {"| [E-bike 1] |", "| [E-bike 3] |", "| Range |"}, {}, {"For commuting", "| By price"}, true},
+    // Steps for people named before the task are headed by the task; a grinder is not a coffee machine to descale.
+    {"steps for new cleaners to lock up the gym: check the showers, switch off the lights, lock the fire door",
+     {"**How to lock up the gym**", "1. Check the showers.", "3. Lock the fire door."}, {}, {"How to new", "["}, false},
+    {"How to clean a burr grinder for coffee", {"**How to clean a burr grinder for coffee**"}, {}, {"vinegar", "water tank"}, true},
     // A poem on a subject the model has no verse for stays an outline.
     {"Write a sonnet about quantum computing", {}, {"[Lines 1-4"}, {}, true},
 };
