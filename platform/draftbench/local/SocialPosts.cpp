@@ -23,20 +23,20 @@ bool postHasWord(const std::vector<Word>& words, WordSet set) {
 }
 
 // Who a post is written for when it is a business's, club's or group's: it speaks as "we".
-constexpr WordSet kOwners = {"café", "cafe", "shop", "bakery", "studio", "club", "group", "page", "team", "school", "pta",
+const WordSet kOwners = {"café", "cafe", "shop", "bakery", "studio", "club", "group", "page", "team", "school", "pta",
                              "business", "restaurant", "salon", "gym", "shelter", "library", "charity", "company", "band",
                              "society", "community", "store", "bar", "pub", "brewery", "farm", "market", "nursery", "centre",
                              "center", "association", "choir", "podcast", "bookshop", "church", "startup", "agency", "clinic",
                              "firm", "channel", "account", "hotel", "garden", "council"};
 // Places people can walk into.
-constexpr WordSet kVenues = {"café", "cafe", "shop", "bakery", "studio", "restaurant", "salon", "gym", "library", "store",
+const WordSet kVenues = {"café", "cafe", "shop", "bakery", "studio", "restaurant", "salon", "gym", "library", "store",
                              "bar", "pub", "brewery", "farm", "market", "bookshop", "hotel"};
-constexpr WordSet kStyle = {"funny", "fun", "short", "sweet", "simple", "professional", "casual", "upbeat", "warm", "brief",
+const WordSet kStyle = {"funny", "fun", "short", "sweet", "simple", "professional", "casual", "upbeat", "warm", "brief",
                             "heartfelt", "humorous", "witty", "light-hearted", "playful", "formal", "informal", "friendly",
                             "cheerful", "emotional", "humble", "and", "but", "not", "too", "very", "please", "a", "bit",
                             "little", "keep", "make", "it", "with", "emojis", "emoji", "hashtags", "hashtag", "some", "few",
                             "no", "catchy", "punchy"};
-constexpr WordSet kFunny = {"funny", "fun", "humorous", "witty", "playful", "jokey"};
+const WordSet kFunny = {"funny", "fun", "humorous", "witty", "playful", "jokey"};
 
 // What the prompt says to post, apart from the words that ask for the post.
 struct PostRequest {

@@ -34,9 +34,9 @@ bool namesANewStartOrAnEnd(const std::vector<Word>& words) {
     return false;
 }
 
-constexpr std::initializer_list<std::string_view> kFoodPlaces = {"restaurant", "cafe", "café", "coffee", "bar", "pub", "kitchen",
+const std::initializer_list<std::string_view> kFoodPlaces = {"restaurant", "cafe", "café", "coffee", "bar", "pub", "kitchen",
                                                                  "bakery", "diner", "canteen", "takeaway", "bistro"};
-constexpr std::initializer_list<std::string_view> kShops = {"shop", "store", "boutique", "salon", "pharmacy", "newsagent", "florist",
+const std::initializer_list<std::string_view> kShops = {"shop", "store", "boutique", "salon", "pharmacy", "newsagent", "florist",
                                                            "bookshop", "showroom"};
 
 // The most particular subjects come first: "a packing list for a ski trip"
