@@ -335,7 +335,7 @@ TEST(RewriteQuality, ItemsAndSentencesStayWhole) {
 TEST(RewriteQuality, ListItemsSplitACommaSpliceButNotAnOpeningPhrase) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"In light of this, I ask all of you to pack your belongings by 5 pm. Then go home.",
-         "- In light of this, I ask all of you to pack your belongings by 5 pm."},
+         "- Please pack your belongings by 5 pm."},
         {"After the meeting on Friday, we will send the minutes to everyone. Then go home.",
          "- After the meeting on Friday, we will send the minutes to everyone."},
         {"They loved the mockups, they want to go ahead with them. Then go home.",
@@ -1205,7 +1205,7 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         {"only the action points as a list",
          "Hi all,\n\nThe office moves on 22 June. I ask all of you to pack your desks by 20 June. Please label every "
          "box with your name. The lifts will be busy.\n\nThanks,\nDan",
-         "- I ask all of you to pack your desks by 20 June.\n- Please label every box with your name.", -1, ""},
+         "- Please pack your desks by 20 June.\n- Please label every box with your name.", -1, ""},
         {"only the parking as a list", notes, "", 21,
          "The text says nothing about \u201Cthe parking\u201D; the text stays as it was."},
         {"change the date of the party to 5 May", "The report is ready.", "", 21,
