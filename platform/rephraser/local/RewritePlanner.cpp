@@ -129,11 +129,13 @@ bool thanksForSomethingNamed(std::u16string_view sentence) {
 }
 
 // A sentence a concise rewrite leaves out: thanks or an offer to answer
-// questions that neither greets nor names anyone, or a remark on how a
-// meeting went; a few words long, without a figure.
-bool isDroppedByConcise(std::u16string_view sentence, std::size_t words) {
+// questions that neither greets nor names anyone nor asks the reader to act,
+// or a remark on how a meeting went; a few words long, without a figure.
+// `afterQuestion`: the sentence kept before it was a question.
+bool isDroppedByConcise(std::u16string_view sentence, std::size_t words, bool afterQuestion) {
     // A line ending in a comma is a sign-off ("Thanks so much,").
     if (hasDigit(sentence) || salutationLength(sentence) > 0 || sentence.ends_with(u',')) return false;
+    if (asksTheReaderToAct(sentence, afterQuestion)) return false;
     if (isPadding(sentence)) return true;
     if (words < kMinWordsOfDroppedCourtesy || words > kMaxWordsOfDroppedCourtesy) return false;
     return isFillerRemark(sentence) ||
@@ -402,13 +404,17 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         SaidAlready said;
         // In a long text, a comment goes when the sentence before it, in its paragraph, gives the fact it judges.
         bool factBefore = false;
+        // Whether the last sentence kept was a question.
+        bool askedBefore = false;
         const auto cutByConcise = [&](const Segment& segment) {
             if (style != SentenceStyle::concise) return false;
             const bool longText = words >= kWordsOfALongText;
-            const bool cut = isDroppedByConcise(segment.corrected, segment.words) || isHedgeOnly(segment.corrected) ||
+            const bool cut = isDroppedByConcise(segment.corrected, segment.words, askedBefore) ||
+                             isHedgeOnly(segment.corrected) ||
                              isCommentary(segment.corrected, longText) || said.restates(segment.corrected) ||
                              (longText && factBefore && isFactlessComment(segment.corrected));
             if (!cut) said.add(segment.corrected);
+            if (!cut) askedBefore = trimmedUtf16(segment.corrected).ends_with(u'?');
             factBefore = !hasLineBreak(gapAfter(segment)) && (givesFact(segment.corrected) || (cut && factBefore));
             return cut;
         };
@@ -442,9 +448,11 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 // ends a line leaves the line break, and takes the space before it.
                 piece.text = lineKept && hasLineBreak(gapAfter(segment)) ? std::u16string(gapAfter(segment)) : u"";
                 paragraphGone = endsLine && !lineKept;
-                if (endsLine && !pieces.empty()) {
-                    std::u16string& before = pieces.back().text;
-                    while (!before.empty() && before.back() == u' ') before.pop_back();
+                // The space to take may sit before other sentences that went too.
+                if (endsLine) {
+                    auto before = std::find_if(pieces.rbegin(), pieces.rend(),
+                                               [](const RewritePiece& p) { return !p.text.empty(); });
+                    while (before != pieces.rend() && before->text.ends_with(u' ')) before->text.pop_back();
                 }
             } else if (keepsWording) {
                 piece.text = segment.corrected + std::u16string(gapAfter(segment));
