@@ -130,11 +130,13 @@ bool thanksForSomethingNamed(std::u16string_view sentence) {
 }
 
 // A sentence a concise rewrite leaves out: thanks or an offer to answer
-// questions that neither greets nor names anyone, or a remark on how a
-// meeting went; a few words long, without a figure.
-bool isDroppedByConcise(std::u16string_view sentence, std::size_t words) {
+// questions that neither greets nor names anyone nor asks the reader to act,
+// or a remark on how a meeting went; a few words long, without a figure.
+// `afterQuestion`: the sentence kept before it was a question.
+bool isDroppedByConcise(std::u16string_view sentence, std::size_t words, bool afterQuestion) {
     // A line ending in a comma is a sign-off ("Thanks so much,").
     if (hasDigit(sentence) || salutationLength(sentence) > 0 || sentence.ends_with(u',')) return false;
+    if (asksTheReaderToAct(sentence, afterQuestion)) return false;
     if (isPadding(sentence)) return true;
     if (words < kMinWordsOfDroppedCourtesy || words > kMaxWordsOfDroppedCourtesy) return false;
     return isFillerRemark(sentence) ||
@@ -465,13 +467,17 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         SaidAlready said;
         // In a long text, a comment goes when the sentence before it, in its paragraph, gives the fact it judges.
         bool factBefore = false;
+        // Whether the last sentence kept was a question.
+        bool askedBefore = false;
         const auto cutByConcise = [&](const Segment& segment) {
             if (style != SentenceStyle::concise) return false;
             const bool longText = words >= kWordsOfALongText;
-            const bool cut = isDroppedByConcise(segment.corrected, segment.words) || isHedgeOnly(segment.corrected) ||
+            const bool cut = isDroppedByConcise(segment.corrected, segment.words, askedBefore) ||
+                             isHedgeOnly(segment.corrected) ||
                              isCommentary(segment.corrected, longText) || said.restates(segment.corrected) ||
                              (longText && factBefore && isFactlessComment(segment.corrected));
             if (!cut) said.add(segment.corrected);
+            if (!cut) askedBefore = trimmedUtf16(segment.corrected).ends_with(u'?');
             factBefore = !hasLineBreak(gapAfter(segment)) && (givesFact(segment.corrected) || (cut && factBefore));
             return cut;
         };

@@ -975,6 +975,22 @@ TEST(RewriteQuality, TonesActOnPhrasingsOfAnyWriter) {
          "Hi Laura,\n\nHope your week is going well! The room is booked for 25 people. I hope the caterer can bring "
          "the menu early.",
          "Hi Laura,\n\nThe room is booked for 25 people. I hope the caterer can bring the menu early."},
+        // A closing line that invites or asks for an answer is a fact; an offer of help, thanks or a wish go,
+        // and the space before them with them.
+        {RewriteType::concise,
+         "Hi all,\n\nThe summer party is at the boathouse on 14 June from 6 pm. I hope you can join us. Let me know "
+         "if you can bring a dish. Let me know if you have any questions. Hope you have a lovely weekend.",
+         "Hi all,\n\nThe summer party is at the boathouse on 14 June from 6 pm. I hope you can join us. Let me know "
+         "if you can bring a dish."},
+        {RewriteType::concise,
+         "Hi Sam,\n\nThe boiler service is booked for Tuesday morning. Hope you will be able to let the engineer in. "
+         "Let me know what suits you. Let me know if you need anything else from me. Thanks so much for your help "
+         "with this.\n\nBest,\nAnna",
+         "Hi Sam,\n\nThe boiler service is booked for Tuesday morning. Hope you can let the engineer in. Let me know "
+         "what suits you.\n\nBest,\nAnna"},
+        // A subject's "will not" shortens to "won't", never "'ll not".
+        {RewriteType::friendly, "We will not be able to attend on Friday. You will NOT guess who called.",
+         "We won't be able to attend on Friday. You won't guess who called."},
         // A request typed with a full stop, after a greeting or not, is asked with a question mark.
         {RewriteType::professional, "hey, can you send me the notes by friday. would you check the numbers too.",
          "Hello, could you send me the notes by Friday? Would you check the numbers too?"},
