@@ -242,9 +242,8 @@ MessageDirectives messageDirectivesOf(const std::string& prompt, bool onlyQuesti
                                            "to", "thanks", "sorry", "yes", "no", "about"}) ||
               (words[k + 1].lower == "for" && words[k].lower != "ask") || words[k].lower == "say" || words[k].lower == "mention"))
             continue;
-        // "that the heating stopped and ask when someone can come": the message's own reading says that already.
-        if (!words[first - 1].clauseEnds && !dashed && isOneOf(words[k].lower, {"ask", "tell", "remind"}) && readMessage(prompt))
-            continue;
+        // "that the heating stopped and ask when someone can come": the message's own reading asks that already.
+        if (!words[first - 1].clauseEnds && !dashed && words[k].lower == "ask" && readMessage(prompt)) continue;
         starts.emplace_back(first, k);
     }
     MessageDirectives out;

@@ -56,6 +56,8 @@ const DraftCase kDrafts[] = {
     {"reply to Jonah's email, say thanks for the update and ask when the quote will be ready",
      {"Thanks for the update.", "Could you let me know when the quote will be ready?"}, {"Hi Jonah,"},
      {"say thanks", "ask when", "[Your Answer]", "keeping me in the loop"}, false},
+    {"text the electrician Owen to confirm he's coming Monday at 8 and remind him the alarm code is 2290",
+     {"Monday at 8", "Just a reminder that the alarm code is 2290."}, {}, {"remind you", "reminder that I'm writing"}, false},
     {"thank my volunteers for running the bake sale, say the next one is in May",
      {"running the bake sale", "The next one is in May."}, {}, {"say the"}, false},
     {"Complain to Fernway Broadband about three outages this week (account 40912). Ask them to credit this month's fee.",
