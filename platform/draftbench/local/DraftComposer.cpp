@@ -15,8 +15,10 @@
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/FactAudit.h"
 #include "platform/draftbench/local/MessageClauses.h"
+#include "platform/draftbench/local/MessageDirectives.h"
 #include "platform/draftbench/local/MessageDrafts.h"
 #include "platform/draftbench/local/NoticeDrafts.h"
+#include "platform/draftbench/local/ResignationLetter.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
 #include "platform/draftbench/local/PlainMessages.h"
 #include "platform/draftbench/local/SocialPosts.h"
@@ -934,6 +936,8 @@ std::string describedReply(const Writer& w, bool declines) {
     for (std::size_t k = 0; k + 1 < words.size(); ++k) {
         if (!isOneOf(words[k].lower, {"complained", "complains", "complaining"})) continue;
         std::size_t at = k + 1;
+        // "complaining about our dog barking" is heard about; "complained that her order arrived late" is heard that.
+        const std::string heard = words[at].lower == "about" ? "about " : "that ";
         if (words[at].lower == "that" || words[at].lower == "about") ++at;
         if (at >= words.size()) break;
         std::string complaint = trimmed(std::string_view(plan.prompt).substr(static_cast<std::size_t>(words[at].text.data() - plan.prompt.data())));
@@ -943,12 +947,22 @@ std::string describedReply(const Writer& w, bool declines) {
             complaint = trimmed(std::string_view(complaint).substr(0, cut));
         }
         while (!complaint.empty() && complaint.back() == '.') complaint.pop_back();
-        std::string text = "Thank you for letting us know, and I'm sorry to hear that " + addressed(complaint) + ".";
+        std::string text = "Thank you for letting us know, and I'm sorry to hear " + heard + addressed(complaint) + ".";
         const std::vector<Word> offerWords = wordsOf(offer, 30);
         if (!offerWords.empty() && offerWords.front().lower == "offer") {
             std::string what = trimmed(std::string_view(offer).substr(5));
             while (!what.empty() && what.back() == '.') what.pop_back();
             text += " We'd be glad to offer you " + addressed(what) + "; just let us know how you'd like to proceed.";
+        } else if (!offerWords.empty()) {
+            // "; say we will trim it on Saturday": the answer, in the writer's words.
+            std::string answer = offer;
+            for (std::string_view say : {"say that ", "say ", "tell them ", "tell him ", "tell her ", "explain that "}) {
+                if (lowerAscii(answer).starts_with(say)) {
+                    answer.erase(0, say.size());
+                    break;
+                }
+            }
+            text += " " + asSentence(addressed(answer));
         }
         return text;
     }
@@ -1113,8 +1127,11 @@ std::string reply(const Writer& w) {
     DraftPlan named = plan;
     if (sender && !named.facts.recipientName) named.facts.recipientName = sender;
     paragraphs.push_back(greeting(Writer(named)));
-    std::string body = w.pick(kOpen, 1) + " " +
-                       w.pick(declines ? Phrases(kDecline) : accepts ? Phrases(kAccept) : Phrases(kNeutral), 2);
+    // The prompt's own instructions say the rest ("say thanks and ask when ..."): no stock answer before them.
+    const bool told = !plan.directives.empty() && !declines && !accepts;
+    std::string body = told ? w.pick(kOpen, 1)
+                            : w.pick(kOpen, 1) + " " +
+                                  w.pick(declines ? Phrases(kDecline) : accepts ? Phrases(kAccept) : Phrases(kNeutral), 2);
     paragraphs.push_back(body);
     // Each question of the message gets an answer to fill in.
     int answered = 0;
@@ -1509,7 +1526,7 @@ std::string writtenAsPlanned(const DraftPlan& plan, bool& outline) {
     const Writer writer(plan);
     if (std::string text = structuredDraft(writer); !text.empty()) {
         outline = writer.outline();
-        return plan.genre == Genre::prose ? auditedMessage(plan, text, outline) : text;
+        return withDirectivesSaid(plan.genre == Genre::prose ? auditedMessage(plan, text, outline) : text, plan.directives);
     }
     if (plan.layout == Layout::table && plan.genre != Genre::list && plan.genre != Genre::table) return reshape(written([&] {
         DraftPlan natural = plan;
@@ -1518,16 +1535,18 @@ std::string writtenAsPlanned(const DraftPlan& plan, bool& outline) {
     }(), outline), Change::table);
     std::string text = writtenBy(writer);
     outline = writer.outline();
-    return auditedMessage(plan, text, outline);
+    return withDirectivesSaid(auditedMessage(plan, text, outline), plan.directives);
 }
 
 std::string writtenBy(const Writer& writer) {
     const DraftPlan& plan = writer.plan();
     const Genre genre = plan.genre;
     if (genre == Genre::letter || genre == Genre::announcement || genre == Genre::request || genre == Genre::reminder ||
-        genre == Genre::invitation) {
+        genre == Genre::invitation || genre == Genre::prose) {
         if (std::string notice = noticeText(writer); !notice.empty()) return notice;
     }
+    if (isMessageGenre(genre) && plan.layout == Layout::natural)
+        if (std::string resignation = resignationLetter(writer); !resignation.empty()) return resignation;
     switch (plan.genre) {
         case Genre::thankYou: return thankYou(writer);
         case Genre::invitation: return invitation(writer);

@@ -142,7 +142,8 @@ bool isPost(const std::string& prompt) {
     for (std::size_t k = 0; k < words.size(); ++k) {
         // "giving notice that I'll move out", "until further notice": a letter's words, not a notice.
         if (words[k].lower == "notice" && k > 0 &&
-            isOneOf(words[k - 1].lower, {"give", "giving", "gives", "gave", "further", "short", "my", "your", "written"}))
+            isOneOf(words[k - 1].lower, {"give", "giving", "gives", "gave", "further", "short", "my", "your", "written", "weeks",
+                                         "week", "week's", "weeks'", "month", "months", "month's", "months'", "days", "days'"}))
             continue;
         if (isOneOf(words[k].lower, {"post", "tweet", "notice", "flyer", "poster", "newsletter"})) return true;
     }

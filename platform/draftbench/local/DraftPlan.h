@@ -37,6 +37,8 @@ struct DraftPlan {
     Length length = Length::normal;
     Layout layout = Layout::natural;
     std::vector<std::string> details;  // sentences added by follow-ups
+    // The prompt's later instructions ("..., and ask when it will be ready") as sentences to the reader.
+    std::vector<std::string> directives;
     // Answers by the names they were asked under; they fill placeholders.
     std::map<std::string, std::string> answers;
     std::set<std::string> asked;

@@ -14,6 +14,8 @@
 #include "platform/draftbench/local/DraftPhrasing.h"
 #include "platform/draftbench/local/DraftPlan.h"
 #include "platform/draftbench/local/ImageSketch.h"
+#include "platform/draftbench/local/MessageClauses.h"
+#include "platform/draftbench/local/MessageDirectives.h"
 #include "platform/draftbench/local/PersonNames.h"
 #include "platform/draftbench/local/PromptAnalysis.h"
 #include "platform/draftbench/local/SchemaFiller.h"
@@ -113,9 +115,21 @@ struct Conversation {
                 reading = readPrompt(prompt);
             }
         }
+        // "..., say thanks and ask when it's ready": later instructions are sentences of a message, not its words.
+        std::vector<std::string> directives;
+        if (!original && isMessageKind(reading, prompt)) {
+            MessageDirectives taken =
+                messageDirectivesOf(prompt, reading.genre == Genre::reply || reading.genre == Genre::decline);
+            if (!taken.sentences.empty()) {
+                prompt = std::move(taken.rest);
+                reading = readPrompt(prompt);
+                directives = std::move(taken.sentences);
+            }
+        }
         lastReading = reading;
         DraftPlan next;
         next.prompt = prompt;
+        next.directives = std::move(directives);
         next.facts = reading.facts;
         next.original = original;
         next.surrounding = surrounding;
@@ -169,6 +183,28 @@ struct Conversation {
             note("The local model has no access to current information; check the facts before you send this.");
         }
         return next;
+    }
+
+    static bool isMessageKind(const PromptReading& reading, const std::string& prompt) {
+        switch (reading.genre.value_or(Genre::prose)) {
+            case Genre::thankYou:
+            case Genre::invitation:
+            case Genre::apology:
+            case Genre::request:
+            case Genre::announcement:
+            case Genre::reply:
+            case Genre::reschedule:
+            case Genre::followUp:
+            case Genre::decline:
+            case Genre::reminder:
+            case Genre::complaint:
+            case Genre::condolence:
+            case Genre::occasion:
+            case Genre::letter: return true;
+            // Prose only where the prompt writes to someone: "msg to my landlord that ...".
+            case Genre::prose: return readMessage(prompt).has_value();
+            default: return false;
+        }
     }
 
     // A message made from a handed-over text ("an invitation from these

@@ -254,23 +254,7 @@ std::vector<std::string> clausesOf(const std::string& content) {
 
 }  // namespace
 
-std::string withTextingWritten(const std::string& text) {
-    const Words words = wordsOf(text, 400);
-    std::string out;
-    std::size_t copied = 0;
-    for (const Word& word : words) {
-        for (const auto& [typed, written] : kTexting) {
-            if (word.lower != typed || (typed != "i" && word.text != word.lower)) continue;
-            const auto at = static_cast<std::size_t>(word.text.data() - text.data());
-            out.append(text, copied, at - copied);
-            out += written;
-            copied = at + word.text.size();
-            break;
-        }
-    }
-    out.append(text, copied);
-    return out;
-}
+std::string withTextingWritten(const std::string& text) { return withWordsReplaced(text, kTexting, true); }
 
 std::optional<MessageReading> readMessage(std::string_view prompt) {
     const Words words = wordsOf(prompt, 200);
@@ -294,15 +278,19 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
             if (reading.clauses.empty() || !startsClause(wordsOf(reading.clauses.front(), 8))) return std::nullopt;
             return reading;
         }
-        const bool headed = k + 1 < words.size() && isOneOf(words[k + 1].lower, {"to", "for"});
+        // "reply politely to ...": the manner says nothing of whom.
+        std::size_t after = k + 1;
+        while (after < words.size() && isOneOf(words[after].lower, {"politely", "nicely", "kindly", "gently", "firmly", "quickly", "briefly"}))
+            ++after;
+        const bool headed = after < words.size() && isOneOf(words[after].lower, {"to", "for"});
         if (words[k].lower == "write" && !headed) continue;
         // "thank you message to ...": the kind of message, with whom after it.
         if (verb == "thank" && k + 1 < words.size() && words[k + 1].lower == "you") continue;
         // "a quick note to thank Raj": the verb after "to" is the instruction; "a message to congratulate ...":
         // a purpose this reading does not say.
-        if (headed && k + 2 < words.size() && !verbOf(words[k + 2].lower).empty()) continue;
-        if (headed && k + 2 < words.size() && words[k + 1].lower == "to" &&
-            (isPurposeVerb(words[k + 2].lower) || isOneOf(words[k + 2].lower, {"congratulate", "wish", "welcome", "celebrate", "encourage", "cheer", "share"})))
+        if (headed && after + 1 < words.size() && !verbOf(words[after + 1].lower).empty()) continue;
+        if (headed && after + 1 < words.size() && words[after].lower == "to" &&
+            (isPurposeVerb(words[after + 1].lower) || isOneOf(words[after + 1].lower, {"congratulate", "wish", "welcome", "celebrate", "encourage", "cheer", "share"})))
             return std::nullopt;
         if (noun && !headed && k > 0 && !isOneOf(words[k - 1].lower, {"pls", "please", "plz", "can", "u", "you", "and"})) {
             // "write a message asking ...": the noun leads to the verb after it.
@@ -313,7 +301,7 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         if (verb == "write" && k > 0 && isOneOf(words[k - 1].lower, {"sorry", "apology", "apologetic"})) reading.verb = "apologise";
         if (verb == "write" && k > 0 && isOneOf(words[k - 1].lower, {"thank-you", "thanks", "thankyou"})) reading.verb = "thank";
         if (verb == "write" && k > 1 && words[k - 2].lower == "thank" && words[k - 1].lower == "you") reading.verb = "thank";
-        at = headed ? k + 2 : k + 1;
+        at = headed ? after + 1 : k + 1;
         break;
     }
     if (at >= words.size()) return std::nullopt;

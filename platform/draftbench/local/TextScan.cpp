@@ -154,4 +154,23 @@ std::uint64_t stableHash(std::string_view text) {
     return hash;
 }
 
+std::string withWordsReplaced(std::string_view text, std::span<const std::pair<std::string_view, std::string_view>> table,
+                              bool typedLowerOnly) {
+    std::string out;
+    std::size_t copied = 0;
+    for (const Word& word : wordsOf(text, 400)) {
+        if (typedLowerOnly && word.text != word.lower) continue;
+        for (const auto& [from, to] : table) {
+            if (word.lower != from) continue;
+            const auto at = static_cast<std::size_t>(word.text.data() - text.data());
+            out.append(text, copied, at - copied);
+            out += to;
+            copied = at + word.text.size();
+            break;
+        }
+    }
+    out.append(text, copied);
+    return out;
+}
+
 }  // namespace penloom::platform::draftbench::local

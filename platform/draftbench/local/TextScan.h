@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace penloom::platform::draftbench::local {
@@ -44,6 +46,11 @@ std::vector<std::string> piecesOf(std::string_view text, std::string_view separa
 std::vector<std::string> linesOf(std::string_view text);
 
 std::string joined(const std::vector<std::string>& parts, std::string_view separator);
+
+// `text` with each whole word that `table` lists (by its lower-case form)
+// replaced; with `typedLowerOnly`, a word written with a capital ("US") stays.
+std::string withWordsReplaced(std::string_view text, std::span<const std::pair<std::string_view, std::string_view>> table,
+                              bool typedLowerOnly);
 
 // FNV-1a: the same value on every run and machine, unlike std::hash.
 std::uint64_t stableHash(std::string_view text);

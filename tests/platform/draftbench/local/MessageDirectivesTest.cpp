@@ -1,0 +1,96 @@
+// Later instructions of a message prompt ("..., say ...", "... and ask when
+// ...", ". Ask them to ...") become sentences said to the reader, each fact
+// once, and the instruction's own words never reach the draft; a notice
+// says the news it was given.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/draftbench/local/MessageDirectives.h"
+#include "tests/platform/draftbench/local/DraftCases.h"
+
+namespace penloom::platform::draftbench::local::message_directives {
+namespace {
+
+using cases::DraftCase;
+
+TEST(MessageDirectives, LaterInstructionsAreSaidToTheReader) {
+    struct Case {
+        const char* prompt;
+        const char* rest;
+        std::vector<std::string> sentences;
+    };
+    const Case kCases[] = {
+        // Joined by a comma, by "and", or a sentence of its own; a question asks, thanks thank.
+        {"reply to Nadia's email, say thanks for the photos and ask when she can send the rest", "reply to Nadia's email",
+         {"Thanks for the photos.", "Could you let me know when you can send the rest?"}},
+        // With a second person named, "she" may be someone else: said as written.
+        {"email Mrs Kato, ask if Ana can stay late and whether she needs a lift", "email Mrs Kato",
+         {"Could you let me know whether Ana can stay late and whether she needs a lift?"}},
+        {"Write to the insurer about my claim (ref 7781). Ask them to send the forms again.",
+         "Write to the insurer about my claim (ref 7781).", {"Could you send the forms again?"}},
+        {"decline the invitation from the Hartley Trust, thank them for their kind offer", "decline the invitation from the Hartley Trust",
+         {"Thank you for your kind offer."}},
+        {"note to the cleaners, remind them to lock the back door", "note to the cleaners", {"Please remember to lock the back door."}},
+        {"email the team about the launch, mention Lena and Omar who wrote the docs", "email the team about the launch",
+         {"Special thanks to Lena and Omar, who wrote the docs."}},
+        {"message to my tutor Mr. Obi about Monday. Apologise for the late essay.", "message to my tutor Mr. Obi about Monday.",
+         {"I'm sorry for the late essay."}},
+        {"reply to Carla - say yes we can host, and ask if she needs a parking space", "reply to Carla",
+         {"Yes, we can host.", "Could you let me know whether you need a parking space?"}},
+        // The first instruction says what to write; what cannot be said safely stays as written.
+        {"Ask Priya to send the invoices by Thursday", "Ask Priya to send the invoices by Thursday", {}},
+        {"notice for the lobby: visitors should go to reception and ask for Maria",
+         "notice for the lobby: visitors should go to reception and ask for Maria", {}},
+        {"email the club, mention the parking", "email the club, mention the parking", {}},
+    };
+    for (const Case& c : kCases) {
+        const MessageDirectives directives = messageDirectivesOf(c.prompt);
+        EXPECT_EQ(directives.rest, c.rest) << c.prompt;
+        EXPECT_EQ(directives.sentences, c.sentences) << c.prompt;
+    }
+}
+
+const DraftCase kDrafts[] = {
+    {"reply to Jonah's email, say thanks for the update and ask when the quote will be ready",
+     {"Thanks for the update.", "Could you let me know when the quote will be ready?"}, {"Hi Jonah,"},
+     {"say thanks", "ask when", "[Your Answer]", "keeping me in the loop"}, false},
+    {"text the electrician Owen to confirm he's coming Monday at 8 and remind him the alarm code is 2290",
+     {"Monday at 8", "Just a reminder that the alarm code is 2290."}, {}, {"remind you", "reminder that I'm writing"}, false},
+    {"thank my volunteers for running the bake sale, say the next one is in May",
+     {"running the bake sale", "The next one is in May."}, {}, {"say the"}, false},
+    {"Complain to Fernway Broadband about three outages this week (account 40912). Ask them to credit this month's fee.",
+     {"(account 40912)", "Could you credit this month's fee?"}, {}, {"Ask you", "Ask them"}, false},
+    // An apology the draft makes already is not made twice; what is said after it still is.
+    {"message to our guest Mr Ruiz that the heating in his room is broken. Apologise, and say we have moved him to a suite.",
+     {"We have moved you to a suite."}, {}, {"Apologise", "say we"}, false},
+    // A reply answers in its own words and asks what it was told to ask.
+    {"reply to my cousin Ines who invited us to her housewarming - yes we'll come, ask what we can bring",
+     {"Could you let me know what we can bring?"}, {}, {"ask what"}, false},
+    {"Reply kindly to a neighbour complaining about our hedge; say we will trim it on Saturday.",
+     {"sorry to hear about our hedge", "We will trim it on Saturday."}, {}, {"Could you a neighbour", "say we"}, false},
+};
+
+TEST(MessageDirectives, DraftsSayEachInstructionOnce) { cases::expectDrafts(kDrafts, {}, false); }
+
+// A notice says the news it was given, for whoever passes: no greeting, no placeholder for the news.
+const DraftCase kNotices[] = {
+    {"announce the studio's new class times: Mon 6pm yoga, Wed 7pm spin", {"Mon 6pm yoga.", "Wed 7pm spin."},
+     {"The studio's new class times"}, {"[News]", "Hi everyone", "excited"}, false},
+    {"Notice that the pool will be closed for cleaning on 3 July.", {"The pool will be closed for cleaning on 3 July."}, {},
+     {"I'm writing to give notice", "Dear"}, false},
+    {"sign for the stairwell asking everyone to close the fire door quietly", {"Please close the fire door quietly."}, {},
+     {"Dear", "Could I ask"}, false},
+    {"Write a short notice for the gym: the sauna is closed today; towels are at the desk.",
+     {"The sauna is closed today"}, {}, {"Dear", "[Recipient"}, false},
+    {"staff notice heating off friday 8am-noon for boiler work", {"Heating off Friday 8am-noon for boiler work."},
+     {"Staff notice"}, {"[What you want", "get in touch"}, false},
+    {"Announcement of the school's spring fair on 12 April in the main hall, entry £2", {"on 12 April in the main hall", "Entry £2."},
+     {}, {"[News]", "Dear"}, false},
+};
+
+TEST(MessageDirectives, NoticesSayTheNewsGiven) { cases::expectDrafts(kNotices, {}, false); }
+
+}  // namespace
+}  // namespace penloom::platform::draftbench::local::message_directives
