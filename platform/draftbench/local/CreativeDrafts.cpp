@@ -174,7 +174,7 @@ Premise versePremise(const DraftPlan& plan) {
     takeSource(premise, plan);
     if (const std::size_t who = premise.head.find(" who "); who != std::string::npos) {
         const std::vector<std::string> named = namesOf(premise.head.substr(0, who));
-        premise.facts.insert(premise.facts.begin(), named.empty() ? premise.head.substr(who + 1)
+        premise.facts.insert(premise.facts.begin(), named.empty() ? premise.head.substr(who + 5)
                                                                   : named.back() + premise.head.substr(who + 4));
         premise.head.erase(who);
     }
@@ -218,70 +218,6 @@ std::string placeIn(const std::string& phrase) {
     return {};
 }
 
-// The age a birthday poem celebrates: "who turns 90", "her 70th birthday".
-std::string ageIn(const std::string& prompt) {
-    const std::vector<Word> words = wordsOf(prompt, 60);
-    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
-        if (isOneOf(words[k].lower, {"turns", "turning", "turned"}) && isNumber(words[k + 1].text)) return std::string(words[k + 1].text);
-        const std::string& lower = words[k].lower;
-        if (words[k + 1].lower == "birthday" && lower.size() > 2 && std::isdigit(static_cast<unsigned char>(lower[0])) &&
-            (lower.ends_with("th") || lower.ends_with("st") || lower.ends_with("nd") || lower.ends_with("rd")))
-            return lower.substr(0, lower.size() - 2);
-    }
-    return {};
-}
-
-// "you love gardening and lives in Cornwall": a verb joined by "and" to one
-// said to them agrees too ("and live in Cornwall"). Only a word followed by
-// a preposition or a determiner is read as a verb: "cats and dogs" stays.
-std::string agreedAfterAnd(const std::string& said) {
-    if (!lowerAscii(said).starts_with("you ")) return said;
-    const std::vector<Word> words = wordsOf(said, 40);
-    std::string out;
-    std::size_t copied = 0;
-    for (std::size_t k = 1; k + 1 < words.size(); ++k) {
-        const std::string& verb = words[k].lower;
-        if (words[k - 1].lower != "and" || words[k].clauseEnds || !verb.ends_with("s") || verb.ends_with("ss") || verb.size() < 3)
-            continue;
-        const bool irregular = isOneOf(verb, {"has", "is", "does", "goes"});
-        if (!irregular && !isOneOf(words[k + 1].lower, {"in", "on", "at", "to", "for", "with", "the", "a", "an", "her", "his",
-                                                         "their", "every", "all", "from", "by", "out", "up", "around", "near"}))
-            continue;
-        const std::string base = verb == "has"    ? "have"
-                                 : verb == "is"   ? "are"
-                                 : verb == "does" ? "do"
-                                 : verb == "goes" ? "go"
-                                 : verb.ends_with("ies") ? verb.substr(0, verb.size() - 3) + "y"
-                                 : verb.ends_with("ches") || verb.ends_with("shes") || verb.ends_with("xes")
-                                     ? verb.substr(0, verb.size() - 2)
-                                     : verb.substr(0, verb.size() - 1);
-        const auto at = static_cast<std::size_t>(words[k].text.data() - said.data());
-        out.append(said, copied, at - copied);
-        out += base;
-        copied = at + words[k].text.size();
-    }
-    out.append(said, copied);
-    return out;
-}
-
-// "Tom is always late" said to Tom: "you are always late".
-std::string toThem(const std::string& fact, const std::string& name) {
-    std::string said = fact;
-    if (!name.empty() && said.starts_with(name + " ")) said.erase(0, name.size() + 1);
-    // "She loves her garden", "he's been fixing the printer": the pronoun is already the subject.
-    const std::string first = lowerAscii(said.substr(0, said.find(' ')));
-    if (isOneOf(first, {"she", "he"})) {
-        // "She loves her garden": the garden is theirs too.
-        said = " " + said.substr(first.size() + 1) + " ";
-        for (std::string_view own : {" her ", " his "}) {
-            for (std::size_t at = said.find(own); at != std::string::npos; at = said.find(own, at + 6)) said.replace(at, own.size(), " your ");
-        }
-        said = trimmed(said);
-    }
-    else if (isOneOf(first, {"she's", "he's"})) return agreedAfterAnd(saidToThem("she's " + said.substr(first.size() + 1)));
-    return agreedAfterAnd(saidToThem("she " + said));
-}
-
 // A stanza holding one of the prompt's facts about the person a poem is for.
 std::string factStanza(const VerseTheme* theme, const std::string& fact, const std::string& name) {
     const std::string lower = lowerAscii(fact);
@@ -290,7 +226,8 @@ std::string factStanza(const VerseTheme* theme, const std::string& fact, const s
     if (lower.starts_with("we ")) {
         return capitalised(fact) + ",\nAnd through it all, it's true:\nThe best thing that I ever did\nWas sharing it with you.";
     }
-    if (lower.find(" we ") != std::string::npos || lower.starts_with("when ") || lower.starts_with("how ")) {
+    if (lower.find(" we ") != std::string::npos || lower.starts_with("when ") || lower.starts_with("how ") ||
+        lower.starts_with("our ") || lower.starts_with("that ") || lower.starts_with("the day ") || lower.starts_with("the night ")) {
         return "I still remember " + fact + "\nAs if it were today;\nAnd all these years, you're still the one\n"
                "Who takes my breath away.";
     }
@@ -477,14 +414,16 @@ std::string toldInThePast(const std::string& event) {
                                                     "travels", "stumbles", "wants", "tries", "appears", "answers"};
     std::string told;
     bool first = true;
+    bool relative = false;  // "a key that opens every door": the verb after "that" is told in the past too
     for (const std::string& word : piecesOf(event, " ")) {
         const std::string lower = lowerAscii(word);
         std::string said = word;
         for (const auto& [now, then] : kIrregular) {
             if (lower == now) said = std::string(then);
         }
-        if (first && said == word) {
-            if (std::find(std::begin(kRegular), std::end(kRegular), lower) == std::end(kRegular)) return {};
+        const bool known = std::find(std::begin(kRegular), std::end(kRegular), lower) != std::end(kRegular);
+        if ((first || (relative && known)) && said == word) {
+            if (!known) return {};
             said = lower == "tries" ? "tried" : lower.ends_with("es") && !lower.ends_with("ves") && !lower.ends_with("ces") &&
                                                         !lower.ends_with("ses") && !lower.ends_with("rs")
                                                     ? lower.substr(0, lower.size() - 2) + "ed"
@@ -493,8 +432,14 @@ std::string toldInThePast(const std::string& event) {
         }
         told += (first ? "" : " ") + said;
         first = false;
+        relative = isOneOf(lower, {"that", "which", "who"});
     }
     return told;
+}
+
+bool opensWithWord(const std::string& phrase, std::initializer_list<std::string_view> set) {
+    const std::vector<Word> words = wordsOf(phrase, 1);
+    return !words.empty() && isOneOf(words[0].lower, set);
 }
 
 // "she", "he" or "they", from the premise's own words.
@@ -532,9 +477,8 @@ std::string storyOpening(const Writer& w, const std::string& character, const st
     // "they was afraid": "they" takes "were".
     const std::string said = pronoun == "they" && happened.starts_with("was ") ? "were " + happened.substr(4) : happened;
     const std::string moment = w.pick(kMoment, 41) + pronoun + " " + said + ".";
-    const std::string after = "For a long moment " + pronoun + " did not move, sure " + pronoun + " had imagined it. " + they +
-                              " looked again. " + they + " had not.\n\n" + they + " did not know it yet, but nothing would be " +
-                              "quite the same again.";
+    const std::string after = "For a long moment " + pronoun + " stood quite still, not sure what to make of it. " + they +
+                              " did not know it yet, but nothing would be quite the same again.";
     return ordinary + "\n\n" + moment + "\n\n" + after;
 }
 
@@ -624,10 +568,99 @@ std::string settingOpening(const std::string& lowerPrompt, const std::string& se
 
 }  // namespace
 
+std::string ageIn(const std::string& prompt) {
+    const std::vector<Word> words = wordsOf(prompt, 60);
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        // "a 5-year-old", "my 7 year old".
+        const std::string& word = words[k].lower;
+        if (const std::size_t dash = word.find("-year-old"); dash != std::string::npos && dash > 0 && isNumber(word.substr(0, dash)))
+            return word.substr(0, dash);
+        if (k + 2 < words.size() && isNumber(words[k].text) && words[k + 1].lower == "year" && words[k + 2].lower.starts_with("old"))
+            return word;
+        // "she's 25 today", "he is 40 on Friday".
+        if (isOneOf(word, {"is", "she's", "he's", "i'm", "you're"}) && k + 1 < words.size() && isNumber(words[k + 1].text) &&
+            words[k + 1].text.size() <= 3 &&
+            (words[k + 1].clauseEnds || k + 2 == words.size() ||
+             isOneOf(words[k + 2].lower, {"today", "tomorrow", "on", "this", "next", "and", "in", "years"})))
+            return std::string(words[k + 1].text);
+        if (k + 1 == words.size()) break;
+        if (isOneOf(words[k].lower, {"turns", "turning", "turned"}) && isNumber(words[k + 1].text)) return std::string(words[k + 1].text);
+        const std::string& lower = words[k].lower;
+        if (words[k + 1].lower == "birthday" && lower.size() > 2 && std::isdigit(static_cast<unsigned char>(lower[0])) &&
+            (lower.ends_with("th") || lower.ends_with("st") || lower.ends_with("nd") || lower.ends_with("rd")))
+            return lower.substr(0, lower.size() - 2);
+    }
+    return {};
+}
+
+namespace {
+
+// "you love gardening and lives in Cornwall": a verb joined by "and" to one
+// said to them agrees too ("and live in Cornwall"). Only a word followed by
+// a preposition or a determiner is read as a verb: "cats and dogs" stays.
+std::string agreedAfterAnd(const std::string& said) {
+    if (!lowerAscii(said).starts_with("you ")) return said;
+    const std::vector<Word> words = wordsOf(said, 40);
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t k = 1; k + 1 < words.size(); ++k) {
+        const std::string& verb = words[k].lower;
+        if (words[k - 1].lower != "and" || words[k].clauseEnds || !verb.ends_with("s") || verb.ends_with("ss") || verb.size() < 3)
+            continue;
+        const bool irregular = isOneOf(verb, {"has", "is", "does", "goes"});
+        if (!irregular && !isOneOf(words[k + 1].lower, {"in", "on", "at", "to", "for", "with", "the", "a", "an", "her", "his",
+                                                         "their", "every", "all", "from", "by", "out", "up", "around", "near"}))
+            continue;
+        const std::string base = verb == "has"    ? "have"
+                                 : verb == "is"   ? "are"
+                                 : verb == "does" ? "do"
+                                 : verb == "goes" ? "go"
+                                 : verb.ends_with("ies") ? verb.substr(0, verb.size() - 3) + "y"
+                                 : verb.ends_with("ches") || verb.ends_with("shes") || verb.ends_with("xes")
+                                     ? verb.substr(0, verb.size() - 2)
+                                     : verb.substr(0, verb.size() - 1);
+        const auto at = static_cast<std::size_t>(words[k].text.data() - said.data());
+        out.append(said, copied, at - copied);
+        out += base;
+        copied = at + words[k].text.size();
+    }
+    out.append(said, copied);
+    return out;
+}
+
+}  // namespace
+
+std::string toThem(const std::string& fact, const std::string& name) {
+    std::string said = fact;
+    if (!name.empty() && said.starts_with(name + " ")) said.erase(0, name.size() + 1);
+    // "She loves her garden", "he's been fixing the printer": the pronoun is already the subject.
+    const std::string first = lowerAscii(said.substr(0, said.find(' ')));
+    if (isOneOf(first, {"she", "he"})) {
+        // "She loves her garden": the garden is theirs too.
+        said = " " + said.substr(first.size() + 1) + " ";
+        for (std::string_view own : {" her ", " his "}) {
+            for (std::size_t at = said.find(own); at != std::string::npos; at = said.find(own, at + 6)) said.replace(at, own.size(), " your ");
+        }
+        said = trimmed(said);
+    }
+    else if (isOneOf(first, {"she's", "he's"})) return agreedAfterAnd(saidToThem("she's " + said.substr(first.size() + 1)));
+    return agreedAfterAnd(saidToThem("she " + said));
+}
+
+constexpr std::string_view kWeddingRoles[] = {"best man", "maid of honour", "maid of honor", "matron of honour", "bridesmaid",
+                                              "father of the bride", "mother of the bride", "groom's speech", "bride's speech"};
+
 std::string toastDraft(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::string lower = lowerAscii(plan.prompt);
-    Premise premise = premiseOf(plan.prompt, {"toast for ", "toast to ", "toast at ", "speech for ", "speech at ", "toast "});
+    const std::vector<Word> words = wordsOf(plan.prompt, 80);
+    Premise premise = premiseOf(plan.prompt, {"toast for ", "toast to ", "toast at ", "speech for ", "speech at ", "opening for ", "toast "});
+    // "a small village school class": the people we are here for are ours.
+    for (std::string_view determiner : {"a ", "an "}) {
+        const std::string lowerHead = lowerAscii(premise.head);
+        if (lowerHead.starts_with(determiner) && lowerHead.find(" party for ") == std::string::npos)
+            premise.head = "our " + premise.head.substr(determiner.size());
+    }
     // "my sister Chloe marrying Tom", "Kwame, who is marrying Saoirse": the partner joins the names toasted.
     std::string partner;
     if (const std::size_t marrying = lower.find("marrying "); marrying != std::string::npos) {
@@ -643,7 +676,11 @@ std::string toastDraft(const Writer& w) {
         premise.facts.insert(premise.facts.begin(), premise.head.substr(who + 1));
         premise.head.erase(who);
     }
-    const std::string occasion = partner.empty() ? occasionIn(lower) : std::string("wedding");
+    // The speaker's part at a wedding says the occasion: "best man speech for my brother Kofi".
+    const bool weddingRole = std::any_of(std::begin(kWeddingRoles), std::end(kWeddingRoles),
+                                         [&](std::string_view role) { return lower.find(role) != std::string::npos; });
+    std::string occasion = partner.empty() ? occasionIn(lower) : std::string("wedding");
+    if (occasion.empty() && weddingRole) occasion = "wedding";
     std::vector<std::string> names = namesOf(premise.head);
     // "..., Ahmed and Leila, they met ...": a fact that only names them says whom the glasses are raised to.
     std::erase_if(premise.facts, [&](const std::string& fact) {
@@ -668,43 +705,64 @@ std::string toastDraft(const Writer& w) {
     const bool leaving = occasion == "leaving" || occasion == "farewell" || lower.find(" leaving ") != std::string::npos ||
                          lower.find(" moving to ") != std::string::npos || lower.find(" moving away") != std::string::npos;
     const std::string me = plan.facts.sender.value_or(placeholder("Your Name"));
-    std::string opening = "Good evening, everyone. For those who don't know me, I'm " + me + ".";
+    // A toast, or a party or dinner, is in the evening and raises glasses; a speech at a school or a workplace need not.
+    const bool party = lower.find("toast") != std::string::npos || weddingRole ||
+                       isOneOf(occasion, {"wedding", "anniversary", "engagement"}) ||
+                       std::any_of(words.begin(), words.end(), [](const Word& word) {
+                           return isOneOf(word.lower, {"party", "dinner", "evening", "tonight", "reception", "drinks", "do"});
+                       });
+    const std::string now = party ? "tonight" : "today";
+    std::string opening = std::string(party ? "Good evening" : "Hello") + ", everyone. For those who don't know me, I'm " + me + ".";
     // The speaker's part at a wedding: "Kwame's best man".
-    for (std::string_view role : {"best man", "maid of honour", "maid of honor", "matron of honour", "bridesmaid", "father of the bride",
-                                  "mother of the bride"}) {
+    for (std::string_view role : kWeddingRoles) {
         if (lower.find(role) == std::string::npos || names.empty()) continue;
         opening.pop_back();
         opening += ", and I have the honour of being " + possessive(names.front()) + " " + std::string(role) + ".";
         break;
     }
-    if (celebrated.empty()) opening += " We're here tonight to celebrate " + placeholder("Occasion") + ".";
-    else if (!partner.empty()) opening += " We're here tonight to celebrate the wedding of " + celebrated + " and " + partner + ".";
-    else if (leaving) opening += " We're here tonight to wish " + celebrated + " well.";
+    const std::string here = " We're here " + now + " to ";
+    const bool group = names.empty() && (lowerAscii(celebrated).starts_with("our ") || lowerAscii(celebrated).starts_with("the "));
+    if (celebrated.empty()) opening += here + "celebrate " + placeholder("Occasion") + ".";
+    else if (!partner.empty()) opening += here + "celebrate the wedding of " + celebrated + " and " + partner + ".";
+    else if (leaving) opening += here + "wish " + celebrated + " well.";
     else if (!occasion.empty() && lowerAscii(celebrated).find(occasion) == std::string::npos)
-        opening += " We're here tonight to celebrate " +
-                   (names.size() >= 2 ? "the " + occasion + " of " + celebrated : possessive(celebrated) + " " + occasion) + ".";
-    else opening += " We're here tonight to celebrate " + celebrated + ".";
+        opening += here + "celebrate " +
+                   (names.size() >= 2 || group ? "the " + occasion + " of " + celebrated : possessive(celebrated) + " " + occasion) + ".";
+    else opening += here + "celebrate " + celebrated + ".";
     std::vector<std::string> paragraphs{opening};
     std::vector<std::string> said;
     for (const std::string& fact : premise.facts) said.push_back(factSentence(fact, first, andList(names)));
     // With nothing said of them: what the occasion means, and a memory only the speaker has, unless asked to keep it short.
     const bool short_ = plan.length == Length::brief || lower.find("short") != std::string::npos ||
                         lower.find("brief") != std::string::npos;
-    if (said.empty()) {
+    {
+        // "25th anniversary": the years together.
+        std::string years;
+        for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+            const std::string& number = words[k].lower;
+            if (isOneOf(words[k + 1].lower, {"anniversary", "wedding"}) && number.size() > 2 && std::isdigit(static_cast<unsigned char>(number[0])) &&
+                isNumber(number.substr(0, number.size() - 2)))
+                years = number.substr(0, number.size() - 2);
+        }
         const std::string meaning =
-            occasion == "anniversary" ? "To stay side by side through all those years, with so much love and laughter along "
-                                        "the way, is something truly worth celebrating."
+            occasion == "anniversary" ? "To stay side by side " + (years.empty() ? std::string("through all those years") : "for " + years + " years") +
+                                            ", with so much love and laughter along the way, is something truly worth celebrating."
             : occasion == "wedding"   ? "Today two people we love have promised each other a life together, and there is "
                                         "nothing better to celebrate."
-            : occasion == "birthday"  ? "Another year of you is something we are all very glad of."
-            : occasion == "retirement" ? "After all those years of hard work, the days are finally theirs to enjoy, and "
-                                         "nobody has earned it more."
+            // Said to the one celebrated: only where no story about them has been told in the third person.
+            : occasion == "birthday"  ? (said.empty() ? "Another year of you is something we are all very glad of." : "")
+            : occasion == "retirement" ? "After all those years of hard work, there is finally time to enjoy, and nobody has "
+                                         "earned it more."
             : occasion == "graduation" ? "Getting here took years of hard work, and today we get to say how proud we are."
                                        : std::string();
-        if (!meaning.empty()) said.push_back(meaning);
+        // The story the facts tell, then what the day means: each its own paragraph.
+        if (plan.length != Length::brief && !said.empty()) paragraphs.push_back(joined(said, " "));
+        if (plan.length != Length::brief && !meaning.empty() && (said.empty() || !short_)) paragraphs.push_back(meaning);
+        // A funny toast needs the story only the speaker knows.
+        const bool funny = std::any_of(words.begin(), words.end(), [](const Word& word) { return isOneOf(word.lower, {"funny", "humorous", "fun"}); });
+        if ((said.empty() && ((meaning.empty() && !short_) || funny)) || plan.length == Length::full)
+            paragraphs.push_back(placeholder(funny ? "A funny story about them" : "A favourite memory or story"));
     }
-    if ((said.empty() && !short_) || plan.length == Length::full) said.push_back(placeholder("A favourite memory or story"));
-    if (plan.length != Length::brief) paragraphs.push_back(joined(said, " "));
     // Whom the glasses are raised to: the names, or the people the occasion is of.
     // A wedding with one of the couple named is toasted as the couple.
     std::string toasted = occasion == "wedding" && names.size() == 1 ? std::string("the happy couple") : andList(names);
@@ -733,7 +791,14 @@ std::string toastDraft(const Writer& w) {
                        : occasion == "graduation" ? ", and everything that comes next"
                        : leaving                  ? ", and everything ahead"
                                                   : "";
-    paragraphs.push_back("So please raise your glasses: to " + toasted + wish + "!");
+    // A speech without drinks ends on the wish itself.
+    const std::string wished = occasion == "retirement" ? "wishing " + toasted + " a long and happy retirement"
+                               : occasion == "birthday" ? "wishing " + toasted + " a very happy birthday"
+                               : occasion == "graduation" ? "congratulating " + toasted + ", and wishing them all the best for what comes next"
+                               : leaving                  ? "wishing " + toasted + " all the best for everything ahead"
+                                                          : std::string();
+    if (!party && !wished.empty()) paragraphs.push_back("So please join me in " + wished + "!");
+    else paragraphs.push_back("So please raise your glasses: to " + toasted + wish + "!");
     return joined(paragraphs, "\n\n");
 }
 
@@ -837,13 +902,30 @@ std::string storyDraft(const Writer& w) {
     }
     const std::string onceUpon = "Once upon a time, there was" + told.substr(0, told.size() - 1) + ".";
     std::vector<std::string> parts{"**" + title + "**"};
-    if (!openingOnly && onceUponATime && named) {
-        if (std::string story = bedtimeStory(character, pronoun, premise.head); !story.empty()) {
+    // A children's story of a shape the model knows is told whole, an opening too; one not named is
+    // called as a picture book would: "Little Dragon".
+    const std::string storyName = named ? character : character.starts_with("the ") ? "Little " + capitalised(character.substr(4)) : std::string();
+    if (onceUponATime && !storyName.empty() && storyName.find(' ', 7) == std::string::npos) {
+        if (std::string story = bedtimeStory(storyName, pronoun, premise.head); !story.empty()) {
+            if (!named) parts.front() = "**" + storyName + "**";
             parts.push_back(onceUpon);
-            parts.push_back(std::move(story));
+            // An opening stops where the story turns, for the person to go on.
+            std::vector<std::string> told = piecesOf(story, "\n\n");
+            if (openingOnly && told.size() > 3) told.resize(3);
+            parts.push_back(joined(told, "\n\n"));
             if (!plan.details.empty()) parts.push_back(joined(plan.details, " "));
             return joined(parts, "\n\n");
         }
+    }
+    // "who is afraid of the sea" is what the character is, not something that happens to them: a trait of
+    // the opening, with an event of the story's kind.
+    const bool state = opensWithWord(happened, {"was", "were", "had", "could", "couldn't", "didn't", "wasn't", "loved", "hated", "wanted"});
+    if (openingOnly && state && !premise.head.empty() && (named || character.starts_with("the "))) {
+        parts.push_back(asSentence(capitalised(character) + " " + happened) + " " +
+                        settingOpening(lower, std::string(), character, pronoun, std::string()));
+        for (const std::string& fact : premise.facts) parts.push_back(asSentence(fact));
+        if (!plan.details.empty()) parts.push_back(joined(plan.details, " "));
+        return joined(parts, "\n\n");
     }
     if (openingOnly && !happened.empty() && !premise.head.empty() && (named || character.starts_with("the "))) {
         // Its title names the character: "The Lighthouse Keeper".

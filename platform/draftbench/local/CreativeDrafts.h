@@ -11,6 +11,11 @@
 
 namespace penloom::platform::draftbench::local {
 
+// The age a birthday is of: "turning 70", "her 90th birthday", "a 5-year-old"; empty when none is given.
+std::string ageIn(const std::string& prompt);
+// "Tom is always late" said to Tom: "you are always late".
+std::string toThem(const std::string& fact, const std::string& name);
+
 std::string toastDraft(const Writer& w);
 std::string verseDraft(const Writer& w);
 std::string storyDraft(const Writer& w);

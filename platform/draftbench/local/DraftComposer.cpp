@@ -19,6 +19,7 @@
 #include "platform/draftbench/local/NoticeDrafts.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
 #include "platform/draftbench/local/PlainMessages.h"
+#include "platform/draftbench/local/SocialPosts.h"
 #include "platform/draftbench/local/ProseDrafts.h"
 #include "platform/draftbench/local/SourceMessage.h"
 #include "platform/draftbench/local/StructuredDrafts.h"
@@ -563,7 +564,8 @@ std::string askedQuestion(const std::string& prompt) {
     }
     if (isOneOf(subject, {"anyone", "anybody", "someone", "somebody"}) &&
         isOneOf(verb, {"has", "can", "could", "is", "would", "will"}))
-        return capitalised(verb) + " " + subject + " " + restAfter(2) + "?";
+        // "anyone has a ladder" is asked "Does anyone have a ladder?"
+        return verb == "has" ? "Does " + subject + " have " + restAfter(2) + "?" : capitalised(verb) + " " + subject + " " + restAfter(2) + "?";
     return "Could you let me know " + words[k].lower + " " + addressed(clause) + "?";
 }
 
@@ -1273,6 +1275,9 @@ std::string generalLetter(const Writer& w) {
         std::string what;
         const std::vector<std::string> pieces = piecesOf(withoutInstructions(w.plan().prompt), ", ");
         if (pieces.size() >= 2) what = addressed(pieces[1]);
+        // "my neighbour Bill who broke his leg skiing": what happened to them.
+        else if (const std::string who = textAfter(w.plan().prompt, {" who "}, {",", ";", ".", "\n"}); !who.empty())
+            what = "you " + addressed(who);
         for (std::string_view subject : {"he had ", "she had ", "they had "}) {
             if (lowerAscii(what).starts_with(subject)) what = "you had " + what.substr(subject.size());
         }
@@ -1460,7 +1465,9 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
                                       "while", "because", "since", "although", "though", "after", "before", "until",
                                       "unless", "whether", "sorry", "please", "thanks", "politely", "kindly", "nicely",
                                       "gently", "firmly", "offer", "mention", "include", "explain", "remind", "invite",
-                                      "apologise", "apologize", "complain", "request"}) &&
+                                      "apologise", "apologize", "complain", "request",
+                                      // A card says the age turned as "Happy 30th birthday!".
+                                      "turning"}) &&
                 lower.find(word.lower) == std::string::npos)
                 ++count;
         }

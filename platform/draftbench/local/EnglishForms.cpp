@@ -216,4 +216,19 @@ std::string withCalendarNamesCapitalised(std::string text) {
     return text;
 }
 
+// "finishing" as "finished": the past of a verb in -ing.
+std::string pastOfGerund(std::string_view gerund) {
+    static constexpr std::pair<std::string_view, std::string_view> kIrregular[] = {
+        {"running", "ran"},    {"leaving", "left"},  {"getting", "got"},     {"winning", "won"},
+        {"making", "made"},    {"buying", "bought"}, {"taking", "took"},     {"writing", "wrote"},
+        {"building", "built"}, {"becoming", "became"}, {"selling", "sold"},  {"meeting", "met"},
+        {"finding", "found"},  {"giving", "gave"},   {"going", "went"},      {"having", "had"},
+        {"teaching", "taught"}, {"beginning", "began"}, {"swimming", "swam"}, {"riding", "rode"}};
+    const std::string lower = lowerAscii(gerund);
+    for (const auto& [form, past] : kIrregular) {
+        if (lower == form) return std::string(past);
+    }
+    return lower.substr(0, lower.size() - 3) + "ed";
+}
+
 }  // namespace penloom::platform::draftbench::local

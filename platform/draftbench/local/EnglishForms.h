@@ -34,4 +34,7 @@ std::string gerundOfPast(std::string_view past);
 // also everyday words.
 std::string withCalendarNamesCapitalised(std::string text);
 
+// "finishing" as "finished": the past of a verb in -ing.
+std::string pastOfGerund(std::string_view gerund);
+
 }  // namespace penloom::platform::draftbench::local

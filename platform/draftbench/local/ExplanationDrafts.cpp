@@ -242,6 +242,16 @@ const Known kKnown[] = {
      "subscription that you can cancel at any time; some are free with adverts.\n\n"
      "You need an internet connection, and a smart TV, a phone, a tablet or a computer. The more you stream, the more data "
      "it uses, so on a phone it is best done over Wi-Fi."},
+    {{{"photosynthesis"}},
+     "Photosynthesis is how plants make their own food, using sunlight.\n\n"
+     "A plant takes in water through its roots and a gas called carbon dioxide from the air, through tiny holes in its "
+     "leaves. Its leaves are full of a green substance called chlorophyll, which traps the energy in sunlight. The plant "
+     "uses that energy to turn the water and carbon dioxide into a sugar called glucose, which is its food.\n\n"
+     "As it does this, the plant gives out oxygen into the air. That is the oxygen we, and almost every other animal, "
+     "need to breathe.\n\n"
+     "So a leaf works like a tiny solar-powered kitchen: sunlight, water and carbon dioxide go in, and food and oxygen "
+     "come out. That is why plants need light to grow, and why a plant left in a dark cupboard turns pale and weak.",
+     true},
     {{{"weather"}, {"climate"}},
      "Weather is what the sky and the air are doing right now, or over the next few days: sunshine, rain, wind, and how "
      "warm or cold it is. It can change from one hour to the next.\n\n"
@@ -401,10 +411,26 @@ bool opensWith(const std::string& lower, std::initializer_list<std::string_view>
 // ("signal failure at Didcot").
 bool isCauseClause(const std::string& phrase) {
     const std::vector<Word> words = wordsOf(phrase, 20);
-    return std::any_of(words.begin(), words.end(), [](const Word& word) {
-        return isOneOf(word.lower, {"is", "are", "was", "were", "has", "have", "had", "will", "can", "could", "need",
-                                    "needs", "went", "broke", "did", "didn't", "isn't", "aren't", "wasn't", "weren't"});
-    });
+    if (words.empty()) return false;
+    // "we want to cut overtime": a subject of its own.
+    if (isOneOf(words[0].lower, {"we", "they", "i", "he", "she", "it", "you"})) return true;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const std::string& word = words[k].lower;
+        if (isOneOf(word, {"is", "are", "was", "were", "has", "have", "had", "will", "can", "could", "need", "needs", "went", "broke",
+                           "did", "didn't", "isn't", "aren't", "wasn't", "weren't", "won't", "can't"}))
+            return true;
+        if (k == 0 || isOneOf(words[k - 1].lower, {"a", "an", "the", "our", "their", "your", "my", "his", "her", "its", "and", "or"}))
+            continue;
+        const bool determinerNext = k + 1 < words.size() && isOneOf(words[k + 1].lower, {"the", "a", "an", "their", "our", "its", "his",
+                                                                                          "her", "after", "before", "by", "at", "in",
+                                                                                          "on", "to", "from", "since", "every"});
+        // "the client postponed their visit", "the coach company cancelled"; not "staff shortages caused by illness".
+        if (word.ends_with("ed") && (k + 1 == words.size() || (determinerNext && words[k + 1].lower != "by"))) return true;
+        // "footfall drops after 3 pm".
+        if (word.size() > 3 && word.ends_with("s") && !word.ends_with("ss") && determinerNext && !isPlural(std::string(words[k - 1].text)))
+            return true;
+    }
+    return false;
 }
 
 // Why something is or was so, from the reasons the prompt gives after its
@@ -423,13 +449,29 @@ std::string whyExplained(const Writer& w, std::string question, std::vector<std:
         statement.erase(at);
         break;
     }
-    const std::string cause = facts.front();
+    // The reasons run on while they are of one kind: "higher energy and flour costs" is one list of
+    // causes, "footfall drops after 3 pm and we want to cut overtime" two clauses; "delays of 40 minutes" is what followed.
+    const bool clause = isCauseClause(facts.front());
+    std::vector<std::string> causes{facts.front()};
+    while (causes.size() < facts.size()) {
+        const std::string& next = facts[causes.size()];
+        const std::string lowerNext = lowerAscii(next);
+        if (isCauseClause(next) != clause || hasDigit(next.substr(0, 3)) ||
+            opensWith(lowerNext, {"delays", "cancellations", "queues", "about ", "around ", "up to ", "nearly ", "almost ", "over "}))
+            break;
+        causes.push_back(next);
+    }
+    facts.erase(facts.begin() + 1, facts.begin() + static_cast<std::ptrdiff_t>(causes.size()));
+    const std::string cause = andList(causes);
     std::string because;
     const std::string lowerCause = lowerAscii(cause);
-    if (isCauseClause(cause)) because = "because " + cause;
-    else if (lowerCause.ends_with("costs") || lowerCause.ends_with("prices") || lowerCause.ends_with("bills"))
+    const std::vector<Word> causeWords = wordsOf(cause, 2);
+    const bool compared = !causeWords.empty() && isOneOf(causeWords[0].lower, {"higher", "lower", "rising", "increased", "more", "fewer",
+                                                                               "less", "new", "extra", "bigger", "smaller", "falling"});
+    if (clause) because = "because " + cause;
+    else if (!compared && causes.size() == 1 && (lowerCause.ends_with("costs") || lowerCause.ends_with("prices") || lowerCause.ends_with("bills")))
         because = "because of rising " + cause;
-    else if (withoutDeterminer(cause)) because = "because of a " + cause;
+    else if (causes.size() == 1 && !compared && !isPlural(cause) && withoutDeterminer(cause)) because = "because of a " + cause;
     else because = "because of " + cause;
     std::vector<std::string> said{asSentence(statement + " " + because)};
     // What followed: "delays of up to 40 minutes", "about 25 minutes late".
@@ -445,6 +487,8 @@ std::string whyExplained(const Writer& w, std::string question, std::vector<std:
     lower = lowerAscii(statement);
     const bool late = lower.find("late") != std::string::npos || lower.find("delay") != std::string::npos;
     const bool closed = lower.find("closed") != std::string::npos || lower.find("cancel") != std::string::npos ||
+                        lower.find("moved") != std::string::npos || lower.find("postponed") != std::string::npos ||
+                        lower.find("rescheduled") != std::string::npos ||
                         lower.find("not available") != std::string::npos || lower.find("out of") != std::string::npos;
     const bool dearer = lower.find("going up") != std::string::npos || lower.find("rising") != std::string::npos ||
                         lower.find("increase") != std::string::npos || lower.find("higher") != std::string::npos;
@@ -493,8 +537,24 @@ std::string writtenExplanation(const Writer& w, const std::string& subject, cons
             return std::find(group.begin(), group.end(), word.lower) != group.end();
         });
     };
+    // "the difference between a will and a power of attorney": only a text that speaks of both.
+    std::vector<std::string> compared;
+    if (const std::size_t between = lower.find("difference between "); between != std::string::npos) {
+        const std::string sides = lower.substr(between + 19);
+        if (const std::size_t and_ = sides.find(" and "); and_ != std::string::npos) {
+            for (const std::string& side : {sides.substr(0, and_), sides.substr(and_ + 5)}) {
+                const std::vector<Word> sideWords = wordsOf(side, 8);
+                if (!sideWords.empty()) compared.push_back(sideWords.back().lower);
+            }
+        }
+    }
     for (const Known& known : kKnown) {
         if ((why && !known.answersWhy) || !std::all_of(known.groups.begin(), known.groups.end(), names)) continue;
+        const std::string lowerText = lowerAscii(known.text);
+        if (std::any_of(compared.begin(), compared.end(), [&](const std::string& side) {
+                return lowerText.find(" " + side + " ") == std::string::npos && !lowerText.starts_with(side + " ");
+            }))
+            continue;
         std::string text(known.text);
         const bool byText = names({"text", "texts", "sms"}) && !names({"email", "emails"});
         text = fill(std::move(text), "example", compoundExample(subject));

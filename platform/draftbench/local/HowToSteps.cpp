@@ -329,7 +329,8 @@ const Task kTasks[] = {
       "For a second copy, connect the phone to a computer with its cable and copy the photos into a folder there.",
       "Open a few photos from the backup to check them before you delete anything from the phone."},
      ""},
-    {{{"coffee"}, {"vinegar", "descale", "descaling", "clean", "cleaning"}},
+    // A grinder or a cup is cleaned otherwise: the steps are a machine's with a water tank.
+    {{{"coffee"}, {"machine", "maker", "machines", "makers", "brewer"}, {"vinegar", "descale", "descaling", "clean", "cleaning"}},
      {"Empty the water tank and throw away any used grounds or capsules.",
       "Fill the tank with equal parts white vinegar and water.", "Run a brewing cycle without coffee into a large jug.",
       "Rinse the tank and run two or three cycles with clean water to take away the vinegar taste.",

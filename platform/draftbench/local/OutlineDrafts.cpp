@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/draftbench/local/DraftPhrasing.h"
+#include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/HowToSteps.h"
 #include "platform/draftbench/local/PromptStructure.h"
 #include "platform/draftbench/local/TaskOutline.h"
@@ -69,6 +70,15 @@ std::string taskIn(const std::string& prompt) {
         }
     }
     task = trimmed(task);
+    // "steps for new volunteers to sign in at the food bank": who they are for, then the task;
+    // "instructions for guests": only whom.
+    if (from >= 4 && lower.compare(from - 4, 4, "for ") == 0) {
+        const std::vector<Word> words = wordsOf(task, 12);
+        const std::size_t to = lowerAscii(task).find(" to ");
+        if (!words.empty() && !words[0].lower.ends_with("ing") && to != std::string::npos && wordsOf(task.substr(0, to), 6).size() <= 4)
+            return trimmed(task.substr(to + 4));
+        if (!words.empty() && (isPlural(words[0].lower) || isOneOf(words[0].lower, {"new", "someone", "anyone", "visitors"}))) return {};
+    }
     // "for the dog sitter": who the steps are for, not a task.
     if (lowerTask.starts_with("the ") || lowerTask.starts_with("my ") || lowerTask.starts_with("our ")) {
         const std::vector<Word> words = wordsOf(task, 6);
@@ -315,6 +325,20 @@ std::string itemList(const Writer& w, const std::string& heading) {
     return joined(parts, "\n\n");
 }
 
+namespace {
+
+// "we are moving the stand-up to 9:30", "the service charge has increased": a clause with a verb, said as it is.
+bool isWhyClause(const std::string& rest) {
+    const std::vector<Word> words = wordsOf(rest, 30);
+    return words.size() >= 3 && std::any_of(words.begin() + 1, words.end(), [](const Word& word) {
+        return isOneOf(word.lower, {"is", "are", "was", "were", "has", "have", "had", "will", "can", "can't", "won't", "isn't",
+                                    "aren't", "doesn't", "don't", "didn't"}) ||
+               (word.lower.ends_with("ing") && word.lower.size() > 5);
+    }) && !isOneOf(words[0].lower, {"is", "are", "do", "does", "should", "can"});
+}
+
+}  // namespace
+
 std::string explanationOutline(const Writer& w, const std::string& asked) {
     // "how our expense claims work: receipts within 30 days, manager approves, ...": the
     // person gave the points; they are the explanation, in their order.
@@ -347,11 +371,36 @@ std::string explanationOutline(const Writer& w, const std::string& asked) {
         how = subject.substr(and_how + 5);
         what = subject.substr(0, and_how);
     }
-    if (!what.empty()) parts.push_back(placeholder("What it is, in one or two sentences" + reader));
+    // "what our on-call rota means": the thing, then its verb, with the meaning to fill in.
+    std::string thing;
+    std::string verb;
+    if (const std::vector<Word> whatWords = wordsOf(what, 30); whatWords.size() >= 3 && how.empty() &&
+                                                              isOneOf(whatWords.back().lower, {"means", "is", "are", "does", "do"}) &&
+                                                              !isOneOf(whatWords[1].lower, {"is", "are", "does", "do"})) {
+        const auto from = static_cast<std::size_t>(whatWords[1].text.data() - what.data());
+        const auto to = static_cast<std::size_t>(whatWords.back().text.data() - what.data());
+        thing = trimmed(what.substr(from, to - from));
+        verb = whatWords.back().lower;
+    }
+    if (!thing.empty()) parts.push_back(capitalised(thing) + " " + verb + " " + placeholder((verb == "means" ? "what it means in practice" : verb == "does" || verb == "do" ? "what it does" : "what it is") +
+                                                                            std::string(", in one or two sentences") + reader) + ".");
+    else if (!what.empty()) parts.push_back(placeholder("What it is, in one or two sentences" + reader));
     if (!how.empty()) {
         if (what.empty()) parts.push_back(placeholder("What happens overall, in one sentence" + reader));
         parts.push_back("1. " + placeholder("First step") + "\n2. " + placeholder("Next step") + "\n3. " +
                         placeholder("Next step") + "\n4. " + placeholder("Last step"));
+    } else if (const std::size_t between = lower.find("difference between "), and_ = lower.find(" and ", between);
+               between != std::string::npos && and_ != std::string::npos) {
+        // Each side said in its own paragraph, then what sets them apart.
+        const std::string first = subject.substr(between + 19, and_ - between - 19);
+        const std::string second = subject.substr(and_ + 5);
+        parts.push_back(capitalised(first) + " " + placeholder("what it is and what it is for" + reader) + ".");
+        parts.push_back(capitalised(second) + " " + placeholder("what it is and what it is for") + ".");
+        parts.push_back("The main difference: " + placeholder("the one thing that sets them apart") + ".");
+    } else if (lower.starts_with("why ") && isWhyClause(subject.substr(4))) {
+        // The statement the question asks about, said, with the reason to fill in.
+        parts.push_back(asSentence(capitalised(subject.substr(4)) + " because " + placeholder("the main reason" + reader)));
+        parts.push_back(placeholder("Any further reason, and what it means for " + facts.audience.value_or("the reader")));
     } else if (lower.starts_with("why ")) {
         parts.push_back(placeholder("The main reason, in one sentence" + reader));
         parts.push_back("- " + placeholder("First reason") + "\n- " + placeholder("Second reason") + "\n- " +

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/GreetingCards.h"
 #include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
@@ -293,34 +294,6 @@ std::string doneByThem(const std::string& prompt) {
     return gerund + " " + addressed(trimmed(std::string_view(clause).substr(words.front().text.size())));
 }
 
-// "who loves gardening" as "gardening"; empty when nothing is said to be loved, or it is
-// someone's own ("loves her job").
-std::string lovedByThem(const std::string& prompt) {
-    const std::string loved = textAfter(prompt, {" loves ", " likes ", " enjoys ", " is into "}, {",", ";", ".", " and ", "\n"});
-    const std::vector<Word> words = wordsOf(loved, 8);
-    if (words.empty() || isOneOf(words.front().lower, {"her", "his", "their", "my", "our", "your", "to", "it", "me", "us", "you"}))
-        return {};
-    return loved;
-}
-
-std::string birthdayMessage(const Writer& w) {
-    const DraftPlan& plan = w.plan();
-    // The greeting already names them.
-    std::string opening = "Happy birthday!";
-    const std::string turning = textAfter(plan.prompt, {" turning "}, {",", " and ", "\n"});
-    if (!turning.empty()) opening += " " + asSentence(capitalised(turning) + " is a wonderful milestone");
-    static constexpr std::string_view kMiddle[] = {
-        "I hope your day is full of good food, good company and everything that makes you happy.",
-        "I hope today brings you lots of laughter and time with the people you love.",
-        "Wishing you a day as wonderful as you are."};
-    static constexpr std::string_view kMore[] = {"Here's to a great year ahead!", "Enjoy every minute of it!",
-                                                 "Have a wonderful celebration!"};
-    // "who loves gardening": a wish of its own for it.
-    const std::string loved = lovedByThem(plan.prompt);
-    return letter(w, {opening, w.pick(kMiddle, 2), loved.empty() ? std::string() : "May there be plenty of " + loved + " in it too!",
-                      w.pick(kMore, 3), "", ""});
-}
-
 std::string welcomeMessage(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const Facts& facts = plan.facts;
@@ -368,7 +341,7 @@ std::string farewellMessage(const Writer& w) {
 std::string occasionMessage(const Writer& w) {
     const DraftPlan& plan = w.plan();
     if (!promptHas(plan, {"congratulate", "congratulating", "congratulations", "congrats"})) {
-        if (promptHas(plan, {"birthday"})) return birthdayMessage(w);
+        if (promptHas(plan, {"birthday"})) return birthdayCard(w);
         if (promptHas(plan, {"welcome", "welcoming"})) return welcomeMessage(w);
         if (promptHas(plan, {"farewell", "goodbye", "retiring", "retirement"})) return farewellMessage(w);
     }
@@ -386,108 +359,6 @@ std::string occasionMessage(const Writer& w) {
                                                  "Let's celebrate properly soon."};
     return letter(w, {opening, w.pick(family ? Phrases(kFamily) : Phrases(kAchievement), 2),
                       family ? std::string("Enjoy every moment of it.") : w.pick(kMore, 3), "Congratulations again!", "", ""});
-}
-
-namespace {
-
-// "a LinkedIn post announcing that I've started as a data analyst at Morrow &
-// Pike, thanking my old team at Castellan Logistics": the writer's own news in
-// the first person, and the thanks to whom it names; empty when the post is
-// no news of the writer's.
-std::string ownNews(const std::string& prompt) {
-    std::string news = textAfter(prompt, {" announcing that ", " announcing ", " sharing that ", " celebrating "}, {"\n"});
-    if (news.empty()) return {};
-    const bool celebrating = lowerAscii(prompt).find(" celebrating ") != std::string::npos &&
-                             lowerAscii(prompt).find(" announcing ") == std::string::npos;
-    std::string thanked;
-    for (std::string_view marker : {", thanking ", " and thanking ", ", and thank ", " and thank "}) {
-        if (const std::size_t at = lowerAscii(news).find(marker); at != std::string::npos) {
-            thanked = trimmed(std::string_view(news).substr(at + marker.size()));
-            news.erase(at);
-            break;
-        }
-    }
-    const std::vector<Word> first = wordsOf(news, 1);
-    if (first.empty()) return {};
-    std::vector<std::string> parts;
-    if (isOneOf(first[0].lower, {"i", "i've", "i'm", "i'll", "my"})) {
-        parts.push_back("I'm excited to share that " + news + "!");
-    } else if (celebrating && !isOneOf(first[0].lower, {"the", "we"})) {
-        // "celebrating 10 years at Nordhavn Logistics", "celebrating our bakery's 5th anniversary with 10% off"
-        parts.push_back("Celebrating " + news + "!");
-        if (first[0].lower == "our") {
-            parts.push_back(placeholder("A line or two on what makes it special"));
-            const std::string lower = lowerAscii(news);
-            if (lower.find(" off") != std::string::npos || lower.find("sale") != std::string::npos) parts.push_back("Spread the word!");
-            return joined(parts, "\n\n");
-        }
-    } else {
-        return {};
-    }
-    if (!thanked.empty()) {
-        while (!thanked.empty() && (thanked.back() == '.' || thanked.back() == '!')) thanked.pop_back();
-        parts.push_back("A big thank you to " + thanked + " for everything along the way.");
-    }
-    parts.push_back(placeholder("A line on what it means to you"));
-    return joined(parts, "\n\n");
-}
-
-}  // namespace
-
-std::string socialPost(const Writer& w) {
-    const DraftPlan& plan = w.plan();
-    const Facts& facts = plan.facts;
-    // "a caption for a photo of our team at the charity run": the caption says what the photo shows.
-    const std::string shows = textAfter(plan.prompt, {"photo of ", "picture of ", "photos of ", "pictures of "}, {"\n"});
-    if (!shows.empty() && promptHas(plan, {"caption", "captions"})) {
-        std::string caption = asSentence(capitalised(shows));
-        caption.back() = '!';
-        return caption + "\n\n" + placeholder("A line about the moment, or a few hashtags");
-    }
-    // "a post for our running club: we meet at the gate on Sunday": the post says what follows the colon.
-    if (std::string told = textAfter(plan.prompt, {": "}, {"\n"}); !told.empty()) {
-        std::vector<std::string> parts{asSentence(withRequests(addressed(told)))};
-        // "a post for our charity bake sale raising money for the shelter: Saturday 10-2": what it is about first.
-        const std::string head = plan.prompt.substr(0, plan.prompt.find(": "));
-        static constexpr std::string_view kNoEvent[] = {"lost", "found", "missing", "free", "giving away", "collect"};
-        if (const std::size_t about = lowerAscii(head).find(" for our "); about != std::string::npos && facts.event &&
-                                                                         head.find(*facts.event, about) != std::string::npos)
-            parts.front() = capitalised(trimmed(head.substr(about + 5))) + ": " + parts.front();
-        const std::string lower = lowerAscii(told);
-        // Something lost, found or given away is no event to come to.
-        const bool event = (facts.time || facts.place) &&
-                           std::none_of(std::begin(kNoEvent), std::end(kNoEvent), [&](std::string_view sign) {
-                               return lower.find(sign) != std::string::npos || lowerAscii(head).find(sign) != std::string::npos;
-                           });
-        parts.push_back(event ? "We hope to see you there!" : "Please share!");
-        return joined(parts, "\n\n");
-    }
-    if (std::string own = ownNews(plan.prompt); !own.empty()) return own;
-    // "offering free moving boxes, about 30, collect from 22 Linden Close": the offer as it stands.
-    if (std::string offered = textAfter(plan.prompt, {" offering ", " giving away "}, {"\n"}); !offered.empty())
-        return asSentence(capitalised(offered));
-    std::string news = facts.said ? saidClause(*facts.said) : facts.topic ? *facts.topic : topicOf(plan);
-    // The whole news as the prompt gives it: "our free coding class for teens every Wednesday".
-    if (!facts.said) {
-        const std::string whole = textAfter(plan.prompt, {" announcing ", " about "}, {"\n"});
-        if (whole.size() > news.size()) news = whole;
-    }
-    std::vector<std::string> parts;
-    if (news.empty()) parts.push_back(placeholder("Your News"));
-    else parts.push_back(asSentence("News from us: " + addressed(news)));
-    if (!parts.back().empty() && parts.back().back() == '.') parts.back().back() = '!';
-    const std::string time = when(facts);
-    const std::string place = where(facts);
-    // "every Wednesday" already says "on Wednesday".
-    const std::string day = time.starts_with("on ") ? time.substr(3) : time;
-    if ((!time.empty() && news.find(day) == std::string::npos) || (!place.empty() && news.find(place.substr(3)) == std::string::npos))
-        parts.push_back(asSentence(capitalised(trimmed(time + " " + place))));
-    parts.push_back(placeholder("A line or two on what makes it special"));
-    // A sale or an event is worth passing on; other news ends where it ends.
-    const std::string lowerNews = lowerAscii(news);
-    if (!time.empty() || !place.empty()) parts.push_back("We hope to see you there!");
-    else if (lowerNews.find(" off") != std::string::npos || lowerNews.find("sale") != std::string::npos) parts.push_back("Spread the word!");
-    return joined(parts, "\n\n");
 }
 
 namespace {

@@ -17,7 +17,6 @@ std::string complaintMessage(const Writer& w);
 std::string condolenceMessage(const Writer& w);
 std::string occasionMessage(const Writer& w);
 std::string outOfOfficeReply(const Writer& w);
-std::string socialPost(const Writer& w);
 std::string recommendationLetter(const Writer& w);
 
 // The prompt's items after a colon as a bulleted list; empty without items.

@@ -212,7 +212,12 @@ bool madeThing(const Words& words, std::initializer_list<std::string_view> kinds
         const bool named = k > 0 && isOneOf(words[k - 1].lower, {"a", "an", "simple", "comparison", "small", "short", "quick",
                                                                  "packing", "shopping", "grocery", "markdown", "to-do"});
         const bool followed = k + 1 < words.size() && isOneOf(words[k + 1].lower, {"comparing", "of", "showing", "with"});
-        if (named || followed) return true;
+        // "Monthly budget table: ...", "a cleaning schedule table for four housemates": a kind of table named.
+        const bool kindOfTable = k > 0 && isOneOf(words[k - 1].lower, {"budget", "schedule", "plan", "comparison", "cleaning", "chore",
+                                                                       "timetable", "rota", "pricing", "price", "cost", "weekly",
+                                                                       "monthly", "daily", "contact", "contacts"}) &&
+                                 (words[k].clauseEnds || (k + 1 < words.size() && isOneOf(words[k + 1].lower, {"for", "comparing"})));
+        if (named || followed || kindOfTable) return true;
     }
     return false;
 }
@@ -234,6 +239,29 @@ bool asksForReview(const Words& words) {
     return false;
 }
 
+// "a LinkedIn post thanking my mentor", "post saying we're expecting a baby":
+// a post to write, rather than a blog post, a job posting or a letter to post.
+bool asksForPost(const Words& words) {
+    const auto has = [&](std::initializer_list<std::string_view> set) { return anyWord(words, set); };
+    if (has({"blog", "article", "posting", "newsletter", "job", "vacancy", "reply", "respond", "comment", "letter",
+                            "email", "e-mail"}))
+        return false;
+    const bool network = has({"linkedin", "instagram", "facebook", "twitter", "tweet", "caption"}) ||
+                         (has({"social"}) && has({"media"}));
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        if (!isOneOf(words[k].lower, {"post", "tweet", "caption"})) continue;
+        const bool asked = k == 0 || isOneOf(words[k - 1].lower, {"a", "an", "short", "quick", "media", "group", "page",
+                                                                 "linkedin", "instagram", "facebook", "cute", "funny", "social"}) ||
+                           network;
+        const bool told = k + 1 < words.size() && (words[k].clauseEnds || isOneOf(words[k + 1].lower, {"announcing", "celebrating",
+                                                                                                      "thanking", "sharing", "saying",
+                                                                                                      "about", "for", "that"}));
+        // "a post asking neighbours ...": a request to many, written as one.
+        if (asked && (told || network) && !has({"asking", "ask", "asks"})) return true;
+    }
+    return false;
+}
+
 std::optional<Genre> genreOf(const Words& words) {
     if (anyWord(words, {"poem", "poems", "poetry", "verse", "haiku", "limerick", "rhyme", "sonnet", "ode"})) return Genre::poem;
     if (anyWord(words, {"out-of-office", "autoreply", "auto-reply", "autoresponder"}) || anyPair(words, "away", "message") ||
@@ -241,12 +269,22 @@ std::optional<Genre> genreOf(const Words& words) {
         (anyPair(words, "out", "of") && anyPair(words, "of", "office") && !anyPair(words, "the", "office")))
         return Genre::outOfOffice;
     if (madeThing(words, {"table", "timetable", "spreadsheet", "grid"})) return Genre::table;
+    // "Schedule for a one-day workshop: registration 9:00, ...", "Budget: rent 950, ...": a schedule or budget of listed items is a table.
+    for (std::size_t k = 0; k < words.size() && k < 4; ++k) {
+        if (!isOneOf(words[k].lower, {"schedule", "budget", "itinerary", "rota"})) continue;
+        const bool noun = k == 0 || isOneOf(words[k - 1].lower, {"a", "the", "my", "our", "weekly", "monthly", "daily", "simple"});
+        const bool listed = std::any_of(words.begin() + static_cast<std::ptrdiff_t>(k), words.end(), [](const Word& word) {
+            return word.clauseEnds && std::any_of(word.text.begin(), word.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        });
+        if (noun && listed && (words[k].clauseEnds || (k + 1 < words.size() && words[k + 1].lower == "for"))) return Genre::table;
+    }
     if (madeThing(words, {"list", "checklist", "to-do"})) return Genre::list;
     // "asking about next steps" is not a set of steps.
     if (anyWord(words, {"instructions", "step-by-step", "how-to"}) || (anyWord(words, {"steps"}) && !anyPair(words, "next", "steps")) ||
         (anyPair(words, "how", "to") && anyWord(words, {"explain", "explaining", "give", "write", "show", "tell", "describe"}) &&
          !anyPair(words, "ask", "how") && !anyPair(words, "asking", "how")))
         return Genre::instructions;
+    if (asksForPost(words)) return Genre::socialPost;
     if (!words.empty() && (isOneOf(words[0].lower, {"reply", "respond", "answer"}) ||
                            (words.size() > 2 && isOneOf(words[0].lower, {"write", "draft"}) &&
                             isOneOf(words[2].lower, {"reply", "response"}))) &&

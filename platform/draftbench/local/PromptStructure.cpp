@@ -16,7 +16,8 @@ bool isUnit(std::string_view lower) {
                            "seats", "euros", "euro", "dollars", "pounds", "months", "month", "years", "minutes", "min",
                            "hours", "h", "km", "miles", "mph", "inch", "inches", "a", "per", "night", "nights", "week", "weeks", "day", "days",
                            "year", "july", "june", "august", "january", "february", "march", "april", "may",
-                           "september", "october", "november", "december", "gb/s", "mbps", "w", "l", "litres", "liters"});
+                           "september", "october", "november", "december", "gb/s", "mbps", "w", "l", "litres", "liters",
+                           "jan", "feb", "mar", "apr", "jun", "jul", "aug", "sep", "sept", "oct", "nov", "dec", "mg", "ml"});
 }
 
 std::string stripEnds(std::string text) {
@@ -249,7 +250,7 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
         for (std::size_t k = first; k < tokens.size(); ++k) {
             const std::string lower = lowerAscii(tokens[k]);
             // "unlimited for £30", "4200 euros with 2 weeks": a joining word before a figure is no value's.
-            if (isOneOf(lower, {"for", "at", "with"}) && k + 1 < tokens.size() && hasDigit(tokens[k + 1]) && !value.empty()) {
+            if (isOneOf(lower, {"for", "at", "with", "on"}) && k + 1 < tokens.size() && hasDigit(tokens[k + 1]) && !value.empty()) {
                 item.values.push_back(stripEnds(value));
                 value.clear();
                 inNumber = false;
@@ -307,6 +308,14 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
             break;
         }
     }
+    const auto headNames = [&](std::initializer_list<std::string_view> kinds) {
+        const std::vector<Word> head = wordsOf(std::string_view(lower).substr(0, headEnd), 20);
+        return std::any_of(head.begin(), head.end(), [&](const Word& word) { return isOneOf(word.lower, kinds); });
+    };
+    // "Monthly budget table: rent 950, groceries 300": the items follow the colon.
+    if (regionBegin == std::string::npos && colon != std::string::npos && lower.find(" vs") == std::string::npos &&
+        headNames({"table", "budget", "schedule", "timetable", "rota", "itinerary", "agenda"}))
+        regionBegin = headEnd;
     if (regionBegin == std::string::npos) {
         // "train vs plane vs car for ...": the items open the prompt after its verb.
         const std::size_t vs = lower.find(" vs");
@@ -338,7 +347,7 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
     while (cursor < headEnd && comparison.attributes.empty()) {
         std::size_t next = headEnd;
         std::string stop;
-        for (std::string_view marker : {" on ", " by ", " for ", " in terms of ", " (", " across "}) {
+        for (std::string_view marker : {" on ", " by ", " for ", " in terms of ", " (", " across ", " with "}) {
             const std::size_t at = findLower(lower, marker, cursor);
             if (at != std::string::npos && at < next) {
                 next = at;
@@ -349,13 +358,28 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
         const std::size_t from = next + stop.size();
         std::size_t end = headEnd;
         if (stop == " (") end = std::min(end, findLower(lower, ")", from));
-        for (std::string_view further : {" for ", " in a table", " in one table", " so ", " to help", " (", " with "}) {
+        for (std::string_view further : {" for ", " in a table", " in one table", " as a table", ", as a table", " so ", " to help",
+                                         " (", " with "}) {
             if (stop != " (") end = std::min(end, findLower(lower, further, from));
         }
+        // "for a student by price and weight": the purpose ends where the attributes start.
+        if (stop == " for ") end = std::min({end, findLower(lower, " by ", from), findLower(lower, " on ", from)});
         const std::string_view span = std::string_view(text).substr(from, end - from);
+        // "with owners and due dates" names columns; "with a total of 15,000" says something else.
+        if (stop == " with ") {
+            const std::vector<Word> first = wordsOf(span, 1);
+            if (first.empty() || isOneOf(first[0].lower, {"a", "an", "the", "my", "our", "no", "each", "every", "all"}) || hasDigit(span)) {
+                cursor = std::max(end, from);
+                continue;
+            }
+        }
         if (stop == " for " && comparison.items.empty() && named.size() == 1) {
             // "the chores for Mia, Leo and Sam": the people are the rows.
-            if (const auto people = listPieces(span); people.size() >= 2) comparison.items = namedItemsOf(people, false);
+            const auto people = listPieces(span);
+            if (people.size() >= 2 && std::all_of(people.begin(), people.end(), [](const std::string& p) {
+                                            return startsUpper(p) || isOneOf(lowerAscii(p), {"me", "us", "myself"});
+                                        }))
+                comparison.items = namedItemsOf(people, false);
         } else if (stop == " for " && isPurpose(span)) {
             cursor = from;  // "for my commute by cost and time": the attributes may follow
             continue;
@@ -366,7 +390,18 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
         cursor = std::max(end, from);
     }
     if (colon != std::string::npos) {
-        const std::string_view after = std::string_view(text).substr(colon + 2);
+        std::string_view after = std::string_view(text).substr(colon + 2);
+        // "Volt (£15, 30 GB) and Lumo (£12, 20 GB), by price, data and contract length": what they are compared by, last.
+        const std::size_t lastClose = after.rfind(')');
+        for (std::string_view by : {", by ", " by ", ", on ", ", in terms of ", " in terms of "}) {
+            const std::size_t at = lowerAscii(after).find(by, lastClose == std::string_view::npos ? 0 : lastClose);
+            if (at == std::string_view::npos) continue;
+            if (const auto attributes = attributesOf(after.substr(at + by.size())); !attributes.empty() && comparison.attributes.empty()) {
+                comparison.attributes = attributes;
+                after = after.substr(0, at);
+            }
+            break;
+        }
         if (comparison.items.size() >= 2) {
             if (comparison.attributes.empty()) comparison.attributes = attributesOf(after);
         } else if (const std::size_t comma = after.find(", "), vs = lowerAscii(after).find(" vs");
@@ -378,8 +413,11 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
             comparison.items = namedItemsOf(listPieces(after), true);
         }
     }
-    if (comparison.items.size() < 2) return std::nullopt;
-    if (namesACount(comparison.title)) comparison.title.clear();
+    // "laptops for a student by price, weight and battery life": rows to fill, the columns named.
+    const bool toFill = comparison.items.empty() && comparison.attributes.size() >= 2 && !comparison.title.empty() &&
+                        comparison.title.size() < 60;
+    if (comparison.items.size() < 2 && !toFill) return std::nullopt;
+    if (!toFill && namesACount(comparison.title)) comparison.title.clear();
     return comparison;
 }
 

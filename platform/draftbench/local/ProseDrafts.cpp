@@ -10,6 +10,7 @@
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
 #include "platform/draftbench/local/PlainMessages.h"
+#include "platform/draftbench/local/SocialPosts.h"
 #include "platform/draftbench/local/PromptStructure.h"
 #include "platform/draftbench/local/TextScan.h"
 #include "platform/draftbench/local/TopicIdeas.h"
@@ -83,21 +84,6 @@ std::string asText(const DraftPlan& plan, const std::vector<std::string>& paragr
     return joined(all, wantsOneParagraph(plan) ? " " : "\n\n");
 }
 
-// "finishing" as "finished": the past of a verb in -ing.
-std::string pastOf(const std::string& gerund) {
-    static constexpr std::pair<std::string_view, std::string_view> kIrregular[] = {
-        {"running", "ran"},    {"leaving", "left"},  {"getting", "got"},     {"winning", "won"},
-        {"making", "made"},    {"buying", "bought"}, {"taking", "took"},     {"writing", "wrote"},
-        {"building", "built"}, {"becoming", "became"}, {"selling", "sold"},  {"meeting", "met"},
-        {"finding", "found"},  {"giving", "gave"},   {"going", "went"},      {"having", "had"},
-        {"teaching", "taught"}, {"beginning", "began"}, {"swimming", "swam"}, {"riding", "rode"}};
-    const std::string lower = lowerAscii(gerund);
-    for (const auto& [form, past] : kIrregular) {
-        if (lower == form) return std::string(past);
-    }
-    return lower.substr(0, lower.size() - 3) + "ed";
-}
-
 bool isGerund(std::string_view word) {
     return word.size() > 4 && word.ends_with("ing") && !isOneOf(word, {"something", "nothing", "everything", "morning", "evening", "spring", "thing", "king", "ring", "wedding", "building"});
 }
@@ -112,7 +98,7 @@ std::string personalPost(const Writer& w, const std::string& topic) {
     if (!words.empty() && words.front().lower == "celebrating") {
         opening = "Today I'm celebrating" + topic.substr(words.front().text.size()) + "!";
     } else if (!words.empty() && isGerund(words.front().lower)) {
-        opening = "I " + pastOf(std::string(words.front().text)) + topic.substr(words.front().text.size()) + ".";
+        opening = "I " + pastOfGerund(words.front().text) + topic.substr(words.front().text.size()) + ".";
     } else {
         opening = "A few words about " + topic + ".";
     }
@@ -301,7 +287,8 @@ std::string speech(const Writer& w) {
     std::string occasion = topicOf(plan).empty() ? placeholder("Occasion") : addressed(topicOf(plan));
     // "my best friend's 30th birthday", "the community garden's festival": with the prompt's own determiner.
     for (std::string_view determiner : {"my ", "our ", "the "}) {
-        if (!topicOf(plan).empty() && withoutDeterminer(occasion) &&
+        const std::string lead = lowerAscii(occasion.substr(0, occasion.find(' ')));
+        if (!topicOf(plan).empty() && (withoutDeterminer(occasion) || lead.ends_with("'s")) &&
             lowerAscii(plan.prompt).find(std::string(determiner) + lowerAscii(topicOf(plan))) != std::string::npos)
             occasion = std::string(determiner) + occasion;
     }
@@ -322,6 +309,9 @@ std::string speech(const Writer& w) {
     if (has({"leaving", "farewell", "goodbye"}) && lowerAscii(plan.prompt).find("my leaving") != std::string::npos) {
         paragraphs.push_back("Good evening, everyone. Thank you all for coming tonight, and for making it so hard to say goodbye.");
         std::string middle = joined(own, " ");
+        // "after 6 years at the library": the time that "in that time" looks back on.
+        if (const std::string after = textAfter(plan.prompt, {" after "}, {",", ";", ".", "\n"}); middle.empty() && hasDigit(after))
+            middle = "After " + after + ", it's hard to know where to start.";
         middle += std::string(middle.empty() ? "" : " ") + "In that time you have taught me a great deal, covered for me when I needed "
                   "it, and made even the longest days go faster with a laugh.";
         paragraphs.push_back(middle);
@@ -393,9 +383,19 @@ std::string speech(const Writer& w) {
             occasion = addressed(opened);
         const std::string why = phraseAfter(plan.prompt, ", which ", {";", "\n"});
         paragraphs.push_back("Hello, everyone, and welcome to " + occasion + ".");
-        if (plan.length != Length::brief) {
+        // What an evening of its kind is for, where its kind says it: thanks to the volunteers, a stage for the performers.
+        std::string meaning;
+        if (has({"volunteers", "volunteer", "volunteers'"}))
+            meaning = "This evening is our chance to say thank you to all of you, our volunteers, for the time and care you give.";
+        else if (has({"concert", "recital", "show", "play", "performance", "musical", "panto", "pantomime"}))
+            meaning = "Everyone taking part has worked hard for this, and we can't wait to see what they have prepared.";
+        else if (has({"fair", "fete", "festival", "market"}))
+            meaning = "A day like this takes a lot of people to put on, so thank you to everyone who has helped.";
+        if (plan.length != Length::brief || !meaning.empty()) {
             paragraphs.push_back("Thank you all for coming. " +
-                                 (why.empty() ? placeholder("A few words on why this day matters") + "." : asSentence("It " + why)));
+                                 (!why.empty()     ? asSentence("It " + why)
+                                  : meaning.empty() ? placeholder("A few words on why this day matters") + "."
+                                                    : meaning));
         }
         paragraphs.push_back("So, without further ado, please enjoy " + occasion + "!");
         return asText(plan, paragraphs);

@@ -31,6 +31,13 @@ std::optional<Kind> kindAskedFor(const std::string& prompt) {
     // "questions to ask a builder", "10 questions to ask at a viewing".
     const std::size_t lead = words.size() >= 2 && isNumber(words[0].text) ? 1 : 0;
     if (words.size() > lead + 2 && words[lead].lower == "questions" && words[lead + 1].lower == "to") return Kind::list;
+    // "what to bring to a first day at school", and gifts: the things themselves.
+    if (words.size() > 3 && words[0].lower == "what" && words[1].lower == "to" && isOneOf(words[2].lower, {"bring", "pack", "take", "buy"}))
+        return Kind::list;
+    if (asksForGift(prompt) && std::any_of(words.begin(), words.end(), [](const Word& word) {
+            return isOneOf(word.lower, {"ideas", "idea", "get", "buy", "give", "suggestions", "list"});
+        }))
+        return Kind::list;
     // "what is a pension", "what's the difference between broadband and wifi".
     // Not "what is the best way to tell my boss": advice, not a term explained.
     const std::size_t term = words.size() >= 2 && words[0].lower == "what's" ? 1 : 2;
@@ -140,6 +147,18 @@ std::string subjectList(const Writer& w) {
     if (at == std::string::npos) return {};
     std::string heading = prompt.substr(headingFrom);
     if (lower.compare(at, 9, "pack for ") == 0) heading = "Packing list for " + heading;
+    // "What should I get my sister for her 30th? She likes yoga": gift ideas for whom it names.
+    if (asksForGift(prompt) && lower.starts_with("what ")) {
+        std::string whom;
+        const std::vector<Word> words = wordsOf(prompt, 12);
+        for (std::size_t k = 0; k + 1 < words.size() && whom.empty(); ++k) {
+            if (!isOneOf(words[k].lower, {"get", "buy", "give"})) continue;
+            const auto from = static_cast<std::size_t>(words[k + 1].text.data() - prompt.data());
+            whom = prompt.substr(from, prompt.find_first_of("?,.", from) - from);
+            if (const std::size_t forWhat = whom.find(" for "); forWhat != std::string::npos) whom.erase(forWhat);
+        }
+        heading = "Gift ideas" + (whom.empty() ? std::string() : " for " + trimmed(whom));
+    }
     std::vector<std::string> named;
     std::vector<std::string> headcounts;
     // Reasons are the person's own ("it lifts my mood"): those the prompt gives, else their outline, never tips
@@ -238,6 +257,13 @@ std::string subjectList(const Writer& w) {
     if (items.empty()) {
         w.markOutline();
         items.assign(count > 0 ? std::min<std::size_t>(count, 20) : 5, placeholder(reasons ? "Reason" : "Item"));
+        // Things to take fall into the same kinds whatever the outing: the person fills each in.
+        const std::vector<Word> words = wordsOf(prompt, 60);
+        if (count == 0 && std::any_of(words.begin(), words.end(), [](const Word& word) { return isOneOf(word.lower, {"packing", "pack", "bring", "take"}); })) {
+            items.clear();
+            for (std::string_view kind : {"Clothes and shoes", "Kit or equipment", "Food and drink", "Documents, tickets or money", "Anything else"})
+                items.push_back(placeholder(std::string(kind)));
+        }
     }
     std::vector<std::string> lines;
     for (std::size_t k = 0; k < items.size(); ++k) {
@@ -286,17 +312,30 @@ std::string explained(const Writer& w) {
         while (!subject.empty() && (subject.back() == '.' || subject.back() == '?')) subject.pop_back();
     }
     if (subject.empty()) return {};
+    // How plainly or briefly to say it is no part of the subject: "..., briefly", "..., no jargon".
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (std::string_view plainly : {" in simple words", " in simple terms", " in plain english", " in plain words", " simply",
+                                         " explained", ",", " briefly", " no jargon", " without jargon", " in a few sentences",
+                                         " in a nutshell", " quickly", " in one paragraph", " please"}) {
+            if (lowerAscii(subject).ends_with(plainly)) {
+                subject.erase(subject.size() - plainly.size());
+                subject = trimmed(subject);
+                cut = true;
+            }
+        }
+    }
     // "why the sky is blue to a ten-year-old", "the difference between a will and a living will for my parents": the
     // reader closes the subject.
     if (reader.empty()) {
-        for (std::string_view to : {" to a ", " to an ", " to my ", " to our ", " for my ", " for our "}) {
+        for (std::string_view to : {" to a ", " to an ", " to my ", " to our ", " for my ", " for our ", " for a ", " for an "}) {
             const std::size_t at = lowerAscii(subject).rfind(to);
             if (at == std::string::npos || std::count(subject.begin() + static_cast<std::ptrdiff_t>(at + to.size()), subject.end(), ' ') > 2)
                 continue;
             // "for my parents" names readers; "for my retirement" is part of the subject.
             const std::vector<Word> after = wordsOf(std::string_view(subject).substr(at + to.size()), 4);
             if (to.starts_with(" for ") &&
-                (after.empty() || !isOneOf(after.back().lower, {"parents", "mum", "mom", "dad", "son", "daughter", "kids", "children",
+                (after.empty() || !isOneOf(after.back().lower, {"pupils", "beginners", "newcomers", "child", "teenager", "parents", "mum", "mom", "dad", "son", "daughter", "kids", "children",
                                                                 "grandmother", "grandma", "gran", "granny", "nan", "grandfather",
                                                                 "grandad", "grandpa", "grandparents", "family", "team", "staff",
                                                                 "students", "class", "wife", "husband", "partner", "friend",
@@ -306,11 +345,6 @@ std::string explained(const Writer& w) {
             subject.erase(at);
             break;
         }
-    }
-    // How plainly to say it is no part of the subject.
-    for (std::string_view plainly : {" in simple words", " in simple terms", " in plain english", " in plain words", " simply",
-                                     " explained", ","}) {
-        if (lowerAscii(subject).ends_with(plainly)) subject.erase(subject.size() - plainly.size());
     }
     // Told to the reader: "what to do if she gets one" is what to do if you get one.
     if (!reader.empty()) subject = addressed(saidToThem(subject));

@@ -19,11 +19,67 @@ struct Subject {
     bool combines = false;  // goes with another subject: "tacos with guacamole", "gardening and jazz"
     bool gifts = false;     // things for a gift list only: "a dad who likes gardening"
     bool questions = false;  // questions to ask, for a list that asks for them only
+    // One of these must be named too: "closing" is a restaurant's closing only with "restaurant" or "cafe".
+    std::initializer_list<std::string_view> needs = {};
+    // The day's routine of a place that runs already: not "opening a small shop" (a new business) nor "closing down".
+    bool routine = false;
 };
+
+bool namesANewStartOrAnEnd(const std::vector<Word>& words) {
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+        if (isOneOf(words[k].lower, {"opening", "open", "closing", "close"}) &&
+            isOneOf(words[k + 1].lower, {"a", "an", "my", "your", "down", "new"}))
+            return true;
+    }
+    return false;
+}
+
+const std::initializer_list<std::string_view> kFoodPlaces = {"restaurant", "cafe", "café", "coffee", "bar", "pub", "kitchen",
+                                                                 "bakery", "diner", "canteen", "takeaway", "bistro"};
+const std::initializer_list<std::string_view> kShops = {"shop", "store", "boutique", "salon", "pharmacy", "newsagent", "florist",
+                                                           "bookshop", "showroom"};
 
 // The most particular subjects come first: "a packing list for a ski trip"
 // is about skiing, not any trip.
 const Subject kSubjects[] = {
+    {{"closing", "close", "closes", "lock-up", "locking"},
+     {"Turn off and clean the cooking equipment", "Cover, label and date leftover food, and put it in the fridge",
+      "Check the fridge and freezer temperatures and write them down", "Wash up and put away dishes, pans and utensils",
+      "Wipe down and sanitise tables, counters and surfaces", "Sweep and mop the floors", "Empty the bins and take the rubbish out",
+      "Cash up the till and lock the takings away", "Switch off lights and anything that doesn't need to stay on",
+      "Check the toilets, the windows and the back door", "Set the alarm and lock up"},
+     true, false, false, false, kFoodPlaces, true},
+    {{"opening", "open", "opens"},
+     {"Switch on the lights, and the heating or air conditioning", "Check the fridge and freezer temperatures and write them down",
+      "Turn on the coffee machine and the cooking equipment", "Check deliveries and stock, and note anything running low",
+      "Prepare and label the food for the day", "Set out the tables and chairs", "Wipe down tables and counters",
+      "Put the float in the till and check the card machine", "Check the toilets are clean and stocked",
+      "Unlock the door and turn the sign to Open"},
+     true, false, false, false, kFoodPlaces, true},
+    {{"closing", "close", "closes", "lock-up", "locking"},
+     {"Cash up the till and lock the takings away", "Tidy the shelves and displays", "Bring in anything displayed outside",
+      "Empty the bins", "Sweep or vacuum the floor", "Switch off lights, screens and anything that doesn't need to stay on",
+      "Check that nobody is left in the changing rooms, toilets or stockroom", "Lock the windows and the back door",
+      "Set the alarm and lock up"},
+     true, false, false, false, kShops, true},
+    {{"opening", "open", "opens"},
+     {"Switch on the lights and the heating or air conditioning", "Put the float in the till and check the card machine",
+      "Check deliveries and restock the shelves", "Tidy the displays and check the prices", "Check emails and orders from overnight",
+      "Sweep the entrance", "Unlock the door and turn the sign to Open"},
+     true, false, false, false, kShops, true},
+    {{"bake", "cake", "cakes", "baking"},
+     {"Book the date, the place and the tables", "Ask for volunteers to bake and to run the stall",
+      "Ask bakers to label what they bring with its ingredients, for allergies", "Make price labels and a sign",
+      "Get a cash float, and a card reader if you can", "Bring plates, napkins, bags and boxes", "Plan the set-up and the clear-up",
+      "Count the takings and share the total"},
+     true, false, false, false, {"sale", "stall"}},
+    {{"swimming", "swim", "pool"},
+     {"Swimwear", "A towel", "Goggles", "Shampoo and shower gel", "A change of clothes", "A coin for the locker",
+      "A drink and a snack for afterwards"}},
+    {{"school", "nursery", "reception"},
+     {"A school bag", "A water bottle", "A packed lunch, unless they have school dinners", "PE kit in a named bag",
+      "A coat for the weather", "A spare set of clothes, for the youngest", "Their name on everything"},
+     false, false, false, false, {"first", "start", "starting", "new"}},
     {{"rent", "renting", "rental", "viewing", "viewings", "landlord", "tenancy", "letting"},
      {"How much is the rent, and what does it include: bills, council tax, internet?", "How much is the deposit, and which protection scheme holds it?",
       "How long is the tenancy, and when could I leave early?", "When is the flat available from?",
@@ -94,7 +150,7 @@ const Subject kSubjects[] = {
       "Get an energy performance certificate", "Fix small repairs and repaint scuffed walls", "Declutter and deep-clean every room",
       "Tidy the garden and the front door", "Gather the documents: deeds, guarantees and certificates for any work done",
       "Plan when you can move out"},
-     true},
+     true, false, false, false, {"house", "home", "flat", "property", "apartment"}},
     {{"chores"},
      {"Make their bed every morning", "Put their dirty clothes in the laundry basket", "Set and clear the table",
       "Load or empty the dishwasher", "Feed the pet", "Keep their room tidy", "Water the plants",
@@ -249,7 +305,8 @@ const Subject kSubjects[] = {
 
 // Additions for who comes along and the weather.
 const Subject kModifiers[] = {
-    {{"toddler", "baby", "babies", "toddlers"}, {"Nappies and wipes", "Favourite toy or comforter"}},
+    {{"toddler", "baby", "babies", "toddlers", "baby's", "toddler's"}, {"Swim nappies"}, false, false, false, false, {"swimming", "swim", "pool"}},
+    {{"toddler", "baby", "babies", "toddlers", "baby's", "toddler's"}, {"Nappies and wipes", "Favourite toy or comforter"}},
     {{"kids", "children", "child", "toddler", "toddlers"}, {"Snacks for the children", "Something to play with on the way"}},
     {{"rain", "rainy", "wet"}, {"Waterproof jacket and trousers"}},
     {{"february", "january", "december", "winter", "cold", "snow"}, {"Warm coat, hat and gloves"}},
@@ -260,15 +317,41 @@ const Subject kModifiers[] = {
     {{"july", "august", "summer", "hot", "sunny"}, {"Swimwear", "Sunscreen and sunglasses", "Sun hat"}},
 };
 
+bool namesAny(const std::vector<Word>& words, std::initializer_list<std::string_view> set) {
+    return std::any_of(words.begin(), words.end(), [&](const Word& word) { return std::find(set.begin(), set.end(), word.lower) != set.end(); });
+}
+
 bool names(const std::vector<Word>& words, const Subject& subject) {
-    return std::any_of(words.begin(), words.end(),
-                       [&](const Word& word) { return std::find(subject.keywords.begin(), subject.keywords.end(), word.lower) != subject.keywords.end(); });
+    return namesAny(words, subject.keywords) && (subject.needs.size() == 0 || namesAny(words, subject.needs));
+}
+
+// A trip or a stay away, which any trip's things fit: "a week in Crete", "a weekend away"; not a swimming lesson.
+bool namesTrip(const std::vector<Word>& words) {
+    if (namesAny(words, {"trip", "holiday", "holidays", "vacation", "week", "weekend", "days", "nights", "night", "travel",
+                         "travelling", "traveling", "visit", "stay", "break", "journey", "flight", "abroad", "away", "getaway",
+                         "tour", "cruise", "honeymoon", "conference", "fortnight"}))
+        return true;
+    for (std::size_t k = 1; k + 1 < words.size(); ++k) {
+        if (isOneOf(words[k].lower, {"to", "in"}) && startsUpper(words[k + 1].text)) return true;
+    }
+    return false;
 }
 
 }  // namespace
 
+bool asksForGift(std::string_view prompt) {
+    const std::vector<Word> words = wordsOf(prompt, 60);
+    if (namesAny(words, {"gift", "gifts", "present", "presents"})) return true;
+    // "what should I get my sister for her 30th?"
+    return words.size() >= 4 && words[0].lower == "what" &&
+           ((isOneOf(words[1].lower, {"should", "can", "could"}) && words[2].lower == "i" && isOneOf(words[3].lower, {"get", "buy", "give"})) ||
+            (words[1].lower == "to" && isOneOf(words[2].lower, {"get", "buy", "give"})));
+}
+
 std::vector<std::string> subjectItems(std::string_view prompt) {
     const std::vector<Word> words = wordsOf(prompt, 60);
+    // The subject is named before the items: "a checklist for a car journey: snacks, ..." is no list of snacks.
+    const std::vector<Word> head = wordsOf(prompt.substr(0, prompt.find(": ")), 60);
     std::vector<std::string> items;
     const auto asks = [&](std::initializer_list<std::string_view> set) {
         return std::any_of(words.begin(), words.end(), [&](const Word& word) { return isOneOf(word.lower, set); });
@@ -276,7 +359,7 @@ std::vector<std::string> subjectItems(std::string_view prompt) {
     const bool packing = asks({"packing", "pack", "bring", "bag"});
     const bool things = packing || asks({"shopping", "grocery", "groceries", "buy", "ingredients", "gift", "gifts", "present"});
     const bool tasks = asks({"to-do", "todo", "tasks", "planning", "plan", "before", "checklist", "check"});
-    const bool gifts = asks({"gift", "gifts", "present", "presents"});
+    const bool gifts = asksForGift(prompt);
     const bool questions = asks({"questions", "question", "ask"});
     // What to buy for a dish: its ingredients, in amounts for the people it feeds.
     // Only the dish the list is for: "pizza and cake" named after a comma are things on the list, not its subject.
@@ -325,7 +408,9 @@ std::vector<std::string> subjectItems(std::string_view prompt) {
         close();
     }
     for (const Subject& subject : kSubjects) {
-        if (!names(words, subject) || (subject.gifts && !gifts) || (subject.questions && !questions)) continue;
+        if (!names(head, subject) || (subject.gifts && !gifts) || (subject.questions && !questions) ||
+            (subject.routine && namesANewStartOrAnEnd(head)))
+            continue;
         // A trip's or an outing's things are what to pack, not what to do there.
         if (!packing && isOneOf(*subject.keywords.begin(), {"hospital", "ski", "festival", "camping", "hike", "beach", "picnic",
                                                             "business", "rome", "trip"}))
@@ -340,9 +425,17 @@ std::vector<std::string> subjectItems(std::string_view prompt) {
     }
     for (const std::string& interest : unknownInterests) {
         items.push_back("A book about " + interest);
+        items.push_back("A day out or an experience to do with " + interest);
+    }
+    // Ideas that suit anyone fill out a short gift list.
+    if (gifts && items.size() < 5) {
+        for (std::string_view idea : {"A voucher for a shop or a place they like", "Something handmade or personal, such as a photo book",
+                                      "Time together: a meal out or a day trip"}) {
+            items.emplace_back(idea);
+        }
     }
     // Packing for a place or a time the model has no list of ("a week in Crete"): what any trip needs.
-    if (items.empty() && packing) {
+    if (items.empty() && packing && namesTrip(head)) {
         const auto trip = std::find_if(std::begin(kSubjects), std::end(kSubjects),
                                        [](const Subject& subject) { return *subject.keywords.begin() == "trip"; });
         for (std::string_view item : trip->items) items.emplace_back(item);

@@ -14,4 +14,7 @@ namespace penloom::platform::draftbench::local {
 // subject is known.
 std::vector<std::string> subjectItems(std::string_view prompt);
 
+// "gift ideas for my dad", "what should I get my sister for her 30th?".
+bool asksForGift(std::string_view prompt);
+
 }  // namespace penloom::platform::draftbench::local

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/PromptStructure.h"
 #include "platform/draftbench/local/TradeOffs.h"
 
@@ -67,7 +68,7 @@ ValueKind kindOf(const std::string& value) {
         isNumber(words[0].text))
         return ValueKind::duration;
     if (word({"january", "february", "march", "april", "may", "june", "july", "august", "september", "october",
-              "november", "december"}))
+              "november", "december", "jan", "feb", "mar", "apr", "jun", "jul", "aug", "sep", "sept", "oct", "nov", "dec"}))
         return ValueKind::dates;
     // "7-18", "7:30-18:30", "open 24h"; not "4-day week".
     bool range = false;
@@ -87,6 +88,7 @@ ValueKind kindOf(const std::string& value) {
 
 // The column a kind of value goes in; a named attribute of that kind when the prompt names one.
 std::string columnOf(ValueKind kind, const std::string& lowerPrompt) {
+    const std::vector<Word> promptWords = wordsOf(lowerPrompt, 80);
     switch (kind) {
         case ValueKind::money:
             if (has(lowerPrompt, {"job", "offer", "salary"})) return "Salary";
@@ -95,7 +97,15 @@ std::string columnOf(ValueKind kind, const std::string& lowerPrompt) {
         case ValueKind::weight: return "Weight";
         // "12h" of a laptop or headphones is its battery's life, not opening hours.
         case ValueKind::hours:
-            return has(lowerPrompt, {"battery", "laptop", "phone", "headphone", "earbuds", "tablet"}) ? "Battery life" : "Opening hours";
+            if (has(lowerPrompt, {"battery", "laptop", "phone", "headphone", "earbuds", "tablet"})) return "Battery life";
+            // "registration 9:00" in a schedule is a time; a gym's "6am-11pm" its opening hours.
+            return std::any_of(promptWords.begin(), promptWords.end(), [](const Word& word) {
+                       return isOneOf(word.lower, {"opening", "gym", "gyms", "shop", "shops", "store", "stores", "library",
+                                                   "libraries", "pool", "pools", "café", "cafés", "cafe", "restaurant", "restaurants",
+                                                   "museum", "museums", "hours"});
+                   })
+                       ? "Opening hours"
+                       : "Time";
         case ValueKind::data: return has(lowerPrompt, {"plan", "sim", "contract", "mobile", "tariff"}) ? "Data" : "Storage";
         case ValueKind::duration:
             return has(lowerPrompt, {"contract", "plan", "tariff", "deal"}) ? "Contract length"
@@ -196,6 +206,15 @@ std::string formatted(double value) {
     char buffer[32];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return error == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+// "venue, catering and flowers with a total of 15,000 dollars": the amounts
+// to fill, and the total the person set.
+std::string budgetToFill(const std::vector<NamedItem>& items, const std::string& total) {
+    std::vector<std::string> lines{"| Item | Amount |", "| --- | ---: |"};
+    for (const NamedItem& item : items) lines.push_back("| " + cell(item.name) + " | " + placeholder("Amount") + " |");
+    if (!total.empty()) lines.push_back("| **Total** | **" + cell(total) + "** |");
+    return joined(lines, "\n");
 }
 
 // "rent 950, groceries 320": amounts that add up to a total.
@@ -330,11 +349,116 @@ std::string dayPlanTable(const std::string& prompt, const Comparison& comparison
     return joined(lines, "\n");
 }
 
+// "activities", "meals": the singular that heads a column or numbers a row.
+std::string singularOf(const std::string& word) {
+    const std::string lower = lowerAscii(word);
+    if (lower.ends_with("ies") && lower.size() > 4) return word.substr(0, word.size() - 3) + "y";
+    for (std::string_view ending : {"ches", "shes", "xes", "sses"}) {
+        if (lower.ends_with(ending)) return word.substr(0, word.size() - 2);
+    }
+    if (lower.ends_with("s") && !lower.ends_with("ss") && lower.size() > 3) return word.substr(0, word.size() - 1);
+    return word;
+}
+
+// The days a table's rows are: "mon-fri", "Monday to Wednesday", "for the week"; none when the prompt names no span of days.
+std::vector<std::string> daySpan(const std::string& lowerPrompt) {
+    static constexpr std::string_view kDays[] = {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
+    const auto dayIndex = [](std::string_view word) -> std::optional<std::size_t> {
+        for (std::size_t k = 0; k < 7; ++k) {
+            if (word == kDays[k] || (word.size() >= 3 && kDays[k].starts_with(word) && word.size() <= 4)) return k;
+        }
+        return std::nullopt;
+    };
+    std::optional<std::size_t> first;
+    std::optional<std::size_t> last;
+    const std::vector<Word> words = wordsOf(lowerPrompt, 60);
+    for (std::size_t k = 0; k < words.size() && !last; ++k) {
+        // "mon-fri" is one word; "Monday to Friday" three.
+        if (const std::size_t dash = words[k].lower.find('-'); dash != std::string::npos) {
+            const auto from = dayIndex(words[k].lower.substr(0, dash));
+            const auto to = dayIndex(words[k].lower.substr(dash + 1));
+            if (from && to) first = from, last = to;
+        } else if (k + 2 < words.size() && isOneOf(words[k + 1].lower, {"to", "through", "till", "until"})) {
+            const auto from = dayIndex(words[k].lower);
+            const auto to = dayIndex(words[k + 2].lower);
+            if (from && to && isWeekday(words[k].lower) && isWeekday(words[k + 2].lower)) first = from, last = to;
+        }
+    }
+    if (!last && (has(lowerPrompt, {"weekdays", "school week", "working week", "work week"}))) first = 0, last = 4;
+    if (!last && has(lowerPrompt, {"for the week", "weekly", "each day", "every day", "7 days", "seven days"})) first = 0, last = 6;
+    std::vector<std::string> days;
+    for (std::size_t k = first.value_or(1); last && k <= *last && first; ++k) days.push_back(capitalised(std::string(kDays[k])));
+    return days;
+}
+
+// "a table of the kids' activities mon-fri with times and who picks up": a
+// day a row, and a column for what the table is of and each thing named
+// after "with", to fill; empty when the prompt names no span of days.
+std::string dayRowsTable(const Writer& w) {
+    const std::string& prompt = w.plan().prompt;
+    const std::string lower = lowerAscii(prompt);
+    const std::vector<std::string> days = daySpan(lower);
+    if (days.empty()) return {};
+    std::vector<std::string> columns;
+    // "table of the kids activities": the last word before the days heads the first column.
+    for (std::string_view marker : {"table of ", "schedule of ", "timetable of ", "plan of "}) {
+        std::string of = phraseAfter(prompt, marker, {" with ", " for ", " mon", " from ", " this ", " next ", " on ", ":", "."});
+        const std::vector<Word> words = wordsOf(of, 8);
+        if (!words.empty() && isPlural(words.back().lower) && !isWeekday(words.back().lower)) {
+            columns.push_back(capitalised(singularOf(std::string(words.back().text))));
+            break;
+        }
+    }
+    for (const std::string& named : listPieces(phraseAfter(prompt, " with ", {" for ", ".", "?", ":"}))) {
+        const bool oneWord = named.find(' ') == std::string::npos;
+        columns.push_back(capitalised(oneWord ? singularOf(named) : named));
+    }
+    if (columns.empty()) return {};
+    w.markOutline();
+    std::string header = "| Day |";
+    std::string rule = "| --- |";
+    for (const std::string& column : columns) {
+        header += " " + cell(column) + " |";
+        rule += " --- |";
+    }
+    std::vector<std::string> lines{header, rule};
+    for (const std::string& day : days) {
+        std::string line = "| " + day + " |";
+        for (const std::string& column : columns) line += " " + placeholder(cell(column)) + " |";
+        lines.push_back(line);
+    }
+    return joined(lines, "\n");
+}
+
+// "laptops for a student by price, weight and battery life": numbered rows
+// of the thing compared, to fill.
+void rowsToFill(Comparison& comparison, const Facts& facts) {
+    const std::vector<Word> words = wordsOf(comparison.title, 10);
+    std::string noun = "Option";
+    std::size_t count = facts.count ? static_cast<std::size_t>(*facts.count) : 3;
+    static constexpr std::string_view kCounts[] = {"two", "three", "four", "five", "six"};
+    for (const Word& word : words) {
+        for (std::size_t k = 0; k < std::size(kCounts); ++k) {
+            if (word.lower == kCounts[k]) count = k + 2;
+        }
+        if (isPlural(word.lower) && word.lower.size() > 3) {
+            noun = capitalised(singularOf(std::string(word.text)));
+            break;
+        }
+    }
+    count = std::clamp<std::size_t>(count, 2, 8);
+    for (std::size_t k = 1; k <= count; ++k) comparison.items.push_back(NamedItem{placeholder(noun + " " + std::to_string(k)), {}});
+}
+
 }  // namespace
 
 std::string itemTable(const Writer& w) {
     std::optional<Comparison> comparison = comparisonIn(w.plan().prompt);
+    if (!comparison || comparison->items.empty()) {
+        if (std::string days = dayRowsTable(w); !days.empty()) return days;
+    }
     if (!comparison) return {};
+    if (comparison->items.empty()) rowsToFill(*comparison, w.plan().facts);
     const std::string lowerPrompt = lowerAscii(w.plan().prompt);
     std::vector<NamedItem>& items = comparison->items;
     shareObject(items, comparison->title);
@@ -360,6 +484,14 @@ std::string itemTable(const Writer& w) {
                           return item.values.size() == 1 && amountOf(item.values.front());
                       });
     if (sums && comparison->attributes.empty()) return budgetTable(items);
+    const bool budget = has(lowerPrompt, {"budget"}) && comparison->attributes.empty() &&
+                        std::all_of(items.begin(), items.end(), [](const NamedItem& item) { return item.values.empty(); });
+    if (budget) {
+        w.markOutline();
+        std::string total = phraseAfter(w.plan().prompt, "total of ", {", ", ";", " for ", " and ", ". "});
+        if (total.empty()) total = phraseAfter(w.plan().prompt, "total budget of ", {", ", ";", " for ", " and ", ". "});
+        return budgetToFill(items, total);
+    }
     if (has(lowerPrompt, {"rota", "chore", "cleaning"}) &&
         has(lowerPrompt, {"rotat", "each week", "every week", "take turns", "weekly", "chart"})) {
         std::vector<std::string> chores = comparison->attributes;
@@ -367,6 +499,9 @@ std::string itemTable(const Writer& w) {
             return has(lowerAscii(chore), {"rotat", "each week", "every week", "take turns", "weekly"});
         });
         const bool plain = std::all_of(items.begin(), items.end(), [](const NamedItem& item) { return item.values.empty(); });
+        // A cleaning rota with no chores named takes the cleaning every shared home has.
+        if (plain && chores.empty() && has(lowerPrompt, {"cleaning"}) && items.size() >= 2)
+            chores = {"Kitchen", "Bathroom", "Hoovering", "Bins"};
         if (plain && chores.size() >= 2) {
             std::string table = rotaTable(items, chores);
             if (!comparison->title.empty()) table = "**" + cell(comparison->title) + "**\n\n" + table;
@@ -396,6 +531,11 @@ std::string itemTable(const Writer& w) {
                 column = columnIndex(label->column);
             for (std::size_t k = 0; k < comparison->attributes.size() && !column; ++k) {
                 if (answers(comparison->attributes[k], kind)) column = k;
+            }
+            // "by price and features": what no other named column takes.
+            for (std::size_t k = 0; k < comparison->attributes.size() && !column && (!label || kind == ValueKind::text || kind == ValueKind::hours); ++k) {
+                if (isOneOf(lowerAscii(comparison->attributes[k]), {"features", "notes", "extras", "details", "facilities", "other", "comments"}))
+                    column = k;
             }
             // With the attributes named and values for each, the values fill them in order.
             if (!column && !comparison->attributes.empty() && items[row].values.size() == comparison->attributes.size())

@@ -2,6 +2,8 @@
 #include "platform/draftbench/local/TopicIdeas.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <initializer_list>
 
 #include "platform/draftbench/local/TextScan.h"
@@ -149,6 +151,32 @@ std::string filled(std::string_view text, std::string_view topic) {
     return out;
 }
 
+// A child's party: games and food for children, not a karaoke night.
+const Topic kChildrensParty = {
+    {"party"},
+    {{"Treasure hunt", "Hide small prizes around the house or garden, with picture clues for the youngest."},
+     {"A theme from what they love", "Decorations, a cake and a game or two to match their favourite thing."},
+     {"Decorate your own cupcakes", "Plain cupcakes, icing and sprinkles: an activity and the food in one."},
+     {"Classic party games", "Musical statues, pass the parcel and sleeping lions need nothing but music."},
+     {"A craft table", "Something they make and take home, such as masks, badges or a decorated bag."},
+     {"Party bags", "A small toy, a sweet and a slice of cake to take home."}}};
+
+// "my son's 7th birthday", "a 5-year-old", "kids": a party for children.
+bool namesAChild(const std::vector<Word>& words) {
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const std::string& word = words[k].lower;
+        if (isOneOf(word, {"kids", "kid", "children", "child", "girl", "boy", "son's", "daughter's", "son", "daughter", "toddler", "kids'",
+                           "children's"}) ||
+            word.find("-year-old") != std::string::npos)
+            return true;
+        // "10th birthday".
+        if (k + 1 < words.size() && words[k + 1].lower == "birthday" && word.size() >= 3 && word.size() <= 4 &&
+            std::isdigit(static_cast<unsigned char>(word[0])) && std::atoi(word.c_str()) > 0 && std::atoi(word.c_str()) < 13)
+            return true;
+    }
+    return false;
+}
+
 bool isListNoun(std::string_view word) {
     return isOneOf(word, {"list", "checklist", "ideas", "tips", "suggestions", "ways", "things", "activities", "games",
                           "options", "reasons", "questions", "items"});
@@ -194,7 +222,9 @@ const Topic* knownTopic(const std::vector<Word>& all) {
         const bool matches = std::any_of(words.begin(), words.end(), [&](const Word& word) {
             return std::find(candidate.keywords.begin(), candidate.keywords.end(), word.lower) != candidate.keywords.end();
         });
-        if (matches) return &candidate;
+        if (!matches) continue;
+        if (*candidate.keywords.begin() == "party" && namesAChild(all)) return &kChildrensParty;
+        return &candidate;
     }
     return nullptr;
 }

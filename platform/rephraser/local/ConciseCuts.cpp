@@ -296,6 +296,103 @@ std::vector<std::u16string> contentWords(std::u16string_view sentence) {
 
 }  // namespace
 
+namespace {
+
+std::vector<std::u16string> closingWords(std::u16string_view sentence) {
+    std::u16string lower = folded(sentence);
+    std::replace(lower.begin(), lower.end(), u'\u2019', u'\'');
+    std::vector<std::u16string> words;
+    for (std::size_t at = 0; at < lower.size();) {
+        while (at < lower.size() && u_isalpha(lower[at]) == 0 && lower[at] != u'\'') ++at;
+        std::size_t end = at;
+        while (end < lower.size() && (u_isalpha(lower[end]) != 0 || lower[end] == u'\'')) ++end;
+        if (end > at) words.emplace_back(lower.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+bool isOneOf(std::span<const std::u16string_view> list, const std::u16string& word) {
+    return std::ranges::find(list, word) != list.end();
+}
+
+// "you can", "you'll", "you are able", "you're free": the reader doing something, not faring well.
+bool readerActsFrom(const std::vector<std::u16string>& words, std::size_t at) {
+    static constexpr std::u16string_view kGroups[] = {u"all", u"both", u"guys", u"two", u"folks", u"everyone"};
+    static constexpr std::u16string_view kModals[] = {u"can", u"could", u"will", u"would", u"might", u"may"};
+    static constexpr std::u16string_view kReady[] = {u"able", u"free", u"available", u"coming", u"joining",
+                                                     u"attending", u"going"};
+    static constexpr std::u16string_view kAre[] = {u"are", u"'re"};
+    if (at >= words.size()) return false;
+    std::u16string word = words[at];
+    if (word.starts_with(u"you'")) {
+        if (word == u"you'll" || word == u"you'd") return true;
+        if (word == u"you're") return at + 1 < words.size() && isOneOf(kReady, words[at + 1]);
+        return false;
+    }
+    if (word != u"you" && word != u"everyone" && word != u"everybody") return false;
+    ++at;
+    while (at < words.size() && isOneOf(kGroups, words[at])) ++at;
+    if (at >= words.size()) return false;
+    if (isOneOf(kModals, words[at])) return true;
+    return isOneOf(kAre, words[at]) && at + 1 < words.size() && isOneOf(kReady, words[at + 1]);
+}
+
+// What follows "let me know" when it only offers help: "if you have any
+// questions", "if you need anything", "if there's anything I can do".
+bool offersHelp(const std::vector<std::u16string>& words, std::size_t at) {
+    static constexpr std::u16string_view kNeeds[] = {u"have", u"need", u"needs", u"require", u"want", u"think",
+                                                     u"run", u"hit", u"get", u"got", u"spot", u"see", u"find"};
+    static constexpr std::u16string_view kAnything[] = {
+        u"any", u"anything", u"questions", u"question", u"queries", u"concerns", u"problems", u"issues",
+        u"further", u"more", u"other", u"help", u"assistance", u"else", u"something"};
+    if (at >= words.size()) return false;
+    if (words[at] == u"should") return true;  // "should you need anything"
+    if (words[at] != u"if") return false;
+    ++at;
+    if (at < words.size() && (words[at] == u"i" || words[at] == u"we")) return true;  // "if I can help"
+    if (at < words.size() && (words[at] == u"there" || words[at] == u"there's" || words[at] == u"anything" ||
+                              words[at] == u"something" || words[at] == u"any")) {
+        return true;
+    }
+    if (at < words.size() && (words[at] == u"you" || words[at] == u"you've")) ++at;
+    if (at < words.size() && isOneOf(kNeeds, words[at])) ++at;
+    if (at < words.size() && words[at] == u"of") ++at;  // "think of anything"
+    if (at < words.size() && (words[at] == u"into" || words[at] == u"stuck")) return true;
+    return at < words.size() && isOneOf(kAnything, words[at]);
+}
+
+}  // namespace
+
+bool asksTheReaderToAct(std::u16string_view sentence, bool afterQuestion) {
+    static constexpr std::u16string_view kLeadIns[] = {u"i", u"we", u"so", u"and", u"just", u"do", u"please",
+                                                       u"really", u"very", u"much", u"truly", u"sincerely"};
+    const std::vector<std::u16string> words = closingWords(sentence);
+    std::size_t at = 0;
+    while (at < words.size() && isOneOf(kLeadIns, words[at])) ++at;
+    if (at < words.size() && (words[at] == u"hope" || words[at] == u"hoping")) {
+        ++at;
+        if (at < words.size() && words[at] == u"that") ++at;
+        return readerActsFrom(words, at);
+    }
+    if (at + 3 <= words.size() && words[at] == u"let" && (words[at + 1] == u"me" || words[at + 1] == u"us") &&
+        words[at + 2] == u"know") {
+        // "Let me know if that's ok." after "Could we meet at 3?" asks that question again.
+        static constexpr std::u16string_view kWhatWasAsked[] = {u"that", u"this",  u"it", u"that's",
+                                                                u"it's", u"thats", u"its"};
+        constexpr std::size_t kMostWordsOfAConfirmation = 8;
+        // A bare "let me know" ("let me know xx") after a question points back at it too.
+        const bool bare = std::all_of(words.begin() + static_cast<std::ptrdiff_t>(at + 3), words.end(),
+                                      [](const std::u16string& w) { return w.find_first_not_of(u'x') == w.npos; });
+        const bool confirmsThat = at + 4 < words.size() && (words[at + 3] == u"if" || words[at + 3] == u"whether") &&
+                                  isOneOf(kWhatWasAsked, words[at + 4]) && words.size() <= kMostWordsOfAConfirmation;
+        const bool confirms = bare || confirmsThat;
+        return !offersHelp(words, at + 3) && !(afterQuestion && confirms);
+    }
+    const std::u16string_view trimmed = sentence.substr(0, sentence.find_last_not_of(u" \t\r\n") + 1);
+    return trimmed.ends_with(u'?');
+}
+
 bool givesFact(std::u16string_view sentence) { return namesOrCounts(sentence, true); }
 
 bool isFactlessComment(std::u16string_view sentence) {

@@ -38,6 +38,15 @@ bool isCommentary(std::u16string_view sentence, bool longText);
 // The caller keeps it unless a neighbour gives the fact it judges.
 bool isFactlessComment(std::u16string_view sentence);
 
+// Whether a closing line in courtesy words still asks the reader to act: a
+// hope the reader can do something ("I hope you can join us.", "Hope you'll
+// be able to come."), a "let me know" that asks for an answer ("Let me know
+// if you can make it.", "Let me know what you think.") rather than offering
+// help, or another question. Such a line is a fact of the message and stays.
+// `afterQuestion`: the sentence before asked already, so "let me know if
+// that's ok" only asks it again.
+bool asksTheReaderToAct(std::u16string_view sentence, bool afterQuestion);
+
 // Whether `sentence` gives a fact a comment may judge: a figure or a name.
 bool givesFact(std::u16string_view sentence);
 

@@ -150,6 +150,9 @@ constexpr std::array<KindWord, 14> kKindWords = {{{u"date", FactKind::date},    
                                                   {u"total", FactKind::amount},  {u"figure", FactKind::number},
                                                   {u"number", FactKind::number}, {u"count", FactKind::number}}};
 
+// The words before a date something is due by ("by 25 October", "no later than Friday").
+constexpr std::u16string_view kDueBy[] = {u"by ", u"before ", u"no later than ", u"not later than ", u"until "};
+
 constexpr std::u16string_view kVerbs[] = {u"change ", u"move ", u"set ", u"update ", u"make ", u"correct ",
                                           u"alter ", u"push ", u"reschedule ", u"shift ", u"put "};
 
@@ -259,6 +262,21 @@ std::optional<FactSpan> factSpanIn(std::u16string_view text, const FactChange& c
         });
         const std::vector<FactSpan> facts = factsIn(text, change.kind);
         if (onlyTheKind && facts.size() == 1) return facts.front();
+        // "change the deadline to 28 October": a deadline is the date something is due by; the text's one such date.
+        if (onlyTheKind && change.kind == FactKind::date &&
+            std::find(words.begin(), words.end(), std::u16string(u"deadline")) != words.end()) {
+            std::optional<FactSpan> due;
+            for (const FactSpan& fact : facts) {
+                const std::u16string_view before = std::u16string_view(lower).substr(0, fact.begin);
+                const bool dueBy = std::any_of(std::begin(kDueBy), std::end(kDueBy), [&](std::u16string_view link) {
+                    return before.ends_with(link) && (before.size() == link.size() || !u_isalnum(before[before.size() - link.size() - 1]));
+                });
+                if (!dueBy) continue;
+                if (due) return std::nullopt;
+                due = fact;
+            }
+            return due;
+        }
         return std::nullopt;
     }
     // Sentences end at a full stop, question or exclamation mark before a space, or at a line end.

@@ -183,7 +183,16 @@ std::u16string withoutHedges(std::u16string_view sentence) {
             const std::u16string_view word = std::u16string_view(lowerTrimmed).substr(at, end - at);
             leans = std::find(kSubordinators.begin(), kSubordinators.end(), word) != kSubordinators.end();
         }
-        // "In light of this, I ask ..." opens with a phrase, not a clause: no second sentence there.
+        // "In light of this, I ask ...", "After the meeting, we ...": a phrase that opens with a preposition
+        // has no verb of its own to stand as a sentence.
+        static constexpr std::u16string_view kPrepositions[] = {
+            u"in", u"on", u"at", u"for", u"with", u"without", u"after", u"before", u"during", u"due", u"given",
+            u"despite", u"following", u"regarding", u"according", u"by", u"from", u"of", u"to", u"under", u"over",
+            u"between", u"within", u"throughout", u"besides", u"instead", u"owing", u"thanks"};
+        std::size_t firstEnd = 0;
+        while (firstEnd < firstComma && isWordChar(lowerTrimmed[firstEnd])) ++firstEnd;
+        const std::u16string_view firstWord = std::u16string_view(lowerTrimmed).substr(0, firstEnd);
+        leans = leans || std::find(std::begin(kPrepositions), std::end(kPrepositions), firstWord) != std::end(kPrepositions);
         if (leans || wordsIn(std::u16string_view(trimmed).substr(0, firstComma)) < 4 ||
             !hasFiniteVerb(std::u16string_view(trimmed).substr(0, firstComma)) || next >= trimmed.size() ||
             u_islower(trimmed[next]) == 0 || lowerTrimmed.compare(next, 5, u"which") == 0 || lowerTrimmed.compare(next, 3, u"who") == 0) {

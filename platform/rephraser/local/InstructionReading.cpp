@@ -181,13 +181,15 @@ std::vector<std::pair<std::size_t, std::size_t>> clausesOf(std::u16string_view l
     std::size_t begin = 0;
     for (std::size_t at = 0; at < lower.size(); ++at) {
         std::size_t next = std::u16string_view::npos;
-        for (std::u16string_view separator : {u", and ", u" and ", u", ", u"; ", u". "}) {
+        // "fix the capitals but keep it casual": what follows "but" is a clause of its own, most often a
+        // constraint, never a part of the thing named before it.
+        for (std::u16string_view separator : {u", and ", u" and ", u", but ", u" but ", u", ", u"; ", u". "}) {
             if (lower.substr(at, separator.size()) != separator) continue;
             const std::size_t after = at + separator.size();
             std::size_t wordEnd = after;
             while (wordEnd < lower.size() && isWordCharacter(lower[wordEnd])) ++wordEnd;
             const std::u16string_view word = lower.substr(after, wordEnd - after);
-            if (separator == u"; " || separator == u". " ||
+            if (separator == u"; " || separator == u". " || separator.ends_with(u"but ") ||
                 std::find(std::begin(kClauseVerbs), std::end(kClauseVerbs), word) != std::end(kClauseVerbs)) {
                 next = after;
             }
@@ -483,6 +485,59 @@ std::optional<std::u16string> addedSentenceIn(std::u16string_view clause, std::u
     return sentence;
 }
 
+// Whom "add a greeting to Mr Lowe" or "greet Ana" names: capitalised words
+// only, so "a greeting to the top" names no one.
+std::u16string greetingNameIn(std::u16string_view clause, std::u16string_view lower) {
+    constexpr std::size_t kMostNameWords = 4;
+    std::size_t begin = std::u16string_view::npos;
+    for (std::u16string_view link : {u"greeting to ", u"greeting for ", u"salutation to ", u"greet "}) {
+        if (const std::size_t at = lower.find(link); at != std::u16string_view::npos) {
+            begin = at + link.size();
+            break;
+        }
+    }
+    if (begin == std::u16string_view::npos) return {};
+    const std::u16string_view name = trimmedPhrase(clause.substr(begin));
+    const std::vector<std::u16string_view> words = spaceSeparated(name);
+    if (words.empty() || words.size() > kMostNameWords || !std::all_of(words.begin(), words.end(), isCapitalized)) return {};
+    return std::u16string(name);
+}
+
+// How many items or points the instructions ask for: "in five bullets", "the 3 main points", "top 5".
+std::optional<std::size_t> countAsked(std::u16string_view lower) {
+    static constexpr std::u16string_view kNumbers[] = {u"one", u"two",   u"three", u"four", u"five", u"six",
+                                                       u"seven", u"eight", u"nine", u"ten", u"eleven", u"twelve"};
+    static constexpr std::u16string_view kUnits[] = {u"bullet", u"bullets", u"point", u"points", u"item", u"items",
+                                                     u"line", u"lines", u"takeaways", u"highlights", u"things",
+                                                     u"steps", u"sentences", u"reasons", u"risks", u"actions"};
+    constexpr std::size_t kMostWordsBetween = 2;
+    std::vector<std::u16string_view> words;
+    for (std::size_t at = 0; at < lower.size();) {
+        while (at < lower.size() && !isWordCharacter(lower[at])) ++at;
+        std::size_t end = at;
+        while (end < lower.size() && isWordCharacter(lower[end])) ++end;
+        if (end > at) words.push_back(lower.substr(at, end - at));
+        at = end;
+    }
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        std::optional<std::size_t> number;
+        if (const auto named = std::find(std::begin(kNumbers), std::end(kNumbers), words[k]); named != std::end(kNumbers)) {
+            number = static_cast<std::size_t>(named - std::begin(kNumbers)) + 1;
+        } else if (words[k].size() <= 2 && std::all_of(words[k].begin(), words[k].end(), [](char16_t c) { return c >= u'0' && c <= u'9'; })) {
+            number = static_cast<std::size_t>(std::stoi(basalis::toUtf8(words[k])));
+        }
+        // "One line each" says how long an item is, not how many there are.
+        if (!number || *number < 2) continue;
+        if (k > 0 && words[k - 1] == u"top") return number;
+        for (std::size_t j = k + 1; j < words.size() && j <= k + 1 + kMostWordsBetween; ++j) {
+            if (std::find(std::begin(kUnits), std::end(kUnits), words[j]) == std::end(kUnits)) continue;
+            const bool each = j + 1 < words.size() && (words[j + 1] == u"each" || words[j + 1] == u"per" || words[j + 1] == u"apiece");
+            if (!each) return number;
+        }
+    }
+    return std::nullopt;
+}
+
 // What one clause of the instructions asks.
 InstructionReading readClause(std::u16string_view clause, std::u16string_view text) {
     InstructionReading reading;
@@ -499,7 +554,7 @@ InstructionReading readClause(std::u16string_view clause, std::u16string_view te
                                  "The local model cannot write verse or stories; the text stays as it was.");
         return reading;
     }
-    if (mentionsAny(lower, {u"funn*", u"humo*", u"witt*", u"hilarious", u"pun*", u"sarcas*"})) {
+    if (mentionsAny(lower, {u"funn*", u"humo*", u"witt*", u"hilarious", u"pun", u"puns", u"sarcas*"})) {
         reading.refusal = cannot(RephraserErrorCode::instructionsNeedCreativeWriting,
                                  "The local model cannot make a text funnier; the text stays as it was.");
         return reading;
@@ -526,6 +581,7 @@ InstructionReading readClause(std::u16string_view clause, std::u16string_view te
     }
     if (mentionsAny(lower, {u"greeting", u"greet*", u"salutation"})) {
         reading.addsGreeting = true;
+        reading.greetingName = greetingNameIn(clause, lower);
         return reading;
     }
     if (mentionsAny(lower, {u"sign-off", u"sign off", u"signoff", u"sign it", u"closing line", u"a closing",
@@ -607,8 +663,15 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
         // A briefing is what matters, a point a line.
         reading.type = RewriteType::takeaways;
     } else if (mentionsAny(lower, {u"friend*", u"casual*", u"informal*", u"less formal", u"warm*", u"relaxed",
-                                   u"personal", u"enthusias*", u"upbeat", u"excit*", u"cheerful", u"blog*"})) {
+                                   u"personal", u"enthusias*", u"upbeat", u"excit*", u"cheerful", u"blog*",
+                                   u"kinder", u"nicer"})) {
         reading.type = RewriteType::friendly;
+    } else if (mentionsAny(lower, {u"calm*", u"less angry", u"less aggressive", u"less harsh", u"less rude",
+                                   u"less hostile", u"less blunt", u"less emotional", u"soften*", u"softer",
+                                   u"gentler", u"diplomatic*", u"tactful*"})) {
+        // A calmer text is a polite one: requests as requests, without the heat.
+        reading.type = RewriteType::professional;
+        reading.calms = true;
     } else if (mentionsAny(lower, {u"firm*", u"assertive*", u"confident*", u"stronger", u"forceful*"})) {
         // Firmer is plainer: requests as requests, without the hedges.
         reading.type = RewriteType::professional;
@@ -629,8 +692,11 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
     } else if (mentionsAny(lower, {u"order*", u"reorder*", u"rearrang*", u"sort*", u"rank*", u"priorit*"})) {
         reading.refusal = cannot(RephraserErrorCode::instructionsNotHandled,
                                  "The local model cannot tell which part matters most; the order stays as it was.");
-    } else if (!mentionsAny(lower, {u"improve*", u"better", u"clear*", u"polish*", u"tidy", u"clean*", u"rewrite*",
-                                    u"rephrase*", u"reword*", u"fix*", u"smooth*", u"flow*"})) {
+    } else if (
+        // A tidy rewrite mends capitals and end marks as well as the spelling ("fix the capitals").
+        !mentionsAny(lower, {u"improve*", u"better", u"clear*", u"polish*", u"tidy", u"clean*", u"rewrite*",
+                                    u"rephrase*", u"reword*", u"fix*", u"smooth*", u"flow*",
+                                    u"capital*", u"punctuat*"})) {
         reading.refusal = cannot(RephraserErrorCode::instructionsNotHandled,
                                  "The local model could not tell what to change; the text stays as it was.");
     }
@@ -660,15 +726,19 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
         reading.addedSentences.insert(reading.addedSentences.end(), one.addedSentences.begin(), one.addedSentences.end());
         reading.removesEmoji = reading.removesEmoji || one.removesEmoji;
         reading.cutsHedges = reading.cutsHedges || one.cutsHedges;
+        reading.calms = reading.calms || one.calms;
+        if (reading.greetingName.empty()) reading.greetingName = one.greetingName;
     }
+    reading.count = countAsked(lower);
     return reading;
 }
 
 bool mentionsTopic(std::u16string_view text, std::u16string_view topic) {
     const std::vector<std::u16string> words = topicWords(topic);
     const std::u16string lower = lowered(text);
+    // "the month's run" is about the month.
     return !words.empty() && std::all_of(words.begin(), words.end(), [&](const std::u16string& word) {
-        return findWhole(lower, word, 0) != std::u16string::npos;
+        return findWhole(lower, word, 0) != std::u16string::npos || findWhole(lower, word + u"'s", 0) != std::u16string::npos;
     });
 }
 

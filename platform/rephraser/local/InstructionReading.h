@@ -33,11 +33,14 @@ struct InstructionReading {
     std::vector<WordReplacement> replacements;
     std::vector<std::u16string> removedTopics;   // the sentences about these go
     bool addsGreeting = false;
+    std::u16string greetingName;   // whom the greeting asked for names ("a greeting to Mr Lowe"), as written
     bool addsSignOff = false;
     std::vector<std::u16string> addedSentences;   // "add a line saying ...": each a sentence as written
+    std::optional<std::size_t> count;   // how many items or points asked ("in five bullets")
     std::vector<RewriteType> thenTypes;   // further tones asked after `type` ("shorter and friendlier")
     bool removesEmoji = false;
     bool cutsHedges = false;   // "might possibly", "I think", "sort of" go
+    bool calms = false;        // "less angry", "calmer": polite, and said so when there is nothing to calm
     std::optional<Refusal> refusal;
 };
 

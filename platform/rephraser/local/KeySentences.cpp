@@ -285,11 +285,13 @@ std::u16string normalised(std::u16string_view sentence) {
 // `sentence` without one opening word that leans on the sentence before it.
 std::u16string_view withoutOneConnective(std::u16string_view sentence) {
     static constexpr std::u16string_view kConnectives[] = {
-        u"first", u"firstly", u"second", u"secondly", u"third", u"thirdly", u"also", u"and", u"but", u"so",
+        u"first", u"firstly", u"second", u"secondly", u"third", u"thirdly", u"fourth", u"fourthly", u"fifth",
+        u"fifthly", u"sixth", u"also", u"and", u"but", u"so",
         u"however", u"finally", u"in addition", u"additionally", u"furthermore", u"moreover", u"then", u"lastly"};
     // Without their comma these open sentences of their own ("So far ...", "Then we ...").
     // "First dry run planned for 12 May" counts the run, not the points.
-    static constexpr std::u16string_view kOnlyWithComma[] = {u"so", u"then", u"first", u"second", u"third"};
+    static constexpr std::u16string_view kOnlyWithComma[] = {u"so", u"then", u"first", u"second", u"third",
+                                                             u"fourth", u"fifth", u"sixth"};
     for (std::u16string_view connective : kConnectives) {
         if (sentence.size() <= connective.size() || folded(sentence.substr(0, connective.size())) != connective) continue;
         std::size_t at = connective.size();

@@ -24,9 +24,9 @@ bool mentions(std::u16string_view text, const std::array<std::u16string_view, N>
     });
 }
 
-constexpr std::array<std::u16string_view, 12> kTaskWords = {
+constexpr std::array<std::u16string_view, 15> kTaskWords = {
     u"task", u"tasks", u"action item", u"action items", u"actions", u"to-do", u"to-dos", u"todo", u"todos",
-    u"who does what", u"owner", u"owners"};
+    u"who does what", u"owner", u"owners", u"who owns", u"who is responsible", u"responsible"};
 constexpr std::array<std::u16string_view, 4> kRequestWords = {u"request", u"requests", u"demands", u"asks"};
 constexpr std::array<std::u16string_view, 2> kQuestionWords = {u"question", u"questions"};
 constexpr std::array<std::u16string_view, 3> kDecisionWords = {u"decision", u"decisions", u"agreed"};

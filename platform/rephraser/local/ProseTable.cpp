@@ -215,9 +215,17 @@ std::u16string namesOf(const Words& words, const TextNames& text) {
     std::u16string names;
     const std::size_t n = words.tokens.size();
     std::size_t placeEnd = n;   // the last word of the place named last
+    // Words in quotation marks are labels, a button's or an event's ("click \"Save as draft\""), not names.
+    std::vector<bool> quoted(n, false);
+    bool inQuotes = false;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::u16string_view token = words.at(k);
+        if (token == u"\"" || token == u"\u201C" || token == u"\u201D") inQuotes = token == u"\"" ? !inQuotes : token == u"\u201C";
+        quoted[k] = inQuotes;
+    }
     for (std::size_t k = 0; k < n;) {
         const auto isName = [&](std::size_t j) {
-            if (!words.isWord(j) || !startsUppercase(words.at(j)) || isAllUppercase(words.at(j))) return false;
+            if (quoted[j] || !words.isWord(j) || !startsUppercase(words.at(j)) || isAllUppercase(words.at(j))) return false;
             if (words.folded[j] == u"i" || words.folded[j].starts_with(u"i'") || isTimeWord(words.folded[j])) return false;
             const std::optional<std::size_t> rank = commonWordRank(basalis::toUtf8(words.folded[j]));
             if (rank && *rank < kCommonestWords) return false;

@@ -130,11 +130,13 @@ bool thanksForSomethingNamed(std::u16string_view sentence) {
 }
 
 // A sentence a concise rewrite leaves out: thanks or an offer to answer
-// questions that neither greets nor names anyone, or a remark on how a
-// meeting went; a few words long, without a figure.
-bool isDroppedByConcise(std::u16string_view sentence, std::size_t words) {
+// questions that neither greets nor names anyone nor asks the reader to act,
+// or a remark on how a meeting went; a few words long, without a figure.
+// `afterQuestion`: the sentence kept before it was a question.
+bool isDroppedByConcise(std::u16string_view sentence, std::size_t words, bool afterQuestion) {
     // A line ending in a comma is a sign-off ("Thanks so much,").
     if (hasDigit(sentence) || salutationLength(sentence) > 0 || sentence.ends_with(u',')) return false;
+    if (asksTheReaderToAct(sentence, afterQuestion)) return false;
     if (isPadding(sentence)) return true;
     if (words < kMinWordsOfDroppedCourtesy || words > kMaxWordsOfDroppedCourtesy) return false;
     return isFillerRemark(sentence) ||
@@ -191,6 +193,35 @@ bool isSignOff(std::u16string_view line) {
     return std::ranges::find(kSignOffs, bare) != std::end(kSignOffs);
 }
 
+// Whether a sentence opens with a pronoun that stands for someone or
+// something named before it ("He will manage it", "It was late").
+bool opensWithPronoun(std::u16string_view sentence) {
+    static constexpr std::u16string_view kPersonal[] = {u"he", u"she", u"his", u"her", u"him", u"he's", u"she's",
+                                                        u"he'll", u"she'll", u"he'd", u"she'd"};
+    if (opensWithDanglingPronoun(sentence)) return true;
+    std::size_t end = 0;
+    while (end < sentence.size() && (u_isalpha(sentence[end]) != 0 || sentence[end] == u'\'' || sentence[end] == u'\u2019')) ++end;
+    const std::u16string first = folded(sentence.substr(0, end));
+    return std::ranges::find(kPersonal, first) != std::end(kPersonal);
+}
+
+// Whether a sentence asks in the order of a question, a helping verb before
+// its subject ("Can you bring ...", "Are we meeting ..."), whatever it ends with.
+bool asksWithoutMark(std::u16string_view sentence) {
+    static constexpr std::u16string_view kHelpers[] = {u"can", u"could", u"would", u"will", u"do", u"does", u"did",
+                                                       u"are", u"is", u"shall", u"should", u"have", u"has"};
+    static constexpr std::u16string_view kSubjects[] = {u"you", u"we", u"i", u"they", u"he", u"she", u"it", u"anyone",
+                                                        u"someone", u"everyone"};
+    const std::u16string lower = folded(sentence);
+    const std::size_t space = lower.find(u' ');
+    if (space == std::u16string::npos) return false;
+    std::size_t end = space + 1;
+    while (end < lower.size() && u_isalpha(lower[end]) != 0) ++end;
+    const std::u16string_view first = std::u16string_view(lower).substr(0, space);
+    const std::u16string_view second = std::u16string_view(lower).substr(space + 1, end - space - 1);
+    return std::ranges::find(kHelpers, first) != std::end(kHelpers) && std::ranges::find(kSubjects, second) != std::end(kSubjects);
+}
+
 // Whether a line opens with a greeting ("Dear Mr. Okafor,", "Hi all!").
 bool opensWithGreeting(std::u16string_view line) {
     static constexpr std::u16string_view kGreetings[] = {u"hi", u"hello", u"hey", u"dear", u"greetings", u"hiya",
@@ -212,14 +243,39 @@ std::u16string greetingLine(std::u16string line) {
 
 }  // namespace
 
-// "Hello," on a line of its own before the text, unless it opens with a greeting already.
-void RewritePlanner::addGreeting(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces) {
+// "Hello," on a line of its own before the text, unless it opens with a
+// greeting already; a greeting to someone named ("Dear Mr Lowe,") takes the
+// place of a greeting line that names no one or someone else, and a letter
+// to a person by name closes "Yours sincerely", not "Yours faithfully".
+void RewritePlanner::addGreeting(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces,
+                                 std::u16string_view text, std::u16string_view name) {
+    static constexpr std::u16string_view kTitles[] = {u"mr", u"mrs", u"ms", u"miss", u"dr", u"prof", u"professor",
+                                                      u"sir", u"dame", u"mx"};
     const auto first = std::find_if(parts.begin(), parts.end(), [](const Segment& s) { return s.words > 0; });
-    if (first == parts.end() || opensWithGreeting(first->corrected)) {
-        throw RephraserError(RephraserErrorCode::instructionsNotHandled,
-                             "The text already opens with a greeting; the text stays as it was.");
+    const std::size_t at = static_cast<std::size_t>(first - parts.begin());
+    std::u16string greeting = u"Hello,";
+    if (!name.empty()) {
+        std::u16string title = folded(name.substr(0, name.find(u' ')));
+        if (title.ends_with(u'.')) title.pop_back();
+        greeting = (std::ranges::find(kTitles, title) != std::end(kTitles) ? u"Dear " : u"Hello ") + std::u16string(name) + u",";
     }
-    pieces[static_cast<std::size_t>(first - parts.begin())].text.insert(0, u"Hello,\n\n");
+    const auto gapAfter = [&](const Segment& s) { return text.substr(s.contentEnd, s.end - s.contentEnd); };
+    if (first == parts.end() || opensWithGreeting(first->corrected)) {
+        // Only a greeting on a line of its own is replaced: "Hi Ana, the report is ready." keeps its words.
+        const bool ownLine = first != parts.end() && first->corrected.ends_with(u',') && hasLineBreak(gapAfter(*first));
+        if (name.empty() || !ownLine) {
+            throw RephraserError(RephraserErrorCode::instructionsNotHandled,
+                                 "The text already opens with a greeting; the text stays as it was.");
+        }
+        pieces[at].text = greeting + std::u16string(gapAfter(*first));
+    } else {
+        pieces[at].text.insert(0, greeting + u"\n\n");
+    }
+    if (name.empty()) return;
+    for (std::size_t k = at + 1; k < parts.size(); ++k) {
+        if (parts[k].words == 0 || !pieces[k].text.starts_with(u"Yours faithfully")) continue;
+        pieces[k].text = u"Yours sincerely" + pieces[k].text.substr(std::u16string_view(u"Yours faithfully").size());
+    }
 }
 
 // "Best regards," after the text, unless it ends with a sign-off already (a
@@ -381,9 +437,17 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         if (keepsWording) segment.corrected = std::u16string(text.substr(segment.begin, segment.contentEnd - segment.begin));
         segment.corrected = withLiteralEdits(segment.corrected, reading);
     }
+    // A sentence about a part asked away goes, and so does the one after it
+    // that leans on it ("... bring my colleague Amir? He will manage it."):
+    // left alone, its pronoun would point at nothing.
+    bool topicGone = false;
     const auto aboutRemovedTopic = [&](const Segment& segment) {
-        return std::any_of(reading.removedTopics.begin(), reading.removedTopics.end(),
-                           [&](const std::u16string& topic) { return mentionsTopic(segment.corrected, topic); });
+        if (reading.removedTopics.empty()) return false;
+        const bool about = std::any_of(reading.removedTopics.begin(), reading.removedTopics.end(),
+                                       [&](const std::u16string& topic) { return mentionsTopic(segment.corrected, topic); });
+        const bool leaning = topicGone && opensWithPronoun(withoutOpeningConnective(segment.corrected));
+        topicGone = (about || leaning) && !hasLineBreak(text.substr(segment.contentEnd, segment.end - segment.contentEnd));
+        return about || leaning;
     };
     const bool typographic = text.substr(request.range.location, request.range.length).find(u'\u2019') !=
                              std::u16string_view::npos;
@@ -403,13 +467,17 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         SaidAlready said;
         // In a long text, a comment goes when the sentence before it, in its paragraph, gives the fact it judges.
         bool factBefore = false;
+        // Whether the last sentence kept was a question.
+        bool askedBefore = false;
         const auto cutByConcise = [&](const Segment& segment) {
             if (style != SentenceStyle::concise) return false;
             const bool longText = words >= kWordsOfALongText;
-            const bool cut = isDroppedByConcise(segment.corrected, segment.words) || isHedgeOnly(segment.corrected) ||
+            const bool cut = isDroppedByConcise(segment.corrected, segment.words, askedBefore) ||
+                             isHedgeOnly(segment.corrected) ||
                              isCommentary(segment.corrected, longText) || said.restates(segment.corrected) ||
                              (longText && factBefore && isFactlessComment(segment.corrected));
             if (!cut) said.add(segment.corrected);
+            if (!cut) askedBefore = trimmedUtf16(segment.corrected).ends_with(u'?');
             factBefore = !hasLineBreak(gapAfter(segment)) && (givesFact(segment.corrected) || (cut && factBefore));
             return cut;
         };
@@ -438,14 +506,15 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                         pieces.back().text.pop_back();
                     }
                 }
-            } else if (cutByConcise(segment) || aboutRemovedTopic(segment) || emptiedByStyle(segment)) {
+            } else if (aboutRemovedTopic(segment) || cutByConcise(segment) || emptiedByStyle(segment)) {
                 // A sentence on a line of its own goes with its line; one that
                 // ends a line leaves the line break, and takes the space before it.
                 piece.text = lineKept && hasLineBreak(gapAfter(segment)) ? std::u16string(gapAfter(segment)) : u"";
                 paragraphGone = endsLine && !lineKept;
-                if (endsLine && !pieces.empty()) {
-                    std::u16string& before = pieces.back().text;
-                    while (!before.empty() && before.back() == u' ') before.pop_back();
+                if (endsLine) {
+                    // The spaces end the kept text before it, past sentences that went too.
+                    auto before = std::find_if(pieces.rbegin(), pieces.rend(), [](const RewritePiece& p) { return !p.text.empty(); });
+                    while (before != pieces.rend() && before->text.ends_with(u' ')) before->text.pop_back();
                 }
             } else if (keepsWording) {
                 piece.text = segment.corrected + std::u16string(gapAfter(segment));
@@ -465,7 +534,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             pieces.push_back(std::move(piece));
         }
         if (style == SentenceStyle::friendly && !keepsWording) warmMessage(parts, pieces, typographic);
-        if (reading.addsGreeting) addGreeting(parts, pieces);
+        if (reading.addsGreeting) addGreeting(parts, pieces, text, reading.greetingName);
         if (!reading.addedSentences.empty()) addSentences(parts, pieces, reading.addedSentences);
         if (reading.addsSignOff) addSignOff(parts, pieces, text.substr(request.range.location, request.range.length));
         // Notes: most lines are list items or a few words long.
@@ -478,7 +547,9 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (item || segment.words <= kWordsOfAShortLine) ++noteLines;
         }
         const bool notes = lines >= 3 && noteLines * 3 >= lines * 2;
-        if (const std::optional<std::string> why = unchangedReason(*style, notes); why && !keepsWording) {
+        std::optional<std::string> why = unchangedReason(*style, notes);
+        if (why && reading.calms) why = "The local model found nothing heated to calm down; the text stays as it was.";
+        if (why && !keepsWording) {
             std::u16string rewritten;
             for (const RewritePiece& piece : pieces) rewritten += piece.text;
             // A tone that finds nothing to change says so rather than hand back the text as if rewritten.
@@ -548,7 +619,9 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         // A comparison's points are its items and its verdict.
         std::vector<std::size_t> compared = comparisonSentences(bodies, segmenter_);
         std::erase_if(compared, [&](std::size_t k) { return weights[k] < 0; });
-        return compared.empty() ? heaviestSentences(bodies, weights, keyPointCount(usableSentences(weights))) : compared;
+        // "In five bullets": as many as asked, else as many as the text bears.
+        const std::size_t count = reading.count.value_or(keyPointCount(usableSentences(weights)));
+        return compared.empty() ? heaviestSentences(bodies, weights, count) : compared;
     };
     // A key point stands alone: no "Second," that leans on a point left out,
     // and no chat shorthand; a list keeps the text's own register.
@@ -568,20 +641,43 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         ((type == RewriteType::bullets && !subset.any()) || (type == RewriteType::tables && !subset.tasks))) {
         scope = scopeAsked(request.instructions);
     }
+    // "A table of the risks and owners": the risks, each with who deals with it; the tasks' owners are another table.
+    bool ownersAsked = false;
+    if (request.type == RewriteType::openEnded && type == RewriteType::tables && subset.tasks) {
+        scope = scopeAsked(request.instructions);
+        if (scope && !scope->downsides && !scope->upsides) scope.reset();
+        ownersAsked = scope.has_value();
+    }
     if (scope) {
+        const auto isHeadingAt = [&](std::size_t k) {
+            const bool ownLine = startsParagraph[k] && (k + 1 == parts.size() || hasLineBreak(gapAfter(parts[k])));
+            return parts[k].words > 0 && ownLine && isHeadingLine(bodies[k], parts[k].words);
+        };
+        // "The recommendations" of a text with a "Recommendations" heading are what stands under it, not
+        // every sentence elsewhere that mentions them.
+        for (std::size_t k = 0; k < parts.size() && !scope->hasOwnHeading; ++k) {
+            scope->hasOwnHeading = isHeadingAt(k) && headingNamesPart(*scope, bodies[k]);
+        }
         std::u16string_view heading;
         std::size_t headingAt = parts.size();
+        // What a heading stands over runs to the next heading in blocks of one shape: paragraphs, or list items;
+        // a paragraph after its list ("Risks", two items, then "Spending so far is ...") is under none.
+        std::optional<bool> sectionIsList;
+        std::size_t previousEnd = 0;
         for (std::size_t k = 0; k < parts.size(); ++k) {
             if (parts[k].words == 0) continue;
-            const bool ownLine = startsParagraph[k] && (k + 1 == parts.size() || hasLineBreak(gapAfter(parts[k])));
-            if (ownLine && isHeadingLine(bodies[k], parts[k].words)) {
+            const std::u16string_view gap = text.substr(previousEnd, parts[k].begin - std::min(previousEnd, parts[k].begin));
+            previousEnd = parts[k].contentEnd;
+            if (isHeadingAt(k)) {
                 heading = bodies[k];
                 headingAt = k;
+                sectionIsList.reset();
                 continue;
             }
-            // A blank line ends what a heading stands over, unless it follows the heading itself.
-            const std::u16string_view gap = k > 0 ? gapAfter(parts[k - 1]) : std::u16string_view();
-            if (k != headingAt + 1 && std::count(gap.begin(), gap.end(), u'\n') >= 2) heading = {};
+            const bool listItem = originals[k].size() != parts[k].corrected.size();
+            if (k == headingAt + 1) sectionIsList = listItem;
+            const bool newBlock = k != headingAt + 1 && std::count(gap.begin(), gap.end(), u'\n') >= 2;
+            if (newBlock && sectionIsList && *sectionIsList != listItem) heading = {};
             if (inScope(*scope, bodies[k], heading)) scoped.push_back(k);
         }
         if (scoped.empty()) throw RephraserError(RephraserErrorCode::instructionsNotHandled, nothingInScope(*scope));
@@ -642,15 +738,73 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (!found.empty()) worded[k] = taskLines(found);
         }
     } else if (type == RewriteType::tables && scope) {
-        const std::vector<std::u16string> rows = scopedTableLines(*scope, bodies, scoped);
+        // Under a heading of its own a paragraph is one point: "The supplier moved the lift to 22 July. Ewan is
+        // asking for a second team." is a risk and what is done about it.
+        std::vector<std::size_t> rowsAt;
+        std::vector<std::u16string> joined;
+        for (std::size_t i = 0; i < scoped.size(); ++i) {
+            const std::size_t k = scoped[i];
+            if (scope->hasOwnHeading && i > 0 && scoped[i - 1] + 1 == k && !hasLineBreak(gapAfter(parts[k - 1]))) {
+                joined.back() += u" " + std::u16string(bodies[k]);
+                continue;
+            }
+            rowsAt.push_back(k);
+            joined.emplace_back(bodies[k]);
+        }
+        std::vector<std::u16string_view> cells = bodies;
+        for (std::size_t r = 0; r < rowsAt.size(); ++r) cells[rowsAt[r]] = joined[r];
+        scoped = rowsAt;
+        // Who owns a point is who the point, or a sentence after it in its paragraph, says acts on it.
+        std::vector<std::u16string> owners;
+        for (std::size_t k : scoped) {
+            if (!ownersAsked) break;
+            std::u16string owner;
+            for (std::size_t j = k; j < parts.size() && owner.empty(); ++j) {
+                if (j > k && hasLineBreak(gapAfter(parts[j - 1]))) break;
+                owner = openingDoer(bodies[j]);
+                // "...was hard to find; Inga has already moved it.": a clause after a semicolon opens as a
+                // sentence does, and a list item may hold several sentences.
+                for (std::size_t at = 0; owner.empty() && at + 2 < bodies[j].size(); ++at) {
+                    if ((bodies[j][at] == u';' || bodies[j][at] == u'.') && bodies[j][at + 1] == u' ') {
+                        owner = openingDoer(bodies[j].substr(at + 2));
+                    }
+                }
+            }
+            owners.push_back(std::move(owner));
+        }
+        const std::vector<std::u16string> rows = scopedTableLines(*scope, cells, scoped, owners);
         for (std::size_t k = 0; k < scoped.size(); ++k) {
             items.push_back(&parts[scoped[k]]);
             texts.push_back(rows[k]);
         }
     } else if (scope) {
+        // A paragraph that opens "First," or "Fourth," is one item of those the text counts: the sentences
+        // after its first say more of it. So does "It costs £4,500" of the item before it, in its paragraph.
+        const auto opensWithOrdinal = [&](std::size_t k) {
+            static constexpr std::u16string_view kOrdinals[] = {u"first,", u"firstly,", u"second,", u"secondly,",
+                                                                u"third,", u"thirdly,", u"fourth,", u"fifth,",
+                                                                u"sixth,", u"seventh,", u"finally,", u"lastly,"};
+            const std::u16string lower = folded(bodies[k]);
+            return std::ranges::any_of(kOrdinals, [&](std::u16string_view ordinal) { return lower.starts_with(ordinal); });
+        };
+        bool countedItem = false;
+        std::size_t last = 0;
         for (const std::size_t k : scoped) {
+            const bool samePara = !items.empty() && last + 1 == k && !hasLineBreak(gapAfter(parts[last]));
+            if (samePara && ((countedItem && !opensWithOrdinal(k)) || opensWithDanglingPronoun(withoutOpeningConnective(withoutSalutation(bodies[k]))))) {
+                const Segment* item = items.back();
+                *worded[static_cast<std::size_t>(item - parts.data())] += u" " + plainPoint(k);
+                last = k;
+                continue;
+            }
+            // "The manager makes the following five recommendations." announces the items; it is none of them.
+            if (k != scoped.back() && (folded(bodies[k]).find(u"the following") != std::u16string::npos || bodies[k].ends_with(u':'))) {
+                continue;
+            }
             items.push_back(&parts[k]);
             worded[k] = plainPoint(k);
+            countedItem = opensWithOrdinal(k);
+            last = k;
         }
     } else if (type == RewriteType::tables) {
         const auto labelled = std::count_if(parts.begin(), parts.end(), [&](const Segment& s) { return labelColon(s).has_value(); });
@@ -756,6 +910,14 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (segment.words > 0) items.push_back(&segment);
         }
     }
+    // "Three bullets for the board": the heaviest items asked for, in the text's order.
+    if (type == RewriteType::bullets && reading.count && items.size() > *reading.count) {
+        const std::vector<double> weights = sentenceWeights(bodies, segmenter_);
+        const auto weightOf = [&](const Segment* item) { return weights[static_cast<std::size_t>(item - parts.data())]; };
+        std::stable_sort(items.begin(), items.end(), [&](const Segment* a, const Segment* b) { return weightOf(a) > weightOf(b); });
+        items.resize(*reading.count);
+        std::sort(items.begin(), items.end());
+    }
 
     if (type == RewriteType::bullets || type == RewriteType::takeaways) {
         // Items and points are worded concisely; an item that already has a
@@ -791,6 +953,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 line = withoutTrailingAside(line);
             }
             if (!bodies[k].ends_with(u'.') && line.ends_with(u'.')) line.pop_back();
+            // "Can you bring back my dish when you come" was asked without its mark: an item ends as it asks.
+            if (!line.empty() && u_isalnum(line.back()) != 0 && asksWithoutMark(line)) line.push_back(u'?');
             // A key point that introduced a list left out ends as a sentence,
             // and keeps its fact without the comment on it.
             if (type == RewriteType::takeaways && line.ends_with(u':')) line.back() = u'.';

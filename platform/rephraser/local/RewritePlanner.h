@@ -58,7 +58,8 @@ private:
     // `style` rewrites itself.
     std::vector<Segment> segments(const RewriteRequest& request, std::optional<SentenceStyle> style);
 
-    static void addGreeting(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces);
+    static void addGreeting(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces, std::u16string_view text,
+                            std::u16string_view name);
     static void warmMessage(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces, bool typographic);
     static void addSignOff(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces,
                            std::u16string_view text);

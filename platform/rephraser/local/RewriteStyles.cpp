@@ -385,6 +385,10 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"are not", "aren't"}, {"was not", "wasn't"}, {"were not", "weren't"}, {"have not", "haven't"},
     {"has not", "hasn't"}, {"had not", "hadn't"}, {"cannot", "can't"}, {"can not", "can't"},
     {"will not", "won't"}, {"would not", "wouldn't"}, {"should not", "shouldn't"}, {"could not", "couldn't"},
+    // A subject's "will not" is "won't", not "'ll not" ("you'll NOT believe").
+    {"i will not", "I won't"}, {"you will not", "you won't"}, {"we will not", "we won't"},
+    {"they will not", "they won't"}, {"i would not", "I wouldn't"}, {"you would not", "you wouldn't"},
+    {"we would not", "we wouldn't"}, {"it would not", "it wouldn't"},
     {"i am", "I'm", W}, {"i will", "I'll", W}, {"i would", "I'd", W}, {"we are", "we're", W},
     {"you are", "you're", W}, {"they are", "they're", W}, {"it is", "it's", W}, {"that is", "that's", W},
     // "can't continue as it is without changes": the stressed "is" of "as it is" stays whole.

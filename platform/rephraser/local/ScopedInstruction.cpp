@@ -7,10 +7,12 @@
 
 #include <unicode/uchar.h>
 
+#include "platform/rephraser/local/CommonWords.h"
 #include "platform/rephraser/local/FactChanges.h"
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/local/InstructionReading.h"
 #include "platform/rephraser/local/ProseTable.h"
+#include "platform/rephraser/local/SpellCheckerPool.h"
 
 namespace penloom::platform::rephraser::local {
 
@@ -85,6 +87,13 @@ bool assignsADuty(std::u16string_view sentence) {
     for (std::size_t k = 0; k < words.size(); ++k) {
         const std::u16string& w = words[k];
         if (w == u"please" || w.ends_with(u"'ll")) return true;
+        // "I ask all of you to pack", "we would ask everyone to label".
+        if ((w == u"ask" || w == u"asking") && k + 1 < words.size() &&
+            std::any_of(words.begin() + static_cast<std::ptrdiff_t>(k + 1),
+                        words.begin() + static_cast<std::ptrdiff_t>(std::min(words.size(), k + 5)),
+                        [](const std::u16string& next) { return next == u"you" || next == u"everyone" || next == u"everybody"; })) {
+            return true;
+        }
         if ((w == u"need" || w == u"needs" || w == u"has" || w == u"have") && k + 1 < words.size() && words[k + 1] == u"to") {
             return true;
         }
@@ -223,7 +232,27 @@ std::optional<InstructionScope> scopeAsked(std::u16string_view instructions) {
     return scope;
 }
 
+bool headingNamesPart(const InstructionScope& scope, std::u16string_view heading) {
+    const Words asked = wordsOf(lowered(scope.phrase));
+    const Words headed = wordsOf(lowered(heading));
+    return std::any_of(asked.begin(), asked.end(), [&](const std::u16string& word) {
+        if (isOneOf(word, kNoPart) || word.size() < 3) return false;
+        const std::u16string stem = stemOf(word);
+        return hasAnyWord(headed, [&](const std::u16string& w) { return stemOf(w) == stem; });
+    });
+}
+
 bool inScope(const InstructionScope& scope, std::u16string_view sentence, std::u16string_view heading) {
+    // "the recommendations section", or a part with a heading of its own: what stands under another heading is
+    // not in it, whatever it mentions.
+    if (scope.hasOwnHeading && heading.empty()) return false;
+    if ((scope.section || scope.hasOwnHeading) && !heading.empty()) {
+        return headingNamesPart(scope, heading) ||
+               std::any_of(scope.stems.begin(), scope.stems.end(), [&](const std::u16string& stem) {
+                   return hasAnyWord(wordsOf(lowered(heading)),
+                                     [&](const std::u16string& w) { return w.starts_with(stem) && w.size() <= stem.size() + 6; });
+               });
+    }
     if (scope.amounts && !factsIn(sentence, FactKind::amount).empty()) return true;
     if (scope.times && !factsIn(sentence, FactKind::time).empty()) return true;
     if (scope.dates && !factsIn(sentence, FactKind::date).empty()) return true;
@@ -238,10 +267,7 @@ bool inScope(const InstructionScope& scope, std::u16string_view sentence, std::u
             return hasAnyWord(said, [&](const std::u16string& w) { return w.starts_with(stem) && w.size() <= stem.size() + 6; });
         });
     };
-    const Words headed = wordsOf(lowered(heading));
-    // "the recommendations section": what stands under another heading is not in it, whatever it mentions.
-    if (scope.section && !headed.empty()) return names(headed);
-    return names(headed) || names(words);
+    return names(wordsOf(lowered(heading))) || names(words);
 }
 
 bool isHeadingLine(std::u16string_view line, std::size_t words) {
@@ -251,13 +277,32 @@ bool isHeadingLine(std::u16string_view line, std::size_t words) {
            line.back() != u'?' && line.back() != u',';
 }
 
+std::u16string openingDoer(std::u16string_view sentence) {
+    std::size_t end = 0;
+    while (end < sentence.size() && (u_isalpha(sentence[end]) != 0 || sentence[end] == u'-')) ++end;
+    if (end < 2 || end + 1 >= sentence.size() || sentence[end] != u' ' || u_isupper(sentence[0]) == 0 ||
+        u_islower(sentence[end + 1]) == 0) {
+        return {};
+    }
+    const std::u16string_view word = sentence.substr(0, end);
+    if (std::all_of(word.begin(), word.end(), [](char16_t c) { return u_isupper(c) != 0; })) return {};
+    // "Spending so far is ..." opens with a word, not a name.
+    const std::string utf8 = basalis::toUtf8(lowered(word));
+    if (commonWordRank(utf8) || SpellCheckerPool::shared().borrow()->isCorrect(utf8)) return {};
+    return std::u16string(word);
+}
+
 std::vector<std::u16string> scopedTableLines(const InstructionScope& scope, const std::vector<std::u16string_view>& sentences,
-                                             const std::vector<std::size_t>& chosen) {
+                                             const std::vector<std::size_t>& chosen,
+                                             const std::vector<std::u16string>& owners) {
     const bool byFact = scope.amounts || scope.dates || scope.times;
     const FactKind kind = scope.amounts ? FactKind::amount : FactKind::moment;
+    const bool byOwner = !owners.empty();
     std::vector<std::u16string> lines;
-    for (const std::size_t k : chosen) {
+    for (std::size_t row = 0; row < chosen.size(); ++row) {
+        const std::size_t k = chosen[row];
         std::u16string line = u"| " + tableCell(sentences[k]) + u" |";
+        if (byOwner) line += u" " + tableCell(owners[row].empty() ? u"\u2013" : owners[row]) + u" |";
         if (byFact) {
             std::u16string facts;
             for (const FactSpan& fact : factsIn(sentences[k], kind)) {
@@ -269,10 +314,16 @@ std::vector<std::u16string> scopedTableLines(const InstructionScope& scope, cons
         lines.push_back(std::move(line));
     }
     if (!lines.empty()) {
-        const std::u16string header = !byFact       ? u"| Point |\n| --- |\n"
-                                      : scope.amounts ? u"| Point | Amount |\n| --- | --- |\n"
-                                                      : u"| Point | When |\n| --- | --- |\n";
-        lines.front().insert(0, header);
+        std::u16string names = u"| Point |", rule = u"| --- |";
+        if (byOwner) {
+            names += u" Owner |";
+            rule += u" --- |";
+        }
+        if (byFact) {
+            names += scope.amounts ? u" Amount |" : u" When |";
+            rule += u" --- |";
+        }
+        lines.front().insert(0, names + u"\n" + rule + u"\n");
     }
     return lines;
 }

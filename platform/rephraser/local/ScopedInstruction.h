@@ -22,12 +22,16 @@ struct InstructionScope {
     bool dates = false;                 // dates, deadlines
     bool duties = false;                // action points, next steps, jobs: what someone is to do
     bool section = false;               // named as a section: under a heading, only its own heading counts
+    bool hasOwnHeading = false;         // the text has a heading that names it: only what stands under that counts
     bool downsides = false;             // cons, problems, drawbacks
     bool upsides = false;               // pros, benefits, strengths
 };
 
 // The part `instructions` limit a list or table to, if they name one.
 std::optional<InstructionScope> scopeAsked(std::u16string_view instructions);
+
+// Whether `heading` names the part in the instruction's own words ("Risks" for "the risks and owners").
+bool headingNamesPart(const InstructionScope& scope, std::u16string_view heading);
 
 // Whether `sentence`, standing under `heading` (empty where none), is in `scope`.
 bool inScope(const InstructionScope& scope, std::u16string_view sentence, std::u16string_view heading);
@@ -37,10 +41,17 @@ bool isHeadingLine(std::u16string_view line, std::size_t words);
 
 // The table of the sentences `chosen` (indices into `sentences`) of `scope`:
 // a row each, the sentence whole and, for a part made of amounts, dates or
-// times, those of it in a column of their own. The first line carries the
+// times, those of it in a column of their own; with `owners` (one per row,
+// empty where none is named) an owner column. The first line carries the
 // header and its rule.
 std::vector<std::u16string> scopedTableLines(const InstructionScope& scope, const std::vector<std::u16string_view>& sentences,
-                                             const std::vector<std::size_t>& chosen);
+                                             const std::vector<std::size_t>& chosen,
+                                             const std::vector<std::u16string>& owners = {});
+
+// The name a sentence opens with as the one who acts ("Sunil is chasing
+// them", "Nadia will get quotes"): a capitalised word no common word, a
+// lower-case word after it; empty when it opens otherwise.
+std::u16string openingDoer(std::u16string_view sentence);
 
 // What the person is told when the text has nothing of `scope`.
 std::string nothingInScope(const InstructionScope& scope);

@@ -64,6 +64,10 @@ std::vector<std::u16string> openingReferents(const std::vector<std::u16string_vi
             if (!isExpletive(sentences[i])) referents[i] = subject;
         } else if (auto name = openingItemName(sentences[i], segmenter); name && isProductLikeName(*name)) {
             subject = std::move(*name);
+        } else if (const std::u16string word = firstWord(sentences[i]).first;
+                   (word == u"this" || word == u"these") && !opensWithDanglingPronoun(sentences[i])) {
+            // "This report covers 2025. It describes ...": the "It" is the report, no item named before it.
+            subject.clear();
         }
     }
     return referents;

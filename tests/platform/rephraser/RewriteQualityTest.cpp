@@ -331,6 +331,23 @@ TEST(RewriteQuality, ItemsAndSentencesStayWhole) {
     }
 }
 
+// An opening phrase is no sentence: only a clause with its own subject and verb is split off a comma.
+TEST(RewriteQuality, ListItemsSplitACommaSpliceButNotAnOpeningPhrase) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"In light of this, I ask all of you to pack your belongings by 5 pm. Then go home.",
+         "- Please pack your belongings by 5 pm."},
+        {"After the meeting on Friday, we will send the minutes to everyone. Then go home.",
+         "- After the meeting on Friday, we will send the minutes to everyone."},
+        {"They loved the mockups, they want to go ahead with them. Then go home.",
+         "- They loved the mockups. They want to go ahead with them."},
+    };
+    for (const auto& [text, first] : cases) {
+        const std::vector<std::string> items = linesOf(result(text, rewrite(text, RewriteType::bullets)));
+        ASSERT_FALSE(items.empty()) << text;
+        EXPECT_EQ(items.front(), first);
+    }
+}
+
 // Items a sentence lists in prose are listed one per line under what
 // introduces them; alternatives a question asks about, and long clauses, are not items.
 TEST(RewriteQuality, ListsShowTheItemsATextListsInProse) {
@@ -970,6 +987,22 @@ TEST(RewriteQuality, TonesActOnPhrasingsOfAnyWriter) {
          "Hi Laura,\n\nHope your week is going well! The room is booked for 25 people. I hope the caterer can bring "
          "the menu early.",
          "Hi Laura,\n\nThe room is booked for 25 people. I hope the caterer can bring the menu early."},
+        // A closing line that invites or asks for an answer is a fact; an offer of help, thanks or a wish go,
+        // and the space before them with them.
+        {RewriteType::concise,
+         "Hi all,\n\nThe summer party is at the boathouse on 14 June from 6 pm. I hope you can join us. Let me know "
+         "if you can bring a dish. Let me know if you have any questions. Hope you have a lovely weekend.",
+         "Hi all,\n\nThe summer party is at the boathouse on 14 June from 6 pm. I hope you can join us. Let me know "
+         "if you can bring a dish."},
+        {RewriteType::concise,
+         "Hi Sam,\n\nThe boiler service is booked for Tuesday morning. Hope you will be able to let the engineer in. "
+         "Let me know what suits you. Let me know if you need anything else from me. Thanks so much for your help "
+         "with this.\n\nBest,\nAnna",
+         "Hi Sam,\n\nThe boiler service is booked for Tuesday morning. Hope you can let the engineer in. Let me know "
+         "what suits you.\n\nBest,\nAnna"},
+        // A subject's "will not" shortens to "won't", never "'ll not".
+        {RewriteType::friendly, "We will not be able to attend on Friday. You will NOT guess who called.",
+         "We won't be able to attend on Friday. You won't guess who called."},
         // A request typed with a full stop, after a greeting or not, is asked with a question mark.
         {RewriteType::professional, "hey, can you send me the notes by friday. would you check the numbers too.",
          "Hello, could you send me the notes by Friday? Would you check the numbers too?"},
@@ -1197,6 +1230,10 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "We agreed to raise the fee to \u00A345. Greta will write to all members by 20 March. The skip will stay for "
          "a week. Should we invite the school? Please reply to Greta by Friday.",
          "- Greta will write to all members by 20 March.\n- Please reply to Greta by Friday.", -1, ""},
+        {"only the action points as a list",
+         "Hi all,\n\nThe office moves on 22 June. I ask all of you to pack your desks by 20 June. Please label every "
+         "box with your name. The lifts will be busy.\n\nThanks,\nDan",
+         "- Please pack your desks by 20 June.\n- Please label every box with your name.", -1, ""},
         {"only the parking as a list", notes, "", 21,
          "The text says nothing about \u201Cthe parking\u201D; the text stays as it was."},
         {"change the date of the party to 5 May", "The report is ready.", "", 21,
@@ -1214,6 +1251,63 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "The local model cannot tell which part matters most; the order stays as it was."},
         {"add a sign-off", "Back Sunday night, around 10. Thanks a million! \u2013 Ines", "", 21,
          "The text already ends with a sign-off; the text stays as it was."},
+        // What follows "but" is a clause of its own: a constraint asks for nothing more, and "punctuation" is no pun.
+        {"fix the capitals and punctuation but keep it casual", "so we meet at the station at 10. bring a coat lol",
+         "So we meet at the station at 10. Bring a coat lol.", -1, ""},
+        {"make it less angry but keep all the facts",
+         "I am writing about the boiler. It broke again on Monday and nobody has come. This is the third time, and "
+         "frankly I have had enough of it!",
+         "I am writing about the boiler. It broke again on Monday and nobody has come. This is the third time, and I "
+         "have had enough of it.", -1, ""},
+        {"make it calmer", "Dear Ms Okafor,\n\nThe boiler broke on Monday.\n\nYours sincerely,\nTom", "", 21,
+         "The local model found nothing heated to calm down; the text stays as it was."},
+        // Two operations in one are both done: a greeting to someone named takes the place of one to no one (and
+        // the letter then closes as to a person), and a deadline is the date something is due by.
+        {"add a greeting to Mr Lowe and change the deadline to 28 October",
+         "To whom it may concern,\n\nThe heater stopped on 2 October. If I do not hear from you by 25 October, I "
+         "will go to court.\n\nYours faithfully,\nHelen Brooks",
+         "Dear Mr Lowe,\n\nThe heater stopped on 2 October. If I do not hear from you by 28 October, I will go to "
+         "court.\n\nYours sincerely,\nHelen Brooks", -1, ""},
+        {"add a greeting to Mr Lowe", "Dear Ms Okafor, thank you for the quote.", "", 21,
+         "The text already opens with a greeting; the text stays as it was."},
+        {"change the deadline to 28 October", "We met on 2 October and on 9 October.", "", 21,
+         "The text gives no date for \u201Cthe deadline\u201D; the text stays as it was."},
+        // A sentence removed takes along the one that leans on it by a pronoun; a possessive counts as the word.
+        {"remove the part about Amir",
+         "Thanks for the contract. Is it ok if I bring my colleague Amir? He will run the day-to-day work. See you "
+         "soon.",
+         "Thanks for the contract. See you soon.", -1, ""},
+        {"remove the part about the 15th of the month",
+         "Approve new starters in the portal.\nThey are paid in the next run only if approved before the 15th of the "
+         "month. If they start after the 15th, their first pay is in the following month's run.\nAsk Niamh if unsure.",
+         "Approve new starters in the portal.\nAsk Niamh if unsure.", -1, ""},
+        // A part that has a heading of its own is what stands under the heading, not every mention of it; an
+        // ordinal that counted the paragraphs goes with them.
+        {"turn the recommendations into a numbered list",
+         "Introduction\n\nThis report sets out three recommendations. The board is asked to approve the "
+         "recommendations on 4 March.\n\nRecommendations\n\nFirst, raise the hall fee from \u00A320 to \u00A325. "
+         "Fourth, repaint the kitchen before the summer.\n\nConclusion\n\nThe recommendations keep the hall open.",
+         "1. Raise the hall fee from \u00A320 to \u00A325.\n2. Repaint the kitchen before the summer.", -1, ""},
+        // Risks with their owners: who acts on each, in its sentence or one after it in its paragraph.
+        {"make a table of the risks and owners",
+         "Status: amber.\n\nRisks: the lift supplier has not confirmed the installation date. Ewan is chasing them "
+         "daily.\n\nThe old wiring may delay the reopening. Nadia is getting quotes.\n\nThe shelving arrived on 24 "
+         "June.",
+         "| Point | Owner |\n| --- | --- |\n| Risks: the lift supplier has not confirmed the installation date. | Ewan "
+         "|\n| The old wiring may delay the reopening. | Nadia |", -1, ""},
+        // Under a heading that names the part, the part is what the heading stands over, a paragraph a row: a
+        // fault mentioned elsewhere is no risk of it.
+        {"make a table of the risks and who owns them",
+         "Status: amber, but the budget is not a problem.\n\nRisks\n\nThe supplier moved the lift installation to 22 "
+         "July. Ewan is asking for a second team.\n\nThe old wiring needs replacing. Nadia is getting quotes.\n\n"
+         "Spending\n\nWe have spent \u00A3300,000.",
+         "| Point | Owner |\n| --- | --- |\n| The supplier moved the lift installation to 22 July. Ewan is asking for a "
+         "second team. | Ewan |\n| The old wiring needs replacing. Nadia is getting quotes. | Nadia |", -1, ""},
+        {"put the risks and owners in a table",
+         "Risks\n- The lift is late. Ewan is asking for a second team.\n- The wiring is old. Nadia is getting "
+         "quotes.\n\nSpending so far is \u00A3318,000, but the reopening is not in doubt.",
+         "| Point | Owner |\n| --- | --- |\n| The lift is late. Ewan is asking for a second team. | Ewan |\n| The wiring "
+         "is old. Nadia is getting quotes. | Nadia |", -1, ""},
         // Half an instruction is not done as if it were all.
         {"make it a bit warmer and add more about the venue", notes, "", 21,
          "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as "
@@ -1234,6 +1328,18 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         } catch (const RephraserError& error) {
             EXPECT_EQ(error.localizedDescription(), c.reason);
         }
+    }
+}
+
+// "In five bullets" gives five, whether the points are key points or a list's items.
+TEST(RewriteQuality, ACountOfPointsAskedIsTheCountGiven) {
+    const std::string report = longReport();
+    for (const auto& [instructions, count] : std::vector<std::pair<std::string, std::size_t>>{
+             {"give me the key points for the board in five bullets", 5},
+             {"give me three bullets", 3},
+             {"the top 2 points as a list", 2}}) {
+        const std::string listed = result(report, rewrite(report, RewriteType::openEnded, instructions));
+        EXPECT_EQ(linesOf(listed).size(), count) << instructions << "\n" << listed;
     }
 }
 

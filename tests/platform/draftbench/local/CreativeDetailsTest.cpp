@@ -18,7 +18,8 @@ const std::vector<std::string> kFiller = {"[Title]", "[Occasion]", "[Stanza"};
 
 const DraftCase kCases[] = {
     {"a retirement speech for our head teacher Mrs. Fairweather who has led the school for 18 years",
-     {"Mrs. Fairweather has led the school for 18 years."}, {"to Mrs. Fairweather"}, {"Mrs has", "Mrs and"}, false},
+     {"Mrs. Fairweather has led the school for 18 years."}, {"wishing Mrs. Fairweather a long and happy retirement"},
+     {"Mrs has", "Mrs and"}, false},
     {"a toast for my parents' 40th anniversary, Rosa and Miguel, married in Valencia in 1985",
      {"Rosa and Miguel were married in Valencia in 1985."}, {"raise your glasses"}, {"\nMarried in"}, false},
     {"write a short poem for my mum's 60th birthday, she loves gardening and lives in Cornwall",
@@ -44,8 +45,32 @@ const DraftCase kCases[] = {
      {"keeping our spare key while we were away"}, {}, {"[Reason]"}, false},
     {"a retirement card for Sunita who taught piano at the music school for 25 years",
      {"Thank you for teaching piano at the music school for 25 years"}, {}, {"Working with you"}, false},
-    {"a birthday card for my niece Isla who is turning 6 and loves horses", {"May there be plenty of horses in it too!", "6 is a wonderful milestone"}, {},
+    {"a birthday card for my niece Isla who is turning 6 and loves horses", {"I hope your day has plenty of horses in it.", "Happy 6th birthday!"}, {},
      {}, false},
+    // A card names the age as an ordinal and says to the person what the prompt tells of them.
+    {"Birthday card message for my dad turning 70. He loves fishing and bad jokes.",
+     {"Happy 70th birthday!", "plenty of fishing and bad jokes in it"}, {"Dad"}, {"He loves", "70."}, false},
+    {"Birthday card for my mum turning 60. She loves gardening and bakes the best lemon cake.",
+     {"Happy 60th birthday!", "You bake the best lemon cake."}, {}, {"She loves", "bakes the best"}, false},
+    {"Birthday card for a 5-year-old who loves dinosaurs, named Aarav.", {"Aarav", "Happy 5th birthday!"}, {}, {"Recipient"}, false},
+    {"Get well soon card for my neighbour Bill who broke his leg skiing", {"you broke your leg skiing"}, {}, {"unwell"}, false},
+    // A speech names the occasion its words give: the wedding of the best man's brother, a class's graduation; a
+    // speech away from a party ends on the wish, not on raised glasses.
+    {"Best man speech opening for my brother Kofi, keep it short.", {"Kofi's best man", "my brother Kofi's wedding"},
+     {"raise your glasses"}, {"[Name]"}, false},
+    {"Graduation speech opening for a small village school class of 12 students.",
+     {"the graduation of our small village school class of 12 students."}, {"please join me in congratulating"},
+     {"raise your glasses", "[Name]", "students's"}, false},
+    {"Toast for my parents' 25th wedding anniversary. Make it funny but warm.", {"for 25 years", "[A funny story about them]"}, {}, {}, false},
+    {"Welcome speech for the annual volunteers' dinner, under two minutes.", {"thank you to all of you, our volunteers"}, {}, {"["}, false},
+    // A fact without a verb is a memory; a friend's news is said to them; a trait is no sudden event.
+    {"A short poem for my wife on our 10th anniversary, mentioning our first date at the Blue Door café.",
+     {"I still remember our first date at the Blue Door café"}, {}, {"You our"}, false},
+    {"Poem for a friend who is moving to Canada.", {"You are moving to Canada"}, {}, {"who is moving"}, false},
+    {"write a bedtime story opening about a dragon who is afraid of the dark", {"**Little Dragon**"}, {"owl"},
+     {"were afraid of the dark.\n", "Then, just as"}, false},
+    {"Story opening: a girl in Nairobi finds a key that opens every door in the city.",
+     {"she found a key that opened every door in the city."}, {}, {"looked again"}, false},
     // A parent's speech at a graduation party toasts the graduate; a speech that opens an event welcomes people to it.
     {"a speech for my son's graduation party", {"to celebrate my son's graduation.", "to my son, and everything that comes next!"},
      {}, {"please enjoy", "graduation party", "[A favourite"}, false},

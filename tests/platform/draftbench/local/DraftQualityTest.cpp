@@ -53,7 +53,7 @@ const Case kCases[] = {
      {"Exercise", "for older adults"},
      {"Why exercise", "adults is", "\n"}},
     {"Write a paragraph explaining why recycling matters", {"Recycling matters", "recycl"}, {"[", "\n"}},
-    {"Write a paragraph explaining why vegetables are important for kids", {"Why vegetables are important", "[First reason]"},
+    {"Write a paragraph explaining why vegetables are important for kids", {"Why vegetables are important", "Vegetables are important because [the main reason"},
      {"important for kids more than", "vegetables is", "vegetables does"}},
     {"Write a paragraph about the importance of drinking water", {"drinking water", "dehydration"},
      {"importance of drinking water a little", "["}},

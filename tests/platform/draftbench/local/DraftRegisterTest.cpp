@@ -34,7 +34,7 @@ const DraftCase kCases[] = {
      {"Hi,\n", "dinner in the oven"}, {}, {"[Partner"}, false},
     // The occasion is wished even when the message is told in the prompt's own words.
     {"Write a birthday message to my friend Tom, he's turning 30 and we're meeting at the pub on Saturday.",
-     {"Hi Tom,", "Happy birthday!", "at the pub on Saturday"}, {}, {}, false},
+     {"Hi Tom,", "Happy 30th birthday!", "We're meeting at the pub on Saturday."}, {}, {"You you"}, false},
     // Requests to the writer.
     {"Write a note to my grandma thanking her for the knitted scarf. Keep it short and warm.", {"Hi Grandma,", "knitted scarf"},
      {}, {"Keep it", "short and warm"}, false},

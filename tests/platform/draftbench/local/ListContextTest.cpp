@@ -30,6 +30,19 @@ const DraftCase kCases[] = {
      {"Tomasz, who starts Monday in the warehouse**"}, {"- Welcome them and introduce them to the team"}, {"- Tomasz\n", "- Who starts"},
      false},
     {"list of gift ideas for my dad who likes fishing and jazz", {"- A jazz record"}, {"- A new reel or a set of lures"}, {}, false},
+    // The subject is read from the heading, not from the items named; a trip's things only for a trip.
+    {"Checklist before a long car journey with kids: snacks, charged tablets, car seats, first-aid kit, playlist.",
+     {"- Snacks\n- Charged tablets\n- Car seats\n- First-aid kit\n- Playlist"}, {}, {"Apples", "Hard-boiled eggs"}, false},
+    {"A list of things to bring to a baby's first swimming lesson.", {"- Swim nappies", "- A towel"}, {},
+     {"ID, tickets", "Sleepwear", "Clothes for each day"}, false},
+    {"Checklist for closing the restaurant at night.", {"- Set the alarm and lock up"}, {}, {}, false},
+    {"to-do list for our school bake sale", {"- Make price labels and a sign"}, {}, {"house valued", "estate agents"}, false},
+    {"packing list for a pottery workshop", {"- [Kit or equipment]"}, {}, {"ID, tickets"}, true},
+    // A child's party gets children's games, not an adults' evening.
+    {"ideas for a 10th birthday party for a girl who loves science", {"Treasure hunt"}, {}, {"Karaoke", "costume night"}, false},
+    // Gift questions are lists of gifts for whom they name.
+    {"What should I get my sister for her 30th? She likes yoga and gardening",
+     {"**Gift ideas for my sister**", "- A book on gardening", "- A book about yoga"}, {}, {"[The short answer"}, false},
     {"list of gift ideas for my sister who loves pottery and golf", {"- A book about pottery"}, {"- A box of golf balls"},
      {"A book about golf"}, false},
 };

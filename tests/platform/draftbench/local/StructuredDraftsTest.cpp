@@ -133,7 +133,8 @@ const Case kCases[] = {
     {"explain to my grandma what a podcast is and how she can listen to one",
      {"**What a podcast is and how you can listen to one**", "A podcast is"}, {"1. ", "4. "}, {"[", "she can"}, false},
     {"Write a short explanation for customers of why our delivery times are longer in December",
-     {"**Why our delivery times are longer in December**", "in words customers will follow", "- [First reason]"}, {}, {}, true},
+     {"**Why our delivery times are longer in December**",
+      "Our delivery times are longer in December because [the main reason, in words customers will follow]."}, {}, {}, true},
     // Toasts: each name and fact once, plainly.
     {"Write a wedding toast for my best friend Dmitri and his bride Leila; we met at university in Edinburgh and he once got lost "
      "on the way to his own exam",
@@ -150,6 +151,22 @@ const Case kCases[] = {
     {"Explain to new volunteers how our lost property works: log each item, keep it for 30 days, then donate it",
      {"**How our lost property works**", "1. Log each item.", "2. Keep it for 30 days.", "3. Then donate it."}, {}, {"["}, false},
     {"Explain why the sky is blue to a ten-year-old", {"**Why the sky is blue**"}, {"sunsets"}, {"ten-year-old", "["}, false},
+    // Reasons of one kind are one cause; a past verb makes a clause; how briefly to say it is no part of the title.
+    {"Write a short explanation for customers of why our prices are going up 5% in April: higher energy and flour costs.",
+     {"Our prices are going up 5% in April because of higher energy and flour costs."}, {"Dear customers,"}, {"a higher", "Flour costs."},
+     false},
+    {"explain why the meeting was cancelled: the client postponed their visit",
+     {"The meeting was cancelled because the client postponed their visit."}, {}, {"because of the client"}, false},
+    {"Explain to my staff why we're closing the shop early on Saturdays from March: footfall drops after 3 pm and we want to cut overtime.",
+     {"because footfall drops after 3 pm and we want to cut overtime."}, {}, {"because of a", "We want"}, false},
+    {"explain what a VPN does, no jargon", {"**What a VPN does**"}, {}, {"jargon"}, false},
+    // Without the reasons, the question is said with its reason to fill in; a difference with a text of one side only is outlined.
+    {"Explain to our tenants why the service charge has increased this year.",
+     {"The service charge has increased this year because [the main reason, in words our tenants will follow]."}, {}, {"[First reason]"},
+     true},
+    {"Explain the difference between a will and a power of attorney, briefly.",
+     {"**The difference between a will and a power of attorney**", "A will [", "A power of attorney ["}, {}, {"lasting power", "briefly"},
+     true},
     // Poems and stories: written from the verse and story shapes the model knows, with the prompt's names and facts.
     {"Write a funny limerick about a cat named Sir Reginald who steals socks",
      {"**A cat named Sir Reginald**", "Sir Reginald steals socks, so they say,"}, {}, {"["}, false},
@@ -161,6 +178,33 @@ const Case kCases[] = {
     {"story opening: a boy in Lagos discovers his grandmother's old radio can pick up voices from the future",
      {"**The Boy in Lagos**", "he discovered his grandmother's old radio could pick up voices from the future."}, {}, {"["},
      false},
+    // A table named by its kind before a colon lists its rows there; a total is summed only from amounts all given, and a
+    // total the person set closes a budget left to fill.
+    {"Party budget table: food 180, drinks 95, decorations 40",
+     {"| Food | 180 |", "| Drinks | 95 |", "| Decorations | 40 |", "| **Total** | **315** |"}, {}, {"["}, false},
+    {"Renovation budget table for kitchen, bathroom and flooring with a total of 24,000 euros",
+     {"| Kitchen | [Amount] |", "| Flooring | [Amount] |", "| **Total** | **24,000 euros** |"}, {}, {"| 24 |"}, true},
+    // What the items are compared by, said after their values, heads the columns and is no row.
+    {"Table comparing two broadband deals: Fibra (£28, 500 Mbps) and Netto (£22, 150 Mbps), by price, speed and setup fee",
+     {"| Fibra | £28 | 500 Mbps | [Setup fee] |", "| Price |", "| Setup fee |"}, {}, {"| By price", "| Speed | [", "| Setup fee | ["},
+     true},
+    // A schedule's times are times, not opening hours; columns named after "with" take the values in order.
+    {"Schedule for the open evening: welcome 18:00, tour 18:30, talks 19:15",
+     {"| Welcome | 18:00 |", "| Tour | 18:30 |", "| Talks | 19:15 |"}, {"| Time |"}, {"Opening hours"}, false},
+    {"Table of the move with jobs and helpers: packing (Ines, Friday), van (Tom, Saturday)",
+     {"| Packing | Ines | Friday |", "| Jobs |", "| Helpers |"}, {}, {"| Notes |"}, false},
+    // A cleaning rota with no chores named rotates the ones every shared home has, a person a column.
+    {"Make a weekly cleaning rota table for three flatmates: Noor, Kai and Ellie",
+     {"| | Noor | Kai | Ellie |", "| Week 1 | Kitchen and bins | Bathroom | Hoovering |"}, {}, {"["}, false},
+    // A span of days is the rows; a kind of thing compared with no names gets numbered rows to fill, never invented ones.
+    {"a table of the kids' clubs mon-thu with times and who drops off",
+     {"| Monday |", "| Thursday |", "| Club |", "| Who drops off |"}, {"| Time |"}, {"Friday", "Here are"}, true},
+    {"table comparing e-bikes for commuting by price, range and weight",
+     {"| [E-bike 1] |", "| [E-bike 3] |", "| Range |"}, {}, {"For commuting", "| By price"}, true},
+    // Steps for people named before the task are headed by the task; a grinder is not a coffee machine to descale.
+    {"steps for new cleaners to lock up the gym: check the showers, switch off the lights, lock the fire door",
+     {"**How to lock up the gym**", "1. Check the showers.", "3. Lock the fire door."}, {}, {"How to new", "["}, false},
+    {"How to clean a burr grinder for coffee", {"**How to clean a burr grinder for coffee**"}, {}, {"vinegar", "water tank"}, true},
     // A poem on a subject the model has no verse for stays an outline.
     {"Write a sonnet about quantum computing", {}, {"[Lines 1-4"}, {}, true},
 };

@@ -1,0 +1,17 @@
+// Birthday cards: a few warm lines that name the age turned and say what the
+// prompt tells of the person to them, never a clause of the prompt pasted
+// into a template.
+#pragma once
+
+#include <string>
+
+#include "platform/draftbench/local/DraftPhrasing.h"
+
+namespace penloom::platform::draftbench::local {
+
+std::string birthdayCard(const Writer& w);
+
+// "70" as "70th", "21" as "21st".
+std::string ordinalOf(const std::string& number);
+
+}  // namespace penloom::platform::draftbench::local

@@ -1,0 +1,433 @@
+// Social posts read from the prompt's own facts. The kind of news (a loss, a
+// sale, an event, a milestone, thanks) is read from classes of words, and
+// each kind has its own line of feeling and call to action, true of any post
+// of that kind; a kind the words don't show gets neither.
+#include "platform/draftbench/local/SocialPosts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+#include <vector>
+
+#include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/PromptStructure.h"
+#include "platform/draftbench/local/TextScan.h"
+
+namespace penloom::platform::draftbench::local {
+namespace {
+
+using WordSet = std::initializer_list<std::string_view>;
+
+bool postHasWord(const std::vector<Word>& words, WordSet set) {
+    return std::any_of(words.begin(), words.end(), [&](const Word& word) { return isOneOf(word.lower, set); });
+}
+
+// Who a post is written for when it is a business's, club's or group's: it speaks as "we".
+const WordSet kOwners = {"café", "cafe", "shop", "bakery", "studio", "club", "group", "page", "team", "school", "pta",
+                             "business", "restaurant", "salon", "gym", "shelter", "library", "charity", "company", "band",
+                             "society", "community", "store", "bar", "pub", "brewery", "farm", "market", "nursery", "centre",
+                             "center", "association", "choir", "podcast", "bookshop", "church", "startup", "agency", "clinic",
+                             "firm", "channel", "account", "hotel", "garden", "council"};
+// Places people can walk into.
+const WordSet kVenues = {"café", "cafe", "shop", "bakery", "studio", "restaurant", "salon", "gym", "library", "store",
+                             "bar", "pub", "brewery", "farm", "market", "bookshop", "hotel"};
+const WordSet kStyle = {"funny", "fun", "short", "sweet", "simple", "professional", "casual", "upbeat", "warm", "brief",
+                            "heartfelt", "humorous", "witty", "light-hearted", "playful", "formal", "informal", "friendly",
+                            "cheerful", "emotional", "humble", "and", "but", "not", "too", "very", "please", "a", "bit",
+                            "little", "keep", "make", "it", "with", "emojis", "emoji", "hashtags", "hashtag", "some", "few",
+                            "no", "catchy", "punchy"};
+const WordSet kFunny = {"funny", "fun", "humorous", "witty", "playful", "jokey"};
+
+// What the prompt says to post, apart from the words that ask for the post.
+struct PostRequest {
+    std::string head;    // "Lost cat post for our street group"
+    std::string news;    // "grey tabby called Pepper, missing since Thursday"
+    std::string marker;  // "thanking", "celebrating", "announcing", ... or empty
+    bool funny = false;
+};
+
+bool namesPost(const std::vector<Word>& words) {
+    return postHasWord(words, {"post", "tweet", "caption", "linkedin", "instagram", "facebook", "twitter"});
+}
+
+// Pieces that say how to write the post ("keep it sweet", "funny") are no news.
+std::string withoutStyle(const std::string& text, bool& funny) {
+    std::vector<std::string> kept;
+    for (const std::string& piece : piecesOf(text, ", ")) {
+        const std::vector<Word> words = wordsOf(piece, 12);
+        const bool style = !words.empty() && std::all_of(words.begin(), words.end(), [](const Word& word) { return isOneOf(word.lower, kStyle); });
+        if (style) {
+            funny = funny || postHasWord(words, kFunny);
+            continue;
+        }
+        // "our new puppy Miso with hashtags": the trailing ask is no news either.
+        std::string news = piece;
+        if (const std::size_t with = lowerAscii(news).rfind(" with "); with != std::string::npos) {
+            const std::vector<Word> asked = wordsOf(std::string_view(news).substr(with + 6), 6);
+            if (!asked.empty() && std::all_of(asked.begin(), asked.end(), [](const Word& word) { return isOneOf(word.lower, kStyle); }))
+                news.erase(with);
+        }
+        kept.push_back(news);
+    }
+    std::string out = joined(kept, ", ");
+    while (!out.empty() && (out.back() == '.' || out.back() == '!' || out.back() == ' ')) out.pop_back();
+    return out;
+}
+
+PostRequest requestOf(const std::string& prompt) {
+    PostRequest request;
+    const std::string lower = lowerAscii(prompt);
+    // "Selling my kids' bike, £40. Write a Facebook Marketplace post.": the other sentences are the news.
+    if (const std::vector<std::string> sentences = sentencesOf(prompt); sentences.size() > 1) {
+        std::vector<std::string> news;
+        std::string head;
+        for (const std::string& sentence : sentences) {
+            const std::vector<Word> words = wordsOf(sentence, 12);
+            const bool asks = namesPost(words) && !words.empty() &&
+                              isOneOf(words[0].lower, {"write", "make", "draft", "create", "can", "please", "could", "turn"});
+            (asks && head.empty() ? head : news.emplace_back()) += sentence;
+        }
+        if (!head.empty() && !news.empty()) {
+            request.head = head;
+            request.news = joined(news, " ");
+        }
+    }
+    if (request.news.empty()) {
+        if (const std::size_t colon = prompt.find(": "); colon != std::string::npos) {
+            request.head = prompt.substr(0, colon);
+            request.news = prompt.substr(colon + 2);
+        }
+    }
+    if (request.news.empty()) {
+        std::size_t best = std::string::npos;
+        std::string_view found;
+        for (std::string_view marker : {" announcing that ", " announcing ", " sharing that ", " sharing ", " saying that ",
+                                        " saying ", " celebrating ", " thanking ", " offering ", " giving away ", " about ", " that "}) {
+            const std::size_t at = lower.find(marker);
+            if (at != std::string::npos && (best == std::string::npos || at < best)) {
+                best = at;
+                found = marker;
+            }
+        }
+        if (best != std::string::npos) {
+            request.head = prompt.substr(0, best);
+            request.news = prompt.substr(best + found.size());
+            request.marker = trimmed(found);
+        }
+    }
+    // "an instagram caption for our wedding anniversary": what it is for is the news, unless that is who posts.
+    if (request.news.empty()) {
+        if (const std::size_t at = lower.find(" for "); at != std::string::npos) {
+            const std::vector<Word> after = wordsOf(std::string_view(prompt).substr(at + 5), 8);
+            if (!postHasWord(after, kOwners)) {
+                request.head = prompt.substr(0, at);
+                request.news = prompt.substr(at + 5);
+            }
+        }
+    }
+    request.news = withoutStyle(trimmed(request.news), request.funny);
+    bool headFunny = false;
+    withoutStyle(request.head, headFunny);
+    request.funny = request.funny || headFunny || postHasWord(wordsOf(request.head, 20), kFunny);
+    return request;
+}
+
+// A clause says something ("we're closed Monday"); a noun phrase names it ("the spring course").
+bool isClause(const std::string& text) {
+    const std::vector<Word> words = wordsOf(text, 8);
+    return std::any_of(words.begin(), words.end(), [](const Word& word) {
+        const std::string& w = word.lower;
+        return isOneOf(w, {"is", "are", "was", "were", "has", "have", "had", "will", "can", "i", "we", "i'm", "we're", "i've",
+                           "we've", "it's", "they", "goes", "go", "turned", "turns", "got"}) ||
+               (w.size() > 4 && w.ends_with("ed") && !w.ends_with("eed"));
+    });
+}
+
+bool isGerundWord(std::string_view word) {
+    return word.size() > 4 && word.ends_with("ing") &&
+           !isOneOf(word, {"morning", "evening", "spring", "wedding", "building", "thing", "something", "everything", "nothing",
+                           "king", "ring", "sibling", "ceiling", "clothing", "pudding", "offering"});
+}
+
+std::string exclaimed(std::string sentence) {
+    if (!sentence.empty() && sentence.back() == '.') sentence.back() = '!';
+    return sentence;
+}
+
+// "customers" thanked by a business are all its customers.
+std::string thankedOnes(const std::string& whom, bool owner) {
+    const std::vector<Word> words = wordsOf(whom, 3);
+    if (owner && words.size() == 1 && isPlural(words[0].lower)) return "all our " + whom;
+    return whom;
+}
+
+// "my mentor, Dr. Olusegun Bello, as I retire after 32 years": the thanks,
+// with the occasion before it.
+std::string thanksSentence(const std::string& thanked, bool owner) {
+    // "everyone who came to the clean-up day, we filled 20 bags": what they did, as a sentence of its own.
+    if (const std::size_t comma = thanked.find(", "); comma != std::string::npos && isClause(thanked.substr(comma + 2)) &&
+                                                        wordsOf(thanked.substr(comma + 2), 1).size() == 1 &&
+                                                        isOneOf(wordsOf(thanked.substr(comma + 2), 1)[0].lower, {"we", "i", "we've", "it", "they"}))
+        return thanksSentence(thanked.substr(0, comma), owner) + " " + asSentence(capitalised(thanked.substr(comma + 2)));
+    const std::string lower = lowerAscii(thanked);
+    for (std::string_view occasion : {" as ", " now that ", " on my ", " on our "}) {
+        const std::size_t at = lower.find(occasion);
+        if (at == std::string::npos) continue;
+        std::string whom = trimmed(thanked.substr(0, at));
+        while (!whom.empty() && whom.back() == ',') whom.pop_back();
+        const std::string when = trimmed(thanked.substr(at + 1));
+        return capitalised(when) + ", I want to say a huge thank you to " + thankedOnes(whom, owner) + ".";
+    }
+    return "A huge thank you to " + thankedOnes(thanked, owner) + "!";
+}
+
+// The name of whom the news is about: "our dog Luna turned 12", "a grey tabby called Pepper".
+std::string nameIn(const std::string& news) {
+    const std::vector<Word> words = wordsOf(news, 30);
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        if (words[k - 1].lower == "called" || words[k - 1].lower == "named") return std::string(words[k].text);
+    }
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        if (startsUpper(words[k].text) && !words[k].startsSentence && !isWeekday(words[k].lower) && !isMonth(words[k].lower) &&
+            k >= 2 && isOneOf(words[k - 2].lower, {"our", "my"}))
+            return std::string(words[k].text);
+    }
+    return {};
+}
+
+struct Closing {
+    std::string feeling;
+    std::string action;
+    bool glad = true;  // news said with an exclamation mark
+};
+
+bool hasDayOrTime(const std::vector<Word>& words) {
+    return std::any_of(words.begin(), words.end(), [](const Word& word) {
+        const std::string& w = word.lower;
+        return isWeekday(w) || isOneOf(w, {"today", "tomorrow", "tonight", "weekend", "saturdays", "sundays"}) ||
+               (hasDigit(w) && (w.ends_with("am") || w.ends_with("pm") || w.find(':') != std::string::npos));
+    });
+}
+
+// What the news bears: a line of feeling and what readers can do, each only where the words show the kind.
+Closing closingFor(const std::string& news, const std::string& head, bool owner, bool venue, bool thanks) {
+    const std::vector<Word> words = wordsOf(lowerAscii(news + " " + head), 120);
+    const auto any = [&](WordSet set) { return postHasWord(words, set); };
+    const std::string lower = lowerAscii(news + " " + head);
+    const bool we = owner || any({"we", "we're", "we've", "our", "us"});
+    const std::string name = nameIn(news);
+    if (any({"lost", "missing", "stolen"}))
+        return {"", "Please share, and let us know if you see " + (name.empty() ? std::string("them") : name) + ".", false};
+    if (any({"found"})) return {"", "Please share so we can find the owner.", false};
+    if (any({"hiring", "recruiting", "vacancy", "vacancies"}))
+        return {"", "Know someone who would be a great fit? Please share.", false};
+    if (any({"selling"}) || lower.find("for sale") != std::string::npos) return {"", "Message me if you're interested.", false};
+    if (any({"closed", "closing"}) && !any({"date"})) return {"", "Thank you for your understanding.", false};
+    if (any({"course", "courses", "class", "classes", "workshop", "workshops", "lessons"}) && owner)
+        return {"", "Message us to book your place!"};
+    if (any({"episode", "podcast"})) return {"", "Have a listen!"};
+    if (any({"retire", "retiring", "retirement", "retired"}))
+        return {"It has been quite a journey, and I'm grateful for every part of it.", ""};
+    if (any({"expecting", "pregnant", "baby"}) && !owner) return {"We can't wait to meet our little one.", ""};
+    if (any({"engaged", "engagement"})) return {"We're over the moon!", ""};
+    if (any({"anniversary"}) && !owner && !thanks) return {"Here's to many more.", ""};
+    if (any({"birthday", "turned", "turns"}) && !owner)
+        return {name.empty() ? "Happy birthday!" : "Happy birthday, " + name + "!", ""};
+    if (any({"passed", "graduated", "graduating", "qualified", "exam", "exams", "degree", "diploma"}))
+        return {"It took a lot of hard work, and I'm so proud to have done it.", ""};
+    if (any({"marathon", "half-marathon", "race", "5k", "10k", "triathlon", "ultra"}) && any({"finished", "finishing", "completed", "completing", "ran"}) && !owner)
+        return {"Tired legs, but so proud!", ""};
+    if (any({"started", "starting", "joined", "joining"}) || lower.find("new job") != std::string::npos ||
+        lower.find("new role") != std::string::npos || lower.find("new position") != std::string::npos)
+        return {"I'm really looking forward to this next chapter.", ""};
+    // "moved to Thursday" and "moving boxes" are no move of house.
+    for (std::string_view home : {"new home", "new house", "new flat", "new apartment", "moved house", "moving house", "moved into",
+                                  "moving into", "moved in ", "moving in "}) {
+        if (lower.find(home) != std::string::npos) return {"New home, new chapter!", ""};
+    }
+    const bool event = hasDayOrTime(words) && we &&
+                       any({"party", "sale", "fair", "run", "day", "night", "festival", "market", "meet", "meeting", "open",
+                            "session", "show", "concert", "match", "reading", "quiz", "talk", "tasting", "celebration",
+                            "bbq", "barbecue", "picnic", "fundraiser", "event", "walk", "games", "gig", "launch"});
+    if (thanks) return {we ? "We couldn't have done it without you." : "I'm truly grateful.", event ? "Hope to see you there!" : ""};
+    if (event) return {"", "Hope to see you there!", false};
+    if ((lower.find(" off") != std::string::npos || any({"discount", "offer", "sale"})) && owner) return {"", "Don't miss out!"};
+    if (any({"opening", "open", "opens", "launching", "new"}) && venue) return {"", "We can't wait to welcome you!"};
+    if (any({"first"}) && !owner) return {"Pretty proud of this one!", ""};
+    if (venue) return {"", "Come and see us soon!", false};
+    return {"", "", false};
+}
+
+// Slow traffic and long queues are everyone's joke.
+bool isSlowness(const std::string& news) {
+    return postHasWord(wordsOf(lowerAscii(news), 20), {"traffic", "queue", "queues", "roadworks", "jam", "delays", "delayed", "commute"});
+}
+
+// "we have 14 dogs looking for homes, adoption day is Sunday": a clause after a comma starts a sentence.
+std::string clausesApart(const std::string& text) {
+    std::vector<std::string> pieces = piecesOf(text, ", ");
+    std::string out = pieces.empty() ? text : pieces.front();
+    for (std::size_t k = 1; k < pieces.size(); ++k) {
+        const std::vector<Word> words = wordsOf(pieces[k], 4);
+        const bool clause = (words.size() >= 3 && isOneOf(words[1].lower, {"is", "are", "go", "goes", "will", "starts", "opens"})) ||
+                            (words.size() >= 4 && isOneOf(words[2].lower, {"is", "are", "go", "goes", "will", "starts", "opens"}));
+        out += clause ? ". " + capitalised(pieces[k]) : ", " + pieces[k];
+    }
+    return out;
+}
+
+// The news as the post's first lines: each piece that thanks or invites said as such.
+std::vector<std::string> newsLines(const PostRequest& request, bool owner) {
+    std::vector<std::string> lines;
+    if (request.marker == "thanking") {
+        lines.push_back(thanksSentence(request.news, owner));
+        return lines;
+    }
+    std::vector<std::string> told;
+    std::string joinedThanks;
+    for (const std::string& piece : piecesOf(request.news, ", ")) {
+        const std::vector<Word> words = wordsOf(piece, 3);
+        if (words.size() >= 2 && isOneOf(words[0].lower, {"thank", "thanking", "thanks"})) {
+            lines.push_back(thanksSentence(trimmed(piece.substr(words[1].text.data() - piece.data())), owner));
+            continue;
+        }
+        // "party on Saturday with free cake": an invitation.
+        if (!told.empty() && !words.empty() && isOneOf(words[0].lower, {"party", "celebration", "bbq", "barbecue", "picnic", "drinks"})) {
+            lines.push_back("Join us for a " + lowerAscii(piece.substr(0, words[0].text.size())) + piece.substr(words[0].text.size()) + "!");
+            continue;
+        }
+        told.push_back(piece);
+    }
+    if (told.empty()) return lines;
+    std::string text = joined(told, ", ");
+    const std::vector<Word> words = wordsOf(text, 4);
+    const std::string first = words.empty() ? std::string() : words[0].lower;
+    std::string sentence;
+    if (request.marker == "celebrating") {
+        sentence = asSentence((owner ? "We're celebrating " : "I'm celebrating ") + text);
+    } else if (first == "celebrating") {
+        sentence = asSentence((owner ? "We're " : "I'm ") + text);
+    } else if (first == "selling") {
+        sentence = "For sale: " + asSentence(trimmed(text.substr(words[0].text.size())));
+        sentence.replace(10, 1, lowerAscii(sentence.substr(10, 1)));
+    } else if (isGerundWord(first) && !owner) {
+        // "finishing my first half marathon in 2:04": told of oneself.
+        std::string rest = text.substr(words[0].text.size());
+        sentence = exclaimed(asSentence("I " + pastOfGerund(first) + rest));
+    } else if (!isClause(text) && request.marker == "announcing" && owner) {
+        // "the spring beginner course, six Wednesday evenings, £180": the thing, then what the prompt says of it.
+        std::string named = text;
+        if (lowerAscii(named).starts_with("the ")) named = "our " + named.substr(4);
+        const std::size_t comma = named.find(", ");
+        sentence = comma == std::string::npos ? exclaimed(asSentence("Announcing " + named))
+                                              : "Announcing " + named.substr(0, comma) + ": " + exclaimed(named.substr(comma + 2) + ".");
+    } else if (request.funny && isSlowness(text)) {
+        sentence = capitalised(text) + ": I've seen glaciers move faster.";
+    } else {
+        sentence = asSentence(capitalised(inSentences(withRequests(clausesApart(text)))));
+    }
+    lines.insert(lines.begin(), sentence);
+    return lines;
+}
+
+// "#sourdough #Lisbon": the names and longer nouns of the news, for a post that asks for hashtags.
+std::string hashtagsOf(const std::string& news) {
+    std::vector<std::string> tags;
+    for (const Word& word : wordsOf(news, 60)) {
+        std::string tag;
+        for (char c : word.text) {
+            if (std::isalnum(static_cast<unsigned char>(c))) tag += c;
+        }
+        const std::string lower = lowerAscii(tag);
+        if (tag.size() < 4 || tag.size() != word.text.size() || hasDigit(tag) || isGerundWord(lower) || lower.ends_with("ed") ||
+            isWeekday(lower) || isMonth(lower) ||
+            isOneOf(lower, {"with", "from", "this", "that", "these", "those", "today", "tomorrow", "about", "after", "before",
+                            "their", "there", "every", "week", "weekend", "just", "have", "will", "your", "ours", "what", "when",
+                            "where", "into", "over", "some", "been", "were", "they", "them", "only", "also", "very", "more", "first"}))
+            continue;
+        const std::string hashtag = "#" + (startsUpper(tag) && word.startsSentence ? lower : tag);
+        if (std::find(tags.begin(), tags.end(), hashtag) == tags.end()) tags.push_back(hashtag);
+        if (tags.size() == 3) break;
+    }
+    return joined(tags, " ");
+}
+
+}  // namespace
+
+std::string socialPost(const Writer& w) {
+    const DraftPlan& plan = w.plan();
+    const std::string lower = lowerAscii(plan.prompt);
+    // "a caption for a photo of our team at the charity run": the caption says what the photo shows.
+    const std::string shows = textAfter(plan.prompt, {"photo of ", "picture of ", "photos of ", "pictures of "}, {"\n"});
+    PostRequest request = requestOf(plan.prompt);
+    if (!shows.empty() && lower.find("caption") != std::string::npos) {
+        request.news = withoutStyle(shows, request.funny);
+        request.marker.clear();
+    }
+    const std::vector<Word> headWords = wordsOf(request.head, 30);
+    const std::vector<Word> opening = wordsOf(request.news, 4);
+    const bool owner = postHasWord(headWords, kOwners) ||
+                       (opening.size() >= 2 && opening[0].lower == "our" &&
+                        std::any_of(opening.begin() + 1, opening.end(), [](const Word& word) {
+                            std::string bare = word.lower;
+                            if (bare.ends_with("'s")) bare.erase(bare.size() - 2);
+                            return isOneOf(bare, kOwners);
+                        }));
+    const bool we = owner || postHasWord(wordsOf(request.news, 2), {"we", "we're", "we've", "our"});
+    const bool venue = postHasWord(headWords, kVenues);
+    if (request.news.empty()) {
+        w.markOutline();
+        return placeholder("Your News") + "\n\n" + placeholder("A line on what it means to you");
+    }
+    std::vector<std::string> lines = newsLines(request, we);
+    // "a post for our charity bake sale raising money for the shelter: Saturday 10-2": what it is about first.
+    if (const std::size_t about = lowerAscii(request.head).find(" for our "); about != std::string::npos && !lines.empty()) {
+        const std::string subject = trimmed(request.head.substr(about + 9));
+        const std::vector<Word> words = wordsOf(subject, 4);
+        if (postHasWord(words, {"sale", "fair", "party", "run", "night", "concert", "quiz", "festival", "market", "walk", "show",
+                                "fundraiser", "event", "match", "day"}))
+            lines.front() = "Our " + subject + ": " + lines.front();
+    }
+    // "Lost cat post": what was lost heads the post when the news doesn't say it.
+    for (std::string_view loss : {"lost ", "missing ", "found "}) {
+        const std::size_t at = lowerAscii(request.head).find(loss);
+        if (at == std::string::npos || lowerAscii(request.news).find(loss) != std::string::npos) continue;
+        const std::vector<Word> what = wordsOf(std::string_view(request.head).substr(at), 2);
+        if (what.size() == 2 && !isOneOf(what[1].lower, {"post", "notice", "poster"})) {
+            std::string news = lines.front();
+            if (news.size() > 1 && std::islower(static_cast<unsigned char>(news[1]))) news.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(news.front())));
+            lines.front() = capitalised(std::string(loss)) + std::string(what[1].text) + ": " + news;
+        }
+        break;
+    }
+    const bool thanks = request.marker == "thanking" ||
+                        std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return line.find("thank you") != std::string::npos; });
+    const Closing closing = closingFor(request.news, request.head, owner, venue, thanks);
+    // Good news is said gladly; a loss, a closure or a sale plainly.
+    const bool caption = !shows.empty() && lower.find("caption") != std::string::npos;
+    if ((caption || !closing.feeling.empty() || (closing.glad && !isClause(request.news))) &&
+        lines.front().find("thank you") == std::string::npos && lines.front().ends_with(".") &&
+        lines.front().find(". ") == std::string::npos)
+        lines.front().back() = '!';
+    // The feeling follows the thanks it answers: "... thank you to all our customers! We couldn't have done it without you."
+    const auto thanked = std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.find("thank you") != std::string::npos; });
+    if (!closing.feeling.empty()) lines.insert(thanked == lines.end() ? lines.end() : thanked + 1, closing.feeling);
+    const bool invited = std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("Join us"); });
+    if (request.funny && closing.feeling.empty() && !isSlowness(request.news)) {
+        w.markOutline();
+        lines.push_back(placeholder("Your joke about it"));
+    }
+    // Those thanked were there already: no call to come.
+    if (!closing.action.empty() && request.marker != "thanking" && !invited) lines.push_back(closing.action);
+    if (!plan.details.empty()) lines.push_back(joined(plan.details, " "));
+    if (lower.find("hashtag") != std::string::npos) {
+        if (std::string tags = hashtagsOf(request.news); !tags.empty()) lines.push_back(tags);
+    }
+    // A tweet keeps to its length: the news first.
+    if ((lower.find("tweet") != std::string::npos || lower.find("twitter") != std::string::npos) && lines.size() > 1 &&
+        joined(lines, "\n\n").size() > 280)
+        lines.resize(1);
+    return joined(lines, "\n\n");
+}
+
+}  // namespace penloom::platform::draftbench::local

@@ -1,0 +1,57 @@
+// Social posts: the news with every fact the prompt gives, in the poster's
+// voice, with a line of feeling and a call to action only where the kind of
+// news bears one, and never an invitation to what has already happened.
+#include <gtest/gtest.h>
+
+#include "tests/platform/draftbench/local/DraftCases.h"
+
+namespace penloom::platform::draftbench::local::posts {
+namespace {
+
+using cases::DraftCase;
+
+// Lines that fit no post: placeholders for what the prompt said, and a letter's framing.
+const std::vector<std::string> kFiller = {"[Reason]", "News from us", "[A line or two", "Dear", "Best wishes", "Please keep it"};
+
+const DraftCase kCases[] = {
+    // Thanks, with the occasion first and what was done said as a sentence of its own; nobody is invited to the past.
+    {"LinkedIn post thanking my supervisor, Prof. Anika Brandt, as I hand in my PhD thesis after five years",
+     {"As I hand in my PhD thesis after five years, I want to say a huge thank you to my supervisor, Prof. Anika Brandt."}, {},
+     {"[", "see you there"}, false},
+    {"Post for the allotment society thanking everyone who came to the seed swap on Sunday, we swapped 300 packets",
+     {"A huge thank you to everyone who came to the seed swap on Sunday!", "We swapped 300 packets."}, {},
+     {"see you there", "Join us"}, false},
+    // A loss names what was lost and asks for sightings; a sale asks buyers to get in touch.
+    {"Missing dog post for the village page: black labrador called Biscuit, last seen Tuesday by the river, call 0161 496 0000",
+     {"Missing dog: black labrador called Biscuit", "0161 496 0000", "let us know if you see Biscuit."}, {}, {"!", "see you there"},
+     false},
+    {"Selling our sofa bed, grey, barely used, £120, pick up from Leith. Write a Facebook post.",
+     {"For sale: our sofa bed, grey, barely used, £120, pick up from Leith.", "Message me if you're interested."}, {}, {"!"}, false},
+    // An event invites; a milestone is said gladly, with the feeling its kind bears.
+    {"short post for our choir: summer concert Saturday 7pm at St Mary's Hall, tickets £8 at the door",
+     {"Summer concert Saturday 7pm at St Mary's Hall, tickets £8 at the door.", "Hope to see you there!"}, {}, {}, false},
+    {"instagram post saying we just got engaged in Lisbon, keep it short",
+     {"We just got engaged in Lisbon!", "We're over the moon!"}, {}, {"keep it short", "short"}, false},
+    {"a short post about completing my first 10k in 58 minutes",
+     {"I completed my first 10k in 58 minutes!"}, {}, {"[", "see you there"}, false},
+    {"LinkedIn post announcing that I've joined Harbour Bank as a risk analyst",
+     {"I've joined Harbour Bank as a risk analyst!", "next chapter"}, {}, {"["}, false},
+    // A post that asks the group something asks it as a question.
+    {"Write a post for our street group asking if anyone has a gazebo we could borrow on Saturday",
+     {"Does anyone have a gazebo we could borrow on Saturday?"}, {}, {"Has anyone"}, false},
+    // Hashtags only when asked, from the news's own words, and the ask itself is no news.
+    {"instagram caption for our first pumpkin harvest on the allotment, with hashtags",
+     {"Our first pumpkin harvest on the allotment!", "#pumpkin #harvest #allotment"}, {}, {"with hashtags", "#first"}, false},
+    {"instagram caption for our first pumpkin harvest on the allotment", {"Our first pumpkin harvest on the allotment!"}, {}, {"#"},
+     false},
+    // A business's news with its facts, and the celebration with its thanks and party each in its place.
+    {"Post celebrating our bookshop's 25th birthday, thank our regulars, party on Friday with readings from 6 pm",
+     {"We're celebrating our bookshop's 25th birthday!", "A huge thank you to our regulars!",
+      "Join us for a party on Friday with readings from 6 pm!"},
+     {}, {"Happy birthday"}, false},
+};
+
+TEST(SocialPostsTest, EachPostTellsItsNewsWithTheLinesItsKindBears) { cases::expectDrafts(kCases, kFiller, false); }
+
+}  // namespace
+}  // namespace penloom::platform::draftbench::local::posts
