@@ -416,7 +416,7 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     // Typos one slip from a word and slips of grammar are fixed, so the summary
     // does not repeat them, and each sentence is made concise.
     auto lease = rephraser::local::SpellCheckerPool::shared().borrow();
-    rephraser::local::TextReviewer reviewer(*lease, 0, rephraser::local::SpellingFixes::confidentOnly);
+    rephraser::local::TextReviewer reviewer(*lease, 0, rephraser::local::SpellingFixes::closest);
     const bool typographic = text.find(u'\u2019') != std::u16string::npos;
     const std::u16string greeted = greetedName(bodies.front());
     std::vector<std::u16string> told;

@@ -139,7 +139,7 @@ bool givesReason(std::u16string_view lower) {
 
 // Whether a clause between commas only comments on the sentence's fact.
 bool isCommentClause(std::u16string_view text) {
-    if (clauseNamesOrCounts(text)) return false;
+    if (clauseNamesOrCounts(text) || measuresProgress(text)) return false;
     const std::u16string lower = folded(text);
     return opensWithOneOf(kAsideOpenings, lower) || (lower.starts_with(u"which ") && hasFiniteVerb(lower)) ||
            givesReason(lower);
@@ -287,6 +287,28 @@ std::u16string withoutDoubledWords(std::u16string_view text) {
 }
 
 }  // namespace
+
+bool measuresProgress(std::u16string_view clause) {
+    // The yardsticks a status is read against, and the words that place a
+    // piece of work on them ("over budget", "behind schedule", "on track").
+    static constexpr std::array<std::u16string_view, 14> kYardsticks = {
+        u"budget", u"plan", u"planned", u"schedule", u"scheduled", u"track", u"target",
+        u"forecast", u"estimate", u"deadline", u"expected", u"overdue", u"behind", u"ahead"};
+    std::u16string lower = folded(clause);
+    lower.erase(0, std::min(lower.find_first_not_of(u" ,"), lower.size()));
+    // Only a relative clause: "assuming all goes to plan" is a hedge, whatever it names.
+    if (!lower.starts_with(u"which ")) return false;
+    for (std::size_t i = 0; i < lower.size();) {
+        if (u_isalpha(lower[i]) == 0) {
+            ++i;
+            continue;
+        }
+        const std::u16string_view word = firstWordIn(std::u16string_view(lower).substr(i));
+        if (inClauseList(kYardsticks, word)) return true;
+        i += std::max<std::size_t>(word.size(), 1);
+    }
+    return false;
+}
 
 std::u16string withoutAsides(std::u16string_view sentence) {
     std::u16string_view body = sentence;

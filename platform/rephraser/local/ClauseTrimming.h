@@ -4,7 +4,7 @@
 // reason ("because ...", ", as the hall is cold"), a list of examples
 // ("including photos, plants and mugs"); in brackets, a remark; at the end,
 // a purpose ("so that ...", "so the screen can be tested"). A clause that
-// holds a figure or a name is a fact and stays.
+// holds a figure or a name, or gives a status, is a fact and stays.
 #pragma once
 
 #include <string>
@@ -15,6 +15,11 @@ namespace penloom::platform::rephraser::local {
 // `sentence` without such clauses, joined so that it still reads as one
 // sentence; a word written twice in a row ("by by") once. Linear in its length.
 std::u16string withoutAsides(std::u16string_view sentence);
+
+// Whether a "which" clause places the work against a plan, a budget or a
+// schedule ("which is in line with the plan", "which is over budget"): a
+// status, which is a fact however it is worded. Linear in its length.
+bool measuresProgress(std::u16string_view clause);
 
 // Whether a sentence only tells what its text holds ("This report sets out
 // ...", "It describes what the scheme did ..."): no fact of its own.

@@ -11,6 +11,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
+#include "platform/rephraser/local/ClauseTrimming.h"
 #include "platform/rephraser/local/HedgeTrimming.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
 #include "platform/rephraser/local/SentenceCompression.h"
@@ -82,6 +83,10 @@ constexpr std::array<std::u16string_view, 27> kFillerPhrases = {
     u"hope this finds you", u"thanks everyone", u"thanks all", u"thank you all", u"on short notice",
     u"closed the meeting", u"welcomed the group", u"talk soon", u"have a great week", u"have a nice weekend",
     u"have a great weekend"};
+
+// Openings that announce news: what follows them is what the message is about.
+constexpr std::array<std::u16string_view, 6> kNewsAnnouncers = {u"guess what", u"good news", u"great news",
+                                                                u"big news", u"exciting news", u"some news"};
 
 // Phrases of a sentence that only eases the way, even when it says "please"
 // ("so please do not feel any pressure").
@@ -392,7 +397,7 @@ std::u16string withoutTrailingAside(std::u16string_view whole) {
     std::size_t cut = std::u16string::npos;
     for (std::u16string_view aside : kAsides) cut = std::min(cut, lower.find(aside));
     if (cut == std::u16string::npos || wordsIn(sentence.substr(0, cut)) < kShortestKept) return std::u16string(sentence);
-    // An aside that holds a figure or a name is a fact: it stays. So does one
+    // An aside that holds a figure or a name, or a status, is a fact: it stays. So does one
     // the sentence goes on after (", which is included, meant we ..."); only
     // a list may have commas of its own.
     const std::u16string_view aside = sentence.substr(cut + 1);
@@ -400,7 +405,8 @@ std::u16string withoutTrailingAside(std::u16string_view whole) {
                       lower.compare(cut, 14, u", especially ") == 0;
     if (std::any_of(aside.begin(), aside.end(), [&](char16_t c) {
             return u_isdigit(c) != 0 || u_isupper(c) != 0 || (c == u',' && !list);
-        })) {
+        }) ||
+        measuresProgress(aside)) {
         return std::u16string(sentence);
     }
     const char16_t end = sentence.back() == u'?' || sentence.back() == u'!' ? sentence.back() : u'.';
@@ -538,6 +544,7 @@ std::vector<double> sentenceWeights(const std::vector<std::u16string_view>& sent
         if (!folded.empty() && folded.size() <= 5 && isOneOf(kGreetingWords, folded.front())) greeting = i;
     }
     double sectionBonus = 0;   // for the sentences under the last heading
+    constexpr double kNewsBonus = 0.35;
     for (std::size_t i = 0; i < sentences.size(); ++i) {
         if (i < greeting && !endsLikeASentence(sentences[i])) {
             weights[i] = -1;
@@ -595,6 +602,11 @@ std::vector<double> sentenceWeights(const std::vector<std::u16string_view>& sent
         if (isFillerRemark(body)) weight -= 0.6;
         weight += sectionBonus;
         if (words.folded.size() < 4) weight -= 0.3;
+        // "Guess what, I passed my driving test" announces the message's news.
+        if (std::any_of(kNewsAnnouncers.begin(), kNewsAnnouncers.end(),
+                        [&](std::u16string_view cue) { return lowerBody.starts_with(cue); })) {
+            weight += kNewsBonus;
+        }
         weights[i] = std::max(0.0, weight);
     }
     return weights;

@@ -144,22 +144,17 @@ std::optional<std::u16string> TextReviewer::suggestionFor(std::u16string_view wo
     return suggestion;
 }
 
-std::optional<std::u16string> TextReviewer::confidentFix(std::u16string_view word) {
-    if (const auto found = suggestions_.find(word); found != suggestions_.end()) return found->second;
-    std::optional<std::u16string> fix;
-    if (const auto best = checker_.confidentCorrection(basalis::toUtf8(folded(word)))) fix = basalis::toUtf16(*best);
-    suggestions_.emplace(word, fix);
-    return fix;
-}
+// The days and months, which are written with a capital ("may" is a word of its own).
+constexpr std::string_view kDayAndMonthNames[] = {"monday",  "tuesday", "wednesday", "thursday", "friday",
+                                          "saturday", "sunday", "january",   "february", "march",
+                                          "april",    "june",   "july",      "august",   "september",
+                                          "october",  "november", "december"};
 
 std::optional<std::u16string> TextReviewer::closestFix(std::u16string_view word, bool calendarOnly) {
     if (calendarOnly) {
-        static constexpr std::string_view kCalendar[] = {
-            "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday", "january", "february",
-            "march", "april", "june", "july", "august", "september", "october", "november", "december"};
         std::optional<std::u16string> fix;
         forEachOneSlipAway(basalis::toUtf8(folded(word)), [&](const std::string& candidate) {
-            if (!fix && std::ranges::find(kCalendar, candidate) != std::end(kCalendar)) {
+            if (!fix && std::ranges::find(kDayAndMonthNames, candidate) != std::end(kDayAndMonthNames)) {
                 fix = capitalizedFirst(basalis::toUtf16(candidate));
             }
         });
@@ -412,8 +407,13 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
                                        startsUppercase(para.substr(words_[w + 1].begin));
             std::optional<std::u16string> fix;
             if (fixes_ != SpellingFixes::suggest) {
-                const bool closest = fixes_ == SpellingFixes::closest;
-                if (!name) fix = closest ? closestFix(word, false) : confidentFix(word);
+                // A day or month in lower case ("sunday") wants its capital, not a word one slip away ("sundry").
+                const std::string lower = basalis::toUtf8(entry.folded);
+                if (!name && std::ranges::find(kDayAndMonthNames, lower) != std::end(kDayAndMonthNames)) {
+                    fix = capitalizedFirst(word);
+                } else if (!name) {
+                    fix = closestFix(word, false);
+                }
                 // A capital opening a sentence may be a name ("Ritu and Sam
                 // agreed"): mended only where proofreading would mend it too.
                 if (fix && startsUppercase(word) && (beforeCapital || !sentenceStartFix(text, word))) fix.reset();

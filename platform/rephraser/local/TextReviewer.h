@@ -47,11 +47,9 @@ struct ParagraphReview {
 enum class SpellingFixes {
     // Flag every one that has a likely fix (proofreading).
     suggest,
-    // Fix only a confident typo of a common word; leave the rest as written (summaries).
-    confidentOnly,
     // Fix a word that is no name with the dictionary word one slip away that
     // has no close rival, common or not, and a misspelt day or month
-    // (rewrites, which the person reviews).
+    // (rewrites and summaries, which the person reviews).
     closest,
 };
 
@@ -70,7 +68,6 @@ public:
 
 private:
     std::optional<std::u16string> suggestionFor(std::u16string_view word);
-    std::optional<std::u16string> confidentFix(std::u16string_view word);
     // The dictionary word one slip from `word` with no close rival, or with
     // `calendarOnly` the day or month one slip from it.
     std::optional<std::u16string> closestFix(std::u16string_view word, bool calendarOnly);

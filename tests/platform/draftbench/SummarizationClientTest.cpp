@@ -319,6 +319,27 @@ TEST(SummarizationClient, AWordyMessageIsSummedUpShortAndRequestsReadInTheThirdP
     EXPECT_LE(words(summary) * 5, words(text) * 2) << "a short paragraph: " << summary;
 }
 
+// A summary drops the writer's frame around a fact, keeps a status said in a
+// "which" clause, and mends slips the way a rewrite does: a day in lower case
+// takes its capital rather than becoming another word.
+TEST(SummarizationClient, FramesGoStatusesStayAndSlipsAreMended) {
+    const std::string text =
+        "Hi team, I wanted to touch base with you all about the move, which will be on sunday 14 Febuary. My "
+        "colleage Dana says spend so far is £3,100 of the £5,000 budget, which is in line with the plan that we "
+        "agreed at the start. I ask all of you to make sure you have packed your desks by Friday at the latest. "
+        "Thanks, Sam";
+    const SummaryDrained drained = summarize(text, engine());
+    ASSERT_FALSE(drained.error);
+    const std::string summary = joined(drained.partials);
+    for (const char* kept : {"The move will be on Sunday 14 February.", "My colleague Dana says", "which is in line with the plan",
+                             "Please pack your desks by Friday."}) {
+        EXPECT_NE(summary.find(kept), std::string::npos) << kept << " in " << summary;
+    }
+    for (const char* gone : {"touch base", "sundry", "colleage", "at the latest"}) {
+        EXPECT_EQ(summary.find(gone), std::string::npos) << gone << " in " << summary;
+    }
+}
+
 // The summary runs its sentences together: a line without a full stop gets one.
 TEST(SummarizationClient, LinesWithoutAFullStopEndAsSentences) {
     const SummaryDrained drained = summarize(

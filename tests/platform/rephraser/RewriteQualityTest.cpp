@@ -401,6 +401,18 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
                               "version by Wendesday? I would like to sign it this week.";
     const std::string datePoints = result(dates, rewrite(dates, RewriteType::takeaways));
     for (const char* fixed : {"10 February", "Wednesday"}) EXPECT_NE(datePoints.find(fixed), std::string::npos) << datePoints;
+    // A day in lower case takes its capital, not the word one slip away; a status in a "which" clause stays.
+    const std::string status = "The move will be on sunday 14 June, when the vans come. Spend so far is 3,100 of "
+                               "the 5,000 budget, which is in line with the plan that the board agreed in the spring.";
+    const std::string statusPoints = result(status, rewrite(status, RewriteType::takeaways));
+    for (const char* kept : {"Sunday 14 June", "which is in line with the plan"}) {
+        EXPECT_NE(statusPoints.find(kept), std::string::npos) << statusPoints;
+    }
+    // News announced ("Great news, ...") is what a chatty message is about.
+    const std::string news = "great news, we got the keys to the new flat today! the kitchen is tiny but the view is "
+                             "amazing. my brother says he can lend us his van on saturday. fancy helping us carry boxes "
+                             "on saturday morning? we could get pizza after if you're free";
+    EXPECT_NE(result(news, rewrite(news, RewriteType::takeaways)).find("got the keys"), std::string::npos);
     // A point taken out of its text does not open with a word that leans on the one before.
     const std::string terms = "Thanks for the draft. First, the delivery date on page 3 is wrong. Second, the payment "
                               "terms are 30 days but we need 45 days. Also the price rose to 4,200 dollars.";

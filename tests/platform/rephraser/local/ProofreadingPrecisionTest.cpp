@@ -168,25 +168,23 @@ TEST(ProofreadingPrecision, AFixMakesTheSentenceRightAndIsNeverTheFlaggedText) {
 }
 
 TEST(ProofreadingPrecision, RewritesLeaveNamesAndOfficeWordsAlone) {
-    EXPECT_TRUE(review("Priya and the onboarding team met Okafur.", SpellingFixes::confidentOnly).empty());
+    EXPECT_TRUE(review("Priya and the onboarding team met Okafur.", SpellingFixes::closest).empty());
     // A name that opens a sentence is no misspelling of a rarer word, in a
     // rewrite as in proofreading, while a slip there is still mended.
     for (const char* text : {"Ritu opened the meeting. Ritu and Sam agreed.", "We met Ritu today. Ritu and Sam agreed."}) {
-        EXPECT_TRUE(review(text, SpellingFixes::confidentOnly).empty()) << text;
+        EXPECT_TRUE(review(text, SpellingFixes::closest).empty()) << text;
     }
     // Nor is a company's or a person's first word at the top of a letter,
     // even where the rewrite mends any slip one letter from a word.
     for (const char* text : {"Pennine Logistic Ltd, 14 Canal Street", "Joon Park applied."}) {
-        for (const SpellingFixes fixes : {SpellingFixes::confidentOnly, SpellingFixes::closest}) {
-            EXPECT_TRUE(review(text, fixes).empty()) << text;
-        }
+        EXPECT_TRUE(review(text, SpellingFixes::closest).empty()) << text;
     }
     // Laughter and other interjections of a chat are no slips.
     for (const char* text : {"We'll see what we can do, haha.", "Hehe, see you on Friday!"}) {
-        EXPECT_TRUE(review(text, SpellingFixes::confidentOnly).empty()) << text;
+        EXPECT_TRUE(review(text, SpellingFixes::closest).empty()) << text;
         EXPECT_TRUE(review(text).empty()) << text;
     }
-    const auto slips = review("Recieve the report before noon.", SpellingFixes::confidentOnly);
+    const auto slips = review("Recieve the report before noon.", SpellingFixes::closest);
     ASSERT_EQ(slips.size(), 1U);
     EXPECT_EQ(slips[0].replacement, u"Receive");
 }
