@@ -36,6 +36,26 @@ bool anyPrefix(const Words& words, std::initializer_list<std::string_view> prefi
     });
 }
 
+// "died" of someone, not of a thing that runs down: "my phone died", "the
+// battery just died" tell why something went wrong, nobody is mourned.
+bool namesADeath(const Words& words) {
+    static constexpr std::string_view kThingsThatDie[] = {
+        "phone", "mobile", "battery", "batteries", "laptop", "computer", "pc", "tablet", "car", "engine", "van",
+        "charger", "torch", "printer", "router", "wifi", "wi-fi", "internet", "connection", "signal", "screen",
+        "headphones", "earbuds", "watch", "camera", "mic", "microphone", "speaker", "it", "conversation", "party",
+        "plant", "plants", "vibe", "wind", "fire", "light", "lights", "bulb", "power", "server", "drive"};
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        if (words[k].lower != "died") continue;
+        std::size_t subject = k;
+        while (subject > 0 && isOneOf(words[subject - 1].lower, {"just", "had", "has", "then", "also", "completely", "finally"}))
+            --subject;
+        if (subject == 0 || std::find(std::begin(kThingsThatDie), std::end(kThingsThatDie), words[subject - 1].lower) ==
+                                std::end(kThingsThatDie))
+            return true;
+    }
+    return false;
+}
+
 // Two words in a row ("same topic").
 bool anyPair(const Words& words, std::string_view first, std::string_view second) {
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
@@ -290,7 +310,7 @@ std::optional<Genre> genreOf(const Words& words) {
                             isOneOf(words[2].lower, {"reply", "response"}))) &&
         !anyPrefix(words, {"declin"}))
         return Genre::reply;
-    if (anyPrefix(words, {"condolence", "sympath"}) || anyPair(words, "passed", "away") || anyWord(words, {"died"}))
+    if (anyPrefix(words, {"condolence", "sympath"}) || anyPair(words, "passed", "away") || namesADeath(words))
         return Genre::condolence;
     // "an invitation ..., reply to Jonas by 15 November": how guests answer, not a reply to write.
     const auto firstOf = [&](auto&& matches) {

@@ -13,6 +13,12 @@ namespace {
 using cases::DraftCase;
 
 const DraftCase kCases[] = {
+    // A phone or a car that "died" is why the writer is sorry, not a death to mourn; a pet's death is one.
+    {"Write an apology to Tomasz for missing his housewarming party on Saturday. My car broke down near Krakow and my "
+     "phone died. Offer to take him out for dinner next week.",
+     {"housewarming party on Saturday", "my phone died", "dinner next week"}, {"sorry"},
+     {"condolence", "passed away", "sympathy", "Write an apology"}, false},
+    {"a short note to Ana, her dog Max died last week", {"Max"}, {"sorry"}, {"phone"}, false},
     // A story's premise that says what happens there opens with that event, and the place alone is its setting.
     {"write the opening of a story about an old man who repairs clocks in Istanbul and one day a clock starts running "
      "backwards",
