@@ -123,7 +123,12 @@ bool TextReviewer::isMisspelled(std::u16string_view word) {
         utf8Word_.push_back(static_cast<char>(c));
     }
     if (!ascii) utf8Word_ = basalis::toUtf8(word);
-    const bool misspelled = !checker_.isCorrect(utf8Word_);
+    bool misspelled = !checker_.isCorrect(utf8Word_);
+    // The dictionary lists few possessives: "mum's" is the known "mum" with
+    // its "'s", no slip to mend into "mumps".
+    if (misspelled && word.size() > 3 && word.back() == u's' && (word[word.size() - 2] == u'\'' || word[word.size() - 2] == u'\u2019')) {
+        misspelled = !checker_.isCorrect(basalis::toUtf8(word.substr(0, word.size() - 2)));
+    }
     misspelled_.emplace(word, misspelled);
     return misspelled;
 }

@@ -138,6 +138,8 @@ TEST(ProofreadingPrecision, RareWordsCompoundsNamesAndLabelsOfCleanTextsRaiseNoF
         {"I saw it on facebook.", "I saw it on Facebook."},
         {"Teh report is late.", "The report is late."},
         {"a report is late.", "A report is late."},
+        // A known word with its "'s" is no slip one letter from another word ("mumps").
+        {"mum's asking if you want tea.", "Mum's asking if you want tea."},
     };
     for (const ProofreadCase& c : cases) EXPECT_EQ(proofreadDocument(c.text), c.expected) << c.text;
 }
