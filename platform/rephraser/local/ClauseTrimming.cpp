@@ -338,8 +338,14 @@ bool opensOnThePrevious(std::u16string_view sentence) {
     const std::u16string lower = folded(sentence);
     if (lower.starts_with(u"the remaining ") || lower.starts_with(u"the rest ")) return true;
     const std::u16string_view first = firstWordIn(lower);
-    if (!inClauseList(kPrepositions, first) || first.size() + 1 >= lower.size()) return false;
+    if (first.size() + 1 >= lower.size()) return false;
     const std::u16string_view second = firstWordIn(std::u16string_view(lower).substr(first.size() + 1));
+    // "If it has dropped below 1, top it up": the condition's subject is the one before's.
+    static constexpr std::array<std::u16string_view, 8> kConditions = {u"if", u"when", u"once", u"unless",
+                                                                       u"while", u"whenever", u"because", u"so"};
+    static constexpr std::array<std::u16string_view, 5> kSubjects = {u"it", u"they", u"he", u"she", u"them"};
+    if (inClauseList(kConditions, first) && inClauseList(kSubjects, second)) return true;
+    if (!inClauseList(kPrepositions, first)) return false;
     // "In this report" names what it points at.
     const std::u16string_view rest = std::u16string_view(lower).substr(first.size() + 1 + second.size());
     return inClauseList(kPointers, second) && !rest.starts_with(u" report") && !rest.starts_with(u" section");

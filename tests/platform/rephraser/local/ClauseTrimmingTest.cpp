@@ -70,5 +70,15 @@ TEST(ClauseTrimming, ASentenceThatOnlyTellsWhatTheTextHoldsIsNoFact) {
     EXPECT_FALSE(tellsWhatTheTextHolds(u"It broke down in July."));
 }
 
+TEST(ClauseTrimming, ASentenceThatOpensOnTheOneBeforeIsToldSo) {
+    for (const std::u16string_view leaning : {u"During those weeks the car covered the journeys.", u"The remaining 20% is archived.",
+                                              u"If it has dropped below 1, top it up using the filling loop.",
+                                              u"When they arrive, sign them in at the desk."})
+        EXPECT_TRUE(opensOnThePrevious(leaning)) << basalis::toUtf8(leaning);
+    for (const std::u16string_view alone : {u"In this report we set out the year.", u"If the pressure has dropped below 1, top it up.",
+                                            u"When Ana arrives, sign her in.", u"It broke down in July."})
+        EXPECT_FALSE(opensOnThePrevious(alone)) << basalis::toUtf8(alone);
+}
+
 }  // namespace
 }  // namespace penloom::platform::rephraser::local
