@@ -428,6 +428,10 @@ constexpr PhraseRule kPlainWords[] = {
     {"commenced", "started"}, {"commences", "starts"}, {"regarding", "about"}, {"sufficient", "enough"},
     {"approximately", "about"}, {"subsequently", "later"}, {"numerous", "many"}, {"needs require", "needs require"}, {"require", "need"},
     {"requires", "needs"}, {"assist", "help"}, {"assistance", "help"}, {"purchase", "buy"}, {"inquire", "ask"},
+    // The noun stays a purchase: "proof of purchase", "your purchase", never "proof of buy".
+    {"of purchase", "of purchase"}, {"your purchase", "your purchase"}, {"the purchase", "the purchase"},
+    {"a purchase", "a purchase"}, {"my purchase", "my purchase"}, {"our purchase", "our purchase"},
+    {"their purchase", "their purchase"}, {"purchase order", "purchase order"}, {"purchase price", "purchase price"},
     {"endeavor", "try"}, {"endeavour", "try"}, {"terminate", "end"}, {"demonstrate", "show"},
     {"ascertain", "find out"}, {"should you need", "if you need"}, {"should you require", "if you need"},
     {"should you have", "if you have"}, {"should you wish", "if you want"}, {"to facilitate", "for"},

@@ -835,6 +835,9 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
         // A concise text prefers the short everyday word.
         {RewriteType::concise, "We will utilize approximately 40 licences and require additional assistance.",
          {"utilize", "approximately", "require", "assistance"}, 0.85, {"use about 40 licences", "need"}},
+        // ...where it is the same word: the noun "purchase" is no "buy".
+        {RewriteType::friendly, "Returns must come with proof of purchase. You may purchase a new cable online.",
+         {"proof of buy"}, 1.3, {"proof of purchase", "buy a new cable"}},
         // Before a past participle, "'d" is "had" and "'s" is "has".
         {RewriteType::professional, "Arjun said he'd done this for Lyon. It's been a long week and she's gone home.",
          {"would done", "is been", "is gone"}, 1.3, {"he had done", "It has been", "she has gone"}},
