@@ -390,6 +390,18 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
     markLiterals(para);
     collectWords(para);
 
+    // A line of one to three capitalised words under a sign-off ("Thanks,\nOlu") is the writer's name.
+    bool signature = !words_.empty() && words_.size() <= 3 &&
+                     std::all_of(words_.begin(), words_.end(), [&](const ReviewWord& entry) {
+                         return startsUppercase(para.substr(entry.begin, entry.end - entry.begin));
+                     }) &&
+                     para.find_first_of(u".!?:") == std::u16string_view::npos;
+    if (signature) {
+        std::size_t before = paragraph.begin;
+        while (before > 0 && (isLineBreak(text[before - 1]) || text[before - 1] == u' ')) --before;
+        signature = before > 0 && before < paragraph.begin && text[before - 1] == u',';
+    }
+
     ParagraphReview review;
     std::vector<Correction> found;
     for (std::size_t w = 0; w < words_.size(); ++w) {
@@ -404,7 +416,7 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
         }
         if (spelling_[w] == Spelling::notInDictionary) {
             if (checker_.wordLists().isAbbreviationOrSlang(basalis::toUtf8(entry.folded))) continue;
-            const bool name = looksLikeName(word, entry.startsSentence);
+            const bool name = signature || looksLikeName(word, entry.startsSentence);
             // A first name before a family name ("Mateus Carvalho"), or a
             // company's first word ("Pennine Logistic Ltd"), is a name too.
             const bool beforeCapital = startsUppercase(word) && w + 1 < words_.size() &&

@@ -106,6 +106,9 @@ TEST(ProofreadingPrecision, NamesAreLeftAsWrittenUnlessTheTextSaysOtherwise) {
         // The rarer of two spellings of one name gets the other as its fix.
         {"Ask Okafor. Okafor knows, and Okafur agrees.", "Ask Okafor. Okafor knows, and Okafor agrees."},
         {"We met Okafor and Okafur.", "We met Okafor and Okafur."},
+        // The name under a sign-off is the writer's, not a slip ("Olu" is no "Old").
+        {"The reprot is late.\n\nThanks,\nOlu", "The report is late.\n\nThanks,\nOlu"},
+        {"Best wishes,\nAnouk Verhoeven", "Best wishes,\nAnouk Verhoeven"},
     };
     for (const ProofreadCase& c : cases) EXPECT_EQ(proofreadDocument(c.text), c.expected) << c.text;
 }
