@@ -37,32 +37,28 @@ std::size_t textColon(std::string_view prompt, std::size_t from) {
     return std::string_view::npos;
 }
 
-// Text its writer put in sentences ("... for pipe repairs. Store some water.") keeps its commas.
-bool writtenInSentences(std::string_view text) {
-    const std::vector<Word> words = wordsOf(text, 200);
-    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
-        const auto end = static_cast<std::size_t>(words[k].text.data() - text.data()) + words[k].text.size();
-        if (end < text.size() && isOneOf(text.substr(end, 1), {".", "!", "?"}) && startsUpper(words[k + 1].text) &&
-            !isOneOf(words[k].lower, {"mr", "mrs", "ms", "dr", "st", "prof", "no", "approx", "vs", "etc"}))
-            return true;
-    }
-    return false;
-}
-
 // Notes cut at commas ("grey tabby called Mochi, last seen Elm Street"), but a comma inside a
-// note stays: in a list of numbers ("on 25, 26 December"), before what carries on ("..., on
-// 07700 900431", "..., and ...") and before a title and name ("the manager, Mr. Okafor").
+// sentence stays: in a list of numbers ("on 25, 26 December"), before what carries on ("..., on
+// 07700 900431", "..., and ..."), before a title and name ("the manager, Mr. Okafor") and after
+// a lead-in ("From Monday, the car park ...").
 std::vector<std::string> notesOf(const std::string& text) {
     std::vector<std::string> notes;
+    bool leadIn = false;
     for (std::string& piece : piecesOf(text, ", ")) {
         const std::vector<Word> head = wordsOf(piece, 1);
         const bool goesOn = !notes.empty() && !head.empty() &&
-                            (std::isdigit(static_cast<unsigned char>(head[0].text.front())) ||
+                            (leadIn || std::isdigit(static_cast<unsigned char>(head[0].text.front())) ||
                              isOneOf(head[0].lower, {"mr", "mrs", "ms", "dr", "prof", "miss"}) ||
                              (!startsUpper(head[0].text) &&
                               isOneOf(head[0].lower, {"on", "at", "in", "by", "to", "from", "with", "for", "of", "and", "or",
                                                       "but", "nor", "who", "which", "where", "when", "whose", "as", "so",
                                                       "than", "including", "until", "till", "before", "after", "between"})));
+        // The lead-in opens the piece's last sentence: "Pool closed. If wet, games move indoors".
+        const std::size_t stop = piece.rfind(". ");
+        const std::vector<Word> opens = stop == std::string::npos ? head : wordsOf(std::string_view(piece).substr(stop + 2), 1);
+        leadIn = (!goesOn || stop != std::string::npos) && !opens.empty() &&
+                 isOneOf(opens[0].lower, {"if", "when", "from", "after", "before", "until", "since", "because", "although",
+                                         "though", "while", "during", "once", "unless"});
         if (goesOn) notes.back() += ", " + piece;
         else if (!trimmed(piece).empty()) notes.push_back(std::move(piece));
     }
@@ -133,11 +129,7 @@ std::string noticeText(const Writer& w) {
     }
     // One short sentence per note; an instruction after a comma asks the reader.
     std::vector<std::string> sentences;
-    if (writtenInSentences(content)) {
-        sentences.push_back(asSentence(withRequests(content)));
-    } else {
-        for (const std::string& note : notesOf(withRequests(content))) sentences.push_back(asSentence(note));
-    }
+    for (const std::string& note : notesOf(withRequests(content))) sentences.push_back(asSentence(note));
     paragraphs.push_back(joined(sentences, " "));
     const std::string lower = lowerAscii(prompt.substr(0, from));
     if (lower.find("lost") != std::string::npos || lower.find("missing") != std::string::npos)

@@ -103,6 +103,8 @@ const DraftCase kNotices[] = {
      {"manager. Mr", "Okafor. On"}, false},
     {"Write a notice that the library will close early at 3 pm on 24 and 31 December and stay closed on 25, 26 December and 1 January.",
      {"close early at 3 pm on 24 and 31 December", "stay closed on 25, 26 December and 1 January."}, {}, {"25. 26"}, false},
+    {"notice for the car park: from Monday 3 March, the barrier stays open until 8 pm",
+     {"From Monday 3 March, the barrier stays open until 8 pm."}, {}, {"March. The"}, false},
 };
 
 TEST(MessageDirectives, NoticesSayTheNewsGiven) { cases::expectDrafts(kNotices, {}, false); }
