@@ -140,8 +140,9 @@ std::string sentenceFor(const std::string& prompt, const Words& words, std::size
     std::string spokenOf;  // the reader as what is said speaks of them
     if (onlyReader) {
         for (std::size_t n = k + 1; n <= last; ++n) {
-            if (isOneOf(words[n].lower, {"he", "him", "his", "he's"})) spokenOf = "him";
-            else if (isOneOf(words[n].lower, {"she", "she's"})) spokenOf = "her";
+            // Every form the reader is spoken of in: "if she'd like to", "whether he'll come".
+            if (isOneOf(words[n].lower, {"he", "him", "his", "he's", "hes", "he'd", "he'll", "himself"})) spokenOf = "him";
+            else if (isOneOf(words[n].lower, {"she", "she's", "shes", "she'd", "she'll", "herself"})) spokenOf = "her";
         }
     }
     if (at <= last && isReaderPronoun(words[at].lower) && verb != "say" && verb != "mention" && verb != "add" &&

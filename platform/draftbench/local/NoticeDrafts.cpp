@@ -1,6 +1,7 @@
 // Notices in the prompt's own words.
 #include "platform/draftbench/local/NoticeDrafts.h"
 
+#include <cctype>
 #include <vector>
 
 #include "platform/draftbench/local/TextScan.h"
@@ -26,6 +27,44 @@ bool isReaders(std::string_view lower) {
                            "parents", "customers", "colleagues", "neighbours", "neighbors", "students", "users", "all"});
 }
 
+// The colon that opens the notice's text: the colon of a time ("5:30 pm", "10:00") opens nothing.
+std::size_t textColon(std::string_view prompt, std::size_t from) {
+    for (std::size_t at = prompt.find(':', from); at != std::string_view::npos; at = prompt.find(':', at + 1)) {
+        const bool inTime = at > 0 && at + 1 < prompt.size() && std::isdigit(static_cast<unsigned char>(prompt[at - 1])) &&
+                            std::isdigit(static_cast<unsigned char>(prompt[at + 1]));
+        if (!inTime) return at;
+    }
+    return std::string_view::npos;
+}
+
+// Notes cut at commas ("grey tabby called Mochi, last seen Elm Street"), but a comma inside a
+// sentence stays: in a list of numbers ("on 25, 26 December"), before what carries on ("..., on
+// 07700 900431", "..., and ..."), before a title and name ("the manager, Mr. Okafor") and after
+// a lead-in ("From Monday, the car park ...").
+std::vector<std::string> notesOf(const std::string& text) {
+    std::vector<std::string> notes;
+    bool leadIn = false;
+    for (std::string& piece : piecesOf(text, ", ")) {
+        const std::vector<Word> head = wordsOf(piece, 1);
+        const bool goesOn = !notes.empty() && !head.empty() &&
+                            (leadIn || std::isdigit(static_cast<unsigned char>(head[0].text.front())) ||
+                             isOneOf(head[0].lower, {"mr", "mrs", "ms", "dr", "prof", "miss"}) ||
+                             (!startsUpper(head[0].text) &&
+                              isOneOf(head[0].lower, {"on", "at", "in", "by", "to", "from", "with", "for", "of", "and", "or",
+                                                      "but", "nor", "who", "which", "where", "when", "whose", "as", "so",
+                                                      "than", "including", "until", "till", "before", "after", "between"})));
+        // The lead-in opens the piece's last sentence: "Pool closed. If wet, games move indoors".
+        const std::size_t stop = piece.rfind(". ");
+        const std::vector<Word> opens = stop == std::string::npos ? head : wordsOf(std::string_view(piece).substr(stop + 2), 1);
+        leadIn = (!goesOn || stop != std::string::npos) && !opens.empty() &&
+                 isOneOf(opens[0].lower, {"if", "when", "from", "after", "before", "until", "since", "because", "although",
+                                         "though", "while", "during", "once", "unless"});
+        if (goesOn) notes.back() += ", " + piece;
+        else if (!trimmed(piece).empty()) notes.push_back(std::move(piece));
+    }
+    return notes;
+}
+
 }  // namespace
 
 std::string noticeText(const Writer& w) {
@@ -39,7 +78,7 @@ std::string noticeText(const Writer& w) {
     const bool announcing = isOneOf(words[kind].lower, {"announcement", "announce", "announcing"});
     // The text comes after the first colon, or right after "notice,".
     const auto after = static_cast<std::size_t>(words[kind].text.data() - prompt.data()) + words[kind].text.size();
-    std::size_t from = prompt.find(':', after);
+    std::size_t from = textColon(prompt, after);
     if (from == std::string::npos && after < prompt.size() && prompt[after] == ',') from = after;
     // "announcement of the charity run on ...", "notice that the library closes early", "building notice water shut
     // off thursday", "sign asking people to empty the fridge": the text right after the notice word.
@@ -77,7 +116,7 @@ std::string noticeText(const Writer& w) {
         --first;
     std::vector<std::string> paragraphs;
     // "announce our bakery's new opening hours: ...": what is announced, as the heading.
-    const auto colon = prompt.find(':', after);
+    const auto colon = textColon(prompt, after);
     if (words[kind].lower != "announcement" && announcing && colon != std::string::npos && colon > after + 1) {
         std::string heading = trimmed(std::string_view(prompt).substr(after, colon - after));
         if (!heading.empty() && heading.size() < 80 && wordsOf(heading, 12).size() < 10) paragraphs.push_back("**" + capitalised(heading) + "**");
@@ -88,11 +127,9 @@ std::string noticeText(const Writer& w) {
         const auto end = static_cast<std::size_t>(words[last].text.data() - prompt.data()) + words[last].text.size();
         paragraphs.push_back("**" + capitalised(prompt.substr(begin, end - begin)) + "**");
     }
-    // One short sentence per piece; an instruction after a comma asks the reader.
+    // One short sentence per note; an instruction after a comma asks the reader.
     std::vector<std::string> sentences;
-    for (const std::string& piece : piecesOf(withRequests(content), ", ")) {
-        if (!trimmed(piece).empty()) sentences.push_back(asSentence(piece));
-    }
+    for (const std::string& note : notesOf(withRequests(content))) sentences.push_back(asSentence(note));
     paragraphs.push_back(joined(sentences, " "));
     const std::string lower = lowerAscii(prompt.substr(0, from));
     if (lower.find("lost") != std::string::npos || lower.find("missing") != std::string::npos)

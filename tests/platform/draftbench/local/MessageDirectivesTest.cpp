@@ -70,6 +70,10 @@ const DraftCase kDrafts[] = {
      {"Could you let me know what we can bring?"}, {}, {"ask what"}, false},
     {"Reply kindly to a neighbour complaining about our hedge; say we will trim it on Saturday.",
      {"sorry to hear about our hedge", "We will trim it on Saturday."}, {}, {"Could you a neighbour", "say we"}, false},
+    // The one person the message is to is "you", in every form: "she'd" too.
+    {"Write a message to a friend I haven't spoken to in years, Sunita, saying I saw her photo exhibition online and loved it. "
+     "Ask if she'd like to catch up over coffee.",
+     {"catch up over coffee"}, {"Sunita"}, {"she'd like", "whether she"}, false},
 };
 
 TEST(MessageDirectives, DraftsSayEachInstructionOnce) { cases::expectDrafts(kDrafts, {}, false); }
@@ -88,6 +92,19 @@ const DraftCase kNotices[] = {
      {"Staff notice"}, {"[What you want", "get in touch"}, false},
     {"Announcement of the school's spring fair on 12 April in the main hall, entry £2", {"on 12 April in the main hall", "Entry £2."},
      {}, {"[News]", "Dear"}, false},
+    // The colon of a time opens no text: the whole news stays.
+    {"Announce to the parents of the under-11 football team that training is cancelled this Saturday due to the frozen pitch. "
+     "Next session is Wednesday 5:30 pm as usual.",
+     {"cancelled this Saturday", "frozen pitch", "Wednesday 5:30 pm"}, {}, {"\n30 pm", "Announce to"}, false},
+    // Commas inside a sentence stay: a name beside its noun, a list of dates.
+    {"Announcement to all residents: water will be shut off on Wednesday 14 January from 9 am to 1 pm for pipe repairs. "
+     "Store some water in advance. Contact the building manager, Mr. Okafor, on 07700 900431 with questions.",
+     {"Wednesday 14 January from 9 am to 1 pm", "Contact the building manager, Mr. Okafor, on 07700 900431 with questions."}, {},
+     {"manager. Mr", "Okafor. On"}, false},
+    {"Write a notice that the library will close early at 3 pm on 24 and 31 December and stay closed on 25, 26 December and 1 January.",
+     {"close early at 3 pm on 24 and 31 December", "stay closed on 25, 26 December and 1 January."}, {}, {"25. 26"}, false},
+    {"notice for the car park: from Monday 3 March, the barrier stays open until 8 pm",
+     {"From Monday 3 March, the barrier stays open until 8 pm."}, {}, {"March. The"}, false},
 };
 
 TEST(MessageDirectives, NoticesSayTheNewsGiven) { cases::expectDrafts(kNotices, {}, false); }
