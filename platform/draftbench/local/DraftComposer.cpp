@@ -2,6 +2,7 @@
 // from a hash of the plan's prompt plus its variant, so a plan always gives
 // the same draft and a regeneration changes every choice.
 #include "platform/draftbench/local/DraftComposer.h"
+#include "platform/draftbench/local/PastedInstructions.h"
 
 #include <algorithm>
 #include <array>
@@ -1668,7 +1669,7 @@ std::string composeBody(const DraftPlan& plan, bool* outline) {
     if (plan.layout == Layout::list && plan.genre != Genre::list && plan.genre != Genre::table) {
         text = reshape(text, Change::list);
     }
-    return toned(text, plan);
+    return withoutPastedInstructions(toned(text, plan), plan.prompt);
 }
 
 std::vector<std::string> suggestionsFor(const DraftPlan& plan) {

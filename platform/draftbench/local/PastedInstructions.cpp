@@ -1,0 +1,118 @@
+// Pasted instructions are found as whole sentences of the draft that the
+// prompt holds too, opening with a verb that only a writer is asked to do or
+// made of nothing but words about tone and length.
+#include "platform/draftbench/local/PastedInstructions.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/draftbench/local/TextScan.h"
+
+namespace penloom::platform::draftbench::local {
+namespace {
+
+// Verbs that tell the writer what to put in: nobody writes them to a reader.
+// ("Add the eggs", "Use a radiator key", "Sign the form" are steps a reader follows.)
+constexpr std::array<std::string_view, 3> kWritingVerbs = {"mention", "acknowledge", "include"};
+// Words that only say how the draft should sound or how long it should be.
+constexpr std::array<std::string_view, 46> kStyleWords = {
+    "short", "shorter", "brief", "long", "funny", "light-hearted", "lighthearted", "heartfelt", "warm", "formal",
+    "informal", "casual", "friendly", "polite", "professional", "playful", "serious", "sweet", "simple", "upbeat",
+    "humorous", "witty", "cheerful", "gentle", "kind", "firm", "not", "too", "very", "but", "and", "a", "bit", "under",
+    "minutes", "minute", "words", "lines", "with", "hashtags", "emojis", "please", "couple", "of", "few", "some"};
+
+bool isStyleOnly(const std::vector<Word>& words) {
+    return !words.empty() && std::all_of(words.begin(), words.end(), [](const Word& word) {
+        const bool number = !word.lower.empty() && std::all_of(word.lower.begin(), word.lower.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        });
+        return number || std::find(kStyleWords.begin(), kStyleWords.end(), word.lower) != kStyleWords.end();
+    });
+}
+
+bool asksOfTheWriting(std::string_view sentence) {
+    const std::vector<Word> words = wordsOf(sentence, 40);
+    if (words.empty()) return false;
+    const std::size_t first = words[0].lower == "please" && words.size() > 1 ? 1 : 0;
+    if (std::find(kWritingVerbs.begin(), kWritingVerbs.end(), words[first].lower) != kWritingVerbs.end()) return true;
+    // "Keep it short", "Make it warm": the text's sound; "Keep it for 30 days" is a step.
+    if ((words[first].lower == "keep" || words[first].lower == "make") && words.size() > first + 2 &&
+        (words[first + 1].lower == "it" || words[first + 1].lower == "this"))
+        return isStyleOnly(std::vector<Word>(words.begin() + static_cast<std::ptrdiff_t>(first) + 2, words.end()));
+    return isStyleOnly(words);
+}
+
+// Where the sentence starting at `from` ends: past its closing mark, or at the line's end.
+std::size_t sentenceEnd(std::string_view text, std::size_t from) {
+    for (std::size_t k = from; k < text.size(); ++k) {
+        if (text[k] == '\n') return k;
+        if ((text[k] == '.' || text[k] == '!' || text[k] == '?') && (k + 1 == text.size() || text[k + 1] == ' ' || text[k + 1] == '\n'))
+            return k + 1;
+    }
+    return text.size();
+}
+
+// The line without its pasted instructions; the indent before its first sentence stays.
+std::string keptOfLine(std::string_view line, const std::string& lowerPrompt) {
+    std::string kept;
+    std::size_t at = 0;
+    while (at < line.size() && line[at] == ' ') kept += line[at++];
+    while (at < line.size()) {
+        if (line[at] == ' ') {
+            kept += line[at++];
+            continue;
+        }
+        const std::size_t end = sentenceEnd(line, at);
+        const std::string_view sentence = line.substr(at, end - at);
+        std::string_view body = sentence;
+        while (!body.empty() && (body.back() == '.' || body.back() == '!' || body.back() == '?')) body.remove_suffix(1);
+        // "Please keep it short." where the prompt said "keep it short".
+        std::string asked = lowerAscii(body);
+        if (asked.starts_with("please ")) asked.erase(0, 7);
+        if (asked.size() > 2 && lowerPrompt.find(asked) != std::string::npos && asksOfTheWriting(body)) {
+            // The space that led to it goes with it.
+            while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+            at = end;
+            while (at < line.size() && line[at] == ' ') ++at;
+            continue;
+        }
+        kept.append(sentence);
+        at = end;
+    }
+    return kept;
+}
+
+}  // namespace
+
+std::string withoutPastedInstructions(std::string_view draft, std::string_view prompt) {
+    const std::string lowerPrompt = lowerAscii(prompt);
+    std::string result;
+    result.reserve(draft.size());
+    bool lineDropped = false;
+    std::size_t at = 0;
+    while (at <= draft.size()) {
+        std::size_t end = draft.find('\n', at);
+        if (end == std::string_view::npos) end = draft.size();
+        const std::string_view line = draft.substr(at, end - at);
+        const std::string kept = keptOfLine(line, lowerPrompt);
+        const bool blank = kept.find_first_not_of(' ') == std::string::npos;
+        if (blank && !line.empty() && line.find_first_not_of(' ') != std::string::npos) {
+            // A paragraph of nothing but instructions goes with the blank line after it.
+            lineDropped = true;
+        } else if (!(blank && lineDropped)) {
+            result.append(kept);
+            if (end < draft.size()) result += '\n';
+            lineDropped = false;
+        } else {
+            lineDropped = false;
+        }
+        if (end == draft.size()) break;
+        at = end + 1;
+    }
+    while (!result.empty() && result.back() == '\n' && !draft.ends_with('\n')) result.pop_back();
+    return result;
+}
+
+}  // namespace penloom::platform::draftbench::local
