@@ -74,6 +74,54 @@ std::string withoutStyle(const std::string& text, bool& funny) {
     return out;
 }
 
+// A clause says something ("we're closed Monday"); a noun phrase names it ("the spring course").
+bool isClause(const std::string& text) {
+    const std::vector<Word> words = wordsOf(text, 8);
+    return std::any_of(words.begin(), words.end(), [](const Word& word) {
+        const std::string& w = word.lower;
+        return isOneOf(w, {"is", "are", "was", "were", "has", "have", "had", "will", "can", "i", "we", "i'm", "we're", "i've",
+                           "we've", "it's", "they", "goes", "go", "turned", "turns", "got"}) ||
+               (w.size() > 4 && w.ends_with("ed") && !w.ends_with("eed"));
+    });
+}
+
+// "a post announcing our first gig": the words that say what the post tells, and what comes before them.
+bool splitAtMarker(const std::string& text, PostRequest& request) {
+    const std::string lower = lowerAscii(text);
+    std::size_t best = std::string::npos;
+    std::string_view found;
+    for (std::string_view marker : {" announcing that ", " announcing ", " sharing that ", " sharing ", " saying that ",
+                                    " saying ", " celebrating ", " thanking ", " offering ", " giving away ", " about ", " that "}) {
+        const std::size_t at = lower.find(marker);
+        if (at != std::string::npos && (best == std::string::npos || at < best)) {
+            best = at;
+            found = marker;
+        }
+    }
+    if (best == std::string::npos) return false;
+    request.head = text.substr(0, best);
+    request.news = text.substr(best + found.size());
+    request.marker = trimmed(found);
+    return true;
+}
+
+// "for our choir" names who posts; "for a charity dog walk on Sunday" what the post is about.
+// The phrase's head noun, its last word before a preposition, a comma or a figure, tells them apart.
+bool namesPoster(const std::string& phrase) {
+    const std::vector<Word> words = wordsOf(phrase, 12);
+    std::string head;
+    for (const Word& word : words) {
+        if (hasDigit(word.lower) || isOneOf(word.lower, {"on", "at", "in", "this", "next", "with", "from", "to", "raising", "about",
+                                                         "and", "that", "who", "which", "by", "of"}))
+            break;
+        head = word.lower;
+        if (word.text.data() + word.text.size() < phrase.data() + phrase.size() &&
+            isOneOf(std::string_view(word.text.data() + word.text.size(), 1), {",", ".", ":", ";", "!", "?"}))
+            break;
+    }
+    return isOneOf(head, kOwners);
+}
+
 PostRequest requestOf(const std::string& prompt) {
     PostRequest request;
     const std::string lower = lowerAscii(prompt);
@@ -88,7 +136,22 @@ PostRequest requestOf(const std::string& prompt) {
             (asks && head.empty() ? head : news.emplace_back()) += sentence;
         }
         if (!head.empty() && !news.empty()) {
-            request.head = head;
+            // "Write a post announcing our first gig at The Crown. Tickets £7.": the asking sentence's news comes first.
+            PostRequest asked;
+            const bool told = splitAtMarker(head, asked) && wordsOf(asked.news, 3).size() >= 2;
+            request.head = told ? asked.head : head;
+            request.marker = told ? asked.marker : std::string();
+            if (told) {
+                std::string first = trimmed(asked.news);
+                while (!first.empty() && (first.back() == '.' || first.back() == '!')) first.pop_back();
+                // "about our quiz night. It's Thursday at 8pm": "it" is what was named.
+                const std::string next = lowerAscii(news.front());
+                const std::size_t it = next.starts_with("it's ") ? 5 : next.starts_with("it is ") ? 6 : 0;
+                if (it != 0 && !isClause(first))
+                    news.front() = first + " is " + news.front().substr(it);
+                else
+                    news.insert(news.begin(), first + ".");
+            }
             request.news = joined(news, " ");
         }
     }
@@ -98,28 +161,11 @@ PostRequest requestOf(const std::string& prompt) {
             request.news = prompt.substr(colon + 2);
         }
     }
-    if (request.news.empty()) {
-        std::size_t best = std::string::npos;
-        std::string_view found;
-        for (std::string_view marker : {" announcing that ", " announcing ", " sharing that ", " sharing ", " saying that ",
-                                        " saying ", " celebrating ", " thanking ", " offering ", " giving away ", " about ", " that "}) {
-            const std::size_t at = lower.find(marker);
-            if (at != std::string::npos && (best == std::string::npos || at < best)) {
-                best = at;
-                found = marker;
-            }
-        }
-        if (best != std::string::npos) {
-            request.head = prompt.substr(0, best);
-            request.news = prompt.substr(best + found.size());
-            request.marker = trimmed(found);
-        }
-    }
+    if (request.news.empty()) splitAtMarker(prompt, request);
     // "an instagram caption for our wedding anniversary": what it is for is the news, unless that is who posts.
     if (request.news.empty()) {
         if (const std::size_t at = lower.find(" for "); at != std::string::npos) {
-            const std::vector<Word> after = wordsOf(std::string_view(prompt).substr(at + 5), 8);
-            if (!postHasWord(after, kOwners)) {
+            if (!namesPoster(prompt.substr(at + 5))) {
                 request.head = prompt.substr(0, at);
                 request.news = prompt.substr(at + 5);
             }
@@ -130,17 +176,6 @@ PostRequest requestOf(const std::string& prompt) {
     withoutStyle(request.head, headFunny);
     request.funny = request.funny || headFunny || postHasWord(wordsOf(request.head, 20), kFunny);
     return request;
-}
-
-// A clause says something ("we're closed Monday"); a noun phrase names it ("the spring course").
-bool isClause(const std::string& text) {
-    const std::vector<Word> words = wordsOf(text, 8);
-    return std::any_of(words.begin(), words.end(), [](const Word& word) {
-        const std::string& w = word.lower;
-        return isOneOf(w, {"is", "are", "was", "were", "has", "have", "had", "will", "can", "i", "we", "i'm", "we're", "i've",
-                           "we've", "it's", "they", "goes", "go", "turned", "turns", "got"}) ||
-               (w.size() > 4 && w.ends_with("ed") && !w.ends_with("eed"));
-    });
 }
 
 bool isGerundWord(std::string_view word) {
@@ -206,11 +241,16 @@ bool hasDayOrTime(const std::vector<Word>& words) {
         const std::string& w = word.lower;
         return isWeekday(w) || isOneOf(w, {"today", "tomorrow", "tonight", "weekend", "saturdays", "sundays"}) ||
                (hasDigit(w) && (w.ends_with("am") || w.ends_with("pm") || w.find(':') != std::string::npos));
+    }) || std::any_of(words.begin(), words.end(), [&](const Word& word) {
+        // "31 January", "March 3rd": a date.
+        if (!isMonth(word.lower)) return false;
+        const std::size_t k = static_cast<std::size_t>(&word - words.data());
+        return (k > 0 && hasDigit(words[k - 1].lower)) || (k + 1 < words.size() && hasDigit(words[k + 1].lower));
     });
 }
 
 // What the news bears: a line of feeling and what readers can do, each only where the words show the kind.
-Closing closingFor(const std::string& news, const std::string& head, bool owner, bool venue, bool thanks) {
+Closing closingFor(const std::string& news, const std::string& head, bool owner, bool venue, bool thanks, bool announced) {
     const std::vector<Word> words = wordsOf(lowerAscii(news + " " + head), 120);
     const auto any = [&](WordSet set) { return postHasWord(words, set); };
     const std::string lower = lowerAscii(news + " " + head);
@@ -245,15 +285,20 @@ Closing closingFor(const std::string& news, const std::string& head, bool owner,
                                   "moving into", "moved in ", "moving in "}) {
         if (lower.find(home) != std::string::npos) return {"New home, new chapter!", ""};
     }
-    const bool event = hasDayOrTime(words) && we &&
+    // An event is the poster's own, or the news names it outright ("charity dog walk on Sunday ...").
+    const bool event = hasDayOrTime(words) && (we || !isClause(news)) &&
                        any({"party", "sale", "fair", "run", "day", "night", "festival", "market", "meet", "meeting", "open",
                             "session", "show", "concert", "match", "reading", "quiz", "talk", "tasting", "celebration",
-                            "bbq", "barbecue", "picnic", "fundraiser", "event", "walk", "games", "gig", "launch"});
+                            "bbq", "barbecue", "picnic", "fundraiser", "event", "walk", "games", "gig", "launch", "exhibition",
+                            "opening", "screening", "recital", "performance", "premiere"});
     if (thanks) return {we ? "We couldn't have done it without you." : "I'm truly grateful.", event ? "Hope to see you there!" : ""};
     if (event) return {"", "Hope to see you there!", false};
     if ((lower.find(" off") != std::string::npos || any({"discount", "offer", "sale"})) && owner) return {"", "Don't miss out!"};
     if (any({"opening", "open", "opens", "launching", "new"}) && venue) return {"", "We can't wait to welcome you!"};
-    if (any({"first"}) && !owner) return {"Pretty proud of this one!", ""};
+    // Pride is for what is done, not for what is still to come.
+    const bool coming = any({"will", "upcoming", "coming", "next", "soon", "tomorrow", "tonight", "tickets", "doors"}) ||
+                        (announced && hasDayOrTime(words));
+    if (any({"first"}) && !owner && !coming) return {"Pretty proud of this one!", ""};
     if (venue) return {"", "Come and see us soon!", false};
     return {"", "", false};
 }
@@ -402,7 +447,7 @@ std::string socialPost(const Writer& w) {
     }
     const bool thanks = request.marker == "thanking" ||
                         std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return line.find("thank you") != std::string::npos; });
-    const Closing closing = closingFor(request.news, request.head, owner, venue, thanks);
+    const Closing closing = closingFor(request.news, request.head, owner, venue, thanks, request.marker == "announcing");
     // Good news is said gladly; a loss, a closure or a sale plainly.
     const bool caption = !shows.empty() && lower.find("caption") != std::string::npos;
     if ((caption || !closing.feeling.empty() || (closing.glad && !isClause(request.news))) &&

@@ -450,6 +450,34 @@ void rowsToFill(Comparison& comparison, const Facts& facts) {
     for (std::size_t k = 1; k <= count; ++k) comparison.items.push_back(NamedItem{placeholder(noun + " " + std::to_string(k)), {}});
 }
 
+// "with pros and cons": the asked columns of good and bad points take what
+// is known of the options, when every option is known and nothing fills them.
+void fillKnownTradeOffs(const std::vector<NamedItem>& items, const std::vector<std::string>& columns,
+                        std::vector<std::vector<std::string>>& cells) {
+    const auto sideOf = [](const std::string& column) -> int {
+        const std::string lower = lowerAscii(column);
+        if (isOneOf(lower, {"pros", "pro", "advantages", "benefits", "upsides", "strengths", "positives", "good for", "good points",
+                            "plus points"}))
+            return 1;
+        if (isOneOf(lower, {"cons", "con", "disadvantages", "drawbacks", "downsides", "weaknesses", "negatives", "bad points",
+                            "minuses", "down sides"}))
+            return -1;
+        return 0;
+    };
+    std::vector<std::optional<TradeOff>> known;
+    for (const NamedItem& item : items) known.push_back(knownTradeOff(item.name));
+    if (items.empty() || !std::all_of(known.begin(), known.end(), [](const auto& tradeOff) { return tradeOff.has_value(); })) return;
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const int side = sideOf(columns[k]);
+        const bool empty = std::all_of(cells.begin(), cells.end(), [&](const auto& row) { return k >= row.size() || row[k].empty(); });
+        if (side == 0 || !empty) continue;
+        for (std::size_t row = 0; row < items.size(); ++row) {
+            if (cells[row].size() <= k) cells[row].resize(k + 1);
+            cells[row][k] = side > 0 ? known[row]->goodFor : known[row]->drawbacks;
+        }
+    }
+}
+
 }  // namespace
 
 std::string itemTable(const Writer& w) {
@@ -555,6 +583,7 @@ std::string itemTable(const Writer& w) {
             cells[row][index] = given->values[row];
         }
     }
+    fillKnownTradeOffs(items, columns, cells);
     if (columns.empty()) {
         // Nothing named to compare by: what holds for any comparison, or the people's tasks.
         const bool people = std::all_of(items.begin(), items.end(), [](const NamedItem& item) {

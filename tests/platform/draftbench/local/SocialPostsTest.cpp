@@ -30,6 +30,18 @@ const DraftCase kCases[] = {
     // An event invites; a milestone is said gladly, with the feeling its kind bears.
     {"short post for our choir: summer concert Saturday 7pm at St Mary's Hall, tickets £8 at the door",
      {"Summer concert Saturday 7pm at St Mary's Hall, tickets £8 at the door.", "Hope to see you there!"}, {}, {}, false},
+    // An event named after "for" is the news, not who posts; a date counts as its day.
+    {"Social post for a charity dog walk on Sunday 8 February at Victoria Park, 10 am, £5 entry, all proceeds to the animal "
+     "shelter.",
+     {"charity dog walk", "Sunday 8 February", "Victoria Park", "10 am", "£5 entry", "all proceeds to the animal shelter",
+      "Hope to see you there!"},
+     {}, {"[", "Your News"}, false},
+    // The news in the asking sentence leads the facts of the next; a coming gig is no achievement.
+    {"Write a post announcing our band's first gig at The Crown on 31 January, doors at 8. Tickets £7 at the door.",
+     {"our band's first gig at The Crown on 31 January", "doors at 8", "Tickets £7 at the door", "Hope to see you there!"}, {},
+     {"[", "Pretty proud"}, false},
+    {"Write a tweet about our quiz night. It's Thursday at 8pm, £2 a head.",
+     {"Our quiz night is Thursday at 8pm, £2 a head.", "Hope to see you there!"}, {}, {"[", "It's"}, false},
     {"instagram post saying we just got engaged in Lisbon, keep it short",
      {"We just got engaged in Lisbon!", "We're over the moon!"}, {}, {"keep it short", "short"}, false},
     {"a short post about completing my first 10k in 58 minutes",

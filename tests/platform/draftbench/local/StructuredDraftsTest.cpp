@@ -40,6 +40,10 @@ const Case kCases[] = {
      {"| iPhone 15 |", "| Pixel 8 |", "| Galaxy S24 |", "| Camera |"}, {"[Price]"}, {}, true},
     {"table comparing train vs plane vs car for a trip from Paris to Amsterdam (time, cost, comfort, CO2)",
      {"| Train |", "| Plane |", "| Car |", "| CO2 |"}, {}, {"Amsterdam"}, true},
+    // Good and bad points known of the options fill the columns under the names asked for.
+    {"Compare renting vs buying a home in a table with pros and cons.",
+     {"| | Pros | Cons |", "| Renting a home |", "| Buying a home |", "repairs are the landlord's job", "harder to move quickly"}, {},
+     {"[Pros]", "[Cons]", "Good for"}, false},
     {"Compare electric and petrol cars in a table: purchase price, running cost, range",
      {"| Electric cars |", "| Petrol cars |", "| Range |"}, {}, {}, true},
     // "Verse" is a product's name here, not a poem; the table is not wrapped in another table.
