@@ -202,6 +202,19 @@ bool namesInclude(const std::string& sender, const std::string& name) {
 // How the reply addresses a writer given as a name or an address.
 std::optional<std::string> firstNameOf(const std::string& sender) {
     std::string name = trimmed(sender);
+    // "Flat 2B (Omar & Lea)": the people in brackets are the ones to greet;
+    // "Rachel Goldberg, Orbis Partners": the person (a first and a family
+    // name) before the company. "Sakura, Maple & Moss" is one name.
+    if (const auto open = name.find('('); open != std::string::npos) {
+        const auto close = name.find(')', open);
+        const std::string inside = trimmed(name.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1));
+        if (!inside.empty()) name = inside;
+    }
+    if (const auto comma = name.find(','); comma != std::string::npos && comma > 0) {
+        const std::string person = trimmed(name.substr(0, comma));
+        const auto spaces = std::count(person.begin(), person.end(), ' ');
+        if (spaces >= 1 && spaces <= 2) name = person;
+    }
     if (const auto at = name.find('@'); at != std::string::npos) {
         name = name.substr(0, at);
         std::replace(name.begin(), name.end(), '.', ' ');

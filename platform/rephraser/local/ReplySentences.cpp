@@ -301,7 +301,13 @@ std::string chosenAlternative(const EitherOrQuestion::Alternative& alternative) 
     if (isOneOf(first, kModals) && lowerSaid.find(' ') != std::string::npos) {
         return sentenceOf("I " + lowerSaid);
     }
-    return sentenceOf(alternative.said + " works best for me");
+    // "Mornings work best for me": times of day or week said in the plural take a plural verb.
+    static constexpr std::array<std::string_view, 13> kPluralTimes = {
+        "mornings", "afternoons", "evenings", "nights", "weekends", "weekdays", "mondays",
+        "tuesdays", "wednesdays", "thursdays", "fridays", "saturdays", "sundays"};
+    const bool plural = isOneOf(bareWord(lowerSaid.substr(lowerSaid.rfind(' ') == std::string::npos ? 0 : lowerSaid.rfind(' ') + 1)),
+                                kPluralTimes);
+    return sentenceOf(alternative.said + (plural ? " work best for me" : " works best for me"));
 }
 
 std::string preferredAnswer(const std::string& typed) {

@@ -161,6 +161,9 @@ TEST(LocalRejoindaEngineTest, GreetsTheWriterAndNamesTheSubjectLine) {
          "Hi Halcyon Home,"},
         {"Property Manager \u2013 Osei Lettings", "Can the engineer come on Wednesday?\n\nOsei Lettings",
          "Hi Osei Lettings,"},
+        // A person before their company, and the people a flat's name stands for.
+        {"Rachel Goldberg, Orbis Partners", "Are you available on Tuesday?", "Hi Rachel,"},
+        {"Flat 2B (Omar & Lea)", "Would you like to join us on Friday?", "Hi Omar & Lea,"},
         // Neither: no name is made up, and a message without a subject gets plain thanks.
         {std::nullopt, "Thanks a lot!", "Hi,\n\nThank you for your message.\n\nBest regards"},
     };
@@ -368,6 +371,8 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
          {"The hotel near the station", "The one by the river"}, "The one by the river", "the one by the river"},
         {"hey, drinks after work thursday or friday?", {"Thursday", "Friday"}, "Friday", "Friday works best for me."},
         {"u want pizza or curry tonight?", {"Pizza", "Curry"}, "Curry", "Curry works best for me."},
+        {"Would mornings or afternoons suit you for the call?", {"Mornings", "Afternoons"}, "Mornings",
+         "Mornings work best for me."},
         // Every alternative of a list, with or without the comma before "or".
         {"Would you like the chicken curry, the fish or the vegetable lasagna?",
          {"The chicken curry", "The fish", "The vegetable lasagna"}, "The chicken curry",
