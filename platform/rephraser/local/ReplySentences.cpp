@@ -305,8 +305,8 @@ std::string chosenAlternative(const EitherOrQuestion::Alternative& alternative) 
     static constexpr std::array<std::string_view, 13> kPluralTimes = {
         "mornings", "afternoons", "evenings", "nights", "weekends", "weekdays", "mondays",
         "tuesdays", "wednesdays", "thursdays", "fridays", "saturdays", "sundays"};
-    const bool plural = isOneOf(bareWord(lowerSaid.substr(lowerSaid.rfind(' ') == std::string::npos ? 0 : lowerSaid.rfind(' ') + 1)),
-                                kPluralTimes);
+    const std::size_t lastSpace = lowerSaid.rfind(' ');
+    const bool plural = isOneOf(bareWord(lowerSaid.substr(lastSpace == std::string::npos ? 0 : lastSpace + 1)), kPluralTimes);
     return sentenceOf(alternative.said + (plural ? " work best for me" : " works best for me"));
 }
 
