@@ -102,10 +102,12 @@ constexpr std::array<std::u16string_view, 13> kSignOffs = {
 constexpr std::array<std::u16string_view, 6> kGreetingWords = {u"hi", u"hello", u"hey", u"dear", u"greetings", u"morning"};
 
 // Headings of the sections that say what a report comes to, and of those
-// that only say how it was made.
-constexpr std::array<std::u16string_view, 7> kConcludingHeadings = {
-    u"conclusion", u"conclusions", u"summary", u"recommendations", u"recommendation", u"outcome", u"verdict"};
-constexpr std::array<std::u16string_view, 4> kAppendixHeadings = {u"appendix", u"methods", u"methodology", u"annex"};
+// that only say how it came about or was made.
+constexpr std::array<std::u16string_view, 11> kConcludingHeadings = {
+    u"conclusion", u"conclusions", u"summary", u"recommendations", u"recommendation", u"outcome", u"verdict",
+    u"findings", u"decisions", u"action", u"actions"};
+constexpr std::array<std::u16string_view, 9> kAppendixHeadings = {
+    u"appendix", u"methods", u"methodology", u"annex", u"background", u"introduction", u"context", u"method", u"approach"};
 constexpr double kConclusionBonus = 0.4;
 
 // The weight of a remark on the message: never kept, but it counts toward
@@ -142,6 +144,18 @@ bool isHeading(std::u16string_view sentence) {
     constexpr std::size_t kHeadingSpaces = 8;
     return std::any_of(sentence.begin(), sentence.end(), [](char16_t c) { return u_isalpha(c) != 0; }) &&
            !endsLikeASentence(sentence) && static_cast<std::size_t>(std::count(sentence.begin(), sentence.end(), u' ')) < kHeadingSpaces;
+}
+
+// Whether a heading names a section that says what the text comes to ("8. Recommendations").
+bool namesConclusion(std::u16string_view heading) {
+    const std::u16string lower = folded(heading);
+    for (std::size_t at = 0; at < lower.size();) {
+        std::size_t end = at;
+        while (end < lower.size() && u_isalpha(lower[end]) != 0) ++end;
+        if (end > at && isOneOf(kConcludingHeadings, std::u16string_view(lower).substr(at, end - at))) return true;
+        at = end + 1;
+    }
+    return false;
 }
 
 struct SentenceWords {
@@ -394,21 +408,32 @@ std::u16string withoutTrailingAside(std::u16string_view whole) {
     };
     if (sentence.empty() || wordsIn(sentence) <= kLongSentenceWords) return std::u16string(sentence);
     const std::u16string lower = folded(sentence);
-    std::size_t cut = std::u16string::npos;
-    for (std::u16string_view aside : kAsides) cut = std::min(cut, lower.find(aside));
-    if (cut == std::u16string::npos || wordsIn(sentence.substr(0, cut)) < kShortestKept) return std::u16string(sentence);
     // An aside that holds a figure or a name, or a status, is a fact: it stays. So does one
     // the sentence goes on after (", which is included, meant we ..."); only
-    // a list may have commas of its own.
-    const std::u16string_view aside = sentence.substr(cut + 1);
-    const bool list = lower.compare(cut, 12, u", including ") == 0 || lower.compare(cut, 15, u", particularly ") == 0 ||
-                      lower.compare(cut, 14, u", especially ") == 0;
-    if (std::any_of(aside.begin(), aside.end(), [&](char16_t c) {
-            return u_isdigit(c) != 0 || u_isupper(c) != 0 || (c == u',' && !list);
-        }) ||
-        measuresProgress(aside)) {
-        return std::u16string(sentence);
+    // a list may have commas of its own, and so may a concession, which runs to the end
+    // (", although the timings may change, depending on ..."). An aside that stays
+    // may be followed by one that goes (", which is on 24 January, although ...").
+    std::size_t lastFact = 0, lastComma = 0;   // just past the last figure or capital, and the last comma
+    for (std::size_t i = 0; i < sentence.size(); ++i) {
+        if (u_isdigit(sentence[i]) != 0 || u_isupper(sentence[i]) != 0) lastFact = i + 1;
+        if (sentence[i] == u',') lastComma = i + 1;
     }
+    std::size_t cut = std::u16string::npos;
+    for (std::size_t at = lower.find(u", "); at != std::u16string::npos; at = lower.find(u", ", at + 2)) {
+        const std::u16string_view from = std::u16string_view(lower).substr(at);
+        if (at < lastFact || std::ranges::none_of(kAsides, [&](std::u16string_view aside) { return from.starts_with(aside); })) {
+            continue;
+        }
+        const bool list = from.starts_with(u", including ") || from.starts_with(u", particularly ") ||
+                          from.starts_with(u", especially ");
+        const bool concession = from.starts_with(u", although ") || from.starts_with(u", though ") ||
+                                from.starts_with(u", even if ");
+        if (lastComma > at + 1 && !list && !concession) continue;
+        // The first aside past every fact decides: cut there, or not at all.
+        if (wordsIn(sentence.substr(0, at)) >= kShortestKept && !measuresProgress(sentence.substr(at + 1))) cut = at;
+        break;
+    }
+    if (cut == std::u16string::npos) return std::u16string(sentence);
     const char16_t end = sentence.back() == u'?' || sentence.back() == u'!' ? sentence.back() : u'.';
     return std::u16string(sentence.substr(0, cut)) + end;
 }
@@ -618,30 +643,35 @@ std::vector<std::size_t> heaviestSentences(const std::vector<std::u16string_view
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return weights[a] > weights[b]; });
     // A long text of sections (a report) gives one sentence per section at
-    // most, so that one section's many figures do not crowd out the rest.
-    constexpr std::size_t kLongText = 30, kFewestSections = 4;
+    // most, so that one section's many figures do not crowd out the rest;
+    // its summary, conclusion or recommendations, which say what it comes to, give two.
+    constexpr std::size_t kLongText = 30, kFewestSections = 4, kMostFromConclusion = 2;
     std::vector<std::size_t> sectionOf(sentences.size(), 0);
+    std::vector<bool> concludes(1, false);   // per section
     std::size_t sections = 1;
     bool contentSince = false;   // since the last heading
     for (std::size_t i = 0; i < sentences.size(); ++i) {
         // Headings in a row ("3. Use", "3.1 Counts") start one section.
         if (isHeading(sentences[i]) && contentSince) {
             ++sections;
+            concludes.push_back(false);
             contentSince = false;
         }
+        if (isHeading(sentences[i])) concludes.back() = concludes.back() || namesConclusion(sentences[i]);
         contentSince = contentSince || weights[i] >= 0;
         sectionOf[i] = sections - 1;
     }
     const bool bySection = sections >= kFewestSections && usableSentences(weights) >= kLongText;
-    std::unordered_set<std::size_t> sectionsUsed;
+    std::vector<std::size_t> takenFrom(sections, 0);
     std::unordered_set<std::u16string> seen;
     std::vector<std::size_t> chosen;
     for (const std::size_t i : order) {
         if (chosen.size() >= keep || weights[i] < 0) break;
         if (!pointersKept && opensWithDanglingPronoun(withoutOpeningConnective(sentences[i]))) continue;
-        if (bySection && sectionsUsed.contains(sectionOf[i])) continue;
+        const std::size_t room = concludes[sectionOf[i]] ? kMostFromConclusion : 1;
+        if (bySection && takenFrom[sectionOf[i]] >= room) continue;
         if (!seen.insert(normalised(sentences[i])).second) continue;
-        sectionsUsed.insert(sectionOf[i]);
+        ++takenFrom[sectionOf[i]];
         chosen.push_back(i);
     }
     std::sort(chosen.begin(), chosen.end());

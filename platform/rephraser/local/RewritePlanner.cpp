@@ -731,7 +731,10 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             // palette"); "Priya will send the deck" says it already.
             const std::optional<OwnedTask> opening = ownedTask(plainPoint(k));
             std::vector<OwnedTask> found = opening && opening->asked ? tasksOf(k) : std::vector<OwnedTask>{};
-            std::erase_if(found, [](const OwnedTask& task) { return task.who == u"Me" || task.who == u"Someone"; });
+            // "Everyone who entered will get a refund" names who gets something, not who is to act.
+            std::erase_if(found, [](const OwnedTask& task) {
+                return task.who == u"Me" || task.who == u"Someone" || folded(task.what).starts_with(u"who ");
+            });
             // Past the handful, the sentence stays whole.
             if (found.size() > 1 && lineCount + found.size() - 1 > kMostKeyPoints) found.clear();
             lineCount += found.empty() ? 0 : found.size() - 1;

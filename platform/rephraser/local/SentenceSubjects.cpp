@@ -45,6 +45,15 @@ bool isExpletive(std::u16string_view sentence) {
 // Orbit"): one capitalised word opening a sentence ("Nitrogen dioxide
 // levels") is more often a plain noun.
 bool isProductLikeName(std::u16string_view name) {
+    // "On 3 March I ordered ...": an opening phrase and its subject are no item's name.
+    static constexpr std::array<std::u16string_view, 12> kNoNameWords = {
+        u"i", u"we", u"you", u"he", u"she", u"they", u"on", u"in", u"at", u"by", u"after", u"since"};
+    for (std::size_t at = 0; at < name.size();) {
+        std::size_t end = at;
+        while (end < name.size() && u_isalpha(name[end]) != 0) ++end;
+        if (std::ranges::find(kNoNameWords, folded(name.substr(at, end - at))) != kNoNameWords.end()) return false;
+        at = end + 1;
+    }
     for (std::u16string_view article : {u"The ", u"A ", u"An ", u"Our ", u"Their "}) {
         if (name.starts_with(article)) name.remove_prefix(article.size());
     }

@@ -340,6 +340,50 @@ TEST(SummarizationClient, FramesGoStatusesStayAndSlipsAreMended) {
     }
 }
 
+// "On 3 March I ordered" opens with a date and the writer, not with an item that a later "It" stands for.
+TEST(SummarizationClient, AnOpeningDateAndWriterAreNoItemAPronounStandsFor) {
+    const std::string text =
+        "On 3 March I ordered a standing desk (order 55-10293) from your website for £449. The delivery was promised "
+        "for 10 March. It arrived on 24 March, after four phone calls, and one of the legs was bent. I contacted "
+        "customer service on 25 March and was told a new leg would be sent within five days. Please collect the desk "
+        "and refund the full £449 to my card.";
+    const SummaryDrained drained = summarize(text, engine());
+    ASSERT_FALSE(drained.error);
+    const std::string summary = joined(drained.partials);
+    EXPECT_EQ(summary.find("I arrived"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("refund the full £449"), std::string::npos) << summary;
+}
+
+// A report's summary tells what it found and recommends: its background goes before its
+// findings, and its recommendations give more than one sentence.
+TEST(SummarizationClient, AReportIsSummedUpByWhatItFindsAndRecommends) {
+    static const char* const kSections[] = {"Journeys", "Drivers", "Vehicles", "Finance"};
+    std::string text = "Review of the village bus service\n\nBackground\n"
+                       "The bus service counted its first cases in 2011, a change for the valley. The bus service runs "
+                       "two minibuses and counted cases with volunteer drivers. Residents book the bus service by phone "
+                       "a day ahead.\n\n";
+    for (int s = 0; s < 4; ++s) {
+        text += std::string(kSections[s]) + "\n";
+        for (int k = 0; k < 7; ++k) {
+            text += "Under " + std::string(kSections[s]) + " the bus service counted " + std::to_string(120 + 19 * s + 7 * k) +
+                    " cases in month " + std::to_string(k + 1) + ", a change of " + std::to_string(2 + (s + k) % 5) +
+                    " percent. ";
+        }
+        text += "\n\n";
+    }
+    text += "Recommendations\nReplace the older minibus using the £35,000 grant by 30 September. "
+            "Recruit two paid drivers for Tuesdays at a cost of £38,000 a year. Extend the timetable to Saturdays from 1 June.";
+    const SummaryDrained drained = summarize(text, engine());
+    ASSERT_FALSE(drained.error);
+    const std::string summary = joined(drained.partials);
+    EXPECT_EQ(summary.find("first cases in 2011"), std::string::npos) << summary;
+    int recommended = 0;
+    for (const char* recommendation : {"£35,000 grant", "two paid drivers", "Saturdays from 1 June"}) {
+        recommended += summary.find(recommendation) != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GE(recommended, 2) << summary;
+}
+
 // The summary runs its sentences together: a line without a full stop gets one.
 TEST(SummarizationClient, LinesWithoutAFullStopEndAsSentences) {
     const SummaryDrained drained = summarize(

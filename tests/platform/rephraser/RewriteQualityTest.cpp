@@ -444,6 +444,14 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
          "four weeks of the test.",
          {"- We moved the design review that was scheduled for Thursday to Friday at 10.\n",
           "which is included in the price, meant that we changed the dust bag"}},
+        // A concession at the end goes even after an aside with a date, which stays.
+        {"I am writing to all of you about the upcoming office move, which is scheduled for the weekend of 24 and 25 "
+         "January, although the exact timings may change, depending on the removal company.",
+         {"is scheduled for the weekend of 24 and 25 January."}},
+        // "Everyone who entered" is who gets the refund, not someone given a task.
+        {"Everyone who entered will get a full refund of the £22 fee within ten days, or you can move your place to "
+         "the race on 9 March. To move, reply with your race number by 31 January.",
+         {"- Everyone who entered will get a full refund of the £22 fee within ten days"}},
         {"I just wanted to ask whether you could send me the signed contract for Norland at some point before Friday. "
          "The finance team needs it to pay 8,200 euros on 20 March. We should ask Norland to extend the delivery "
          "window by a week, but that is up to you of course, and I'm fine either way.",
