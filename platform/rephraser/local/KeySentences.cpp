@@ -316,6 +316,22 @@ std::u16string_view withoutOneConnective(std::u16string_view sentence) {
         while (at < sentence.size() && (sentence[at] == u',' || sentence[at] == u' ')) ++at;
         return sentence.substr(at);
     }
+    // "Just to let you know the scaffolding goes up on Monday" announces its news: the news is the point.
+    // Only before a clause: "To let you know about the party" would leave no sentence.
+    static constexpr std::u16string_view kAnnouncements[] = {u"just to let you know", u"to let you know",
+                                                             u"just so you know", u"just a heads up", u"fyi"};
+    static constexpr std::u16string_view kClauseOpeners[] = {u",", u":", u" that ", u" the ", u" our ", u" my ",
+                                                             u" we ", u" i ", u" your ", u" there ", u" it "};
+    const std::u16string lower = folded(sentence.substr(0, std::min<std::size_t>(sentence.size(), 32)));
+    for (std::u16string_view announcement : kAnnouncements) {
+        if (!lower.starts_with(announcement)) continue;
+        const std::u16string_view rest = std::u16string_view(lower).substr(announcement.size());
+        const auto opener = std::ranges::find_if(kClauseOpeners, [&](std::u16string_view o) { return rest.starts_with(o); });
+        if (opener == std::end(kClauseOpeners)) return sentence;
+        std::size_t at = announcement.size() + (*opener == u" that " ? opener->size() : 1);
+        while (at < sentence.size() && sentence[at] == u' ') ++at;
+        return sentence.substr(at);
+    }
     return sentence;
 }
 

@@ -448,6 +448,9 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
         {"I am writing to all of you about the upcoming office move, which is scheduled for the weekend of 24 and 25 "
          "January, although the exact timings may change, depending on the removal company.",
          {"is scheduled for the weekend of 24 and 25 January."}},
+        // "Just to let you know" announces the news; the point is the news.
+        {"Just to let you know the hall is booked for Saturday 12 April from 6pm. Dana will bring the urn.",
+         {"- The hall is booked for Saturday 12 April from 6pm.\n"}},
         // "Everyone who entered" is who gets the refund, not someone given a task.
         {"Everyone who entered will get a full refund of the £22 fee within ten days, or you can move your place to "
          "the race on 9 March. To move, reply with your race number by 31 January.",
