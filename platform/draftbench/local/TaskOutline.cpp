@@ -184,7 +184,20 @@ std::vector<std::string> taskOutline(const std::string& task) {
                 "Check the details, then " + what + ".",
                 placeholder("How you know it worked: a confirmation on screen or by email")};
     }
-    return {};
+    // Any other task: its shape in its own words, the doing placed where the prompt places it.
+    std::string object = again(parts.object);
+    std::string how;
+    // "change a flat tyre safely": the manner belongs to the doing, not to the thing.
+    if (const std::size_t space = object.rfind(' '); space != std::string::npos && object.ends_with("ly") &&
+                                                      !isOneOf(lowerAscii(object.substr(space + 1)), {"family", "daily", "weekly", "monthly", "early"}))
+        how = object.substr(space), object.erase(space);
+    std::string placed;
+    for (const auto& [preposition, place] : parts.places) placed += " " + preposition + " " + place;
+    const std::string doing = parts.verb + " " + object;
+    return {"Have ready what you need to " + doing + ": " + placeholder("tools and materials") + ".",
+            "Before you start: " + placeholder("anything to prepare or make safe first") + ".",
+            capitalised(doing) + how + placed + ": " + placeholder("how, one action at a time") + ".",
+            "Check that it worked: " + placeholder("what you should see") + "."};
 }
 
 }  // namespace penloom::platform::draftbench::local
