@@ -221,7 +221,8 @@ std::string budgetToFill(const std::vector<NamedItem>& items, const std::string&
 // "Income is 2400.", "I take home £2,100 a month": the income a remark states, if any.
 std::optional<double> incomeIn(const std::vector<std::string>& remarks) {
     for (const std::string& remark : remarks) {
-        const std::vector<Word> words = wordsOf(lowerAscii(remark), 30);
+        const std::string lower = lowerAscii(remark);
+        const std::vector<Word> words = wordsOf(lower, 30);
         const bool income = std::any_of(words.begin(), words.end(), [](const Word& word) {
             return isOneOf(word.lower, {"income", "earn", "earns", "salary", "take-home", "wage", "wages", "pay"}) ||
                    word.lower == "take";

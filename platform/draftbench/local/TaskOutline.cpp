@@ -173,7 +173,14 @@ std::vector<std::string> taskOutline(const std::string& task) {
                 "Check in with them at the end of " + placeholder("the first day or week") + "."};
     }
     // "submit an expense report in Concur", "book a room using the Roomly app": work on a screen.
+    // "in the office using the Roomly app": the place that names a product is the tool.
     std::string tool = placeAfter(parts, {"in", "on", "using", "with", "via", "through"});
+    for (const auto& [preposition, place] : parts.places) {
+        if (isOneOf(preposition, {"in", "on", "using", "with", "via", "through"}) && namesProduct(place)) {
+            tool = place;
+            break;
+        }
+    }
     const bool digital = !tool.empty() ? namesProduct(tool)
                                        : std::any_of(objectWords.begin(), objectWords.end(), [](const Word& word) { return isDigital(word.lower); });
     if (digital) {
@@ -193,10 +200,12 @@ std::vector<std::string> taskOutline(const std::string& task) {
         how = object.substr(space), object.erase(space);
     std::string placed;
     for (const auto& [preposition, place] : parts.places) placed += " " + preposition + " " + place;
-    const std::string doing = parts.verb + " " + object;
-    return {"Have ready what you need to " + doing + ": " + placeholder("tools and materials") + ".",
+    // The heading names the task; the steps say it again only as "it" or "them".
+    const std::vector<Word> named = wordsOf(object, 12);
+    const std::string pronoun = !named.empty() && isPlural(named.back().lower) ? "them" : "it";
+    return {"Have ready what you need: " + placeholder("tools and materials") + ".",
             "Before you start: " + placeholder("anything to prepare or make safe first") + ".",
-            capitalised(doing) + how + placed + ": " + placeholder("how, one action at a time") + ".",
+            capitalised(parts.verb) + " " + pronoun + how + placed + ": " + placeholder("how, one action at a time") + ".",
             "Check that it worked: " + placeholder("what you should see") + "."};
 }
 

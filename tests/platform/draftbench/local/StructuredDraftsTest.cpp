@@ -103,13 +103,13 @@ const Case kCases[] = {
     {"Write step-by-step instructions for resetting a home Wi-Fi router", {"**How to reset a home Wi-Fi router**", "paperclip"},
      {"1. ", "5. "}, {"["}, false},
     {"Write instructions for new staff on how to book a meeting room in the office using the Roomly app",
-     {"**How to book a meeting room in the office using the Roomly app**"}, {"1. [", "5. ["}, {}, true},
+     {"**How to book a meeting room in the office using the Roomly app**", "1. Open the Roomly app and sign in."}, {}, {}, true},
     // A message that carries instructions stays a message.
     {"Write a text to my babysitter, Maja, with tonight's instructions: dinner in the fridge, bed at 8",
      {"Dinner in the fridge.", "Bed at 8."}, {}, {"How to"}, false},
     // It gives the steps to its readers, or asks for them after what it tells.
     {"Write a message to my team with the steps to submit expenses", {"Hi all,", "Here are the steps to submit expenses:"},
-     {"1. [", "5. ["}, {"**How to"}, true},
+     {"1. Have ready what you need: [", "3. Submit them: ["}, {"**How to"}, true},
     {"write to airbnb host Mateus that we'll arrive late, around 23:30, on friday, and ask how to get the keys",
      {"Mateus,", "We'll arrive late, around 23:30, on Friday.", "how to get the keys?"}, {}, {"1. ", "How to get"}, false},
     // A tourist guide is where a description goes, not a how-to.

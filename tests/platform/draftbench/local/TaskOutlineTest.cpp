@@ -33,9 +33,8 @@ const DraftCase kCases[] = {
     {"how to onboard a new volunteer at the food bank, step by step",
      {"Before the new volunteer starts", "Welcome them at the food bank"}, {"Check in with them"}, {}, true},
     // Any other task: what to have ready, the doing where the prompt places it, the manner with the doing.
-    {"How to bleed a radiator safely in the spare room",
-     {"1. Have ready what you need to bleed the radiator: [", "3. Bleed the radiator safely in the spare room: ["},
-     {"Check that it worked"}, {"radiator safely:"}, true},
+    {"How to wax a snowboard safely in the garage",
+     {"1. Have ready what you need: [", "3. Wax it safely in the garage: ["}, {"Check that it worked"}, {"snowboard safely:"}, true},
     {"Write instructions to wax a snowboard in simple steps", {"**How to wax a snowboard**"}, {}, {"simple steps", "**Instructions**"},
      true},
 };
