@@ -202,7 +202,10 @@ std::vector<std::string> taskOutline(const std::string& task) {
     for (const auto& [preposition, place] : parts.places) placed += " " + preposition + " " + place;
     // The heading names the task; the steps say it again only as "it" or "them".
     const std::vector<Word> named = wordsOf(object, 12);
-    const std::string pronoun = !named.empty() && isPlural(named.back().lower) ? "them" : "it";
+    std::string pronoun = !named.empty() && isPlural(named.back().lower) ? "them" : "it";
+    // "set up a budget": the particle follows the pronoun, "Set it up".
+    if (named.size() >= 2 && isOneOf(named.front().lower, {"up", "out", "off", "down", "back", "away", "over"}))
+        pronoun += " " + named.front().lower;
     return {"Have ready what you need: " + placeholder("tools and materials") + ".",
             "Before you start: " + placeholder("anything to prepare or make safe first") + ".",
             capitalised(parts.verb) + " " + pronoun + how + placed + ": " + placeholder("how, one action at a time") + ".",
