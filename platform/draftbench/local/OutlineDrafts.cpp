@@ -48,7 +48,7 @@ std::string taskHeading(const std::string& task) {
 std::string taskIn(const std::string& prompt) {
     const std::string lower = lowerAscii(prompt);
     std::size_t from = std::string::npos;
-    for (std::string_view marker : {" on how to ", "how to ", "how do i ", "how do you ", "how can i ", "how should i ", "steps to ", "guide to ",
+    for (std::string_view marker : {" on how to ", "how to ", "how do i ", "how do you ", "how can i ", "how should i ", "steps to ", "instructions to ", "guide to ",
                                     "instructions on ", "instructions for ", "steps for ", "step by step: "}) {
         if (const std::size_t at = lower.find(marker); at != std::string::npos) {
             from = at + marker.size();
@@ -62,7 +62,8 @@ std::string taskIn(const std::string& prompt) {
         task.erase(0, on + 4);
     }
     std::string lowerTask = lowerAscii(task);
-    for (std::string_view end : {":", "?", ",", " step by step", " step-by-step", " for someone", " for my ", " for new ",
+    for (std::string_view end : {":", "?", ",", " step by step", " step-by-step", " in simple steps", " in easy steps", " in a few steps",
+                                 " in steps", " for someone", " for my ", " for new ",
                                  " for the new ", " for guests", " for beginners", " please", " (", "."}) {
         if (const std::size_t at = lowerTask.find(end); at != std::string::npos && at > 0) {
             task.erase(at);

@@ -17,7 +17,8 @@ bool isUnit(std::string_view lower) {
                            "hours", "h", "km", "miles", "mph", "inch", "inches", "a", "per", "night", "nights", "week", "weeks", "day", "days",
                            "year", "july", "june", "august", "january", "february", "march", "april", "may",
                            "september", "october", "november", "december", "gb/s", "mbps", "w", "l", "litres", "liters",
-                           "jan", "feb", "mar", "apr", "jun", "jul", "aug", "sep", "sept", "oct", "nov", "dec", "mg", "ml"});
+                           "jan", "feb", "mar", "apr", "jun", "jul", "aug", "sep", "sept", "oct", "nov", "dec", "mg", "ml",
+                           "am", "pm", "a.m.", "p.m."});
 }
 
 std::string stripEnds(std::string text) {
@@ -38,6 +39,8 @@ bool namesACount(const std::string& phrase) {
 // A purpose, not what the items are compared by: "for my commute", "for a beginner".
 bool isPurpose(std::string_view after) {
     const std::vector<Word> words = wordsOf(after, 1);
+    // "for reading on holiday": what they are used for.
+    if (!words.empty() && words[0].lower.size() > 5 && words[0].lower.ends_with("ing")) return true;
     return words.empty() || isOneOf(words[0].lower, {"a", "an", "my", "our", "the", "me", "us", "someone", "your",
                                                      "his", "her", "their", "people", "beginners", "kids", "children",
                                                      "students", "families", "this", "next", "two", "three", "four"});
@@ -135,8 +138,34 @@ std::vector<NamedItem> namedItemsOf(const std::vector<std::string>& pieces, bool
     return items;
 }
 
+// Where the sentence that holds a list ends: "Plan C £9/month 8GB. Columns: ..."
+// ends after "8GB."; "Dr. Ruth Alvarez" and "approx. 5" go on.
+std::size_t listSentenceEnd(std::string_view text) {
+    for (std::size_t at = text.find(". "); at != std::string_view::npos; at = text.find(". ", at + 1)) {
+        if (at + 2 >= text.size() || !std::isupper(static_cast<unsigned char>(text[at + 2]))) continue;
+        const std::size_t space = text.rfind(' ', at);
+        const std::string before = lowerAscii(text.substr(space == std::string_view::npos ? 0 : space + 1,
+                                                          at - (space == std::string_view::npos ? 0 : space + 1)));
+        if (before.size() <= 1 || isOneOf(before, {"dr", "mr", "mrs", "ms", "st", "prof", "no", "approx", "vs", "mt", "ft"})) continue;
+        return at + 1;
+    }
+    return text.size();
+}
+
+// "Columns: price, data, best for." names the columns outright.
+bool namesColumns(std::string_view label) {
+    return isOneOf(lowerAscii(trimmed(label)), {"columns", "column", "column headings", "headings", "headers", "column headers"});
+}
+
 std::vector<std::string> attributesOf(std::string_view text) {
     std::vector<std::string> attributes;
+    // "with columns for day, time and place".
+    for (std::string_view lead : {"columns for ", "a column for ", "columns of ", "columns "}) {
+        if (lowerAscii(text.substr(0, std::min(text.size(), lead.size()))) == lead) {
+            text.remove_prefix(lead.size());
+            break;
+        }
+    }
     for (const std::string& piece : listPieces(text)) {
         std::string attribute = stripEnds(piece);
         if (!attribute.empty() && attribute.size() < 60) attributes.push_back(capitalised(attribute));
@@ -256,6 +285,12 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
                 inNumber = false;
                 continue;
             }
+            // "1:30 to 4", "9 - 12": a range is one value.
+            if (inNumber && isOneOf(lower, {"to", "till", "until", "-", "–"}) && k + 1 < tokens.size() && hasDigit(tokens[k + 1])) {
+                value += " " + tokens[k] + " " + tokens[k + 1];
+                ++k;
+                continue;
+            }
             const bool number = hasDigit(tokens[k]) || isWeekday(lower);
             const bool starts = number || (inNumber && !isUnit(lower));
             // "week 1", "room 4": the word names the figure after it.
@@ -293,7 +328,17 @@ std::string phraseAfter(std::string_view prompt, std::string_view marker, std::i
 }
 
 std::optional<Comparison> comparisonIn(std::string_view prompt) {
-    const std::string text(prompt.substr(0, std::min<std::size_t>(prompt.size(), 1000)));
+    // A sentence that names the columns ("Columns: price, data, best for.") is set apart: the rest names the items.
+    std::vector<std::string> kept;
+    std::vector<std::string> namedColumns;
+    for (const std::string& sentence : sentencesOf(prompt.substr(0, std::min<std::size_t>(prompt.size(), 1000)))) {
+        const std::size_t at = sentence.find(": ");
+        if (at != std::string::npos && namesColumns(std::string_view(sentence).substr(0, at)))
+            namedColumns = attributesOf(std::string_view(sentence).substr(at + 2));
+        else
+            kept.push_back(sentence);
+    }
+    const std::string text = joined(kept, " ");
     const std::string lower = lowerAscii(text);
     const std::size_t colon = lower.find(": ");
     const std::size_t headEnd = colon == std::string::npos ? lower.size() : colon;
@@ -381,7 +426,9 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
                                         }))
                 comparison.items = namedItemsOf(people, false);
         } else if (stop == " for " && isPurpose(span)) {
-            cursor = from;  // "for my commute by cost and time": the attributes may follow
+            // "for my commute by cost and time": the attributes may follow; "for reading on holiday" is all purpose.
+            const std::vector<Word> first = wordsOf(span, 1);
+            cursor = !first.empty() && first[0].lower.ends_with("ing") ? std::min(headEnd, findLower(lower, " by ", from)) : from;
             continue;
         } else if (!comparison.items.empty() || named.size() == 1) {
             if (const auto attributes = attributesOf(span); attributes.size() >= 1 && (stop != " (" || attributes.size() >= 2))
@@ -389,8 +436,21 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
         }
         cursor = std::max(end, from);
     }
+    std::vector<std::string> sharedOut;
     if (colon != std::string::npos) {
         std::string_view after = std::string_view(text).substr(colon + 2);
+        // The list ends with its sentence. A later "Tasks: kitchen, bathroom." names what the rows share out;
+        // any other later sentence is a remark on the table ("Income is 2400.").
+        const std::size_t listEnd = listSentenceEnd(after);
+        for (const std::string& sentence : sentencesOf(after.substr(listEnd))) {
+            const std::size_t at = sentence.find(": ");
+            const std::vector<Word> label = wordsOf(std::string_view(sentence).substr(0, at == std::string::npos ? 0 : at), 3);
+            if (label.size() == 1 && isPlural(label[0].lower) && sharedOut.empty())
+                sharedOut = attributesOf(std::string_view(sentence).substr(at + 2));
+            else
+                comparison.remarks.push_back(sentence);
+        }
+        after = after.substr(0, listEnd);
         // "Volt (£15, 30 GB) and Lumo (£12, 20 GB), by price, data and contract length": what they are compared by, last.
         const std::size_t lastClose = after.rfind(')');
         for (std::string_view by : {", by ", " by ", ", on ", ", in terms of ", " in terms of "}) {
@@ -402,7 +462,19 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
             }
             break;
         }
-        if (comparison.items.size() >= 2) {
+        const std::vector<NamedItem> valued = namedItemsOf(listPieces(after), true);
+        const bool allValued = valued.size() >= 2 && std::all_of(valued.begin(), valued.end(), [&](const NamedItem& item) {
+            return !item.values.empty() && item.values.size() == valued.front().values.size();
+        });
+        if (comparison.items.size() >= 2 && allValued && comparison.attributes.empty() &&
+            std::all_of(comparison.items.begin(), comparison.items.end(), [](const NamedItem& item) { return !hasDigit(item.name); }) &&
+            (comparison.items.size() == valued.front().values.size() + 1 || comparison.items.size() == valued.front().values.size())) {
+            // "the project tasks, owners and deadlines: website copy (Hana, 9 Jan), ...": the head names the
+            // columns, the first of them what the rows are when there is one more name than values.
+            for (std::size_t k = comparison.items.size() - valued.front().values.size(); k < comparison.items.size(); ++k)
+                comparison.attributes.push_back(capitalised(comparison.items[k].name));
+            comparison.items = valued;
+        } else if (comparison.items.size() >= 2) {
             if (comparison.attributes.empty()) comparison.attributes = attributesOf(after);
         } else if (const std::size_t comma = after.find(", "), vs = lowerAscii(after).find(" vs");
                    vs != std::string::npos && vs < comma && comma != std::string::npos) {
@@ -413,6 +485,8 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
             comparison.items = namedItemsOf(listPieces(after), true);
         }
     }
+    if (comparison.attributes.empty()) comparison.attributes = sharedOut;
+    if (!namedColumns.empty()) comparison.attributes = namedColumns;
     // "laptops for a student by price, weight and battery life": rows to fill, the columns named.
     const bool toFill = comparison.items.empty() && comparison.attributes.size() >= 2 && !comparison.title.empty() &&
                         comparison.title.size() < 60;

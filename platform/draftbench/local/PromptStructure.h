@@ -20,6 +20,7 @@ struct Comparison {
     std::vector<NamedItem> items;
     std::vector<std::string> attributes;
     std::string title;  // "Our team's holiday dates", when the prompt names what the table is of
+    std::vector<std::string> remarks;  // sentences after the items' list: "Income is 2400."
 };
 
 bool hasDigit(std::string_view text);

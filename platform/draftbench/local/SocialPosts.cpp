@@ -35,7 +35,8 @@ const WordSet kStyle = {"funny", "fun", "short", "sweet", "simple", "professiona
                             "heartfelt", "humorous", "witty", "light-hearted", "playful", "formal", "informal", "friendly",
                             "cheerful", "emotional", "humble", "and", "but", "not", "too", "very", "please", "a", "bit",
                             "little", "keep", "make", "it", "with", "emojis", "emoji", "hashtags", "hashtag", "some", "few",
-                            "no", "catchy", "punchy"};
+                            "no", "catchy", "punchy", "couple", "of", "under", "words", "characters", "lines", "two", "three",
+                            "lots", "plenty", "tone", "nostalgic", "proud", "grateful", "positive", "inspiring", "motivational"};
 const WordSet kFunny = {"funny", "fun", "humorous", "witty", "playful", "jokey"};
 
 // What the prompt says to post, apart from the words that ask for the post.
@@ -90,7 +91,8 @@ bool splitAtMarker(const std::string& text, PostRequest& request) {
     const std::string lower = lowerAscii(text);
     std::size_t best = std::string::npos;
     std::string_view found;
-    for (std::string_view marker : {" announcing that ", " announcing ", " sharing that ", " sharing ", " saying that ",
+    for (std::string_view marker : {" announcing that ", " announcing ", " sharing that ", " sharing ", " saying that ", " reflecting on ",
+                                    " looking back on ",
                                     " saying ", " celebrating ", " thanking ", " offering ", " giving away ", " about ", " that "}) {
         const std::size_t at = lower.find(marker);
         if (at != std::string::npos && (best == std::string::npos || at < best)) {
@@ -122,8 +124,24 @@ bool namesPoster(const std::string& phrase) {
     return isOneOf(head, kOwners);
 }
 
-PostRequest requestOf(const std::string& prompt) {
+// "Funny, with a couple of hashtags.", "Humble, under 120 words.": a sentence
+// that only says how to write the post is no news; it may ask for fun.
+std::string withoutStyleSentences(const std::string& prompt, bool& funny) {
+    std::vector<std::string> kept;
+    for (const std::string& sentence : sentencesOf(prompt)) {
+        const std::vector<Word> words = wordsOf(sentence, 20);
+        const bool style = !kept.empty() && !words.empty() && std::all_of(words.begin(), words.end(), [](const Word& word) {
+            return isOneOf(word.lower, kStyle) || isNumber(word.text);
+        });
+        if (style) funny = funny || postHasWord(words, kFunny);
+        else kept.push_back(sentence);
+    }
+    return joined(kept, " ");
+}
+
+PostRequest requestOf(const std::string& asked) {
     PostRequest request;
+    const std::string prompt = withoutStyleSentences(asked, request.funny);
     const std::string lower = lowerAscii(prompt);
     // "Selling my kids' bike, £40. Write a Facebook Marketplace post.": the other sentences are the news.
     if (const std::vector<std::string> sentences = sentencesOf(prompt); sentences.size() > 1) {
@@ -159,6 +177,14 @@ PostRequest requestOf(const std::string& prompt) {
         if (const std::size_t colon = prompt.find(": "); colon != std::string::npos) {
             request.head = prompt.substr(0, colon);
             request.news = prompt.substr(colon + 2);
+            // "Tweet celebrating our café's 5th birthday: free pastry ...": what the head tells comes first.
+            PostRequest told;
+            if (splitAtMarker(request.head, told) && told.marker != "about" && told.marker != "that" &&
+                wordsOf(told.news, 3).size() >= 2) {
+                request.head = told.head;
+                request.marker = told.marker;
+                request.news = trimmed(told.news) + ": " + request.news;
+            }
         }
     }
     if (request.news.empty()) splitAtMarker(prompt, request);
@@ -321,6 +347,31 @@ std::string clausesApart(const std::string& text) {
     return out;
 }
 
+std::vector<std::string> newsLines(const PostRequest& request, bool owner);
+
+// "I've joined Meridian Health. Thank my mentor, Dolores Reyes.": a sentence
+// that asks to thank someone is said as thanks, after the news.
+std::vector<std::string> newsWithThanks(const PostRequest& request, bool owner) {
+    std::vector<std::string> told;
+    std::vector<std::string> thanks;
+    for (const std::string& sentence : sentencesOf(request.news)) {
+        const std::vector<Word> words = wordsOf(sentence, 3);
+        if (!told.empty() && words.size() >= 2 && isOneOf(words[0].lower, {"thank", "thanks"})) {
+            std::string whom = trimmed(sentence.substr(static_cast<std::size_t>(words[1].text.data() - sentence.data())));
+            while (!whom.empty() && (whom.back() == '.' || whom.back() == '!')) whom.pop_back();
+            thanks.push_back(thanksSentence(whom, owner));
+        } else {
+            told.push_back(sentence);
+        }
+    }
+    if (thanks.empty()) return newsLines(request, owner);
+    PostRequest rest = request;
+    rest.news = joined(told, " ");
+    std::vector<std::string> lines = newsLines(rest, owner);
+    lines.insert(lines.end(), thanks.begin(), thanks.end());
+    return lines;
+}
+
 // The news as the post's first lines: each piece that thanks or invites said as such.
 std::vector<std::string> newsLines(const PostRequest& request, bool owner) {
     std::vector<std::string> lines;
@@ -350,6 +401,8 @@ std::vector<std::string> newsLines(const PostRequest& request, bool owner) {
     std::string sentence;
     if (request.marker == "celebrating") {
         sentence = asSentence((owner ? "We're celebrating " : "I'm celebrating ") + text);
+    } else if (request.marker == "reflecting on" || request.marker == "looking back on") {
+        sentence = asSentence("Looking back on " + text);
     } else if (first == "celebrating") {
         sentence = asSentence((owner ? "We're " : "I'm ") + text);
     } else if (first == "selling") {
@@ -373,6 +426,19 @@ std::vector<std::string> newsLines(const PostRequest& request, bool owner) {
     }
     lines.insert(lines.begin(), sentence);
     return lines;
+}
+
+// "a sunset pic at the beach in Goa": a caption says what the picture shows, not that it is one.
+std::string withoutPictureWord(const std::string& news) {
+    const std::vector<Word> words = wordsOf(news, 8);
+    if (words.size() < 3 || !isOneOf(words[0].lower, {"a", "an", "my", "our", "the"})) return news;
+    for (std::size_t k = 2; k < words.size(); ++k) {
+        if (!isOneOf(words[k].lower, {"pic", "pics", "photo", "photos", "picture", "pictures", "snap", "selfie", "shot"})) continue;
+        const auto from = static_cast<std::size_t>(words[1].text.data() - news.data());
+        const auto at = static_cast<std::size_t>(words[k].text.data() - news.data());
+        return capitalised(trimmed(news.substr(from, at - from)) + news.substr(at + words[k].text.size()));
+    }
+    return news;
 }
 
 // "#sourdough #Lisbon": the names and longer nouns of the news, for a post that asks for hashtags.
@@ -403,7 +469,9 @@ std::string socialPost(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::string lower = lowerAscii(plan.prompt);
     // "a caption for a photo of our team at the charity run": the caption says what the photo shows.
-    const std::string shows = textAfter(plan.prompt, {"photo of ", "picture of ", "photos of ", "pictures of "}, {"\n"});
+    bool styledFunny = false;
+    const std::string shows =
+        textAfter(withoutStyleSentences(plan.prompt, styledFunny), {"photo of ", "picture of ", "photos of ", "pictures of "}, {"\n"});
     PostRequest request = requestOf(plan.prompt);
     if (!shows.empty() && lower.find("caption") != std::string::npos) {
         request.news = withoutStyle(shows, request.funny);
@@ -424,7 +492,14 @@ std::string socialPost(const Writer& w) {
         w.markOutline();
         return placeholder("Your News") + "\n\n" + placeholder("A line on what it means to you");
     }
-    std::vector<std::string> lines = newsLines(request, we);
+    if (lower.find("caption") != std::string::npos) request.news = withoutPictureWord(request.news);
+    std::vector<std::string> lines = newsWithThanks(request, we);
+    // A look back says what only the person lived.
+    const bool looksBack = request.marker == "reflecting on" || request.marker == "looking back on";
+    if (looksBack) {
+        w.markOutline();
+        lines.push_back(placeholder("A moment or lesson that stayed with you"));
+    }
     // "a post for our charity bake sale raising money for the shelter: Saturday 10-2": what it is about first.
     if (const std::size_t about = lowerAscii(request.head).find(" for our "); about != std::string::npos && !lines.empty()) {
         const std::string subject = trimmed(request.head.substr(about + 9));
@@ -457,6 +532,7 @@ std::string socialPost(const Writer& w) {
     // The feeling follows the thanks it answers: "... thank you to all our customers! We couldn't have done it without you."
     const auto thanked = std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.find("thank you") != std::string::npos; });
     if (!closing.feeling.empty()) lines.insert(thanked == lines.end() ? lines.end() : thanked + 1, closing.feeling);
+    else if (looksBack) lines.push_back("I'm grateful for every part of it.");
     const bool invited = std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("Join us"); });
     if (request.funny && closing.feeling.empty() && !isSlowness(request.news)) {
         w.markOutline();

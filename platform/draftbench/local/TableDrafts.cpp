@@ -80,6 +80,7 @@ ValueKind kindOf(const std::string& value) {
     // "6am-11pm".
     for (const Word& w : words) {
         if (hasDigit(w.lower) && (w.lower.ends_with("am") || w.lower.ends_with("pm"))) range = true;
+        if (isOneOf(w.lower, {"am", "pm", "a.m.", "p.m."})) range = true;
     }
     if (range || word({"24h", "open"}) || (lower.ends_with("h") && words.size() == 1)) return ValueKind::hours;
     if (amountOf(lower)) return ValueKind::number;
@@ -217,8 +218,25 @@ std::string budgetToFill(const std::vector<NamedItem>& items, const std::string&
     return joined(lines, "\n");
 }
 
-// "rent 950, groceries 320": amounts that add up to a total.
-std::string budgetTable(const std::vector<NamedItem>& items) {
+// "Income is 2400.", "I take home £2,100 a month": the income a remark states, if any.
+std::optional<double> incomeIn(const std::vector<std::string>& remarks) {
+    for (const std::string& remark : remarks) {
+        const std::string lower = lowerAscii(remark);
+        const std::vector<Word> words = wordsOf(lower, 30);
+        const bool income = std::any_of(words.begin(), words.end(), [](const Word& word) {
+            return isOneOf(word.lower, {"income", "earn", "earns", "salary", "take-home", "wage", "wages", "pay"}) ||
+                   word.lower == "take";
+        });
+        if (!income) continue;
+        for (const Word& word : words) {
+            if (const std::optional<double> amount = amountOf(std::string(word.text)); amount && *amount > 0) return amount;
+        }
+    }
+    return std::nullopt;
+}
+
+// "rent 950, groceries 320": amounts that add up to a total, and what is left of an income the prompt states.
+std::string budgetTable(const std::vector<NamedItem>& items, std::optional<double> income) {
     std::vector<std::string> lines{"| Item | Amount |", "| --- | ---: |"};
     double total = 0;
     for (const NamedItem& item : items) {
@@ -226,6 +244,10 @@ std::string budgetTable(const std::vector<NamedItem>& items) {
         total += *amountOf(item.values.front());
     }
     lines.push_back("| **Total** | **" + formatted(total) + "** |");
+    if (income) {
+        lines.push_back("| Income | " + formatted(*income) + " |");
+        lines.push_back("| **Left over** | **" + formatted(*income - total) + "** |");
+    }
     return joined(lines, "\n");
 }
 
@@ -430,6 +452,62 @@ std::string dayRowsTable(const Writer& w) {
     return joined(lines, "\n");
 }
 
+// "4", "four": a small count in figures or words.
+std::optional<std::size_t> smallCount(std::string_view lower) {
+    static constexpr std::string_view kCountWords[] = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve"};
+    for (std::size_t k = 0; k < std::size(kCountWords); ++k) {
+        if (lower == kCountWords[k]) return k + 1;
+    }
+    std::size_t value = 0;
+    const auto [end, error] = std::from_chars(lower.data(), lower.data() + lower.size(), value);
+    if (error != std::errc() || end != lower.data() + lower.size() || value == 0 || value > 12) return std::nullopt;
+    return value;
+}
+
+// "a 4-week plan to start running, three sessions a week", "training for the
+// next 6 weeks": a week a row and, when the prompt says how many sessions a
+// week, a column for each, to fill; empty when no span of weeks is named.
+std::string weekRowsTable(const Writer& w) {
+    const std::string& prompt = w.plan().prompt;
+    const std::vector<Word> words = wordsOf(lowerAscii(prompt), 80);
+    std::optional<std::size_t> weeks;
+    std::optional<std::size_t> sessions;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const std::string& word = words[k].lower;
+        if (word.ends_with("-week") && !weeks) weeks = smallCount(std::string_view(word).substr(0, word.size() - 5));
+        if (k + 1 < words.size() && words[k + 1].lower == "weeks" && !weeks) weeks = smallCount(word);
+        // "three sessions a week", "3 runs per week", "twice a week".
+        if (k + 2 < words.size() && isOneOf(words[k + 1].lower, {"a", "per", "each", "every"}) &&
+            words[k + 2].lower == "week" && !sessions) {
+            if (word == "twice") sessions = 2;
+            // "two practice sessions a week": the count may stand a word before.
+            else if (k > 0 && isPlural(word)) sessions = smallCount(words[k - 1].lower);
+            if (!sessions && k > 1 && isPlural(word)) sessions = smallCount(words[k - 2].lower);
+        }
+    }
+    const bool plan = std::any_of(words.begin(), words.end(), [](const Word& word) {
+        return isOneOf(word.lower, {"plan", "schedule", "programme", "program", "training", "timetable", "planner", "tracker", "track"});
+    });
+    if (!weeks || *weeks < 2 || !plan) return {};
+    w.markOutline();
+    std::vector<std::string> columns;
+    for (std::size_t k = 1; sessions && k <= *sessions; ++k) columns.push_back("Session " + std::to_string(k));
+    if (columns.empty()) columns.push_back("Plan");
+    std::string header = "| Week |";
+    std::string rule = "| --- |";
+    for (const std::string& column : columns) {
+        header += " " + column + " |";
+        rule += " --- |";
+    }
+    std::vector<std::string> lines{header, rule};
+    for (std::size_t week = 1; week <= *weeks; ++week) {
+        std::string line = "| " + std::to_string(week) + " |";
+        for (const std::string& column : columns) line += " " + placeholder(column == "Plan" ? "Plan for week " + std::to_string(week) : column) + " |";
+        lines.push_back(line);
+    }
+    return joined(lines, "\n");
+}
+
 // "laptops for a student by price, weight and battery life": numbered rows
 // of the thing compared, to fill.
 void rowsToFill(Comparison& comparison, const Facts& facts) {
@@ -482,6 +560,10 @@ void fillKnownTradeOffs(const std::vector<NamedItem>& items, const std::vector<s
 
 std::string itemTable(const Writer& w) {
     std::optional<Comparison> comparison = comparisonIn(w.plan().prompt);
+    // A plan over weeks whose items state nothing: its rows are the weeks.
+    if (!comparison || std::all_of(comparison->items.begin(), comparison->items.end(), [](const NamedItem& item) { return item.values.empty(); })) {
+        if (std::string weeks = weekRowsTable(w); !weeks.empty()) return weeks;
+    }
     if (!comparison || comparison->items.empty()) {
         if (std::string days = dayRowsTable(w); !days.empty()) return days;
     }
@@ -511,7 +593,7 @@ std::string itemTable(const Writer& w) {
                       std::all_of(items.begin(), items.end(), [](const NamedItem& item) {
                           return item.values.size() == 1 && amountOf(item.values.front());
                       });
-    if (sums && comparison->attributes.empty()) return budgetTable(items);
+    if (sums && comparison->attributes.empty()) return budgetTable(items, incomeIn(comparison->remarks));
     const bool budget = has(lowerPrompt, {"budget"}) && comparison->attributes.empty() &&
                         std::all_of(items.begin(), items.end(), [](const NamedItem& item) { return item.values.empty(); });
     if (budget) {
@@ -547,12 +629,23 @@ std::string itemTable(const Writer& w) {
         columns.push_back(name);
         return columns.size() - 1;
     };
+    // "photos 2:45, drinks 3:30, dinner 5": beside times, a bare hour is a time too.
+    const auto timed = std::count_if(items.begin(), items.end(), [](const NamedItem& item) {
+        return item.values.size() == 1 && kindOf(item.values.front()) == ValueKind::hours;
+    });
+    const auto bareHour = [&](const std::string& value) {
+        const std::optional<double> hour = amountOf(value);
+        return 2 * static_cast<std::size_t>(timed) >= items.size() && value.find_first_not_of("0123456789") == std::string::npos &&
+               hour && *hour >= 1 && *hour <= 24;
+    };
     for (std::size_t row = 0; row < items.size(); ++row) {
         for (const std::string& given : items[row].values) {
             const std::optional<Labelled> label = labelled(given);
             const std::string& value = label ? label->value : given;
             // "unlimited" beside other plans' gigabytes is their data too.
-            const ValueKind kind = lowerAscii(value) == "unlimited" && has(lowerPrompt, {" gb", "data"}) ? ValueKind::data : kindOf(value);
+            const ValueKind kind = lowerAscii(value) == "unlimited" && has(lowerPrompt, {" gb", "data"}) ? ValueKind::data
+                                   : bareHour(value)                                                    ? ValueKind::hours
+                                                                                                        : kindOf(value);
             std::optional<std::size_t> column;
             if (label && !std::any_of(comparison->attributes.begin(), comparison->attributes.end(),
                                       [&](const std::string& attribute) { return answers(attribute, kind); }))

@@ -173,7 +173,14 @@ std::vector<std::string> taskOutline(const std::string& task) {
                 "Check in with them at the end of " + placeholder("the first day or week") + "."};
     }
     // "submit an expense report in Concur", "book a room using the Roomly app": work on a screen.
+    // "in the office using the Roomly app": the place that names a product is the tool.
     std::string tool = placeAfter(parts, {"in", "on", "using", "with", "via", "through"});
+    for (const auto& [preposition, place] : parts.places) {
+        if (isOneOf(preposition, {"in", "on", "using", "with", "via", "through"}) && namesProduct(place)) {
+            tool = place;
+            break;
+        }
+    }
     const bool digital = !tool.empty() ? namesProduct(tool)
                                        : std::any_of(objectWords.begin(), objectWords.end(), [](const Word& word) { return isDigital(word.lower); });
     if (digital) {
@@ -184,7 +191,25 @@ std::vector<std::string> taskOutline(const std::string& task) {
                 "Check the details, then " + what + ".",
                 placeholder("How you know it worked: a confirmation on screen or by email")};
     }
-    return {};
+    // Any other task: its shape in its own words, the doing placed where the prompt places it.
+    std::string object = again(parts.object);
+    std::string how;
+    // "change a flat tyre safely": the manner belongs to the doing, not to the thing.
+    if (const std::size_t space = object.rfind(' '); space != std::string::npos && object.ends_with("ly") &&
+                                                      !isOneOf(lowerAscii(object.substr(space + 1)), {"family", "daily", "weekly", "monthly", "early"}))
+        how = object.substr(space), object.erase(space);
+    std::string placed;
+    for (const auto& [preposition, place] : parts.places) placed += " " + preposition + " " + place;
+    // The heading names the task; the steps say it again only as "it" or "them".
+    const std::vector<Word> named = wordsOf(object, 12);
+    std::string pronoun = !named.empty() && isPlural(named.back().lower) ? "them" : "it";
+    // "set up a budget": the particle follows the pronoun, "Set it up".
+    if (named.size() >= 2 && isOneOf(named.front().lower, {"up", "out", "off", "down", "back", "away", "over"}))
+        pronoun += " " + named.front().lower;
+    return {"Have ready what you need: " + placeholder("tools and materials") + ".",
+            "Before you start: " + placeholder("anything to prepare or make safe first") + ".",
+            capitalised(parts.verb) + " " + pronoun + how + placed + ": " + placeholder("how, one action at a time") + ".",
+            "Check that it worked: " + placeholder("what you should see") + "."};
 }
 
 }  // namespace penloom::platform::draftbench::local

@@ -58,7 +58,7 @@ const Case kCases[] = {
     {"Write a paragraph about the importance of drinking water", {"drinking water", "dehydration"},
      {"importance of drinking water a little", "["}},
     // How-tos the model knows nothing of are numbered outlines, not essays.
-    {"Explain how to start composting at home", {"How to start composting at home", "1. ["}, {"How is", "one step at a time"}},
+    {"Explain how to start composting at home", {"How to start composting at home", "1. Have ready what you need: ["}, {"How is", "one step at a time"}},
     {"Write a paragraph on how to prepare for a job interview", {"prepare for a job interview", "1. ["},
      {"How is", "Start by finding out"}},
     {"Write a blog post about learning to cook at home", {"Learning to cook at home", "["},

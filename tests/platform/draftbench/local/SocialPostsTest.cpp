@@ -61,6 +61,19 @@ const DraftCase kCases[] = {
      {"We're celebrating our bookshop's 25th birthday!", "A huge thank you to our regulars!",
       "Join us for a party on Friday with readings from 6 pm!"},
      {}, {"Happy birthday"}, false},
+    // A sentence that only says how to write is no news; one that asks to thank someone is said as thanks.
+    {"Instagram caption for a photo of our new puppy Mabel. Sweet, with a couple of hashtags.",
+     {"Our new puppy Mabel!"}, {}, {"Sweet", "couple", "#sweet"}, false},
+    {"LinkedIn post announcing I've joined Orchard Labs as a junior developer. Thank my manager, Tunde Bakare.",
+     {"I've joined Orchard Labs as a junior developer!", "A huge thank you to my manager, Tunde Bakare!"}, {}, {"Thank my"}, false},
+    // What the asking words tell leads what follows the colon; a caption says what the picture shows.
+    {"Tweet celebrating our salon's 3rd birthday: 20% off all cuts on Friday",
+     {"We're celebrating our salon's 3rd birthday: 20% off all cuts on Friday"}, {}, {"Happy birthday"}, false},
+    {"instagram caption for a snowy mountain pic from our trip to Zermatt", {"Snowy mountain from our trip to Zermatt"}, {},
+     {"pic"}, false},
+    // A look back leaves what only the person lived to them.
+    {"LinkedIn post reflecting on 15 years as a primary school teacher. Warm, under 150 words.",
+     {"Looking back on 15 years as a primary school teacher."}, {}, {"Warm", "150"}, true},
 };
 
 TEST(SocialPostsTest, EachPostTellsItsNewsWithTheLinesItsKindBears) { cases::expectDrafts(kCases, kFiller, false); }

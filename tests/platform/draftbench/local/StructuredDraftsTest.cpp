@@ -103,13 +103,13 @@ const Case kCases[] = {
     {"Write step-by-step instructions for resetting a home Wi-Fi router", {"**How to reset a home Wi-Fi router**", "paperclip"},
      {"1. ", "5. "}, {"["}, false},
     {"Write instructions for new staff on how to book a meeting room in the office using the Roomly app",
-     {"**How to book a meeting room in the office using the Roomly app**"}, {"1. [", "5. ["}, {}, true},
+     {"**How to book a meeting room in the office using the Roomly app**", "1. Open the Roomly app and sign in."}, {}, {}, true},
     // A message that carries instructions stays a message.
     {"Write a text to my babysitter, Maja, with tonight's instructions: dinner in the fridge, bed at 8",
      {"Dinner in the fridge.", "Bed at 8."}, {}, {"How to"}, false},
     // It gives the steps to its readers, or asks for them after what it tells.
     {"Write a message to my team with the steps to submit expenses", {"Hi all,", "Here are the steps to submit expenses:"},
-     {"1. [", "5. ["}, {"**How to"}, true},
+     {"1. Have ready what you need: [", "3. Submit them: ["}, {"**How to"}, true},
     {"write to airbnb host Mateus that we'll arrive late, around 23:30, on friday, and ask how to get the keys",
      {"Mateus,", "We'll arrive late, around 23:30, on Friday.", "how to get the keys?"}, {}, {"1. ", "How to get"}, false},
     // A tourist guide is where a description goes, not a how-to.
@@ -205,6 +205,27 @@ const Case kCases[] = {
      {"| Monday |", "| Thursday |", "| Club |", "| Who drops off |"}, {"| Time |"}, {"Friday", "Here are"}, true},
     {"table comparing e-bikes for commuting by price, range and weight",
      {"| [E-bike 1] |", "| [E-bike 3] |", "| Range |"}, {}, {"For commuting", "| By price"}, true},
+    // A later sentence may name the columns or what the rows share out; the list of rows ends with its sentence.
+    {"Compare three broadband deals: Fibra £25/month 100Mbps, Kite £30/month 500Mbps, Nova £20/month 50Mbps. Columns: price, "
+     "speed, best for.",
+     {"| Nova | £20/month | 50Mbps | [Best for] |", "| Price |", "| Best for |"}, {}, {"Columns", "| Speed | ["}, true},
+    {"Chore chart for three housemates: Priya, Tom and Lu. Chores: dishes, bins, hoovering.",
+     {"| | Priya | Tom | Lu |", "| Week 1 | Dishes | Bins | Hoovering |"}, {}, {"Chores", "["}, false},
+    // An income stated beside the amounts leaves what is left over.
+    {"Monthly budget table: rent 800, food 250, bus pass 60. My take-home pay is 1500. Show what's left.",
+     {"| Bus pass | 60 |", "| **Total** | **1110** |", "| Income | 1500 |", "| **Left over** | **390** |"}, {}, {"Show", "| Price"},
+     false},
+    // Beside times, "7" is a time and "2 pm" or "1:30 to 3" one value.
+    {"Table of the school concert running order: doors 6 pm, choir 6:30, band 7, workshop 1:30 to 3, interval 7:45",
+     {"| Doors | 6 pm |", "| Band | 7 |", "| Workshop | 1:30 to 3 |", "| Time |"}, {}, {"| Price |", "| Notes |", "["}, false},
+    // The head lists the columns when each row states a value for them; the first names the rows.
+    {"Table of the wedding jobs, helpers and dates: flowers (Aunt Rosa, 2 June), cake (Sam, 3 June)",
+     {"| Flowers | Aunt Rosa | 2 June |", "| Helpers |", "| Dates |"}, {}, {"Wedding jobs", "["}, false},
+    // What the options are for is no column; a plan over weeks has a row a week.
+    {"Table comparing a tent, a campervan and a cabin for sleeping on a festival weekend",
+     {"| A tent |", "| A cabin |"}, {}, {"Festival weekend |", "Sleeping |"}, true},
+    {"Make a table for a 6-week plan to learn guitar, two practice sessions a week",
+     {"| 6 |", "| Session 2 |"}, {"| Week |"}, {"| 7 |", "| Session 3 |"}, true},
     // Steps for people named before the task are headed by the task; a grinder is not a coffee machine to descale.
     {"steps for new cleaners to lock up the gym: check the showers, switch off the lights, lock the fire door",
      {"**How to lock up the gym**", "1. Check the showers.", "3. Lock the fire door."}, {}, {"How to new", "["}, false},

@@ -32,6 +32,12 @@ const DraftCase kCases[] = {
     // Someone new: before they start, the welcome, and checking in.
     {"how to onboard a new volunteer at the food bank, step by step",
      {"Before the new volunteer starts", "Welcome them at the food bank"}, {"Check in with them"}, {}, true},
+    // Any other task: what to have ready, the doing where the prompt places it, the manner with the doing.
+    {"How to wax a snowboard safely in the garage",
+     {"1. Have ready what you need: [", "3. Wax it safely in the garage: ["}, {"Check that it worked"}, {"snowboard safely:"}, true},
+    {"How do I set up a weekly meal plan? Numbered steps please.", {"3. Set it up: ["}, {}, {"Set it:"}, true},
+    {"Write instructions to wax a snowboard in simple steps", {"**How to wax a snowboard**"}, {}, {"simple steps", "**Instructions**"},
+     true},
 };
 
 TEST(TaskOutlineTest, AnUnknownTaskIsOutlinedInItsOwnWords) { cases::expectDrafts(kCases, kFiller, false); }
