@@ -312,8 +312,9 @@ void RewritePlanner::addSentences(const std::vector<Segment>& parts, std::vector
     }
     if (kept.empty()) return;
     std::size_t at = 0;
-    // A closing the list of sign-offs lacks ("With best wishes,", "Love always,") is a short line ending in a comma.
-    constexpr std::size_t kMostClosingWords = 4;
+    // A closing the list of sign-offs lacks ("With best wishes,", "Many thanks in advance and kind regards,") is a
+    // short line ending in a comma.
+    constexpr std::size_t kMostClosingWords = 7;
     const auto closes = [&](const Segment& part) {
         std::u16string_view line = part.corrected;
         while (!line.empty() && u_isWhitespace(line.back())) line.remove_suffix(1);

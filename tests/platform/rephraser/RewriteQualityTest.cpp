@@ -1331,8 +1331,10 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "wishes,\nSam and Rob Whitfield", -1, ""},
         {"add a line asking everyone to bring their own mug", "The kitchen reopens on Monday.",
          "The kitchen reopens on Monday. Please bring your own mug.", -1, ""},
-        {"add a note reminding Tom to lock the shed", "The kitchen reopens on Monday.",
-         "The kitchen reopens on Monday. Tom, please remember to lock the shed.", -1, ""},
+        {"add a note reminding Tom to lock the shed",
+         "Dear all,\n\nThe kitchen reopens on Monday.\n\nMany thanks in advance and kind regards,\nDesmond",
+         "Dear all,\n\nThe kitchen reopens on Monday. Tom, please remember to lock the shed.\n\nMany thanks in advance "
+         "and kind regards,\nDesmond", -1, ""},
         {"add a sentence welcoming Sam to the team", "The kitchen reopens on Monday.", "", 21,
          "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as "
          "a list or a table. The text stays as it was."},
