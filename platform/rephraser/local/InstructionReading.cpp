@@ -13,6 +13,7 @@
 #include "platform/rephraser/local/CommonWords.h"
 #include "platform/rephraser/local/FactChanges.h"
 #include "platform/rephraser/local/HedgeLexicon.h"
+#include "platform/rephraser/local/SpeechActSentence.h"
 
 namespace penloom::platform::rephraser::local {
 
@@ -215,7 +216,26 @@ std::optional<std::u16string_view> removedTopicIn(std::u16string_view clause, st
         const std::u16string_view topic = trimmedPhrase(clause.substr(at + link.size()));
         if (!topic.empty()) return topic;
     }
-    return std::nullopt;
+    // "remove the budget line", "drop the parking bit": the words between the article and the unit name its
+    // topic. "cut it down to one paragraph" names a length, and "the last paragraph" a place: neither a topic.
+    static constexpr std::u16string_view kLeads[] = {u"remove the ", u"delete the ", u"drop the ", u"cut the ",
+                                                     u"take out the ", u"get rid of the ", u"leave out the ",
+                                                     u"omit the ", u"lose the "};
+    static constexpr std::u16string_view kUnits[] = {u" line", u" lines", u" sentence", u" sentences", u" paragraph",
+                                                     u" paragraphs", u" bit", u" part", u" section", u" bullet",
+                                                     u" point", u" note", u" stuff"};
+    static constexpr std::u16string_view kPlaces[] = {u"first", u"last", u"second", u"third", u"final", u"opening",
+                                                      u"closing", u"top", u"bottom", u"next", u"whole", u"other"};
+    const std::u16string_view bare = trimmedPhrase(lower);
+    const auto lead = std::find_if(std::begin(kLeads), std::end(kLeads), [&](std::u16string_view l) { return bare.starts_with(l); });
+    const auto unit = std::find_if(std::begin(kUnits), std::end(kUnits), [&](std::u16string_view u) { return bare.ends_with(u); });
+    if (lead == std::end(kLeads) || unit == std::end(kUnits) || lead->size() + unit->size() >= bare.size()) return std::nullopt;
+    const std::size_t begin = lead->size(), end = bare.size() - unit->size();
+    const std::u16string_view named = bare.substr(begin, end - begin);
+    if (std::any_of(std::begin(kPlaces), std::end(kPlaces), [&](std::u16string_view place) { return findWhole(named, place, 0) != std::u16string_view::npos; })) {
+        return std::nullopt;
+    }
+    return clause.substr(static_cast<std::size_t>(bare.data() - lower.data()) + begin, end - begin);
 }
 
 }  // namespace
@@ -442,7 +462,8 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
 // are welcome", "mention that the hall is closed", "say we'll be late": the
 // person's own words, as a sentence. Nothing for "add more detail", which
 // would need words of the engine's own.
-std::optional<std::u16string> addedSentenceIn(std::u16string_view clause, std::u16string_view lower) {
+std::optional<std::u16string> addedSentenceIn(std::u16string_view clause, std::u16string_view lower,
+                                              std::u16string_view text) {
     // Verbs that put words in, and verbs of saying, whose object is what is said.
     static constexpr std::u16string_view kPutting[] = {u"add ", u"also add ", u"please add ", u"include ", u"insert ",
                                                        u"put in "};
@@ -462,6 +483,21 @@ std::optional<std::u16string> addedSentenceIn(std::u16string_view clause, std::u
         else if (saying->starts_with(u"tell") || saying->starts_with(u"let")) begin = saying->size();
         if (rest.starts_with(u"about ") || rest.starts_with(u"it ") || rest.starts_with(u"this ")) return std::nullopt;
     } else if (putting != std::end(kPutting)) {
+        // "add a sentence thanking Elena for ...": the act is named in a word or four after the verb, before any
+        // "that" inside what it is about.
+        static constexpr std::u16string_view kActs[] = {u"thanking ", u"asking ", u"reminding ", u"telling ",
+                                                        u"apologising ", u"apologizing ", u"congratulating "};
+        constexpr std::size_t kMostWordsBefore = 4;
+        std::size_t at = putting->size();
+        for (std::size_t word = 0; word <= kMostWordsBefore && at < lower.size(); ++word) {
+            const std::u16string_view rest = std::u16string_view(lower).substr(at);
+            if (std::any_of(std::begin(kActs), std::end(kActs), [&](std::u16string_view act) { return rest.starts_with(act); })) {
+                return speechActSentence(clause.substr(at), text);
+            }
+            const std::size_t space = lower.find(u' ', at);
+            if (space == std::u16string_view::npos) break;
+            at = space + 1;
+        }
         // "add that ...", or "add a line saying ...": the words follow the link.
         for (std::u16string_view link : kLinks) {
             const std::size_t at = lower.find(u" " + std::u16string(link), putting->size() - 1);
@@ -575,7 +611,7 @@ InstructionReading readClause(std::u16string_view clause, std::u16string_view te
         return reading;
     }
     if (readRemovals(clause, lower, text, reading)) return reading;
-    if (std::optional<std::u16string> sentence = addedSentenceIn(clause, lower)) {
+    if (std::optional<std::u16string> sentence = addedSentenceIn(clause, lower, text)) {
         reading.addedSentences.push_back(std::move(*sentence));
         return reading;
     }

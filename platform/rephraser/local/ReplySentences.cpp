@@ -238,7 +238,59 @@ std::string sentenceOf(std::string text) {
     return text;
 }
 
+namespace {
+
+// The statement a question only asks to have confirmed: "There's a strike,
+// right?", "It's at 11, isn't it?" and "Hope that's ok?" state "there's a
+// strike", "it's at 11" and "that's ok" and ask no more. None for any other
+// question.
+std::optional<std::string> confirmedStatement(const std::string& question) {
+    static constexpr auto kTags = std::to_array<std::string_view>(
+        {"right", "yeah", "yes", "correct", "ok", "okay", "no", "innit", "eh", "surely", "am i right", "true"});
+    static constexpr auto kTagPronouns =
+        std::to_array<std::string_view>({"it", "i", "you", "he", "she", "we", "they", "there", "that"});
+    std::string text = trimmed(question);
+    while (!text.empty() && (text.back() == '?' || text.back() == ' ')) text.pop_back();
+    const std::string lower = lowercase(text);
+    std::string stated;
+    // "Hope that's ok?", "I hope it's not too late?"
+    for (std::string_view lead : {"i hope ", "hope "}) {
+        if (lower.starts_with(lead)) {
+            stated = text.substr(lead.size());
+            break;
+        }
+    }
+    if (stated.empty()) {
+        const std::size_t comma = lower.rfind(", ");
+        if (comma == std::string::npos) return std::nullopt;
+        const std::string tag = lower.substr(comma + 2);
+        const std::vector<std::string> tagWords = splitOn(tag, ' ');
+        // "isn't it", "didn't you", "won't they": a verb said the other way round and a pronoun.
+        const bool turned = tagWords.size() == 2 && (tagWords[0].ends_with("n't") || tagWords[0].ends_with("n\u2019t")) &&
+                            isOneOf(tagWords[1], kTagPronouns);
+        if (!turned && !isOneOf(tag, kTags)) return std::nullopt;
+        stated = text.substr(0, comma);
+    }
+    // The statement is a clause of its own: "Sunday, right?" states nothing to confirm.
+    constexpr std::size_t kFewestWords = 2;
+    if (splitOn(stated, ' ').size() < kFewestWords || !looksLikeClause(stated)) return std::nullopt;
+    std::string said = spokenBack(stated);
+    const std::string first = lowercase(said.substr(0, said.find(' ')));
+    if (bareWord(first) != "i" && (isOneOf(bareWord(first), kSubjects) || isOneOf(first, kClauseOpenings) ||
+                                    isOneOf(bareWord(first), kLowerOpenings))) {
+        said[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(said[0])));
+    }
+    return said;
+}
+
+}  // namespace
+
 std::string yesNoAnswer(const std::string& question, std::string_view answer) {
+    if (const auto stated = confirmedStatement(question)) {
+        if (answer == kYes) return "Yes, " + *stated + ".";
+        if (answer == kNo) return "No, I\u2019m afraid not.";
+        return "I\u2019m not sure whether " + *stated + ".";
+    }
     const auto statement = statementsAnswering(question);
     // Without a statement to turn around, a request is granted or declined and
     // anything else confirmed or denied.

@@ -312,15 +312,37 @@ void RewritePlanner::addSentences(const std::vector<Segment>& parts, std::vector
     }
     if (kept.empty()) return;
     std::size_t at = 0;
+    // A closing the list of sign-offs lacks ("With best wishes,", "Many thanks in advance and kind regards,") is a
+    // short line ending in a comma.
+    constexpr std::size_t kMostClosingWords = 7;
+    const auto closes = [&](const Segment& part) {
+        std::u16string_view line = part.corrected;
+        while (!line.empty() && u_isWhitespace(line.back())) line.remove_suffix(1);
+        return isSignOff(line) || (!line.empty() && line.back() == u',' && part.words <= kMostClosingWords);
+    };
     for (std::size_t i = 0; i < kept.size() && i <= kLinesUnderASignOff; ++i) {
-        if (isSignOff(parts[kept[i]].corrected) && i + 1 < kept.size()) at = i + 1;
+        if (closes(parts[kept[i]]) && i + 1 < kept.size()) at = i + 1;
     }
     const std::optional<std::size_t> last = kept[at];
     std::u16string& body = pieces[*last].text;
     std::size_t end = body.size();
     while (end > 0 && u_isWhitespace(body[end - 1])) --end;
+    // A line that opens with a label ("Budget: we have spent ...") is about that label alone: what is added
+    // goes on a line of its own after it rather than join it.
+    std::size_t lineStart = *last;
+    const auto endsLine = [&](std::size_t k) {
+        const std::u16string_view piece = pieces[k].text;
+        const std::size_t content = piece.find_last_not_of(u" \t\r\n");
+        return hasLineBreak(piece.substr(content == std::u16string_view::npos ? 0 : content));
+    };
+    while (lineStart > 0 && !endsLine(lineStart - 1)) --lineStart;
+    constexpr std::size_t kMostLabelWords = 3;
+    const std::u16string_view opening = parts[lineStart].corrected;
+    const std::size_t colon = opening.find(u':');
+    const bool labelled = colon != std::u16string_view::npos && colon > 0 &&
+                          static_cast<std::size_t>(std::count(opening.begin(), opening.begin() + static_cast<std::ptrdiff_t>(colon), u' ')) < kMostLabelWords;
     std::u16string added;
-    for (const std::u16string& sentence : sentences) added += u" " + sentence;
+    for (const std::u16string& sentence : sentences) added += (added.empty() && labelled ? u"\n\n" : u" ") + sentence;
     body.insert(end, added);
 }
 

@@ -43,6 +43,12 @@ constexpr std::array<std::u16string_view, 24> kWholeText = {
     u"message", u"letter", u"note", u"notes", u"document", u"report", u"update", u"post", u"memo", u"draft",
     u"page", u"content", u"lot"};
 
+// What a text of rules or advice is made of, and what a reader takes from the
+// whole: "a list of rules", "a list of what people need to know" ask for all of it.
+constexpr std::array<std::u16string_view, 12> kWholeKinds = {
+    u"rules", u"guidelines", u"instructions", u"tips", u"advice", u"dos", u"don'ts", u"know", u"remember",
+    u"essentials", u"basics", u"facts"};
+
 // Words that name no part by themselves.
 constexpr std::array<std::u16string_view, 58> kNoPart = {
     u"the", u"a", u"an", u"of", u"and", u"or", u"to", u"that", u"which", u"what", u"who", u"whom", u"for", u"from",
@@ -206,7 +212,7 @@ std::optional<InstructionScope> scopeAsked(std::u16string_view instructions) {
     // "make a table comparing the vacuums" asks for a layout of the whole, not of a part.
     constexpr std::array<std::u16string_view, 9> kLayouts = {u"table",   u"tables",   u"list",     u"lists",  u"bullet",
                                                              u"bullets", u"numbered", u"bulleted", u"summary"};
-    if (words.empty() || hasAnyWord(words, [&](const std::u16string& w) { return isOneOf(w, kWholeText) || isOneOf(w, kLayouts); })) {
+    if (words.empty() || hasAnyWord(words, [&](const std::u16string& w) { return isOneOf(w, kWholeText) || isOneOf(w, kLayouts) || isOneOf(w, kWholeKinds); })) {
         return std::nullopt;
     }
     InstructionScope scope;

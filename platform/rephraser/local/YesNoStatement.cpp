@@ -333,6 +333,10 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
     }
     std::vector<std::string> words = splitOn(text, ' ');
     if (words.empty()) return std::nullopt;
+    // "Do you fancy ...?" asks what "Fancy ...?" asks.
+    if (words.size() > 3 && bareWord(words[0]) == "do" && bareWord(words[1]) == "you" && bareWord(words[2]) == "fancy") {
+        words.erase(words.begin(), words.begin() + 2);
+    }
     // "Want to ...?" and "Fancy ...?" leave out "do you" and "would you".
     const std::string opening = bareWord(words[0]);
     if (opening == "want" || opening == "wanna") {

@@ -315,10 +315,18 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
          "Unfortunately, I can\u2019t look after your cat Biscuit in August."},
         {"Fancy coming to the cinema on Friday?", "Yes", "Yes, I\u2019d love to come to the cinema on Friday."},
         {"Fancy swimming at the lake?", "No", "No, I\u2019d rather not swim at the lake."},
+        {"Do you fancy coming to the quiz on Thursday?", "Yes", "Yes, I\u2019d love to come to the quiz on Thursday."},
         // A no that is a plain fact or plan is no bad news: no regret in it.
         {"Could you let me know whether your child will need a packed lunch?", "No",
          "No, my child won\u2019t need a packed lunch."},
         {"Will you be bringing a plus-one?", "No", "No, I won\u2019t be bringing a plus-one."},
+        // A statement with a tag, or hoped for, asks only to be confirmed: it is said back whole, never pasted
+        // into a frame with its tag.
+        {"There's a strike tomorrow, right?", "Not sure", "I\u2019m not sure whether there's a strike tomorrow."},
+        {"The drill is at 11 tomorrow, right?", "Yes", "Yes, the drill is at 11 tomorrow."},
+        {"You got my parcel, yeah?", "Yes", "Yes, I got your parcel."},
+        {"We're having a party on Friday. Hope that's ok?", "Yes", "Yes, that's ok."},
+        {"It's at the usual place, right?", "No", "No, I\u2019m afraid not."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -1322,6 +1322,36 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "quotes.\n\nSpending so far is \u00A3318,000, but the reopening is not in doubt.",
          "| Point | Owner |\n| --- | --- |\n| The lift is late. Ewan is asking for a second team. | Ewan |\n| The wiring "
          "is old. Nadia is getting quotes. | Nadia |", -1, ""},
+        // A part named by its unit ("the budget line") is the sentences about it; a place or a length is no topic.
+        {"remove the budget line",
+         "Status\n\nThe portal is live.\n\nBudget: we have spent \u00A384,000 of \u00A3120,000.\n\nThanks,\nOlu",
+         "Status\n\nThe portal is live.\n\nThanks,\nOlu", -1, ""},
+        {"drop the parking bit", "The hall opens at 6. Parking is free after 7. Bring a plate.",
+         "The hall opens at 6. Bring a plate.", -1, ""},
+        {"remove the weather paragraph", "The hall opens at 6.", "", 21,
+         "The text says nothing about \u201Cweather\u201D; the text stays as it was."},
+        // A sentence named by its act is written whole, to the reader when the greeting names whom it is about, and
+        // goes before the closing, on a line of its own after a labelled line.
+        {"add a sentence thanking Elena for the usability sessions",
+         "Hi everyone,\n\nThe login screens are done.\n\nBudget: we have spent \u00A384,000.\n\nThanks,\nOlu",
+         "Hi everyone,\n\nThe login screens are done.\n\nBudget: we have spent \u00A384,000.\n\nThanks to Elena for "
+         "the usability sessions.\n\nThanks,\nOlu", -1, ""},
+        {"add a line thanking Mrs Okafor for her patience with Lily",
+         "Dear Mrs Okafor,\n\nLily loved the class garden.\n\nWith best wishes,\nSam and Rob Whitfield",
+         "Dear Mrs Okafor,\n\nLily loved the class garden. Thank you for your patience with Lily.\n\nWith best "
+         "wishes,\nSam and Rob Whitfield", -1, ""},
+        {"add a line asking everyone to bring their own mug", "The kitchen reopens on Monday.",
+         "The kitchen reopens on Monday. Please bring your own mug.", -1, ""},
+        {"add a note reminding Tom to lock the shed",
+         "Dear all,\n\nThe kitchen reopens on Monday.\n\nMany thanks in advance and kind regards,\nDesmond",
+         "Dear all,\n\nThe kitchen reopens on Monday. Tom, please remember to lock the shed.\n\nMany thanks in advance "
+         "and kind regards,\nDesmond", -1, ""},
+        {"add a sentence welcoming Sam to the team", "The kitchen reopens on Monday.", "", 21,
+         "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as "
+         "a list or a table. The text stays as it was."},
+        // Rules, tips or what people need to know are what such a text is made of: the whole of it, as a list.
+        {"put it as a list of rules", "Items may be returned within 30 days. Sale items cannot be returned.",
+         "- Items may be returned within 30 days.\n- Sale items cannot be returned.", -1, ""},
         // Half an instruction is not done as if it were all.
         {"make it a bit warmer and add more about the venue", notes, "", 21,
          "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as "

@@ -1,0 +1,131 @@
+// Sentences for thanks, requests, reminders, apologies and congratulations named in an instruction.
+#include "platform/rephraser/local/SpeechActSentence.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include <unicode/uchar.h>
+
+#include "platform/rephraser/local/InstructionReading.h"
+
+namespace penloom::platform::rephraser::local {
+
+namespace {
+
+// Words that name a group rather than a person: "asking everyone to ..." is said to the readers.
+constexpr std::u16string_view kGroups[] = {u"everyone", u"everybody", u"all", u"people", u"them", u"you",
+                                           u"the team", u"everyone else", u"staff", u"all staff", u"colleagues",
+                                           u"the group", u"readers", u"members", u"parents", u"guests",
+                                           u"the class", u"all of them", u"all of you", u"attendees"};
+
+// The one an act is about and what follows a link word after it: "Elena" and
+// "the sessions" in "Elena for the sessions".
+struct Target {
+    std::u16string_view who;
+    std::u16string_view rest;   // empty when no link follows
+};
+
+Target splitAt(std::u16string_view phrase, std::u16string_view lowerPhrase, std::u16string_view link) {
+    const std::size_t at = lowerPhrase.find(link);
+    if (at == std::u16string_view::npos) return {phrase, {}};
+    return {phrase.substr(0, at), phrase.substr(at + link.size())};
+}
+
+bool isGroup(std::u16string_view who) {
+    const std::u16string lower = lowered(who);
+    return std::find(std::begin(kGroups), std::end(kGroups), lower) != std::end(kGroups);
+}
+
+// Whether the text's first line greets `who` ("Dear Mrs Okafor," for "Mrs Okafor").
+bool greets(std::u16string_view text, std::u16string_view who) {
+    const std::u16string first = lowered(text.substr(0, text.find(u'\n')));
+    static constexpr std::u16string_view kGreetings[] = {u"dear ", u"hi ", u"hello ", u"hey ", u"morning ",
+                                                         u"good morning ", u"good afternoon "};
+    const std::u16string name = lowered(who);
+    return !name.empty() && std::any_of(std::begin(kGreetings), std::end(kGreetings), [&](std::u16string_view g) { return first.starts_with(g); }) &&
+           first.find(name) != std::u16string::npos;
+}
+
+// "their forms" said to the group itself: "your forms".
+std::u16string toReader(std::u16string_view words) {
+    static constexpr std::pair<std::u16string_view, std::u16string_view> kSwaps[] = {
+        {u"their", u"your"}, {u"theirs", u"yours"}, {u"themselves", u"yourselves"}, {u"her", u"your"},
+        {u"his", u"your"},   {u"herself", u"yourself"}, {u"himself", u"yourself"}};
+    std::u16string out;
+    for (std::size_t at = 0; at < words.size();) {
+        std::size_t end = at;
+        while (end < words.size() && u_isalpha(words[end]) != 0) ++end;
+        if (end == at) {
+            out.push_back(words[at++]);
+            continue;
+        }
+        const std::u16string word = lowered(words.substr(at, end - at));
+        const auto swap = std::find_if(std::begin(kSwaps), std::end(kSwaps), [&](const auto& s) { return s.first == word; });
+        out += swap != std::end(kSwaps) ? std::u16string(swap->second) : std::u16string(words.substr(at, end - at));
+        at = end;
+    }
+    return out;
+}
+
+std::u16string sentence(std::u16string words, char16_t mark = u'.') {
+    words[0] = static_cast<char16_t>(u_toupper(words[0]));
+    words.push_back(mark);
+    return words;
+}
+
+}  // namespace
+
+std::optional<std::u16string> speechActSentence(std::u16string_view act, std::u16string_view text) {
+    constexpr std::u16string_view kEdges = u" \t\n\"'\u201C\u201D\u2018\u2019.;:!,";
+    const std::size_t first = act.find_first_not_of(kEdges);
+    if (first == std::u16string_view::npos) return std::nullopt;
+    act = act.substr(first, act.find_last_not_of(kEdges) + 1 - first);
+    const std::u16string lower = lowered(act);
+    const std::size_t space = lower.find(u' ');
+    if (space == std::u16string::npos) return std::nullopt;
+    const std::u16string_view verb = std::u16string_view(lower).substr(0, space);
+    const std::u16string_view phrase = act.substr(space + 1);
+    const std::u16string_view lowerPhrase = std::u16string_view(lower).substr(space + 1);
+    const auto said = [&](Target target) { return isGroup(target.who) || greets(text, target.who); };
+
+    if (verb == u"thanking") {
+        const Target target = splitAt(phrase, lowerPhrase, u" for ");
+        if (target.who.empty()) return std::nullopt;
+        if (said(target)) {
+            return target.rest.empty() ? sentence(u"thank you") : sentence(u"thank you for " + toReader(target.rest));
+        }
+        return sentence(u"thanks to " + std::u16string(target.who) +
+                        (target.rest.empty() ? std::u16string() : u" for " + std::u16string(target.rest)));
+    }
+    if (verb == u"congratulating") {
+        const Target target = splitAt(phrase, lowerPhrase, u" on ");
+        if (target.who.empty()) return std::nullopt;
+        if (said(target)) {
+            return target.rest.empty() ? sentence(u"congratulations", u'!')
+                                       : sentence(u"congratulations on " + toReader(target.rest), u'!');
+        }
+        return sentence(u"congratulations to " + std::u16string(target.who) +
+                            (target.rest.empty() ? std::u16string() : u" on " + std::u16string(target.rest)),
+                        u'!');
+    }
+    if (verb == u"apologising" || verb == u"apologizing") {
+        if (!lowerPhrase.starts_with(u"for ") || phrase.size() <= 4) return std::nullopt;
+        return sentence(u"apologies for " + std::u16string(phrase.substr(4)));
+    }
+    if (verb == u"asking" || verb == u"reminding" || verb == u"telling") {
+        const Target target = splitAt(phrase, lowerPhrase, u" to ");
+        if (target.rest.empty() || target.who.empty()) {
+            // "reminding everyone that the hall closes at 6".
+            const Target that = splitAt(phrase, lowerPhrase, u" that ");
+            if (verb != u"reminding" || that.rest.empty()) return std::nullopt;
+            return sentence(u"just a reminder that " + std::u16string(said(that) ? toReader(that.rest) : that.rest));
+        }
+        const std::u16string what = (verb == u"reminding" ? u"remember to " : u"") + toReader(target.rest);
+        if (said(target)) return sentence(u"please " + what);
+        return sentence(std::u16string(target.who) + u", please " + what);
+    }
+    return std::nullopt;
+}
+
+}  // namespace penloom::platform::rephraser::local
