@@ -17,6 +17,7 @@
 #include "platform/rephraser/local/CasualRegister.h"
 #include "platform/rephraser/local/ClauseEdits.h"
 #include "platform/rephraser/local/ConciseCuts.h"
+#include "platform/rephraser/local/MessageFrames.h"
 #include "platform/rephraser/local/HedgeLexicon.h"
 #include "platform/rephraser/local/PhraseRewriter.h"
 #include "platform/rephraser/local/RegisterEdits.h"
@@ -328,6 +329,13 @@ constexpr PhraseRule kConciseRules[] = {
     {"did not happen to", "did not"}, {"didn't happen to", "didn't"}, {"do you happen to", "do you"},
     {"if you happen to", "if you"}, {"will be happening", "will happen"},
     {"at your earliest possible convenience", "soon"},
+    // Frames that only announce the writer's time or chance to speak: what follows is the point.
+    {"take a moment to", ""}, {"take a minute to", ""}, {"take a second to", ""}, {"take this opportunity to", ""},
+    {"the matter of the", "the"}, {"the matter of", ""},
+    // "the fact that" after a preposition: the clause alone is the complement.
+    {"about the fact that", "that"}, {"because of the fact that", "because"}, {"in light of the fact that", "because"},
+    {"despite the fact that", "although"}, {"in spite of the fact that", "although"},
+    {"regardless of the fact that", "although"},
 };
 
 constexpr PhraseRule kFriendlyRules[] = {
@@ -601,7 +609,9 @@ std::span<const PhraseRule> perfectContractions() {
 const PhraseRewriter& rewriterFor(SentenceStyle style) {
     static const auto* tidy = new PhraseRewriter(joined(joined(kTidyRules, kBareContractions), kWordSlips));
     static const auto* concise = new PhraseRewriter(joined(
-        joined(joined(joined(joined(joined(kConciseRules, nominalizationRules()), kOpenerRules), kPlainRules), kPlainWords),
+        joined(joined(joined(joined(joined(joined(kConciseRules, nominalizationRules()), tellingFrameRules()), kOpenerRules),
+                             kPlainRules),
+                      kPlainWords),
                kBareContractions),
         kWordSlips));
     static const auto* friendly = new PhraseRewriter(joined(
@@ -747,7 +757,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     if (style == SentenceStyle::concise && text != plain) {
         text = tidySpacing(rewriterFor(style).apply(text, segmenter, typographicApostrophes));
     }
-    if (style == SentenceStyle::concise) text = tidySpacing(withoutWordyClauses(text));
+    if (style == SentenceStyle::concise) text = tidySpacing(withoutOptionalThat(withoutWordyClauses(text)));
     if (plainSpoken) text = withoutVagueThing(text, segmenter);
     if (style == SentenceStyle::professional || style == SentenceStyle::friendly) {
         text = withVocativeComma(text, segmenter);
