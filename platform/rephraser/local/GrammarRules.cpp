@@ -236,6 +236,7 @@ public:
             plainAfterAuxiliary(k);
             tooForTo(k);
             splitWhere(k);
+            illForIll(k);
         }
         for (std::size_t k = 0; k < words_.size(); ++k) {
             if (words_[k].startsSentence && words_[k].folded == u"than") replace(k, u"then", "Did you mean \u201Cthen\u201D?");
@@ -372,6 +373,17 @@ private:
             return;
         }
         replace(k + 1, u"too", use(u"too"));
+    }
+
+    // "ill be there Thursday": "ill" opening a clause before a plain verb is "I'll".
+    void illForIll(std::size_t k) {
+        if (word(k) != u"ill" || !opensClause(k)) return;
+        if (!isIn(word(k + 1), {u"be", u"have", u"do", u"get", u"send", u"call", u"ring", u"see", u"let", u"make",
+                                 u"try", u"need", u"bring", u"check", u"ask", u"come", u"go", u"text", u"email",
+                                 u"pick", u"sort", u"look", u"talk", u"speak", u"take", u"give", u"pay"})) {
+            return;
+        }
+        replace(k, u"I'll", use(u"I'll"));
     }
 
     // "every where", "some where": the adverb is one word.

@@ -539,7 +539,7 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"bugging", "chasing"}, {"buy us some time", "gain us some time"}, {"buy some time", "gain some time"},
     {"someone remind me to", "please remind me to"}, {"chase that", "follow up on it"}, {"chase it", "follow up on it"},
     {"messed up", "made an error with"}, {"super", "very"}, {"weird", "unusual"}, {"crazy", "demanding"},
-    {"a disaster", "very difficult"}, {"sorted", "resolved"}, {"sort it out", "resolve it"},
+    {"a disaster", "very difficult"}, {"sorted", "taken care of"}, {"sort it out", "resolve it"},
     {"grab a", "get a"}, {"grab some", "get some"}, {", which is nuts", ""}, {"nuts", "unreasonable"}, {"text me", "send me a message"}, {"ping me", "contact me"}, {"ok", "acceptable"}, {"okay", "acceptable"},
     {"hope that's ok", "I hope that is acceptable"}, {"hope that is ok", "I hope that is acceptable"},
     {"folks", "people"}, {"hi folks", "Hello everyone", S}, {"hey folks", "Hello everyone", S},
@@ -683,7 +683,8 @@ std::u16string capitalizeStart(std::u16string text, Segmenter& segmenter) {
 // ("Please note ...", "Please feel free ...").
 std::u16string askedKindly(std::u16string text, Segmenter& segmenter) {
     static constexpr std::u16string_view kNotRequests[] = {u"note", u"find", u"see", u"feel", u"be", u"do",
-                                                           u"don't", u"let", u"accept", u"excuse", u"forgive"};
+                                                           u"don't", u"let", u"accept", u"excuse", u"forgive",
+                                                           u"could", u"can", u"would", u"will"};
     const std::optional<std::size_t> length = requestOpening(text, u"please ");
     // "Please fill in the form; all four fields are required." asks only in its first clause.
     if (!length || text.find_first_of(u";:") != std::u16string::npos) return text;

@@ -203,6 +203,7 @@ TEST(GrammarRules, TooBeforeAnAdjectiveAndSplitAdverbs) {
          "I looked at the drawings and they're nice, especially the path."},
         {"We moved last week, its tiny but we love it.", "We moved last week, it's tiny but we love it."},
         {"Some where in the file is the date.", "Somewhere in the file is the date."},
+        {"Sorry, ill be there on Thursday.", "Sorry, I'll be there on Thursday."},
         // Near-misses: "to" before a verb or a noun, an owner before its noun, "there" as the place.
         {"The plan is to light the fire at six.", "The plan is to light the fire at six."},
         {"We went to dark places.", "We went to dark places."},
@@ -210,6 +211,7 @@ TEST(GrammarRules, TooBeforeAnAdjectiveAndSplitAdverbs) {
         {"Is there nice weather in Leeds?", "Is there nice weather in Leeds?"},
         {"Every one of them came.", "Every one of them came."},
         {"I know where the keys are.", "I know where the keys are."},
+        {"She fell ill last week.", "She fell ill last week."},
     });
 }
 
