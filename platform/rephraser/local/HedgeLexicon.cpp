@@ -34,7 +34,7 @@ constexpr Entry kLexicon[] = {
     // Chatter: discourse markers, asides and stance adverbs of speech.
     {"to be honest", chatter}, {"to be perfectly honest", chatter}, {"to be completely honest", chatter},
     {"to be fair", chatter}, {"in all honesty", chatter}, {"in all fairness", chatter}, {"quite frankly", chatter},
-    {"frankly", chatter}, {"frankly speaking", chatter}, {"truth be told", chatter}, {"if i'm honest", chatter},
+    {"frankly", chatter}, {"frankly speaking", chatter}, {"truth be told", chatter}, {"in actual fact", chatter}, {"if i'm honest", chatter},
     {"if i am honest", chatter}, {"if i'm being honest", chatter}, {"if i am being honest", chatter},
     {"believe it or not", chatter}, {"funnily enough", chatter}, {"interestingly enough", chatter},
     {"oddly enough", chatter}, {"strangely enough", chatter}, {"at the end of the day", chatter},

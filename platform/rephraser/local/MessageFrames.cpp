@@ -65,14 +65,20 @@ std::span<const PhraseRule> tellingFrameRules() {
 std::u16string withoutOptionalThat(std::u16string_view sentence) {
     static constexpr std::u16string_view kPronouns[] = {u"i", u"we", u"you", u"they", u"he", u"she"};
     // Words after which "that" is needed: a conjunction or a be-verb it completes
-    // ("now that", "the problem is that"), or a noun whose content it gives ("the fact that").
+    // ("now that", "the problem is that"), a noun whose content it gives ("the
+    // fact that"), or a verb of asking.
     static constexpr std::u16string_view kNeedThat[] = {
         u"now", u"in", u"except", u"given", u"such", u"than", u"but", u"and", u"or", u"is", u"was", u"are", u"were",
         u"be", u"been", u"not", u"fact", u"idea", u"news", u"chance", u"possibility", u"hope", u"belief",
         u"feeling", u"impression", u"sense", u"risk", u"danger", u"assumption", u"assurance", u"evidence",
         u"claim", u"rumour", u"rumor", u"notion", u"suggestion", u"proof", u"point", u"view", u"condition",
         u"understanding", u"knowledge", u"reminder", u"certainty", u"likelihood", u"way", u"so", u"seeing",
-        u"only", u"like", u"all", u"much", u"many", u"time", u"day", u"moment", u"year", u"week", u"month"};
+        u"only", u"like", u"all", u"much", u"many", u"time", u"day", u"moment", u"year", u"week", u"month",
+        // Verbs of asking take a clause whose "that" marks the request: "ask that you provide".
+        u"ask", u"asks", u"asked", u"request", u"requests", u"requested", u"insist", u"insists", u"insisted",
+        u"suggest", u"suggests", u"suggested", u"recommend", u"recommends", u"recommended", u"propose",
+        u"proposes", u"proposed", u"require", u"requires", u"required", u"demand", u"demands", u"demanded",
+        u"urge", u"urged", u"advise", u"advises", u"advised", u"order", u"ordered"};
     std::u16string out;
     out.reserve(sentence.size());
     std::u16string previous;   // the last word copied, folded, when only a space follows it

@@ -336,6 +336,8 @@ constexpr PhraseRule kConciseRules[] = {
     {"about the fact that", "that"}, {"because of the fact that", "because"}, {"in light of the fact that", "because"},
     {"despite the fact that", "although"}, {"in spite of the fact that", "although"},
     {"regardless of the fact that", "although"},
+    {"am going to be", "will be"}, {"for a long time now", "for a long time"}, {"for years now", "for years"},
+    {"for months now", "for months"}, {"for weeks now", "for weeks"}, {"for ages now", "for ages"},
 };
 
 constexpr PhraseRule kFriendlyRules[] = {

@@ -313,7 +313,9 @@ std::optional<std::string> SpellChecker::closeCorrection(const std::string& word
     if (!startKept(best.word) || word.starts_with(best.word)) return std::nullopt;
     const double margin = lists_.commonness(lowercased(best.word)).value_or(100) <= 10 ? kEverydayCloseMargin : kCloseMargin;
     for (std::size_t k = 1; k < candidates.size(); ++k) {
-        const double penalty = candidates[k].word.front() == word.front() ? 0.0 : kFirstLetterRivalPenalty;
+        // Only for a fix that keeps the typed first letter itself: a swap ("ewan", "wean") earns no lead.
+        const bool otherStart = best.word.front() == word.front() && candidates[k].word.front() != word.front();
+        const double penalty = otherStart ? kFirstLetterRivalPenalty : 0.0;
         if (candidates[k].cost + penalty - best.cost < margin) return std::nullopt;
     }
     return best.word;

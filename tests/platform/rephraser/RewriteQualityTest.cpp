@@ -443,7 +443,7 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
          "the vacuum cleaner, which is included in the price, meant that we changed the dust bag only once in the "
          "four weeks of the test.",
          {"- We moved the design review that was scheduled for Thursday to Friday at 10.\n",
-          "which is included in the price, meant that we changed the dust bag"}},
+          "which is included in the price, meant we changed the dust bag"}},
         {"I just wanted to ask whether you could send me the signed contract for Norland at some point before Friday. "
          "The finance team needs it to pay 8,200 euros on 20 March. We should ask Norland to extend the delivery "
          "window by a week, but that is up to you of course, and I'm fine either way.",

@@ -7,7 +7,7 @@
 
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/local/MessageFrames.h"
-#include "platform/rephraser/local/PhraseRewriter.h"
+#include "platform/rephraser/local/RewriteStyles.h"
 #include "platform/rephraser/local/Segmenter.h"
 
 namespace penloom::platform::rephraser::local {
@@ -16,7 +16,6 @@ namespace {
 using Cases = std::vector<std::pair<std::string, std::string>>;
 
 TEST(MessageFrames, AFrameOfTellingGoesOnlyBeforeAClause) {
-    const PhraseRewriter rewriter(tellingFrameRules());
     Segmenter segmenter;
     const Cases cases = {
         {"I wanted to let you all know that I will be leaving in June.", "I will be leaving in June."},
@@ -25,11 +24,12 @@ TEST(MessageFrames, AFrameOfTellingGoesOnlyBeforeAClause) {
         // A noun or "about" after the frame is what is told: the frame stays.
         {"I wanted to let you know the results.", "I wanted to let you know the results."},
         {"I wanted to let you know about the change on 3 May.", "I wanted to let you know about the change on 3 May."},
-        // Only at a sentence's start.
-        {"Tom asked me to let you know that we won.", "Tom asked me to let you know that we won."},
+        // Only at a sentence's start (the optional "that" still goes).
+        {"Tom asked me to let you know that we won.", "Tom asked me to let you know we won."},
     };
     for (const auto& [text, expected] : cases) {
-        EXPECT_EQ(basalis::toUtf8(rewriter.apply(basalis::toUtf16(text), segmenter, false)), expected) << text;
+        EXPECT_EQ(basalis::toUtf8(restyle(basalis::toUtf16(text), SentenceStyle::concise, segmenter, false)), expected)
+            << text;
     }
 }
 
@@ -37,6 +37,7 @@ TEST(MessageFrames, ThatBeforeAPronounSubjectGoesWhereTheClauseReadsTheSame) {
     const Cases cases = {
         {"The report that you sent was great.", "The report you sent was great."},
         {"He said that we could stay, and that I'd drive.", "He said we could stay, and that I'd drive."},
+        {"We ask that you reply by Friday.", "We ask that you reply by Friday."},
         {"It is something that I have wanted to do.", "It is something I have wanted to do."},
         // Needed: after a conjunction, a be-verb or a noun whose content it gives; before a non-pronoun.
         {"Now that we have the keys, we can start.", "Now that we have the keys, we can start."},
