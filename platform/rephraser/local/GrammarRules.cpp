@@ -357,7 +357,11 @@ private:
     // An adjective of degree at `k` that completes its clause, after an
     // intensifier or not ("nice.", "really nice, especially").
     bool adjectiveComplementAt(std::size_t k) const {
-        if (k < words_.size() && isIn(word(k), {u"really", u"so", u"very", u"quite", u"pretty", u"super"}) &&
+        // An "-ly" adverb counts however it is spelt ("realy nice").
+        const auto degree = [&](const std::u16string& w) {
+            return isIn(w, {u"so", u"very", u"quite", u"pretty", u"super"}) || (w.size() > 3 && w.ends_with(u"ly"));
+        };
+        if (k < words_.size() && degree(word(k)) &&
             k + 1 < words_.size() && words_[k + 1].followsWordDirectly) {
             ++k;
         }

@@ -201,6 +201,7 @@ TEST(GrammarRules, TooBeforeAnAdjectiveAndSplitAdverbs) {
         {"That is way to much for us.", "That is way too much for us."},
         {"I looked at the drawings and there nice, especially the path.",
          "I looked at the drawings and they're nice, especially the path."},
+        {"I think there realy nice.", "I think they're really nice."},
         {"We moved last week, its tiny but we love it.", "We moved last week, it's tiny but we love it."},
         {"Some where in the file is the date.", "Somewhere in the file is the date."},
         {"Sorry, ill be there on Thursday.", "Sorry, I'll be there on Thursday."},
