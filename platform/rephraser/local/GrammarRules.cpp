@@ -53,6 +53,19 @@ constexpr Words kOwnedThings = {u"car",    u"house",   u"dog",     u"cat",    u"
 constexpr Words kOwnersAdjectives = {u"new",    u"old",     u"big",       u"small",     u"little", u"first",
                                      u"latest", u"current", u"favorite",  u"favourite", u"whole",  u"entire",
                                      u"main",   u"lovely",  u"beautiful", u"huge",      u"tiny"};
+// Adjectives of degree that "too" goes with and that no noun, in everyday
+// writing, is spelt as; "to" before them at a clause's end is "too".
+constexpr Words kGradableAdjectives = {
+    u"dark", u"late", u"early", u"big", u"small", u"tiny", u"huge", u"hot", u"cold", u"warm", u"long", u"short",
+    u"busy", u"expensive", u"cheap", u"hard", u"difficult", u"easy", u"high", u"low", u"loud", u"quiet",
+    u"tired", u"slow", u"fast", u"young", u"old", u"nice", u"lovely", u"much", u"many", u"soon", u"heavy",
+    u"bright", u"noisy", u"far", u"full", u"strong", u"weak", u"pricey", u"tight", u"good", u"great"};
+// Words after which "to" before such an adjective can only be "too".
+constexpr Words kBeforeTooAdjective = {
+    u"is", u"are", u"was", u"were", u"be", u"been", u"being", u"am", u"it's", u"that's", u"i'm", u"you're",
+    u"we're", u"they're", u"he's", u"she's", u"way", u"far", u"bit", u"feel", u"feels", u"felt", u"looks",
+    u"looked", u"seems", u"seemed", u"get", u"gets", u"getting", u"got", u"not", u"isn't", u"wasn't", u"aren't", u"weren't"};
+
 // Words after which "there" is the place or "there is": "is there new office space".
 constexpr Words kBeforePlaceThere = {u"is",     u"are",    u"was",     u"were",    u"be", u"been", u"isn't",
                                      u"aren't", u"wasn't", u"weren't", u"over",    u"out", u"in",  u"from",
@@ -221,6 +234,9 @@ public:
             nounAgreement(k);
             thenThan(k);
             plainAfterAuxiliary(k);
+            tooForTo(k);
+            splitWhere(k);
+            illForIll(k);
         }
         for (std::size_t k = 0; k < words_.size(); ++k) {
             if (words_[k].startsSentence && words_[k].folded == u"than") replace(k, u"then", "Did you mean \u201Cthen\u201D?");
@@ -288,8 +304,9 @@ private:
         if ((w == u"their" || w == u"they're") && linkingVerb) {
             replace(k, u"there", use(u"there"));
         } else if ((w == u"their" || w == u"there") && opensClause(k) &&
-                   isIn(next, {u"going", u"trying", u"coming", u"doing", u"getting", u"not", u"ready", u"happy",
-                               u"busy", u"tired", u"excited"})) {
+                   (isIn(next, {u"going", u"trying", u"coming", u"doing", u"getting", u"not", u"ready", u"happy",
+                               u"busy", u"tired", u"excited"}) ||
+                    adjectiveComplementAt(k + 1))) {
             replace(k, u"they're", use(u"they're"));
         } else if (w == u"they're" && k > 0 && words_[k].followsWordDirectly &&
                    isIn(word(k - 1), {u"of", u"with", u"to", u"from", u"about", u"into", u"onto", u"at", u"by",
@@ -320,8 +337,65 @@ private:
         if (word(k) == u"its" && isIn(next, {u"a", u"an", u"the", u"not", u"been", u"going", u"getting", u"just",
                                               u"really", u"also", u"always", u"never", u"ok", u"okay", u"because", u"too"})) {
             replace(k, u"it's", use(u"it's"));
+        } else if (word(k) == u"its" && adjectiveComplementAt(k + 1)) {
+            // "its tiny but we love it": an owner needs a noun after it.
+            replace(k, u"it's", use(u"it's"));
         } else if (word(k) == u"it's" && next == u"own") {
             replace(k, u"its", use(u"its"));
+        }
+    }
+
+    // Whether the word after `k` closes the adjective at `k` as a complement:
+    // punctuation, or a word that cannot begin the noun it would qualify
+    // ("tiny but", "dark for print").
+    bool complementEndsAt(std::size_t k) const {
+        return words_[k].endsClause ||
+               (k + 1 < words_.size() && words_[k + 1].followsWordDirectly &&
+                isIn(word(k + 1), {u"but", u"and", u"so", u"though", u"for", u"to", u"now", u"today", u"anyway"}));
+    }
+
+    // An adjective of degree at `k` that completes its clause, after an
+    // intensifier or not ("nice.", "really nice, especially").
+    bool adjectiveComplementAt(std::size_t k) const {
+        // An "-ly" adverb counts however it is spelt ("realy nice").
+        const auto degree = [&](const std::u16string& w) {
+            return isIn(w, {u"so", u"very", u"quite", u"pretty", u"super"}) || (w.size() > 3 && w.ends_with(u"ly"));
+        };
+        if (k < words_.size() && degree(word(k)) &&
+            k + 1 < words_.size() && words_[k + 1].followsWordDirectly) {
+            ++k;
+        }
+        return k < words_.size() && isIn(word(k), kGradableAdjectives) && complementEndsAt(k);
+    }
+
+    // "the blue is to dark", "way to much for us": "to" between a linking
+    // verb or a degree word and an adjective that ends its clause is "too".
+    void tooForTo(std::size_t k) {
+        if (k + 2 > words_.size() || word(k + 1) != u"to" || !isIn(word(k), kBeforeTooAdjective)) return;
+        if (k + 2 >= words_.size() || !words_[k + 2].followsWordDirectly || !isIn(word(k + 2), kGradableAdjectives) ||
+            !complementEndsAt(k + 2)) {
+            return;
+        }
+        replace(k + 1, u"too", use(u"too"));
+    }
+
+    // "ill be there Thursday": "ill" opening a clause before a plain verb is "I'll".
+    void illForIll(std::size_t k) {
+        if (word(k) != u"ill" || !opensClause(k)) return;
+        if (!isIn(word(k + 1), {u"be", u"have", u"do", u"get", u"send", u"call", u"ring", u"see", u"let", u"make",
+                                 u"try", u"need", u"bring", u"check", u"ask", u"come", u"go", u"text", u"email",
+                                 u"pick", u"sort", u"look", u"talk", u"speak", u"take", u"give", u"pay"})) {
+            return;
+        }
+        replace(k, u"I'll", use(u"I'll"));
+    }
+
+    // "every where", "some where": the adverb is one word.
+    void splitWhere(std::size_t k) {
+        if (word(k + 1) != u"where" || !isIn(word(k), {u"every", u"some", u"any"})) return;
+        if (slips_.empty() || slips_.back().begin != words_[k].begin) {
+            const std::u16string joined = word(k) + u"where";
+            slips_.push_back({words_[k].begin, words_[k + 1].end, styled(k, joined), use(joined)});
         }
     }
 

@@ -34,7 +34,7 @@ constexpr Entry kLexicon[] = {
     // Chatter: discourse markers, asides and stance adverbs of speech.
     {"to be honest", chatter}, {"to be perfectly honest", chatter}, {"to be completely honest", chatter},
     {"to be fair", chatter}, {"in all honesty", chatter}, {"in all fairness", chatter}, {"quite frankly", chatter},
-    {"frankly", chatter}, {"frankly speaking", chatter}, {"truth be told", chatter}, {"if i'm honest", chatter},
+    {"frankly", chatter}, {"frankly speaking", chatter}, {"truth be told", chatter}, {"in actual fact", chatter}, {"if i'm honest", chatter},
     {"if i am honest", chatter}, {"if i'm being honest", chatter}, {"if i am being honest", chatter},
     {"believe it or not", chatter}, {"funnily enough", chatter}, {"interestingly enough", chatter},
     {"oddly enough", chatter}, {"strangely enough", chatter}, {"at the end of the day", chatter},
@@ -61,7 +61,8 @@ constexpr Entry kLexicon[] = {
     {"really really", chatter}, {"very , very", chatter}, {"very very", chatter}, {"obviously", chatter},
 
     // Doubt piled on what is said.
-    {"maybe", doubt}, {"perhaps", doubt}, {"possibly", doubt}, {"conceivably", doubt}, {"i suppose", doubt},
+    {"maybe", doubt, kNotBeforeTimeOrAmount}, {"perhaps", doubt, kNotBeforeTimeOrAmount}, {"possibly", doubt, kNotBeforeTimeOrAmount},
+    {"conceivably", doubt, kNotBeforeTimeOrAmount}, {"i suppose", doubt},
     {"i guess", doubt}, {"of course", doubt}, {"at all", doubt, kNotBeforePlural}, {"if at all possible", doubt},
     {"or anything like that", doubt}, {"and all of that", doubt}, {"and all that", doubt},
     {"if it's not too much trouble", doubt}, {"if it is not too much trouble", doubt},
@@ -160,7 +161,7 @@ constexpr std::u16string_view kWholeClauseHedges[] = {
     u"in other words", u"no pressure", u"no pressure at all", u"if there's time", u"if there is time",
     u"if you think it's worth it", u"if you think it is worth it", u"only if you think it's worth it",
     u"only if you think it is worth it", u"at some stage", u"no rush", u"there's no rush", u"there is no rush",
-    u"no rush at all", u"if you don't mind", u"if you do not mind", u"in a way", u"in some ways", u"i might be wrong", u"i could be wrong",
+    u"no rush at all", u"if you don't mind", u"if you do not mind", u"if i may", u"if i might", u"if i may say so", u"in a way", u"in some ways", u"i might be wrong", u"i could be wrong",
     u"i may be wrong"};
 
 // Openings of clauses that only hedge or apologise, whatever follows them.

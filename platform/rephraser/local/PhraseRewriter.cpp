@@ -39,6 +39,14 @@ constexpr std::u16string_view kPrepositions[] = {u"like", u"of", u"with", u"for"
 
 // Subjects that make a phrase a clause's lead-in rather than an aside.
 constexpr std::u16string_view kSubjects[] = {u"i", u"we", u"it", u"this"};
+// Words that open a time, a figure or an amount.
+constexpr std::u16string_view kTimeOrAmountWords[] = {
+    u"more", u"less", u"fewer", u"next", u"this", u"tomorrow", u"tonight", u"today", u"later", u"soon", u"sooner",
+    u"earlier", u"in", u"on", u"at", u"around", u"about", u"by", u"until", u"till", u"once", u"twice", u"half",
+    u"several", u"some", u"a", u"one", u"two", u"three", u"four", u"five", u"six", u"ten", u"monday", u"tuesday",
+    u"wednesday", u"thursday", u"friday", u"saturday", u"sunday", u"weekend", u"spring", u"summer", u"autumn",
+    u"winter", u"after", u"before", u"over", u"up", u"another", u"longer", u"again", u"both", u"all"};
+constexpr std::u16string_view kDegreeAfterA[] = {u"bit", u"little", u"lot", u"good", u"bad"};
 
 bool isAmong(std::u16string_view word, std::span<const std::u16string_view> words) {
     return std::ranges::find(words, word) != words.end();
@@ -141,6 +149,14 @@ std::u16string PhraseRewriter::apply(std::u16string_view sentence, Segmenter& se
         if ((rule.flags & kWordFollows) && !complementFollows(s + count)) return false;
         if ((rule.flags & kNotBeforePlural) && s + count < significant.size() && isWordLike(s + count) &&
             isPluralNoun(foldedTokens[s + count])) {
+            return false;
+        }
+        // "a" opens an amount only as "a few", "a couple", "a day", ... : "maybe a bit long" only softens.
+        if ((rule.flags & kNotBeforeTimeOrAmount) && s + count < significant.size() &&
+            (tokens[significant[s + count]].kind == TokenKind::number ||
+             (isAmong(foldedTokens[s + count], kTimeOrAmountWords) &&
+              !(foldedTokens[s + count] == u"a" && s + count + 1 < significant.size() &&
+                isAmong(foldedTokens[s + count + 1], kDegreeAfterA))))) {
             return false;
         }
         for (std::size_t k = 0; k < count; ++k) {

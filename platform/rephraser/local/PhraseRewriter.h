@@ -27,6 +27,10 @@ enum PhraseFlag : std::uint8_t {
     // Not before a plural noun, which the phrase then counts ("at all
     // stations" is every station; "at all possible" only hedges).
     kNotBeforePlural = 4,
+    // Not before a time, a figure or an amount, whose doubt is part of the
+    // fact ("they said maybe more in spring", "perhaps next month"); before
+    // anything else the word only softens ("maybe we should", "maybe a bit long").
+    kNotBeforeTimeOrAmount = 8,
 };
 
 struct PhraseRule {

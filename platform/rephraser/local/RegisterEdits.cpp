@@ -66,6 +66,23 @@ bool isParticiple(std::u16string_view word) {
            std::ranges::find(kNotParticiples, word) == std::end(kNotParticiples);
 }
 
+// An everyday word, or one of its "-s", "-ed" or "-ing" forms ("PASSED",
+// "DRIVING"): a shouted word, where an abbreviation ("NHS") is none of these.
+bool isEverydayForm(std::u16string_view lower) {
+    const auto common = [](std::u16string_view stem) { return commonWordRank(basalis::toUtf8(stem)).has_value(); };
+    if (common(lower)) return true;
+    for (const std::u16string_view ending : {u"ing", u"ed", u"es", u"s"}) {
+        if (lower.size() < ending.size() + 3 || !lower.ends_with(ending)) continue;
+        const std::u16string_view stem = lower.substr(0, lower.size() - ending.size());
+        // "driving" from "drive", "stopped" from "stop".
+        const bool doubled = stem.size() >= 2 && stem.back() == stem[stem.size() - 2];
+        if (common(stem) || common(std::u16string(stem) + u"e") || (doubled && common(stem.substr(0, stem.size() - 1)))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool isEmojiPart(UChar32 c) {
@@ -75,8 +92,10 @@ bool isEmojiPart(UChar32 c) {
 
 std::u16string withoutShouting(std::u16string_view sentence) {
     std::u16string out(sentence);
-    for (const Word& word : wordsOf(sentence)) {
-        const std::u16string_view text = sentence.substr(word.begin, word.end - word.begin);
+    const std::vector<Word> words = wordsOf(sentence);
+    std::vector<bool> lowered(words.size(), false);
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        const std::u16string_view text = sentence.substr(words[w].begin, words[w].end - words[w].begin);
         // Three letters at least: "IT", "US" and "OK" are names or abbreviations as often as words.
         if (text.size() < 3 || !isAllUppercase(text)) continue;
         const std::u16string lower = folded(text);
@@ -85,8 +104,32 @@ std::u16string withoutShouting(std::u16string_view sentence) {
             u"not", u"never", u"really", u"always", u"everything", u"nothing", u"everyone", u"nobody", u"love",
             u"hate", u"huge", u"totally", u"absolutely", u"definitely", u"seriously", u"ever", u"best", u"worst",
             u"amazing", u"awesome", u"insane", u"please", u"now", u"today", u"again", u"what", u"why"};
-        if (!commonWordRank(basalis::toUtf8(lower)) && std::ranges::find(kEmphatic, lower) == std::end(kEmphatic)) continue;
-        out.replace(word.begin, lower.size(), lower);
+        if (!isEverydayForm(lower) && std::ranges::find(kEmphatic, lower) == std::end(kEmphatic)) continue;
+        out.replace(words[w].begin, lower.size(), lower);
+        lowered[w] = true;
+    }
+    // A shouted run of words ("I GOT IT", "PASSED MY TEST") is lowered whole:
+    // its short words are words of the run, not abbreviations. "I" and "OK" stay.
+    const auto shortInRun = [&](std::size_t w) {
+        const std::u16string_view text = sentence.substr(words[w].begin, words[w].end - words[w].begin);
+        return text.size() == 2 && isAllUppercase(text) && folded(text) != u"ok" &&
+               commonWordRank(basalis::toUtf8(folded(text))).has_value();
+    };
+    const auto adjacent = [&](std::size_t a, std::size_t b) {
+        const std::u16string_view gap = sentence.substr(words[a].end, words[b].begin - words[a].end);
+        return std::ranges::all_of(gap, [](char16_t c) { return c == u' ' || c == u','; });
+    };
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        if (!shortInRun(w)) continue;
+        // A lowered word on either side, past other short shouted words and "I".
+        const auto shouted = [&](std::size_t k) {
+            const std::u16string_view text = sentence.substr(words[k].begin, words[k].end - words[k].begin);
+            return lowered[k] || shortInRun(k) || text == u"I";
+        };
+        bool run = false;
+        for (std::size_t k = w; k > 0 && !run && adjacent(k - 1, k) && shouted(k - 1); --k) run = lowered[k - 1];
+        for (std::size_t k = w; k + 1 < words.size() && !run && adjacent(k, k + 1) && shouted(k + 1); ++k) run = lowered[k + 1];
+        if (run) out.replace(words[w].begin, 2, folded(sentence.substr(words[w].begin, 2)));
     }
     return out;
 }

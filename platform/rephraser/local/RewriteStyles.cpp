@@ -17,6 +17,7 @@
 #include "platform/rephraser/local/CasualRegister.h"
 #include "platform/rephraser/local/ClauseEdits.h"
 #include "platform/rephraser/local/ConciseCuts.h"
+#include "platform/rephraser/local/MessageFrames.h"
 #include "platform/rephraser/local/HedgeLexicon.h"
 #include "platform/rephraser/local/PhraseRewriter.h"
 #include "platform/rephraser/local/RegisterEdits.h"
@@ -328,6 +329,15 @@ constexpr PhraseRule kConciseRules[] = {
     {"did not happen to", "did not"}, {"didn't happen to", "didn't"}, {"do you happen to", "do you"},
     {"if you happen to", "if you"}, {"will be happening", "will happen"},
     {"at your earliest possible convenience", "soon"},
+    // Frames that only announce the writer's time or chance to speak: what follows is the point.
+    {"take a moment to", ""}, {"take a minute to", ""}, {"take a second to", ""}, {"take this opportunity to", ""},
+    {"the matter of the", "the"}, {"the matter of", ""},
+    // "the fact that" after a preposition: the clause alone is the complement.
+    {"about the fact that", "that"}, {"because of the fact that", "because"}, {"in light of the fact that", "because"},
+    {"despite the fact that", "although"}, {"in spite of the fact that", "although"},
+    {"regardless of the fact that", "although"},
+    {"am going to be", "will be"}, {"for a long time now", "for a long time"}, {"for years now", "for years"},
+    {"for months now", "for months"}, {"for weeks now", "for weeks"}, {"for ages now", "for ages"},
 };
 
 constexpr PhraseRule kFriendlyRules[] = {
@@ -531,7 +541,7 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"bugging", "chasing"}, {"buy us some time", "gain us some time"}, {"buy some time", "gain some time"},
     {"someone remind me to", "please remind me to"}, {"chase that", "follow up on it"}, {"chase it", "follow up on it"},
     {"messed up", "made an error with"}, {"super", "very"}, {"weird", "unusual"}, {"crazy", "demanding"},
-    {"a disaster", "very difficult"}, {"sorted", "resolved"}, {"sort it out", "resolve it"},
+    {"a disaster", "very difficult"}, {"sorted", "taken care of"}, {"sort it out", "resolve it"},
     {"grab a", "get a"}, {"grab some", "get some"}, {", which is nuts", ""}, {"nuts", "unreasonable"}, {"text me", "send me a message"}, {"ping me", "contact me"}, {"ok", "acceptable"}, {"okay", "acceptable"},
     {"hope that's ok", "I hope that is acceptable"}, {"hope that is ok", "I hope that is acceptable"},
     {"folks", "people"}, {"hi folks", "Hello everyone", S}, {"hey folks", "Hello everyone", S},
@@ -601,7 +611,9 @@ std::span<const PhraseRule> perfectContractions() {
 const PhraseRewriter& rewriterFor(SentenceStyle style) {
     static const auto* tidy = new PhraseRewriter(joined(joined(kTidyRules, kBareContractions), kWordSlips));
     static const auto* concise = new PhraseRewriter(joined(
-        joined(joined(joined(joined(joined(kConciseRules, nominalizationRules()), kOpenerRules), kPlainRules), kPlainWords),
+        joined(joined(joined(joined(joined(joined(kConciseRules, nominalizationRules()), tellingFrameRules()), kOpenerRules),
+                             kPlainRules),
+                      kPlainWords),
                kBareContractions),
         kWordSlips));
     static const auto* friendly = new PhraseRewriter(joined(
@@ -673,7 +685,8 @@ std::u16string capitalizeStart(std::u16string text, Segmenter& segmenter) {
 // ("Please note ...", "Please feel free ...").
 std::u16string askedKindly(std::u16string text, Segmenter& segmenter) {
     static constexpr std::u16string_view kNotRequests[] = {u"note", u"find", u"see", u"feel", u"be", u"do",
-                                                           u"don't", u"let", u"accept", u"excuse", u"forgive"};
+                                                           u"don't", u"let", u"accept", u"excuse", u"forgive",
+                                                           u"could", u"can", u"would", u"will"};
     const std::optional<std::size_t> length = requestOpening(text, u"please ");
     // "Please fill in the form; all four fields are required." asks only in its first clause.
     if (!length || text.find_first_of(u";:") != std::u16string::npos) return text;
@@ -747,7 +760,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     if (style == SentenceStyle::concise && text != plain) {
         text = tidySpacing(rewriterFor(style).apply(text, segmenter, typographicApostrophes));
     }
-    if (style == SentenceStyle::concise) text = tidySpacing(withoutWordyClauses(text));
+    if (style == SentenceStyle::concise) text = tidySpacing(withoutOptionalThat(withoutWordyClauses(text)));
     if (plainSpoken) text = withoutVagueThing(text, segmenter);
     if (style == SentenceStyle::professional || style == SentenceStyle::friendly) {
         text = withVocativeComma(text, segmenter);

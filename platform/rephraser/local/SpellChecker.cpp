@@ -34,6 +34,12 @@ constexpr double kConfidentMargin = 0.4;
 constexpr int kConfidentCommonness = 50;
 // A rewrite the person reviews takes the best with a smaller lead.
 constexpr double kCloseMargin = 0.2;
+// ... and a smaller one still when the best is an everyday word ("wich" is
+// "which" before "witch").
+constexpr double kEverydayCloseMargin = 0.1;
+// A rival reached only through a changed first letter ("foward": "toward")
+// counts as this much further: a first letter is seldom mistyped.
+constexpr double kFirstLetterRivalPenalty = 0.3;
 // A lower-case word that is right with a capital costs this, plus its rarity.
 constexpr double kCapitalOnly = 0.3;
 // The rarest class whose words one slip away make a rare word a likely typo.
@@ -290,17 +296,29 @@ std::optional<std::string> SpellChecker::confidentCorrection(const std::string& 
 }
 
 std::optional<std::string> SpellChecker::closeCorrection(const std::string& word) {
-    std::optional<std::string> fix = unrivalledCorrection(word, std::nullopt, kCloseMargin);
+    if (word.size() < 3 || !isPlainLowercase(word)) return std::nullopt;
+    if (lists_.commonness(word) || lists_.isOtherAcceptedSpelling(word) || lists_.isAbbreviationOrSlang(word)) return std::nullopt;
+    const std::vector<Scored> candidates = closeCandidates(word);
+    if (candidates.empty()) return std::nullopt;
     // Applied without asking, a fix must be a slip's repair and not another
     // word: a first letter is seldom mistyped but for its neighbouring key or
     // a swap with the second ("mockups" is no "lockups"), and a cut ending changes what is meant
     // ("shelfs", "shelf").
-    if (!fix) return fix;
-    const bool swapped = fix->size() > 1 && word.size() > 1 && (*fix)[0] == word[1] && (*fix)[1] == word[0];
-    const bool startKept = fix->front() == word.front() || swapped ||
-                           (fix->size() == word.size() && areKeyboardNeighbours(fix->front(), word.front()));
-    if (!startKept || word.starts_with(*fix)) return std::nullopt;
-    return fix;
+    const auto startKept = [&](const std::string& fix) {
+        const bool swapped = fix.size() > 1 && word.size() > 1 && fix[0] == word[1] && fix[1] == word[0];
+        return fix.front() == word.front() || swapped ||
+               (fix.size() == word.size() && areKeyboardNeighbours(fix.front(), word.front()));
+    };
+    const Scored& best = candidates.front();
+    if (!startKept(best.word) || word.starts_with(best.word)) return std::nullopt;
+    const double margin = lists_.commonness(lowercased(best.word)).value_or(100) <= 10 ? kEverydayCloseMargin : kCloseMargin;
+    for (std::size_t k = 1; k < candidates.size(); ++k) {
+        // Only for a fix that keeps the typed first letter itself: a swap ("ewan", "wean") earns no lead.
+        const bool otherStart = best.word.front() == word.front() && candidates[k].word.front() != word.front();
+        const double penalty = otherStart ? kFirstLetterRivalPenalty : 0.0;
+        if (candidates[k].cost + penalty - best.cost < margin) return std::nullopt;
+    }
+    return best.word;
 }
 
 std::optional<std::string> SpellChecker::unrivalledCorrection(const std::string& word, std::optional<int> rarest,

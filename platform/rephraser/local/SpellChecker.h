@@ -53,7 +53,9 @@ public:
     // meant as written.
     std::optional<std::string> confidentCorrection(const std::string& word);
     // The same without asking the word to be common, and with a smaller lead
-    // over the next candidate: for rewrites, which the person reviews.
+    // over the next candidate (smaller still for an everyday word, and a rival
+    // with another first letter counts as further): for rewrites, which the
+    // person reviews.
     std::optional<std::string> closeCorrection(const std::string& word);
 
     const WordLists& wordLists() const { return lists_; }

@@ -490,14 +490,22 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
     }
 
     if (found.empty()) return review;
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Correction& a, const Correction& b) { return a.range.location < b.range.location; });
+    // A sentence's first word that a rule mends ("ill be there" as "I'll") takes
+    // the rule's word with the capital, not the capital alone.
+    const auto capitalOnly = [](const Correction& c) { return c.category == "Capitalization"; };
+    std::stable_sort(found.begin(), found.end(), [&](const Correction& a, const Correction& b) {
+        return a.range.location != b.range.location ? a.range.location < b.range.location : !capitalOnly(a) && capitalOnly(b);
+    });
     std::vector<SentenceReview>& sentences = review.sentences;
     segmenter_.sentenceBoundaries(para, sentenceBoundaries_);
     std::size_t sentence = 0;
     std::size_t coveredUpTo = 0;
     for (Correction& correction : found) {
-        if (correction.range.location < coveredUpTo) continue;
+        if (correction.range.location < coveredUpTo) {
+            Correction& kept = sentences.back().corrections.back();
+            if (capitalOnly(correction) && kept.range == correction.range) kept.replacement = capitalizedFirst(kept.replacement);
+            continue;
+        }
         coveredUpTo = correction.range.end();
         const std::size_t local = correction.range.location - paragraph.begin;
         while (sentence + 2 < sentenceBoundaries_.size() && sentenceBoundaries_[sentence + 1] <= local) ++sentence;

@@ -443,7 +443,7 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
          "the vacuum cleaner, which is included in the price, meant that we changed the dust bag only once in the "
          "four weeks of the test.",
          {"- We moved the design review that was scheduled for Thursday to Friday at 10.\n",
-          "which is included in the price, meant that we changed the dust bag"}},
+          "which is included in the price, meant we changed the dust bag"}},
         // A concession at the end goes even after an aside with a date, which stays.
         {"I am writing to all of you about the upcoming office move, which is scheduled for the weekend of 24 and 25 "
          "January, although the exact timings may change, depending on the removal company.",

@@ -194,6 +194,28 @@ TEST(GrammarRules, AgreementWithOtherSubjects) {
     });
 }
 
+TEST(GrammarRules, TooBeforeAnAdjectiveAndSplitAdverbs) {
+    expectAll({
+        {"The blue is to dark and the logo is every where.", "The blue is too dark and the logo is everywhere."},
+        {"We hoped to start before the weather gets to warm.", "We hoped to start before the weather gets too warm."},
+        {"That is way to much for us.", "That is way too much for us."},
+        {"I looked at the drawings and there nice, especially the path.",
+         "I looked at the drawings and they're nice, especially the path."},
+        {"I think there realy nice.", "I think they're really nice."},
+        {"We moved last week, its tiny but we love it.", "We moved last week, it's tiny but we love it."},
+        {"Some where in the file is the date.", "Somewhere in the file is the date."},
+        {"Sorry, ill be there on Thursday.", "Sorry, I'll be there on Thursday."},
+        // Near-misses: "to" before a verb or a noun, an owner before its noun, "there" as the place.
+        {"The plan is to light the fire at six.", "The plan is to light the fire at six."},
+        {"We went to dark places.", "We went to dark places."},
+        {"The room lost its warm colour.", "The room lost its warm colour."},
+        {"Is there nice weather in Leeds?", "Is there nice weather in Leeds?"},
+        {"Every one of them came.", "Every one of them came."},
+        {"I know where the keys are.", "I know where the keys are."},
+        {"She fell ill last week.", "She fell ill last week."},
+    });
+}
+
 TEST(GrammarRules, ThenThanAndDoubledArticles) {
     expectAll({
         {"It is better then nothing.", "It is better than nothing."},

@@ -38,6 +38,11 @@ TEST(HedgeLexicon, CuttingTheHedgesKeepsTheSentenceWhole) {
         // Where the word carries the meaning it stays.
         {"It is not really ready, and just as slow as before.", "It is not really ready, and just as slow as before."},
         {"We need it at all costs.", "We need it at all costs."},
+        // A doubt about a time or an amount is part of the fact.
+        {"They said maybe more in spring.", "They said maybe more in spring."},
+        {"Come round, perhaps next month.", "Come round, perhaps next month."},
+        {"The fix needs maybe 2 days.", "The fix needs maybe 2 days."},
+        {"Maybe we should move the call.", "We should move the call."},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(basalis::toUtf8(withoutHedgePhrases(basalis::toUtf16(text))), expected) << text;

@@ -83,6 +83,11 @@ TEST(RegisterEdits, ShoutingIntensifiersAndCommaSplicesReadAsAFormalTextWritesTh
     expectEach({
         {"you will NOT believe it", "you will not believe it"},
         {"ask the IT desk or NASA", "ask the IT desk or NASA"},
+        // A shouted run is lowered whole, its short words and word forms too; "I" and abbreviations stay.
+        {"and I GOT IT!!!", "and I got it!!!"},
+        {"I PASSED MY DRIVING TEST", "I passed my driving test"},
+        {"I GOT THE NHS JOB", "I got the NHS job"},
+        {"the IT team is GREAT", "the IT team is great"},
     }, withoutShouting);
     expectEach({
         {"it is so good, you have to try some", "it is very good, you have to try some"},

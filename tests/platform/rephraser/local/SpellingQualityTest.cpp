@@ -211,6 +211,11 @@ TEST(SpellingQuality, CloseFixesKeepTheWordsStartAndEnding) {
         {"maneger", "manager"}, {"aplication", "application"}, {"interveiw", "interview"},
         // Two letters swapped, not a stray key far from both neighbours ("contact").
         {"contarct", "contract"},
+        // An everyday word ahead of a rarer rival ("witch"), and a rival that
+        // needs another first letter ("toward"), still give the fix.
+        {"wich", "which"}, {"foward", "forward"},
+        // Two everyday words equally near: no guess.
+        {"wnat", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(checker->closeCorrection(c.typed), c.fixed) << c.typed;
 }
