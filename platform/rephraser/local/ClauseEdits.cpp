@@ -137,7 +137,24 @@ std::u16string withYourAndYoureMended(std::u16string_view sentence, Segmenter& s
         u"looking", u"working", u"leaving", u"arriving", u"staying", u"trying", u"making", u"sending", u"running",
         u"using", u"free", u"welcome", u"right", u"sure", u"invited", u"done", u"ready", u"able", u"not", u"still",
         u"already", u"busy", u"available", u"away", u"back", u"late", u"interested", u"happy", u"okay", u"ok"};
+    // Of those, the ones that also stand before a noun ("your free time", "your right to work", "your welcome
+    // pack"): "you're" only where no noun follows them.
+    static constexpr std::u16string_view kAlsoBeforeNouns[] = {u"right", u"welcome", u"free", u"busy", u"available",
+                                                               u"back", u"late", u"happy", u"ready", u"away", u"still",
+                                                               u"done", u"invited", u"interested", u"able"};
+    static constexpr std::u16string_view kNoNounAfter[] = {
+        u"to", u"about", u"for", u"with", u"in", u"at", u"on", u"that", u"now", u"too", u"so", u"and", u"but",
+        u"if", u"when", u"then", u"this", u"tomorrow", u"today", u"tonight", u"of", u"from", u"enough", u"yet",
+        u"again", u"here", u"there", u"by", u"until", u"all", u"as", u"or", u"yourself", u"soon"};
     const Words words(sentence, segmenter);
+    // "you're right to worry" but "your right to work": after "right", "to" alone says nothing.
+    const auto youAreBeforeIt = [&](std::size_t s) {
+        const std::u16string& next = words.text[s + 1];
+        if (!contains(kAfterYouAre, next)) return false;
+        if (!contains(kAlsoBeforeNouns, next) || s + 2 >= words.text.size() || endsClause(words.text[s + 2])) return true;
+        const std::u16string& after = words.text[s + 2];
+        return contains(kNoNounAfter, after) && !(next == u"right" && after == u"to");
+    };
     std::u16string out;
     std::size_t copied = 0;
     bool saidYour = false;
@@ -147,7 +164,7 @@ std::u16string withYourAndYoureMended(std::u16string_view sentence, Segmenter& s
         const bool youAre = word == u"you're" || word == u"you’re" || word == u"youre";
         const std::u16string& next = words.text[s + 1];
         std::u16string_view mended;
-        if (your && contains(kAfterYouAre, next)) {
+        if (your && youAreBeforeIt(s)) {
             mended = sentence.substr(words.begin(s), words.end(s) - words.begin(s)).find(u'’') ==
                              std::u16string_view::npos
                          ? u"you're"

@@ -843,6 +843,12 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          {"you're degree", "you are degree", "if your coming"}, 1.2, {"your degree certificate", "if you are coming"}},
         {RewriteType::friendly, "Let me know if ur bringing someone.", {"ur bringing", "your bringing"}, 1.3,
          {"you're bringing"}},
+        // ...but not before a noun the word describes.
+        {RewriteType::professional,
+         "Please confirm your right to work and bring your free parking pass. Your welcome pack is attached. Tell "
+         "me if your free on Friday.",
+         {"you're right", "you are right", "you are free parking", "You are welcome", "if your free"}, 1.3,
+         {"your right to work", "your free parking pass", "Your welcome pack", "you are free on Friday"}},
         // A concise text prefers the short everyday word.
         {RewriteType::concise, "We will utilize approximately 40 licences and require additional assistance.",
          {"utilize", "approximately", "require", "assistance"}, 0.85, {"use about 40 licences", "need"}},
