@@ -257,11 +257,41 @@ std::u16string withNounContractionsInFull(std::u16string_view sentence) {
                                                             u"still", u"well", u"badly", u"fine", u"slowly"};
     static constexpr std::u16string_view kPronouns[] = {u"it's", u"that's", u"there's", u"he's", u"she's", u"what's",
                                                         u"who's", u"here's", u"where's", u"how's", u"let's"};
+    // What a verb takes as its object: after "he's resealed" it makes the "'s" a "has" ("he's resealed it").
+    static constexpr std::u16string_view kObjects[] = {u"it", u"them", u"him", u"her", u"me", u"us", u"you", u"a",
+                                                       u"an", u"the", u"my", u"your", u"his", u"our", u"their",
+                                                       u"this", u"these", u"those", u"some", u"everything", u"all"};
+    static constexpr std::u16string_view kPerfectAdverbs[] = {u"already", u"just", u"finally", u"also", u"never",
+                                                              u"recently", u"now", u"since"};
+    // Verbs whose participle after a noun's "'s" says what the thing did ("the order's arrived"); any other
+    // regular participle before a place or time says what was done to it ("the van's booked for Friday").
+    static constexpr std::u16string_view kHappenedVerbs[] = {
+        u"arrived", u"moved", u"changed", u"started", u"finished", u"happened", u"improved", u"increased",
+        u"decreased", u"dropped", u"landed", u"returned", u"ended", u"stopped", u"worked", u"failed", u"passed",
+        u"shifted", u"slipped", u"crashed", u"died", u"grown", u"risen", u"fallen", u"jumped", u"doubled",
+        u"halved", u"reopened", u"closed", u"opened", u"expired", u"disappeared", u"appeared", u"recovered"};
     const std::vector<Word> words = wordsOf(sentence);
     std::u16string out(sentence);
+    const auto isObjectAt = [&](std::size_t at) {
+        return at < words.size() && words[at].begin == words[at - 1].end + 1 &&
+               std::ranges::find(kObjects, foldedWord(sentence, words[at])) != std::end(kObjects);
+    };
     for (std::size_t k = words.size(); k-- > 1;) {
         const std::u16string word = foldedWord(sentence, words[k - 1]);
-        if (!word.ends_with(u"'s") || word.size() < 4 || std::ranges::find(kPronouns, word) != std::end(kPronouns)) continue;
+        if (!word.ends_with(u"'s") || word.size() < 4) continue;
+        if (std::ranges::find(kPronouns, word) != std::end(kPronouns)) {
+            // A pronoun's "'s" is left to the phrase rules unless a participle with its object follows.
+            std::size_t verb = k;
+            if (verb + 1 < words.size() &&
+                std::ranges::find(kPerfectAdverbs, foldedWord(sentence, words[verb])) != std::end(kPerfectAdverbs)) {
+                ++verb;
+            }
+            if (words[k].begin == words[k - 1].end + 1 && isParticiple(foldedWord(sentence, words[verb])) &&
+                isObjectAt(verb + 1)) {
+                out.replace(words[k - 1].end - 2, 2, u" has");
+            }
+            continue;
+        }
         // A name's "'s" ("Mbeki's surgery") is a possessive whatever follows.
         if (u_isupper(sentence[words[k - 1].begin]) != 0 && k - 1 > 0) continue;
         if (words[k].begin != words[k - 1].end + 1) continue;
@@ -276,7 +306,10 @@ std::u16string withNounContractionsInFull(std::u16string_view sentence) {
         if (next.size() >= 5 && next.ends_with(u"ing")) {
             if (adverbAfter) out.replace(words[k - 1].end - 2, 2, u" is");
         } else if (isParticiple(next) && !isBareFormToo(next) && (endsAfter || placeAfter)) {
-            out.replace(words[k - 1].end - 2, 2, u" has");
+            const bool doneToIt = placeAfter && !endsAfter && next.ends_with(u"ed") &&
+                                  std::ranges::find(kHappenedVerbs, next) == std::end(kHappenedVerbs) &&
+                                  !isObjectAt(k + 1);
+            out.replace(words[k - 1].end - 2, 2, doneToIt ? u" is" : u" has");
         }
     }
     return out;

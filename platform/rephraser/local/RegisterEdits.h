@@ -26,7 +26,9 @@ std::u16string withEmojiAsSentenceEnds(std::u16string_view sentence);
 // Thursday", "the build's failing again" as "the build is failing again": a
 // noun's "'s" before a participle that a place, time or the clause's end
 // follows, or before an "-ing" word that an adverb follows, is a verb; "the
-// council's agreed plan" and "the children's seating" stay possessives.
+// council's agreed plan" and "the children's seating" stay possessives. What
+// was done to the thing is "is" ("the van's booked for Friday"), and a
+// pronoun's "'s" before a participle and its object is "has" ("he's resealed it").
 std::u16string withNounContractionsInFull(std::u16string_view sentence);
 
 // Faces typed in punctuation (":)", ";-)", ":D") as the emoji they stand

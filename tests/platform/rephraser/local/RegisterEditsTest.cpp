@@ -25,6 +25,10 @@ TEST(RegisterEdits, ANounsContractionIsSpeltOutOnlyWhereItIsAVerb) {
         {"the team's meeting on Monday", "the team's meeting on Monday"},
         {"Dr. Mbeki's surgery rang", "Dr. Mbeki's surgery rang"},
         {"it's moved to Friday", "it's moved to Friday"},
+        // Done to the thing, or done by someone to something.
+        {"the van's booked for Friday", "the van is booked for Friday"},
+        {"He's resealed it and she's already booked a table.", "He has resealed it and she has already booked a table."},
+        {"that's sorted for Monday", "that's sorted for Monday"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(basalis::toUtf8(withNounContractionsInFull(basalis::toUtf16(text))), expected) << text;
