@@ -24,6 +24,10 @@ enum class Kind { table, agenda, steps, list, toast, verse, story, explanation }
 // The first kind the prompt names, unless a message kind comes before it.
 std::optional<Kind> kindAskedFor(const std::string& prompt) {
     const std::vector<Word> words = wordsOf(prompt, 40);
+    // "How do solar panels make electricity?", "how does a heat pump work": how a thing works, not what to do.
+    if (words.size() >= 4 && words[0].lower == "how" && isOneOf(words[1].lower, {"do", "does"}) &&
+        !isOneOf(words[2].lower, {"i", "you", "we", "they", "my", "our", "to", "people", "one"}))
+        return Kind::explanation;
     if (words.size() >= 2 && isOneOf(words[0].lower, {"how"}) && isOneOf(words[1].lower, {"do", "to", "can", "should"}))
         return Kind::steps;
     // "compare three laptops: ...", "compare renting vs buying a car": the items side by side.
@@ -74,6 +78,9 @@ std::optional<Kind> kindAskedFor(const std::string& prompt) {
         if (word == "toast") return Kind::toast;
         if (isOneOf(word, {"poem", "haiku", "limerick", "sonnet", "verse", "rhyme", "rhyming"})) return Kind::verse;
         if (word == "story" || word == "tale") return Kind::story;
+        // "the opening paragraph of a mystery set in Taipei".
+        if (isOneOf(word, {"mystery", "thriller", "fable", "fairytale"}) && k > 0 && isOneOf(words[k - 1].lower, {"a", "an", "short"}))
+            return Kind::story;
     }
     return std::nullopt;
 }
@@ -278,6 +285,49 @@ std::string subjectList(const Writer& w) {
     return joined(parts, "\n\n");
 }
 
+// The subject without what only tells the writer how to put it: "in simple
+// terms", "in two short paragraphs", "in under 100 words", ", simple", and
+// the piece it is for (", for a school newsletter").
+std::string withoutHowToWrite(const std::string& subject) {
+    std::string kept = " " + subject + " ";
+    for (std::string_view plainly : {" in simple words", " in simple terms", " in plain english", " in plain words", " in plain language",
+                                     " in layman's terms", " in simple language", ", simple ", ", simply "}) {
+        for (std::size_t at = lowerAscii(kept).find(plainly); at != std::string::npos; at = lowerAscii(kept).find(plainly)) {
+            const bool comma = at > 0 && kept[at - 1] == ',';
+            kept.erase(comma ? at - 1 : at, plainly.size() + (comma ? 1 : 0) - (plainly.ends_with(' ') ? 1 : 0));
+        }
+    }
+    // "in two short paragraphs", "in under 100 words", "in 3 sentences".
+    const std::vector<Word> words = wordsOf(kept, 60);
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        if (words[k].lower != "in") continue;
+        std::size_t end = k + 1;
+        while (end < words.size() && (isNumber(words[end].text) || isOneOf(words[end].lower, {"under", "less", "than", "no", "more", "about", "a", "one", "two", "three", "four", "five", "few", "short", "simple", "couple", "of"})))
+            ++end;
+        if (end == k + 1 || end >= words.size() || !isOneOf(words[end].lower, {"paragraph", "paragraphs", "sentence", "sentences", "words", "lines"}))
+            continue;
+        auto from = static_cast<std::size_t>(words[k].text.data() - kept.data());
+        const auto to = static_cast<std::size_t>(words[end].text.data() - kept.data()) + words[end].text.size();
+        while (from > 0 && (kept[from - 1] == ' ' || kept[from - 1] == ',')) --from;
+        kept.erase(from, to - from);
+        break;
+    }
+    // ", for a school newsletter", "for a handout at the parents' evening": the page it goes on.
+    const std::string lower = lowerAscii(kept);
+    for (std::string_view for_ : {", for a ", ", for the ", ", for our ", " for a ", " for the ", " for our "}) {
+        const std::size_t at = lower.find(for_);
+        if (at == std::string::npos) continue;
+        const std::vector<Word> page = wordsOf(std::string_view(lower).substr(at + for_.size()), 3);
+        if (std::any_of(page.begin(), page.end(), [](const Word& word) {
+                return isOneOf(word.lower, {"newsletter", "handout", "leaflet", "flyer", "blog", "website", "article", "poster", "presentation", "brochure", "magazine", "noticeboard"});
+            })) {
+            kept.erase(at);
+            break;
+        }
+    }
+    return trimmed(kept);
+}
+
 // An explanation of what the prompt asks, for whom it names: "explain to my
 // grandma what a podcast is and how she can listen to one".
 std::string explained(const Writer& w) {
@@ -293,6 +343,26 @@ std::string explained(const Writer& w) {
         subject = phraseAfter(std::string_view(prompt).substr(of), " of ", {", for ", " for a ", " for my ", " for our ", " for the "});
         // "... what a credit score is for a first-time renter".
         if (reader.empty()) reader = phraseAfter(std::string_view(prompt).substr(of + 4 + subject.size()), " for ", {"."});
+    }
+    // "How does a heat pump work? Explain it for homeowners.": the question is the subject.
+    if (const std::vector<Word> asked = wordsOf(prompt, 4);
+        subject.empty() && asked.size() == 4 && asked[0].lower == "how" && isOneOf(asked[1].lower, {"do", "does"})) {
+        const auto from = static_cast<std::size_t>(asked[2].text.data() - prompt.data());
+        std::string question = prompt.substr(from, prompt.find('?', from) == std::string::npos ? std::string::npos : prompt.find('?', from) - from);
+        // "does a heat pump work": the verb agrees with its one subject.
+        if (asked[1].lower == "does" && !question.empty()) {
+            const std::vector<Word> said = wordsOf(question, 12);
+            for (std::size_t k = 1; k < said.size(); ++k) {
+                if (!isOneOf(said[k].lower, {"work", "make", "get", "become", "happen", "change", "affect", "help", "keep", "turn",
+                                             "use", "know", "find", "grow", "start", "stop", "move", "produce", "fly", "stay"}))
+                    continue;
+                const auto at = static_cast<std::size_t>(said[k].text.data() - question.data()) + said[k].text.size();
+                question.insert(at, said[k].lower == "fly" ? "" : "s");
+                if (said[k].lower == "fly") question.replace(at - 1, 1, "ies");
+                break;
+            }
+        }
+        subject = "how " + trimmed(question);
     }
     if (subject.empty()) {
         const std::string lower = lowerAscii(prompt);
@@ -312,6 +382,7 @@ std::string explained(const Writer& w) {
         while (!subject.empty() && (subject.back() == '.' || subject.back() == '?')) subject.pop_back();
     }
     if (subject.empty()) return {};
+    subject = withoutHowToWrite(subject);
     // How plainly or briefly to say it is no part of the subject: "..., briefly", "..., no jargon".
     for (bool cut = true; cut;) {
         cut = false;

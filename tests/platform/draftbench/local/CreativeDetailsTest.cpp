@@ -71,6 +71,21 @@ const DraftCase kCases[] = {
      {"were afraid of the dark.\n", "Then, just as"}, false},
     {"Story opening: a girl in Nairobi finds a key that opens every door in the city.",
      {"she found a key that opened every door in the city."}, {}, {"looked again"}, false},
+    // What the speaker is asked to mention is recalled to the room; how it should sound is not said; years that still run "have been".
+    {"A retirement speech for my colleague Ruth, a school librarian for 35 years. Mention her love of crime novels and the reading club she started.",
+     {"Ruth has been a school librarian for 35 years.", "Ruth's love of crime novels and the reading club she started"}, {},
+     {"Mention", "Ruth is a"}, false},
+    {"A short wedding toast for my best friend Mateo and his bride Lucia. I've known Mateo since we were 6, we were terrible "
+     "footballers together at FC Rosário. He met Lucia at a salsa class he only joined because he lost a bet. Start funny, end "
+     "heartfelt, under 2 minutes.",
+     {"Mateo met Lucia at a salsa class he only joined because he lost a bet."}, {}, {"Start funny", "End heartfelt", "Under 2"}, false},
+    // A premise told as "someone does something" is the story's event, in the past, with its detail.
+    {"Story opening: a lighthouse keeper finds a letter addressed to her in a bottle, dated 1962.",
+     {"she found a letter addressed to her in a bottle, dated 1962."}, {"**The Lighthouse Keeper**"}, {"Dated 1962", "finds"}, false},
+    {"Write the opening paragraph of a mystery set in a night market in Taipei.", {"In a night market in Taipei,"}, {},
+     {"[", "door"}, false},
+    {"Write a short bedtime story about a fox and a hedgehog who share an umbrella.",
+     {"Once upon a time, there were a fox and a hedgehog who shared an umbrella."}, {}, {"there was a fox"}, true},
     // A parent's speech at a graduation party toasts the graduate; a speech that opens an event welcomes people to it.
     {"a speech for my son's graduation party", {"to celebrate my son's graduation.", "to my son, and everything that comes next!"},
      {}, {"please enjoy", "graduation party", "[A favourite"}, false},
