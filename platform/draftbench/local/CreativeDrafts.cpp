@@ -718,6 +718,10 @@ std::string ageIn(const std::string& prompt) {
             (lower.ends_with("th") || lower.ends_with("st") || lower.ends_with("nd") || lower.ends_with("rd")))
             return lower.substr(0, lower.size() - 2);
     }
+    // "birthday card for mum, 60": a number on its own after the person, at the end.
+    if (words.size() >= 3 && isNumber(words.back().text) && words.back().text.size() <= 3 && words[words.size() - 2].clauseEnds &&
+        std::any_of(words.begin(), words.end(), [](const Word& word) { return word.lower == "birthday"; }))
+        return std::string(words.back().text);
     return {};
 }
 
@@ -933,6 +937,27 @@ std::string toastDraft(const Writer& w) {
                                                           : std::string();
     if (!party && !wished.empty()) paragraphs.push_back("So please join me in " + wished + "!");
     else paragraphs.push_back("So please raise your glasses: to " + toasted + wish + "!");
+    return joined(paragraphs, "\n\n");
+}
+
+std::string eulogyDraft(const Writer& w) {
+    const DraftPlan& plan = w.plan();
+    Premise premise = premiseOf(plan.prompt, {"eulogy for ", "eulogy opening for ", "eulogy about ", "eulogy to ", "eulogy "});
+    if (const std::size_t who = premise.head.find(" who "); who != std::string::npos) {
+        premise.facts.insert(premise.facts.begin(), premise.head.substr(who + 1));
+        premise.head.erase(who);
+    }
+    const std::vector<std::string> names = namesOf(premise.head);
+    const std::string name = names.empty() ? std::string() : names.front();
+    const std::string remembered = premise.head.empty() ? placeholder("Name") : premise.head;
+    std::vector<std::string> paragraphs{"Thank you all for being here today to remember " + remembered + "."};
+    std::vector<std::string> said;
+    for (const std::string& fact : premise.facts) said.push_back(factSentence(fact, name, std::string()));
+    for (std::string thing : premise.recalled) said.push_back("We remember " + thing + ".");
+    if (!said.empty()) paragraphs.push_back(joined(said, " "));
+    paragraphs.push_back(placeholder("A memory of " + (name.empty() ? std::string("them") : name) + " that you would like to share"));
+    paragraphs.push_back((name.empty() ? capitalised(remembered) : name) + " will be missed more than words can say, and remembered with love by all of us.");
+    if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
     return joined(paragraphs, "\n\n");
 }
 

@@ -19,7 +19,7 @@
 namespace penloom::platform::draftbench::local {
 namespace {
 
-enum class Kind { table, agenda, steps, list, toast, verse, story, explanation };
+enum class Kind { table, agenda, steps, list, toast, eulogy, verse, story, explanation };
 
 // The first kind the prompt names, unless a message kind comes before it.
 std::optional<Kind> kindAskedFor(const std::string& prompt) {
@@ -76,6 +76,7 @@ std::optional<Kind> kindAskedFor(const std::string& prompt) {
         // "What should I pack for a weekend in Paris?"
         if (word == "pack" && k + 1 < words.size() && words[k + 1].lower == "for" && words[0].lower == "what") return Kind::list;
         if (word == "toast") return Kind::toast;
+        if (word == "eulogy") return Kind::eulogy;
         if (isOneOf(word, {"poem", "haiku", "limerick", "sonnet", "verse", "rhyme", "rhyming"})) return Kind::verse;
         if (word == "story" || word == "tale") return Kind::story;
         // "the opening paragraph of a mystery set in Taipei".
@@ -446,6 +447,7 @@ std::string structuredDraft(const Writer& w) {
         case Kind::steps: return instructionsDraft(w);
         case Kind::list: return subjectList(w);
         case Kind::toast: return toastDraft(w);
+        case Kind::eulogy: return eulogyDraft(w);
         case Kind::verse: return verseDraft(w);
         case Kind::story: return storyDraft(w);
         case Kind::explanation: return explained(w);

@@ -71,6 +71,18 @@ const DraftCase kCases[] = {
      {"were afraid of the dark.\n", "Then, just as"}, false},
     {"Story opening: a girl in Nairobi finds a key that opens every door in the city.",
      {"she found a key that opened every door in the city."}, {}, {"looked again"}, false},
+    // Both twins are greeted and wished; a bare age after a comma is the age; a card for someone we don't work with
+    // thanks them for what the prompt says they did; a card's "who" clause is said to them.
+    {"Birthday message for my twin brothers Kofi and Kwame turning 18.", {"Kofi and Kwame,", "Happy 18th birthday to you both!"}, {},
+     {"And Kwame"}, false},
+    {"birthday card for mum, 60", {"Happy 60th birthday!"}, {"Mum"}, {}, false},
+    {"Retirement card message for our postman Bill, 22 years on our route.", {"Bill,", "Thank you for 22 years on our route"}, {},
+     {"Recipient", "Working with you"}, false},
+    {"Funny birthday card for my coworker Dev, who is always late and loves spicy food.", {"You are always late.", "spicy food"}, {},
+     {}, false},
+    // A eulogy remembers, with what the prompt tells of them and a place for the speaker's own memory.
+    {"Write a eulogy opening for my aunt Teresa, who was a nurse and loved dancing.",
+     {"to remember my aunt Teresa.", "Teresa was a nurse and loved dancing.", "[A memory of Teresa"}, {}, {"celebrate", "[Topic]"}, false},
     // What the speaker is asked to mention is recalled to the room; how it should sound is not said; years that still run "have been".
     {"A retirement speech for my colleague Ruth, a school librarian for 35 years. Mention her love of crime novels and the reading club she started.",
      {"Ruth has been a school librarian for 35 years.", "Ruth's love of crime novels and the reading club she started"}, {},
