@@ -94,6 +94,12 @@ bool isCondition(const std::string& piece) {
     });
 }
 
+// "etc", "and so on": the list goes on, with nothing named.
+bool isTrailOff(const std::string& piece) {
+    const std::string lower = lowerAscii(trimmed(piece));
+    return isOneOf(lower, {"etc", "etc.", "and so on", "so on", "and more", "and the like", "whatever else", "anything else"});
+}
+
 bool isHeadcount(const std::string& piece) {
     const std::vector<Word> words = wordsOf(piece, 3);
     return words.size() == 2 && isNumber(words[0].text) &&
@@ -118,7 +124,9 @@ bool isContext(const std::string& piece) {
                            "in", "at", "with", "without", "near", "travelling", "traveling", "flying", "driving", "about",
                            "around", "roughly", "approximately", "mix", "mostly", "mainly", "mixture"}) ||
            (words.size() == 1 && isOneOf(first, {"buffet", "barbecue", "bbq", "picnic", "potluck", "vegetarian", "vegan",
-                                                 "outdoors", "indoors", "cheap", "budget"}));
+                                                 "outdoors", "indoors", "cheap", "budget"})) ||
+           // "budget around $50", "temperatures down to -15°C": what the list is for, with its figure.
+           (isOneOf(first, {"budget", "temperatures", "temperature", "nights", "lows", "highs"}) && hasDigit(piece));
 }
 
 // "she loves lemon cake": the thing loved belongs on the list.
@@ -183,6 +191,7 @@ std::string subjectList(const Writer& w) {
     const std::size_t comma = heading.find(", ");
     if (colon != std::string::npos) {
         for (std::string& piece : listPieces(heading.substr(colon + 2))) {
+            if (isTrailOff(piece)) continue;
             if (const std::string loved = lovedThing(piece); !loved.empty()) named.push_back(loved);
             else if (isContext(piece)) headcounts.push_back(piece);
             else named.push_back(capitalised(piece));
@@ -206,18 +215,41 @@ std::string subjectList(const Writer& w) {
             if (!relative && !name) break;
             described += ", " + trimmed(clauses[items]);
         }
+        // "gift ideas for my dad who likes fishing, history books and cooking": the pieces after the comma are
+        // more of what he likes, said in the heading; the ideas for each come from what the model knows.
+        const std::vector<Word> headWords = wordsOf(heading.substr(0, comma), 30);
+        const bool interests = asksForGift(prompt) && std::any_of(headWords.begin(), headWords.end(), [](const Word& word) {
+                                   return isOneOf(word.lower, {"likes", "loves", "enjoys", "adores", "into"});
+                               });
+        std::vector<std::string> liked;
+        std::vector<std::string> sentences;
         for (const std::string& clause : std::vector<std::string>(clauses.begin() + static_cast<std::ptrdiff_t>(items), clauses.end())) {
+            // "cooking. Budget around $50": a new sentence is a piece of its own.
+            for (std::string& sentence : piecesOf(clause, ". ")) sentences.push_back(std::move(sentence));
+        }
+        for (const std::string& clause : sentences) {
             const std::vector<Word> first = wordsOf(clause, 1);
             // "I have one meeting with a client": what the list is for, said of oneself.
             if (first.empty() || (!reasons && isOneOf(first[0].lower, {"i", "we", "i'm", "we're", "it", "there", "my", "our"})))
                 continue;
             for (std::string& piece : listPieces(clause)) {
+                if (isTrailOff(piece)) continue;
+                if (interests && !isContext(piece) && &clause == &sentences.front()) {
+                    liked.push_back(trimmed(piece));
+                    continue;
+                }
                 if (const std::string loved = lovedThing(piece); !loved.empty()) named.push_back(loved);
                 else if (isContext(piece)) headcounts.push_back(piece);
                 else if (!isCondition(piece)) named.push_back(capitalised(piece));
             }
         }
         heading.erase(comma);
+        if (!liked.empty()) {
+            while (!liked.back().empty() && liked.back().back() == '.') liked.back().pop_back();
+            liked.insert(liked.begin(), trimmed(heading.substr(heading.rfind(' ') + 1)));
+            heading.erase(heading.rfind(' ') + 1);
+            heading += andList(liked);
+        }
         heading += described;
     }
     // "List 5 healthy snacks": the count is not the heading's.
@@ -278,6 +310,11 @@ std::string subjectList(const Writer& w) {
         lines.push_back((count > 0 ? std::to_string(k + 1) + ". " : std::string("- ")) + items[k]);
     }
     std::vector<std::string> parts;
+    // "Budget around $50" in brackets after the heading reads in lower case.
+    for (std::string& context : headcounts) {
+        const std::vector<Word> first = wordsOf(context, 1);
+        if (!first.empty() && isOneOf(first[0].lower, {"budget", "temperatures", "temperature"})) context[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(context[0])));
+    }
     if (!heading.empty()) {
         parts.push_back("**" + capitalised(heading) + (headcounts.empty() ? "" : " (" + joined(headcounts, ", ") + ")") + "**");
     }
