@@ -43,7 +43,7 @@ std::vector<std::string> clausesOf(const std::string& fact) {
 }
 
 // The sentences of a text, split where a sentence ends before a capital; "Mr. Lee" is one name.
-std::vector<std::string> sentencesOf(const std::string& text) {
+std::vector<std::string> premiseSentences(const std::string& text) {
     std::vector<std::string> sentences;
     std::size_t from = 0;
     for (std::size_t at = text.find(". "); at != std::string::npos; at = text.find(". ", at + 2)) {
@@ -107,7 +107,7 @@ Premise premiseOf(const std::string& prompt, std::initializer_list<std::string_v
     if (cut < rest.size()) {
         // Each further sentence is split into its pieces too: "... lost a bet. Start funny, end heartfelt".
         std::vector<std::string> pieces;
-        for (const std::string& sentence : sentencesOf(rest.substr(cut + 1))) {
+        for (const std::string& sentence : premiseSentences(rest.substr(cut + 1))) {
             for (std::string& piece : piecesOf(sentence, ",")) pieces.push_back(std::move(piece));
         }
         for (std::string piece : pieces) {
@@ -1019,7 +1019,8 @@ std::string storyDraft(const Writer& w) {
         who.find(" called ") == std::string::npos && who.find(" named ") == std::string::npos && heads.size() >= 3 &&
         (isOneOf(heads[0].lower, {"a", "an", "the", "my", "our"}) || startsUpper(heads[0].text))) {
         for (std::size_t k = 1; k + 1 < heads.size() && k < 8; ++k) {
-            if (isOneOf(heads[k].lower, {"where", "when", "that", "which", "it", "there", "and"})) break;
+            // "a baker in a small village wakes up ...": a premise with a setting is read as one.
+            if (isOneOf(heads[k].lower, {"where", "when", "that", "which", "it", "there", "and", "in", "on", "at", "from", "near", "aboard"})) break;
             const auto at = static_cast<std::size_t>(heads[k].text.data() - who.data());
             if (toldInThePast(who.substr(at)).empty()) continue;
             doneBy = who.substr(at);

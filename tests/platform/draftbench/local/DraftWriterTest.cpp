@@ -246,7 +246,8 @@ TEST(DraftWriterTest, DrawsAPictureWhenAskedAndTheImageToolIsOffered) {
     EXPECT_EQ(card.images, 1U);
     EXPECT_TRUE(contains(card.body, "Leo")) << card.body;
     // A hobby named in the prompt is no picture asked for.
-    const Draft gifts = chat.send("Gift ideas for a 7-year-old girl who loves dinosaurs and drawing.");
+    Chat hobby;
+    const Draft gifts = hobby.send("Gift ideas for a 7-year-old girl who loves dinosaurs and drawing.");
     EXPECT_EQ(gifts.images, 0U);
 
     Chat noImages("", true, false);

@@ -63,6 +63,10 @@ const Case kCases[] = {
      {"**How compound interest works**", "After one year you have £1,050."}, {}, {"£100 and", "10%"}, false},
     {"Explain how vaccines train the immune system, for a school newsletter.", {"**How vaccines train the immune system**"}, {},
      {"newsletter"}, false},
+    // Points given for how something works are steps, each said to the reader.
+    {"explain to the new volunteers how the food bank sign-in works: they sign in at the front desk, take a name badge, and "
+     "check the whiteboard for their station",
+     {"1. Sign in at the front desk.", "3. Check the whiteboard for your station."}, {}, {"They sign"}, false},
     // Steps: those known for the task, or the recipe's own ingredients with places for the method.
     {"Step-by-step instructions for resetting the office printer when the paper jams", {"1. Switch the printer off"}, {"6. "},
      {"["}, false},
