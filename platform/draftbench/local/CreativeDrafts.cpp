@@ -897,7 +897,7 @@ std::string toastDraft(const Writer& w) {
         if (plan.length != Length::brief && !said.empty()) paragraphs.push_back(joined(said, " "));
         if (plan.length != Length::brief && !meaning.empty() && (said.empty() || !short_)) paragraphs.push_back(meaning);
         // A funny toast needs the story only the speaker knows.
-        const bool funny = std::any_of(words.begin(), words.end(), [](const Word& word) { return isOneOf(word.lower, {"funny", "humorous", "fun"}); });
+        const bool funny = std::any_of(words.begin(), words.end(), [](const Word& word) { return isOneOf(word.lower, {"funny", "humorous", "fun", "light-hearted", "lighthearted"}); });
         if ((said.empty() && ((meaning.empty() && !short_) || funny)) || plan.length == Length::full)
             paragraphs.push_back(placeholder(funny ? "A funny story about them" : "A favourite memory or story"));
     }

@@ -91,6 +91,7 @@ const DraftCase kCases[] = {
      "footballers together at FC Rosário. He met Lucia at a salsa class he only joined because he lost a bet. Start funny, end "
      "heartfelt, under 2 minutes.",
      {"Mateo met Lucia at a salsa class he only joined because he lost a bet."}, {}, {"Start funny", "End heartfelt", "Under 2"}, false},
+    {"A toast for a team dinner after finishing a hard project, light-hearted.", {"[A funny story"}, {}, {"Light-hearted"}, false},
     // A premise told as "someone does something" is the story's event, in the past, with its detail.
     {"Story opening: a lighthouse keeper finds a letter addressed to her in a bottle, dated 1962.",
      {"she found a letter addressed to her in a bottle, dated 1962."}, {"**The Lighthouse Keeper**"}, {"Dated 1962", "finds"}, false},
