@@ -21,6 +21,8 @@ struct Premise {
     std::string head;
     std::vector<std::string> facts;
     std::string named;  // "her name is Clara": the name the facts give
+    // "mention her love of crime novels": things of theirs to recall, each a noun phrase.
+    std::vector<std::string> recalled;
 };
 
 // "we met in Dublin and she loves dancing": two facts, each with its subject.
@@ -38,6 +40,42 @@ std::vector<std::string> clausesOf(const std::string& fact) {
     }
     clauses.push_back(trimmed(fact.substr(from)));
     return clauses;
+}
+
+// The sentences of a text, split where a sentence ends before a capital; "Mr. Lee" is one name.
+std::vector<std::string> premiseSentences(const std::string& text) {
+    std::vector<std::string> sentences;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(". "); at != std::string::npos; at = text.find(". ", at + 2)) {
+        const std::size_t word = text.rfind(' ', at);
+        const std::size_t start = word == std::string::npos || word < from ? from : word + 1;
+        const std::string before = lowerAscii(text.substr(start, at - start));
+        if (at + 2 >= text.size() || !std::isupper(static_cast<unsigned char>(text[at + 2])) ||
+            isOneOf(before, {"mr", "mrs", "ms", "dr", "st", "prof"}))
+            continue;
+        sentences.push_back(trimmed(text.substr(from, at - from)));
+        from = at + 2;
+    }
+    sentences.push_back(trimmed(text.substr(from)));
+    return sentences;
+}
+
+// "start funny", "end heartfelt", "under 2 minutes", "light-hearted": how the
+// piece should sound or how long it should run, told to the writer.
+bool saysOnlyHowToWrite(const std::string& piece) {
+    const std::vector<Word> words = wordsOf(piece, 12);
+    if (words.empty()) return false;
+    const std::size_t from = isOneOf(words[0].lower, {"start", "end", "open", "close", "finish", "begin", "ending", "starting"}) ? 1 : 0;
+    if (from == words.size()) return false;
+    return std::all_of(words.begin() + static_cast<std::ptrdiff_t>(from), words.end(), [](const Word& word) {
+        return isNumber(word.text) ||
+               isOneOf(word.lower, {"short", "brief", "funny", "light-hearted", "lighthearted", "heartfelt", "warm", "sweet",
+                                    "touching", "moving", "sincere", "serious", "emotional", "playful", "witty", "humorous",
+                                    "cheeky", "sentimental", "simple", "casual", "formal", "upbeat", "gentle", "not", "too",
+                                    "very", "but", "and", "a", "bit", "under", "over", "about", "minutes", "minute", "words",
+                                    "lines", "on", "note", "with", "joke", "jokes", "laugh", "one", "two", "three", "five",
+                                    "long", "cheesy", "soppy", "tone", "max", "maximum"});
+    });
 }
 
 Premise premiseOf(const std::string& prompt, std::initializer_list<std::string_view> markers) {
@@ -67,7 +105,20 @@ Premise premiseOf(const std::string& prompt, std::initializer_list<std::string_v
     premise.head = trimmed(rest.substr(0, cut));
     while (!premise.head.empty() && (premise.head.back() == '.' || premise.head.back() == '!')) premise.head.pop_back();
     if (cut < rest.size()) {
-        for (std::string piece : piecesOf(rest.substr(cut + 1), ",")) {
+        // Each further sentence is split into its pieces too: "... lost a bet. Start funny, end heartfelt".
+        std::vector<std::string> pieces;
+        for (const std::string& sentence : premiseSentences(rest.substr(cut + 1))) {
+            for (std::string& piece : piecesOf(sentence, ",")) pieces.push_back(std::move(piece));
+        }
+        for (std::string piece : pieces) {
+            const std::vector<Word> opening = wordsOf(piece, 3);
+            if (opening.size() == 3 && isOneOf(opening[0].lower, {"mention", "mentioning", "include"}) &&
+                isOneOf(opening[1].lower, {"her", "his", "their", "the", "our", "how"})) {
+                std::string thing = trimmed(piece.substr(static_cast<std::size_t>(opening[1].text.data() - piece.data())));
+                while (!thing.empty() && (thing.back() == '.' || thing.back() == '!')) thing.pop_back();
+                premise.recalled.push_back(std::move(thing));
+                continue;
+            }
             for (std::string_view lead : {"; ", ";", "- ", "and ", "mention that ", "mention ", "mentioning ", "include "}) {
                 if (lowerAscii(piece).starts_with(lead)) piece = trimmed(piece.substr(lead.size()));
             }
@@ -78,6 +129,7 @@ Premise premiseOf(const std::string& prompt, std::initializer_list<std::string_v
                                          "rhyming", "short and sweet"}) {
                 if (lowerPiece.starts_with(how)) piece.clear();
             }
+            if (saysOnlyHowToWrite(piece)) piece.clear();
             if (piece.empty()) continue;
             for (std::string& clause : clausesOf(piece)) {
                 // "her name is Clara": whom the piece is for, not a fact to tell them.
@@ -153,7 +205,11 @@ std::string factSentence(const std::string& fact, const std::string& name, const
     if ((first == "she" || first == "he") && !name.empty()) return asSentence(name + fact.substr(first.size()));
     // "We met at university", said by their friend: "Dario and I met at university".
     if (lower.starts_with("we ") && !name.empty()) return asSentence(name + " and I " + fact.substr(3));
-    if ((lower.starts_with("a ") || lower.starts_with("an ")) && !name.empty()) return asSentence(name + " is " + fact);
+    // "a school librarian for 35 years": the years are still running.
+    if ((lower.starts_with("a ") || lower.starts_with("an ")) && !name.empty()) {
+        const bool lasting = lower.find(" for ") != std::string::npos && lower.find(" years") != std::string::npos;
+        return asSentence(name + (lasting ? " has been " : " is ") + fact);
+    }
     return asSentence(fact);
 }
 
@@ -172,6 +228,7 @@ std::string possessive(const std::string& name) { return name + (name.ends_with(
 Premise versePremise(const DraftPlan& plan) {
     Premise premise = premiseOf(plan.prompt, {"about ", "for ", "on ", "celebrating ", "goodbye to ", "farewell to ", "to thank ", "to welcome ", "to congratulate "});
     takeSource(premise, plan);
+    premise.facts.insert(premise.facts.end(), premise.recalled.begin(), premise.recalled.end());
     if (const std::size_t who = premise.head.find(" who "); who != std::string::npos) {
         const std::vector<std::string> named = namesOf(premise.head.substr(0, who));
         premise.facts.insert(premise.facts.begin(), named.empty() ? premise.head.substr(who + 5)
@@ -263,9 +320,63 @@ std::string haiku(const Writer& w, const VerseTheme& theme, const std::string& t
 
 // Five lines, AABBA: the person or animal named, what the prompt says of
 // them, and a cheerful close. Unnamed, there is no one to write it about.
+// Five lines, AABBA, of someone unnamed: "a plumber from Leeds", "a baker
+// from Bristol whose bread never rises".
+std::string unnamedLimerick(const Writer& w, const Premise& premise, const std::string& title) {
+    std::string character = premise.head;
+    std::string trait = premise.facts.empty() ? std::string() : capitalised(premise.facts.front());
+    const std::string lowerCharacter = lowerAscii(character);
+    for (std::string_view relative : {" whose ", " who ", " that "}) {
+        const std::size_t at = lowerCharacter.find(relative);
+        if (at == std::string::npos) continue;
+        std::string rest = character.substr(at + relative.size());
+        // "whose bread never rises": their bread.
+        trait = relative == " whose " ? "Their " + rest : capitalised(rest);
+        character.erase(at);
+        break;
+    }
+    std::vector<Word> words = wordsOf(character, 12);
+    std::size_t from = 0;
+    while (from < words.size() && isOneOf(words[from].lower, {"a", "an", "the", "one", "some"})) ++from;
+    std::string noun;
+    std::string place;
+    for (std::size_t k = from; k < words.size(); ++k) {
+        if (isOneOf(words[k].lower, {"from", "in", "of"}) && k + 1 < words.size() && startsUpper(words[k + 1].text)) {
+            for (std::size_t p = k + 1; p < words.size() && startsUpper(words[p].text); ++p)
+                place += (place.empty() ? "" : " ") + std::string(words[p].text);
+            break;
+        }
+        if (!startsUpper(words[k].text) || k == from) noun += (noun.empty() ? "" : " ") + std::string(words[k].text);
+        else return {};
+    }
+    if (noun.empty() || noun.find(' ') != noun.rfind(' ')) return {};
+    const std::string article = isOneOf(std::string_view(noun).substr(0, 1), {"a", "e", "i", "o", "u"}) ? "An " : "A ";
+    const std::string from_ = place.empty() ? std::string() : " from " + place;
+    const std::uint64_t at = stableHash(lowerAscii(w.plan().prompt)) + static_cast<std::uint64_t>(w.plan().variant);
+    static constexpr std::string_view kAfter[] = {"In a most unusual way,", "Every night and every day,", "And won't change, come what may,"};
+    const std::string middle = trait.empty() ? std::string("Made us laugh every day\nIn the most unexpected way;")
+                                             : trait + ", so they say,\n" + std::string(kAfter[(at / 3) % 3]);
+    std::string lines;
+    switch (at % 3) {
+        case 0:
+            lines = "There once was " + lowerAscii(article) + noun + " of renown,\n" +
+                    (place.empty() ? std::string("Quite the talk of the whole of the town;") : "From " + place + ", quite the talk of the town;") +
+                    "\n" + middle + "\nAnd that's still the best story in town!";
+            break;
+        case 1:
+            lines = article + noun + from_ + ", full of charm,\nCaused a good deal of cheerful alarm:\n" + middle +
+                    "\nBut it never did anyone harm!";
+            break;
+        default:
+            lines = article + noun + from_ + ", so bright,\nWas always a joy and delight;\n" + middle +
+                    "\nAnd we laughed from the morning till night!";
+    }
+    return "**" + title + "**\n\n" + brokenLines(lines);
+}
+
 std::string limerick(const Writer& w, const Premise& premise, const std::string& title) {
     const std::vector<std::string> names = namesOf(premise.head);
-    if (names.empty()) return {};
+    if (names.empty()) return unnamedLimerick(w, premise, title);
     const std::string& name = names.front();
     // "a cat named Sir Reginald", "my friend Omar": what the named one is.
     std::string noun = "character";
@@ -278,7 +389,7 @@ std::string limerick(const Writer& w, const Premise& premise, const std::string&
         break;
     }
     static constexpr std::string_view kRhymes[][3] = {
-        {"{name} was a {noun} of renown,", "Quite the talk of the whole of the town;", "Yet was never once seen with a frown!"},
+        {"{name} was a {noun} of renown,", "Quite the talk of the whole of the town;", "And that's still the best story in town!"},
         {"{name}, a {noun} full of charm,", "Caused a good deal of cheerful alarm:", "But it never did anyone harm!"},
         {"{name} was a {noun} so bright,", "Who was always a joy and delight;", "And we laughed from the morning till night!"}};
     const std::uint64_t at = stableHash(lowerAscii(w.plan().prompt)) + static_cast<std::uint64_t>(w.plan().variant);
@@ -437,6 +548,22 @@ std::string toldInThePast(const std::string& event) {
     return told;
 }
 
+// "share" or "shares" as "shared", "finds" as "found"; empty for a word
+// already past or none a verb is known to be: "was", "afraid".
+std::string pastOfVerb(const std::string& verb) {
+    if (const std::string told = toldInThePast(verb); !told.empty() && told != verb) return told;
+    const std::string lower = lowerAscii(verb);
+    if (lower.size() < 3 || lower.ends_with("ed") || isOneOf(lower, {"was", "were", "had", "is", "are", "can", "could", "would", "will",
+                                                                     "never", "always", "only", "just", "still", "also", "really", "lives"}))
+        return lower == "lives" ? "lived" : std::string();
+    // Only the verbs of small stories read as such here.
+    static constexpr std::string_view kRegular[] = {"share", "live", "love", "want", "play", "dream", "wish", "help", "look", "like",
+                                                    "hate", "collect", "dance", "paint", "bake", "talk", "walk", "work", "save", "visit"};
+    std::string base = lower.ends_with("s") ? lower.substr(0, lower.size() - 1) : lower;
+    if (std::find(std::begin(kRegular), std::end(kRegular), base) == std::end(kRegular)) return {};
+    return base.ends_with("e") ? base + "d" : base + "ed";
+}
+
 bool opensWithWord(const std::string& phrase, std::initializer_list<std::string_view> set) {
     const std::vector<Word> words = wordsOf(phrase, 1);
     return !words.empty() && isOneOf(words[0].lower, set);
@@ -533,8 +660,8 @@ std::string settingOpening(const std::string& lowerPrompt, const std::string& se
     static const Genre kGenres[] = {
         {{"mystery", "detective", "crime", "murder", "thriller"},
          "{Character} had hoped for a quiet few hours: nobody to talk to, nothing to do but watch the dark go by.",
-         "Just after midnight, someone knocked twice on {their} door. When {they} opened it, there was nobody there, only an "
-         "envelope on the floor with {their} name on it, in handwriting {they} had not seen for twenty years."},
+         "Just after midnight, someone pressed an envelope into {their} hand and was gone before {they} could turn. {Their} "
+         "name was on it, in handwriting {they} had not seen for twenty years."},
         {{"sci-fi", "science", "space", "robot", "alien", "aliens", "future"},
          "{Character} kept the same routine every day: check the systems, log the weather, send the report that nobody ever "
          "answered.",
@@ -563,6 +690,7 @@ std::string settingOpening(const std::string& lowerPrompt, const std::string& se
     // "On Mars, the lighthouse keeper kept ...".
     std::string text = (setting.empty() ? std::string() : setting + ", ") + routine + " " + event;
     text = fill(fill(std::move(text), "Character", setting.empty() ? capitalised(character) : character), "their", their);
+    text = fill(std::move(text), "Their", capitalised(their));
     return fill(std::move(text), "they", pronoun);
 }
 
@@ -590,6 +718,10 @@ std::string ageIn(const std::string& prompt) {
             (lower.ends_with("th") || lower.ends_with("st") || lower.ends_with("nd") || lower.ends_with("rd")))
             return lower.substr(0, lower.size() - 2);
     }
+    // "birthday card for mum, 60": a number on its own after the person, at the end.
+    if (words.size() >= 3 && isNumber(words.back().text) && words.back().text.size() <= 3 && words[words.size() - 2].clauseEnds &&
+        std::any_of(words.begin(), words.end(), [](const Word& word) { return word.lower == "birthday"; }))
+        return std::string(words.back().text);
     return {};
 }
 
@@ -732,6 +864,12 @@ std::string toastDraft(const Writer& w) {
     std::vector<std::string> paragraphs{opening};
     std::vector<std::string> said;
     for (const std::string& fact : premise.facts) said.push_back(factSentence(fact, first, andList(names)));
+    // "her love of crime novels" recalled to the room: "Ruth's love of crime novels".
+    for (std::string thing : premise.recalled) {
+        const std::string opener = lowerAscii(thing.substr(0, thing.find(' ')));
+        if (!first.empty() && names.size() == 1 && isOneOf(opener, {"her", "his"})) thing = possessive(first) + thing.substr(opener.size());
+        said.push_back("And who could forget " + thing + "?");
+    }
     // With nothing said of them: what the occasion means, and a memory only the speaker has, unless asked to keep it short.
     const bool short_ = plan.length == Length::brief || lower.find("short") != std::string::npos ||
                         lower.find("brief") != std::string::npos;
@@ -759,7 +897,7 @@ std::string toastDraft(const Writer& w) {
         if (plan.length != Length::brief && !said.empty()) paragraphs.push_back(joined(said, " "));
         if (plan.length != Length::brief && !meaning.empty() && (said.empty() || !short_)) paragraphs.push_back(meaning);
         // A funny toast needs the story only the speaker knows.
-        const bool funny = std::any_of(words.begin(), words.end(), [](const Word& word) { return isOneOf(word.lower, {"funny", "humorous", "fun"}); });
+        const bool funny = std::any_of(words.begin(), words.end(), [](const Word& word) { return isOneOf(word.lower, {"funny", "humorous", "fun", "light-hearted", "lighthearted"}); });
         if ((said.empty() && ((meaning.empty() && !short_) || funny)) || plan.length == Length::full)
             paragraphs.push_back(placeholder(funny ? "A funny story about them" : "A favourite memory or story"));
     }
@@ -799,6 +937,27 @@ std::string toastDraft(const Writer& w) {
                                                           : std::string();
     if (!party && !wished.empty()) paragraphs.push_back("So please join me in " + wished + "!");
     else paragraphs.push_back("So please raise your glasses: to " + toasted + wish + "!");
+    return joined(paragraphs, "\n\n");
+}
+
+std::string eulogyDraft(const Writer& w) {
+    const DraftPlan& plan = w.plan();
+    Premise premise = premiseOf(plan.prompt, {"eulogy for ", "eulogy opening for ", "eulogy about ", "eulogy to ", "eulogy "});
+    if (const std::size_t who = premise.head.find(" who "); who != std::string::npos) {
+        premise.facts.insert(premise.facts.begin(), premise.head.substr(who + 1));
+        premise.head.erase(who);
+    }
+    const std::vector<std::string> names = namesOf(premise.head);
+    const std::string name = names.empty() ? std::string() : names.front();
+    const std::string remembered = premise.head.empty() ? placeholder("Name") : premise.head;
+    std::vector<std::string> paragraphs{"Thank you all for being here today to remember " + remembered + "."};
+    std::vector<std::string> said;
+    for (const std::string& fact : premise.facts) said.push_back(factSentence(fact, name, std::string()));
+    for (std::string thing : premise.recalled) said.push_back("We remember " + thing + ".");
+    if (!said.empty()) paragraphs.push_back(joined(said, " "));
+    paragraphs.push_back(placeholder("A memory of " + (name.empty() ? std::string("them") : name) + " that you would like to share"));
+    paragraphs.push_back((name.empty() ? capitalised(remembered) : name) + " will be missed more than words can say, and remembered with love by all of us.");
+    if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
     return joined(paragraphs, "\n\n");
 }
 
@@ -847,12 +1006,39 @@ std::string storyDraft(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::string lower = lowerAscii(plan.prompt);
     Premise premise = premiseOf(plan.prompt, {"story about ", "story opening about ", "story opening: ", "story of ",
-                                              "story set ", "opening set ", "about ", ": "});
+                                              "story set ", "opening set ", "about ", ": ", " set "});
     takeSource(premise, plan);
+    premise.facts.insert(premise.facts.end(), premise.recalled.begin(), premise.recalled.end());
     if (premise.head.empty() && plan.facts.topic) premise.head = *plan.facts.topic;
     // The main character, short: "Pim" of "a hedgehog called Pim who ...", "the lighthouse keeper".
     std::string character = "your main character";
     std::string who = premise.head.substr(0, std::min(premise.head.find(" who "), premise.head.find(" discovers ")));
+    // "a lighthouse keeper finds a letter in a bottle": the one it happens to, then what happens.
+    std::string doneBy;
+    if (const std::vector<Word> heads = wordsOf(who, 30);
+        who.find(" called ") == std::string::npos && who.find(" named ") == std::string::npos && heads.size() >= 3 &&
+        (isOneOf(heads[0].lower, {"a", "an", "the", "my", "our"}) || startsUpper(heads[0].text))) {
+        for (std::size_t k = 1; k + 1 < heads.size() && k < 8; ++k) {
+            // "a baker in a small village wakes up ...": a premise with a setting is read as one.
+            if (isOneOf(heads[k].lower, {"where", "when", "that", "which", "it", "there", "and", "in", "on", "at", "from", "near", "aboard"})) break;
+            const auto at = static_cast<std::size_t>(heads[k].text.data() - who.data());
+            if (toldInThePast(who.substr(at)).empty()) continue;
+            doneBy = who.substr(at);
+            who = trimmed(who.substr(0, at));
+            break;
+        }
+    }
+    // "dated 1962", "signed by her grandmother": more of what happens, not a sentence of its own.
+    std::vector<std::string> detail;
+    if (!doneBy.empty()) {
+        std::erase_if(premise.facts, [&](const std::string& fact) {
+            const std::vector<Word> first = wordsOf(fact, 1);
+            const bool participle = !first.empty() && (first[0].lower.ends_with("ed") ||
+                                                       isOneOf(first[0].lower, {"written", "hidden", "left", "sent", "torn", "found", "given"}));
+            if (participle) detail.push_back(fact);
+            return participle;
+        });
+    }
     for (std::string_view named : {" called ", " named "}) {
         if (const std::size_t at = who.find(named); at != std::string::npos) {
             // "a cargo pilot named Reyes wakes up alone": the name is its capitalised words.
@@ -887,12 +1073,14 @@ std::string storyDraft(const Writer& w) {
     // The event of the premise: "finds a letter in a bottle addressed to her".
     std::string event;
     std::size_t eventAt = premise.head.find(" who ");
-    if (eventAt != std::string::npos) event = premise.head.substr(eventAt + 5);
+    if (!doneBy.empty()) event = doneBy;
+    else if (eventAt != std::string::npos) event = premise.head.substr(eventAt + 5);
     else if (const std::string place = placeIn(who); !place.empty()) {
         eventAt = who.find(place);
         event = trimmed(premise.head.substr(eventAt + place.size()));
     }
-    const std::string happened = event.empty() ? std::string() : toldInThePast(event);
+    std::string happened = event.empty() ? std::string() : toldInThePast(event);
+    for (const std::string& more : detail) happened += ", " + more;
     // The premise, told in the past: "a hedgehog called Pim who was afraid of the dark".
     std::string told = " " + trimmed(premise.head) + " ";
     for (const auto& [now, then] : {std::pair<std::string_view, std::string_view>{" is ", " was "}, {" are ", " were "},
@@ -900,7 +1088,15 @@ std::string storyDraft(const Writer& w) {
         for (std::size_t at = told.find(now); at != std::string::npos; at = told.find(now, at + then.size()))
             told.replace(at, now.size(), then);
     }
-    const std::string onceUpon = "Once upon a time, there was" + told.substr(0, told.size() - 1) + ".";
+    // "who share an umbrella" told in the past; two of them "were".
+    if (const std::size_t relative = told.find(" who "); relative != std::string::npos) {
+        const std::size_t verbAt = relative + 5;
+        const std::size_t verbEnd = told.find(' ', verbAt);
+        const std::string verb = told.substr(verbAt, verbEnd - verbAt);
+        if (const std::string past = pastOfVerb(verb); !past.empty()) told.replace(verbAt, verb.size(), past);
+    }
+    const bool several = told.substr(0, told.find(" who ")).find(" and ") != std::string::npos;
+    const std::string onceUpon = std::string("Once upon a time, there ") + (several ? "were" : "was") + told.substr(0, told.size() - 1) + ".";
     std::vector<std::string> parts{"**" + title + "**"};
     // A children's story of a shape the model knows is told whole, an opening too; one not named is
     // called as a picture book would: "Little Dragon".

@@ -17,6 +17,9 @@ std::string ageIn(const std::string& prompt);
 std::string toThem(const std::string& fact, const std::string& name);
 
 std::string toastDraft(const Writer& w);
+// Words of remembrance: who we remember, what the prompt tells of them, and a
+// place for the memory only the speaker has.
+std::string eulogyDraft(const Writer& w);
 std::string verseDraft(const Writer& w);
 std::string storyDraft(const Writer& w);
 

@@ -390,7 +390,9 @@ std::string compoundExample(std::string_view subject) {
         if (isNumber(text) && k + 1 < words.size() && isOneOf(words[k + 1].lower, {"years", "year"}) && text.size() <= 2)
             years = std::stoi(text);
     }
-    if (principal <= 0 || rate <= 0 || rate > 100 || years < 2) return std::string(kCompoundExample);
+    if (principal <= 0 || rate <= 0 || rate > 100) return std::string(kCompoundExample);
+    // An amount and a rate with no term: three years show the growth.
+    if (years < 2) years = 3;
     const double first = principal * (1 + rate / 100);
     const double second = first * (1 + rate / 100);
     double last = principal;
@@ -559,7 +561,10 @@ std::string writtenExplanation(const Writer& w, const std::string& subject, cons
         const bool byText = names({"text", "texts", "sms"}) && !names({"email", "emails"});
         text = fill(std::move(text), "example", compoundExample(subject));
         text = fill(std::move(text), "scam", names({"phishing"}) ? "phishing email" : byText ? "scam text message" : "scam message");
-        std::vector<std::string> parts{"**" + capitalised(subject) + "**", text};
+        // "... with an example of £1,000 at 5%": the example is in the text, not the heading.
+        std::string heading = subject;
+        if (const std::size_t example = lower.find(" with an example"); example != std::string::npos) heading.erase(example);
+        std::vector<std::string> parts{"**" + capitalised(heading) + "**", text};
         if (!w.plan().details.empty()) parts.push_back(joined(w.plan().details, " "));
         return joined(parts, "\n\n");
     }

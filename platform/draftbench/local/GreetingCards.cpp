@@ -54,7 +54,10 @@ CardFacts cardFactsOf(const std::string& prompt) {
         pieces = std::move(next);
     }
     for (std::size_t p = 1; p < pieces.size(); ++p) {
-        for (std::string clause : cardClauses(pieces[p])) {
+        // ", who is always late": the clause is about them.
+        std::string piece = pieces[p];
+        if (lowerAscii(piece).starts_with("who ")) piece.erase(0, 4);
+        for (std::string clause : cardClauses(piece)) {
             while (!clause.empty() && (clause.back() == '.' || clause.back() == '!' || clause.back() == ',')) clause.pop_back();
             std::vector<Word> words = wordsOf(clause, 30);
             if (words.empty()) continue;
@@ -117,9 +120,19 @@ std::string birthdayCard(const Writer& w) {
     DraftPlan plan = w.plan();
     const CardFacts facts = cardFactsOf(plan.prompt);
     if (!plan.facts.recipientName && !facts.name.empty()) plan.facts.recipientName = facts.name;
+    // "my twin brothers Kofi and Kwame": the card is for both.
+    bool both = false;
+    const std::vector<Word> words = wordsOf(plan.prompt, 60);
+    for (std::size_t k = 1; k + 2 < words.size(); ++k) {
+        if (!startsUpper(words[k].text) || words[k + 1].lower != "and" || !startsUpper(words[k + 2].text)) continue;
+        if (plan.facts.recipientName && *plan.facts.recipientName != words[k].text) continue;
+        plan.facts.recipientName = std::string(words[k].text) + " and " + std::string(words[k + 2].text);
+        both = true;
+        break;
+    }
     const Writer writer(plan);
     const std::string age = ageIn(plan.prompt);
-    const std::string opening = "Happy " + (age.empty() ? std::string() : ordinalOf(age) + " ") + "birthday!";
+    const std::string opening = "Happy " + (age.empty() ? std::string() : ordinalOf(age) + " ") + "birthday" + (both ? " to you both!" : "!");
     std::vector<std::string> middle;
     if (!facts.loved.empty()) middle.push_back("I hope your day has plenty of " + andList(facts.loved) + " in it.");
     for (const std::string& said : facts.said) middle.push_back(asSentence(capitalised(toThem("she " + said, std::string()))));

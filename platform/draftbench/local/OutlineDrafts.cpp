@@ -350,8 +350,13 @@ std::string explanationOutline(const Writer& w, const std::string& asked) {
         if (given.size() >= 2 && !subject.empty()) {
             const bool how = lower.starts_with("how ");
             std::vector<std::string> points;
-            for (std::size_t k = 0; k < given.size(); ++k)
-                points.push_back((how ? std::to_string(k + 1) + ". " : std::string("- ")) + asSentence(capitalised(addressed(given[k]))));
+            for (std::size_t k = 0; k < given.size(); ++k) {
+                std::string point = addressed(given[k]);
+                // "they sign in at the front desk", as a step: "Sign in at the front desk".
+                if (const std::string lower = lowerAscii(point); how && (lower.starts_with("they ") || lower.starts_with("you ")))
+                    point.erase(0, point.find(' ') + 1);
+                points.push_back((how ? std::to_string(k + 1) + ". " : std::string("- ")) + asSentence(capitalised(point)));
+            }
             std::vector<std::string> parts{"**" + capitalised(subject) + "**"};
             if (how || lower.starts_with("why ")) parts.push_back("Here is " + lower.substr(0, 4) + subject.substr(4) + ":");
             parts.push_back(joined(points, "\n"));

@@ -41,6 +41,9 @@ bool asksOfTheWriting(std::string_view sentence) {
     if ((words[first].lower == "keep" || words[first].lower == "make") && words.size() > first + 2 &&
         (words[first + 1].lower == "it" || words[first + 1].lower == "this"))
         return isStyleOnly(std::vector<Word>(words.begin() + static_cast<std::ptrdiff_t>(first) + 2, words.end()));
+    // "Start funny", "End heartfelt": where the text should go, in its tone words.
+    if (isOneOf(words[first].lower, {"start", "end", "open", "close", "finish", "begin"}) && words.size() > first + 1)
+        return isStyleOnly(std::vector<Word>(words.begin() + static_cast<std::ptrdiff_t>(first) + 1, words.end()));
     return isStyleOnly(words);
 }
 

@@ -2,6 +2,7 @@
 #include "platform/draftbench/local/PlainMessages.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/draftbench/local/EnglishForms.h"
@@ -318,14 +319,45 @@ std::string welcomeMessage(const Writer& w) {
     return letter(w, {opening, w.pick(kMiddle, 2), "", "Looking forward to getting to know you!", "", ""});
 }
 
-std::string farewellMessage(const Writer& w) {
+// "our postman Bill, 22 years on our route": the years they gave, said as they are; empty without them.
+std::string yearsGiven(const std::string& prompt) {
+    for (const std::string& piece : piecesOf(prompt, ", ")) {
+        const std::vector<Word> words = wordsOf(piece, 3);
+        if (words.size() >= 2 && isNumber(words[0].text) && isOneOf(words[1].lower, {"years", "year"})) {
+            std::string years = trimmed(piece);
+            while (!years.empty() && (years.back() == '.' || years.back() == '!')) years.pop_back();
+            return addressed(years);
+        }
+    }
+    return {};
+}
+
+// "our postman Bill": the name after the one word that says who they are to us.
+std::optional<std::string> nameAfterRole(const std::string& prompt) {
+    const std::vector<Word> words = wordsOf(prompt, 40);
+    for (std::size_t k = 0; k + 2 < words.size(); ++k) {
+        if (isOneOf(words[k].lower, {"our", "my"}) && !startsUpper(words[k + 1].text) && startsUpper(words[k + 2].text))
+            return std::string(words[k + 2].text);
+    }
+    return std::nullopt;
+}
+
+std::string farewellMessage(const Writer& base) {
+    DraftPlan named = base.plan();
+    if (!named.facts.recipientName) named.facts.recipientName = nameAfterRole(named.prompt);
+    const Writer w(named);
     const DraftPlan& plan = w.plan();
     const std::string who = textAfter(plan.prompt, {" who is ", " who's "}, {",", "\n"});
     if (!who.empty() || promptHas(plan, {"retiring", "retirement"})) {
         const std::string leaving = who.empty() ? std::string("retiring") : addressed(who);
         // "Frank who drove the school bus for 20 years": thanked for that, not for working beside the writer.
-        const std::string did = who.empty() ? doneByThem(plan.prompt) : std::string();
-        return letter(w, {"I can't believe you're " + leaving + "!" + (did.empty() ? " Working with you has been a real pleasure." : ""),
+        std::string did = who.empty() ? doneByThem(plan.prompt) : std::string();
+        if (did.empty() && who.empty()) did = yearsGiven(plan.prompt);
+        // Only someone we work with is thanked for working with us.
+        const bool workmate = promptHas(plan, {"colleague", "colleagues", "coworker", "co-worker", "team", "boss", "manager",
+                                               "teammate", "office", "department"});
+        const std::string pleasure = !did.empty() ? std::string() : workmate ? " Working with you has been a real pleasure." : "";
+        return letter(w, {"I can't believe you're " + leaving + "!" + pleasure,
                           did.empty() ? "Thank you for everything you've shared along the way; you'll be missed more than you know."
                                       : "Thank you for " + did + "; you'll be missed more than you know.",
                           "", "I wish you all the best for what comes next. Please stay in touch!", "", ""});

@@ -1793,9 +1793,14 @@ PromptReading readPrompt(std::string_view prompt) {
         while (!said.empty() && said.back() == '.') said.pop_back();
         facts.said = said;
     }
-    reading.asksForImage = anyWord(words, {"image", "picture", "illustration", "drawing", "draw", "sketch", "artwork",
-                                           "icon", "logo", "painting", "photo"}) &&
-                           !anyWord(words, {"attached", "my", "these", "this", "caption", "captions"});
+    // "a girl who loves drawing": a hobby, not a picture asked for.
+    const auto imageAt = std::find_if(words.begin(), words.end(), [](const Word& word) {
+        return isOneOf(word.lower, {"image", "picture", "illustration", "drawing", "draw", "sketch", "artwork", "icon", "logo", "painting", "photo"});
+    });
+    const bool hobby = std::any_of(words.begin(), imageAt, [](const Word& word) {
+        return isOneOf(word.lower, {"loves", "likes", "enjoys", "adores", "love", "like", "enjoy", "into", "hobby", "hobbies", "started"});
+    });
+    reading.asksForImage = imageAt != words.end() && !hobby && !anyWord(words, {"attached", "my", "these", "this", "caption", "captions"});
     reading.asksForCurrentInformation =
         // Weather as such ("weather and climate") is no news; today's weather is.
         anyWord(words, {"latest", "stocks", "scores"}) || anyPair(words, "today's", "weather") ||

@@ -19,11 +19,15 @@
 namespace penloom::platform::draftbench::local {
 namespace {
 
-enum class Kind { table, agenda, steps, list, toast, verse, story, explanation };
+enum class Kind { table, agenda, steps, list, toast, eulogy, verse, story, explanation };
 
 // The first kind the prompt names, unless a message kind comes before it.
 std::optional<Kind> kindAskedFor(const std::string& prompt) {
     const std::vector<Word> words = wordsOf(prompt, 40);
+    // "How do solar panels make electricity?", "how does a heat pump work": how a thing works, not what to do.
+    if (words.size() >= 4 && words[0].lower == "how" && isOneOf(words[1].lower, {"do", "does"}) &&
+        !isOneOf(words[2].lower, {"i", "you", "we", "they", "my", "our", "to", "people", "one"}))
+        return Kind::explanation;
     if (words.size() >= 2 && isOneOf(words[0].lower, {"how"}) && isOneOf(words[1].lower, {"do", "to", "can", "should"}))
         return Kind::steps;
     // "compare three laptops: ...", "compare renting vs buying a car": the items side by side.
@@ -72,8 +76,12 @@ std::optional<Kind> kindAskedFor(const std::string& prompt) {
         // "What should I pack for a weekend in Paris?"
         if (word == "pack" && k + 1 < words.size() && words[k + 1].lower == "for" && words[0].lower == "what") return Kind::list;
         if (word == "toast") return Kind::toast;
+        if (word == "eulogy") return Kind::eulogy;
         if (isOneOf(word, {"poem", "haiku", "limerick", "sonnet", "verse", "rhyme", "rhyming"})) return Kind::verse;
         if (word == "story" || word == "tale") return Kind::story;
+        // "the opening paragraph of a mystery set in Taipei".
+        if (isOneOf(word, {"mystery", "thriller", "fable", "fairytale"}) && k > 0 && isOneOf(words[k - 1].lower, {"a", "an", "short"}))
+            return Kind::story;
     }
     return std::nullopt;
 }
@@ -84,6 +92,12 @@ bool isCondition(const std::string& piece) {
     return std::any_of(words.begin(), words.end(), [](const Word& word) {
         return isOneOf(word.lower, {"likely", "probably", "maybe", "expected", "forecast", "possible"});
     });
+}
+
+// "etc", "and so on": the list goes on, with nothing named.
+bool isTrailOff(const std::string& piece) {
+    const std::string lower = lowerAscii(trimmed(piece));
+    return isOneOf(lower, {"etc", "etc.", "and so on", "so on", "and more", "and the like", "whatever else", "anything else"});
 }
 
 bool isHeadcount(const std::string& piece) {
@@ -110,7 +124,9 @@ bool isContext(const std::string& piece) {
                            "in", "at", "with", "without", "near", "travelling", "traveling", "flying", "driving", "about",
                            "around", "roughly", "approximately", "mix", "mostly", "mainly", "mixture"}) ||
            (words.size() == 1 && isOneOf(first, {"buffet", "barbecue", "bbq", "picnic", "potluck", "vegetarian", "vegan",
-                                                 "outdoors", "indoors", "cheap", "budget"}));
+                                                 "outdoors", "indoors", "cheap", "budget"})) ||
+           // "budget around $50", "temperatures down to -15°C": what the list is for, with its figure.
+           (isOneOf(first, {"budget", "temperatures", "temperature", "nights", "lows", "highs"}) && hasDigit(piece));
 }
 
 // "she loves lemon cake": the thing loved belongs on the list.
@@ -175,6 +191,7 @@ std::string subjectList(const Writer& w) {
     const std::size_t comma = heading.find(", ");
     if (colon != std::string::npos) {
         for (std::string& piece : listPieces(heading.substr(colon + 2))) {
+            if (isTrailOff(piece)) continue;
             if (const std::string loved = lovedThing(piece); !loved.empty()) named.push_back(loved);
             else if (isContext(piece)) headcounts.push_back(piece);
             else named.push_back(capitalised(piece));
@@ -198,18 +215,41 @@ std::string subjectList(const Writer& w) {
             if (!relative && !name) break;
             described += ", " + trimmed(clauses[items]);
         }
+        // "gift ideas for my dad who likes fishing, history books and cooking": the pieces after the comma are
+        // more of what he likes, said in the heading; the ideas for each come from what the model knows.
+        const std::vector<Word> headWords = wordsOf(heading.substr(0, comma), 30);
+        const bool interests = asksForGift(prompt) && std::any_of(headWords.begin(), headWords.end(), [](const Word& word) {
+                                   return isOneOf(word.lower, {"likes", "loves", "enjoys", "adores", "into"});
+                               });
+        std::vector<std::string> liked;
+        std::vector<std::string> sentences;
         for (const std::string& clause : std::vector<std::string>(clauses.begin() + static_cast<std::ptrdiff_t>(items), clauses.end())) {
+            // "cooking. Budget around $50": a new sentence is a piece of its own.
+            for (std::string& sentence : piecesOf(clause, ". ")) sentences.push_back(std::move(sentence));
+        }
+        for (const std::string& clause : sentences) {
             const std::vector<Word> first = wordsOf(clause, 1);
             // "I have one meeting with a client": what the list is for, said of oneself.
             if (first.empty() || (!reasons && isOneOf(first[0].lower, {"i", "we", "i'm", "we're", "it", "there", "my", "our"})))
                 continue;
             for (std::string& piece : listPieces(clause)) {
+                if (isTrailOff(piece)) continue;
+                if (interests && !isContext(piece) && &clause == &sentences.front()) {
+                    liked.push_back(trimmed(piece));
+                    continue;
+                }
                 if (const std::string loved = lovedThing(piece); !loved.empty()) named.push_back(loved);
                 else if (isContext(piece)) headcounts.push_back(piece);
                 else if (!isCondition(piece)) named.push_back(capitalised(piece));
             }
         }
         heading.erase(comma);
+        if (!liked.empty()) {
+            while (!liked.back().empty() && liked.back().back() == '.') liked.back().pop_back();
+            liked.insert(liked.begin(), trimmed(heading.substr(heading.rfind(' ') + 1)));
+            heading.erase(heading.rfind(' ') + 1);
+            heading += andList(liked);
+        }
         heading += described;
     }
     // "List 5 healthy snacks": the count is not the heading's.
@@ -270,12 +310,60 @@ std::string subjectList(const Writer& w) {
         lines.push_back((count > 0 ? std::to_string(k + 1) + ". " : std::string("- ")) + items[k]);
     }
     std::vector<std::string> parts;
+    // "Budget around $50" in brackets after the heading reads in lower case.
+    for (std::string& context : headcounts) {
+        const std::vector<Word> first = wordsOf(context, 1);
+        if (!first.empty() && isOneOf(first[0].lower, {"budget", "temperatures", "temperature"})) context[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(context[0])));
+    }
     if (!heading.empty()) {
         parts.push_back("**" + capitalised(heading) + (headcounts.empty() ? "" : " (" + joined(headcounts, ", ") + ")") + "**");
     }
     parts.push_back(joined(lines, "\n"));
     if (!w.plan().details.empty()) parts.push_back(joined(w.plan().details, " "));
     return joined(parts, "\n\n");
+}
+
+// The subject without what only tells the writer how to put it: "in simple
+// terms", "in two short paragraphs", "in under 100 words", ", simple", and
+// the piece it is for (", for a school newsletter").
+std::string withoutHowToWrite(const std::string& subject) {
+    std::string kept = " " + subject + " ";
+    for (std::string_view plainly : {" in simple words", " in simple terms", " in plain english", " in plain words", " in plain language",
+                                     " in layman's terms", " in simple language", ", simple ", ", simply "}) {
+        for (std::size_t at = lowerAscii(kept).find(plainly); at != std::string::npos; at = lowerAscii(kept).find(plainly)) {
+            const bool comma = at > 0 && kept[at - 1] == ',';
+            kept.erase(comma ? at - 1 : at, plainly.size() + (comma ? 1 : 0) - (plainly.ends_with(' ') ? 1 : 0));
+        }
+    }
+    // "in two short paragraphs", "in under 100 words", "in 3 sentences".
+    const std::vector<Word> words = wordsOf(kept, 60);
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        if (words[k].lower != "in") continue;
+        std::size_t end = k + 1;
+        while (end < words.size() && (isNumber(words[end].text) || isOneOf(words[end].lower, {"under", "less", "than", "no", "more", "about", "a", "one", "two", "three", "four", "five", "few", "short", "simple", "couple", "of"})))
+            ++end;
+        if (end == k + 1 || end >= words.size() || !isOneOf(words[end].lower, {"paragraph", "paragraphs", "sentence", "sentences", "words", "lines"}))
+            continue;
+        auto from = static_cast<std::size_t>(words[k].text.data() - kept.data());
+        const auto to = static_cast<std::size_t>(words[end].text.data() - kept.data()) + words[end].text.size();
+        while (from > 0 && (kept[from - 1] == ' ' || kept[from - 1] == ',')) --from;
+        kept.erase(from, to - from);
+        break;
+    }
+    // ", for a school newsletter", "for a handout at the parents' evening": the page it goes on.
+    const std::string lower = lowerAscii(kept);
+    for (std::string_view for_ : {", for a ", ", for the ", ", for our ", " for a ", " for the ", " for our "}) {
+        const std::size_t at = lower.find(for_);
+        if (at == std::string::npos) continue;
+        const std::vector<Word> page = wordsOf(std::string_view(lower).substr(at + for_.size()), 3);
+        if (std::any_of(page.begin(), page.end(), [](const Word& word) {
+                return isOneOf(word.lower, {"newsletter", "handout", "leaflet", "flyer", "blog", "website", "article", "poster", "presentation", "brochure", "magazine", "noticeboard"});
+            })) {
+            kept.erase(at);
+            break;
+        }
+    }
+    return trimmed(kept);
 }
 
 // An explanation of what the prompt asks, for whom it names: "explain to my
@@ -293,6 +381,26 @@ std::string explained(const Writer& w) {
         subject = phraseAfter(std::string_view(prompt).substr(of), " of ", {", for ", " for a ", " for my ", " for our ", " for the "});
         // "... what a credit score is for a first-time renter".
         if (reader.empty()) reader = phraseAfter(std::string_view(prompt).substr(of + 4 + subject.size()), " for ", {"."});
+    }
+    // "How does a heat pump work? Explain it for homeowners.": the question is the subject.
+    if (const std::vector<Word> asked = wordsOf(prompt, 4);
+        subject.empty() && asked.size() == 4 && asked[0].lower == "how" && isOneOf(asked[1].lower, {"do", "does"})) {
+        const auto from = static_cast<std::size_t>(asked[2].text.data() - prompt.data());
+        std::string question = prompt.substr(from, prompt.find('?', from) == std::string::npos ? std::string::npos : prompt.find('?', from) - from);
+        // "does a heat pump work": the verb agrees with its one subject.
+        if (asked[1].lower == "does" && !question.empty()) {
+            const std::vector<Word> said = wordsOf(question, 12);
+            for (std::size_t k = 1; k < said.size(); ++k) {
+                if (!isOneOf(said[k].lower, {"work", "make", "get", "become", "happen", "change", "affect", "help", "keep", "turn",
+                                             "use", "know", "find", "grow", "start", "stop", "move", "produce", "fly", "stay"}))
+                    continue;
+                const auto at = static_cast<std::size_t>(said[k].text.data() - question.data()) + said[k].text.size();
+                question.insert(at, said[k].lower == "fly" ? "" : "s");
+                if (said[k].lower == "fly") question.replace(at - 1, 1, "ies");
+                break;
+            }
+        }
+        subject = "how " + trimmed(question);
     }
     if (subject.empty()) {
         const std::string lower = lowerAscii(prompt);
@@ -312,6 +420,7 @@ std::string explained(const Writer& w) {
         while (!subject.empty() && (subject.back() == '.' || subject.back() == '?')) subject.pop_back();
     }
     if (subject.empty()) return {};
+    subject = withoutHowToWrite(subject);
     // How plainly or briefly to say it is no part of the subject: "..., briefly", "..., no jargon".
     for (bool cut = true; cut;) {
         cut = false;
@@ -375,6 +484,7 @@ std::string structuredDraft(const Writer& w) {
         case Kind::steps: return instructionsDraft(w);
         case Kind::list: return subjectList(w);
         case Kind::toast: return toastDraft(w);
+        case Kind::eulogy: return eulogyDraft(w);
         case Kind::verse: return verseDraft(w);
         case Kind::story: return storyDraft(w);
         case Kind::explanation: return explained(w);

@@ -239,7 +239,7 @@ const Subject kSubjects[] = {
      {"A box of golf balls", "A round at a new course", "A golf umbrella"},
      false, true, true},
     {{"reading", "books"},
-     {"A new novel by a favourite author", "A bookshop gift card", "A reading light"},
+     {"A new book by a favourite author", "A bookshop gift card", "A reading light"},
      false, true, true},
     {{"thanksgiving", "christmas"},
      {"Confirm the guest list and any dietary needs", "Plan the menu and the sides", "Order the turkey, or thaw a frozen one in the fridge for several days",
@@ -389,10 +389,12 @@ std::vector<std::string> subjectItems(std::string_view prompt) {
         for (std::size_t k = 0; k < words.size(); ++k) {
             const Word& word = words[k];
             if (!after) {
-                after = isOneOf(word.lower, {"likes", "loves", "enjoys", "adores", "like", "love", "enjoy"});
+                after = isOneOf(word.lower, {"likes", "loves", "enjoys", "adores", "like", "love", "enjoy", "started", "into"});
                 continue;
             }
-            if (hasDigit(word.lower) || isOneOf(word.lower, {"for", "but", "under", "who", "with", "so", "budget", "because"})) break;
+            if (hasDigit(word.lower) || isOneOf(word.lower, {"for", "but", "under", "who", "with", "so", "budget", "because", "around",
+                                                              "about", "roughly", "max", "maximum", "up"}))
+                break;
             if (isOneOf(word.lower, {"and", "or"})) {
                 close();
                 continue;

@@ -71,6 +71,34 @@ const DraftCase kCases[] = {
      {"were afraid of the dark.\n", "Then, just as"}, false},
     {"Story opening: a girl in Nairobi finds a key that opens every door in the city.",
      {"she found a key that opened every door in the city."}, {}, {"looked again"}, false},
+    // Both twins are greeted and wished; a bare age after a comma is the age; a card for someone we don't work with
+    // thanks them for what the prompt says they did; a card's "who" clause is said to them.
+    {"Birthday message for my twin brothers Kofi and Kwame turning 18.", {"Kofi and Kwame,", "Happy 18th birthday to you both!"}, {},
+     {"And Kwame"}, false},
+    {"birthday card for mum, 60", {"Happy 60th birthday!"}, {"Mum"}, {}, false},
+    {"Retirement card message for our postman Bill, 22 years on our route.", {"Bill,", "Thank you for 22 years on our route"}, {},
+     {"Recipient", "Working with you"}, false},
+    {"Funny birthday card for my coworker Dev, who is always late and loves spicy food.", {"You are always late.", "spicy food"}, {},
+     {}, false},
+    // A eulogy remembers, with what the prompt tells of them and a place for the speaker's own memory.
+    {"Write a eulogy opening for my aunt Teresa, who was a nurse and loved dancing.",
+     {"to remember my aunt Teresa.", "Teresa was a nurse and loved dancing.", "[A memory of Teresa"}, {}, {"celebrate", "[Topic]"}, false},
+    // What the speaker is asked to mention is recalled to the room; how it should sound is not said; years that still run "have been".
+    {"A retirement speech for my colleague Ruth, a school librarian for 35 years. Mention her love of crime novels and the reading club she started.",
+     {"Ruth has been a school librarian for 35 years.", "Ruth's love of crime novels and the reading club she started"}, {},
+     {"Mention", "Ruth is a"}, false},
+    {"A short wedding toast for my best friend Mateo and his bride Lucia. I've known Mateo since we were 6, we were terrible "
+     "footballers together at FC Rosário. He met Lucia at a salsa class he only joined because he lost a bet. Start funny, end "
+     "heartfelt, under 2 minutes.",
+     {"Mateo met Lucia at a salsa class he only joined because he lost a bet."}, {}, {"Start funny", "End heartfelt", "Under 2"}, false},
+    {"A toast for a team dinner after finishing a hard project, light-hearted.", {"[A funny story"}, {}, {"Light-hearted"}, false},
+    // A premise told as "someone does something" is the story's event, in the past, with its detail.
+    {"Story opening: a lighthouse keeper finds a letter addressed to her in a bottle, dated 1962.",
+     {"she found a letter addressed to her in a bottle, dated 1962."}, {"**The Lighthouse Keeper**"}, {"Dated 1962", "finds"}, false},
+    {"Write the opening paragraph of a mystery set in a night market in Taipei.", {"In a night market in Taipei,"}, {},
+     {"[", "door"}, false},
+    {"Write a short bedtime story about a fox and a hedgehog who share an umbrella.",
+     {"Once upon a time, there were a fox and a hedgehog who shared an umbrella."}, {}, {"there was a fox"}, true},
     // A parent's speech at a graduation party toasts the graduate; a speech that opens an event welcomes people to it.
     {"a speech for my son's graduation party", {"to celebrate my son's graduation.", "to my son, and everything that comes next!"},
      {}, {"please enjoy", "graduation party", "[A favourite"}, false},

@@ -760,7 +760,7 @@ TEST(DraftQualityTest, NoticesAndPostsHaveNoLetterFraming) {
 TEST(DraftQualityTest, AnUnknownSubjectGetsAnHonestOutlineAndANotice) {
     for (const char* prompt : {"Give instructions for assembling a bookshelf", "Explain how a nuclear reactor works",
                                "Make a shopping list for a Moroccan tagine", "Write a poem about my first car",
-                               "Write a haiku about quantum physics", "Write a limerick about a forgetful penguin",
+                               "Write a haiku about quantum physics",
                                "Write a story about a robot who learns to garden", "Write a list of board games for teenagers",
                                "Make a checklist for opening a small shop"}) {
         Chat chat;

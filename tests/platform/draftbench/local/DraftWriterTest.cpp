@@ -245,6 +245,10 @@ TEST(DraftWriterTest, DrawsAPictureWhenAskedAndTheImageToolIsOffered) {
     const Draft card = chat.send("Write a birthday card for Leo with a picture of balloons");
     EXPECT_EQ(card.images, 1U);
     EXPECT_TRUE(contains(card.body, "Leo")) << card.body;
+    // A hobby named in the prompt is no picture asked for.
+    Chat hobby;
+    const Draft gifts = hobby.send("Gift ideas for a 7-year-old girl who loves dinosaurs and drawing.");
+    EXPECT_EQ(gifts.images, 0U);
 
     Chat noImages("", true, false);
     const Draft refused = noImages.send("Draw a picture of a lighthouse");

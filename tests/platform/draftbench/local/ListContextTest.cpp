@@ -30,6 +30,15 @@ const DraftCase kCases[] = {
      {"Tomasz, who starts Monday in the warehouse**"}, {"- Welcome them and introduce them to the team"}, {"- Tomasz\n", "- Who starts"},
      false},
     {"list of gift ideas for my dad who likes fishing and jazz", {"- A jazz record"}, {"- A new reel or a set of lures"}, {}, false},
+    // Interests after a comma stay interests, in the heading; a budget or a temperature heads the list; "etc" is no item.
+    {"Gift ideas for my dad who likes fishing, history books and cooking. Budget around $50.",
+     {"who likes fishing, history books and cooking (budget around $50)**", "- A good cookbook"}, {},
+     {"- History books", "- Cooking", "novel"}, false},
+    {"gift ideas for my sister who just started running, around 30 pounds", {"- A book about running", "(around 30 pounds)"}, {},
+     {"about around"}, false},
+    {"Packing list for a 3-day winter camping trip in Norway, temperatures down to -15°C.", {"(temperatures down to -15°C)**"}, {},
+     {"- Temperatures"}, false},
+    {"Checklist for moving into a new apartment: utilities, address changes, keys, etc.", {"- Utilities"}, {}, {"- Etc"}, false},
     // The subject is read from the heading, not from the items named; a trip's things only for a trip.
     {"Checklist before a long car journey with kids: snacks, charged tablets, car seats, first-aid kit, playlist.",
      {"- Snacks\n- Charged tablets\n- Car seats\n- First-aid kit\n- Playlist"}, {}, {"Apples", "Hard-boiled eggs"}, false},

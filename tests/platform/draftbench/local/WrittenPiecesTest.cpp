@@ -53,6 +53,20 @@ const Case kCases[] = {
     {"explain the difference between weather and climate in simple words", {"**The difference between weather and climate**"},
      {"Climate is"}, {"in simple words", "["}, false},
     {"Explain to my grandad what a scam text message looks like", {"A scam text message is"}, {}, {"phishing email", "["}, false},
+    // How to put it ("in two short paragraphs", ", simple", "for a handout") is no part of the subject or its heading;
+    // a question of how a thing works is explained, not turned into steps; an example uses the prompt's own figures.
+    {"Explain why the sky is blue, in two short paragraphs.", {"**Why the sky is blue**"}, {}, {"paragraphs"}, false},
+    {"what's the difference between a virus and bacteria, simple", {"Bacteria ["}, {}, {"simple"}, true},
+    {"How do solar panels make electricity? Explain it for a handout at the school parents' evening.",
+     {"**How solar panels make electricity**"}, {}, {"Instructions", "handout", "?"}, true},
+    {"Explain how compound interest works with an example of £1,000 at 5% a year.",
+     {"**How compound interest works**", "After one year you have £1,050."}, {}, {"£100 and", "10%"}, false},
+    {"Explain how vaccines train the immune system, for a school newsletter.", {"**How vaccines train the immune system**"}, {},
+     {"newsletter"}, false},
+    // Points given for how something works are steps, each said to the reader.
+    {"explain to the new volunteers how the food bank sign-in works: they sign in at the front desk, take a name badge, and "
+     "check the whiteboard for their station",
+     {"1. Sign in at the front desk.", "3. Check the whiteboard for your station."}, {}, {"They sign"}, false},
     // Steps: those known for the task, or the recipe's own ingredients with places for the method.
     {"Step-by-step instructions for resetting the office printer when the paper jams", {"1. Switch the printer off"}, {"6. "},
      {"["}, false},
@@ -102,6 +116,9 @@ TEST(WrittenPiecesTest, VerseKeepsItsFormsLines) {
         {"limerick about a cat named Professor Whiskers", 5},
         {"Write a funny limerick about my friend Omar who is always late", 5},
         {"limerick about a dog called Biscuit", 5},
+        // Unnamed, the character is what the prompt calls them.
+        {"Limerick about a plumber from Leeds.", 5},
+        {"limerick about a baker from Bristol whose bread never rises", 5},
         {"haiku about autumn leaves", 3},
         {"write a haiku about the rain on my window", 3},
         {"haiku for my mother's birthday", 3},
