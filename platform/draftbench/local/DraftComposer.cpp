@@ -890,8 +890,10 @@ std::string describedReply(const Writer& w, bool declines) {
     const std::vector<Word> words = wordsOf(plan.prompt, 60);
     std::string answer;
     // "...: I can come and will bring the fruit salad": the answer as given, after the colon.
-    if (const std::size_t colon = plan.prompt.find(": "); colon != std::string::npos)
+    const std::size_t colon = plan.prompt.find(": ");
+    if (colon != std::string::npos)
         answer = answerSpoken(withoutInstructions(trimmed(std::string_view(plan.prompt).substr(colon + 2))));
+    const bool given = !answer.empty();
     if (answer.empty() && !facts.items.empty()) answer = asSentence(addressed(joined(facts.items, ", ")));
     // "the party invite from Marguerite": an invite is an invitation, unless someone is asked to invite.
     const bool invitation = lowerPrompt.find("invitation") != std::string::npos ||
@@ -902,7 +904,11 @@ std::string describedReply(const Writer& w, bool declines) {
         std::string event = facts.event ? " to " + std::string(withoutDeterminer(*facts.event) ? "the " : "") + addressed(*facts.event)
                                         : std::string();
         const std::string time = when(facts);
-        if (!time.empty() && event.find(time) == std::string::npos) event += " " + time;
+        // A time in the answer ("suggest we go next month") is not the event's.
+        const std::string bare = time.starts_with("on ") || time.starts_with("at ") ? time.substr(3) : time;
+        if (!time.empty() && event.find(time) == std::string::npos &&
+            (!given || lowerAscii(plan.prompt.substr(0, colon)).find(lowerAscii(bare)) != std::string::npos))
+            event += " " + time;
         // "because I'll be abroad": why, in the writer's words.
         const std::size_t because = lowerPrompt.find(" because ");
         std::string why = because == std::string::npos ? std::string()
@@ -920,7 +926,7 @@ std::string describedReply(const Writer& w, bool declines) {
         if (answer.empty())
             answer = declines ? "Unfortunately, I won't be able to make it" + (why.empty() ? std::string() : ", " + addressed(why)) + "."
                               : "I'd love to come.";
-        if (!after.empty()) answer += " " + after;
+        if (!after.empty() && !given) answer += " " + after;
         if (declines && (lowerPrompt.find("wish them well") != std::string::npos ||
                          lowerPrompt.find("wish her well") != std::string::npos ||
                          lowerPrompt.find("wish him well") != std::string::npos))

@@ -220,12 +220,12 @@ std::string sentenceFor(const std::string& prompt, const Words& words, std::size
         // "suggest a meeting": one to talk it over.
         if (link == "a" && at + 1 <= last && isOneOf(words[at + 1].lower, {"meeting", "call", "chat"}))
             return finished("Could we set up " + contentFrom(at) + " to talk it through", '?');
-        return finished("I'd " + verb + " " + contentFrom(at), '.');
+        return finished("I'd " + verb + " " + addressed(contentFrom(at)), '.');
     }
     if (verb == "offer") {
         if (at > last) return {};
-        if (link == "to") return finished("I'd be glad to " + contentFrom(at + 1), '.');
-        return finished("I'd be glad to offer you " + contentFrom(at), '.');
+        if (link == "to") return finished("I'd be glad to " + addressed(contentFrom(at + 1)), '.');
+        return finished("I'd be glad to offer you " + addressed(contentFrom(at)), '.');
     }
     if (verb == "confirm") {
         if (at > last) return {};
@@ -321,7 +321,10 @@ std::string answerSpoken(const std::string& answer) {
         const std::size_t limit = n + 1 < verbs.size() ? firsts[n + 1] : words.size();
         while (last + 1 < limit && !endsSentence(words[last], answer)) ++last;
         std::string sentence = sentenceFor(answer, words, k, last, onlyReader);
-        if (sentence.empty()) plain(k, last + 1);
+        // "say the invoice goes out Monday": in an answer, what is to be said is said as it is.
+        const bool told = isOneOf(words[k].lower, {"say", "explain"}) && k < last;
+        if (sentence.empty() && told) plain(k + 1 < last && words[k + 1].lower == "that" ? k + 2 : k + 1, last + 1);
+        else if (sentence.empty()) plain(k, last + 1);
         else sentences.push_back(sentence);
         copied = last + 1;
     }
