@@ -880,6 +880,8 @@ std::optional<std::string> signatureOf(const std::string& message) {
     return last;
 }
 
+std::string answerGiven(const std::string& prompt);
+
 // A reply the prompt describes without the message itself: to an invitation
 // ("I'll be there"), declining or accepting an offer, or to a complaint.
 // Empty when the prompt says too little to answer.
@@ -893,6 +895,8 @@ std::string describedReply(const Writer& w, bool declines) {
     const std::size_t colon = plan.prompt.find(": ");
     if (colon != std::string::npos)
         answer = answerSpoken(withoutInstructions(trimmed(std::string_view(plan.prompt).substr(colon + 2))));
+    // "..., saying I'd love to come and I'll bring dessert".
+    if (answer.empty() && lowerPrompt.find(" saying ") != std::string::npos) answer = answerSpoken(answerGiven(plan.prompt));
     const bool given = !answer.empty();
     if (answer.empty() && !facts.items.empty()) answer = asSentence(addressed(joined(facts.items, ", ")));
     // "the party invite from Marguerite": an invite is an invitation, unless someone is asked to invite.
@@ -1109,7 +1113,13 @@ std::string answerToQuestion(const std::string& prompt) {
     if (stop == std::string::npos) return {};
     std::string question = addressed(trimmed(std::string_view(prompt).substr(from, stop - from)));
     if (open) return answerSpoken(withoutInstructions(trimmed(std::string_view(prompt).substr(stop + mark))));
-    std::string answer = addressed(withoutInstructions(trimmed(std::string_view(prompt).substr(stop + mark))));
+    // "whether my son Noah can join: yes, he can": "he" is Noah, not the one answered.
+    const bool third = std::ranges::any_of(wordsOf(question, 30), [](const Word& word) {
+        const std::string bare = word.lower.ends_with("'s") ? word.lower.substr(0, word.lower.size() - 2) : word.lower;
+        return startsUpper(word.text) && bare != "i" && !bare.starts_with("i'") && !isWeekday(bare) && !isMonth(bare);
+    });
+    std::string answer = withoutInstructions(trimmed(std::string_view(prompt).substr(stop + mark)));
+    if (!third) answer = addressed(answer);
     for (std::string_view say : {"say ", "tell her ", "tell him ", "tell them "}) {
         if (lowerAscii(answer).starts_with(say)) answer.erase(0, say.size());
     }
@@ -1127,8 +1137,15 @@ std::string answerToQuestion(const std::string& prompt) {
     };
     const std::string lowAnswer = lowerAscii(answer);
     const std::string lowQuestion = lowerAscii(question);
-    if (lowAnswer.starts_with("yes") && (lowAnswer.size() == 3 || !std::isalpha(static_cast<unsigned char>(lowAnswer[3])))) {
-        std::string tail = rest(answer.substr(3));
+    const bool sure = lowAnswer.starts_with("sure") && (lowAnswer.size() == 4 || !std::isalpha(static_cast<unsigned char>(lowAnswer[4])));
+    if (sure || (lowAnswer.starts_with("yes") && (lowAnswer.size() == 3 || !std::isalpha(static_cast<unsigned char>(lowAnswer[3]))))) {
+        std::string after = answer.substr(sure ? 4 : 3);
+        // "yes, he can, and ...": the yes says the question again; what follows it is the news.
+        const std::vector<Word> echo = wordsOf(after, 4);
+        if (echo.size() >= 3 && echo[1].clauseEnds && isOneOf(echo[0].lower, {"he", "she", "we", "i", "they", "you", "it"}) &&
+            isOneOf(echo[1].lower, {"can", "will", "does", "is", "are", "do", "did", "may"}))
+            after = after.substr(static_cast<std::size_t>(echo[1].text.data() - after.data()) + echo[1].text.size());
+        std::string tail = rest(after);
         if (tail.starts_with(", ")) tail[2] = static_cast<char>(std::tolower(static_cast<unsigned char>(tail[2])));
         return "Yes, " + question + tail;
     }
@@ -1551,7 +1568,8 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
                                       "while", "because", "since", "although", "though", "after", "before", "until",
                                       "unless", "whether", "sorry", "please", "thanks", "politely", "kindly", "nicely",
                                       "gently", "firmly", "offer", "mention", "include", "explain", "remind", "invite",
-                                      "apologise", "apologize", "complain", "request",
+                                      "apologise", "apologize", "complain", "request", "suggest", "recommend",
+                                      "acknowledge", "confirm",
                                       // A card says the age turned as "Happy 30th birthday!".
                                       "turning"}) &&
                 lower.find(word.lower) == std::string::npos)
