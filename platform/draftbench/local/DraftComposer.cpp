@@ -880,6 +880,8 @@ std::optional<std::string> signatureOf(const std::string& message) {
     return last;
 }
 
+std::string answerGiven(const std::string& prompt);
+
 // A reply the prompt describes without the message itself: to an invitation
 // ("I'll be there"), declining or accepting an offer, or to a complaint.
 // Empty when the prompt says too little to answer.
@@ -889,12 +891,28 @@ std::string describedReply(const Writer& w, bool declines) {
     const std::string lowerPrompt = lowerAscii(plan.prompt);
     const std::vector<Word> words = wordsOf(plan.prompt, 60);
     std::string answer;
-    if (!facts.items.empty()) answer = asSentence(addressed(joined(facts.items, ", ")));
-    if (lowerPrompt.find("invitation") != std::string::npos) {
+    // "...: I can come and will bring the fruit salad": the answer as given, after the colon.
+    const std::size_t colon = plan.prompt.find(": ");
+    if (colon != std::string::npos)
+        answer = answerSpoken(withoutInstructions(trimmed(std::string_view(plan.prompt).substr(colon + 2))));
+    // "..., saying I'd love to come and I'll bring dessert".
+    if (answer.empty() && lowerPrompt.find(" saying ") != std::string::npos) answer = answerSpoken(answerGiven(plan.prompt));
+    const bool given = !answer.empty();
+    if (answer.empty() && !facts.items.empty()) answer = asSentence(addressed(joined(facts.items, ", ")));
+    // "the party invite from Marguerite": an invite is an invitation, unless someone is asked to invite.
+    const bool invitation = lowerPrompt.find("invitation") != std::string::npos ||
+                            std::ranges::adjacent_find(words, [](const Word& before, const Word& word) {
+                                return isOneOf(word.lower, {"invite", "invites"}) && before.lower != "to";
+                            }) != words.end();
+    if (invitation) {
         std::string event = facts.event ? " to " + std::string(withoutDeterminer(*facts.event) ? "the " : "") + addressed(*facts.event)
                                         : std::string();
         const std::string time = when(facts);
-        if (!time.empty() && event.find(time) == std::string::npos) event += " " + time;
+        // A time in the answer ("suggest we go next month") is not the event's.
+        const std::string bare = time.starts_with("on ") || time.starts_with("at ") ? time.substr(3) : time;
+        if (!time.empty() && event.find(time) == std::string::npos &&
+            (!given || lowerAscii(plan.prompt.substr(0, colon)).find(lowerAscii(bare)) != std::string::npos))
+            event += " " + time;
         // "because I'll be abroad": why, in the writer's words.
         const std::size_t because = lowerPrompt.find(" because ");
         std::string why = because == std::string::npos ? std::string()
@@ -902,9 +920,17 @@ std::string describedReply(const Writer& w, bool declines) {
         for (std::string_view wish : {", and wish", " and wish"}) {
             if (const std::size_t at = why.find(wish); at != std::string::npos) why.erase(at);
         }
+        // "because I'm away, and suggest we meet next month": what follows the reason is said after it.
+        std::string after;
+        if (const std::size_t at = laterInstructionAt(why); at != std::string::npos) {
+            after = answerSpoken(trimmed(std::string_view(why).substr(at)));
+            why = trimmed(std::string_view(why).substr(0, at));
+            while (!why.empty() && (why.back() == ',' || why.back() == '.')) why.pop_back();
+        }
         if (answer.empty())
             answer = declines ? "Unfortunately, I won't be able to make it" + (why.empty() ? std::string() : ", " + addressed(why)) + "."
                               : "I'd love to come.";
+        if (!after.empty() && !given) answer += " " + after;
         if (declines && (lowerPrompt.find("wish them well") != std::string::npos ||
                          lowerPrompt.find("wish her well") != std::string::npos ||
                          lowerPrompt.find("wish him well") != std::string::npos))
@@ -916,10 +942,17 @@ std::string describedReply(const Writer& w, bool declines) {
                     : "I'm looking forward to it.");
     }
     for (std::size_t k = 0; k + 1 < words.size(); ++k) {
-        const bool declining = isOneOf(words[k].lower, {"declining", "decline", "turning"});
+        // "reply no thanks to the timeshare offer": a no to what follows "to".
+        const bool saidNo = k == 1 && words[k].lower == "no";
+        const bool declining = saidNo || isOneOf(words[k].lower, {"declining", "decline", "turning"});
         if (!declining && !isOneOf(words[k].lower, {"accepting", "accept"})) continue;
         std::size_t at = k + 1;
         if (words[k].lower == "turning" && words[at].lower == "down") ++at;
+        if (saidNo) {
+            while (at < words.size() && isOneOf(words[at].lower, {"thanks", "thank", "you"})) ++at;
+            if (at + 1 >= words.size() || words[at].lower != "to") break;
+            ++at;
+        }
         if (at >= words.size()) break;
         std::string object = trimmed(std::string_view(plan.prompt).substr(static_cast<std::size_t>(words[at].text.data() - plan.prompt.data())));
         while (!object.empty() && (object.back() == '.' || object.back() == '!')) object.pop_back();
@@ -947,7 +980,12 @@ std::string describedReply(const Writer& w, bool declines) {
             offer = trimmed(std::string_view(complaint).substr(cut + 1));
             complaint = trimmed(std::string_view(complaint).substr(0, cut));
         }
-        while (!complaint.empty() && complaint.back() == '.') complaint.pop_back();
+        // "... arrived late. Apologise and offer 10% off": what to answer follows the complaint.
+        if (const std::size_t at = offer.empty() ? laterInstructionAt(complaint) : std::string::npos; at != std::string::npos) {
+            offer = trimmed(std::string_view(complaint).substr(at));
+            complaint = trimmed(std::string_view(complaint).substr(0, at));
+        }
+        while (!complaint.empty() && (complaint.back() == '.' || complaint.back() == ',')) complaint.pop_back();
         std::string text = "Thank you for letting us know, and I'm sorry to hear " + heard + addressed(complaint) + ".";
         const std::vector<Word> offerWords = wordsOf(offer, 30);
         if (!offerWords.empty() && offerWords.front().lower == "offer") {
@@ -955,15 +993,12 @@ std::string describedReply(const Writer& w, bool declines) {
             while (!what.empty() && what.back() == '.') what.pop_back();
             text += " We'd be glad to offer you " + addressed(what) + "; just let us know how you'd like to proceed.";
         } else if (!offerWords.empty()) {
-            // "; say we will trim it on Saturday": the answer, in the writer's words.
-            std::string answer = offer;
-            for (std::string_view say : {"say that ", "say ", "tell them ", "tell him ", "tell her ", "explain that "}) {
-                if (lowerAscii(answer).starts_with(say)) {
-                    answer.erase(0, say.size());
-                    break;
-                }
-            }
-            text += " " + asSentence(addressed(answer));
+            // "; say we will trim it on Saturday": the answer, in the writer's words; a bare "apologise"
+            // apologises for what they complained of.
+            std::string answer = answerSpoken(offer);
+            if (const std::size_t at = answer.find("I'm sorry."); at != std::string::npos)
+                answer.replace(at, 10, "Please accept my apologies.");
+            if (!answer.empty()) text += " " + answer;
         }
         return text;
     }
@@ -998,9 +1033,12 @@ std::string answerSaid(const std::string& answer, const Facts& facts) {
         if (at == std::string::npos) continue;
         std::string proposed = trimmed(std::string_view(text).substr(at + marker.size()));
         while (!proposed.empty() && (proposed.back() == '.' || proposed.back() == '?')) proposed.pop_back();
+        // "suggest we meet next month" is a proposal of its own, said below.
+        if (lowerAscii(proposed).starts_with("we ")) break;
         text = text.substr(0, at) + ". Would " + proposed + " work instead?";
         break;
     }
+    if (std::string spoken = answerSpoken(text); !spoken.empty()) return spoken;
     return asSentence(text);
 }
 
@@ -1009,7 +1047,7 @@ std::string answerSaid(const std::string& answer, const Facts& facts) {
 std::string answerGiven(const std::string& prompt) {
     // "... thank her but say I accepted another offer": what is to be said.
     const std::string lowerPrompt = lowerAscii(prompt);
-    for (std::string_view marker : {" but say ", " and say ", ", say ", " but tell them ", " and tell them "}) {
+    for (std::string_view marker : {" but say ", " and say ", ", say ", " but tell them ", " and tell them ", " saying "}) {
         const std::size_t at = lowerPrompt.find(marker);
         if (at == std::string::npos) continue;
         std::string answer = withoutInstructions(trimmed(std::string_view(prompt).substr(at + marker.size())));
@@ -1026,6 +1064,14 @@ std::string answerGiven(const std::string& prompt) {
         }
         return answer;
     }
+    // "Reply to a friend asking for a tip in Barcelona. Suggest ...": the sentences after the first say what to answer.
+    const std::vector<Word> words = wordsOf(prompt, 400);
+    for (std::size_t k = 2; k + 1 < words.size(); ++k) {
+        const std::size_t end = static_cast<std::size_t>(words[k].text.data() - prompt.data()) + words[k].text.size();
+        if (end + 1 >= prompt.size() || prompt[end] != '.' || prompt[end + 1] != ' ' ||
+            isOneOf(words[k].lower, {"mr", "mrs", "ms", "dr", "mx", "prof", "st"})) continue;
+        return withoutInstructions(trimmed(std::string_view(prompt).substr(end + 1)));
+    }
     return {};
 }
 
@@ -1036,16 +1082,29 @@ std::string answerGiven(const std::string& prompt) {
 std::string answerToQuestion(const std::string& prompt) {
     const std::string lower = lowerAscii(prompt);
     std::size_t from = std::string::npos;
-    for (std::string_view marker : {"asked if ", "asked whether ", "asked me if ", "asks if ", "asking if ", "wants to know if "}) {
+    for (std::string_view marker : {"asked if ", "asked whether ", "asked me if ", "asks if ", "asking if ", "wants to know if ",
+                                    "asking whether ", "asks whether "}) {
         if (const std::size_t at = lower.find(marker); at != std::string::npos) {
             from = at + marker.size();
             break;
         }
     }
+    // "who asked how the new job is going. It's great, ...": an open question, answered in the writer's words.
+    bool open = false;
+    if (from == std::string::npos) {
+        for (std::string_view asked : {"asked ", "asking ", "asks ", "wants to know ", "wanted to know "}) {
+            for (std::string_view wh : {"how ", "what ", "when ", "where ", "which ", "who ", "why "}) {
+                if (const std::size_t at = lower.find(std::string(asked) + std::string(wh)); at != std::string::npos && at < from) {
+                    from = at + asked.size();
+                    open = true;
+                }
+            }
+        }
+    }
     if (from == std::string::npos) return {};
     std::size_t stop = std::string::npos;
     std::size_t mark = 0;
-    for (std::string_view end : {". ", ": ", "; ", " - ", " – "}) {
+    for (std::string_view end : {". ", ": ", "; ", " - ", " – ", ", say "}) {
         if (const std::size_t at = prompt.find(end, from); at < stop) {
             stop = at;
             mark = end.size();
@@ -1053,7 +1112,14 @@ std::string answerToQuestion(const std::string& prompt) {
     }
     if (stop == std::string::npos) return {};
     std::string question = addressed(trimmed(std::string_view(prompt).substr(from, stop - from)));
-    std::string answer = addressed(withoutInstructions(trimmed(std::string_view(prompt).substr(stop + mark))));
+    if (open) return answerSpoken(withoutInstructions(trimmed(std::string_view(prompt).substr(stop + mark))));
+    // "whether my son Noah can join: yes, he can": "he" is Noah, not the one answered.
+    const bool third = std::ranges::any_of(wordsOf(question, 30), [](const Word& word) {
+        const std::string bare = word.lower.ends_with("'s") ? word.lower.substr(0, word.lower.size() - 2) : word.lower;
+        return startsUpper(word.text) && bare != "i" && !bare.starts_with("i'") && !isWeekday(bare) && !isMonth(bare);
+    });
+    std::string answer = withoutInstructions(trimmed(std::string_view(prompt).substr(stop + mark)));
+    if (!third) answer = addressed(answer);
     for (std::string_view say : {"say ", "tell her ", "tell him ", "tell them "}) {
         if (lowerAscii(answer).starts_with(say)) answer.erase(0, say.size());
     }
@@ -1071,8 +1137,15 @@ std::string answerToQuestion(const std::string& prompt) {
     };
     const std::string lowAnswer = lowerAscii(answer);
     const std::string lowQuestion = lowerAscii(question);
-    if (lowAnswer.starts_with("yes") && (lowAnswer.size() == 3 || !std::isalpha(static_cast<unsigned char>(lowAnswer[3])))) {
-        std::string tail = rest(answer.substr(3));
+    const bool sure = lowAnswer.starts_with("sure") && (lowAnswer.size() == 4 || !std::isalpha(static_cast<unsigned char>(lowAnswer[4])));
+    if (sure || (lowAnswer.starts_with("yes") && (lowAnswer.size() == 3 || !std::isalpha(static_cast<unsigned char>(lowAnswer[3]))))) {
+        std::string after = answer.substr(sure ? 4 : 3);
+        // "yes, he can, and ...": the yes says the question again; what follows it is the news.
+        const std::vector<Word> echo = wordsOf(after, 4);
+        if (echo.size() >= 3 && echo[1].clauseEnds && isOneOf(echo[0].lower, {"he", "she", "we", "i", "they", "you", "it"}) &&
+            isOneOf(echo[1].lower, {"can", "will", "does", "is", "are", "do", "did", "may"}))
+            after = after.substr(static_cast<std::size_t>(echo[1].text.data() - after.data()) + echo[1].text.size());
+        std::string tail = rest(after);
         if (tail.starts_with(", ")) tail[2] = static_cast<char>(std::tolower(static_cast<unsigned char>(tail[2])));
         return "Yes, " + question + tail;
     }
@@ -1096,6 +1169,7 @@ std::string answerToQuestion(const std::string& prompt) {
     for (std::string_view opener : {"sorry ", "no "}) {
         if (lowAnswer.starts_with(opener)) answer.insert(opener.size() - 1, ",");
     }
+    if (std::string spoken = answerSpoken(answer); !spoken.empty()) return spoken;
     return asSentence(answer);
 }
 
@@ -1109,8 +1183,10 @@ std::string reply(const Writer& w) {
                                                 "won't be able", "turn down", "another offer", "other offer",
                                                 "another job", "another position", "another role"},
         [&](std::string_view cue) { return lowerPrompt.find(cue) != std::string::npos; });
-    const bool accepts = lowerPrompt.find("accept") != std::string::npos || lowerPrompt.find("yes") != std::string::npos ||
-                         lowerPrompt.find("agree") != std::string::npos;
+    // By word: "yesterday" says no yes.
+    const bool accepts = std::ranges::any_of(wordsOf(plan.prompt, 200), [](const Word& word) {
+        return word.lower == "yes" || word.lower.starts_with("accept") || word.lower.starts_with("agree");
+    });
     static constexpr std::string_view kOpen[] = {"Thank you for your message.", "Thanks for getting in touch.",
                                                  "Thanks for your message."};
     static constexpr std::string_view kAccept[] = {
@@ -1148,12 +1224,21 @@ std::string reply(const Writer& w) {
     else if (message.empty() && facts.said) paragraphs.back() = w.pick(kOpen, 1) + " " + answerSaid(addressed(*facts.said), facts);
     else if (const std::size_t colon = plan.prompt.find(": "); message.empty() && !facts.items.empty() && colon != std::string::npos)
         paragraphs.back() = w.pick(kOpen, 1) + " " +
-                            answerSaid((facts.reason ? capitalised(addressed(*facts.reason)) + ": " : std::string()) +
+                            // "Tom's question about the budget: ...": the subject asked about is no part of the answer.
+                            answerSaid((facts.reason && plan.prompt.substr(0, colon).find(*facts.reason) == std::string::npos
+                                            ? capitalised(addressed(*facts.reason)) + ": "
+                                            : std::string()) +
                                            addressed(trimmed(std::string_view(plan.prompt).substr(colon + 2))),
                                        facts);
     else if (const std::string given = answerGiven(plan.prompt); message.empty() && !given.empty())
         paragraphs.back() = w.pick(kOpen, 1) + " " + answerSaid(addressed(given), facts);
     else if (message.empty()) paragraphs.push_back(placeholder("Your Answer"));
+    // "Thanks for getting in touch. Thanks for the update.": an answer that thanks says it once.
+    for (std::string_view open : kOpen) {
+        std::string& body = paragraphs.back();
+        if (body.starts_with(open) && body.size() > open.size() + 6 && body.compare(open.size() + 1, 5, "Thank") == 0)
+            body.erase(0, open.size() + 1);
+    }
     if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
     if (plan.length != Length::brief) {
         static constexpr std::string_view kClose[] = {"Thanks again.", "Thank you again.",
@@ -1483,7 +1568,8 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
                                       "while", "because", "since", "although", "though", "after", "before", "until",
                                       "unless", "whether", "sorry", "please", "thanks", "politely", "kindly", "nicely",
                                       "gently", "firmly", "offer", "mention", "include", "explain", "remind", "invite",
-                                      "apologise", "apologize", "complain", "request",
+                                      "apologise", "apologize", "complain", "request", "suggest", "recommend",
+                                      "acknowledge", "confirm",
                                       // A card says the age turned as "Happy 30th birthday!".
                                       "turning"}) &&
                 lower.find(word.lower) == std::string::npos)

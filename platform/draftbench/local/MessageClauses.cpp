@@ -419,6 +419,11 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         for (const Word& word : wordsOf(content, 40)) {
             if (isOneOf(word.lower, {"asked", "asks", "asking", "wants", "wanted", "wonders", "wondered"})) return std::nullopt;
         }
+        // "reply to Wen's invitation to the quiz night: ...": the invitation answered is no one to address.
+        for (const Word& word : wordsOf(prompt.substr(0, offset(at)), 40)) {
+            if (isOneOf(word.lower, {"invitation", "invite", "email", "message", "text", "question", "offer", "request", "note"}))
+                return std::nullopt;
+        }
     }
     // "a note to Sam about moving our meeting": a subject, not something to say; the kind's own draft writes it.
     if (reading.link == "about" && (reading.verb == "write" || reading.verb == "tell")) return std::nullopt;

@@ -21,6 +21,11 @@ bool isDirectiveVerb(std::string_view lower) {
                            "apologize", "wish"});
 }
 
+// In an answer the prompt gives, the writer is also told what to put forward or own to.
+bool isAnswerVerb(std::string_view lower) {
+    return isDirectiveVerb(lower) || isOneOf(lower, {"suggest", "recommend", "offer", "confirm", "acknowledge"});
+}
+
 // Words that join a later instruction to what comes before: "..., and ask", "but say".
 bool isConnective(std::string_view lower) {
     return isOneOf(lower, {"and", "but", "then", "also", "please", "pls", "plz", "just"});
@@ -98,6 +103,11 @@ std::string answerWords(const std::string& said, const Words& words) {
         return finished(std::string(words[0].text) + ", " + tail, '.');
     }
     if (first == "sorry") return finished("I'm sorry" + (rest.empty() ? std::string() : " " + rest), '.');
+    // "thanks but I'm not looking right now": thanks for the thought, then the answer.
+    if (isOneOf(first, {"thanks", "thank"}) && words.size() > 2 && (words[1].lower == "but" || (first == "thank" && words[1].lower == "you" && words[2].lower == "but"))) {
+        const Word& but = words[1].lower == "but" ? words[1] : words[2];
+        return finished("Thank you for thinking of me, but " + trimmed(std::string_view(said).substr(endOf(but, said))), '.');
+    }
     if (isOneOf(first, {"thanks", "thank", "congratulations", "congrats", "hi", "hello", "welcome", "well", "happy", "good"}))
         return finished(said, first == "congratulations" || first == "congrats" || first == "happy" ? '!' : '.');
     return {};
@@ -203,6 +213,30 @@ std::string sentenceFor(const std::string& prompt, const Words& words, std::size
         if (!hasVerb(wordsOf(told, 40))) return finished("Just a reminder about " + told, '.');
         return finished("Just a reminder that " + told, '.');
     }
+    if (verb == "suggest" || verb == "recommend") {
+        if (at > last) return {};
+        // "suggest we meet next month": a proposal; "suggest Can Solé for seafood": a tip.
+        if (link == "we") return finished("Maybe we could " + contentFrom(at + 1), '.');
+        // "suggest a meeting": one to talk it over.
+        if (link == "a" && at + 1 <= last && isOneOf(words[at + 1].lower, {"meeting", "call", "chat"}))
+            return finished("Could we set up " + contentFrom(at) + " to talk it through", '?');
+        return finished("I'd " + verb + " " + addressed(contentFrom(at)), '.');
+    }
+    if (verb == "offer") {
+        if (at > last) return {};
+        if (link == "to") return finished("I'd be glad to " + addressed(contentFrom(at + 1)), '.');
+        return finished("I'd be glad to offer you " + addressed(contentFrom(at)), '.');
+    }
+    if (verb == "confirm") {
+        if (at > last) return {};
+        if (link == "that") return finished("I can confirm that " + contentFrom(at + 1), '.');
+        return finished("I can confirm " + contentFrom(at), '.');
+    }
+    if (verb == "acknowledge") {
+        // "acknowledge it", "acknowledge the mistake": owning to what they raised.
+        if (at > last || isOneOf(link, {"it", "this", "that"})) return "You're right about this.";
+        return finished("You're right about " + contentFrom(at), '.');
+    }
     // Told: "say", "mention", "add", "explain", "tell them", "let them know".
     if ((verb == "tell") && pronoun.empty() && link != "that") return {};
     if (at <= last && link == "that") ++at;
@@ -216,7 +250,87 @@ std::string sentenceFor(const std::string& prompt, const Words& words, std::size
     return finished(said, '.');
 }
 
+// Sentences of the prompt addressed to the writer alone: "Nothing else to add."
+bool forWriterOnly(const Words& words) {
+    return words.size() <= 5 && words.size() >= 2 && isOneOf(words[0].lower, {"nothing", "no"}) &&
+           isOneOf(words[1].lower, {"else", "more", "other"});
+}
+
 }  // namespace
+
+std::size_t laterInstructionAt(const std::string& text) {
+    const Words words = wordsOf(text, 400);
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        if (!isAnswerVerb(words[k].lower)) continue;
+        std::size_t first = k;
+        while (first > 0 && isConnective(words[first - 1].lower) && !words[first - 1].clauseEnds) --first;
+        if (first > 0 && (words[first - 1].clauseEnds || (first < k && isOneOf(words[first].lower, {"and", "but", "then"}))))
+            return endOf(words[first - 1], text);
+    }
+    return std::string::npos;
+}
+
+std::string answerSpoken(const std::string& answer) {
+    const Words words = wordsOf(answer, 400);
+    if (words.empty()) return {};
+    // Where each instruction's verb stands: first, or opening a later clause.
+    std::vector<std::size_t> verbs;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        if (!isAnswerVerb(words[k].lower)) continue;
+        std::size_t first = k;
+        while (first > 0 && isConnective(words[first - 1].lower) && !words[first - 1].clauseEnds) --first;
+        if (first == 0 || words[first - 1].clauseEnds || first < k) verbs.push_back(k);
+    }
+    const bool onlyReader = peopleNamed(words) <= 1;
+    std::vector<std::string> sentences;
+    // Plain words between instructions are said as written, in the writer's own voice.
+    const auto plain = [&](std::size_t from, std::size_t to) {
+        if (from >= to) return;
+        // Each sentence of the stretch on its own: "It's great. Nothing else to add."
+        std::size_t start = from;
+        for (std::size_t k = from; k < to; ++k) {
+            if (k + 1 != to && !endsSentence(words[k], answer)) continue;
+            Words piece(words.begin() + static_cast<std::ptrdiff_t>(start), words.begin() + static_cast<std::ptrdiff_t>(k + 1));
+            // Connectives that joined it to the instruction before: "..., and".
+            while (!piece.empty() && isConnective(piece.back().lower)) piece.pop_back();
+            while (!piece.empty() && isOneOf(piece.front().lower, {"and", "then", "also"})) piece.erase(piece.begin());
+            start = k + 1;
+            if (piece.empty() || forWriterOnly(piece)) continue;
+            const std::string text = answer.substr(startOf(piece.front(), answer), endOf(piece.back(), answer) - startOf(piece.front(), answer));
+            const std::string said = addressed(text);
+            // A question given stays one: "Would Friday work instead?"
+            const std::size_t end = endOf(piece.back(), answer);
+            const char stop = end < answer.size() && (answer[end] == '?' || answer[end] == '!') ? answer[end] : '.';
+            std::string sentence = answerWords(said, wordsOf(said, 80));
+            sentences.push_back(sentence.empty() ? finished(said, stop) : sentence);
+        }
+    };
+    // Each instruction starts at its connectives: "..., and apologise".
+    std::vector<std::size_t> firsts;
+    for (const std::size_t k : verbs) {
+        std::size_t first = k;
+        while (first > 0 && isConnective(words[first - 1].lower) && !words[first - 1].clauseEnds) --first;
+        firsts.push_back(first);
+    }
+    std::size_t copied = 0;
+    for (std::size_t n = 0; n < verbs.size(); ++n) {
+        const std::size_t k = verbs[n];
+        plain(copied, std::max(copied, firsts[n]));
+        // It runs to the end of its sentence, or to the next instruction.
+        std::size_t last = k;
+        const std::size_t limit = n + 1 < verbs.size() ? firsts[n + 1] : words.size();
+        while (last + 1 < limit && !endsSentence(words[last], answer)) ++last;
+        std::string sentence = sentenceFor(answer, words, k, last, onlyReader);
+        // "say the invoice goes out Monday": in an answer, what is to be said is said as it is.
+        const bool told = isOneOf(words[k].lower, {"say", "explain"}) && k < last;
+        if (sentence.empty() && told) plain(k + 1 < last && words[k + 1].lower == "that" ? k + 2 : k + 1, last + 1);
+        else if (sentence.empty()) plain(k, last + 1);
+        else sentences.push_back(sentence);
+        copied = last + 1;
+    }
+    plain(copied, words.size());
+    return joined(sentences, " ");
+}
 
 MessageDirectives messageDirectivesOf(const std::string& prompt, bool onlyQuestions) {
     const Words words = wordsOf(prompt, 400);

@@ -24,6 +24,17 @@ struct MessageDirectives {
 // only what is to be asked is taken.
 MessageDirectives messageDirectivesOf(const std::string& prompt, bool onlyQuestions = false);
 
+// An answer a reply prompt gives ("yes, but I'm a beginner. Suggest we meet
+// at 9", "Acknowledge it, say the fix goes out Thursday, and apologise"),
+// said by the writer to the reader: instructions become the sentences they ask
+// for, plain words are said as written, and a note to the writer alone
+// ("Nothing else to add.") is left out.
+std::string answerSpoken(const std::string& answer);
+
+// Where the first instruction after the text's opening words starts ("I'm
+// away that weekend|, and suggest we meet next month"); npos when none.
+std::size_t laterInstructionAt(const std::string& text);
+
 // The draft with the sentences said at the end of its opening paragraph; one
 // whose words the draft says already is left out, and a paragraph that only
 // held a place for the answer gives way to them.

@@ -402,7 +402,27 @@ const std::initializer_list<std::string_view> kAddressed = {
     "reminder", "announce", "explain", "say", "mention", "speak", "talk", "notice", "post", "encouragement", "msg", "sms",
     "condolences", "congrats", "invite", "smth", "something"};
 
+// Things a person sends and is answered about: "Mei's email", "the party invite from Marguerite".
+bool isReceivedThing(std::string_view lower) {
+    return isOneOf(lower, {"message", "email", "e-mail", "text", "note", "letter", "invite", "invitation", "question", "request",
+                           "offer", "msg", "proposal", "enquiry", "inquiry", "complaint"});
+}
+
 void readRecipient(const Words& words, Facts& facts) {
+    // "answer Mei's email", "reply to the invite from Marguerite": whoever sent it is answered.
+    if (!words.empty() && isOneOf(words[0].lower, {"reply", "respond", "answer"})) {
+        for (std::size_t i = 1; i + 1 < words.size() && i < 12; ++i) {
+            if (words[i].lower.ends_with("'s") && isReceivedThing(words[i + 1].lower) &&
+                isOneOf(words[i - 1].lower, {"to", "answer", "respond", "reply"})) {
+                if (auto name = nameAt(words, i)) facts.recipientName = name;
+                if (facts.recipientName) return;
+            }
+            if (words[i].lower == "from" && isReceivedThing(words[i - 1].lower)) {
+                if (auto name = namesAt(words, i + 1)) facts.recipientName = name;
+                if (facts.recipientName) return;
+            }
+        }
+    }
     // "my son's teacher, Ms. Patel": a titled name is who the text is for.
     for (std::size_t i = 1; i + 1 < words.size() && i < 16; ++i) {
         // "a new employee, Fatima, starting ...": the name after the relation.
@@ -1134,6 +1154,8 @@ void readSender(const Words& words, Facts& facts) {
         const bool origin = w == "from" && i > 0 &&
                             (isOneOf(words[i - 1].lower, {"is", "are", "was", "were", "be", "been", "comes", "came",
                                                           "arrived", "ordered", "bought", "purchased", "delivered"}) ||
+                             // "the invite from Marguerite" is hers; the reply is signed by the writer.
+                             (isReceivedThing(words[i - 1].lower) && !isOneOf(words[i - 1].lower, {"note", "message", "text", "msg", "letter"})) ||
                              std::any_of(words[i - 1].text.begin(), words[i - 1].text.end(),
                                          [](char c) { return c >= '0' && c <= '9'; }) ||
                              (i > 1 && isOneOf(words[i - 2].lower, {"a", "an", "the", "my", "our"}) &&

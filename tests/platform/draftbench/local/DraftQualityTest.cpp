@@ -436,7 +436,7 @@ const FactCase kFactCases[] = {
     {"Reply to my landlord Ms. Petrova who wants to visit on Thursday at 10: that doesn't work, suggest Friday after 5pm",
      {"Unfortunately, Thursday at 10 doesn't work for me. Would Friday after 5pm work instead?"}, {"Dear Ms. Petrova,"}},
     {"reply to Olu who asked if i can lend him my drill this weekend - sure, pick it up saturday morning",
-     {"Sure, pick it up saturday morning."}, {"Hi Olu,"}},
+     {"Yes, I can lend you my drill this weekend.", "Pick it up saturday morning."}, {"Hi Olu,"}},
     {"Write a reply to Hélène, who asked if I can present the results at Monday's meeting; say yes but I need the slides from her by Friday noon",
      {"Yes, I can present the results at Monday's meeting, but I need the slides from you by Friday noon."}, {"Hi Hélène,"}},
     {"Write a reply to a parent, Mr. Sato, who asked why his daughter Hana got a C in maths; explain that the last two homework "

@@ -78,6 +78,49 @@ const DraftCase kDrafts[] = {
 
 TEST(MessageDirectives, DraftsSayEachInstructionOnce) { cases::expectDrafts(kDrafts, {}, false); }
 
+TEST(MessageDirectives, AnAnswerGivenIsSaidInTheWritersVoice) {
+    struct Case {
+        const char* answer;
+        const char* spoken;
+    };
+    const Case kCases[] = {
+        {"Suggest Casa Lupo for pizza and Kiku for ramen.", "I'd suggest Casa Lupo for pizza and Kiku for ramen."},
+        {"Apologise and offer free delivery on her next order.", "I'm sorry. I'd be glad to offer you free delivery on your next order."},
+        {"Acknowledge it, say the new invoice goes out Monday, and apologise.",
+         "You're right about this. The new invoice goes out Monday. I'm sorry."},
+        {"suggest a call", "Could we set up a call to talk it through?"},
+        {"I'm away that week; suggest we meet in June", "I'm away that week. Maybe we could meet in June."},
+        // Plain words are said as written, a note to the writer alone is not.
+        {"It went well, the judges liked the poster. Nothing else to add.", "It went well, the judges liked the poster."},
+        {"thanks but I've found a flat already", "Thank you for thinking of me, but I've found a flat already."},
+        {"Would Tuesday work instead?", "Would Tuesday work instead?"},
+        // "offer" as a noun in what is said is no instruction.
+        {"I took another offer", "I took another offer."},
+    };
+    for (const Case& c : kCases) EXPECT_EQ(answerSpoken(c.answer), c.spoken) << c.answer;
+}
+
+// A reply says what the prompt gives as the answer, to whoever sent what is answered.
+const DraftCase kReplies[] = {
+    {"Reply to my uncle Tariq who asked how the move went. Smooth, the boxes are unpacked, the cat hates the stairs.",
+     {"Smooth, the boxes are unpacked, the cat hates the stairs."}, {"Tariq"}, {"[Your Answer]", "keeping me in the loop"}, false},
+    {"Reply to a colleague asking for a good dentist near the office. Suggest Dr. Ilves on Karl Street.",
+     {"I'd suggest Dr. Ilves on Karl Street."}, {}, {"[Your Answer]", "Suggest Dr"}, false},
+    // "yesterday" is no yes to anything.
+    {"Reply to a customer asking where their parcel is. It left our warehouse yesterday and arrives Friday.",
+     {"It left our warehouse yesterday and arrives Friday."}, {}, {"Count me in", "I'd be happy to"}, false},
+    {"reply no thanks to the gym membership offer", {"the gym membership offer"}, {"decline"}, {"[Your Answer]", "Count me in"}, false},
+    {"reply to Oksana's email, say thanks for the photos", {"Thanks for the photos."}, {"Hi Oksana,"}, {"getting in touch. Thanks"}, false},
+    {"reply yes to the barbecue invite from Dariusz", {"I'd love to come."}, {"Dariusz,"}, {"Could you the", "\nDariusz"}, false},
+    {"Respond to a guest who complained that the room was cold. Apologise and offer a free breakfast.",
+     {"the room was cold", "Please accept my apologies.", "glad to offer you a free breakfast"}, {}, {"Apologise and", "offer a free"},
+     false},
+    {"Reply to Wen's invitation to the quiz night: I can't because I'm working late, and suggest we go next month.",
+     {"because I'm working late.", "Maybe we could go next month."}, {}, {"and suggest"}, false},
+};
+
+TEST(MessageDirectives, RepliesSayTheAnswerGiven) { cases::expectDrafts(kReplies, {}, false); }
+
 // A notice says the news it was given, for whoever passes: no greeting, no placeholder for the news.
 const DraftCase kNotices[] = {
     {"announce the studio's new class times: Mon 6pm yoga, Wed 7pm spin", {"Mon 6pm yoga.", "Wed 7pm spin."},
