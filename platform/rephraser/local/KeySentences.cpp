@@ -462,6 +462,11 @@ bool isFillerRemark(std::u16string_view sentence) {
 
 void splitRunOnSentences(std::u16string_view text, std::vector<std::size_t>& boundaries) {
     static constexpr std::u16string_view kAbbreviations[] = {u"etc", u"approx", u"incl", u"excl", u"vs", u"resp"};
+    static constexpr std::u16string_view kBeforeFigures[] = {
+        u"nos", u"num", u"vol", u"fig", u"figs", u"tab", u"sec", u"sect", u"chap", u"art", u"para", u"ref", u"tel",
+        u"ext", u"mob", u"ver", u"rev", u"est", u"apt", u"flt", u"bldg", u"max", u"min", u"jan", u"feb", u"mar",
+        u"apr", u"jun", u"jul", u"aug", u"sep", u"sept", u"oct", u"nov", u"dec", u"mon", u"tue", u"tues", u"wed",
+        u"thu", u"thur", u"thurs", u"fri", u"sat", u"sun"};
     std::vector<std::size_t> split;
     split.reserve(boundaries.size());
     for (std::size_t b = 0; b + 1 < boundaries.size(); ++b) {
@@ -477,7 +482,10 @@ void splitRunOnSentences(std::u16string_view text, std::vector<std::size_t>& bou
             if (text[i] != u'.' && text[i] != u'!' && text[i] != u'?') continue;
             std::size_t next = i + 1;
             while (next < boundaries[b + 1] && (text[next] == u' ' || text[next] == u'\t')) ++next;
-            if (next == i + 1 || next >= boundaries[b + 1] || u_islower(text[next]) == 0) continue;
+            if (next == i + 1 || next >= boundaries[b + 1]) continue;
+            // "... a response rate of 31%. 92% of passengers ...": a figure starts a sentence too.
+            const bool figureNext = u_isdigit(text[next]) != 0;
+            if (u_islower(text[next]) == 0 && !figureNext) continue;
             std::size_t word = i;
             while (word > boundaries[b] && u_isalpha(text[word - 1]) != 0) --word;
             const std::u16string before = folded(text.substr(word, i - word));
@@ -487,8 +495,13 @@ void splitRunOnSentences(std::u16string_view text, std::vector<std::size_t>& bou
                                                                   u"on", u"in", u"to", u"no", u"be", u"by", u"ok", u"we",
                                                                   u"he", u"at", u"of", u"or", u"is", u"as", u"my"};
             const bool shortWord = std::ranges::find(kShortWords, before) != std::end(kShortWords);
-            if (text[i] == u'.' && ((before.size() < 3 && !shortWord) ||
-                                    std::ranges::find(kAbbreviations, before) != std::end(kAbbreviations))) {
+            // Before a figure, a full stop ends a sentence after a figure ("31%.", "7am.") or a
+            // word, but not after a word that introduces the figure ("No. 4", "Tel. 0161", "Sept. 12").
+            const bool afterFigure =
+                figureNext && word > boundaries[b] && (u_isdigit(text[word - 1]) != 0 || text[word - 1] == u'%');
+            if (text[i] == u'.' && !afterFigure &&
+                ((before.size() < 3 && !shortWord) || std::ranges::find(kAbbreviations, before) != std::end(kAbbreviations) ||
+                 (figureNext && (before == u"no" || std::ranges::find(kBeforeFigures, before) != std::end(kBeforeFigures))))) {
                 continue;
             }
             split.push_back(next);

@@ -69,8 +69,9 @@ bool isFillerRemark(std::u16string_view sentence);
 // `boundaries` (of sentences of `text`: 0, each break, text.size()) with a
 // break added where a sentence runs on past its full stop, question or
 // exclamation mark into a word in lower case ("... this morning. theres a
-// couple ..."), which the sentence rules of the break iterator leave joined.
-// Abbreviations ("e.g. the", "etc. and") are not sentence ends.
+// couple ...") or a figure ("... of 31%. 92% of ..."), which the sentence rules
+// of the break iterator leave joined. Abbreviations ("e.g. the", "etc. and",
+// "No. 4", "p. 12") are not sentence ends.
 void splitRunOnSentences(std::u16string_view text, std::vector<std::size_t>& boundaries);
 
 // `boundaries` without the breaks that follow a title before a name ("Dr.

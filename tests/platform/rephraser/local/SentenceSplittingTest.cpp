@@ -1,0 +1,47 @@
+// Where a sentence the break iterator left joined is split for summaries and key points.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/basalis/Utf16.h"
+#include "platform/rephraser/local/KeySentences.h"
+
+namespace penloom::platform::rephraser::local {
+namespace {
+
+// The text cut at its breaks, each piece trimmed of the spaces after it.
+std::vector<std::string> pieces(const std::string& utf8) {
+    const std::u16string text = basalis::toUtf16(utf8);
+    std::vector<std::size_t> breaks = {0, text.size()};
+    splitRunOnSentences(text, breaks);
+    std::vector<std::string> result;
+    for (std::size_t k = 0; k + 1 < breaks.size(); ++k) {
+        std::u16string piece = text.substr(breaks[k], breaks[k + 1] - breaks[k]);
+        while (!piece.empty() && piece.back() == u' ') piece.pop_back();
+        result.push_back(basalis::toUtf8(piece));
+    }
+    return result;
+}
+
+TEST(SentenceSplitting, AFigureOpensASentenceButNotAfterAWordThatIntroducesIt) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> sentences;
+    };
+    const std::vector<Case> cases = {
+        {"We had a response rate of 31%. 92% of passengers were happy.",
+         {"We had a response rate of 31%.", "92% of passengers were happy."}},
+        {"The vans come at 7am. 40 boxes go first.", {"The vans come at 7am.", "40 boxes go first."}},
+        {"We met the whole team. 12 of them signed up.", {"We met the whole team.", "12 of them signed up."}},
+        {"Read section No. 4 on p. 12 before v. 2 ships.", {"Read section No. 4 on p. 12 before v. 2 ships."}},
+        {"Call Tel. 0161 496 0000 or ext. 204 after Sept. 12 please.",
+         {"Call Tel. 0161 496 0000 or ext. 204 after Sept. 12 please."}},
+        {"It costs 4.50 and runs from 9.30 to 10.45 daily.", {"It costs 4.50 and runs from 9.30 to 10.45 daily."}},
+        {"Bring approx. 20 chairs and pp. 3-4 of the plan.", {"Bring approx. 20 chairs and pp. 3-4 of the plan."}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pieces(c.text), c.sentences) << c.text;
+}
+
+}  // namespace
+}  // namespace penloom::platform::rephraser::local
