@@ -76,6 +76,9 @@ constexpr auto kActionVerbs = std::to_array<std::string_view>(
      "move", "postpone", "drive", "walk", "join", "meet", "order", "buy", "pay", "print", "share", "email", "try",
      "ask", "start", "finish", "delay", "drop", "pick", "change", "write", "ring", "text", "get"});
 
+// Openings after which the verb is bare: "Should we *paint* the fence".
+constexpr auto kModals = std::to_array<std::string_view>({"should", "shall", "will", "would", "could", "can"});
+
 // The class of words that lines the alternatives up, if `word` is of one.
 int classOf(const std::string& word) {
     if (isOneOf(word, kArticles)) return 1;
@@ -85,6 +88,21 @@ int classOf(const std::string& word) {
 }
 
 bool sameClass(const std::string& a, const std::string& b) { return classOf(a) != 0 && classOf(a) == classOf(b); }
+
+// Whether the second alternative is a thing to do ("or drive", "or wait for the
+// new one") rather than a thing: "bowling" is an activity, and after a verb of
+// liking ("Do you fancy the pub or karaoke?") only a known verb is one.
+bool opensAction(const std::vector<std::string>& left, const std::vector<std::string>& right) {
+    const std::string next = bareWord(right[0]);
+    if (next.size() > 4 && next.ends_with("ing")) return false;
+    if (std::isupper(static_cast<unsigned char>(right[0][0]))) return false;
+    static constexpr auto kLiking = std::to_array<std::string_view>({"fancy", "want", "prefer", "like", "rather"});
+    const bool liking = std::any_of(left.begin(), left.end(), [](const std::string& w) { return isOneOf(bareWord(w), kLiking); });
+    if (isOneOf(next, kActionVerbs)) return true;
+    if (classOf(next) != 0 || hasDigit(next)) return false;
+    // "or replace it": an unknown word with an object of its own is a verb; "or karaoke on Thursday" is a thing.
+    return !liking && right.size() >= 2 && !isOneOf(bareWord(right[1]), kTrailers);
+}
 
 // An alternative offered as a choice: "keep it small" offered for "should
 // we keep it small", else the statement of its own question, else as said.
@@ -249,9 +267,12 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
         }
         if (from < start && from < left.size()) start = from;
     }
-    // "Will you refund me or send a new pair?": two things the reader may do.
-    if (classOf(first) == 0 && start < 2 && left.size() >= 3 && isOneOf(bareWord(left[0]), kAuxiliaries) &&
-        isOneOf(bareWord(left[1]), std::to_array<std::string_view>({"you", "we", "i"}))) {
+    // "Will you refund me or send a new pair?", "Should we paint the fence or
+    // replace it?": two things the reader may do.
+    if (classOf(first) == 0 && left.size() >= 3 && isOneOf(bareWord(left[0]), kAuxiliaries) &&
+        isOneOf(bareWord(left[1]), std::to_array<std::string_view>({"you", "we", "i"})) &&
+        (start < 2 || (start == 3 && isOneOf(bareWord(left[0]), kModals) && opensAction(left, right) &&
+          !isOneOf(bareWord(right[0]), kTrailers)))) {
         return clauseChoice(left, right);
     }
     // "in person or online": the idiom is one alternative.
@@ -261,9 +282,13 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
     // "Should we take the train or drive?": the second alternative is an action of its own.
     if (classOf(first) == 0 && start >= 2 && classOf(bareWord(left[start - 1])) != 0 &&
         classOf(bareWord(left[start - 1])) != 3 && isOneOf(bareWord(left[0]), kAuxiliaries)) {
-        if (auto clauses = clauseChoice(left, right)) return clauses;
-        // "meet at the office or online": a single word against a place, which keeps its article and preposition.
-        if (right.size() != 1) return std::nullopt;
+        if (opensAction(left, right)) {
+            if (auto clauses = clauseChoice(left, right)) return clauses;
+        }
+        // "the cinema or bowling on Friday": a thing against a thing, the first with its article;
+        // "meet at the office or online": a single word against a place, which keeps its preposition too.
+        const bool thing = !opensAction(left, right);
+        if (!thing && right.size() != 1) return std::nullopt;
         --start;
         if (start >= 2 && classOf(bareWord(left[start - 1])) == 3) --start;
     }

@@ -284,6 +284,25 @@ std::string openingOf(const std::string& word) {
 
 // The question a sentence ending in "?" asks, from the clause whose first
 // word (after a lead-in such as "and") opens a question; none when no clause does.
+}  // namespace
+
+bool isQuestionTag(std::string tag) {
+    for (std::size_t at = tag.find("\u2019"); at != std::string::npos; at = tag.find("\u2019")) {
+        tag.replace(at, std::string_view("\u2019").size(), "'");
+    }
+    while (!tag.empty() && (tag.back() == '?' || tag.back() == ' ')) tag.pop_back();
+    tag = lowercase(tag);
+    static constexpr auto kOpinionTags = std::to_array<std::string_view>(
+        {"don't you think", "don't you agree", "wouldn't you say", "wouldn't you agree"});
+    static constexpr auto kTagPronouns =
+        std::to_array<std::string_view>({"it", "i", "you", "he", "she", "we", "they", "there", "that"});
+    const std::vector<std::string> words = splitOn(tag, ' ');
+    return isOneOf(tag, kOpinionTags) ||
+           (words.size() == 2 && words[0].ends_with("n't") && isOneOf(words[1], kTagPronouns));
+}
+
+namespace {
+
 std::optional<AskedQuestion> clauseQuestionIn(const std::string& sentence) {
     std::vector<std::size_t> clauseStarts{0};
     for (std::size_t i = 0; i < sentence.size(); ++i) {
@@ -298,6 +317,13 @@ std::optional<AskedQuestion> clauseQuestionIn(const std::string& sentence) {
     for (const std::size_t clauseStart : clauseStarts) {
         auto [start, word] = wordAt(sentence, clauseStart);
         while (isLeadIn(word)) std::tie(start, word) = wordAt(sentence, start + word.size());
+        // "Lovely day, isn't it?": a tag asks to confirm all that comes before it.
+        if (clauseStart > 0 && isQuestionTag(sentence.substr(start))) {
+            auto [from, first] = wordAt(sentence, 0);
+            while (isLeadIn(first)) std::tie(from, first) = wordAt(sentence, from + first.size());
+            const std::string text = capitalized(sentence.substr(from));
+            return AskedQuestion{text, true, text};
+        }
         const bool yesNo = isOneOf(word, kAuxiliaries) || isOneOf(word, kClippedOpenings);
         if (yesNo || isOneOf(openingOf(word), kQuestionWords)) {
             const std::string text = capitalized(sentence.substr(start));

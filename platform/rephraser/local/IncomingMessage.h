@@ -56,6 +56,10 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
 // plainly ("why this happened").
 std::optional<AskedQuestion> directQuestion(const std::string& embedded);
 
+// Whether `clause` is only a tag after a statement: "isn't it?", "won’t
+// you?", "don't you think?".
+bool isQuestionTag(std::string clause);
+
 // A day or time as it follows a verb: "on Tuesday", "tomorrow", "at 3 pm";
 // a phrase that already opens with a preposition stays as it is.
 std::string withPreposition(const std::string& time);

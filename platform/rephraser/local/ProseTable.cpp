@@ -232,6 +232,8 @@ std::u16string namesOf(const Words& words, const TextNames& text) {
             // "Personally, I feel": a sentence's opening adverb names no one.
             if (opensSentence(words, j) && words.folded[j].ends_with(u"ly") && !namedInside.contains(words.folded[j])) return false;
             if (!opensSentence(words, j) || namedInside.contains(words.folded[j])) return true;
+            // "Castle & Sons": a firm's name, whatever its first word.
+            if (j + 2 < n && words.folded[j + 1] == u"&" && startsUppercase(words.at(j + 2))) return true;
             if (rank) return false;
             return (j + 1 < n && words.isWord(j + 1) && startsUppercase(words.at(j + 1))) || opensAsDoer(words, j, text);
         };
@@ -246,10 +248,12 @@ std::u16string namesOf(const Words& words, const TextNames& text) {
         const auto joined = [&](std::size_t j) {
             return words.tokens[j].end == words.tokens[j + 1].begin && words.tokens[j + 1].end == words.tokens[j + 2].begin;
         };
-        while (last + 1 < n && (isName(last + 1) || (words.folded[last + 1] == u"-" && last + 2 < n &&
-                                                     (isName(last + 2) || (joined(last) && words.isWord(last + 2)))))) {
-            last += words.folded[last + 1] == u"-" ? 2 : 1;
-        }
+        // "Brook & Daughter Ltd": one name across its ampersand.
+        const auto linked = [&](std::size_t j) {
+            return j + 2 < n && ((words.folded[j + 1] == u"-" && (isName(j + 2) || (joined(j) && words.isWord(j + 2)))) ||
+                                 (words.folded[j + 1] == u"&" && isName(j + 2)));
+        };
+        while (last + 1 < n && (isName(last + 1) || linked(last))) last += isName(last + 1) ? 1 : 2;
         // "near Ribeira", "at St Anne's Hall, Mill Lane": a place, not someone
         // the point names; "the Leeds warehouse": a name that only qualifies a thing.
         // After "the", a name is the sentence's subject when a verb follows it ("The Kestrel Pro costs").
@@ -325,7 +329,12 @@ std::optional<OpeningName> openingName(const Words& words) {
     const std::size_t nameBegin = k;
     std::size_t capitals = 0;
     bool uncommon = false;
-    while (k < n && (words.isNumber(k) || (words.isWord(k) && startsUppercase(words.at(k))) || words.folded[k] == u"-")) {
+    // "Castle & Sons": an ampersand between capitalised words joins one name.
+    const auto joins = [&](std::size_t j) {
+        return words.folded[j] == u"-" || (words.folded[j] == u"&" && j > nameBegin && j + 1 < n && words.isWord(j + 1) &&
+                                           startsUppercase(words.at(j + 1)));
+    };
+    while (k < n && (words.isNumber(k) || (words.isWord(k) && startsUppercase(words.at(k))) || joins(k))) {
         if (words.isWord(k)) {
             ++capitals;
             uncommon = uncommon || !commonWordRank(basalis::toUtf8(words.folded[k])).has_value();

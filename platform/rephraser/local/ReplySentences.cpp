@@ -5,6 +5,9 @@
 #include <array>
 #include <cctype>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/rephraser/local/AsciiText.h"
@@ -240,18 +243,50 @@ std::string sentenceOf(std::string text) {
 
 namespace {
 
-// The statement a question only asks to have confirmed: "There's a strike,
-// right?", "It's at 11, isn't it?" and "Hope that's ok?" state "there's a
-// strike", "it's at 11" and "that's ok" and ask no more. None for any other
-// question.
-std::optional<std::string> confirmedStatement(const std::string& question) {
+// A question that only asks to have a statement confirmed: "There's a strike,
+// right?", "It's at 11, isn't it?", "Hope that's ok?", "The menu is better,
+// don't you think?". `stated` is the statement said back ("there's a strike"),
+// when it is a clause; a tag turned round ("isn't it", "won't you") also gives
+// the short answers ("it is", "it isn't"), which serve where nothing is stated
+// ("Lovely day, isn't it?").
+struct Confirmation {
+    std::optional<std::string> stated;
+    std::string yes;
+    std::string no;
+    // "don't you think": the reader is asked for an opinion, not a fact.
+    bool opinion = false;
+};
+
+// "won't" is "will" said the other way round, "isn't" is "is".
+std::string unturnedVerb(const std::string& turned) {
+    const std::string_view ending = turned.ends_with("n\u2019t") ? "n\u2019t" : "n't";
+    const std::string verb = turned.substr(0, turned.size() - ending.size());
+    if (verb == "wo") return "will";
+    if (verb == "ca") return "can";
+    if (verb == "sha") return "shall";
+    if (verb == "ai") return "is";
+    return verb;
+}
+
+// The short answers a turned tag gives: "aren't you" is answered "I am" or "I'm not".
+std::pair<std::string, std::string> shortAnswers(const std::string& turned, const std::string& pronoun) {
+    std::string verb = unturnedVerb(turned);
+    std::string subject = pronoun == "you" ? "I" : pronoun == "i" ? "you" : pronoun == "that" ? "it" : pronoun;
+    if (subject == "I" && verb == "are") verb = "am";
+    if (subject == "I" && verb == "were") verb = "was";
+    if (subject == "you" && verb == "am") verb = "are";
+    if (verb == "am") return {"I am", "I\u2019m not"};
+    const std::string negative = verb == "will" ? "won" : verb == "can" ? "ca" : verb == "shall" ? "sha" : verb + "n";
+    return {subject + " " + verb, subject + " " + negative + "\u2019t"};
+}
+
+std::optional<Confirmation> confirmationAsked(const std::string& question) {
     static constexpr auto kTags = std::to_array<std::string_view>(
         {"right", "yeah", "yes", "correct", "ok", "okay", "no", "innit", "eh", "surely", "am i right", "true"});
-    static constexpr auto kTagPronouns =
-        std::to_array<std::string_view>({"it", "i", "you", "he", "she", "we", "they", "there", "that"});
     std::string text = trimmed(question);
     while (!text.empty() && (text.back() == '?' || text.back() == ' ')) text.pop_back();
     const std::string lower = lowercase(text);
+    Confirmation confirmation;
     std::string stated;
     // "Hope that's ok?", "I hope it's not too late?"
     for (std::string_view lead : {"i hope ", "hope "}) {
@@ -265,31 +300,46 @@ std::optional<std::string> confirmedStatement(const std::string& question) {
         if (comma == std::string::npos) return std::nullopt;
         const std::string tag = lower.substr(comma + 2);
         const std::vector<std::string> tagWords = splitOn(tag, ' ');
-        // "isn't it", "didn't you", "won't they": a verb said the other way round and a pronoun.
-        const bool turned = tagWords.size() == 2 && (tagWords[0].ends_with("n't") || tagWords[0].ends_with("n\u2019t")) &&
-                            isOneOf(tagWords[1], kTagPronouns);
-        if (!turned && !isOneOf(tag, kTags)) return std::nullopt;
-        stated = text.substr(0, comma);
+        // "isn't it", "won’t they": a verb said the other way round and a pronoun; or "don't you think".
+        const bool tagged = isQuestionTag(tag);
+        confirmation.opinion = tagged && tagWords.size() > 2;
+        if (!tagged && !isOneOf(tag, kTags)) return std::nullopt;
+        if (tagged && !confirmation.opinion) std::tie(confirmation.yes, confirmation.no) = shortAnswers(tagWords[0], tagWords[1]);
+        stated = text.substr(0, text.rfind(", "));
     }
     // The statement is a clause of its own: "Sunday, right?" states nothing to confirm.
     constexpr std::size_t kFewestWords = 2;
-    if (splitOn(stated, ' ').size() < kFewestWords || !looksLikeClause(stated)) return std::nullopt;
-    std::string said = spokenBack(stated);
-    const std::string first = lowercase(said.substr(0, said.find(' ')));
-    if (bareWord(first) != "i" && (isOneOf(bareWord(first), kSubjects) || isOneOf(first, kClauseOpenings) ||
-                                    isOneOf(bareWord(first), kLowerOpenings))) {
-        said[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(said[0])));
+    const std::vector<std::string> statedWords = splitOn(stated, ' ');
+    // "You'll be there": a subject with its verb run in.
+    const std::string runIn = lowercase(statedWords.front().substr(0, statedWords.front().find_first_of("'\xE2")));
+    if (statedWords.size() >= kFewestWords && (looksLikeClause(stated) || isOneOf(runIn, kSubjects))) {
+        // "We should invite Sam, don't you agree?": the "we" is the reader's too.
+        std::string said = spokenBack(stated, true);
+        const std::string first = lowercase(said.substr(0, said.find(' ')));
+        if (bareWord(first) != "i" && (isOneOf(bareWord(first), kSubjects) || isOneOf(first, kClauseOpenings) ||
+                                        isOneOf(bareWord(first), kLowerOpenings))) {
+            said[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(said[0])));
+        }
+        confirmation.stated = said;
     }
-    return said;
+    if (!confirmation.stated && confirmation.yes.empty() && !confirmation.opinion) return std::nullopt;
+    return confirmation;
 }
 
 }  // namespace
 
 std::string yesNoAnswer(const std::string& question, std::string_view answer) {
-    if (const auto stated = confirmedStatement(question)) {
-        if (answer == kYes) return "Yes, " + *stated + ".";
-        if (answer == kNo) return "No, I\u2019m afraid not.";
-        return "I\u2019m not sure whether " + *stated + ".";
+    if (const auto confirmation = confirmationAsked(question)) {
+        const auto& stated = confirmation->stated;
+        if (answer == kYes) {
+            if (stated) return "Yes, " + *stated + ".";
+            return confirmation->opinion ? "Yes, I agree." : "Yes, " + confirmation->yes + ".";
+        }
+        if (answer == kNo) {
+            if (confirmation->opinion) return stated ? "No, I don\u2019t think " + *stated + "." : "No, I don\u2019t think so.";
+            return confirmation->no.empty() ? "No, I\u2019m afraid not." : "No, " + confirmation->no + ".";
+        }
+        return stated ? "I\u2019m not sure whether " + *stated + "." : "I\u2019m not sure.";
     }
     const auto statement = statementsAnswering(question);
     // Without a statement to turn around, a request is granted or declined and
@@ -337,6 +387,16 @@ std::string chosenAlternative(const EitherOrQuestion::Alternative& alternative) 
     // A question the alternatives follow ("Do you want to grab food after,
     // curry or burgers?") is agreed to, and the choice said after it.
     const bool led = lowercase(alternative.asked).find(lowercase(alternative.said)) == std::string::npos;
+    // "Would you rather the beach or the mountains?": a thing, not a thing to do, is gone for.
+    static constexpr auto kDeterminers =
+        std::to_array<std::string_view>({"a", "an", "the", "my", "your", "our", "their", "his", "her"});
+    const std::string lowerAsked = lowercase(alternative.asked);
+    if (!led && lowerAsked.starts_with("would you rather ") &&
+        isOneOf(bareWord(lowercase(alternative.said.substr(0, alternative.said.find(' ')))), kDeterminers)) {
+        std::string rest = alternative.asked.substr(lowerAsked.find(lowercase(alternative.said)));
+        while (!rest.empty() && rest.back() == '?') rest.pop_back();
+        return sentenceOf("I\u2019d go for " + spokenBack(rest));
+    }
     if (const auto statement = statementsAnswering(alternative.asked)) {
         if (led) return "Yes, " + statement->affirmative + ", and I\u2019d prefer " + inside(alternative.said) + ".";
         return sentenceOf(statement->affirmative);

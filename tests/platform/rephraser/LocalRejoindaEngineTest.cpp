@@ -327,6 +327,18 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"You got my parcel, yeah?", "Yes", "Yes, I got your parcel."},
         {"We're having a party on Friday. Hope that's ok?", "Yes", "Yes, that's ok."},
         {"It's at the usual place, right?", "No", "No, I\u2019m afraid not."},
+        // A tag turned round is answered with it turned back; an opinion asked for is agreed or not.
+        {"Lovely day, isn't it?", "Yes", "Yes, it is."},
+        {"Lovely day, isn\u2019t it?", "No", "No, it isn\u2019t."},
+        {"You'll be there by six, won't you?", "Yes", "Yes, I'll be there by six."},
+        {"You'll be there by six, won't you?", "No", "No, I won\u2019t."},
+        {"You're coming to the party, aren't you?", "No", "No, I\u2019m not."},
+        {"You're coming to the party, aren't you?", "Not sure", "I\u2019m not sure whether I'm coming to the party."},
+        {"The new menu is much better, don't you think?", "Yes", "Yes, the new menu is much better."},
+        {"The new menu is much better, don't you think?", "No", "No, I don\u2019t think the new menu is much better."},
+        {"Nice weather, wouldn't you say?", "Yes", "Yes, I agree."},
+        {"Nice weather, wouldn't you say?", "No", "No, I don\u2019t think so."},
+        {"We should invite Sam too, don't you agree?", "Yes", "Yes, we should invite Sam too."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -415,6 +427,21 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         // Phrases with a place of their own.
         {"Do you prefer a boat trip on the fjord or a hike in the hills?",
          {"A boat trip on the fjord", "A hike in the hills"}, "A hike in the hills", "I prefer a hike in the hills."},
+        // A thing against a thing or an activity, after a verb of liking or a plain one, is no second clause:
+        // each alternative is said whole, with what the question says of both.
+        {"Do you fancy the cinema or bowling on Friday?", {"The cinema", "Bowling"}, "Bowling",
+         "I\u2019d love to bowl on Friday."},
+        {"Do you fancy the cinema or bowling on Friday?", {"The cinema", "Bowling"}, "The cinema",
+         "the cinema on Friday."},
+        {"Should we do the quiz or karaoke on Thursday?", {"The quiz", "Karaoke"}, "Karaoke",
+         "I think we should do karaoke on Thursday."},
+        {"Would you rather the beach or the mountains?", {"The beach", "The mountains"}, "The mountains",
+         "I\u2019d go for the mountains."},
+        {"Do you want the pasta or pizza at the station?", {"The pasta", "Pizza"}, "Pizza",
+         "I would like pizza at the station."},
+        // An unknown word with an object of its own is a thing to do.
+        {"Should we paint the fence or replace it?", {"Paint the fence", "Replace it"}, "Replace it",
+         "I think we should replace it."},
         // What comes before a list after a comma is the question the list answers.
         {"Do you want to grab food after, curry or burgers?", {"Curry", "Burgers"}, "Curry",
          "Yes, I\u2019d love to grab food after, and I\u2019d prefer curry."},

@@ -544,6 +544,13 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
     EXPECT_NE(std::find_if(rows.begin(), rows.end(),
                            [](const std::string& row) { return row.ends_with("| 21 May at 9:30 |"); }),
               rows.end());
+    // A firm's name is one name across its ampersand, opening a sentence or inside one.
+    const std::string quotes =
+        "We asked three firms to quote for the roof. Castle & Sons quoted £4,200 and can start on 3 March. Hillside Roofing quoted £3,850 but cannot start "
+        "until April. We also asked Brook & Daughter Ltd, who quoted £4,600.";
+    const std::string quoteTable = result(quotes, rewrite(quotes, RewriteType::tables));
+    EXPECT_NE(quoteTable.find("| Castle & Sons | 3 March |"), std::string::npos) << quoteTable;
+    EXPECT_NE(quoteTable.find("| Brook & Daughter Ltd |"), std::string::npos) << quoteTable;
 
     // Items told of in narrative, their figures in sentences that go on about them ("It", "Its", "The boil",
     // "The Brevo Compact's tank"): a row each, a column per kind of figure named after what it measures, and
