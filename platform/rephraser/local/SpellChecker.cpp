@@ -238,9 +238,17 @@ std::vector<SpellChecker::Scored> SpellChecker::closeCandidates(const std::strin
     });
     // A missed space between two everyday words ("alot", "infact") is a
     // slip as common as a doubled letter; the rarer half sets the cost. A
-    // word with an "s" past a known one ("todays") is a possessive instead.
+    // word with an "s" past a known one ("todays") is a possessive instead,
+    // and so is an everyday word that only adds a dropped letter ("befor" is
+    // "before", not "be for").
     const bool possessive = lowercaseWord.ends_with('s') && lists_.commonness(lowercaseWord.substr(0, lowercaseWord.size() - 1));
-    for (std::size_t cut = 1; !possessive && cut + 1 < lowercaseWord.size(); ++cut) {
+    const bool everydayNear = std::ranges::any_of(result, [&](const Scored& seen) {
+        const std::string lower = lowercased(seen.word);
+        std::size_t matched = 0;
+        for (const char c : lower) matched += matched < lowercaseWord.size() && c == lowercaseWord[matched] ? 1 : 0;
+        return matched == lowercaseWord.size() && lists_.commonness(lower).value_or(100) <= 10;
+    });
+    for (std::size_t cut = 1; !possessive && !everydayNear && cut + 1 < lowercaseWord.size(); ++cut) {
         const std::string first = lowercaseWord.substr(0, cut), second = lowercaseWord.substr(cut);
         if ((first.size() == 1 && first != "a") || second.size() == 1) continue;
         const std::optional<int> firstLevel = lists_.commonness(first), secondLevel = lists_.commonness(second);

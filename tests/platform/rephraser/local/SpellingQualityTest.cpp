@@ -215,8 +215,8 @@ TEST(SpellingQuality, CloseFixesKeepTheWordsStartAndEnding) {
         // needs another first letter ("toward"), still give the fix.
         {"wich", "which"}, {"foward", "forward"},
         // A missed space between everyday words beats a rare word one letter away ("allot");
-        // a missed apostrophe is no missed space ("to days").
-        {"alot", "a lot"}, {"todays", std::nullopt},
+        // a missed apostrophe or a dropped letter is no missed space ("to days", "be for").
+        {"alot", "a lot"}, {"todays", std::nullopt}, {"befor", "before"},
         // Two everyday words equally near: no guess.
         {"wnat", std::nullopt},
     };
