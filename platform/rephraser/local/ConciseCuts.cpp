@@ -439,10 +439,26 @@ bool isFactlessComment(std::u16string_view sentence) {
 }
 
 bool SaidAlready::restates(std::u16string_view sentence) const {
-    // Four content words at least; a short sentence may be a point of its own.
-    constexpr std::size_t kFewestWords = 4;
     const std::u16string lower = folded(sentence);
     if (!sentence.ends_with(u'.') || lower.find(u"please") != std::u16string::npos) return false;
+    // A sentence that says it repeats itself ("As mentioned above, ...") is
+    // taken at its word: short as it may be, it goes when the sentences before
+    // give all its words between them.
+    constexpr std::u16string_view kRepeatMarkers[] = {u"as mentioned", u"as i mentioned", u"as i said", u"as stated",
+                                                      u"as noted", u"as i noted", u"as previously"};
+    const bool marked = std::ranges::any_of(kRepeatMarkers, [&](std::u16string_view marker) {
+        return lower.starts_with(marker) && lower.size() > marker.size() && (lower[marker.size()] == u' ' || lower[marker.size()] == u',');
+    });
+    if (marked) {
+        const std::size_t comma = lower.find(u',');
+        if (comma == std::u16string::npos) return false;
+        const std::vector<std::u16string> rest = contentWords(sentence.substr(comma + 1));
+        return rest.size() >= 2 && std::ranges::all_of(rest, [&](const std::u16string& word) {
+            return std::ranges::any_of(recent_, [&](const auto& said) { return said.contains(word); });
+        });
+    }
+    // Four content words at least; a short sentence may be a point of its own.
+    constexpr std::size_t kFewestWords = 4;
     const std::vector<std::u16string> words = contentWords(sentence);
     if (words.size() < kFewestWords) return false;
     // Prose, not a line of names or a heading: most content words are written in lower case.

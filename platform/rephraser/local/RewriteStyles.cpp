@@ -301,10 +301,8 @@ constexpr PhraseRule kConciseRules[] = {
     {"the thing is ,", ""}, {"check in on whether there might be any chance that", "ask whether"},
     {"there might be any chance that", ""},
     {"at the moment", "now"}, {"whenever you have a moment is", "any time is"}, {"whenever you have a moment", ""},
-    {"in advance", ""}, {"day in advance", "day in advance"}, {"days in advance", "days in advance"},
-    {"week in advance", "week in advance"}, {"weeks in advance", "weeks in advance"},
-    {"month in advance", "month in advance"}, {"months in advance", "months in advance"},
-    {"hours in advance", "hours in advance"}, {"well in advance", "well in advance"},
+    // "In advance" is padding only on thanks; on approval, notice or payment it is the condition.
+    {"thank you in advance", "thank you"}, {"thanks in advance", "thanks"},
     {"it might be a good idea for us to", "we should"}, {"it may be a good idea for us to", "we should"},
     {"we kindly request that you", "please"}, {"we request that you", "please"}, {"i kindly request that you", "please"},
     {"you are kindly requested to", "please"}, {"you are requested to", "please"}, {"kindly request", "ask"},

@@ -28,6 +28,8 @@ std::mutex& constructionMutex() {
 constexpr std::size_t kLongestCloseSearch = 40;
 // A split into two words only wins when no single word comes near.
 constexpr double kSplitPenalty = 3.0;
+// ... except a missed space between two everyday words, costed as a doubled letter and a little more.
+constexpr double kMissedSpace = 0.7;
 // Of two one-slip candidates, the best is taken for a confident correction
 // only when the next is at least this much further.
 constexpr double kConfidentMargin = 0.4;
@@ -234,6 +236,26 @@ std::vector<SpellChecker::Scored> SpellChecker::closeCandidates(const std::strin
         if (!hunspell_->spell(word) && !lists_.isOfficeWord(candidate)) return;
         result.push_back({word, typingDistance(typed, foldedCodePoints(word)) + rarity(candidate)});
     });
+    // A missed space between two everyday words ("alot", "infact") is a
+    // slip as common as a doubled letter; the rarer half sets the cost. A
+    // word with an "s" past a known one ("todays") is a possessive instead,
+    // and so is an everyday word that only adds a dropped letter ("befor" is
+    // "before", not "be for").
+    const bool possessive = lowercaseWord.ends_with('s') && lists_.commonness(lowercaseWord.substr(0, lowercaseWord.size() - 1));
+    const bool everydayNear = std::ranges::any_of(result, [&](const Scored& seen) {
+        const std::string lower = lowercased(seen.word);
+        std::size_t matched = 0;
+        for (const char c : lower) matched += matched < lowercaseWord.size() && c == lowercaseWord[matched] ? 1 : 0;
+        return matched == lowercaseWord.size() && lists_.commonness(lower).value_or(100) <= 10;
+    });
+    for (std::size_t cut = 1; !possessive && !everydayNear && cut + 1 < lowercaseWord.size(); ++cut) {
+        const std::string first = lowercaseWord.substr(0, cut), second = lowercaseWord.substr(cut);
+        if ((first.size() == 1 && first != "a") || second.size() == 1) continue;
+        const std::optional<int> firstLevel = lists_.commonness(first), secondLevel = lists_.commonness(second);
+        if (!firstLevel || !secondLevel || *firstLevel > 10 || *secondLevel > 10) continue;
+        if (!hunspell_->spell(first) || !hunspell_->spell(second)) continue;
+        result.push_back({first + " " + second, kMissedSpace + std::max(rarity(first), rarity(second))});
+    }
     std::sort(result.begin(), result.end(),
               [](const Scored& a, const Scored& b) { return a.cost != b.cost ? a.cost < b.cost : a.word < b.word; });
     // Stemming is the slow part of the offensive check: only the words that

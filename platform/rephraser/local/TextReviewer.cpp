@@ -313,6 +313,16 @@ void TextReviewer::collectWords(std::u16string_view para) {
         return true;
     };
 
+    // A number after "no.", "nr", "number" or "#" is an identifier, which takes no unit.
+    const auto numbersAThing = [&](std::size_t number) {
+        std::size_t k = number;
+        while (k > 0 && tokens_[k - 1].kind == TokenKind::space) --k;
+        if (k > 0 && isChar(tokens_[k - 1], u"#")) return true;
+        if (k > 0 && isChar(tokens_[k - 1], u".")) --k;
+        if (k == 0 || tokens_[k - 1].kind != TokenKind::word) return false;
+        const std::u16string label = foldedWord(tokenText(tokens_[k - 1]));
+        return label == u"no" || label == u"nr" || label == u"number";
+    };
     words_.clear();
     spelling_.clear();
     for (std::size_t i = 0; i < tokens_.size(); ++i) {
@@ -330,8 +340,10 @@ void TextReviewer::collectWords(std::u16string_view para) {
                                                    isOneOf(para[tokens_[k].begin], u".,!?;:"));
         entry.hyphenFollows = i + 1 < tokens_.size() && isChar(tokens_[i + 1], u"-\u2010\u2011");
         words_.push_back(std::move(entry));
-        // A short word right after a number is its unit ("15 mins", "5 kbps").
-        const bool unit = word.size() <= kLongestUnit && j > 0 && tokens_[j - 1].kind == TokenKind::number;
+        // A short word right after a number is its unit ("15 mins", "5 kbps"),
+        // but not after a number that names a thing ("invoice no. 4471 wich").
+        const bool unit = word.size() <= kLongestUnit && j > 0 && tokens_[j - 1].kind == TokenKind::number &&
+                          !numbersAThing(j - 1);
         if (unit || skipsSpelling(word)) spelling_.push_back(Spelling::notChecked);
         else if (hasLettersOutsideEnglish(word)) spelling_.push_back(Spelling::outsideEnglish);
         else spelling_.push_back(isMisspelled(word) ? Spelling::notInDictionary : Spelling::inDictionary);

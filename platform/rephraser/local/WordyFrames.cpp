@@ -71,6 +71,13 @@ constexpr ActionNoun kNouns[] = {
     {"review", "a", conduct | carryOut | doIt, {"review", "reviews", "reviewed", "reviewed", "reviewing"}, "of", "", true},
     {"examination", "an", conduct | carryOut, {"examine", "examines", "examined", "examined", "examining"}, "of", "", true},
     {"inspection", "an", conduct | carryOut | doIt, {"inspect", "inspects", "inspected", "inspected", "inspecting"}, "of", "", true},
+    {"replacement", "a", carryOut | doIt | make, {"replace", "replaces", "replaced", "replaced", "replacing"}, "of", "", true},
+    {"repair", "a", carryOut | doIt | make, {"repair", "repairs", "repaired", "repaired", "repairing"}, "to of on", "", true},
+    {"repairs", "-|some", carryOut | doIt | make, {"repair", "repairs", "repaired", "repaired", "repairing"}, "to on", "", true},
+    {"installation", "an|the", carryOut | doIt | perform, {"install", "installs", "installed", "installed", "installing"}, "of", "", true},
+    {"audit", "an", carryOut | conduct | doIt | perform, {"audit", "audits", "audited", "audited", "auditing"}, "of", "", true},
+    {"survey", "a", carryOut | conduct | doIt, {"survey", "surveys", "surveyed", "surveyed", "surveying"}, "of", "", true},
+    {"test", "a", carryOut | conduct | doIt | perform, {"test", "tests", "tested", "tested", "testing"}, "of on", "", true},
     {"comparison", "a", make | doIt, {"compare", "compares", "compared", "compared", "comparing"}, "of", "", true},
     {"payment", "a", make, {"pay", "pays", "paid", "paid", "paying"}, "of to", ""},
     {"reduction", "a", make, {"reduce", "reduces", "reduced", "reduced", "reducing"}, "in", "", true},
@@ -167,6 +174,10 @@ std::span<const PhraseRule> nominalizationRules() {
                                 out->add(phrase, std::string(verbForm));
                             } else if (std::ranges::find(keeps, preposition) != keeps.end()) {
                                 out->add(phrase, std::string(verbForm) + " " + std::string(preposition));
+                                // The verb takes "whether" itself: "decide whether", not "decide on whether".
+                                if (preposition == "on" || preposition == "about") {
+                                    out->add(phrase + " whether", std::string(verbForm) + " whether");
+                                }
                             } else {
                                 out->add(phrase, phrase);
                             }

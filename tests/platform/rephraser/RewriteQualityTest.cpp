@@ -968,6 +968,18 @@ TEST(RewriteQuality, TonesActOnPhrasingsOfAnyWriter) {
          "discussion about this with Legal on 3 June.",
          "Hi Dana, the vendor has been late twice this quarter. We should review the contract before we decide "
          "about renewing it. We have discussed this with Legal on 3 June."},
+        // An action noun's frame is its verb, "whether" takes no "on", and "in advance" on a
+        // condition is the condition.
+        {RewriteType::concise,
+         "The crew carried out a replacement of the seal on 14 June. We need to make a decision on whether to "
+         "replace the pumps. Requests must be approved in advance.",
+         "The crew replaced the seal on 14 June. We need to decide whether to replace the pumps. Requests must be "
+         "approved in advance."},
+        // A sentence that says it repeats the ones before goes, however short; one with news loses only its frame.
+        {RewriteType::concise,
+         "The new homepage went live on Tuesday. Traffic is up 12%. As mentioned above, the homepage is now live. "
+         "As mentioned, the blog moves in June.",
+         "The new homepage went live on Tuesday. Traffic is up 12%. The blog moves in June."},
         // A sentence whose every word was chatter goes whole, not as a lone full stop.
         {RewriteType::concise, "The server restarted at 09:40. No idea why tbh. Logs are attached.",
          "The server restarted at 09:40. Logs are attached."},

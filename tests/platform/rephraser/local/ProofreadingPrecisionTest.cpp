@@ -136,6 +136,9 @@ TEST(ProofreadingPrecision, RareWordsCompoundsNamesAndLabelsOfCleanTextsRaiseNoF
         // A rare word one slip from an everyday one, and small words run together.
         {"I know wich one it is.", "I know which one it is."},
         {"We help eachother.", "We help each other."},
+        {"I have alot to do, infact too much.", "I have a lot to do, in fact too much."},
+        // A short word after a number is its unit, but not after a number that names a thing.
+        {"We waited 15 mins for invoice no. 4471 wich is late.", "We waited 15 mins for invoice no. 4471 which is late."},
         {"The warehose is writting to us.", "The warehouse is writing to us."},
         {"Northgate Energy plc", "Northgate Energy plc"},
         {"I saw it on facebook.", "I saw it on Facebook."},

@@ -214,6 +214,9 @@ TEST(SpellingQuality, CloseFixesKeepTheWordsStartAndEnding) {
         // An everyday word ahead of a rarer rival ("witch"), and a rival that
         // needs another first letter ("toward"), still give the fix.
         {"wich", "which"}, {"foward", "forward"},
+        // A missed space between everyday words beats a rare word one letter away ("allot");
+        // a missed apostrophe or a dropped letter is no missed space ("to days", "be for").
+        {"alot", "a lot"}, {"todays", std::nullopt}, {"befor", "before"},
         // Two everyday words equally near: no guess.
         {"wnat", std::nullopt},
     };
