@@ -412,8 +412,20 @@ std::string apology(const Writer& w) {
     std::string opening = fill(w.pick(kOpen, 1), "reason", reasonOr(facts, "Reason"));
     const std::optional<std::string>& reason = facts.reason;
     // "that I missed the 9am meeting because my bus broke down": what happened, with its cause.
+    // "to Ms. Fernández, my daughter's teacher, because Lucía missed ...": words set off after the name say who
+    // she is, not what happened.
+    const auto describesRecipient = [&] {
+        const std::size_t cause = facts.said ? facts.said->find(", because ") : std::string::npos;
+        if (cause == std::string::npos) return false;
+        const std::string& prompt = w.plan().prompt;
+        const std::size_t at = prompt.find(", " + facts.said->substr(0, cause) + ", because ");
+        if (at == std::string::npos || at == 0) return false;
+        std::size_t word = at;
+        while (word > 0 && prompt[word - 1] != ' ') --word;
+        return startsUpper(std::string_view(prompt).substr(word, at - word));
+    };
     const bool saidWithCause = reason && facts.said && facts.said->find(*reason) != std::string::npos &&
-                               facts.said->size() > reason->size() + 8;
+                               facts.said->size() > reason->size() + 8 && !describesRecipient();
     // "the rent goes up by 3% from june, sorry about it, costs went up": news to tell, with an apology for it.
     if (const std::size_t sorry = facts.said ? lowerAscii(*facts.said).find(", sorry") : std::string::npos; sorry != std::string::npos) {
         const std::string news = facts.said->substr(0, sorry);

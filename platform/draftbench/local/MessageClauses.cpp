@@ -234,8 +234,33 @@ std::vector<std::string> clausesOf(const std::string& content) {
     const Words words = wordsOf(content, 200);
     std::size_t start = 0;
     const auto offsetOf = [&](std::size_t k) { return static_cast<std::size_t>(words[k].text.data() - content.data()); };
+    // "the engineer, Marek, was great", "our shop, Hollis & Daughter Hardware, is moving": a name set off by
+    // commas inside a sentence says who or what the words before it are; no clause starts or ends at it.
+    const auto commaAfter = [&](std::size_t k) {
+        const std::size_t after = offsetOf(k) + words[k].text.size();
+        return content.find(',', after) == after;
+    };
+    const auto appositionEndingAt = [&](std::size_t k) -> std::optional<std::size_t> {
+        if (k >= words.size() || words[k].startsSentence) return std::nullopt;
+        std::size_t end = k;
+        while (end < words.size() && end < k + 4 && startsUpper(words[end].text) && !words[end].clauseEnds) ++end;
+        if (end >= words.size() || !startsUpper(words[end].text) || !words[end].clauseEnds || end + 1 >= words.size() ||
+            words[end + 1].startsSentence || startsUpper(words[end + 1].text) || !commaAfter(end)) {
+            return std::nullopt;
+        }
+        return end;
+    };
+    std::optional<std::size_t> insideApposition;
     for (std::size_t k = 0; k < words.size(); ++k) {
         const bool last = k + 1 == words.size();
+        if (insideApposition && k <= *insideApposition) continue;
+        insideApposition.reset();
+        if (!last && words[k].clauseEnds && commaAfter(k)) {
+            if (const auto end = appositionEndingAt(k + 1)) {
+                insideApposition = *end;
+                continue;
+            }
+        }
         // "... and ask when a plumber can come": a second instruction starts a clause of its own.
         const bool secondAsk = !last && isOneOf(words[k + 1].lower, {"ask", "tell", "remind"}) && words[k].lower == "and";
         if (!last && !words[k].clauseEnds && !secondAsk) continue;
@@ -345,7 +370,10 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
             if (!words[k].clauseEnds) continue;
             std::size_t next = k + 1;
             while (next < words.size() && isOneOf(words[next].lower, {"politely", "nicely", "kindly", "gently", "firmly"})) ++next;
-            if (next < words.size() && isLink(words[next])) at = next;
+            // "Ms. Fernández, my daughter's teacher, because ...": an apology's reason is its link.
+            if (next < words.size() &&
+                (isLink(words[next]) || (reading.verb == "apologise" && words[next].lower == "because")))
+                at = next;
             break;
         }
     }

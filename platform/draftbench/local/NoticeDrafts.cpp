@@ -1,6 +1,7 @@
 // Notices in the prompt's own words.
 #include "platform/draftbench/local/NoticeDrafts.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -44,10 +45,23 @@ std::size_t textColon(std::string_view prompt, std::size_t from) {
 std::vector<std::string> notesOf(const std::string& text) {
     std::vector<std::string> notes;
     bool leadIn = false;
-    for (std::string& piece : piecesOf(text, ", ")) {
+    std::vector<std::string> pieces = piecesOf(text, ", ");
+    // A name set off by commas ("the caretaker, Ahmed, on ...", "our shop, Hollis & Daughter Hardware, is
+    // moving") belongs to the sentence around it, and so does what follows it.
+    const auto isName = [](const std::string& piece) {
+        const std::vector<Word> words = wordsOf(piece, 5);
+        return !words.empty() && words.size() <= 4 && piece.find(". ") == std::string::npos &&
+               std::all_of(words.begin(), words.end(), [](const Word& word) { return startsUpper(word.text); });
+    };
+    bool afterApposition = false;
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        std::string& piece = pieces[index];
         const std::vector<Word> head = wordsOf(piece, 1);
+        const bool apposition = !notes.empty() && index + 1 < pieces.size() && isName(piece) &&
+                                !startsUpper(pieces[index + 1]);
         const bool goesOn = !notes.empty() && !head.empty() &&
-                            (leadIn || std::isdigit(static_cast<unsigned char>(head[0].text.front())) ||
+                            (leadIn || apposition || afterApposition ||
+                             std::isdigit(static_cast<unsigned char>(head[0].text.front())) ||
                              isOneOf(head[0].lower, {"mr", "mrs", "ms", "dr", "prof", "miss"}) ||
                              (!startsUpper(head[0].text) &&
                               isOneOf(head[0].lower, {"on", "at", "in", "by", "to", "from", "with", "for", "of", "and", "or",
@@ -59,6 +73,7 @@ std::vector<std::string> notesOf(const std::string& text) {
         leadIn = (!goesOn || stop != std::string::npos) && !opens.empty() &&
                  isOneOf(opens[0].lower, {"if", "when", "from", "after", "before", "until", "since", "because", "although",
                                          "though", "while", "during", "once", "unless"});
+        afterApposition = apposition;
         if (goesOn) notes.back() += ", " + piece;
         else if (!trimmed(piece).empty()) notes.push_back(std::move(piece));
     }

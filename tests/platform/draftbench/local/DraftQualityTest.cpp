@@ -706,6 +706,13 @@ const FactCase kFactCases[] = {
     {"remind Dad about his dentist appointment at 3:30 on Wednesday", {"your dentist appointment at 3:30 on Wednesday."}, {"Hi Dad,"}},
     {"apologize to the customer for sending the wrong size shoes, we will send the correct pair free of charge",
      {"sending the wrong size shoes", "We will send the correct pair free of charge."}, {}},
+    // A name set off by commas belongs to the sentence it stands in.
+    {"Email to Hydrofix thanking them for coming out on a Sunday night. The engineer, Marek, was great.",
+     {"The engineer, Marek, was great."}, {}},
+    {"Write a notice that the gym is closed. Call the caretaker, Ahmed, on 07700 900412 for help.",
+     {"the caretaker, Ahmed, on 07700 900412"}, {}},
+    {"Write an apology to Ms. Fernández, my daughter's teacher, because Lucía missed the school trip form deadline.",
+     {"sorry that Lucía missed the school trip form deadline."}, {"Dear Ms. Fernández,"}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {
