@@ -293,7 +293,14 @@ constexpr PhraseRule kConciseRules[] = {
     {"in spite of", "despite"}, {"at this time", "now"}, {"along the lines of", "like"},
     {"on account of", "because of"}, {"in the process of", ""}, {"in all likelihood", "likely"}, {"as well as", "as well as"},
     {"might as well", "might as well"}, {"may as well", "may as well"}, {"as well", ""},
-    {"wanted to reach out to", "wanted to"}, {"wanted to reach out and", "wanted to"},
+    // "reach out to ask" is "ask", but "reach out to all of you" says whom: it is writing to them.
+    {"wanted to reach out to", "wanted to write to"}, {"wanted to reach out and", "wanted to"},
+    {"wanted to reach out to ask", "wanted to ask"}, {"wanted to reach out to let", "wanted to let"}, {"wanted to reach out to say", "wanted to say"},
+    {"wanted to reach out to check", "wanted to check"}, {"wanted to reach out to see", "wanted to see"}, {"wanted to reach out to thank", "wanted to thank"},
+    {"wanted to reach out to remind", "wanted to remind"}, {"wanted to reach out to invite", "wanted to invite"}, {"wanted to reach out to share", "wanted to share"},
+    {"wanted to reach out to follow", "wanted to follow"}, {"wanted to reach out to confirm", "wanted to confirm"}, {"wanted to reach out to introduce", "wanted to introduce"},
+    {"wanted to reach out to update", "wanted to update"}, {"wanted to reach out to offer", "wanted to offer"}, {"wanted to reach out to find", "wanted to find"},
+    {"wanted to reach out to tell", "wanted to tell"}, {"wanted to reach out to give", "wanted to give"}, {"wanted to reach out to request", "wanted to request"},
     {"check in on whether", "ask whether"}, {"whether there might be any chance that", "whether"},
     {"whether there is any chance that", "whether"}, {"whether it might be possible for you to", "whether you could"},
     {"whether it would be possible for you to", "whether you could"}, {"think about", "consider"},
@@ -426,8 +433,11 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"rest assured", "don't worry", S}, {"we would be pleased to", "we'd be happy to"},
     {"we wish to inform you that", ""}, {"we regret that", "unfortunately,"}, {"we regret", "we're sorry about"},
     {"we kindly request that you", "please"}, {"i kindly request that you", "please"}, {"kindly request", "ask"},
-    {"numerous", "lots of"}, {"inform you", "let you know"}, {"communicated", "shared"}, {"receive", "get"}, {"received", "got"}, {"participants", "people"},
+    {"numerous", "lots of"}, {"inform you", "let you know"}, {"communicated", "shared"}, {"receive", "get"}, {"participants", "people"},
     {"individuals", "people"},
+    // "received" is "got" after its subject; "was received" and "have received" keep it.
+    {"i received", "I got"}, {"we received", "we got"}, {"you received", "you got"}, {"they received", "they got"},
+    {"he received", "he got"}, {"she received", "she got"},
 };
 
 // Long words with a short everyday twin, in concise and friendly texts.
@@ -539,7 +549,8 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"bugging", "chasing"}, {"buy us some time", "gain us some time"}, {"buy some time", "gain some time"},
     {"someone remind me to", "please remind me to"}, {"chase that", "follow up on it"}, {"chase it", "follow up on it"},
     {"messed up", "made an error with"}, {"super", "very"}, {"weird", "unusual"}, {"crazy", "demanding"},
-    {"a disaster", "very difficult"}, {"sorted", "taken care of"}, {"sort it out", "resolve it"},
+    {"a disaster", "very difficult"}, {"all sorted", "all taken care of"}, {"it's sorted", "it is taken care of"},
+    {"that's sorted", "that is taken care of"}, {"sort it out", "resolve it"},
     {"grab a", "get a"}, {"grab some", "get some"}, {", which is nuts", ""}, {"nuts", "unreasonable"}, {"text me", "send me a message"}, {"ping me", "contact me"}, {"ok", "acceptable"}, {"okay", "acceptable"},
     {"hope that's ok", "I hope that is acceptable"}, {"hope that is ok", "I hope that is acceptable"},
     {"folks", "people"}, {"hi folks", "Hello everyone", S}, {"hey folks", "Hello everyone", S},

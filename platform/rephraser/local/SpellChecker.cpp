@@ -332,7 +332,10 @@ std::optional<std::string> SpellChecker::closeCorrection(const std::string& word
                (fix.size() == word.size() && areKeyboardNeighbours(fix.front(), word.front()));
     };
     const Scored& best = candidates.front();
-    if (!startKept(best.word) || word.starts_with(best.word)) return std::nullopt;
+    // ... though a doubled last letter is a slip ("untill" is "until").
+    const bool doubledEnd = word.size() == best.word.size() + 1 && word.starts_with(best.word) &&
+                            word.back() == best.word.back();
+    if (!startKept(best.word) || (word.starts_with(best.word) && !doubledEnd)) return std::nullopt;
     const double margin = lists_.commonness(lowercased(best.word)).value_or(100) <= 10 ? kEverydayCloseMargin : kCloseMargin;
     for (std::size_t k = 1; k < candidates.size(); ++k) {
         // Only for a fix that keeps the typed first letter itself: a swap ("ewan", "wean") earns no lead.

@@ -845,6 +845,12 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          "few questions about it, so please let us know when you are free.\n\nYours faithfully,\nDana",
          {"Hi Sir", "been got", "so ask", "I've a few", "let's know"}, 1.1,
          {"Dear Sir or Madam", "has been received", "I have a few questions", "let us know", "you're free", "Cheers"}},
+        // "received" is "got" only after its subject.
+        {RewriteType::friendly, "The payment was received on 3 February. We received your form on Monday.",
+         {"was got", "were got"}, 1.1, {"The payment was received on 3 February.", "got your form"}},
+        // Parcels that were sorted were put in order, not taken care of; "all sorted" was.
+        {RewriteType::professional, "The parcels were sorted and loaded onto cargo bikes. The van is all sorted.",
+         {"were taken care of"}, 1.3, {"were sorted and loaded", "all taken care of"}},
         // "your" and "you're" where the other was meant.
         {RewriteType::professional, "Please bring your passport and you're degree certificate, if your coming.",
          {"you're degree", "you are degree", "if your coming"}, 1.2, {"your degree certificate", "if you are coming"}},

@@ -217,6 +217,8 @@ TEST(SpellingQuality, CloseFixesKeepTheWordsStartAndEnding) {
         // A missed space between everyday words beats a rare word one letter away ("allot");
         // a missed apostrophe or a dropped letter is no missed space ("to days", "be for").
         {"alot", "a lot"}, {"todays", std::nullopt}, {"befor", "before"},
+        // A doubled last letter is a slip, not a cut ending.
+        {"untill", "until"},
         // Two everyday words equally near: no guess.
         {"wnat", std::nullopt},
     };
