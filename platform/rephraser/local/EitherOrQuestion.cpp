@@ -81,7 +81,8 @@ constexpr auto kModals = std::to_array<std::string_view>({"should", "shall", "wi
 
 // The class of words that lines the alternatives up, if `word` is of one.
 int classOf(const std::string& word) {
-    if (isOneOf(word, kArticles)) return 1;
+    // "a table or some chairs": a quantity lines up with an article.
+    if (isOneOf(word, kArticles) || word == "some" || word == "any") return 1;
     if (isOneOf(word, kPossessives)) return 2;
     if (isOneOf(word, kPrepositions)) return 3;
     return 0;

@@ -326,9 +326,40 @@ std::optional<Confirmation> confirmationAsked(const std::string& question) {
     return confirmation;
 }
 
+// "Could you confirm whether this time suits you?" asks whether this time
+// suits the reader: the clause after "whether", or none.
+std::optional<std::string> confirmedClause(const std::string& question) {
+    static constexpr auto kAskings = std::to_array<std::string_view>(
+        {"could you confirm ", "can you confirm ", "could you please confirm ", "can you please confirm ",
+         "could you let me know ", "could you let us know ", "can you let me know ", "can you let us know ",
+         "could you tell me ", "could you tell us ", "can you tell me ", "can you tell us "});
+    const std::string lower = lowercase(question);
+    for (const std::string_view asking : kAskings) {
+        if (!lower.starts_with(asking)) continue;
+        std::string rest = question.substr(asking.size());
+        for (const std::string_view link : {"whether ", "if "}) {
+            if (!lowercase(rest).starts_with(link)) continue;
+            rest = trimmed(rest.substr(link.size()));
+            while (!rest.empty() && (rest.back() == '?' || rest.back() == '.')) rest.pop_back();
+            if (rest.find(' ') == std::string::npos) return std::nullopt;
+            return rest;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string yesNoAnswer(const std::string& question, std::string_view answer) {
+    if (const auto clause = confirmedClause(question)) {
+        // Answered as the question it embeds, where that can be put directly.
+        if (const auto direct = directQuestion("whether " + *clause); direct && !confirmedClause(direct->direct))
+            return yesNoAnswer(direct->direct, answer);
+        const std::string said = spokenBack(*clause);
+        if (answer == kYes) return "Yes, " + said + ".";
+        if (answer == kNo) return "No, I\u2019m afraid not.";
+        return "I\u2019m not sure yet whether " + said + "; I\u2019ll let you know soon.";
+    }
     if (const auto confirmation = confirmationAsked(question)) {
         const auto& stated = confirmation->stated;
         if (answer == kYes) {
@@ -362,6 +393,13 @@ std::string yesNoAnswer(const std::string& question, std::string_view answer) {
     if (proposal) {
         std::string proposed = joinedFrom(words, 0);
         proposed[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(proposed[0])));
+        // "still on for the gym at 7?" proposes the gym at 7.
+        for (const std::string_view lead : {"still on for ", "still up for ", "up for ", "down for ", "on for "}) {
+            if (proposed.starts_with(lead) && proposed.size() > lead.size()) {
+                proposed.erase(0, lead.size());
+                break;
+            }
+        }
         if (answer == kYes) return "Yes, " + proposed + " sounds good.";
         if (answer == kNo) return "Unfortunately, " + proposed + " doesn\u2019t work for me.";
         return "I\u2019m not sure yet about " + proposed + "; I\u2019ll let you know soon.";

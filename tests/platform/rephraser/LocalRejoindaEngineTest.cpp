@@ -242,6 +242,10 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"Did you get a chance to review the draft?", "Not sure",
          "I\u2019ll need to check whether I got a chance to review the draft and get back to you."},
         {"Did you plan the route?", "Yes", "Yes, I planned the route."},
+        {"yo, still on for the gym at 7 tomorrow?", "No", "Unfortunately, the gym at 7 tomorrow doesn\u2019t work for me."},
+        // Asked to confirm whether something holds, the answer says whether it does.
+        {"Could you confirm whether this time suits you?", "Yes", "Yes, this time suits me."},
+        {"Can you let us know if you are still coming on Friday?", "Yes", "Yes, I\u2019m still coming on Friday."},
         // "the quote you sent" is the replier's quote: "the quote I sent".
         {"Is the quote you sent on 2 October still valid?", "Yes", "Yes, the quote I sent on 2 October is still valid."},
         {"Do you still have the spare monitor you mentioned?", "Yes", "Yes, I still have the spare monitor I mentioned."},
@@ -439,6 +443,8 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
          "I\u2019d go for the mountains."},
         {"Do you want the pasta or pizza at the station?", {"The pasta", "Pizza"}, "Pizza",
          "I would like pizza at the station."},
+        {"Can you bring a table or some chairs?", {"A table", "Some chairs"}, "Some chairs",
+         "I can bring some chairs."},
         // An unknown word with an object of its own is a thing to do.
         {"Should we paint the fence or replace it?", {"Paint the fence", "Replace it"}, "Replace it",
          "I think we should replace it."},
