@@ -28,9 +28,14 @@ bool isReaders(std::string_view lower) {
                            "parents", "customers", "colleagues", "neighbours", "neighbors", "students", "users", "all"});
 }
 
-// The colon that opens the notice's text: the colon of a time ("5:30 pm", "10:00") opens nothing.
+// The colon that opens the notice's text: the colon of a time ("5:30 pm", "10:00") and one in brackets
+// ("(contact: Oleksandr)") open nothing.
 std::size_t textColon(std::string_view prompt, std::size_t from) {
-    for (std::size_t at = prompt.find(':', from); at != std::string_view::npos; at = prompt.find(':', at + 1)) {
+    int depth = 0;
+    for (std::size_t at = from; at < prompt.size(); ++at) {
+        if (prompt[at] == '(') ++depth;
+        if (prompt[at] == ')' && depth > 0) --depth;
+        if (prompt[at] != ':' || depth > 0) continue;
         const bool inTime = at > 0 && at + 1 < prompt.size() && std::isdigit(static_cast<unsigned char>(prompt[at - 1])) &&
                             std::isdigit(static_cast<unsigned char>(prompt[at + 1]));
         if (!inTime) return at;

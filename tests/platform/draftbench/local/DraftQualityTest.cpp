@@ -706,6 +706,9 @@ const FactCase kFactCases[] = {
     {"remind Dad about his dentist appointment at 3:30 on Wednesday", {"your dentist appointment at 3:30 on Wednesday."}, {"Hi Dad,"}},
     {"apologize to the customer for sending the wrong size shoes, we will send the correct pair free of charge",
      {"sending the wrong size shoes", "We will send the correct pair free of charge."}, {}},
+    // A colon in brackets opens no notice text.
+    {"Announcement that we are switching to the new rota on 15 May, training on 8 May, run by IT (contact: Oleksandr).",
+     {"15 May", "Oleksandr"}, {}},
     // A name set off by commas belongs to the sentence it stands in.
     {"Email to Hydrofix thanking them for coming out on a Sunday night. The engineer, Marek, was great.",
      {"The engineer, Marek, was great."}, {}},
