@@ -250,14 +250,12 @@ std::vector<std::string> clausesOf(const std::string& content) {
         }
         return end;
     };
-    std::optional<std::size_t> insideApposition;
     for (std::size_t k = 0; k < words.size(); ++k) {
         const bool last = k + 1 == words.size();
-        if (insideApposition && k <= *insideApposition) continue;
-        insideApposition.reset();
         if (!last && words[k].clauseEnds && commaAfter(k)) {
+            // The clause goes on after the name.
             if (const auto end = appositionEndingAt(k + 1)) {
-                insideApposition = *end;
+                k = *end;
                 continue;
             }
         }
