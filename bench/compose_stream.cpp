@@ -87,8 +87,8 @@ void composeStream(benchmark::State& state, std::size_t bytes) {
         auto generation = std::make_shared<draftbench::Generation>();
         draftbench::TokenStreamHandler<penloom::ResponseContent> handler(generation);
         auto streamed = penloom::platform::dispatch::spawn([model, handler]() -> asio::awaitable<void> {
-            auto completion = co_await model->streamResponse(handler);
-            auto contents = co_await penloom::CompositionModel::extractContent(std::move(completion));
+            auto generated = co_await model->streamResponse(handler);
+            auto contents = co_await penloom::CompositionModel::extractContent(std::move(generated));
             std::vector<penloom::CompositionModel::ImageData> images;
             co_await model->handleResponse(std::move(contents.response), std::move(images), std::move(contents.notice),
                                            false, std::nullopt);

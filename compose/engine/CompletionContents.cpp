@@ -62,9 +62,9 @@ bool isValidUtf8(const std::string& text) {
     return status == U_ZERO_ERROR || status == U_BUFFER_OVERFLOW_ERROR || status == U_STRING_NOT_TERMINATED_WARNING;
 }
 
-}  // namespace
-
-asio::awaitable<CompletionContents> CompositionModel::extractContent(PromptCompletion completion) {
+// Both forms of extractContent: the answer is decoded from the completion's
+// text unless the generation decoded it already.
+asio::awaitable<CompletionContents> contentsOf(PromptCompletion completion, std::optional<ResponseContent> decoded) {
     if (completion.candidates.empty()) throw CompositionError::generic("model returned no candidates");
     const PromptCompletion::Candidate& candidate = completion.candidates.front();
     std::optional<std::string> notice = noticeOf(completion.metadata);
@@ -83,21 +83,32 @@ asio::awaitable<CompletionContents> CompositionModel::extractContent(PromptCompl
         }
     }
 
-    platform::dispatch::TaskGroup<ImageData> decoding;
+    platform::dispatch::TaskGroup<CompositionModel::ImageData> decoding;
     for (const auto& image : imageSegments) {
-        decoding.addTask([image]() -> asio::awaitable<ImageData> {
-            ImageData data = co_await image.imageData();
+        decoding.addTask([image]() -> asio::awaitable<CompositionModel::ImageData> {
+            CompositionModel::ImageData data = co_await image.imageData();
             co_return data;
         });
     }
-    std::vector<ImageData> images = co_await decoding.collectInOrder();
+    std::vector<CompositionModel::ImageData> images = co_await decoding.collectInOrder();
 
     viewServiceLogger().notice("images: %ld", static_cast<long>(images.size()));
     viewServiceLogger().notice("text: %ld chars", static_cast<long>(characterCount(text)));
     if (text.empty()) throw CompositionError::generic("model returned no text");
     if (!isValidUtf8(text)) throw CompositionError::generic("failed to encode text output to UTF-8");
-    ResponseContent response = nlohmann::json::parse(text).get<ResponseContent>();
+    ResponseContent response = decoded ? std::move(*decoded) : nlohmann::json::parse(text).get<ResponseContent>();
     co_return CompletionContents{std::move(response), std::move(images), std::move(notice)};
+}
+
+}  // namespace
+
+asio::awaitable<CompletionContents> CompositionModel::extractContent(PromptCompletion completion) {
+    return contentsOf(std::move(completion), std::nullopt);
+}
+
+asio::awaitable<CompletionContents> CompositionModel::extractContent(
+    platform::draftbench::GeneratedContent<ResponseContent> generated) {
+    return contentsOf(std::move(generated.completion), std::move(generated.content));
 }
 
 }  // namespace penloom

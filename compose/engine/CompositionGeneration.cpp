@@ -98,24 +98,25 @@ asio::awaitable<CompletionContents> CompositionModel::generate(std::shared_ptr<D
     const platform::cuesmith::ChatMessagesPrompt query{{platform::cuesmith::User({std::move(prompt)})}};
     const bool streamable = session.get() && session.get()->plContext->range().length > 0;
 
-    streamweave::PromptCompletion completion;
     if (isEnabled(Penloom::Velloran_Streaming) && streamable) {
         auto handler =
             dbsSession->complete<ResponseContent>(parameters, promptSanitizer, responseSanitizer, std::nullopt, query);
+        // The generation has decoded the answer already: it is not parsed again.
+        platform::draftbench::GeneratedContent<ResponseContent> generated;
         if (inlineEditingDelegate()) {
-            completion = co_await streamResponse(std::move(handler));
+            generated = co_await streamResponse(std::move(handler));
             viewServiceLogger().notice("Finished collecting completion for streaming");
-            viewServiceLogger().debug("metadata: %s", describedMetadata(completion));
+            viewServiceLogger().debug("metadata: %s", describedMetadata(generated.completion));
         } else {
-            auto generated = co_await handler.content();
-            completion = std::move(generated.completion);
+            generated = co_await handler.content();
         }
-    } else {
-        auto stream = dbsSession->complete<ResponseContent>(parameters, promptSanitizer, responseSanitizer, query);
-        completion = co_await stream.events().collect();
-        viewServiceLogger().notice("Finished collecting token stream");
-        viewServiceLogger().debug("metadata: %s", describedMetadata(completion));
+        CompletionContents contents = co_await extractContent(std::move(generated));
+        co_return contents;
     }
+    auto stream = dbsSession->complete<ResponseContent>(parameters, promptSanitizer, responseSanitizer, query);
+    streamweave::PromptCompletion completion = co_await stream.events().collect();
+    viewServiceLogger().notice("Finished collecting token stream");
+    viewServiceLogger().debug("metadata: %s", describedMetadata(completion));
     CompletionContents contents = co_await extractContent(std::move(completion));
     co_return contents;
 }
@@ -128,7 +129,7 @@ asio::awaitable<CompletionContents> CompositionModel::generate(std::shared_ptr<D
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
-asio::awaitable<streamweave::PromptCompletion> CompositionModel::streamResponse(
+asio::awaitable<platform::draftbench::GeneratedContent<ResponseContent>> CompositionModel::streamResponse(
     platform::draftbench::TokenStreamHandler<ResponseContent> handler) {
     auto self = shared_from_this();
     auto fields = handler.stream({"body"});
@@ -183,7 +184,7 @@ asio::awaitable<streamweave::PromptCompletion> CompositionModel::streamResponse(
         streamedRendering_ = std::make_shared<StreamedResult>(std::move(streamed));
     }
     auto generated = co_await handler.finalize();
-    co_return std::move(generated.completion);
+    co_return generated;
 }
 
 asio::awaitable<void> CompositionModel::handleResponse(ResponseContent response, std::vector<ImageData> images,

@@ -32,6 +32,7 @@
 #include "platform/basalis/Uuid.h"
 #include "platform/changewatch/Observed.h"
 #include "platform/draftbench/DraftbenchSession.h"
+#include "platform/draftbench/GeneratedContent.h"
 #include "platform/draftbench/TokenStreamHandler.h"
 #include "platform/penloom_host/NSPenloomResultOptions.h"
 #include "platform/penloom_host/PLPenloomDelegate_Internal.h"
@@ -159,6 +160,10 @@ public:
     // completion without candidates or text, an image's own error, or the
     // JSON decoder's error.
     static asio::awaitable<CompletionContents> extractContent(platform::streamweave::PromptCompletion completion);
+    // The same for a turn whose answer the generation has already decoded:
+    // the completion's text is checked but not decoded a second time.
+    static asio::awaitable<CompletionContents> extractContent(
+        platform::draftbench::GeneratedContent<ResponseContent> generated);
 
     // With an error: ends a pending text placeholder without inserting and
     // sends the host the error; the session stays until an end without one.
@@ -200,8 +205,9 @@ public:
     // One turn: streamed into the host when streaming is on and the context
     // has a selection, else collected.
     asio::awaitable<CompletionContents> generate(std::shared_ptr<DraftbenchSession> session, std::string prompt);
-    // Sends the host each chunk of the streamed body; returns the completion.
-    asio::awaitable<platform::streamweave::PromptCompletion> streamResponse(
+    // Sends the host each chunk of the streamed body; returns the decoded
+    // answer with its completion.
+    asio::awaitable<platform::draftbench::GeneratedContent<ResponseContent>> streamResponse(
         platform::draftbench::TokenStreamHandler<ResponseContent> handler);
     // Applies an answer (or, for the undo back to it, the original text) as
     // the shown draft, in the model and in the host.

@@ -52,13 +52,14 @@ PromptCompletion completionOf(std::vector<PromptCompletion::Segment> segments, b
     return completion;
 }
 
-CompletionContents extract(PromptCompletion completion) {
+template <class Turn>
+CompletionContents extract(Turn turn) {
     std::optional<CompletionContents> contents;
     std::exception_ptr error;
     bool done = false;
     dispatch::spawn([&]() -> asio::awaitable<void> {
         try {
-            CompletionContents extracted = co_await CompositionModel::extractContent(std::move(completion));
+            CompletionContents extracted = co_await CompositionModel::extractContent(std::move(turn));
             contents = std::move(extracted);
         } catch (...) {
             error = std::current_exception();
@@ -98,6 +99,19 @@ TEST(CompletionContentsTest, UsesTheFirstOfSeveralCandidatesAndLogsTheirCount) {
     EXPECT_EQ(messages[0], "3 candidate(s): <private>");
     EXPECT_EQ(messages[1], "images: 0");
     EXPECT_EQ(messages[2], "text: 78 chars");
+}
+
+// A streamed turn's answer was decoded while it streamed: that answer is the
+// one taken, the completion still gives the images and the notice.
+TEST(CompletionContentsTest, AnAnswerTheGenerationDecodedIsNotDecodedAgain) {
+    platform::draftbench::GeneratedContent<ResponseContent> generated{
+        {"Decoded body.", {"Shorter"}},
+        completionOf({textSegment(kAnswer), image({7})},
+                     {{PromptCompletion::kNoticesKey, basalis::PlainList{basalis::PlainDictionary{{"message", "Kept."}}}}})};
+    const CompletionContents contents = extract(std::move(generated));
+    EXPECT_EQ(contents.response, (ResponseContent{"Decoded body.", {"Shorter"}}));
+    EXPECT_EQ(contents.images, (std::vector<ImageData>{{7}}));
+    EXPECT_EQ(contents.notice, "Kept.");
 }
 
 TEST(CompletionContentsTest, NoticeRunsTheMessagesTogetherOrIsNone) {
