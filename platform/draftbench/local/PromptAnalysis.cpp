@@ -328,7 +328,10 @@ std::optional<Genre> genreOf(const Words& words) {
     if (!replying && (anyPrefix(words, {"declin"}) || turnsDown))
         return Genre::decline;
     if (!replying && anyPrefix(words, {"complain"})) return Genre::complaint;
-    if (!replying && (anyPrefix(words, {"invit", "rsvp"}) || anyWord(words, {"invite", "invites"}))) return Genre::invitation;
+    // "Thank the organisers for inviting me to speak": thanks for an invitation, not one.
+    const std::size_t thanksAt = firstOf([](const std::string& w) { return w.starts_with("thank"); });
+    if (!replying && !(thanksAt < inviteAt) && (anyPrefix(words, {"invit", "rsvp"}) || anyWord(words, {"invite", "invites"})))
+        return Genre::invitation;
     if (asksForReview(words)) return Genre::review;
     // "asking to pay the rent a week late ..., sorry": a request said with an apology.
     const bool sorryAfterAsking = !words.empty() && words.back().lower == "sorry" && anyWord(words, {"asking", "ask"});
@@ -341,8 +344,7 @@ std::optional<Genre> genreOf(const Words& words) {
         return Genre::socialPost;
     // "announcing that Kenji is our new lead, and thank Sabine": news first, the thanks in it.
     const std::size_t announceAt = firstOf([](const std::string& w) { return w.starts_with("announc"); });
-    const std::size_t thankAt = firstOf([](const std::string& w) { return w.starts_with("thank"); });
-    if (announceAt < thankAt && thankAt < words.size()) return Genre::announcement;
+    if (announceAt < thanksAt && thanksAt < words.size()) return Genre::announcement;
     if (anyPrefix(words, {"thank", "grateful", "gratitude"}) || anyWord(words, {"thanks", "appreciation", "thx"}))
         return Genre::thankYou;
     const bool card = anyWord(words, {"message", "card", "note", "wishes", "text", "email", "e-mail"});
