@@ -208,7 +208,7 @@ const Case kCases[] = {
      {"Thank you for the training.", "I'd be glad to help hire my replacement.", "My last day will be 30 April."}, {"offer to"}},
     {"Write a thank-you email to Lena for walking my dog on Tuesday. Mention that I owe her one and offer to take her Friday "
      "shift.",
-     {"I owe you one", "your Friday shift"}, {"your one", "you Friday"}},
+     {"I owe you one.", "I'd be glad to take your Friday shift."}, {"your one", "you Friday", "offer to"}},
     // With no one else named, "her" in what is said is the reader; a place named is no one else.
     {"Write a casual message to my friend Nadia, we haven't spoken since June. Say I saw a photo of Porto and thought of her, "
      "and ask if she wants to meet up on Saturday.",
