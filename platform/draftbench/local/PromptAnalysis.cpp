@@ -352,8 +352,12 @@ std::optional<Genre> genreOf(const Words& words) {
         anyWord(words, {"birthday", "welcome", "welcoming", "farewell", "goodbye", "retiring", "retirement"}))
         return Genre::occasion;
     if (anyPrefix(words, {"remind"})) return Genre::reminder;
-    if ((anyWord(words, {"recommendation", "reference"}) && anyWord(words, {"letter", "email", "note"})) ||
-        anyPair(words, "recommendation", "for"))
+    // "ask my old manager Dana for a reference": asking someone to write one is a request to them.
+    const std::size_t referenceAt = firstOf([](const std::string& w) { return w == "reference" || w == "recommendation"; });
+    const std::size_t askAt = firstOf([](const std::string& w) { return isOneOf(w, {"ask", "asking", "request", "requesting"}); });
+    if (!(askAt < referenceAt) &&
+        ((anyWord(words, {"recommendation", "reference"}) && anyWord(words, {"letter", "email", "note"})) ||
+         anyPair(words, "recommendation", "for")))
         return Genre::recommendation;
     if (anyPrefix(words, {"reschedul", "postpon"}) ||
         (anyWord(words, {"move", "moving", "push", "pushing", "shift", "shifting", "change", "changing"}) &&

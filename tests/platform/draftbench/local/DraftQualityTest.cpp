@@ -247,6 +247,11 @@ const FactCase kFactCases[] = {
      {"January 5", "Priya Shah", "urgent questions"}, {"out of the office"}},
     {"Write a recommendation letter for Maya, who worked with me for two years as a designer",
      {"worked with me for two years as a designer"}, {"recommend Maya"}},
+    // Asking someone for a reference is a request to them, not the reference itself.
+    {"Email my old manager Dana to ask for a reference for a job at Lidl", {"a reference for a job at Lidl"},
+     {"Dear Dana,", "ask for a reference"}},
+    {"Write an email asking my professor, Dr Osei, for a recommendation letter for my master's application",
+     {"a recommendation letter for my master's application"}, {"Dear Dr Osei,", "ask for a recommendation"}},
     {"Complain to my landlord about the broken dishwasher", {"the broken dishwasher"}, {"complain", "[Landlord's Name]"}},
     {"Ask for a refund for the broken blender I bought", {"the broken blender I bought"}, {"refund"}},
     {"Write a packing list for a camping weekend", {"camping weekend"}, {"- Tent", "Sleeping bags"}},
