@@ -188,6 +188,11 @@ std::string thankYou(const Writer& w) {
         // "the charity quiz night, we raised 1,250 pounds": what it achieved, as a sentence of its own.
         if (const std::size_t comma = what.find(", "); comma != std::string::npos)
             what = what.substr(0, comma) + ". " + capitalised(addressed(what.substr(comma + 2)));
+        // "the Tallinn UX Conference for inviting me to speak": thanked for that too.
+        if (const std::size_t also = what.find(" for "); also != std::string::npos) {
+            const std::vector<Word> next = wordsOf(std::string_view(what).substr(also + 5), 1);
+            if (!next.empty() && next[0].lower.ends_with("ing")) what.insert(also, " and");
+        }
         reason = "organizing " + what;
     }
     if (!facts.reason) {
@@ -684,7 +689,7 @@ std::string request(const Writer& w) {
         std::string asked = trimmed(std::string_view(w.plan().prompt).substr(at + marker.size()));
         while (!asked.empty() && (asked.back() == '.' || asked.back() == '?')) asked.pop_back();
         const bool us = marker.find(" we ") != std::string_view::npos;
-        return letter(w, {"Would it be possible for " + std::string(us ? "us" : "me") + " to " + addressed(asked) + "?",
+        return letter(w, {askedAsQuestion("Would it be possible for " + std::string(us ? "us" : "me") + " to " + addressed(asked)),
                           "", "", "Thank you for considering it.", "", ""});
     }
     if (const std::string question = askedQuestion(w.plan().prompt); !question.empty()) {

@@ -322,20 +322,26 @@ std::string addressed(const std::string& phrase) {
         std::string_view replacement;
         if (word.lower == "his" || word.lower == "their") replacement = "your";
         else if (word.lower == "him" || word.lower == "them") replacement = "you";
-        else if (word.lower == "her")
-            // "help her move", "let her know": she is the one the verb acts on.
-            replacement = followedByWord && !(k > 0 && isOneOf(words[k - 1].lower, {"help", "helping", "let", "make", "see", "watch",
-                                                                                    "hear", "ask", "tell", "meet", "pick",
-                                                                                    "drive", "give", "send", "show", "bring",
-                                                                                    "take", "thank", "invite", "remind"})) && !isOneOf(words[k + 1].lower, {"back", "up", "out", "in", "on", "off", "to",
-                                                                          "about", "for", "and", "again", "today",
-                                                                          "tomorrow", "know", "that", "with", "at", "by",
-                                                                          "from", "before", "until", "after", "tonight",
-                                                                          "now", "soon", "yet", "too", "so", "if", "when",
-                                                                          "or", "but", "as", "than", "into", "over", "down",
-                                                                          "a", "the", "some", "this", "later", "my"})
-                              ? "your"
-                              : "you";
+        else if (word.lower == "her") {
+            // "help her move", "let her know": she is the one the verb acts on; "owe her one" too.
+            const std::string_view before = k > 0 ? std::string_view(words[k - 1].lower) : std::string_view();
+            const bool actedOn = isOneOf(before, {"help", "helping", "let", "make", "see", "watch", "hear", "ask", "tell",
+                                                  "meet", "pick", "drive", "give", "send", "show", "bring", "take",
+                                                  "thank", "invite", "remind", "owe"});
+            // "take her Sunday shift": a name or a day after "her" is hers, unless the verb tells or gives her
+            // something ("tell her Monday works", "give her Friday off").
+            const bool named = followedByWord && startsUpper(words[k + 1].text) && words[k + 1].lower != "i" &&
+                               !isOneOf(before, {"tell", "ask", "remind", "let", "thank", "invite", "give", "send", "show",
+                                                 "help", "owe"});
+            const bool possessive = followedByWord && words[k + 1].lower != "one" && (named || !actedOn) &&
+                                    !isOneOf(words[k + 1].lower, {"back", "up", "out", "in", "on", "off", "to", "about", "for",
+                                                                  "and", "again", "today", "tomorrow", "know", "that", "with",
+                                                                  "at", "by", "from", "before", "until", "after", "tonight",
+                                                                  "now", "soon", "yet", "too", "so", "if", "when", "or", "but",
+                                                                  "as", "than", "into", "over", "down", "a", "the", "some",
+                                                                  "this", "later", "my"});
+            replacement = possessive ? "your" : "you";
+        }
         else if (isOneOf(word.lower, {"he's", "she's", "he'd", "she'd", "he'll", "she'll"}) && namedBefore(words, k))
             continue;
         else if (isOneOf(word.lower, {"he's", "she's"}))
@@ -406,6 +412,22 @@ std::string asSentence(std::string phrase) {
     phrase = capitalised(trimmed(phrase));
     if (!phrase.empty() && phrase.back() != '.' && phrase.back() != '!' && phrase.back() != '?') phrase += '.';
     return phrase;
+}
+
+std::string askedAsQuestion(std::string phrase) {
+    phrase = capitalised(trimmed(phrase));
+    while (!phrase.empty() && (phrase.back() == '.' || phrase.back() == ',' || phrase.back() == '?')) phrase.pop_back();
+    if (phrase.empty()) return phrase;
+    const std::vector<Word> words = wordsOf(phrase, 200);
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+        const auto end = static_cast<std::size_t>(words[k].text.data() - phrase.data()) + words[k].text.size();
+        // A full stop before a capital ends the sentence; one after "Mr" or "St" does not.
+        if (phrase.compare(end, 2, ". ") != 0 || !startsUpper(words[k + 1].text) ||
+            isOneOf(words[k].lower, {"mr", "mrs", "ms", "dr", "st", "no", "prof", "vs", "approx"}))
+            continue;
+        return phrase.substr(0, end) + "? " + asSentence(phrase.substr(end + 2));
+    }
+    return phrase + "?";
 }
 
 std::string withRequests(const std::string& clause) {
@@ -541,13 +563,16 @@ std::string withoutEmbeddedTell(const std::string& said) {
 
 }  // namespace
 
-std::string saidClause(const std::string& said) {
-    std::string clause = withRequests(addressed(withoutEmbeddedTell(trimmed(said))));
+std::string continuedClause(std::string clause) {
     const std::vector<Word> words = wordsOf(clause, 1);
     if (!words.empty() && isOneOf(words[0].lower, {"the", "a", "an", "our", "my", "this", "next", "there", "it", "all",
                                                    "your", "some", "no", "everyone", "practice", "rent"}))
         clause[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(clause[0])));
     return clause;
+}
+
+std::string saidClause(const std::string& said) {
+    return continuedClause(withRequests(addressed(withoutEmbeddedTell(trimmed(said)))));
 }
 
 std::string textAfter(const std::string& prompt, std::initializer_list<std::string_view> markers,

@@ -88,9 +88,16 @@ std::string letter(const Writer& writer, const LetterParts& parts);
 
 // A phrase from the prompt as a sentence of its own: capitalised, with a full stop.
 std::string asSentence(std::string phrase);
+// A question built from prompt words that run on past the end of their
+// sentence ("... on Thursday. I'll make up the hour on Friday"): the question
+// mark ends the first sentence, and what follows is said as written.
+std::string askedAsQuestion(std::string phrase);
 // What the prompt said to tell, addressed to the recipient, to follow "that":
 // "The office is closed" as "the office is closed"; names keep their capital.
 std::string saidClause(const std::string& said);
+// A clause of the prompt that opened a sentence there, to follow "that" here:
+// "My internet has dropped" as "my internet has dropped".
+std::string continuedClause(std::string clause);
 // "we meet at 7, bring the novel" as "we meet at 7. Please bring the novel":
 // an instruction after a comma becomes a request of its own.
 std::string withRequests(const std::string& clause);

@@ -237,7 +237,12 @@ struct Conversation {
     // "bring him coffee" in a note to him: "bring you coffee".
     static std::string toldSentence(const Facts& facts, const std::string& told) {
         const bool toOnePerson = facts.recipientName || (facts.relation && !isGroup(*facts.relation));
-        return asSentence(toOnePerson ? addressed(told) : told);
+        const auto said = [&](const std::string& text) { return toOnePerson ? addressed(text) : text; };
+        // "that I owe her one and offer to take her shift": the offer is a sentence of the writer's own.
+        constexpr std::string_view kOffer = " and offer to ";
+        if (const std::size_t offer = lowerAscii(told).find(kOffer); offer != std::string::npos)
+            return asSentence(said(told.substr(0, offer))) + " " + asSentence("I'd be glad to " + said(told.substr(offer + kOffer.size())));
+        return asSentence(said(told));
     }
 
     static void applyStyle(DraftPlan& target, Change change) {

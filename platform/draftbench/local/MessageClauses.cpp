@@ -174,6 +174,7 @@ std::string sentence(const std::string& text, char stop) {
             return out.substr(0, at) + "? " + sentence(reason, '.');
         }
     }
+    if (stop == '?') return askedAsQuestion(out);
     if (out.back() != '?') out += stop;
     return out;
 }
@@ -308,7 +309,7 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         const bool headed = after < words.size() && isOneOf(words[after].lower, {"to", "for"});
         if (words[k].lower == "write" && !headed) continue;
         // "thank you message to ...": the kind of message, with whom after it.
-        if (verb == "thank" && k + 1 < words.size() && words[k + 1].lower == "you") continue;
+        if (verb == "thank" && k + 1 < words.size() && isOneOf(words[k + 1].lower, {"you", "u"})) continue;
         // "a quick note to thank Raj": the verb after "to" is the instruction; "a message to congratulate ...":
         // a purpose this reading does not say.
         if (headed && after + 1 < words.size() && !verbOf(words[after + 1].lower).empty()) continue;
@@ -323,7 +324,7 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         // "a sorry email to ...", "thank-you note for ...": the kind of message says what it does.
         if (verb == "write" && k > 0 && isOneOf(words[k - 1].lower, {"sorry", "apology", "apologetic"})) reading.verb = "apologise";
         if (verb == "write" && k > 0 && isOneOf(words[k - 1].lower, {"thank-you", "thanks", "thankyou"})) reading.verb = "thank";
-        if (verb == "write" && k > 1 && words[k - 2].lower == "thank" && words[k - 1].lower == "you") reading.verb = "thank";
+        if (verb == "write" && k > 1 && words[k - 2].lower == "thank" && isOneOf(words[k - 1].lower, {"you", "u"})) reading.verb = "thank";
         at = headed ? after + 1 : k + 1;
         break;
     }
@@ -581,13 +582,14 @@ std::vector<std::string> messageSentences(const MessageReading& reading) {
             else if (verb == "apologise") out = sentence("I'm sorry for " + clause, '.');
             else if (verb == "ask") out = sentence("Could I ask for " + clause, '?');
             else out = sentence("I'm writing to ask for " + clause, '.');
-        } else if (link == "that" && verb == "apologise") out = sentence("I'm sorry that " + clause, '.');
-        else if (link == "that" && verb == "complain") out = sentence("I'm writing to complain that " + clause, '.');
+        } else if (link == "that" && verb == "apologise") out = sentence("I'm sorry that " + continuedClause(clause), '.');
+        else if (link == "that" && verb == "complain") out = sentence("I'm writing to complain that " + continuedClause(clause), '.');
         else if ((link == ":" || link.empty()) && verb == "apologise" && n == 0 && startsClause(wordsOf(clause, 8)))
-            out = sentence("I'm sorry that " + clause, '.');
+            out = sentence("I'm sorry that " + continuedClause(clause), '.');
         else if ((link == ":" || link.empty()) && verb == "complain" && n == 0 && startsClause(wordsOf(clause, 8)))
-            out = sentence("I'm writing to complain that " + clause, '.');
-        else if ((link == "that" || link.empty()) && verb == "remind" && n == 0) out = sentence("Just a reminder that " + clause, '.');
+            out = sentence("I'm writing to complain that " + continuedClause(clause), '.');
+        else if ((link == "that" || link.empty()) && verb == "remind" && n == 0)
+            out = sentence("Just a reminder that " + continuedClause(clause), '.');
         else out = statement(clause);
         if (!out.empty()) sentences.push_back(withCalendarNamesCapitalised(out));
     }

@@ -131,7 +131,9 @@ std::size_t peopleNamed(const Words& words) {
         const bool named = startsUpper(word.text) && !word.startsSentence && k > 0 && word.lower != "i" &&
                            !isWeekday(word.lower) && !isMonth(word.lower) && word.text.size() > 1 &&
                            !std::all_of(word.text.begin(), word.text.end(), [](char c) { return c < 'a' || c > 'z'; }) &&
-                           !(startsUpper(words[k - 1].text) && !words[k - 1].clauseEnds && !words[k - 1].startsSentence);
+                           !(startsUpper(words[k - 1].text) && !words[k - 1].clauseEnds && !words[k - 1].startsSentence) &&
+                           // "a photo of Galway", "back from Lisbon": a place, not a person.
+                           !isOneOf(words[k - 1].lower, {"in", "at", "from", "of", "near"});
         const bool kin = k > 0 && isOneOf(words[k - 1].lower, {"my", "our"}) &&
                          isOneOf(word.lower, {"son", "daughter", "dad", "mum", "mom", "father", "mother", "brother", "sister",
                                               "husband", "wife", "partner", "kid", "kids", "child", "children", "boss"});
@@ -152,7 +154,8 @@ std::string sentenceFor(const std::string& prompt, const Words& words, std::size
         for (std::size_t n = k + 1; n <= last; ++n) {
             // Every form the reader is spoken of in: "if she'd like to", "whether he'll come".
             if (isOneOf(words[n].lower, {"he", "him", "his", "he's", "hes", "he'd", "he'll", "himself"})) spokenOf = "him";
-            else if (isOneOf(words[n].lower, {"she", "she's", "shes", "she'd", "she'll", "herself"})) spokenOf = "her";
+            // "thought of her": with no one else named, "her" is the reader too.
+            else if (isOneOf(words[n].lower, {"she", "she's", "shes", "she'd", "she'll", "herself", "her"})) spokenOf = "her";
         }
     }
     if (at <= last && isReaderPronoun(words[at].lower) && verb != "say" && verb != "mention" && verb != "add" &&
@@ -336,8 +339,20 @@ MessageDirectives messageDirectivesOf(const std::string& prompt, bool onlyQuesti
     const Words words = wordsOf(prompt, 400);
     // Where each instruction starts (its first connective) and where its verb is.
     std::vector<std::pair<std::size_t, std::size_t>> starts;
+    // "Mention that I owe her one and offer to take her shift": an offer joined to an instruction before it in
+    // the same sentence is one of its own. One that opens a sentence ("Offer Thursday instead") is the
+    // apology's remedy, read with the apology.
+    const auto offerAfterInstruction = [&](std::size_t k) {
+        if (words[k].lower != "offer" || k + 1 >= words.size() || words[k + 1].lower != "to" || starts.empty()) return false;
+        for (std::size_t n = starts.back().second; n < k; ++n) {
+            if (endsSentence(words[n], prompt)) return false;
+        }
+        return true;
+    };
     for (std::size_t k = 1; k < words.size(); ++k) {
-        if (!isDirectiveVerb(words[k].lower) || (onlyQuestions && words[k].lower != "ask")) continue;
+        if (!(isDirectiveVerb(words[k].lower) || (!onlyQuestions && offerAfterInstruction(k))) ||
+            (onlyQuestions && words[k].lower != "ask"))
+            continue;
         std::size_t first = k;
         bool joinedByAnd = false;
         while (first > 0 && isConnective(words[first - 1].lower) && !words[first - 1].clauseEnds) {
@@ -376,7 +391,10 @@ MessageDirectives messageDirectivesOf(const std::string& prompt, bool onlyQuesti
         // "(account 55120). Ask them ...": a closing bracket or quote belongs to what comes before.
         std::size_t from = endOf(words[first - 1], prompt);
         while (from < prompt.size() && (prompt[from] == ')' || prompt[from] == ']' || prompt[from] == '"' || prompt[from] == '\'')) ++from;
-        cuts.emplace_back(from, endOf(words[last], prompt));
+        // "Thank her for X and offer to Y": instructions one after another are cut as one, so the sentence
+        // they followed gets one full stop.
+        if (!cuts.empty() && cuts.back().second == from) cuts.back().second = endOf(words[last], prompt);
+        else cuts.emplace_back(from, endOf(words[last], prompt));
     }
     if (cuts.empty()) return {prompt, {}};
     std::size_t copied = 0;

@@ -216,7 +216,15 @@ std::string complaintMessage(const Writer& w) {
     // "Complaint to the internet provider: connection keeps dropping ...": what follows the colon.
     else if (const std::size_t colon = w.plan().prompt.find(": "); colon != std::string::npos)
         opening = "I'm writing to complain: " + inSentences(addressed(withoutInstructions(w.plan().prompt.substr(colon + 2)))) + ".";
-    else opening = "I'm writing to complain about " + placeholder("Problem") + ".";
+    else if (const std::vector<std::string> sentences = sentencesOf(w.plan().prompt); sentences.size() > 1) {
+        // "Write a complaint to the hotel manager. Our room had no hot water ...": the sentences after the instruction.
+        std::vector<std::string> told;
+        for (std::size_t n = 1; n < sentences.size(); ++n) {
+            if (std::string said = withoutInstructions(sentences[n]); !said.empty()) told.push_back(asSentence(addressed(said)));
+        }
+        opening = told.empty() ? "I'm writing to complain about " + placeholder("Problem") + "."
+                               : "I'm writing to make a complaint. " + joined(told, " ");
+    } else opening = "I'm writing to complain about " + placeholder("Problem") + ".";
     static constexpr std::string_view kMiddle[] = {
         "This has caused real inconvenience, and I'd like it resolved as soon as possible.",
         "It has been a real inconvenience, and I'd appreciate it being dealt with promptly.",

@@ -328,7 +328,10 @@ std::optional<Genre> genreOf(const Words& words) {
     if (!replying && (anyPrefix(words, {"declin"}) || turnsDown))
         return Genre::decline;
     if (!replying && anyPrefix(words, {"complain"})) return Genre::complaint;
-    if (!replying && (anyPrefix(words, {"invit", "rsvp"}) || anyWord(words, {"invite", "invites"}))) return Genre::invitation;
+    // "Thank the organisers for inviting me to speak": thanks for an invitation, not one.
+    const std::size_t thanksAt = firstOf([](const std::string& w) { return w.starts_with("thank"); });
+    if (!replying && !(thanksAt < inviteAt) && (anyPrefix(words, {"invit", "rsvp"}) || anyWord(words, {"invite", "invites"})))
+        return Genre::invitation;
     if (asksForReview(words)) return Genre::review;
     // "asking to pay the rent a week late ..., sorry": a request said with an apology.
     const bool sorryAfterAsking = !words.empty() && words.back().lower == "sorry" && anyWord(words, {"asking", "ask"});
@@ -341,8 +344,7 @@ std::optional<Genre> genreOf(const Words& words) {
         return Genre::socialPost;
     // "announcing that Kenji is our new lead, and thank Sabine": news first, the thanks in it.
     const std::size_t announceAt = firstOf([](const std::string& w) { return w.starts_with("announc"); });
-    const std::size_t thankAt = firstOf([](const std::string& w) { return w.starts_with("thank"); });
-    if (announceAt < thankAt && thankAt < words.size()) return Genre::announcement;
+    if (announceAt < thanksAt && thanksAt < words.size()) return Genre::announcement;
     if (anyPrefix(words, {"thank", "grateful", "gratitude"}) || anyWord(words, {"thanks", "appreciation", "thx"}))
         return Genre::thankYou;
     const bool card = anyWord(words, {"message", "card", "note", "wishes", "text", "email", "e-mail"});
@@ -350,8 +352,12 @@ std::optional<Genre> genreOf(const Words& words) {
         anyWord(words, {"birthday", "welcome", "welcoming", "farewell", "goodbye", "retiring", "retirement"}))
         return Genre::occasion;
     if (anyPrefix(words, {"remind"})) return Genre::reminder;
-    if ((anyWord(words, {"recommendation", "reference"}) && anyWord(words, {"letter", "email", "note"})) ||
-        anyPair(words, "recommendation", "for"))
+    // "ask my old manager Dana for a reference": asking someone to write one is a request to them.
+    const std::size_t referenceAt = firstOf([](const std::string& w) { return w == "reference" || w == "recommendation"; });
+    const std::size_t askAt = firstOf([](const std::string& w) { return isOneOf(w, {"ask", "asking", "request", "requesting"}); });
+    if (!(askAt < referenceAt) &&
+        ((anyWord(words, {"recommendation", "reference"}) && anyWord(words, {"letter", "email", "note"})) ||
+         anyPair(words, "recommendation", "for")))
         return Genre::recommendation;
     if (anyPrefix(words, {"reschedul", "postpon"}) ||
         (anyWord(words, {"move", "moving", "push", "pushing", "shift", "shifting", "change", "changing"}) &&

@@ -189,6 +189,30 @@ const Case kCases[] = {
      {"Luca has hurt his ankle and will miss the next two matches"}, {"my son ankle", "your ankle"}},
     {"A message for my daughter's dance teacher, Marguerite, saying Zoe has sprained her wrist and will miss the next two classes",
      {"Zoe has sprained her wrist"}, {"my daughter wrist", "my daughter's wrist"}},
+    // A question asked in the prompt's words ends with its own sentence; what follows is said plainly.
+    {"Email to my manager Oskar asking if I can leave at 4pm on Friday for a school play. I'll make up the time on Monday.",
+     {"leave at 4pm on Friday for a school play? I'll make up the time on Monday."}, {"Monday?"}},
+    // A complaint whose problem follows the instruction says that problem.
+    {"Write a complaint to the Seaview Hotel. Our room 208 had a broken heater for three nights and nobody came to fix it.",
+     {"Our room 208 had a broken heater for three nights and nobody came to fix it."}, {"[Problem]"}},
+    {"Write a complaint to Brightwave Energy. My meter has not been read since March.",
+     {"My meter has not been read since March."}, {"complain that My"}},
+    // "thank u note" is a thank-you, and thanks for an invitation are no invitation.
+    {"thank u note to my aunt Rosa for the birthday socks", {"for the birthday socks"}, {"I'm writing to my aunt", "Rosa for the"}},
+    {"Thank the organisers of the Lisbon Food Festival for inviting me to cook. Say the crowd was wonderful.",
+     {"organizing the Lisbon Food Festival and for inviting me to cook", "The crowd was wonderful."},
+     {"invite you", "You're invited", "Festival for inviting"}},
+    // An offer joined to an earlier instruction is the writer's own; "her" before a day is hers, in "owe her one" it is her.
+    {"Write my resignation letter to Omar Haddad. My last day will be 30 April. Thank him for the training and offer to help "
+     "hire my replacement.",
+     {"Thank you for the training.", "I'd be glad to help hire my replacement.", "My last day will be 30 April."}, {"offer to"}},
+    {"Write a thank-you email to Lena for walking my dog on Tuesday. Mention that I owe her one and offer to take her Friday "
+     "shift.",
+     {"I owe you one.", "I'd be glad to take your Friday shift."}, {"your one", "you Friday", "offer to"}},
+    // With no one else named, "her" in what is said is the reader; a place named is no one else.
+    {"Write a casual message to my friend Nadia, we haven't spoken since June. Say I saw a photo of Porto and thought of her, "
+     "and ask if she wants to meet up on Saturday.",
+     {"thought of you.", "whether you want to meet up on Saturday?"}, {"thought of her", "she wants"}},
 };
 
 TEST(DraftQualityTest, EachKindOfPromptGetsADraftThatFitsIt) {
@@ -223,6 +247,11 @@ const FactCase kFactCases[] = {
      {"January 5", "Priya Shah", "urgent questions"}, {"out of the office"}},
     {"Write a recommendation letter for Maya, who worked with me for two years as a designer",
      {"worked with me for two years as a designer"}, {"recommend Maya"}},
+    // Asking someone for a reference is a request to them, not the reference itself.
+    {"Email my old manager Dana to ask for a reference for a job at Lidl", {"a reference for a job at Lidl"},
+     {"Dear Dana,", "ask for a reference"}},
+    {"Write an email asking my professor, Dr Osei, for a recommendation letter for my master's application",
+     {"a recommendation letter for my master's application"}, {"Dear Dr Osei,", "ask for a recommendation"}},
     {"Complain to my landlord about the broken dishwasher", {"the broken dishwasher"}, {"complain", "[Landlord's Name]"}},
     {"Ask for a refund for the broken blender I bought", {"the broken blender I bought"}, {"refund"}},
     {"Write a packing list for a camping weekend", {"camping weekend"}, {"- Tent", "Sleeping bags"}},
