@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/ListedRows.h"
 #include "platform/draftbench/local/PromptStructure.h"
 #include "platform/draftbench/local/TradeOffs.h"
 
@@ -560,6 +561,7 @@ void fillKnownTradeOffs(const std::vector<NamedItem>& items, const std::vector<s
 
 std::string itemTable(const Writer& w) {
     std::optional<Comparison> comparison = comparisonIn(w.plan().prompt);
+    if (std::string rows = listedRowsTable(w, comparison ? cell(comparison->title) : std::string()); !rows.empty()) return rows;
     // A plan over weeks whose items state nothing: its rows are the weeks.
     if (!comparison || std::all_of(comparison->items.begin(), comparison->items.end(), [](const NamedItem& item) { return item.values.empty(); })) {
         if (std::string weeks = weekRowsTable(w); !weeks.empty()) return weeks;
@@ -571,6 +573,13 @@ std::string itemTable(const Writer& w) {
     if (comparison->items.empty()) rowsToFill(*comparison, w.plan().facts);
     const std::string lowerPrompt = lowerAscii(w.plan().prompt);
     std::vector<NamedItem>& items = comparison->items;
+    // "Maths on 3 June": the word that led to the value is no part of the row's name.
+    for (NamedItem& item : items) {
+        const std::size_t last = item.name.rfind(' ');
+        if (!item.values.empty() && last != std::string::npos &&
+            isOneOf(lowerAscii(std::string_view(item.name).substr(last + 1)), {"on", "at", "by", "from", "until", "in"}))
+            item.name.erase(last);
+    }
     shareObject(items, comparison->title);
     std::optional<Column> given = trailingColumn(items);
     if (!given) given = sharedColumn(items);

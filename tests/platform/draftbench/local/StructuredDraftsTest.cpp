@@ -133,6 +133,14 @@ const Case kCases[] = {
     {"List 8 things to do on a rainy day with kids", {"1. Build a blanket fort", "8. "}, {}, {"9. "}, false},
     {"Make a checklist for preparing a garden for winter", {"**Checklist for preparing a garden for winter**", "- Plant spring bulbs"},
      {}, {"herbs", "Start with", "["}, false},
+    // Rows written out in full are copied a line each: a schedule led by times, records of dash-separated fields.
+    {"table of the open day schedule: 9:00 welcome, 9:30 talk by Dr. Ruth Okoye, 11:15 campus tour, 12:30 lunch and questions",
+     {"| Time | What |", "| 9:30 | Talk by Dr. Ruth Okoye |", "| 12:30 | Lunch and questions |", "| 11:15 | Campus tour |"}, {},
+     {"[", "| Dr. Ruth Okoye |"}, false},
+    {"Table for our garden makeover: jobs, who and when. Fence - Piotr - 3 May; pond - Aisha - 10 May; lawn - Piotr - 17 May.",
+     {"| Jobs | Who | When |", "| Fence | Piotr | 3 May |", "| Pond | Aisha | 10 May |", "| Lawn | Piotr | 17 May |"}, {}, {"["}, false},
+    {"Make a revision table for my exams: Biology on 4 June, History on 9 June, French on 12 June.",
+     {"| Biology | 4 June |", "| French | 12 June |"}, {}, {"Biology on"}, false},
     // Explanations: what the model knows, told to the reader named; else an outline shaped by the question asked.
     {"explain to my grandma what a podcast is and how she can listen to one",
      {"**What a podcast is and how you can listen to one**", "A podcast is"}, {"1. ", "4. "}, {"[", "she can"}, false},
@@ -169,8 +177,16 @@ const Case kCases[] = {
      {"The service charge has increased this year because [the main reason, in words our tenants will follow]."}, {}, {"[First reason]"},
      true},
     {"Explain the difference between a will and a power of attorney, briefly.",
-     {"**The difference between a will and a power of attorney**", "A will [", "A power of attorney ["}, {}, {"lasting power", "briefly"},
-     true},
+     {"**The difference between a will and a power of attorney**", "- A will: [", "- A power of attorney: ["}, {},
+     {"lasting power", "briefly"}, true},
+    // A question asked first is the subject, whatever the sentences after it say; "what it is and how to" explains first.
+    {"What is compound interest? Explain it in one paragraph with an example.", {"**What is compound interest**", "£121"}, {},
+     {"**It**"}, false},
+    {"Explain what jet lag is and how to reduce it.", {"Jet lag is [what it is", "1. [First step]"}, {}, {"How to reduce it"}, true},
+    // A plural subject with its verb is a clause of its own.
+    {"Explain to my team why we are moving our weekly stand-up from Friday to Thursday: too many people work from home on Fridays.",
+     {"We are moving our weekly stand-up from Friday to Thursday because too many people work from home on Fridays."}, {},
+     {"because of"}, false},
     // Poems and stories: written from the verse and story shapes the model knows, with the prompt's names and facts.
     {"Write a funny limerick about a cat named Sir Reginald who steals socks",
      {"**A cat named Sir Reginald**", "Sir Reginald steals socks, so they say,"}, {}, {"["}, false},
