@@ -157,6 +157,10 @@ const Case kCases[] = {
     {"Write a toast for my parents' 35th anniversary, they ran a small bakery together in Antwerp for 30 years",
      {"They ran a small bakery together in Antwerp for 30 years.", "my parents' 35th anniversary", "to my parents"}, {},
      {"to Antwerp"}, false},
+    // Whom a wedding speech is for may come after its length; the speaker stands for the one named as family.
+    {"Write a best man speech opening, about 150 words, for my brother Callum marrying Priyanka.",
+     {"Callum's best man", "the wedding of my brother Callum and Priyanka", "to Callum and Priyanka"}, {}, {"Priyanka's best man"},
+     false},
     {"Write a toast for my sister's wedding; her name is Clara and her husband is Tom",
      {"to Clara and Tom", "Her name is Clara and her husband is Tom."}, {}, {}, false},
     // The points the person gives are the explanation, in their order.
