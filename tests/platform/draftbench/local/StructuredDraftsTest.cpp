@@ -235,6 +235,13 @@ const Case kCases[] = {
     {"Monthly budget table: rent 800, food 250, bus pass 60. My take-home pay is 1500. Show what's left.",
      {"| Bus pass | 60 |", "| **Total** | **1110** |", "| Income | 1500 |", "| **Left over** | **390** |"}, {}, {"Show", "| Price"},
      false},
+    // A sum is written as its lines are: currency, thousands commas, pence; mixed signs give none.
+    {"Wedding budget table: venue £4,500, catering £3,800, photographer £1,200, flowers £800",
+     {"| Venue | £4,500 |", "| **Total** | **£10,300** |"}, {}, {"10300"}, false},
+    {"Monthly budget table: rent €950.50, gym €19.99, phone €25. My income is 1200.",
+     {"| **Total** | **€995.49** |", "| Income | €1200.00 |", "| **Left over** | **€204.51** |"}, {}, {}, false},
+    {"Trip budget table: flights $600, hotel £400",
+     {"| **Total** | **1000** |"}, {}, {"$1000", "£1000"}, false},
     // Beside times, "7" is a time and "2 pm" or "1:30 to 3" one value.
     {"Table of the school concert running order: doors 6 pm, choir 6:30, band 7, workshop 1:30 to 3, interval 7:45",
      {"| Doors | 6 pm |", "| Band | 7 |", "| Workshop | 1:30 to 3 |", "| Time |"}, {}, {"| Price |", "| Notes |", "["}, false},
