@@ -235,6 +235,11 @@ const Case kCases[] = {
     {"Monthly budget table: rent 800, food 250, bus pass 60. My take-home pay is 1500. Show what's left.",
      {"| Bus pass | 60 |", "| **Total** | **1110** |", "| Income | 1500 |", "| **Left over** | **390** |"}, {}, {"Show", "| Price"},
      false},
+    // "with columns for ..." names the columns; a count ahead of the items is not a row.
+    {"Make a table comparing three laptops, the Dell XPS 13, MacBook Air and Lenovo Yoga, with columns for price, weight and battery life",
+     {"| Dell XPS 13 | [Price] | [Weight] | [Battery life] |", "| Lenovo Yoga |"}, {}, {"Columns", "Three laptops"}, true},
+    {"Table comparing the Kindle and Kobo with columns for price and screen size",
+     {"| Kindle | [Price] | [Screen size] |", "| Kobo |"}, {}, {"Columns"}, true},
     // A sum is written as its lines are: currency, thousands commas, pence; mixed signs give none.
     {"Wedding budget table: venue £4,500, catering £3,800, photographer £1,200, flowers £800",
      {"| Venue | £4,500 |", "| **Total** | **£10,300** |"}, {}, {"10300"}, false},
