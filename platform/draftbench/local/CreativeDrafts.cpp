@@ -798,6 +798,9 @@ std::string toastDraft(const Writer& w) {
     if (const std::size_t marrying = lower.find("marrying "); marrying != std::string::npos) {
         const std::vector<Word> after = wordsOf(std::string_view(plan.prompt).substr(marrying + 9), 3);
         if (!after.empty() && startsUpper(after[0].text)) partner = std::string(after[0].text);
+        // "a best man speech opening, about 150 words, for my brother Callum marrying Priyanka": whom it is for comes before.
+        if (const std::size_t for_ = lower.rfind(" for ", marrying); premise.head.empty() && for_ != std::string::npos)
+            premise.head = trimmed(plan.prompt.substr(for_ + 5, marrying - for_ - 5));
         for (std::string_view clause : {" who is marrying ", " who's marrying ", " marrying ", " is marrying "}) {
             if (const std::size_t at = lowerAscii(premise.head).find(clause); at != std::string::npos) premise.head.erase(at);
         }

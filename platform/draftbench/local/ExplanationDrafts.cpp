@@ -428,6 +428,13 @@ bool isCauseClause(const std::string& phrase) {
                                                                                           "on", "to", "from", "since", "every"});
         // "the client postponed their visit", "the coach company cancelled"; not "staff shortages caused by illness".
         if (word.ends_with("ed") && (k + 1 == words.size() || (determinerNext && words[k + 1].lower != "by"))) return true;
+        // "too many bank holidays fall on Mondays": a plural subject and its verb.
+        if (k + 1 < words.size() && !word.ends_with("s") &&
+            (isPlural(std::string(words[k - 1].text)) || isOneOf(words[k - 1].lower, {"people", "children", "staff"})) &&
+            !isOneOf(word, {"of", "in", "on", "at", "for", "with", "to", "from", "by", "and", "or", "than", "near", "after", "before"}) &&
+            isOneOf(words[k + 1].lower, {"on", "in", "at", "from", "during", "every", "each", "the", "our", "more", "less", "too", "so",
+                                         "when", "late", "early"}))
+            return true;
         // "footfall drops after 3 pm".
         if (word.size() > 3 && word.ends_with("s") && !word.ends_with("ss") && determinerNext && !isPlural(std::string(words[k - 1].text)))
             return true;
@@ -473,7 +480,9 @@ std::string whyExplained(const Writer& w, std::string question, std::vector<std:
     if (clause) because = "because " + cause;
     else if (!compared && causes.size() == 1 && (lowerCause.ends_with("costs") || lowerCause.ends_with("prices") || lowerCause.ends_with("bills")))
         because = "because of rising " + cause;
-    else if (causes.size() == 1 && !compared && !isPlural(cause) && withoutDeterminer(cause)) because = "because of a " + cause;
+    else if (causes.size() == 1 && !compared && !isPlural(cause) && withoutDeterminer(cause) &&
+             !isOneOf(causeWords[0].lower, {"too", "many", "much", "more", "less", "fewer", "few", "several", "some", "no", "not", "lots"}))
+        because = "because of a " + cause;
     else because = "because of " + cause;
     std::vector<std::string> said{asSentence(statement + " " + because)};
     // What followed: "delays of up to 40 minutes", "about 25 minutes late".
@@ -507,6 +516,29 @@ std::string whyExplained(const Writer& w, std::string question, std::vector<std:
     else if (dearer) parts.push_back("We don't take this step lightly, and we're grateful for your understanding.");
     if (!w.plan().details.empty()) parts.push_back(joined(w.plan().details, " "));
     return joined(parts, "\n\n");
+}
+
+// "what a mortgage offer in principle is": the words of the term asked about, up to its verb; none for
+// other questions ("what is the difference between ...", "what a scam looks like").
+std::vector<std::string> askedTerm(const std::string& lower) {
+    const std::vector<Word> words = wordsOf(lower, 20);
+    if (words.size() < 3 || words[0].lower != "what" || !isOneOf(words[1].lower, {"a", "an", "the"})) return {};
+    std::vector<std::string> term;
+    for (std::size_t k = 2; k < words.size(); ++k) {
+        if (isOneOf(words[k].lower, {"is", "are", "means", "mean"})) return term;
+        if (words[k - 1].clauseEnds) break;
+        term.push_back(words[k].lower);
+    }
+    return {};
+}
+
+// Whether a known text is about every word of the term ("offer" and "principle" are no part of a mortgage's text).
+bool speaksOf(const std::string& lowerText, const std::vector<std::string>& term) {
+    return std::all_of(term.begin(), term.end(), [&](const std::string& word) {
+        if (word.size() <= 2 || isOneOf(word, {"our", "my", "your", "their", "in", "of", "for", "on", "to", "with"})) return true;
+        const std::string stem = word.ends_with("s") && word.size() > 3 ? word.substr(0, word.size() - 1) : word;
+        return lowerText.find(stem) != std::string::npos;
+    });
 }
 
 }  // namespace
@@ -561,6 +593,7 @@ std::string writtenExplanation(const Writer& w, const std::string& subject, cons
         const bool byText = names({"text", "texts", "sms"}) && !names({"email", "emails"});
         text = fill(std::move(text), "example", compoundExample(subject));
         text = fill(std::move(text), "scam", names({"phishing"}) ? "phishing email" : byText ? "scam text message" : "scam message");
+        if (!speaksOf(lowerAscii(text), askedTerm(lower))) continue;
         // "... with an example of £1,000 at 5%": the example is in the text, not the heading.
         std::string heading = subject;
         if (const std::size_t example = lower.find(" with an example"); example != std::string::npos) heading.erase(example);

@@ -380,7 +380,7 @@ std::string explanationOutline(const Writer& w, const std::string& asked) {
     // "what our on-call rota means": the thing, then its verb, with the meaning to fill in.
     std::string thing;
     std::string verb;
-    if (const std::vector<Word> whatWords = wordsOf(what, 30); whatWords.size() >= 3 && how.empty() &&
+    if (const std::vector<Word> whatWords = wordsOf(what, 30); whatWords.size() >= 3 &&
                                                               isOneOf(whatWords.back().lower, {"means", "is", "are", "does", "do"}) &&
                                                               !isOneOf(whatWords[1].lower, {"is", "are", "does", "do"})) {
         const auto from = static_cast<std::size_t>(whatWords[1].text.data() - what.data());
@@ -400,8 +400,9 @@ std::string explanationOutline(const Writer& w, const std::string& asked) {
         // Each side said in its own paragraph, then what sets them apart.
         const std::string first = subject.substr(between + 19, and_ - between - 19);
         const std::string second = subject.substr(and_ + 5);
-        parts.push_back(capitalised(first) + " " + placeholder("what it is and what it is for" + reader) + ".");
-        parts.push_back(capitalised(second) + " " + placeholder("what it is and what it is for") + ".");
+        // Said as labels, so that no sentence needs a verb that agrees with "bacteria".
+        parts.push_back("- " + capitalised(first) + ": " + placeholder("what it is and what it does" + reader) + "\n- " + capitalised(second) +
+                        ": " + placeholder("what it is and what it does"));
         parts.push_back("The main difference: " + placeholder("the one thing that sets them apart") + ".");
     } else if (lower.starts_with("why ") && isWhyClause(subject.substr(4))) {
         // The statement the question asks about, said, with the reason to fill in.

@@ -384,7 +384,9 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
             stopWord = std::string(stop);
         }
     }
-    const std::vector<std::string> named = listPieces(std::string_view(text).substr(regionBegin, regionEnd - regionBegin));
+    std::vector<std::string> named = listPieces(std::string_view(text).substr(regionBegin, regionEnd - regionBegin));
+    // "three laptops, the Dell XPS 13, MacBook Air and Lenovo Yoga": the count heads the items, it is not one.
+    if (named.size() >= 3 && namesACount(named.front()) && !hasDigit(named.front())) named.erase(named.begin());
     if (named.size() >= 2) comparison.items = namedItemsOf(named, false);
     else if (named.size() == 1) comparison.title = capitalised(named.front());
     // What follows the items: "on price and size", "for weight loss", "(time, cost)".
@@ -400,7 +402,16 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
             }
         }
         if (next >= headEnd) break;
-        const std::size_t from = next + stop.size();
+        std::size_t from = next + stop.size();
+        // "with columns for price, weight and battery life": the "for" belongs to the columns.
+        if (stop == " with ") {
+            for (std::string_view lead : {"columns for ", "a column for ", "columns of ", "a column each for "}) {
+                if (lower.compare(from, lead.size(), lead) == 0) {
+                    from += lead.size();
+                    break;
+                }
+            }
+        }
         std::size_t end = headEnd;
         if (stop == " (") end = std::min(end, findLower(lower, ")", from));
         for (std::string_view further : {" for ", " in a table", " in one table", " as a table", ", as a table", " so ", " to help",

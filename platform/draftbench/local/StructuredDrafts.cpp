@@ -49,9 +49,15 @@ std::optional<Kind> kindAskedFor(const std::string& prompt) {
         (isOneOf(words[term].lower, {"a", "an"}) || words.size() <= term + 3 ||
          (words[term].lower == "the" && words.size() > term + 1 && words[term + 1].lower == "difference")))
         return Kind::explanation;
-    // "explain to my grandma what a podcast is", "a short explanation of how a bill becomes law"; not "explain how to".
+    // "What is compound interest? Explain it in one paragraph.": the question is the subject, whatever follows it.
     const std::string lower = lowerAscii(prompt);
-    if ((words.size() > 2 && words[0].lower == "explain" && lower.find("how to ") == std::string::npos &&
+    if (words.size() > 2 && words[0].lower == "what" && isOneOf(words[1].lower, {"is", "are"}) && lower.find('?') != std::string::npos)
+        return Kind::explanation;
+    // "explain to my grandma what a podcast is", "a short explanation of how a bill becomes law"; not "explain how to",
+    // but "explain what jet lag is and how to reduce it" explains first.
+    const std::size_t howTo = lower.find("how to ");
+    const std::size_t whatIs = lower.find(" what ");
+    if ((words.size() > 2 && words[0].lower == "explain" && (howTo == std::string::npos || (whatIs != std::string::npos && whatIs < howTo)) &&
          lower.find("step") == std::string::npos) ||
         (lower.find("explanation ") != std::string::npos && lower.find("explanation ") < 30))
         return Kind::explanation;
@@ -406,6 +412,8 @@ std::string explained(const Writer& w) {
         const std::string lower = lowerAscii(prompt);
         // "what is a pension" is its own subject; "explain what a pension is" after its verb.
         std::size_t from = lower.starts_with("what ") || lower.starts_with("what's ") ? 0 : lower.find(' ') + 1;
+        // "What is compound interest? Explain it ...": what follows the question says how to write it.
+        const std::size_t question = from == 0 ? lower.find('?') : std::string::npos;
         if (lower.compare(from, 3, "to ") == 0) {
             // The reader runs to the question word.
             std::size_t end = std::string::npos;
@@ -416,7 +424,7 @@ std::string explained(const Writer& w) {
             reader = prompt.substr(from + 3, end - from - 3);
             from = end + 1;
         }
-        subject = prompt.substr(from);
+        subject = prompt.substr(from, question == std::string::npos ? std::string::npos : question - from);
         while (!subject.empty() && (subject.back() == '.' || subject.back() == '?')) subject.pop_back();
     }
     if (subject.empty()) return {};
@@ -437,21 +445,29 @@ std::string explained(const Writer& w) {
     // "why the sky is blue to a ten-year-old", "the difference between a will and a living will for my parents": the
     // reader closes the subject.
     if (reader.empty()) {
-        for (std::string_view to : {" to a ", " to an ", " to my ", " to our ", " for my ", " for our ", " for a ", " for an "}) {
+        for (std::string_view to : {" to someone ", " to somebody ", " to anyone ", " to a ", " to an ", " to my ", " to our ", " for my ",
+                                    " for our ", " for a ", " for an "}) {
             const std::size_t at = lowerAscii(subject).rfind(to);
-            if (at == std::string::npos || std::count(subject.begin() + static_cast<std::ptrdiff_t>(at + to.size()), subject.end(), ' ') > 2)
-                continue;
+            if (at == std::string::npos) continue;
+            const auto spaces = std::count(subject.begin() + static_cast<std::ptrdiff_t>(at + to.size()), subject.end(), ' ');
             // "for my parents" names readers; "for my retirement" is part of the subject.
-            const std::vector<Word> after = wordsOf(std::string_view(subject).substr(at + to.size()), 4);
-            if (to.starts_with(" for ") &&
-                (after.empty() || !isOneOf(after.back().lower, {"pupils", "beginners", "newcomers", "child", "teenager", "parents", "mum", "mom", "dad", "son", "daughter", "kids", "children",
-                                                                "grandmother", "grandma", "gran", "granny", "nan", "grandfather",
-                                                                "grandad", "grandpa", "grandparents", "family", "team", "staff",
-                                                                "students", "class", "wife", "husband", "partner", "friend",
-                                                                "friends", "colleagues", "customers", "neighbour", "neighbor"})))
-                continue;
+            const std::vector<Word> after = wordsOf(std::string_view(subject).substr(at + to.size()), 6);
+            const bool reads = !after.empty() &&
+                               isOneOf(after.back().lower, {"pupils", "beginners", "newcomers", "child", "teenager", "parents", "mum", "mom", "dad", "son", "daughter", "kids", "children",
+                                                            "grandmother", "grandma", "gran", "granny", "nan", "grandfather",
+                                                            "grandad", "grandpa", "grandparents", "family", "team", "staff",
+                                                            "students", "class", "wife", "husband", "partner", "friend",
+                                                            "friends", "colleagues", "customers", "neighbour", "neighbor", "buyer",
+                                                            "buyers", "starter", "starters", "employee", "employees", "colleague",
+                                                            "volunteers", "homeowner", "homeowners", "tenants", "residents", "patients"});
+            // "to someone who has never watched a match": the reader, however long.
+            const bool someone = isOneOf(to, {" to someone ", " to somebody ", " to anyone "});
+            if (!someone && spaces > (reads ? 4 : 2)) continue;
+            if (to.starts_with(" for ") && !reads) continue;
             reader = subject.substr(at + to.find(' ', 1) + 1);
             subject.erase(at);
+            // "..., in plain English, for a first-time buyer": the comma before the reader goes with it.
+            while (!subject.empty() && (subject.back() == ',' || subject.back() == ' ')) subject.pop_back();
             break;
         }
     }

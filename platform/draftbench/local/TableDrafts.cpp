@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
 #include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/ListedRows.h"
 #include "platform/draftbench/local/PromptStructure.h"
 #include "platform/draftbench/local/TradeOffs.h"
 
@@ -203,10 +206,52 @@ std::string cell(std::string text) {
     return text;
 }
 
-std::string formatted(double value) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string();
+// How the person writes amounts ("£4,500", "19.99€", "950"): a sum is written the same way, so a
+// total of pounds stays in pounds and keeps the thousands commas its lines have.
+struct MoneyStyle {
+    std::string prefix;
+    std::string suffix;
+    bool grouped = false;
+    int decimals = 0;
+};
+
+MoneyStyle moneyStyleOf(const std::vector<std::string>& amounts) {
+    MoneyStyle style;
+    bool firstSign = true;
+    for (const std::string& amount : amounts) {
+        std::string prefix, suffix;
+        for (std::string_view sign : {"$", "£", "€"}) {
+            if (amount.starts_with(sign)) prefix = sign;
+            if (amount.ends_with(sign)) suffix = sign;
+        }
+        // Lines that disagree on the currency give no sign to the total.
+        if (firstSign && (!prefix.empty() || !suffix.empty())) {
+            style.prefix = prefix;
+            style.suffix = suffix;
+            firstSign = false;
+        } else if ((!prefix.empty() || !suffix.empty()) && (prefix != style.prefix || suffix != style.suffix)) {
+            style.prefix.clear();
+            style.suffix.clear();
+        }
+        if (amount.find(',') != std::string::npos) style.grouped = true;
+        if (const std::size_t dot = amount.find('.'); dot != std::string::npos)
+            style.decimals = std::max(style.decimals, static_cast<int>(amount.size() - suffix.size() - dot - 1));
+    }
+    return style;
+}
+
+std::string formatted(double value, const MoneyStyle& style = {}) {
+    char buffer[64];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*f", style.decimals, std::abs(value));
+    if (length <= 0 || length >= static_cast<int>(sizeof buffer)) return {};
+    std::string digits(buffer, static_cast<std::size_t>(length));
+    if (style.grouped) {
+        const std::size_t point = std::min(digits.find('.'), digits.size());
+        for (std::size_t at = point; at > 3; at -= 3) digits.insert(at - 3, ",");
+    }
+    // Rounding can leave "-0" for a sum that is nothing.
+    const bool negative = value < 0 && digits.find_first_not_of("0.,") != std::string::npos;
+    return (negative ? "-" : "") + style.prefix + digits + style.suffix;
 }
 
 // "venue, catering and flowers with a total of 15,000 dollars": the amounts
@@ -238,15 +283,18 @@ std::optional<double> incomeIn(const std::vector<std::string>& remarks) {
 // "rent 950, groceries 320": amounts that add up to a total, and what is left of an income the prompt states.
 std::string budgetTable(const std::vector<NamedItem>& items, std::optional<double> income) {
     std::vector<std::string> lines{"| Item | Amount |", "| --- | ---: |"};
+    std::vector<std::string> amounts;
     double total = 0;
     for (const NamedItem& item : items) {
         lines.push_back("| " + cell(item.name) + " | " + cell(item.values.front()) + " |");
         total += *amountOf(item.values.front());
+        amounts.push_back(item.values.front());
     }
-    lines.push_back("| **Total** | **" + formatted(total) + "** |");
+    const MoneyStyle style = moneyStyleOf(amounts);
+    lines.push_back("| **Total** | **" + formatted(total, style) + "** |");
     if (income) {
-        lines.push_back("| Income | " + formatted(*income) + " |");
-        lines.push_back("| **Left over** | **" + formatted(*income - total) + "** |");
+        lines.push_back("| Income | " + formatted(*income, style) + " |");
+        lines.push_back("| **Left over** | **" + formatted(*income - total, style) + "** |");
     }
     return joined(lines, "\n");
 }
@@ -560,6 +608,7 @@ void fillKnownTradeOffs(const std::vector<NamedItem>& items, const std::vector<s
 
 std::string itemTable(const Writer& w) {
     std::optional<Comparison> comparison = comparisonIn(w.plan().prompt);
+    if (std::string rows = listedRowsTable(w, comparison ? cell(comparison->title) : std::string()); !rows.empty()) return rows;
     // A plan over weeks whose items state nothing: its rows are the weeks.
     if (!comparison || std::all_of(comparison->items.begin(), comparison->items.end(), [](const NamedItem& item) { return item.values.empty(); })) {
         if (std::string weeks = weekRowsTable(w); !weeks.empty()) return weeks;
@@ -571,6 +620,13 @@ std::string itemTable(const Writer& w) {
     if (comparison->items.empty()) rowsToFill(*comparison, w.plan().facts);
     const std::string lowerPrompt = lowerAscii(w.plan().prompt);
     std::vector<NamedItem>& items = comparison->items;
+    // "Maths on 3 June": the word that led to the value is no part of the row's name.
+    for (NamedItem& item : items) {
+        const std::size_t last = item.name.rfind(' ');
+        if (!item.values.empty() && last != std::string::npos &&
+            isOneOf(lowerAscii(std::string_view(item.name).substr(last + 1)), {"on", "at", "by", "from", "until", "in"}))
+            item.name.erase(last);
+    }
     shareObject(items, comparison->title);
     std::optional<Column> given = trailingColumn(items);
     if (!given) given = sharedColumn(items);

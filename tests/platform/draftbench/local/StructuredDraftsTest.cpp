@@ -133,6 +133,14 @@ const Case kCases[] = {
     {"List 8 things to do on a rainy day with kids", {"1. Build a blanket fort", "8. "}, {}, {"9. "}, false},
     {"Make a checklist for preparing a garden for winter", {"**Checklist for preparing a garden for winter**", "- Plant spring bulbs"},
      {}, {"herbs", "Start with", "["}, false},
+    // Rows written out in full are copied a line each: a schedule led by times, records of dash-separated fields.
+    {"table of the open day schedule: 9:00 welcome, 9:30 talk by Dr. Ruth Okoye, 11:15 campus tour, 12:30 lunch and questions",
+     {"| Time | What |", "| 9:30 | Talk by Dr. Ruth Okoye |", "| 12:30 | Lunch and questions |", "| 11:15 | Campus tour |"}, {},
+     {"[", "| Dr. Ruth Okoye |"}, false},
+    {"Table for our garden makeover: jobs, who and when. Fence - Piotr - 3 May; pond - Aisha - 10 May; lawn - Piotr - 17 May.",
+     {"| Jobs | Who | When |", "| Fence | Piotr | 3 May |", "| Pond | Aisha | 10 May |", "| Lawn | Piotr | 17 May |"}, {}, {"["}, false},
+    {"Make a revision table for my exams: Biology on 4 June, History on 9 June, French on 12 June.",
+     {"| Biology | 4 June |", "| French | 12 June |"}, {}, {"Biology on"}, false},
     // Explanations: what the model knows, told to the reader named; else an outline shaped by the question asked.
     {"explain to my grandma what a podcast is and how she can listen to one",
      {"**What a podcast is and how you can listen to one**", "A podcast is"}, {"1. ", "4. "}, {"[", "she can"}, false},
@@ -149,6 +157,10 @@ const Case kCases[] = {
     {"Write a toast for my parents' 35th anniversary, they ran a small bakery together in Antwerp for 30 years",
      {"They ran a small bakery together in Antwerp for 30 years.", "my parents' 35th anniversary", "to my parents"}, {},
      {"to Antwerp"}, false},
+    // Whom a wedding speech is for may come after its length; the speaker stands for the one named as family.
+    {"Write a best man speech opening, about 150 words, for my brother Callum marrying Priyanka.",
+     {"Callum's best man", "the wedding of my brother Callum and Priyanka", "to Callum and Priyanka"}, {}, {"Priyanka's best man"},
+     false},
     {"Write a toast for my sister's wedding; her name is Clara and her husband is Tom",
      {"to Clara and Tom", "Her name is Clara and her husband is Tom."}, {}, {}, false},
     // The points the person gives are the explanation, in their order.
@@ -169,8 +181,16 @@ const Case kCases[] = {
      {"The service charge has increased this year because [the main reason, in words our tenants will follow]."}, {}, {"[First reason]"},
      true},
     {"Explain the difference between a will and a power of attorney, briefly.",
-     {"**The difference between a will and a power of attorney**", "A will [", "A power of attorney ["}, {}, {"lasting power", "briefly"},
-     true},
+     {"**The difference between a will and a power of attorney**", "- A will: [", "- A power of attorney: ["}, {},
+     {"lasting power", "briefly"}, true},
+    // A question asked first is the subject, whatever the sentences after it say; "what it is and how to" explains first.
+    {"What is compound interest? Explain it in one paragraph with an example.", {"**What is compound interest**", "£121"}, {},
+     {"**It**"}, false},
+    {"Explain what jet lag is and how to reduce it.", {"Jet lag is [what it is", "1. [First step]"}, {}, {"How to reduce it"}, true},
+    // A plural subject with its verb is a clause of its own.
+    {"Explain to my team why we are moving our weekly stand-up from Friday to Thursday: too many people work from home on Fridays.",
+     {"We are moving our weekly stand-up from Friday to Thursday because too many people work from home on Fridays."}, {},
+     {"because of"}, false},
     // Poems and stories: written from the verse and story shapes the model knows, with the prompt's names and facts.
     {"Write a funny limerick about a cat named Sir Reginald who steals socks",
      {"**A cat named Sir Reginald**", "Sir Reginald steals socks, so they say,"}, {}, {"["}, false},
@@ -215,6 +235,18 @@ const Case kCases[] = {
     {"Monthly budget table: rent 800, food 250, bus pass 60. My take-home pay is 1500. Show what's left.",
      {"| Bus pass | 60 |", "| **Total** | **1110** |", "| Income | 1500 |", "| **Left over** | **390** |"}, {}, {"Show", "| Price"},
      false},
+    // "with columns for ..." names the columns; a count ahead of the items is not a row.
+    {"Make a table comparing three laptops, the Dell XPS 13, MacBook Air and Lenovo Yoga, with columns for price, weight and battery life",
+     {"| Dell XPS 13 | [Price] | [Weight] | [Battery life] |", "| Lenovo Yoga |"}, {}, {"Columns", "Three laptops"}, true},
+    {"Table comparing the Kindle and Kobo with columns for price and screen size",
+     {"| Kindle | [Price] | [Screen size] |", "| Kobo |"}, {}, {"Columns"}, true},
+    // A sum is written as its lines are: currency, thousands commas, pence; mixed signs give none.
+    {"Wedding budget table: venue £4,500, catering £3,800, photographer £1,200, flowers £800",
+     {"| Venue | £4,500 |", "| **Total** | **£10,300** |"}, {}, {"10300"}, false},
+    {"Monthly budget table: rent €950.50, gym €19.99, phone €25. My income is 1200.",
+     {"| **Total** | **€995.49** |", "| Income | €1200.00 |", "| **Left over** | **€204.51** |"}, {}, {}, false},
+    {"Trip budget table: flights $600, hotel £400",
+     {"| **Total** | **1000** |"}, {}, {"$1000", "£1000"}, false},
     // Beside times, "7" is a time and "2 pm" or "1:30 to 3" one value.
     {"Table of the school concert running order: doors 6 pm, choir 6:30, band 7, workshop 1:30 to 3, interval 7:45",
      {"| Doors | 6 pm |", "| Band | 7 |", "| Workshop | 1:30 to 3 |", "| Time |"}, {}, {"| Price |", "| Notes |", "["}, false},

@@ -56,7 +56,7 @@ const Case kCases[] = {
     // How to put it ("in two short paragraphs", ", simple", "for a handout") is no part of the subject or its heading;
     // a question of how a thing works is explained, not turned into steps; an example uses the prompt's own figures.
     {"Explain why the sky is blue, in two short paragraphs.", {"**Why the sky is blue**"}, {}, {"paragraphs"}, false},
-    {"what's the difference between a virus and bacteria, simple", {"Bacteria ["}, {}, {"simple"}, true},
+    {"what's the difference between a virus and bacteria, simple", {"- Bacteria: ["}, {}, {"simple"}, true},
     {"How do solar panels make electricity? Explain it for a handout at the school parents' evening.",
      {"**How solar panels make electricity**"}, {}, {"Instructions", "handout", "?"}, true},
     {"Explain how compound interest works with an example of £1,000 at 5% a year.",
