@@ -110,9 +110,6 @@ constexpr std::array<std::u16string_view, 9> kAppendixHeadings = {
     u"appendix", u"methods", u"methodology", u"annex", u"background", u"introduction", u"context", u"method", u"approach"};
 constexpr double kConclusionBonus = 0.4;
 
-// The weight of a remark on the message: never kept, but it counts toward
-// the text's size, so a chatty text keeps as many points as a plain one.
-constexpr double kRemarkWeight = -0.5;
 
 template <std::size_t N>
 bool isOneOf(const std::array<std::u16string_view, N>& list, std::u16string_view word) {
@@ -374,6 +371,47 @@ bool asksOrDecides(std::u16string_view sentence, Segmenter& segmenter) {
 bool asksTheReader(std::u16string_view sentence, Segmenter& segmenter) {
     std::vector<Token> tokens;
     return signalsOf(sentence, wordsOf(sentence, segmenter, tokens), segmenter).asks;
+}
+
+bool saysWhatIsWanted(std::u16string_view sentence, Segmenter& segmenter) {
+    static constexpr std::array<std::u16string_view, 14> kWants = {
+        u"i want ", u"we want ", u"i would like ", u"we would like ", u"i'd like ", u"we'd like ", u"i expect ",
+        u"we expect ", u"i need ", u"we need ", u"i ask ", u"we ask ", u"please ", u"i demand "};
+    const std::u16string lower = folded(withoutOpeningConnective(sentence));
+    return sentence.ends_with(u'?') || asksTheReader(sentence, segmenter) ||
+           std::any_of(kWants.begin(), kWants.end(), [&](std::u16string_view want) {
+               return lower.starts_with(want) || lower.find(u", " + std::u16string(want)) != std::u16string::npos;
+           });
+}
+
+bool isMessageChatter(std::u16string_view sentence) {
+    static constexpr std::array<std::u16string_view, 14> kChatter = {
+        u"sorry i didn't", u"sorry i did not", u"sorry i haven't", u"sorry i have not", u"sorry for the radio silence",
+        u"sorry for the late", u"sorry for the slow", u"sorry it's taken", u"sorry it has taken",
+        u"apologies for the late", u"apologies for the slow", u"won't believe", u"will not believe", u"wouldn't believe"};
+    const std::u16string lower = folded(sentence);
+    // Only in the opening clause: "..., so sorry I didn't get the forms in on time" is news.
+    const std::size_t clauseEnd = std::min(lower.find(u", "), lower.size());
+    return std::any_of(kChatter.begin(), kChatter.end(), [&](std::u16string_view phrase) {
+        const std::size_t at = lower.find(phrase);
+        return at != std::u16string::npos && at < clauseEnd &&
+               (phrase.starts_with(u"sorry") || phrase.starts_with(u"apologies") ? true : lower.starts_with(u"you "));
+    });
+}
+
+std::u16string_view withoutTitleFragment(std::u16string_view sentence) {
+    const std::size_t stop = sentence.find(u". ");
+    if (stop == std::u16string_view::npos || !isTitleFragment(sentence.substr(0, stop + 1))) return sentence;
+    const std::u16string_view rest = sentence.substr(stop + 2);
+    return rest.empty() || u_isupper(rest.front()) == 0 ? sentence : rest;
+}
+
+bool isTitleFragment(std::u16string_view sentence) {
+    constexpr std::size_t kMostWords = 6;
+    const bool words = static_cast<std::size_t>(std::count(sentence.begin(), sentence.end(), u' ')) < kMostWords;
+    return words && sentence.ends_with(u'.') && sentence.find(u':') == std::u16string_view::npos &&
+           std::none_of(sentence.begin(), sentence.end(), [](char16_t c) { return u_isdigit(c) != 0; }) &&
+           !hasFiniteVerb(sentence);
 }
 
 std::u16string_view withoutOpeningConnective(std::u16string_view sentence) {
@@ -714,12 +752,12 @@ std::size_t usableSentences(const std::vector<double>& weights) {
 
 std::size_t keyPointCount(std::size_t candidates) {
     if (candidates <= 2) return candidates;
-    if (candidates <= 5) return candidates - 1;
-    return std::clamp<std::size_t>((candidates * 2 + 2) / 3, 4, 7);
+    if (candidates <= 4) return candidates - 1;
+    return std::clamp<std::size_t>((candidates + 1) / 2, 3, 7);
 }
 
 std::size_t summarySentenceCount(std::size_t candidates) {
-    return std::clamp<std::size_t>((candidates + 1) / 2, std::min<std::size_t>(candidates, 2), 6);
+    return std::clamp<std::size_t>((candidates + 2) / 3, std::min<std::size_t>(candidates, 2), 5);
 }
 
 }  // namespace penloom::platform::rephraser::local
