@@ -100,7 +100,9 @@ bool leansOnThePrevious(const Sentence& sentence, std::u16string_view text) {
     // Not "there": "There are three options" points nowhere.
     static constexpr std::array<std::u16string_view, 11> kPointers = {
         u"this", u"that", u"these", u"those", u"then", u"it", u"its", u"they", u"their", u"he", u"she"};
-    if (isOneOf(kPointers, sentence.firstWord)) return true;
+    // "She'll be based in Leeds": the pronoun of a contraction.
+    const std::u16string_view first = std::u16string_view(sentence.firstWord).substr(0, sentence.firstWord.find(u'\''));
+    if (isOneOf(kPointers, first)) return true;
     const std::u16string body =
         foldedWord(text.substr(sentence.begin, sentence.end - sentence.begin));
     for (std::u16string_view pointer : {u"before then", u"by then", u"until then", u"since then"}) {
@@ -481,8 +483,10 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     for (std::size_t n = 0; n < std::min<std::size_t>(kFewestSentences, lightest.size()); ++n) news[lightest[lightest.size() - 1 - n]] = true;
     enum class Drops { plainRemarks, conditionalRequests, undecidedFacts };
     for (const Drops drops : {Drops::plainRemarks, Drops::conditionalRequests, Drops::undecidedFacts}) {
+        // Facts go only from a summary well past its length: each may be what a reader needs.
+        const std::size_t room = drops == Drops::undecidedFacts ? budget * 3 / 2 : budget;
         for (const std::size_t k : lightest) {
-            if (words <= budget || left <= kFewestSentences) break;
+            if (words <= room || left <= kFewestSentences) break;
             const std::size_t index = toldIndex[k];
             const bool leanedOn = k + 1 < told.size() && kept[k + 1] && toldIndex[k + 1] == index + 1 && leans(index + 1);
             const std::u16string lower = foldedWord(told[k]);

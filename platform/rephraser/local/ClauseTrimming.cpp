@@ -257,15 +257,17 @@ std::u16string trimmedClause(std::u16string_view clause) {
                                 !inClauseList(kClauseGoesOn, firstWordIn(folded(spans[i + 1].text)));
         spans[i].dropped = !beforeVerb && isCommentClause(spans[i].text);
     }
-    // "Yes I'm in for the weekend, Whitby sounds perfect, I haven't been since ...": clauses run on with
-    // commas after the first tell more of it. A long sentence keeps the first, and the rest only for an
-    // amount or a time they name ("..., £85 each is a bargain").
+    // "Yes I'm in for the weekend, Whitby sounds perfect, I haven't been ...": clauses run on with
+    // commas after the first tell more of it. A long sentence keeps the first, and the rest only for a
+    // figure or a time they name ("..., £85 each is a bargain", "..., we were charged for 60 people").
     constexpr std::size_t kLongSentenceWords = 16;
     if (clauseWordCount(clause) >= kLongSentenceWords && standsAsSentence(spans.front().text)) {
         for (std::size_t i = 1; i < spans.size(); ++i) {
             if (spans[i].dropped || !opensOwnSentence(spans[i].text)) continue;
             const bool factsAfter = std::any_of(spans.begin() + static_cast<std::ptrdiff_t>(i), spans.end(),
-                                                [](const ClauseSpan& s) { return !s.dropped && namesAmountOrTime(s.text); });
+                                                [](const ClauseSpan& s) {
+                                                    return !s.dropped && (holdsDigit(s.text) || namesAmountOrTime(s.text));
+                                                });
             if (!factsAfter) {
                 for (std::size_t k = i; k < spans.size(); ++k) spans[k].dropped = true;
             }
