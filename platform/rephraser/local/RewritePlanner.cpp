@@ -646,7 +646,16 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         std::erase_if(compared, [&](std::size_t k) { return weights[k] < 0; });
         // "In five bullets": as many as asked, else as many as the text bears.
         const std::size_t count = reading.count.value_or(keyPointCount(usableSentences(weights)));
-        return compared.empty() ? heaviestSentences(bodies, weights, count) : compared;
+        if (!compared.empty()) return compared;
+        std::vector<std::size_t> chosen = heaviestSentences(bodies, weights, count);
+        // What the text asks of its reader is a point of it whatever its weight, up to the handful.
+        for (std::size_t k = 0; k < bodies.size() && !reading.count && chosen.size() < kMostKeyPoints; ++k) {
+            if (weights[k] >= 0 && std::ranges::find(chosen, k) == chosen.end() && asksTheReader(bodies[k], segmenter_) &&
+                !opensWithDanglingPronoun(withoutOpeningConnective(bodies[k]))) {
+                chosen.insert(std::ranges::upper_bound(chosen, k), k);
+            }
+        }
+        return chosen;
     };
     // A key point stands alone: no "Second," that leans on a point left out,
     // and no chat shorthand; a list keeps the text's own register.
