@@ -54,8 +54,8 @@ constexpr std::array<std::u16string_view, 13> kRequestOpenings = {
 // Words that record a decision taken or proposed.
 // A change of plan ("the launch slips", "we postpone the vote") is news of the same weight; not "delay",
 // whose noun ("thanks to the delay") decides nothing.
-constexpr std::array<std::u16string_view, 21> kDecidedWords = {
-    u"decided", u"agreed", u"approved", u"confirmed", u"dropped", u"drop", u"postponed", u"cancelled", u"canceled",
+constexpr std::array<std::u16string_view, 22> kDecidedWords = {
+    u"decided", u"agreed", u"agree", u"approved", u"confirmed", u"dropped", u"drop", u"postponed", u"cancelled", u"canceled",
     u"rejected", u"chose", u"chosen", u"signed", u"next", u"suggest", u"propose", u"recommend", u"recommendation",
     u"slip", u"postpone", u"cancel"};
 
