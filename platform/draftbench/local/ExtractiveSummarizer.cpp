@@ -482,7 +482,9 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     std::vector<bool> news(told.size(), false);
     for (std::size_t n = 0; n < std::min<std::size_t>(kFewestSentences, lightest.size()); ++n) news[lightest[lightest.size() - 1 - n]] = true;
     enum class Drops { plainRemarks, conditionalRequests, undecidedFacts };
+    // A comparison is already its items and its verdict.
     for (const Drops drops : {Drops::plainRemarks, Drops::conditionalRequests, Drops::undecidedFacts}) {
+        if (!compared.empty()) break;
         // Facts go only from a summary well past its length: each may be what a reader needs.
         const std::size_t room = drops == Drops::undecidedFacts ? budget * 3 / 2 : budget;
         for (const std::size_t k : lightest) {
@@ -499,7 +501,8 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
             bool droppable = false;
             switch (drops) {
                 case Drops::plainRemarks:
-                    droppable = !namesSomeone(told[k]) && !contrast && !request && !namesAFigure(told[k]);
+                    droppable = !namesSomeone(told[k]) && !contrast && !request && !namesAFigure(told[k]) &&
+                                !rephraser::local::asksOrDecides(bodies[index], segmenter);
                     break;
                 case Drops::conditionalRequests: droppable = conditional && request; break;
                 case Drops::undecidedFacts:

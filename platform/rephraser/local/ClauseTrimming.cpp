@@ -141,12 +141,14 @@ bool holdsDigit(std::u16string_view text) {
     return std::any_of(text.begin(), text.end(), [](char16_t c) { return u_isdigit(c) != 0; });
 }
 
+bool namesAmountOrTime(std::u16string_view clause);
+
 // Whether a clause between commas only comments on the sentence's fact. A reason does even when it
-// names someone ("because Mark is working early"); one with a figure or a date in it is a fact.
+// names someone ("because Priya is flying out"); one with a figure or a time in it is a fact.
 bool isCommentClause(std::u16string_view text) {
     if (measuresProgress(text)) return false;
     const std::u16string lower = folded(text);
-    if (givesReason(lower)) return !holdsDigit(text);
+    if (givesReason(lower)) return !holdsDigit(text) && !namesAmountOrTime(text);
     if (clauseNamesOrCounts(text)) return false;
     return opensWithOneOf(kAsideOpenings, lower) || (lower.starts_with(u"which ") && hasFiniteVerb(lower));
 }
@@ -310,7 +312,7 @@ std::u16string trimmedClause(std::u16string_view clause) {
                                                  (tailLower.find(u" can ") != std::u16string_view::npos ||
                                                   tailLower.find(u" could ") != std::u16string_view::npos));
         constexpr std::size_t kShortestHead = 6;
-        const bool facts = lead == u" because " ? holdsDigit(tail) : clauseNamesOrCounts(tail);
+        const bool facts = lead == u" because " ? holdsDigit(tail) || namesAmountOrTime(tail) : clauseNamesOrCounts(tail);
         if (purpose && hasFiniteVerb(tailLower) && !facts &&
             clauseWordCount(std::u16string_view(out).substr(0, at)) >= kShortestHead) {
             out.erase(at, end - at);

@@ -99,7 +99,8 @@ constexpr std::array<std::u16string_view, 13> kSignOffs = {
     u"regards", u"best", u"cheers", u"thanks", u"sincerely", u"yours", u"thank", u"warmly", u"love", u"bye",
     u"thx", u"ty", u"tia"};
 
-constexpr std::array<std::u16string_view, 6> kGreetingWords = {u"hi", u"hello", u"hey", u"dear", u"greetings", u"morning"};
+constexpr std::array<std::u16string_view, 8> kGreetingWords = {u"hi", u"hello", u"hey", u"heya", u"hiya", u"dear",
+                                                               u"greetings", u"morning"};
 
 // Headings of the sections that say what a report comes to, and of those
 // that only say how it came about or was made.
@@ -365,7 +366,11 @@ bool asksOrDecides(std::u16string_view sentence, Segmenter& segmenter) {
     std::vector<Token> tokens;
     const SentenceWords words = wordsOf(sentence, segmenter, tokens);
     const Signals signals = signalsOf(sentence, words, segmenter);
-    return signals.asks || signals.decided;
+    // "so we have to redo it", "we must pay by Friday": what the writers are bound to do is decided.
+    const std::u16string lower = u" " + folded(sentence);
+    const bool bound = std::ranges::any_of(std::array<std::u16string_view, 5>{u" have to ", u" has to ", u" must ", u" need to ", u" needs to "},
+                                           [&](std::u16string_view duty) { return lower.find(duty) != std::u16string::npos; });
+    return signals.asks || signals.decided || bound;
 }
 
 bool asksTheReader(std::u16string_view sentence, Segmenter& segmenter) {
@@ -752,8 +757,8 @@ std::size_t usableSentences(const std::vector<double>& weights) {
 
 std::size_t keyPointCount(std::size_t candidates) {
     if (candidates <= 2) return candidates;
-    if (candidates <= 4) return candidates - 1;
-    return std::clamp<std::size_t>((candidates + 1) / 2, 3, 7);
+    if (candidates <= 5) return candidates - 1;
+    return std::clamp<std::size_t>((candidates * 2 + 2) / 3, 4, 7);
 }
 
 std::size_t summarySentenceCount(std::size_t candidates) {

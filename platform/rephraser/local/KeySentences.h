@@ -33,7 +33,7 @@ std::vector<std::size_t> heaviestSentences(const std::vector<std::u16string_view
                                            bool pointersKept = false);
 
 // How many key points a text of `candidates` usable sentences gets: both of
-// two, all but one of up to four, else about half, three to seven.
+// two, all but one of up to five, else about two in three, at most seven.
 std::size_t keyPointCount(std::size_t candidates);
 
 // How many sentences its summary gets before it is cut to length: about
@@ -44,8 +44,9 @@ std::size_t summarySentenceCount(std::size_t candidates);
 // zero or more, and remarks on the message.
 std::size_t usableSentences(const std::vector<double>& weights);
 
-// Whether a sentence asks the reader for something or records a decision
-// taken (or when the next meeting is).
+// Whether a sentence asks the reader for something, records a decision
+// taken (or when the next meeting is) or what someone is bound to do ("we
+// have to redo it", "Femi agreed to take it to finance").
 bool asksOrDecides(std::u16string_view sentence, Segmenter& segmenter);
 
 // Whether a sentence asks the reader something or asks them to do something.

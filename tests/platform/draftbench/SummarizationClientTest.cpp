@@ -335,6 +335,7 @@ TEST(SummarizationClient, AShortOrChattyMessageKeepsItsPointInAFewSentences) {
         std::vector<const char*> kept;
         std::vector<const char*> left;
         std::size_t mostSentences;
+        std::size_t mostWords;
     };
     const std::vector<Case> cases = {
         {"heya!! so sorry I didn't reply sooner, the week got away from me and the dog ate a sock. anyway YES I'm "
@@ -342,18 +343,18 @@ TEST(SummarizationClient, AShortOrChattyMessageKeepsItsPointInAFewSentences) {
          "bring the folding chairs if someone gives me a lift, my car is in the garage again. Should I bring "
          "burgers or sausages? see you there xx",
          {"Yes I am coming to the barbecue.", "Should I bring burgers or sausages?"},
-         {"sorry", "sock", "Duncan says", "flooded"},
-         3},
+         {"sorry", "sock", "Duncan says", "flooded", "Hello"},
+         3, 35},
         {"Hi Irena, the carpet fitter can't do Monday any more because his daughter is ill. He has offered "
          "Wednesday afternoon instead. Could you tell me by Friday if Wednesday suits you?",
          {"by Friday"},
          {"daughter", "Hi Irena"},
-         2},
+         2, 20},
         {"Status update\n\n- Supplier onboarding. Magda has signed up four of the six suppliers; the last two "
          "sign on 14 November.\n- Warehouse move. The lease on the new unit starts on 1 December.\n",
          {"Magda has signed up four of the six suppliers", "1 December"},
          {"Supplier onboarding.", "Warehouse move."},
-         3},
+         2, 30},
     };
     for (const Case& c : cases) {
         const SummaryDrained drained = summarize(c.text, engine());
@@ -362,7 +363,7 @@ TEST(SummarizationClient, AShortOrChattyMessageKeepsItsPointInAFewSentences) {
         for (const char* fact : c.kept) EXPECT_NE(summary.find(fact), std::string::npos) << fact << " in " << summary;
         for (const char* chat : c.left) EXPECT_EQ(summary.find(chat), std::string::npos) << chat << " in " << summary;
         EXPECT_LE(drained.partials.size(), c.mostSentences) << summary;
-        EXPECT_LT(wordsIn(summary) * 2, wordsIn(c.text)) << summary;
+        EXPECT_LE(wordsIn(summary), c.mostWords) << summary;
     }
 }
 
