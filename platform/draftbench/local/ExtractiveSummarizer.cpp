@@ -227,6 +227,35 @@ bool namesSomeone(std::u16string_view sentence) {
     return false;
 }
 
+// Whether a sentence says what went wrong: a failure, a fault, a wait, a charge ("two of the main courses
+// arrived cold", "we were charged for 60"). In a complaint or a problem report it is what the text is about.
+bool saysWhatWentWrong(std::u16string_view sentence) {
+    static constexpr std::array<std::u16string_view, 24> kFaults = {
+        u"broke", u"broken", u"failed", u"fails", u"faulty", u"cold", u"late", u"waited", u"waiting", u"missing",
+        u"wrong", u"mistake", u"charged", u"overcharged", u"damaged", u"dropped", u"drops", u"refused", u"leaking",
+        u"crashed", u"crashes", u"error", u"stopped", u"lost"};
+    const std::u16string lower = foldedWord(sentence);
+    for (std::size_t at = 0; at < lower.size();) {
+        std::size_t end = at;
+        while (end < lower.size() && u_isalpha(lower[end]) != 0) ++end;
+        if (end > at && isOneOf(kFaults, std::u16string_view(lower).substr(at, end - at))) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+// Whether a sentence points back at the one before from inside ("Could you let me know if that works?"):
+// it is no whole statement without it.
+bool pointsBackInside(std::u16string_view sentence) {
+    // Not "if it works": "make it permanent if it works" points inside its own sentence.
+    static constexpr std::array<std::u16string_view, 8> kPointers = {
+        u"if that ", u"if this ", u"does that ", u"would that ", u"will that ", u"is that ok", u"is that alright",
+        u"is this ok"};
+    const std::u16string lower = foldedWord(sentence);
+    return std::any_of(kPointers.begin(), kPointers.end(),
+                       [&](std::u16string_view pointer) { return lower.find(pointer) != std::u16string::npos; });
+}
+
 // What a request asks, told of the person asked ("send me the quotes" gives
 // "send the quotes", "let me know whether" gives "confirm whether"); none
 // when it still speaks of the writer or the reader ("whether your team ..."),
@@ -490,7 +519,8 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         for (const std::size_t k : lightest) {
             if (words <= room || left <= kFewestSentences) break;
             const std::size_t index = toldIndex[k];
-            const bool leanedOn = k + 1 < told.size() && kept[k + 1] && toldIndex[k + 1] == index + 1 && leans(index + 1);
+            const bool leanedOn = k + 1 < told.size() && kept[k + 1] && toldIndex[k + 1] == index + 1 &&
+                                  (leans(index + 1) || pointsBackInside(told[k + 1]));
             const std::u16string lower = foldedWord(told[k]);
             const bool request = rephraser::local::saysWhatIsWanted(told[k], segmenter) ||
                                  rephraser::local::asksTheReader(bodies[index], segmenter) ||
@@ -506,7 +536,9 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
                     break;
                 case Drops::conditionalRequests: droppable = conditional && request; break;
                 case Drops::undecidedFacts:
-                    droppable = !request && !rephraser::local::asksOrDecides(bodies[index], segmenter);
+                    // An offer's day, time or price, a step's figure and what went wrong are the point of the text.
+                    droppable = !request && !namesAFigure(told[k]) && !saysWhatWentWrong(told[k]) &&
+                                !rephraser::local::asksOrDecides(bodies[index], segmenter);
                     break;
             }
             if (!kept[k] || news[k] || leanedOn || !droppable) {
@@ -517,11 +549,12 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
             --left;
         }
     }
-    // A sentence that points back ("She will be based in Leeds") goes when what it points at went.
+    // A sentence that points back ("She will be based in Leeds", "... if that works?") goes when what it
+    // points at went.
     for (std::size_t k = 0; k < told.size() && left > 1; ++k) {
         const std::size_t index = toldIndex[k];
         const bool previousKept = k > 0 && kept[k - 1] && toldIndex[k - 1] + 1 == index;
-        if (kept[k] && index > 0 && !previousKept && leans(index)) {
+        if (kept[k] && index > 0 && !previousKept && (leans(index) || pointsBackInside(told[k]))) {
             kept[k] = false;
             --left;
         }

@@ -414,9 +414,24 @@ std::u16string_view withoutTitleFragment(std::u16string_view sentence) {
 bool isTitleFragment(std::u16string_view sentence) {
     constexpr std::size_t kMostWords = 6;
     const bool words = static_cast<std::size_t>(std::count(sentence.begin(), sentence.end(), u' ')) < kMostWords;
-    return words && sentence.ends_with(u'.') && sentence.find(u':') == std::u16string_view::npos &&
-           std::none_of(sentence.begin(), sentence.end(), [](char16_t c) { return u_isdigit(c) != 0; }) &&
-           !hasFiniteVerb(sentence);
+    // "So, Dad's 60th!!" names its subject as "Accessibility review." does; an amount ("Budget £240,000.") is a fact.
+    // A figure is a fact ("Next meeting 20 November."), unless the few words are cried out.
+    const bool amount = std::any_of(sentence.begin(), sentence.end(),
+                                    [](char16_t c) { return u_charType(c) == U_CURRENCY_SYMBOL || c == u'%'; });
+    const bool figureless = sentence.ends_with(u'!') ||
+                            std::none_of(sentence.begin(), sentence.end(), [](char16_t c) { return u_isdigit(c) != 0; });
+    // Past forms that do not end in "-ed": "The van broke down." is a statement.
+    static constexpr std::array<std::u16string_view, 30> kIrregularPasts = {
+        u"broke", u"came", u"went", u"took", u"gave", u"got", u"made", u"said", u"told", u"left", u"found", u"felt",
+        u"kept", u"lost", u"sent", u"spent", u"paid", u"met", u"ran", u"fell", u"won", u"began", u"wrote", u"sold",
+        u"bought", u"brought", u"thought", u"held", u"stood", u"knew"};
+    const std::u16string lower = u" " + folded(sentence) + u" ";
+    const bool past = std::ranges::any_of(kIrregularPasts, [&](std::u16string_view verb) {
+        return lower.find(u" " + std::u16string(verb) + u" ") != std::u16string::npos ||
+               lower.find(u" " + std::u16string(verb) + u".") != std::u16string::npos;
+    });
+    return words && !past && (sentence.ends_with(u'.') || sentence.ends_with(u'!')) &&
+           sentence.find(u':') == std::u16string_view::npos && !amount && figureless && !hasFiniteVerb(sentence);
 }
 
 std::u16string_view withoutOpeningConnective(std::u16string_view sentence) {

@@ -634,12 +634,12 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             // "During those weeks ..." after a sentence that cannot come with it ("It was off the road ...").
             const bool cannotBringPrevious = opensOnThePrevious(originals[k]) &&
                                              (k == 0 || startsParagraph[k] || opensWithDanglingPronoun(bodies[k - 1]));
-            if (weights[k] >= 0 && (tellsWhatTheTextHolds(originals[k]) || isTitleFragment(originals[k]) ||
-                                    pointsBackAfterPhrase || cannotBringPrevious)) {
+            if (weights[k] >= 0 && (tellsWhatTheTextHolds(originals[k]) || pointsBackAfterPhrase || cannotBringPrevious)) {
                 weights[k] = -1;
             }
-            // An apology for a slow answer counts toward the text's size but makes no point.
-            if (weights[k] >= 0 && isMessageChatter(originals[k])) weights[k] = kRemarkWeight;
+            // An apology for a slow answer or a title line ("So, Dad's 60th!!") counts toward the text's size
+            // but makes no point.
+            if (weights[k] >= 0 && (isMessageChatter(originals[k]) || isTitleFragment(originals[k]))) weights[k] = kRemarkWeight;
         }
         // A comparison's points are its items and its verdict.
         std::vector<std::size_t> compared = comparisonSentences(bodies, segmenter_);

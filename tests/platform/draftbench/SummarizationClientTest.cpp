@@ -367,6 +367,29 @@ TEST(SummarizationClient, AShortOrChattyMessageKeepsItsPointInAFewSentences) {
     }
 }
 
+// What a text is about survives the cut to length: the offer a closing question points at, what went
+// wrong in a complaint, the step a how-to is for.
+TEST(SummarizationClient, WhatTheTextIsAboutSurvivesTheCut) {
+    const std::vector<std::pair<const char*, std::vector<const char*>>> cases = {
+        {"Hi Sam, the electrician has had to cancel Friday after all because a job in Hove over-ran and his "
+         "apprentice is off sick for the rest of the week, so he is short of hands. He can come on Monday at 9am "
+         "instead, for the same price. Would that be OK with you? Let me know tonight if you can.",
+         {"Monday at 9am", "Would that"}},
+        {"I ordered a dining table from your website on 2 May, and I was told it would arrive within three weeks, "
+         "which suited us because we were hosting a family lunch at the end of the month. It came on 20 June, "
+         "four weeks late, and one of the legs was cracked right through. I have phoned your customer line "
+         "three times and each time I was promised a call back that never came. I would like a replacement leg "
+         "sent this week and the delivery fee of £45 refunded.",
+         {"four weeks late", "replacement leg"}},
+    };
+    for (const auto& [text, kept] : cases) {
+        const SummaryDrained drained = summarize(text, engine());
+        ASSERT_FALSE(drained.error) << text;
+        const std::string summary = joined(drained.partials);
+        for (const char* fact : kept) EXPECT_NE(summary.find(fact), std::string::npos) << fact << " in " << summary;
+    }
+}
+
 // A summary drops the writer's frame around a fact, keeps a status said in a
 // "which" clause, and mends slips the way a rewrite does: a day in lower case
 // takes its capital rather than becoming another word.
