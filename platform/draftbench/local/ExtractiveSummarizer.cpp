@@ -34,9 +34,10 @@ namespace {
 
 // A summary's most sentences, requests included.
 constexpr std::size_t kMostSentences = 6;
-// A summary is about a fifth of its text, and a short text's a short paragraph of this many words.
+// A summary is about a fifth of its text; a short text's is a short paragraph of at most this many words,
+// and never more than half of it (a message of three sentences gets one or two).
 constexpr std::size_t kTextWordsPerSummaryWord = 5;
-constexpr std::size_t kShortSummaryWords = 60;
+constexpr std::size_t kShortSummaryWords = 40;
 // Past this many sentences a text is long: its summary keeps only points that stand alone.
 constexpr std::size_t kSentencesOfALongText = 40;
 // Fewer sentences than this say too little to cut further for length.
@@ -99,7 +100,9 @@ bool leansOnThePrevious(const Sentence& sentence, std::u16string_view text) {
     // Not "there": "There are three options" points nowhere.
     static constexpr std::array<std::u16string_view, 11> kPointers = {
         u"this", u"that", u"these", u"those", u"then", u"it", u"its", u"they", u"their", u"he", u"she"};
-    if (isOneOf(kPointers, sentence.firstWord)) return true;
+    // "She'll be based in Leeds": the pronoun of a contraction.
+    const std::u16string_view first = std::u16string_view(sentence.firstWord).substr(0, sentence.firstWord.find(u'\''));
+    if (isOneOf(kPointers, first)) return true;
     const std::u16string body =
         foldedWord(text.substr(sentence.begin, sentence.end - sentence.begin));
     for (std::u16string_view pointer : {u"before then", u"by then", u"until then", u"since then"}) {
@@ -224,6 +227,35 @@ bool namesSomeone(std::u16string_view sentence) {
     return false;
 }
 
+// Whether a sentence says what went wrong: a failure, a fault, a wait, a charge ("two of the main courses
+// arrived cold", "we were charged for 60"). In a complaint or a problem report it is what the text is about.
+bool saysWhatWentWrong(std::u16string_view sentence) {
+    static constexpr std::array<std::u16string_view, 24> kFaults = {
+        u"broke", u"broken", u"failed", u"fails", u"faulty", u"cold", u"late", u"waited", u"waiting", u"missing",
+        u"wrong", u"mistake", u"charged", u"overcharged", u"damaged", u"dropped", u"drops", u"refused", u"leaking",
+        u"crashed", u"crashes", u"error", u"stopped", u"lost"};
+    const std::u16string lower = foldedWord(sentence);
+    for (std::size_t at = 0; at < lower.size();) {
+        std::size_t end = at;
+        while (end < lower.size() && u_isalpha(lower[end]) != 0) ++end;
+        if (end > at && isOneOf(kFaults, std::u16string_view(lower).substr(at, end - at))) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+// Whether a sentence points back at the one before from inside ("Could you let me know if that works?"):
+// it is no whole statement without it.
+bool pointsBackInside(std::u16string_view sentence) {
+    // Not "if it works": "make it permanent if it works" points inside its own sentence.
+    static constexpr std::array<std::u16string_view, 8> kPointers = {
+        u"if that ", u"if this ", u"does that ", u"would that ", u"will that ", u"is that ok", u"is that alright",
+        u"is this ok"};
+    const std::u16string lower = foldedWord(sentence);
+    return std::any_of(kPointers.begin(), kPointers.end(),
+                       [&](std::u16string_view pointer) { return lower.find(pointer) != std::u16string::npos; });
+}
+
 // What a request asks, told of the person asked ("send me the quotes" gives
 // "send the quotes", "let me know whether" gives "confirm whether"); none
 // when it still speaks of the writer or the reader ("whether your team ..."),
@@ -341,7 +373,12 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     // What the text holds ("This report sets out ...") and a wish for the reader's week are no facts of it.
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         const std::u16string_view raw = std::u16string_view(text).substr(sentences[i].begin, sentences[i].end - sentences[i].begin);
-        if (weights[i] >= 0 && (rephraser::local::tellsWhatTheTextHolds(raw) || isWishForTheReader(raw))) weights[i] = -1;
+        if (weights[i] >= 0 && (rephraser::local::tellsWhatTheTextHolds(raw) || isWishForTheReader(raw) ||
+                                rephraser::local::isTitleFragment(raw))) {
+            weights[i] = -1;
+        }
+        // An apology for a slow answer counts toward the text's size but is no point of it.
+        if (weights[i] >= 0 && rephraser::local::isMessageChatter(raw)) weights[i] = rephraser::local::kRemarkWeight;
     }
     const std::size_t usable = rephraser::local::usableSentences(weights);
     std::vector<bool> chosen(sentences.size(), false);
@@ -368,12 +405,12 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         const std::vector<std::size_t> heaviest = rephraser::local::heaviestSentences(
             bodies, news, std::min(room, rephraser::local::summarySentenceCount(usable)), true);
         for (const std::size_t i : heaviest) chosen[i] = true;
-        // Every question or request to the reader is kept too, then when the
+        // Every question, request or demand is kept too, then when the
         // group meets or reports next ("Next update: Friday 9 May"), then every
         // amount (a price, a budget, a share), up to the summary's longest.
         std::size_t count = heaviest.size();
         for (const auto keeps : {+[](std::u16string_view body, rephraser::local::Segmenter& words) {
-                                     return rephraser::local::asksTheReader(body, words);
+                                     return rephraser::local::saysWhatIsWanted(body, words);
                                  },
                                  +[](std::u16string_view body, rephraser::local::Segmenter&) {
                                      return foldedWord(body).starts_with(u"next ") &&
@@ -425,8 +462,8 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         const std::size_t begin = sentences[index].begin, end = sentences[index].end;
         const std::u16string corrected = rephraser::local::applyCorrections(
             std::u16string_view(text).substr(begin, end - begin), begin, reviewer.corrections(text, begin, end));
-        const std::u16string body =
-            rephraser::local::withReferent(rephraser::local::withoutSalutation(corrected), referents[index]);
+        const std::u16string body = rephraser::local::withReferent(
+            rephraser::local::withoutTitleFragment(rephraser::local::withoutSalutation(corrected)), referents[index]);
         // The asides go before the hedges, which leave no clause for them to join around.
         std::u16string concise = rephraser::local::withoutTrailingAside(rephraser::local::withoutAsides(
             rephraser::local::restyledOnItsOwn(
@@ -454,9 +491,11 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         }
     }
     // A summary about a fifth of its text: past that, sentences without a figure or a name go, the
-    // lightest first, then requests that hang on a condition ("If you did not get it, please ..."). A
-    // figure, a name, a plain request or task, and a sentence the next one leans on stay.
-    const std::size_t budget = std::max(kShortSummaryWords, totalWords / kTextWordsPerSummaryWord);
+    // lightest first, then requests that hang on a condition ("If you did not get it, please ..."), then
+    // facts that neither decide nor ask. A decision, a plain request, task or demand, the two sentences
+    // that carry the news, and a sentence the next one leans on stay.
+    const std::size_t budget =
+        std::max(totalWords / kTextWordsPerSummaryWord, std::min(kShortSummaryWords, totalWords / 2));
     const auto wordsOf = [](std::u16string_view sentence) {
         return static_cast<std::size_t>(std::count(sentence.begin(), sentence.end(), u' ')) + 1;
     };
@@ -471,24 +510,52 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     // The two heaviest carry the text's news: they stay whatever else goes.
     std::vector<bool> news(told.size(), false);
     for (std::size_t n = 0; n < std::min<std::size_t>(kFewestSentences, lightest.size()); ++n) news[lightest[lightest.size() - 1 - n]] = true;
-    for (const bool conditionalRequests : {false, true}) {
+    enum class Drops { plainRemarks, conditionalRequests, undecidedFacts };
+    // A comparison is already its items and its verdict.
+    for (const Drops drops : {Drops::plainRemarks, Drops::conditionalRequests, Drops::undecidedFacts}) {
+        if (!compared.empty()) break;
+        // Facts go only from a summary well past its length: each may be what a reader needs.
+        const std::size_t room = drops == Drops::undecidedFacts ? budget * 3 / 2 : budget;
         for (const std::size_t k : lightest) {
-            if (words <= budget || left <= kFewestSentences) break;
+            if (words <= room || left <= kFewestSentences) break;
             const std::size_t index = toldIndex[k];
-            const bool leanedOn = k + 1 < told.size() && kept[k + 1] && toldIndex[k + 1] == index + 1 && leans(index + 1);
+            const bool leanedOn = k + 1 < told.size() && kept[k + 1] && toldIndex[k + 1] == index + 1 &&
+                                  (leans(index + 1) || pointsBackInside(told[k + 1]));
             const std::u16string lower = foldedWord(told[k]);
-            const bool request = rephraser::local::asksTheReader(bodies[index], segmenter) ||
+            const bool request = rephraser::local::saysWhatIsWanted(told[k], segmenter) ||
+                                 rephraser::local::asksTheReader(bodies[index], segmenter) ||
                                  rephraser::local::ownedTask(told[k]).has_value() || lower.find(u" ask ") != std::u16string::npos;
             const bool conditional = lower.starts_with(u"if ");
             // A name, or two facts set against each other ("we paid for a sea view, but were given ..."), is news too.
             const bool contrast = lower.find(u", but ") != std::u16string::npos;
-            const bool droppable = conditionalRequests ? conditional && request
-                                                       : !namesSomeone(told[k]) && !contrast && !request;
-            if (!kept[k] || news[k] || leanedOn || namesAFigure(told[k]) || !droppable) {
+            bool droppable = false;
+            switch (drops) {
+                case Drops::plainRemarks:
+                    droppable = !namesSomeone(told[k]) && !contrast && !request && !namesAFigure(told[k]) &&
+                                !rephraser::local::asksOrDecides(bodies[index], segmenter);
+                    break;
+                case Drops::conditionalRequests: droppable = conditional && request; break;
+                case Drops::undecidedFacts:
+                    // An offer's day, time or price, a step's figure and what went wrong are the point of the text.
+                    droppable = !request && !namesAFigure(told[k]) && !saysWhatWentWrong(told[k]) &&
+                                !rephraser::local::asksOrDecides(bodies[index], segmenter);
+                    break;
+            }
+            if (!kept[k] || news[k] || leanedOn || !droppable) {
                 continue;
             }
             kept[k] = false;
             words -= wordsOf(told[k]);
+            --left;
+        }
+    }
+    // A sentence that points back ("She will be based in Leeds", "... if that works?") goes when what it
+    // points at went.
+    for (std::size_t k = 0; k < told.size() && left > 1; ++k) {
+        const std::size_t index = toldIndex[k];
+        const bool previousKept = k > 0 && kept[k - 1] && toldIndex[k - 1] + 1 == index;
+        if (kept[k] && index > 0 && !previousKept && (leans(index) || pointsBackInside(told[k]))) {
+            kept[k] = false;
             --left;
         }
     }

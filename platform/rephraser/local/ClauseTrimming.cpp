@@ -137,12 +137,76 @@ bool givesReason(std::u16string_view lower) {
     return false;
 }
 
-// Whether a clause between commas only comments on the sentence's fact.
+bool holdsDigit(std::u16string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char16_t c) { return u_isdigit(c) != 0; });
+}
+
+bool namesAmountOrTime(std::u16string_view clause);
+
+// Whether a clause between commas only comments on the sentence's fact. A reason does even when it
+// names someone ("because Priya is flying out"); one with a figure or a time in it is a fact.
 bool isCommentClause(std::u16string_view text) {
-    if (clauseNamesOrCounts(text) || measuresProgress(text)) return false;
+    if (measuresProgress(text)) return false;
     const std::u16string lower = folded(text);
-    return opensWithOneOf(kAsideOpenings, lower) || (lower.starts_with(u"which ") && hasFiniteVerb(lower)) ||
-           givesReason(lower);
+    if (givesReason(lower)) return !holdsDigit(text) && !namesAmountOrTime(text);
+    if (clauseNamesOrCounts(text)) return false;
+    return opensWithOneOf(kAsideOpenings, lower) || (lower.starts_with(u"which ") && hasFiniteVerb(lower));
+}
+
+// Whether a clause names an amount or a time: money, a share, a day, a month, an hour, "the 28th".
+bool namesAmountOrTime(std::u16string_view clause) {
+    static constexpr std::array<std::u16string_view, 28> kTimes = {
+        u"monday", u"tuesday", u"wednesday", u"thursday", u"friday", u"saturday", u"sunday", u"today",
+        u"tomorrow", u"tonight", u"january", u"february", u"march", u"april", u"may", u"june", u"july",
+        u"august", u"september", u"october", u"november", u"december", u"am", u"pm", u"noon", u"st", u"nd", u"th"};
+    for (std::size_t i = 0; i < clause.size(); ++i) {
+        const bool digitNext = i + 1 < clause.size() && u_isdigit(clause[i + 1]) != 0;
+        if ((u_charType(clause[i]) == U_CURRENCY_SYMBOL && digitNext) || clause[i] == u'%') return true;
+        if (u_isdigit(clause[i]) != 0 && digitNext) continue;
+        if (u_isdigit(clause[i]) != 0 && i + 1 < clause.size() && clause[i + 1] == u':') return true;
+    }
+    const std::u16string lower = folded(clause);
+    for (std::size_t at = 0; at < lower.size();) {
+        std::size_t end = at;
+        while (end < lower.size() && u_isalpha(lower[end]) != 0) ++end;
+        const std::u16string_view word = std::u16string_view(lower).substr(at, end - at);
+        // "am", "pm", "th" and "may" count only by a figure ("7pm", "7 pm", "the 28th", "3 May").
+        const bool byFigure = (at > 0 && u_isdigit(lower[at - 1]) != 0) ||
+                              (at > 1 && lower[at - 1] == u' ' && u_isdigit(lower[at - 2]) != 0) ||
+                              (end + 1 < lower.size() && lower[end] == u' ' && u_isdigit(lower[end + 1]) != 0);
+        const bool unitOnly = word.size() <= 2 || word == u"may";
+        if (end > at && inClauseList(kTimes, word) && (!unitOnly || byFigure)) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+// Whether a clause between commas opens as a sentence of its own does: with its subject, then its verb
+// ("the kids had a snow day", "Whitby sounds perfect").
+bool opensOwnSentence(std::u16string_view clause) {
+    static constexpr std::array<std::u16string_view, 20> kSubjects = {
+        u"i", u"we", u"you", u"he", u"she", u"they", u"it", u"there", u"this", u"that", u"these", u"those",
+        u"the", u"my", u"our", u"your", u"his", u"her", u"their", u"its"};
+    if (clause.empty() || !hasFiniteVerb(clause)) return false;
+    const std::u16string lower = folded(clause);
+    const std::u16string_view first = firstWordIn(lower);
+    if (inClauseList(kSubjects, first)) return true;
+    // A name: a capital where no sentence starts.
+    return u_isupper(clause.front()) != 0 && first.size() > 1;
+}
+
+// Whether the first clause of a sentence can stand as the sentence: it has its verb and does not open on
+// a condition, a time or a phrase that leads into a later clause ("If it rains, we ...", "Following ...").
+bool standsAsSentence(std::u16string_view head) {
+    static constexpr std::array<std::u16string_view, 24> kLeadIns = {
+        u"if", u"when", u"once", u"as", u"because", u"since", u"although", u"though", u"while", u"unless",
+        u"after", u"before", u"until", u"whether", u"whenever", u"where", u"given", u"despite", u"in", u"on",
+        u"at", u"by", u"for", u"with"};
+    const std::u16string lower = folded(head);
+    const std::u16string_view first = firstWordIn(lower);
+    constexpr std::size_t kFewestWords = 4;
+    return hasFiniteVerb(head) && clauseWordCount(head) >= kFewestWords && !inClauseList(kLeadIns, first) &&
+           !first.ends_with(u"ing");
 }
 
 // One clause (no semicolon inside) without its asides.
@@ -195,6 +259,23 @@ std::u16string trimmedClause(std::u16string_view clause) {
                                 !inClauseList(kClauseGoesOn, firstWordIn(folded(spans[i + 1].text)));
         spans[i].dropped = !beforeVerb && isCommentClause(spans[i].text);
     }
+    // "Yes I'm in for the weekend, Whitby sounds perfect, I haven't been ...": clauses run on with
+    // commas after the first tell more of it. A long sentence keeps the first, and the rest only for a
+    // figure or a time they name ("..., £85 each is a bargain", "..., we were charged for 60 people").
+    constexpr std::size_t kLongSentenceWords = 16;
+    if (clauseWordCount(clause) >= kLongSentenceWords && standsAsSentence(spans.front().text)) {
+        for (std::size_t i = 1; i < spans.size(); ++i) {
+            if (spans[i].dropped || !opensOwnSentence(spans[i].text)) continue;
+            const bool factsAfter = std::any_of(spans.begin() + static_cast<std::ptrdiff_t>(i), spans.end(),
+                                                [](const ClauseSpan& s) {
+                                                    return !s.dropped && (holdsDigit(s.text) || namesAmountOrTime(s.text));
+                                                });
+            if (!factsAfter) {
+                for (std::size_t k = i; k < spans.size(); ++k) spans[k].dropped = true;
+            }
+            break;
+        }
+    }
     // "In light of this, I ask ...": what it points back at is not in the summary.
     if (spans.size() > 1 && !spans[1].dropped && opensWithOneOf(kBackPointers, folded(spans.front().text)) &&
         clauseWordCount(spans.front().text) <= 5) {
@@ -231,7 +312,8 @@ std::u16string trimmedClause(std::u16string_view clause) {
                                                  (tailLower.find(u" can ") != std::u16string_view::npos ||
                                                   tailLower.find(u" could ") != std::u16string_view::npos));
         constexpr std::size_t kShortestHead = 6;
-        if (purpose && hasFiniteVerb(tailLower) && !clauseNamesOrCounts(tail) &&
+        const bool facts = lead == u" because " ? holdsDigit(tail) || namesAmountOrTime(tail) : clauseNamesOrCounts(tail);
+        if (purpose && hasFiniteVerb(tailLower) && !facts &&
             clauseWordCount(std::u16string_view(out).substr(0, at)) >= kShortestHead) {
             out.erase(at, end - at);
         }

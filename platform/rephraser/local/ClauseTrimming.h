@@ -4,7 +4,10 @@
 // reason ("because ...", ", as the hall is cold"), a list of examples
 // ("including photos, plants and mugs"); in brackets, a remark; at the end,
 // a purpose ("so that ...", "so the screen can be tested"). A clause that
-// holds a figure or a name, or gives a status, is a fact and stays.
+// holds a figure or a name, or gives a status, is a fact and stays; a reason
+// stays only for a figure. In a long sentence, clauses run on with commas
+// after a first that stands alone ("I'm in, Whitby sounds perfect, ...") go
+// unless they name an amount or a time.
 #pragma once
 
 #include <string>

@@ -54,8 +54,8 @@ constexpr std::array<std::u16string_view, 13> kRequestOpenings = {
 // Words that record a decision taken or proposed.
 // A change of plan ("the launch slips", "we postpone the vote") is news of the same weight; not "delay",
 // whose noun ("thanks to the delay") decides nothing.
-constexpr std::array<std::u16string_view, 21> kDecidedWords = {
-    u"decided", u"agreed", u"approved", u"confirmed", u"dropped", u"drop", u"postponed", u"cancelled", u"canceled",
+constexpr std::array<std::u16string_view, 22> kDecidedWords = {
+    u"decided", u"agreed", u"agree", u"approved", u"confirmed", u"dropped", u"drop", u"postponed", u"cancelled", u"canceled",
     u"rejected", u"chose", u"chosen", u"signed", u"next", u"suggest", u"propose", u"recommend", u"recommendation",
     u"slip", u"postpone", u"cancel"};
 
@@ -99,7 +99,8 @@ constexpr std::array<std::u16string_view, 13> kSignOffs = {
     u"regards", u"best", u"cheers", u"thanks", u"sincerely", u"yours", u"thank", u"warmly", u"love", u"bye",
     u"thx", u"ty", u"tia"};
 
-constexpr std::array<std::u16string_view, 6> kGreetingWords = {u"hi", u"hello", u"hey", u"dear", u"greetings", u"morning"};
+constexpr std::array<std::u16string_view, 8> kGreetingWords = {u"hi", u"hello", u"hey", u"heya", u"hiya", u"dear",
+                                                               u"greetings", u"morning"};
 
 // Headings of the sections that say what a report comes to, and of those
 // that only say how it came about or was made.
@@ -110,9 +111,6 @@ constexpr std::array<std::u16string_view, 9> kAppendixHeadings = {
     u"appendix", u"methods", u"methodology", u"annex", u"background", u"introduction", u"context", u"method", u"approach"};
 constexpr double kConclusionBonus = 0.4;
 
-// The weight of a remark on the message: never kept, but it counts toward
-// the text's size, so a chatty text keeps as many points as a plain one.
-constexpr double kRemarkWeight = -0.5;
 
 template <std::size_t N>
 bool isOneOf(const std::array<std::u16string_view, N>& list, std::u16string_view word) {
@@ -368,12 +366,72 @@ bool asksOrDecides(std::u16string_view sentence, Segmenter& segmenter) {
     std::vector<Token> tokens;
     const SentenceWords words = wordsOf(sentence, segmenter, tokens);
     const Signals signals = signalsOf(sentence, words, segmenter);
-    return signals.asks || signals.decided;
+    // "so we have to redo it", "we must pay by Friday": what the writers are bound to do is decided.
+    const std::u16string lower = u" " + folded(sentence);
+    const bool bound = std::ranges::any_of(std::array<std::u16string_view, 5>{u" have to ", u" has to ", u" must ", u" need to ", u" needs to "},
+                                           [&](std::u16string_view duty) { return lower.find(duty) != std::u16string::npos; });
+    return signals.asks || signals.decided || bound;
 }
 
 bool asksTheReader(std::u16string_view sentence, Segmenter& segmenter) {
     std::vector<Token> tokens;
     return signalsOf(sentence, wordsOf(sentence, segmenter, tokens), segmenter).asks;
+}
+
+bool saysWhatIsWanted(std::u16string_view sentence, Segmenter& segmenter) {
+    static constexpr std::array<std::u16string_view, 14> kWants = {
+        u"i want ", u"we want ", u"i would like ", u"we would like ", u"i'd like ", u"we'd like ", u"i expect ",
+        u"we expect ", u"i need ", u"we need ", u"i ask ", u"we ask ", u"please ", u"i demand "};
+    const std::u16string lower = folded(withoutOpeningConnective(sentence));
+    return sentence.ends_with(u'?') || asksTheReader(sentence, segmenter) ||
+           std::any_of(kWants.begin(), kWants.end(), [&](std::u16string_view want) {
+               return lower.starts_with(want) || lower.find(u", " + std::u16string(want)) != std::u16string::npos;
+           });
+}
+
+bool isMessageChatter(std::u16string_view sentence) {
+    static constexpr std::array<std::u16string_view, 14> kChatter = {
+        u"sorry i didn't", u"sorry i did not", u"sorry i haven't", u"sorry i have not", u"sorry for the radio silence",
+        u"sorry for the late", u"sorry for the slow", u"sorry it's taken", u"sorry it has taken",
+        u"apologies for the late", u"apologies for the slow", u"won't believe", u"will not believe", u"wouldn't believe"};
+    const std::u16string lower = folded(sentence);
+    // Only in the opening clause: "..., so sorry I didn't get the forms in on time" is news.
+    const std::size_t clauseEnd = std::min(lower.find(u", "), lower.size());
+    return std::any_of(kChatter.begin(), kChatter.end(), [&](std::u16string_view phrase) {
+        const std::size_t at = lower.find(phrase);
+        return at != std::u16string::npos && at < clauseEnd &&
+               (phrase.starts_with(u"sorry") || phrase.starts_with(u"apologies") ? true : lower.starts_with(u"you "));
+    });
+}
+
+std::u16string_view withoutTitleFragment(std::u16string_view sentence) {
+    const std::size_t stop = sentence.find(u". ");
+    if (stop == std::u16string_view::npos || !isTitleFragment(sentence.substr(0, stop + 1))) return sentence;
+    const std::u16string_view rest = sentence.substr(stop + 2);
+    return rest.empty() || u_isupper(rest.front()) == 0 ? sentence : rest;
+}
+
+bool isTitleFragment(std::u16string_view sentence) {
+    constexpr std::size_t kMostWords = 6;
+    const bool words = static_cast<std::size_t>(std::count(sentence.begin(), sentence.end(), u' ')) < kMostWords;
+    // "So, Dad's 60th!!" names its subject as "Accessibility review." does; an amount ("Budget £240,000.") is a fact.
+    // A figure is a fact ("Next meeting 20 November."), unless the few words are cried out.
+    const bool amount = std::any_of(sentence.begin(), sentence.end(),
+                                    [](char16_t c) { return u_charType(c) == U_CURRENCY_SYMBOL || c == u'%'; });
+    const bool figureless = sentence.ends_with(u'!') ||
+                            std::none_of(sentence.begin(), sentence.end(), [](char16_t c) { return u_isdigit(c) != 0; });
+    // Past forms that do not end in "-ed": "The van broke down." is a statement.
+    static constexpr std::array<std::u16string_view, 30> kIrregularPasts = {
+        u"broke", u"came", u"went", u"took", u"gave", u"got", u"made", u"said", u"told", u"left", u"found", u"felt",
+        u"kept", u"lost", u"sent", u"spent", u"paid", u"met", u"ran", u"fell", u"won", u"began", u"wrote", u"sold",
+        u"bought", u"brought", u"thought", u"held", u"stood", u"knew"};
+    const std::u16string lower = u" " + folded(sentence) + u" ";
+    const bool past = std::ranges::any_of(kIrregularPasts, [&](std::u16string_view verb) {
+        return lower.find(u" " + std::u16string(verb) + u" ") != std::u16string::npos ||
+               lower.find(u" " + std::u16string(verb) + u".") != std::u16string::npos;
+    });
+    return words && !past && (sentence.ends_with(u'.') || sentence.ends_with(u'!')) &&
+           sentence.find(u':') == std::u16string_view::npos && !amount && figureless && !hasFiniteVerb(sentence);
 }
 
 std::u16string_view withoutOpeningConnective(std::u16string_view sentence) {

@@ -14,6 +14,10 @@
 
 namespace penloom::platform::rephraser::local {
 
+// The weight of a remark on the message: never kept, but it counts toward
+// the text's size, so a chatty text keeps as many points as a plain one.
+inline constexpr double kRemarkWeight = -0.5;
+
 // A weight per sentence (trimmed, without list markers); a negative weight
 // marks a sentence to leave out whatever room there is. Linear in the text.
 std::vector<double> sentenceWeights(const std::vector<std::u16string_view>& sentences, Segmenter& segmenter);
@@ -32,20 +36,40 @@ std::vector<std::size_t> heaviestSentences(const std::vector<std::u16string_view
 // two, all but one of up to five, else about two in three, at most seven.
 std::size_t keyPointCount(std::size_t candidates);
 
-// How many sentences its summary gets: about half, at least two when there
-// are that many, at most six.
+// How many sentences its summary gets before it is cut to length: about
+// half, at least two when there are that many, at most six.
 std::size_t summarySentenceCount(std::size_t candidates);
 
 // The number of sentences that count toward a text's size: those of weight
 // zero or more, and remarks on the message.
 std::size_t usableSentences(const std::vector<double>& weights);
 
-// Whether a sentence asks the reader for something or records a decision
-// taken (or when the next meeting is).
+// Whether a sentence asks the reader for something, records a decision
+// taken (or when the next meeting is) or what someone is bound to do ("we
+// have to redo it", "Femi agreed to take it to finance").
 bool asksOrDecides(std::u16string_view sentence, Segmenter& segmenter);
 
 // Whether a sentence asks the reader something or asks them to do something.
 bool asksTheReader(std::u16string_view sentence, Segmenter& segmenter);
+
+// Whether a sentence says what the writer wants done or asks: a request, a
+// question, a demand ("I want the machine installed this week", "We need two
+// drivers"). A summary keeps these whatever its length.
+bool saysWhatIsWanted(std::u16string_view sentence, Segmenter& segmenter);
+
+// Whether a sentence is chatter about the message itself: an apology for a
+// slow answer ("so sorry I didn't text back yesterday, it was chaos ...") or a
+// teaser for the news ("You won't believe the week I've had").
+bool isMessageChatter(std::u16string_view sentence);
+
+// `sentence` without a title in front of it ("Accessibility review. Grace is
+// going through ..." gives "Grace is going through ..."), as a list item
+// that opens on its name holds it.
+std::u16string_view withoutTitleFragment(std::u16string_view sentence);
+
+// Whether a sentence only names what follows it ("Accessibility review."):
+// a few words, no verb, no figure, no label.
+bool isTitleFragment(std::u16string_view sentence);
 
 // `sentence` without the opening words that lean on the sentence before it
 // ("Second, the terms ..." gives "the terms ..."; "And finally, would you"

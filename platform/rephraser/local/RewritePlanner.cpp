@@ -637,13 +637,25 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (weights[k] >= 0 && (tellsWhatTheTextHolds(originals[k]) || pointsBackAfterPhrase || cannotBringPrevious)) {
                 weights[k] = -1;
             }
+            // An apology for a slow answer or a title line ("So, Dad's 60th!!") counts toward the text's size
+            // but makes no point.
+            if (weights[k] >= 0 && (isMessageChatter(originals[k]) || isTitleFragment(originals[k]))) weights[k] = kRemarkWeight;
         }
         // A comparison's points are its items and its verdict.
         std::vector<std::size_t> compared = comparisonSentences(bodies, segmenter_);
         std::erase_if(compared, [&](std::size_t k) { return weights[k] < 0; });
         // "In five bullets": as many as asked, else as many as the text bears.
         const std::size_t count = reading.count.value_or(keyPointCount(usableSentences(weights)));
-        return compared.empty() ? heaviestSentences(bodies, weights, count) : compared;
+        if (!compared.empty()) return compared;
+        std::vector<std::size_t> chosen = heaviestSentences(bodies, weights, count);
+        // What the text asks of its reader is a point of it whatever its weight, up to the handful.
+        for (std::size_t k = 0; k < bodies.size() && !reading.count && chosen.size() < kMostKeyPoints; ++k) {
+            if (weights[k] >= 0 && std::ranges::find(chosen, k) == chosen.end() && asksTheReader(bodies[k], segmenter_) &&
+                !opensWithDanglingPronoun(withoutOpeningConnective(bodies[k]))) {
+                chosen.insert(std::ranges::upper_bound(chosen, k), k);
+            }
+        }
+        return chosen;
     };
     // A key point stands alone: no "Second," that leans on a point left out,
     // and no chat shorthand; a list keeps the text's own register.
@@ -984,7 +996,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             // and keeps its fact without the comment on it.
             if (type == RewriteType::takeaways && line.ends_with(u':')) line.back() = u'.';
             const auto asPoint = [&](std::u16string text) {
-                text = withoutTrailingAside(withoutAsides(withoutLeadingLabel(text)));
+                text = withoutTrailingAside(withoutAsides(withoutLeadingLabel(withoutTitleFragment(text))));
                 endAsSentence(text);
                 return text;
             };

@@ -88,10 +88,15 @@ std::u16string_view withoutOpeningComment(std::u16string_view sentence) {
 
 // Words that carry a sentence's tense or mood whatever its verb: what tells a
 // clause ("The vendor has not confirmed") from a phrase ("Tuesday 10 March").
-constexpr std::array<std::u16string_view, 24> kFiniteWords = {
+constexpr std::array<std::u16string_view, 34> kFiniteWords = {
     u"is", u"are", u"was", u"were", u"will", u"won't", u"has", u"have", u"had", u"can", u"can't", u"could",
     u"must", u"should", u"would", u"did", u"didn't", u"does", u"doesn't", u"do", u"don't", u"may", u"might",
-    u"shall"};
+    u"shall", u"am", u"isn't", u"aren't", u"wasn't", u"weren't", u"hasn't", u"haven't", u"couldn't",
+    u"wouldn't", u"shouldn't"};
+
+// "I'm", "We're", "It's": a subject and its verb in one word, a clause in any case.
+constexpr std::array<std::u16string_view, 12> kSubjectContractions = {
+    u"i'm", u"i've", u"i'll", u"i'd", u"we're", u"you're", u"they're", u"it's", u"we've", u"they've", u"we'll", u"they'll"};
 
 // Whether `clause` has an "it" or "them" that may mean what its label names
 // ("School uniform swap: Lucy will run it ...").
@@ -121,7 +126,7 @@ bool hasFiniteVerb(std::u16string_view clause) {
         at += word.size();
         const std::u16string lower = folded(word);
         const bool lowerCase = u_islower(word.front()) != 0;
-        if (lowerCase && isOneOf(kFiniteWords, lower)) return true;
+        if ((lowerCase && isOneOf(kFiniteWords, lower)) || isOneOf(kSubjectContractions, lower)) return true;
         if (lowerCase && index > 0 && lower.size() > 4 && lower.ends_with(u"ed")) return true;
         // "this" and "his" end in "s" but are no verbs.
         if (lowerCase && afterWord && (index == 1 || index == 2) && lower.size() > 3 && lower.ends_with(u's') && !lower.ends_with(u"ss") &&
@@ -154,7 +159,9 @@ std::u16string_view withoutLeadingLabel(std::u16string_view sentence) {
     // What follows in lower case goes on from the label ("Pricing page: the
     // table is confusing"), which says which table: it stays.
     const bool subject = !rest.empty() && u_isupper(rest.front()) != 0;
-    if (!subject || !standsAlone(rest) || !hasFiniteVerb(rest) || pointsAtLabel(rest)) return sentence;
+    // "Launch: Monday 2 June, if payment is ready": the verb must be the first clause's, not a condition's.
+    const std::u16string_view firstClause = rest.substr(0, rest.find(u", "));
+    if (!subject || !standsAlone(rest) || !hasFiniteVerb(firstClause) || pointsAtLabel(rest)) return sentence;
     return rest;
 }
 

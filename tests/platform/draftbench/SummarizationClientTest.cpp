@@ -319,6 +319,77 @@ TEST(SummarizationClient, AWordyMessageIsSummedUpShortAndRequestsReadInTheThirdP
     EXPECT_LE(words(summary) * 5, words(text) * 2) << "a short paragraph: " << summary;
 }
 
+std::size_t wordsIn(const std::string& s) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        count += std::isspace(static_cast<unsigned char>(s[i])) == 0 && (i == 0 || std::isspace(static_cast<unsigned char>(s[i - 1])) != 0);
+    }
+    return count;
+}
+
+// A chatty message or a short one is summed up by its point: what is news, what is asked, what went
+// wrong; the apology for a slow answer, a title line, a reason and the chat run on after a clause go.
+TEST(SummarizationClient, AShortOrChattyMessageKeepsItsPointInAFewSentences) {
+    struct Case {
+        const char* text;
+        std::vector<const char*> kept;
+        std::vector<const char*> left;
+        std::size_t mostSentences;
+        std::size_t mostWords;
+    };
+    const std::vector<Case> cases = {
+        {"heya!! so sorry I didn't reply sooner, the week got away from me and the dog ate a sock. anyway YES I'm "
+         "coming to the barbecue, Duncan says it's at the allotment, I haven't been there since it flooded. I can "
+         "bring the folding chairs if someone gives me a lift, my car is in the garage again. Should I bring "
+         "burgers or sausages? see you there xx",
+         {"Yes I am coming to the barbecue.", "Should I bring burgers or sausages?"},
+         {"sorry", "sock", "Duncan says", "flooded", "Hello"},
+         3, 35},
+        {"Hi Irena, the carpet fitter can't do Monday any more because his daughter is ill. He has offered "
+         "Wednesday afternoon instead. Could you tell me by Friday if Wednesday suits you?",
+         {"by Friday"},
+         {"daughter", "Hi Irena"},
+         2, 20},
+        {"Status update\n\n- Supplier onboarding. Magda has signed up four of the six suppliers; the last two "
+         "sign on 14 November.\n- Warehouse move. The lease on the new unit starts on 1 December.\n",
+         {"Magda has signed up four of the six suppliers", "1 December"},
+         {"Supplier onboarding.", "Warehouse move."},
+         2, 30},
+    };
+    for (const Case& c : cases) {
+        const SummaryDrained drained = summarize(c.text, engine());
+        ASSERT_FALSE(drained.error) << c.text;
+        const std::string summary = joined(drained.partials);
+        for (const char* fact : c.kept) EXPECT_NE(summary.find(fact), std::string::npos) << fact << " in " << summary;
+        for (const char* chat : c.left) EXPECT_EQ(summary.find(chat), std::string::npos) << chat << " in " << summary;
+        EXPECT_LE(drained.partials.size(), c.mostSentences) << summary;
+        EXPECT_LE(wordsIn(summary), c.mostWords) << summary;
+    }
+}
+
+// What a text is about survives the cut to length: the offer a closing question points at, what went
+// wrong in a complaint, the step a how-to is for.
+TEST(SummarizationClient, WhatTheTextIsAboutSurvivesTheCut) {
+    const std::vector<std::pair<const char*, std::vector<const char*>>> cases = {
+        {"Hi Sam, the electrician has had to cancel Friday after all because a job in Hove over-ran and his "
+         "apprentice is off sick for the rest of the week, so he is short of hands. He can come on Monday at 9am "
+         "instead, for the same price. Would that be OK with you? Let me know tonight if you can.",
+         {"Monday at 9am", "Would that"}},
+        {"I ordered a dining table from your website on 2 May, and I was told it would arrive within three weeks, "
+         "which suited us because we were hosting a family lunch at the end of the month. It came on 20 June, "
+         "four weeks late, and one of the legs was cracked right through. I have phoned your customer line "
+         "three times and each time I was promised a call back that never came. I would like a replacement leg "
+         "sent this week and the delivery fee of £45 refunded.",
+         {"four weeks late", "replacement leg"}},
+    };
+    for (const auto& [text, kept] : cases) {
+        const SummaryDrained drained = summarize(text, engine());
+        ASSERT_FALSE(drained.error) << text;
+        const std::string summary = joined(drained.partials);
+        for (const char* fact : kept) EXPECT_NE(summary.find(fact), std::string::npos) << fact << " in " << summary;
+    }
+}
+
 // A summary drops the writer's frame around a fact, keeps a status said in a
 // "which" clause, and mends slips the way a rewrite does: a day in lower case
 // takes its capital rather than becoming another word.

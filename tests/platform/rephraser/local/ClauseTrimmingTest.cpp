@@ -44,6 +44,12 @@ TEST(ClauseTrimming, CommentsGoAndTheSentenceStillReads) {
         {"The guy at the stall (the one with the parrot) gave me a bag for free.", "The guy at the stall gave me a bag for free."},
         {"Pack everything by by 5 pm.", "Pack everything by 5 pm."},
         {"In light of this, I ask all of you to pack by Thursday 20 June.", "I ask all of you to pack by Thursday 20 June."},
+        // A reason goes even when it names someone.
+        {"I have to leave the party by nine because Priya is flying out early.", "I have to leave the party by nine."},
+        // A long sentence keeps its first clause when the rest runs on with commas and names no figure or time.
+        {"I'm definitely up for the pottery class, Lotte says the teacher is lovely, I have wanted to try it for "
+         "ages and ages.",
+         "I'm definitely up for the pottery class."},
     };
     for (const Case& c : cases) EXPECT_EQ(trimmed(c.sentence), c.without) << c.sentence;
 }
@@ -59,6 +65,10 @@ TEST(ClauseTrimming, FactsStay) {
         "I bought it from your Stockport store on 14 August (order number WM-448210).",
         "The council cut the grant, including the £8,200 for transport, without notice.",
         "Honestly, as always.",
+        // Clauses run on with commas that hold a figure or a day, or after a first that leads into them.
+        "The venue is booked for the whole evening, the room costs £240 and we split it between the six of us.",
+        "We found a problem with the invoice, we were billed for 30 chairs and only 18 were delivered.",
+        "If the heating engineer cannot come before the weekend, we will move the tenants to the other flat.",
     };
     for (const char* sentence : kept) EXPECT_EQ(trimmed(sentence), sentence);
 }

@@ -25,6 +25,8 @@ TEST(SentenceCompression, ALabelGoesOnlyWhenAWholeClauseFollowsIt) {
         {"Next steps: Train the call centre staff (Rui Costa, by 26 June).",
          "Next steps: Train the call centre staff (Rui Costa, by 26 June)."},
         {"School uniform swap: Lucy will run it on 24 October.", "School uniform swap: Lucy will run it on 24 October."},
+        // The verb after the comma is a condition's: the label says what the date is.
+        {"Move-in day: Saturday 3 May, if the keys are ready by then.", "Move-in day: Saturday 3 May, if the keys are ready by then."},
         {"Pricing page: the comparison table is confusing on mobile.",
          "Pricing page: the comparison table is confusing on mobile."},
         // Not a label: a time, a long lead-in, no room after the colon.
@@ -37,6 +39,15 @@ TEST(SentenceCompression, ALabelGoesOnlyWhenAWholeClauseFollowsIt) {
         EXPECT_EQ(basalis::toUtf8(std::u16string(withoutLeadingLabel(basalis::toUtf16(c.sentence)))), c.without)
             << c.sentence;
     }
+}
+
+// "am" and a first person's contraction make a clause as "is" does.
+TEST(SentenceCompression, AClauseHasItsVerbInAnyPerson) {
+    for (const std::u16string_view clause : {u"I am at the depot", u"I'm in for the trip", u"Yes I've booked it",
+                                              u"We're nearly done", u"The van is booked"})
+        EXPECT_TRUE(hasFiniteVerb(clause)) << basalis::toUtf8(clause);
+    for (const std::u16string_view phrase : {u"Accessibility review", u"Saturday 3 May", u"Online payment for private lessons"})
+        EXPECT_FALSE(hasFiniteVerb(phrase)) << basalis::toUtf8(phrase);
 }
 
 }  // namespace

@@ -43,5 +43,20 @@ TEST(SentenceSplitting, AFigureOpensASentenceButNotAfterAWordThatIntroducesIt) {
     for (const Case& c : cases) EXPECT_EQ(pieces(c.text), c.sentences) << c.text;
 }
 
+// A title line names what follows and is no statement: it never stands as a point of its own. A figure
+// or an amount said in a few words is a fact.
+TEST(SentenceSplitting, ATitleLineIsAFragmentButAFigureIsAFact) {
+    const std::vector<std::pair<std::u16string_view, bool>> cases = {
+        {u"Accessibility review.", true},
+        {u"So, Jo's 40th!!", true},
+        {u"Next meeting 20 November.", false},
+        {u"Budget £240,000.", false},
+        {u"The van broke down.", false},
+    };
+    for (const auto& [sentence, fragment] : cases) {
+        EXPECT_EQ(isTitleFragment(sentence), fragment) << std::string(sentence.begin(), sentence.end());
+    }
+}
+
 }  // namespace
 }  // namespace penloom::platform::rephraser::local
