@@ -409,6 +409,8 @@ std::u16string withPerfectContracted(std::u16string_view sentence, bool typograp
 }
 
 std::u16string withMustAsNeed(std::u16string_view sentence) {
+    static constexpr std::u16string_view kPhrasePrepositions[] = {u"of", u"for", u"from", u"to", u"in", u"on",
+                                                                  u"at", u"with", u"by", u"about", u"under", u"between"};
     static constexpr std::u16string_view kPluralSubjects[] = {u"we", u"they", u"you", u"i", u"all", u"both",
                                                               u"people", u"staff"};
     static constexpr std::u16string_view kSingularSubjects[] = {u"everyone", u"everybody", u"he", u"she",
@@ -426,6 +428,16 @@ std::u16string withMustAsNeed(std::u16string_view sentence) {
         const bool singular = std::ranges::find(kSingularSubjects, subject) != std::end(kSingularSubjects);
         const bool plural = !singular && (std::ranges::find(kPluralSubjects, subject) != std::end(kPluralSubjects) ||
                                           isPluralNoun(subject));
+        // After a preposition the word before "must" may end a phrase and not be
+        // the subject ("requests for the period to 2 January must"): "must" agrees with any.
+        const bool pronoun = std::ranges::find(kSingularSubjects, subject) != std::end(kSingularSubjects) ||
+                             std::ranges::find(kPluralSubjects, subject) != std::end(kPluralSubjects);
+        const bool afterPreposition = std::any_of(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(k - 1),
+                                                  [&](const Word& word) {
+                                                      return std::ranges::find(kPhrasePrepositions, foldedWord(sentence, word)) !=
+                                                             std::end(kPhrasePrepositions);
+                                                  });
+        if (afterPreposition && !pronoun) continue;
         out.replace(words[k].begin, 4, plural ? u"need to" : u"needs to");
     }
     return out;
