@@ -948,6 +948,16 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
 // Wording the tones meet in texts of any writer: asides of stance, light
 // verbs with an action noun, comments on a report's figures, typed faces, a
 // noun's "'s" and stiff requests. Each case is whole text to whole text.
+// Each text rewritten in its tone is exactly the expected text.
+void expectRewrites(const std::vector<std::tuple<RewriteType, std::string, std::string>>& cases) {
+    for (const auto& [type, text, expected] : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        const auto drained = rewrite(text, type);
+        ASSERT_FALSE(drained.error);
+        EXPECT_EQ(result(text, drained), expected);
+    }
+}
+
 TEST(RewriteQuality, TonesActOnPhrasingsOfAnyWriter) {
     const std::string report =
         "Spring Campaign Review\n\nThis report describes the results of the spring campaign. The campaign ran from "
@@ -1062,12 +1072,7 @@ TEST(RewriteQuality, TonesActOnPhrasingsOfAnyWriter) {
          "Hello,\n\nAs most of you are aware, the lift on the east side is broken. Please fill in the repair form; "
          "all four fields are required.\n\nCheers,\nHelen Brooks"},
     };
-    for (const auto& [type, text, expected] : cases) {
-        SCOPED_TRACE(text.substr(0, 40));
-        const auto drained = rewrite(text, type);
-        ASSERT_FALSE(drained.error);
-        EXPECT_EQ(result(text, drained), expected);
-    }
+    expectRewrites(cases);
 }
 
 // A cut leaves a whole sentence behind it; chat spellings are read as
@@ -1104,12 +1109,7 @@ TEST(RewriteQuality, TonesLeaveWholeSentencesAndReadChatAsWritten) {
          "Hello,\n\nI'm writing to complain about the delivery on 3 May. Could you send a refund of "
          "£40?\n\nCheers,\nAnn Cole"},
     };
-    for (const auto& [type, text, expected] : cases) {
-        SCOPED_TRACE(text.substr(0, 40));
-        const auto drained = rewrite(text, type);
-        ASSERT_FALSE(drained.error);
-        EXPECT_EQ(result(text, drained), expected);
-    }
+    expectRewrites(cases);
 }
 
 TEST(RewriteQuality, ATextThatAlreadyHasTheToneSaysSoInsteadOfComingBackUnchanged) {
