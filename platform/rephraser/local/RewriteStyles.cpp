@@ -804,7 +804,7 @@ std::u16string tidySpacing(std::u16string_view text) {
 }
 
 std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmenter& segmenter,
-                       bool typographicApostrophes) {
+                       bool typographicApostrophes, bool askPlainly) {
     std::u16string plain =
         pronounRewriter().apply(withYourAndYoureMended(sentence, segmenter), segmenter, typographicApostrophes);
     plain = withGreetedNameCapitalized(plain, WordLists::shared());
@@ -835,7 +835,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         text = withVocativeComma(text, segmenter);
     }
     if (style == SentenceStyle::concise) {
-        if (std::optional<std::u16string> asked = askedDirectly(text)) text = *std::move(asked);
+        if (std::optional<std::u16string> asked = askedDirectly(text, askPlainly)) text = *std::move(asked);
         text = withQuestionMark(std::move(text));
         // One exclamation mark says as much as several.
         text.erase(std::unique(text.begin(), text.end(), [](char16_t a, char16_t b) { return a == u'!' && b == u'!'; }),
@@ -889,7 +889,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
 
 std::u16string restyledOnItsOwn(std::u16string_view sentence, Segmenter& segmenter, bool typographicApostrophes) {
     // Concise first: its phrases are the writer's own, before the shorthand is spelt out.
-    const std::u16string plain = restyle(restyle(sentence, SentenceStyle::concise, segmenter, typographicApostrophes),
+    const std::u16string plain = restyle(restyle(sentence, SentenceStyle::concise, segmenter, typographicApostrophes, false),
                                          SentenceStyle::professional, segmenter, typographicApostrophes);
     // "I wanted to ask whether you could send ..." is the request "Could you send ...?".
     if (std::optional<std::u16string> asked = askedDirectly(plain)) return *std::move(asked);
