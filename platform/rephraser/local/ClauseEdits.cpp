@@ -195,7 +195,7 @@ std::optional<std::size_t> requestOpening(std::u16string_view text, std::u16stri
     return opening.size();
 }
 
-std::optional<std::u16string> askedDirectly(std::u16string_view sentence) {
+std::optional<std::u16string> askedDirectly(std::u16string_view sentence, bool plainly) {
     struct Asking {
         std::u16string_view asking;
         std::u16string_view question;
@@ -203,23 +203,83 @@ std::optional<std::u16string> askedDirectly(std::u16string_view sentence) {
     // Any roundabout opening ("I was wondering", "I wanted to ask") with any
     // link ("whether", "if") before what is asked.
     static constexpr std::u16string_view kOpenings[] = {u"i was wondering ", u"i was just wondering ", u"i wondered ",
-                                                        u"i wonder ", u"i wanted to ask ", u"i would like to ask ",
-                                                        u"i'd like to ask ", u"i just wanted to ask "};
+                                                        u"i just wondered ", u"i wonder ", u"i wanted to ask ",
+                                                        u"i would like to ask ", u"i'd like to ask ",
+                                                        u"i just wanted to ask "};
     static constexpr std::u16string_view kLinks[] = {u"whether ", u"if "};
     static constexpr Asking kAskings[] = {
         {u"you could ", u"Could you "}, {u"you might ", u"Could you "}, {u"you would ", u"Would you "},
         {u"you'd ", u"Would you "}, {u"we could ", u"Could we "}, {u"we might ", u"Could we "},
+        {u"you were able to ", u"Could you "}, {u"you would be able to ", u"Could you "},
+        {u"you had had a chance to ", u"Have you had a chance to "},
+        {u"you have had a chance to ", u"Have you had a chance to "},
+        {u"you've had a chance to ", u"Have you had a chance to "},
+        {u"you had a chance to ", u"Have you had a chance to "},
         {u"it would be possible for you to ", u"Could you "}, {u"it might be possible for you to ", u"Could you "},
         {u"it would be possible for us to ", u"Could we "}, {u"it might be possible for us to ", u"Could we "},
         {u"it would be feasible for us to ", u"Could we "}, {u"it would be feasible to ", u"Could we "},
         {u"it would be possible to ", u"Could we "}, {u"it might be possible to ", u"Could we "},
         {u"it's possible to ", u"Could we "}, {u"it is possible to ", u"Could we "}};
+    // A wish that the reader would act ("It would be lovely if you could send ...") asks them to.
+    static constexpr std::u16string_view kWishes[] = {
+        u"it would be lovely if ", u"it would be great if ", u"it would be helpful if ", u"it would be really helpful if ",
+        u"it would be wonderful if ", u"it would be good if ", u"it would be nice if ", u"it'd be lovely if ",
+        u"it'd be great if ", u"it'd be helpful if ", u"it would be much appreciated if ", u"i would be grateful if ",
+        u"i'd be grateful if ", u"i would appreciate it if ", u"i'd appreciate it if "};
+    static constexpr Asking kWishedActs[] = {{u"you could ", u"Could you "}, {u"you were able to ", u"Could you "},
+                                             {u"you would ", u"Could you "}, {u"you'd ", u"Could you "},
+                                             {u"we could ", u"Could we "}};
     // One sentence, a statement or already a question.
     if (sentence.empty() || (sentence.back() != u'.' && sentence.back() != u'?') ||
         sentence.substr(0, sentence.size() - 1).find_first_of(u".!?") != std::u16string_view::npos) {
         return std::nullopt;
     }
-    const std::u16string lower = folded(sentence);
+    const std::u16string whole = folded(sentence);
+    // A greeting before it ("Hi Sam, I was wondering ...") stays in front of the question.
+    std::size_t lead = 0;
+    if (whole.starts_with(u"hi ") || whole.starts_with(u"hello ") || whole.starts_with(u"hey ") ||
+        whole.starts_with(u"dear ")) {
+        const std::size_t comma = whole.find(u", ");
+        if (comma != std::u16string::npos && comma < 30) lead = comma + 2;
+    }
+    const std::u16string_view lower = std::u16string_view(whole).substr(lead);
+    const auto phrased = [&](std::u16string_view question, std::size_t rest) -> std::optional<std::u16string> {
+        rest += lead;
+        if (rest + 1 >= sentence.size()) return std::nullopt;
+        std::u16string asked;
+        // Concise asks in the fewest words: "Could you send ...?" is "Please send ...".
+        if (plainly && question == u"Could you ") {
+            asked = u"Please " + std::u16string(sentence.substr(rest));
+            asked.back() = u'.';
+        } else {
+            asked = std::u16string(question) + std::u16string(sentence.substr(rest));
+            asked.back() = u'?';
+            // "Could you come along, as we will discuss the rents?" asks one thing and
+            // gives a reason: the question ends where the reason begins, which stands on its own.
+            static constexpr std::u16string_view kReasons[] = {u", as ", u", because ", u", since "};
+            static constexpr std::u16string_view kSubjects[] = {u"we ", u"i ", u"i'm ", u"you ", u"they ",
+                                                                u"he ", u"she ", u"it ", u"there "};
+            const std::u16string lowerAsked = folded(asked);
+            for (const std::u16string_view reason : kReasons) {
+                const std::size_t at = lowerAsked.find(reason);
+                if (at == std::u16string::npos) continue;
+                const std::size_t clause = at + reason.size();
+                if (std::ranges::none_of(kSubjects, [&](std::u16string_view subject) {
+                        return lowerAsked.compare(clause, subject.size(), subject) == 0;
+                    })) {
+                    break;
+                }
+                std::u16string because = asked.substr(clause);
+                because[0] = static_cast<char16_t>(u_toupper(because[0]));
+                because.back() = u'.';
+                asked = asked.substr(0, at) + u"? " + because;
+                break;
+            }
+        }
+        if (lead == 0) return asked;
+        asked[0] = static_cast<char16_t>(u_tolower(asked[0]));
+        return std::u16string(sentence.substr(0, lead)) + asked;
+    };
     for (const std::u16string_view opening : kOpenings) {
         if (!lower.starts_with(opening)) continue;
         for (const std::u16string_view link : kLinks) {
@@ -227,12 +287,15 @@ std::optional<std::u16string> askedDirectly(std::u16string_view sentence) {
             const std::size_t at = opening.size() + link.size();
             for (const Asking& asking : kAskings) {
                 if (lower.compare(at, asking.asking.size(), asking.asking) != 0) continue;
-                const std::size_t rest = at + asking.asking.size();
-                if (rest + 1 >= sentence.size()) return std::nullopt;
-                std::u16string asked = std::u16string(asking.question) + std::u16string(sentence.substr(rest));
-                asked.back() = u'?';
-                return asked;
+                return phrased(asking.question, at + asking.asking.size());
             }
+        }
+    }
+    for (const std::u16string_view wish : kWishes) {
+        if (!lower.starts_with(wish)) continue;
+        for (const Asking& act : kWishedActs) {
+            if (lower.compare(wish.size(), act.asking.size(), act.asking) != 0) continue;
+            return phrased(act.question, wish.size() + act.asking.size());
         }
     }
     return std::nullopt;

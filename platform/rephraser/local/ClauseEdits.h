@@ -35,8 +35,11 @@ std::u16string withYourAndYoureMended(std::u16string_view sentence, Segmenter& s
 
 // A roundabout request asked directly: "I was wondering whether you could
 // send ..." as "Could you send ...?", "I was wondering whether it would be
-// possible for us to meet ..." as "Could we meet ...?"; else nothing.
-std::optional<std::u16string> askedDirectly(std::u16string_view sentence);
+// possible for us to meet ..." as "Could we meet ...?", "I was wondering if
+// you had had a chance to look at ..." as "Have you had a chance to look at
+// ...?", "It would be lovely if you could send ..." as "Could you send ...?";
+// `plainly`, a "Could you" request is "Please send ...". Else nothing.
+std::optional<std::u16string> askedDirectly(std::u16string_view sentence, bool plainly = false);
 
 // A sentence that asks ("Also, could we get the figures earlier.") ends with
 // a question mark.

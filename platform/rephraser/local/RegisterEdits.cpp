@@ -409,6 +409,10 @@ std::u16string withPerfectContracted(std::u16string_view sentence, bool typograp
 }
 
 std::u16string withMustAsNeed(std::u16string_view sentence) {
+    static constexpr std::u16string_view kPhrasePrepositions[] = {u"of", u"for", u"from", u"in", u"on", u"at",
+                                                                  u"with", u"by", u"about", u"under", u"between"};
+    static constexpr std::u16string_view kClauseOpeners[] = {u"and", u"but", u"or", u"that", u"which", u"who",
+                                                             u"because", u"if", u"when", u"so"};
     static constexpr std::u16string_view kPluralSubjects[] = {u"we", u"they", u"you", u"i", u"all", u"both",
                                                               u"people", u"staff"};
     static constexpr std::u16string_view kSingularSubjects[] = {u"everyone", u"everybody", u"he", u"she",
@@ -426,6 +430,21 @@ std::u16string withMustAsNeed(std::u16string_view sentence) {
         const bool singular = std::ranges::find(kSingularSubjects, subject) != std::end(kSingularSubjects);
         const bool plural = !singular && (std::ranges::find(kPluralSubjects, subject) != std::end(kPluralSubjects) ||
                                           isPluralNoun(subject));
+        // After a preposition the word before "must" may end a phrase and not be
+        // the subject ("requests for the period to 2 January must"): "must" agrees with any.
+        const bool pronoun = std::ranges::find(kSingularSubjects, subject) != std::end(kSingularSubjects) ||
+                             std::ranges::find(kPluralSubjects, subject) != std::end(kPluralSubjects);
+        bool afterPreposition = false;
+        // Back to the clause's start: a comma or a word that opens a clause.
+        for (std::size_t j = k; j-- > 0 && !afterPreposition;) {
+            const std::u16string word = foldedWord(sentence, words[j]);
+            if (sentence.substr(words[j].end, words[j + 1].begin - words[j].end).find(u',') != std::u16string_view::npos ||
+                std::ranges::find(kClauseOpeners, word) != std::end(kClauseOpeners)) {
+                break;
+            }
+            afterPreposition = std::ranges::find(kPhrasePrepositions, word) != std::end(kPhrasePrepositions);
+        }
+        if (afterPreposition && !pronoun) continue;
         out.replace(words[k].begin, 4, plural ? u"need to" : u"needs to");
     }
     return out;

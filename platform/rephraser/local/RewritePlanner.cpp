@@ -372,6 +372,11 @@ void RewritePlanner::warmMessage(const std::vector<Segment>& parts, std::vector<
     const auto says = [&](std::u16string_view phrase) {
         return std::ranges::any_of(spoken, [&](std::size_t k) { return folded(pieces[k].text).find(phrase) != std::u16string::npos; });
     };
+    // A complaint or an objection stays warm in its words, not cheerful: a
+    // well-wish or a bright thanks would ring false beside the grievance.
+    static constexpr std::u16string_view kGrievances[] = {u"complain", u"dissatisf", u"unacceptable", u"disappoint",
+                                                          u"refund", u"object to", u"compensation", u"appalled"};
+    if (std::ranges::any_of(kGrievances, says)) return;
     const std::u16string apostrophe = typographic ? u"\u2019" : u"'";
     if (folded(parts[spoken[1]].corrected).find(u"hope") == std::u16string::npos) {
         pieces[spoken[1]].text.insert(0, u"Hope you" + apostrophe + u"re well! ");

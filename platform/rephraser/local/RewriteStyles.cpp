@@ -15,6 +15,7 @@
 #include <unicode/utf16.h>
 
 #include "platform/rephraser/local/CasualRegister.h"
+#include "platform/rephraser/local/ChatSpellings.h"
 #include "platform/rephraser/local/ClauseEdits.h"
 #include "platform/rephraser/local/ConciseCuts.h"
 #include "platform/rephraser/local/MessageFrames.h"
@@ -54,7 +55,13 @@ constexpr PhraseRule kBareContractions[] = {
     {"arent", "aren't"}, {"wasnt", "wasn't"}, {"werent", "weren't"}, {"havent", "haven't"}, {"hasnt", "hasn't"},
     {"cant", "can't"}, {"couldnt", "couldn't"}, {"wouldnt", "wouldn't"}, {"shouldnt", "shouldn't"},
     {"dosnt", "doesn't"}, {"theres", "there's"}, {"im", "I'm"}, {"ive", "I've"}, {"youre", "you're"}, {"theyre", "they're"}, {"whats", "what's"},
-    {"wont", "won't"},
+    {"wont", "won't"}, {"someones", "someone's"}, {"everyones", "everyone's"}, {"anyones", "anyone's"},
+    {"nobodys", "nobody's"},
+    // "its" before an article, a verb or an adverb is "it's": the possessive is followed by its noun.
+    {"its a", "it's a"}, {"its an", "it's an"}, {"its the", "it's the"}, {"its not", "it's not"}, {"its so", "it's so"},
+    {"its too", "it's too"}, {"its been", "it's been"}, {"its gonna", "it's gonna"}, {"its going to", "it's going to"},
+    {"its just", "it's just"}, {"its only", "it's only"}, {"its really", "it's really"}, {"its still", "it's still"},
+    {"its fine", "it's fine"}, {"its ok", "it's ok"}, {"its okay", "it's okay"}, {"its time", "it's time"},
 };
 
 // Slips of a word the dictionary knows ("let us no"), mended in every style.
@@ -84,7 +91,11 @@ constexpr PhraseRule kContractionsInFull[] = {
     {"should've", "should have"}, {"might've", "might have"}, {"must've", "must have"}, {"ain't", "is not"},
     {"shan't", "shall not"}, {"mightn't", "might not"}, {"there're", "there are"}, {"what're", "what are"},
     {"y'all", "you all"}, {"when's", "when is"}, {"why's", "why is"},
-    {"its a", "it is a"}, {"its been", "it has been"},
+    {"its a", "it is a"}, {"its been", "it has been"}, {"its an", "it is an"}, {"its the", "it is the"},
+    {"its so", "it is so"}, {"its gonna", "it is going to"}, {"its going to", "it is going to"}, {"its just", "it is just"},
+    {"its only", "it is only"}, {"its really", "it is really"}, {"its still", "it is still"}, {"its fine", "it is fine"},
+    {"its time", "it is time"}, {"someones", "someone's"}, {"everyones", "everyone's"}, {"anyones", "anyone's"},
+    {"nobodys", "nobody's"},
 
     {"thats", "that is"}, {"dont", "do not"}, {"doesnt", "does not"}, {"didnt", "did not"}, {"isnt", "is not"},
     {"arent", "are not"}, {"wasnt", "was not"}, {"werent", "were not"}, {"havent", "have not"},
@@ -104,7 +115,7 @@ constexpr PhraseRule kTidyRules[] = {
 // helpful"; the hedges that simply go come from the hedge lexicon.
 constexpr PhraseRule kConciseHedges[] = {
     {"at the very earliest", "at the earliest"}, {"at the very latest", "at the latest"},
-    {"in order to", "to"}, {"should probably", "should"}, {"would probably", "would"},
+    {"in order to", "to"}, {"in order to be able to", "to"}, {"should probably", "should"}, {"would probably", "would"},
     {"completely finished", "finished"}, {"fully complete", "complete"}, {"quickly touch base", "touch base"},
     {"aware of the fact that", "aware that"}, {"each and every one of you", "all of you"}, {"each and every", "every"},
     {"a little much", "too much"}, {"a bit much", "too much"}, {"a little bit much", "too much"},
@@ -153,6 +164,9 @@ constexpr PhraseRule kPlainRules[] = {
     {"third our", "Third, our", S}, {"third let's", "Third, let's", S}, {"third please", "Third, please", S},
     {"secondly", "Second,", S}, {"thirdly", "Third,", S}, {"firstly", "First,", S},
     {"due to the fact that", "because"}, {"owing to the fact that", "because"}, {"because of the fact that", "because"},
+    // A preposition before "the fact that" goes with it: "as a result of that the test" is no sentence.
+    {"as a result of the fact that", "because"}, {"in view of the fact that", "because"},
+    {"on account of the fact that", "because"}, {"given the fact that", "because"}, {"considering the fact that", "because"},
     {"in light of the fact that", "because"}, {"in spite of the fact that", "although"},
     {"despite the fact that", "although"}, {"at this point in time", "now"}, {"at this moment in time", "now"},
     {"at the present time", "now"}, {"in the near future", "soon"}, {"in the event that", "if"},
@@ -259,6 +273,8 @@ constexpr PhraseRule kConciseRules[] = {
     {"i think so", "i think so"}, {"i think that", "", S}, {"i think", "", S}, {"i believe that", "", S},
     {"i believe", "", S}, {"i guess", "", S}, {"i feel like", "", S}, {"i feel that", "", S},
     {"i have a feeling that", "", S}, {"but i think", "but"}, {"and i think", "and"}, {"so i think", "so"},
+    {"but i think that", "but"}, {"and i think that", "and"}, {"so i think that", "so"},
+    {"but i believe that", "but"}, {"and i believe that", "and"},
     {"the reason for this is due to the fact that", "this is because"},
     {"would it be possible for you to", "could you"}, {"would it be possible for us to", "could we"},
     {"would it be possible to", "could we"}, {"is it possible for you to", "can you"},
@@ -327,7 +343,22 @@ constexpr PhraseRule kConciseRules[] = {
     {"with the result that", "so"}, {"as a result of this", "as a result"}, {"as a consequence of", "because of"},
     {"in addition to this ,", "in addition,"}, {"in addition to that ,", "in addition,"}, {"a total of", ""},
     {"over the course of", "over"}, {"no later than", "by"}, {"by no later than", "by"},
-    {"i would like to take this opportunity to", "I"}, {"we would like to take this opportunity to", "we"},
+    // The wish stays: "I remind all staff" would be curt where "I would like to remind" is not.
+    {"i would like to take this opportunity to", "I would like to"},
+    {"we would like to take this opportunity to", "we would like to"},
+    {"scheduled to take place on", "scheduled for"}, {"scheduled to take place", "scheduled"},
+    {"at any point during", "during"}, {"at any point during the course of", "during"},
+    {"it would be advisable to", "it is best to"}, {"it is advisable to", "it is best to"},
+    {"give serious consideration to the possibility of", "seriously consider"},
+    {"give serious consideration to", "seriously consider"}, {"with effect from", "from"},
+    {"it will be necessary for everyone to", "everyone will need to"},
+    {"it will be necessary for you to", "you will need to"}, {"it is necessary for you to", "you need to"},
+    {"it is necessary for everyone to", "everyone needs to"}, {"as to whether", "whether"},
+    {"we would kindly ask that you", "please"}, {"we would ask that you", "please"}, {"we ask that you", "please"},
+    {"i would ask that you", "please"}, {"please find attached", "attached is"},
+    {"i just wanted to drop you a quick line to say that", ""}, {"i wanted to drop you a quick line to say that", ""},
+    {"just a quick note to say that", ""}, {"a quick note to say that", ""}, {"just a quick note to say", ""},
+    {"it is my considered view that", ""}, {"it is my considered opinion that", ""},
     {"we would like to assure you that", ""}, {"rest assured that", ""},
     {"all of your", "all your"}, {"all of my", "all my"}, {"all of our", "all our"}, {"all of their", "all their"},
     {"be sure to", ""}, {"for whatever reason", ""}, {"for some reason or other", ""},
@@ -370,9 +401,14 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"in all likelihood", "probably"},
     // Shorthand a friendly reader still has to decode.
     {"u", "you"}, {"ur", "your"}, {"r u", "are you"}, {"pls", "please"}, {"plz", "please"}, {"thx", "thanks"},
+    {"r", "are", W}, {"rn", "right now"},
+    {"abt", "about"}, {"shud", "should"}, {"wud", "would"}, {"cud", "could"}, {"b4", "before"},
+    // Before an article, an adverb or a participle "ur" is "you're": "ur a legend", "ur so kind".
+    {"ur a", "you're a"}, {"ur an", "you're an"}, {"ur the", "you're the"}, {"ur so", "you're so"},
+    {"ur welcome", "you're welcome"}, {"ur going", "you're going"}, {"ur not", "you're not"}, {"ur right", "you're right"},
     {"tmrw", "tomorrow"}, {"tmr", "tomorrow"}, {"lmk", "let me know"}, {"idk", "I don't know"},
     {"however ,", "But", S}, {"therefore ,", "So", S}, {"therefore", "So", S}, {"nevertheless ,", "Still,", S},
-    {"dear sir or madam", "Dear Sir or Madam"}, {"dear sir", "Dear Sir"}, {"dear madam", "Dear Madam"},
+    {"dear sir or madam", "Hello", S}, {"dear sir", "Hello", S}, {"dear madam", "Hello", S},
     {"been received", "been received"}, {"let us know", "let us know"}, {"let us have", "let us have"},
     {"please do not hesitate to contact me", "just give me a shout"},
     {"please do not hesitate to contact us", "just give us a shout"},
@@ -514,7 +550,7 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"let me know", "Please let me know", S}, {"had a look at", "reviewed"}, {"have a look at", "review"},
     {"take a look at", "review"}, {"a couple of things", "a few points"}, {"a couple of", "a few"},
     {"pretty good", "quite good"}, {"i think", "I believe"}, {"can you", "could you"}, {"you guys", "you"},
-    {"catch up", "meet"}, {"stuff", "material"}, {"loads of", "many"}, {"tons of", "many"},
+    {"catch up", "meet"}, {"stuff", "things"}, {"loads of", "many"}, {"tons of", "many"},
     {"quite a bit", "quite a bit"}, {"a little bit", "slightly"}, {"a bit", "slightly"}, {"info", "information"},
     {"pls", "please"}, {"plz", "please"}, {"get in touch with", "contact"}, {"right now", "at present"},
     {"really", ""}, {"just wanted to", "would like to"}, {"sort out", "resolve"},
@@ -523,6 +559,11 @@ constexpr PhraseRule kProfessionalRules[] = {
     // Chat shorthand and laughter have no place in a professional text.
     {"lol", ""}, {"lmao", ""}, {"haha", ""}, {"hahaha", ""}, {"hehe", ""}, {"aha", ""}, {"omg", ""}, {"tbh", ""},
     {"u", "you"}, {"ur", "your"}, {"r u", "are you"}, {"u r", "you are"}, {"you r", "you are"},
+    {"ur a", "you are a"}, {"ur an", "you are an"}, {"ur the", "you are the"}, {"ur so", "you are so"},
+    {"ur welcome", "you are welcome"}, {"ur going", "you are going"}, {"ur not", "you are not"},
+    {"ur right", "you are right"}, {"abt", "about"}, {"shud", "should"}, {"wud", "would"}, {"cud", "could"},
+    {"b4", "before"}, {"rn", "now"}, {"cos", "because"}, {"def", "definitely"}, {"tbf", ""}, {"ngl", ""},
+    {"obvs", "obviously"}, {"probs", "probably"}, {"ta", "Thank you", S}, {"from like", "from about"},
     {"we r", "we are"}, {"they r", "they are"}, {"r", "are", W}, {"thx", "thank you"}, {"thnx", "thank you"},
     {"tmrw", "tomorrow"}, {"tmr", "tomorrow"}, {"2moro", "tomorrow"}, {"idk", "I do not know"},
     {"imo", "in my opinion"}, {"cuz", "because"}, {"coz", "because"}, {"bc", "because"}, {"thru", "through"},
@@ -549,7 +590,7 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"bugging", "chasing"}, {"buy us some time", "gain us some time"}, {"buy some time", "gain some time"},
     {"someone remind me to", "please remind me to"}, {"chase that", "follow up on it"}, {"chase it", "follow up on it"},
     {"messed up", "made an error with"}, {"super", "very"}, {"weird", "unusual"}, {"crazy", "demanding"},
-    {"a disaster", "very difficult"}, {"all sorted", "all taken care of"}, {"it's sorted", "it is taken care of"},
+    {"a disaster", "a serious problem"}, {"all sorted", "all taken care of"}, {"it's sorted", "it is taken care of"},
     {"that's sorted", "that is taken care of"}, {"sort it out", "resolve it"},
     {"grab a", "get a"}, {"grab some", "get some"}, {", which is nuts", ""}, {"nuts", "unreasonable"}, {"text me", "send me a message"}, {"ping me", "contact me"}, {"ok", "acceptable"}, {"okay", "acceptable"},
     {"hope that's ok", "I hope that is acceptable"}, {"hope that is ok", "I hope that is acceptable"},
@@ -720,6 +761,22 @@ std::size_t wordCount(std::u16string_view text, Segmenter& segmenter) {
     return count;
 }
 
+// An aside cut from between two commas ("because, to be honest, quite a
+// lot") can leave the first one behind a conjunction: "because, quite a lot".
+// The comma is an orphan when no other comma follows in the sentence to
+// close a pair.
+std::u16string withoutOrphanedComma(std::u16string text) {
+    static constexpr std::u16string_view kOpeners[] = {u" that, ", u" because, ", u" since, ", u" although, "};
+    for (const std::u16string_view opener : kOpeners) {
+        const std::size_t at = folded(text).find(opener);
+        if (at == std::u16string::npos) continue;
+        const std::size_t comma = at + opener.size() - 2;
+        if (text.find(u',', comma + 1) != std::u16string::npos) continue;
+        text.erase(comma, 1);
+    }
+    return text;
+}
+
 }  // namespace
 
 bool styleRewritesWord(SentenceStyle style, std::u16string_view word) {
@@ -747,10 +804,13 @@ std::u16string tidySpacing(std::u16string_view text) {
 }
 
 std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmenter& segmenter,
-                       bool typographicApostrophes) {
+                       bool typographicApostrophes, bool askPlainly) {
     std::u16string plain =
         pronounRewriter().apply(withYourAndYoureMended(sentence, segmenter), segmenter, typographicApostrophes);
+    plain = withGreetedNameCapitalized(plain, WordLists::shared());
     const bool plainSpoken = style == SentenceStyle::concise || style == SentenceStyle::professional;
+    // "sooo" says no more than "so" in a plain or formal text; a friendly one keeps the stretch.
+    if (plainSpoken) plain = withDrawnOutWordsUndone(plain, WordLists::shared());
     if (plainSpoken) plain = withoutRestatedAsides(plain, segmenter);
     if (plainSpoken) plain = withoutHedgeClauses(plain);
     if (style == SentenceStyle::concise) plain = withoutBracketAsides(plain);
@@ -775,7 +835,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         text = withVocativeComma(text, segmenter);
     }
     if (style == SentenceStyle::concise) {
-        if (std::optional<std::u16string> asked = askedDirectly(text)) text = *std::move(asked);
+        if (std::optional<std::u16string> asked = askedDirectly(text, askPlainly)) text = *std::move(asked);
         text = withQuestionMark(std::move(text));
         // One exclamation mark says as much as several.
         text.erase(std::unique(text.begin(), text.end(), [](char16_t a, char16_t b) { return a == u'!' && b == u'!'; }),
@@ -815,6 +875,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         text = askedKindly(withOrderAsked(withMustAsNeed(withPerfectContracted(text, typographicApostrophes))),
                            segmenter);
     }
+    if (text != sentence) text = withoutOrphanedComma(std::move(text));
     text = capitalizeStart(std::move(text), segmenter);
     if (style == SentenceStyle::professional) text = withSentencesCapitalized(withCommaSplicesSplit(withSoAsVery(text)));
     // A sentence of a few words or more ends with a full stop; shorter lines
@@ -828,7 +889,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
 
 std::u16string restyledOnItsOwn(std::u16string_view sentence, Segmenter& segmenter, bool typographicApostrophes) {
     // Concise first: its phrases are the writer's own, before the shorthand is spelt out.
-    const std::u16string plain = restyle(restyle(sentence, SentenceStyle::concise, segmenter, typographicApostrophes),
+    const std::u16string plain = restyle(restyle(sentence, SentenceStyle::concise, segmenter, typographicApostrophes, false),
                                          SentenceStyle::professional, segmenter, typographicApostrophes);
     // "I wanted to ask whether you could send ..." is the request "Could you send ...?".
     if (std::optional<std::u16string> asked = askedDirectly(plain)) return *std::move(asked);

@@ -14,9 +14,10 @@ namespace penloom::platform::rephraser::local {
 enum class SentenceStyle { tidy, concise, friendly, professional, spelling };
 
 // One sentence (without its trailing white space, spelling already
-// corrected) in `style`.
+// corrected) in `style`. A concise request is "Please send ..." unless
+// `askPlainly` is off (a key point keeps "Could you send ...?").
 std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmenter& segmenter,
-                       bool typographicApostrophes);
+                       bool typographicApostrophes, bool askPlainly = true);
 
 // A sentence taken out of its text for a summary or a key point: concise, and
 // in plain words rather than chat shorthand ("u still ok with" gives "Are you

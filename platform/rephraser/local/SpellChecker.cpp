@@ -10,6 +10,8 @@
 #include <hunspell/hunspell.hxx>
 #include <unicode/unistr.h>
 
+#include "platform/basalis/Utf16.h"
+#include "platform/rephraser/local/ChatSpellings.h"
 #include "platform/rephraser/local/ClosedCompounds.h"
 #include "platform/rephraser/local/CommonWords.h"
 #include "platform/rephraser/local/OneSlip.h"
@@ -319,9 +321,11 @@ std::optional<std::string> SpellChecker::confidentCorrection(const std::string& 
 
 std::optional<std::string> SpellChecker::closeCorrection(const std::string& word) {
     if (word.size() < 3 || !isPlainLowercase(word)) return std::nullopt;
+    // Letters drawn out for emphasis ("sooo") are meant: never another word ("solo").
+    if (hasDrawnOutLetter(basalis::toUtf16(word))) return std::nullopt;
     if (lists_.commonness(word) || lists_.isOtherAcceptedSpelling(word) || lists_.isAbbreviationOrSlang(word)) return std::nullopt;
     const std::vector<Scored> candidates = closeCandidates(word);
-    if (candidates.empty()) return std::nullopt;
+    if (candidates.empty()) return movedDoubleFix(word);
     // Applied without asking, a fix must be a slip's repair and not another
     // word: a first letter is seldom mistyped but for its neighbouring key or
     // a swap with the second ("mockups" is no "lockups"), and a cut ending changes what is meant
@@ -346,9 +350,31 @@ std::optional<std::string> SpellChecker::closeCorrection(const std::string& word
     return best.word;
 }
 
+std::optional<std::string> SpellChecker::movedDoubleFix(const std::string& word) {
+    std::optional<std::string> found;
+    for (std::size_t twin = 1; twin < word.size(); ++twin) {
+        if (word[twin] != word[twin - 1]) continue;
+        const std::string single = word.substr(0, twin) + word.substr(twin + 1);
+        for (std::size_t at = 0; at < single.size(); ++at) {
+            if (at == twin - 1 || (at + 1 < single.size() && single[at + 1] == single[at]) ||
+                (at > 0 && single[at - 1] == single[at])) {
+                continue;
+            }
+            std::string doubled = single;
+            doubled.insert(at, 1, single[at]);
+            if (lists_.commonness(doubled).value_or(100) > kEverydayRival || !hunspell_->spell(doubled)) continue;
+            // Two ways to move the double: no telling which word was meant.
+            if (found && *found != doubled) return std::nullopt;
+            found = doubled;
+        }
+    }
+    return found;
+}
+
 std::optional<std::string> SpellChecker::unrivalledCorrection(const std::string& word, std::optional<int> rarest,
                                                               double margin) {
     if (word.size() < 3 || !isPlainLowercase(word)) return std::nullopt;
+    if (hasDrawnOutLetter(basalis::toUtf16(word))) return std::nullopt;
     if (lists_.commonness(word) || lists_.isOtherAcceptedSpelling(word) || lists_.isAbbreviationOrSlang(word)) return std::nullopt;
     const std::vector<Scored> candidates = closeCandidates(word);
     if (candidates.empty()) return std::nullopt;

@@ -68,6 +68,9 @@ private:
         std::string word;
         double cost = 0;
     };
+    // A double letter typed on the wrong letter ("tommorow", "occured" being
+    // one slip): the one everyday word so made, or nothing.
+    std::optional<std::string> movedDoubleFix(const std::string& word);
     // The best two one-slip candidates the dictionary accepts, best first.
     std::vector<Scored> closeCandidates(const std::string& lowercaseWord);
     // The one-slip fix at least `margin` ahead of the next, no rarer than `rarest` when given.

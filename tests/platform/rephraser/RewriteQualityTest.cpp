@@ -839,12 +839,13 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
         {RewriteType::friendly, "We asked for a second test environment, which should let us catch up by mid-May. We "
          "will send the plan on Friday.",
          {"let's"}, 1.1, {"which should let us catch up", "We'll send"}},
-        // A friendly tone keeps formal forms that have no casual twin, and shortens only what reads naturally.
+        // A friendly tone greets a stranger plainly, keeps formal forms that have no casual twin, and shortens
+        // only what reads naturally.
         {RewriteType::friendly,
          "Dear Sir or Madam,\n\nYour application has been received. I therefore ask you to send the form. I have a "
          "few questions about it, so please let us know when you are free.\n\nYours faithfully,\nDana",
-         {"Hi Sir", "been got", "so ask", "I've a few", "let's know"}, 1.1,
-         {"Dear Sir or Madam", "has been received", "I have a few questions", "let us know", "you're free", "Cheers"}},
+         {"Hi Sir", "Dear Sir", "been got", "so ask", "I've a few", "let's know"}, 1.1,
+         {"Hello,\n\n", "has been received", "I have a few questions", "let us know", "you're free", "Cheers"}},
         // "received" is "got" only after its subject.
         {RewriteType::friendly, "The payment was received on 3 February. We received your form on Monday.",
          {"was got", "were got"}, 1.1, {"The payment was received on 3 February.", "got your form"}},
@@ -947,6 +948,16 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
 // Wording the tones meet in texts of any writer: asides of stance, light
 // verbs with an action noun, comments on a report's figures, typed faces, a
 // noun's "'s" and stiff requests. Each case is whole text to whole text.
+// Each text rewritten in its tone is exactly the expected text.
+void expectRewrites(const std::vector<std::tuple<RewriteType, std::string, std::string>>& cases) {
+    for (const auto& [type, text, expected] : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        const auto drained = rewrite(text, type);
+        ASSERT_FALSE(drained.error);
+        EXPECT_EQ(result(text, drained), expected);
+    }
+}
+
 TEST(RewriteQuality, TonesActOnPhrasingsOfAnyWriter) {
     const std::string report =
         "Spring Campaign Review\n\nThis report describes the results of the spring campaign. The campaign ran from "
@@ -1061,12 +1072,44 @@ TEST(RewriteQuality, TonesActOnPhrasingsOfAnyWriter) {
          "Hello,\n\nAs most of you are aware, the lift on the east side is broken. Please fill in the repair form; "
          "all four fields are required.\n\nCheers,\nHelen Brooks"},
     };
-    for (const auto& [type, text, expected] : cases) {
-        SCOPED_TRACE(text.substr(0, 40));
-        const auto drained = rewrite(text, type);
-        ASSERT_FALSE(drained.error);
-        EXPECT_EQ(result(text, drained), expected);
-    }
+    expectRewrites(cases);
+}
+
+// A cut leaves a whole sentence behind it; chat spellings are read as
+// written, not "corrected" into other words; a complaint made friendly is
+// not made cheerful.
+TEST(RewriteQuality, TonesLeaveWholeSentencesAndReadChatAsWritten) {
+    const std::vector<std::tuple<RewriteType, std::string, std::string>> cases = {
+        // A cut opinion takes its "that" and the aside's first comma with it.
+        {RewriteType::concise, "I have read the plan, and I think that, in my opinion, it is ready.",
+         "I have read the plan, and it is ready."},
+        {RewriteType::concise, "We moved the call to 10:00 because, to be honest, the room is booked.",
+         "We moved the call to 10:00 because the room is booked."},
+        // A preposition before "the fact that" goes with it.
+        {RewriteType::concise, "As a result of the fact that the road is closed, the bus will be late.",
+         "Because the road is closed, the bus will be late."},
+        {RewriteType::concise,
+         "The drill is scheduled to take place on 3 May. We would ask that you do not use the lifts at any point "
+         "during the drill.",
+         "The drill is scheduled for 3 May. Please do not use the lifts during the drill."},
+        // Texting spellings are spelt out, never mended into a word one slip away ("shed", "bat").
+        {RewriteType::professional, "heyyy tom, the quiz is sooo close, shud we meet abt it tmrw?",
+         "Hello Tom, the quiz is very close, should we meet about it tomorrow?"},
+        {RewriteType::professional, "its gonna rain so bring ur coat, someones umbrella is in the hall.",
+         "It is going to rain so bring your coat, someone's umbrella is in the hall."},
+        {RewriteType::friendly, "ur the best, the gig was sooo good!", "You're the best, the gig was sooo good!"},
+        // A double letter typed on the wrong letter is a slip every tone mends.
+        {RewriteType::concise, "I will send the plans tommorow.", "I will send the plans tomorrow."},
+        // "must" after a phrase agrees with a subject it may not follow: it stays.
+        {RewriteType::friendly, "All requests for leave in August must be sent by Friday. The form must be signed.",
+         "All requests for leave in August must be sent by Friday. The form needs to be signed."},
+        {RewriteType::friendly,
+         "Dear Sir or Madam,\n\nI am writing to complain about the delivery on 3 May. Please send a refund of "
+         "£40.\n\nYours faithfully,\nAnn Cole",
+         "Hello,\n\nI'm writing to complain about the delivery on 3 May. Could you send a refund of "
+         "£40?\n\nCheers,\nAnn Cole"},
+    };
+    expectRewrites(cases);
 }
 
 TEST(RewriteQuality, ATextThatAlreadyHasTheToneSaysSoInsteadOfComingBackUnchanged) {
