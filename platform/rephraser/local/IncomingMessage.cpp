@@ -367,14 +367,28 @@ AskedQuestion questionIn(const std::string& sentence) {
 std::string withShorthandSpelled(const std::string& sentence) {
     static constexpr auto kShorthand = std::to_array<std::pair<std::string_view, std::string_view>>(
         {{"u", "you"}, {"r", "are"}, {"ur", "your"}, {"wanna", "want to"}, {"gonna", "going to"}, {"pls", "please"},
-         {"plz", "please"}});
+         {"plz", "please"}, {"tmrw", "tomorrow"}, {"tmr", "tomorrow"}, {"tue", "Tuesday"}, {"tues", "Tuesday"},
+         {"weds", "Wednesday"}, {"thu", "Thursday"}, {"thur", "Thursday"}, {"thurs", "Thursday"}, {"fri", "Friday"}});
+    // Short days that are words too ("sat", "sun", "wed", "mon"): a day only
+    // beside "or" or after a word that names a day ("on sat", "this sun").
+    static constexpr auto kAmbiguousDays = std::to_array<std::pair<std::string_view, std::string_view>>(
+        {{"mon", "Monday"}, {"wed", "Wednesday"}, {"sat", "Saturday"}, {"sun", "Sunday"}});
+    static constexpr auto kBeforeADay = std::to_array<std::string_view>({"on", "this", "next", "or", "til", "till", "until"});
+    const std::vector<std::string> sentenceWords = splitOn(sentence, ' ');
     std::string spelled;
-    for (const std::string& word : splitOn(sentence, ' ')) {
+    for (std::size_t i = 0; i < sentenceWords.size(); ++i) {
+        const std::string& word = sentenceWords[i];
         std::size_t end = 0;
         while (end < word.size() && std::isalpha(static_cast<unsigned char>(word[end]))) ++end;
         const std::string bare = lowercase(word.substr(0, end));
         std::string said = word;
         const auto* found = std::find_if(kShorthand.begin(), kShorthand.end(), [&](const auto& pair) { return pair.first == bare; });
+        const bool nextToADay = (i > 0 && isOneOf(bareWord(sentenceWords[i - 1]), kBeforeADay)) ||
+                                (i + 1 < sentenceWords.size() && bareWord(sentenceWords[i + 1]) == "or");
+        if (found == kShorthand.end() && nextToADay) {
+            found = std::find_if(kAmbiguousDays.begin(), kAmbiguousDays.end(), [&](const auto& pair) { return pair.first == bare; });
+            if (found == kAmbiguousDays.end()) found = kShorthand.end();
+        }
         if (end > 0 && found != kShorthand.end() && (end == word.size() || !std::isalnum(static_cast<unsigned char>(word[end])))) {
             said = std::string(found->second) + word.substr(end);
         } else if (end > 0 && isWeekday(bare)) {
@@ -505,6 +519,30 @@ std::optional<AskedQuestion> directQuestion(const std::string& embedded) {
 
 namespace {
 
+// The two times or things a writer offers in a statement, for the reader to
+// pick: "We have slots on Tuesday morning or Wednesday afternoon" offers
+// "Tuesday morning or Wednesday afternoon". None when the sentence does not
+// open with an offer or its alternatives are not short.
+std::optional<std::string> offeredChoice(const std::string& text) {
+    static constexpr auto kOffers = std::to_array<std::string_view>(
+        {"we have ", "we've got ", "we can do ", "we could do ", "we can offer ", "we could offer ", "i can do ",
+         "i could do ", "i'm free ", "i\u2019m free ", "i am free ", "we're free ", "we\u2019re free ", "we are free "});
+    static constexpr auto kLinks = std::to_array<std::string_view>({"on", "at", "in", "for", "from", "either"});
+    const std::string lower = lowercase(text);
+    const auto offer = std::find_if(kOffers.begin(), kOffers.end(), [&](std::string_view lead) { return lower.starts_with(lead); });
+    if (offer == kOffers.end()) return std::nullopt;
+    const std::vector<std::string> words = splitOn(std::string_view(text).substr(offer->size()), ' ');
+    const auto orAt = std::find(words.begin(), words.end(), "or");
+    if (orAt == words.begin() || orAt == words.end() || std::find(orAt + 1, words.end(), "or") != words.end()) return std::nullopt;
+    const std::vector<std::string> right(orAt + 1, words.end());
+    if (right.empty() || right.size() > kMaxChoiceWords || bareWord(right.front()) == "not") return std::nullopt;
+    // The left alternative runs back to the word that links it to the offer: "slots *on* Tuesday morning".
+    auto from = orAt;
+    while (from != words.begin() && !isOneOf(bareWord(*(from - 1)), kLinks)) --from;
+    if (from == orAt || orAt - from > static_cast<std::ptrdiff_t>(kMaxChoiceWords)) return std::nullopt;
+    return joinedWords(std::vector<std::string>(from, words.end()), 0);
+}
+
 // The questions a sentence without a question mark asks indirectly, each
 // shown with the words that lead into it ("I'd like to know when the invoice
 // will be paid.") and worded directly for its answer.
@@ -521,6 +559,7 @@ std::vector<AskedQuestion> indirectQuestionsIn(const std::string& sentence) {
         if (words.size() > 2 * kMaxChoiceWords + 1 || orAt == words.end() || orAt == words.begin() || orAt + 1 == words.end()) break;
         return {{sentence, false, "Which works for you, " + choice + "?"}};
     }
+    if (auto offered = offeredChoice(text)) return {{sentence, false, "Which works for you, " + *offered + "?"}};
     std::size_t from = std::string::npos;
     for (std::string_view lead : kIndirectLeads) {
         if (const auto at = lower.find(lead); at != std::string::npos) {
@@ -644,9 +683,11 @@ std::string withPreposition(const std::string& time) {
     if (isWeekday(first)) return "on " + time;
     // A date is "on 1 June", "on the 24th"; a bare number is a time.
     const std::vector<std::string> words = splitOn(lowercase(time), ' ');
+    // "the 23rd, in the evening": the ordinal is read without the comma after it.
     const bool date = std::any_of(words.begin(), words.end(), [](const std::string& word) {
-        return isOneOf(bareWord(word), kMonths) || (word.size() >= 3 && std::isdigit(static_cast<unsigned char>(word[0])) &&
-                                                    isOneOf(std::string_view(word).substr(word.size() - 2), kOrdinalEndings));
+        const std::string bare = bareWord(word);
+        return isOneOf(bare, kMonths) || (bare.size() >= 3 && std::isdigit(static_cast<unsigned char>(bare[0])) &&
+                                          isOneOf(std::string_view(bare).substr(bare.size() - 2), kOrdinalEndings));
     });
     if (date && (first == "the" || (!time.empty() && std::isdigit(static_cast<unsigned char>(time[0]))))) {
         return "on " + (first == "the" ? "the" + time.substr(start + 3) : time);

@@ -343,6 +343,10 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"Nice weather, wouldn't you say?", "Yes", "Yes, I agree."},
         {"Nice weather, wouldn't you say?", "No", "No, I don\u2019t think so."},
         {"We should invite Sam too, don't you agree?", "Yes", "Yes, we should invite Sam too."},
+        // A denial says nothing is added: no "also", "as well" or "too" left in it.
+        {"Do you also want a service at the same time?", "No", "No, I don\u2019t want a service at the same time."},
+        {"Do you have the bank login details as well?", "No", "No, I don\u2019t have the bank login details."},
+        {"Are you coming to the dinner too?", "No", "I\u2019m not coming to the dinner."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -380,6 +384,9 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         {"Should we take the train or drive to the lake?", {"Take the train", "Drive to the lake"},
          "Drive to the lake", "I think we should drive to the lake."},
         {"Is Monday or Tuesday better for you?", {"Monday", "Tuesday"}, "Tuesday", "Tuesday is better for me."},
+        // Times offered in a statement are a choice, which stands in for the availability question.
+        {"We have slots on Tuesday morning or Wednesday afternoon.", {"Tuesday morning", "Wednesday afternoon"},
+         "Wednesday afternoon", "Wednesday afternoon works for me."},
         {"Should the review be held in person or online?", {"In person", "Online"}, "In person",
          "I think the review should be held in person."},
         {"Which do you prefer, tea or coffee?", {"Tea", "Coffee"}, "Coffee", "I prefer coffee."},
@@ -394,6 +401,7 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         {"Shall I book the hotel near the station or the one by the river?",
          {"The hotel near the station", "The one by the river"}, "The one by the river", "the one by the river"},
         {"hey, drinks after work thursday or friday?", {"Thursday", "Friday"}, "Friday", "Friday works best for me."},
+        {"hey, are you free tues or fri for a coffee?", {"Tuesday", "Friday"}, "Friday", "I\u2019m free Friday for a coffee."},
         {"u want pizza or curry tonight?", {"Pizza", "Curry"}, "Curry", "Curry works best for me."},
         {"Would mornings or afternoons suit you for the call?", {"Mornings", "Afternoons"}, "Mornings",
          "Mornings work best for me."},
@@ -580,6 +588,7 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"How much do I owe you for the concert tickets?", "45 euros", "You owe me 45 euros for the concert tickets."},
         {"When are you back from holiday?", "the 24th", "I\u2019m back from holiday on the 24th."},
         {"When could you move in?", "1 June", "I can move in on 1 June."},
+        {"When will you arrive?", "the 23rd, in the evening", "I will arrive on the 23rd, in the evening."},
         {"Could you confirm the meter reading you submitted on 2 January?", "41,203 kWh",
          "About the meter reading I submitted on 2 January: 41,203 kWh."},
         // What there is to say, said plainly, not spliced into "there is … we should change".
@@ -742,6 +751,9 @@ TEST(LocalRejoindaEngineTest, AsksEachQuestionOnItsOwn) {
         {"Emil is finally sleeping through the night \U0001F605 Do you want to come and meet him?",
          {tone, asked + "Do you want to come and meet him?", "When are you available?"}},
         {"lol are you still coming to the party??", {tone, asked + "Are you still coming to the party??"}},
+        // A short day is spelt out; a word that is also a short day stays a word.
+        {"r u coming to yoga tmrw?", {tone, asked + "Are you coming to yoga tomorrow?"}},
+        {"Have you sat the exam yet?", {tone, asked + "Have you sat the exam yet?"}},
         // A day in passing, or one a choice already offers, asks for no availability.
         {"Hi, we met on Monday at the conference. Could you send me the slides?",
          {tone, asked + "Could you send me the slides?"}},
@@ -772,6 +784,58 @@ TEST(LocalRejoindaEngineTest, AsksEachQuestionOnItsOwn) {
                         {std::nullopt, "Yes", "No"})
                   .find("Yes, that is okay with me. No, thank you; I don\u2019t need any of the wood for my fireplace."),
               std::string::npos);
+}
+
+// A yes/no question that asks the reader to name something takes their own
+// words; the detail typed lands in a whole sentence, and a typed "no" is a no.
+TEST(LocalRejoindaEngineTest, AQuestionAskingForADetailTakesTheReadersWords) {
+    const basalis::PlainList yesNo({"Yes", "No", "Not sure"});
+    struct Case {
+        const char* question;
+        bool offersYesNo;
+    };
+    const std::vector<Case> cases = {
+        {"Can you bring something for the barbecue?", false},
+        {"Does your child have any allergies we should know about?", false},
+        {"Do you have dietary requirements?", false},
+        {"Could you suggest another reviewer?", false},
+        {"Can you confirm your company's VAT number?", false},
+        {"Any questions before Friday?", false},
+        // A favour, an offer, or a request to confirm a plan is answered yes or no.
+        {"Is there any way you could pick me up from the station?", true},
+        {"Would you like some cake?", true},
+        {"Could you send me the updated budget by Wednesday?", true},
+        {"Can you confirm you will attend?", true},
+    };
+    const RephraserClient client;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const auto asked = run(client.requestUserQuestionnaire(conversation(c.question), DocumentFormat::mail, "", {}));
+        ASSERT_GE(asked.questionnaire.entries()->size(), 2u);
+        EXPECT_EQ((*asked.questionnaire.entries())[1].answerOptions() == yesNo, c.offersYesNo);
+    }
+    struct Typed {
+        const char* question;
+        const char* typed;
+        const char* sentence;
+    };
+    const std::vector<Typed> typed = {
+        {"Do you have dietary requirements?", "vegetarian", "Yes, I have dietary requirements: vegetarian."},
+        {"Do you have dietary requirements?", "no", "No, I don\u2019t have dietary requirements."},
+        {"Could you suggest another reviewer?", "Dr. Ingrid Solberg", "I\u2019d suggest Dr. Ingrid Solberg."},
+        {"Can you confirm your company's VAT number?", "GB 284 5519 03", "My company's VAT number is GB 284 5519 03."},
+        {"Could you send us your bank details?", "the ones on the invoice", "My bank details are the ones on the invoice."},
+        {"Was there something we could have done better?", "More new films", "Yes: More new films."},
+        // What the writer offered to do, asked of them.
+        {"Is there anything you would like us to add to the caption?", "that I raised \u00a3300 for the hospice",
+         "Please add to the caption that I raised \u00a3300 for the hospice."},
+        {"Do you want us to bring anything?", "a bag of ice", "Please bring a bag of ice."},
+    };
+    for (const auto& c : typed) {
+        SCOPED_TRACE(c.question);
+        const std::string reply = replyWith(std::string("Hi! ") + c.question, {std::nullopt, c.typed});
+        EXPECT_NE(reply.find(c.sentence), std::string::npos) << reply;
+    }
 }
 
 // A complaint is owned up to before it is answered; other messages are not apologised for.
