@@ -303,6 +303,28 @@ bool isQuestionTag(std::string tag) {
 
 namespace {
 
+// "Any chance you could lend me your ladder?" asks "Could you lend me your
+// ladder?"; "Any chance of a lift?" is answered yes or no as it stands.
+std::optional<AskedQuestion> chanceQuestion(const std::string& clause) {
+    static constexpr auto kChanceLeads =
+        std::to_array<std::string_view>({"is there any chance ", "is there a chance ", "any chance "});
+    static constexpr auto kSubjects = std::to_array<std::string_view>({"you", "we", "i", "they", "he", "she", "it"});
+    const std::string lower = lowercase(clause);
+    const auto* lead = std::find_if(kChanceLeads.begin(), kChanceLeads.end(),
+                                    [&](std::string_view opening) { return lower.starts_with(opening); });
+    if (lead == kChanceLeads.end()) return std::nullopt;
+    const std::string text = capitalized(clause);
+    std::vector<std::string> words = splitOn(clause.substr(lead->size()), ' ');
+    if (!words.empty() && lowercase(words[0]) == "that") words.erase(words.begin());
+    if (words.size() < 3 || !isOneOf(lowercase(words[0]), kSubjects) || !isOneOf(lowercase(words[1]), kAuxiliaries)) {
+        return AskedQuestion{text, true, text};
+    }
+    const std::string subject = lowercase(words[0]) == "i" ? "I" : lowercase(words[0]);
+    std::string direct = capitalized(lowercase(words[1])) + " " + subject;
+    for (std::size_t i = 2; i < words.size(); ++i) direct += " " + words[i];
+    return AskedQuestion{text, true, direct};
+}
+
 std::optional<AskedQuestion> clauseQuestionIn(const std::string& sentence) {
     std::vector<std::size_t> clauseStarts{0};
     for (std::size_t i = 0; i < sentence.size(); ++i) {
@@ -317,6 +339,7 @@ std::optional<AskedQuestion> clauseQuestionIn(const std::string& sentence) {
     for (const std::size_t clauseStart : clauseStarts) {
         auto [start, word] = wordAt(sentence, clauseStart);
         while (isLeadIn(word)) std::tie(start, word) = wordAt(sentence, start + word.size());
+        if (auto chance = chanceQuestion(sentence.substr(start))) return chance;
         // "Lovely day, isn't it?": a tag asks to confirm all that comes before it.
         if (clauseStart > 0 && isQuestionTag(sentence.substr(start))) {
             auto [from, first] = wordAt(sentence, 0);
@@ -439,7 +462,8 @@ std::vector<AskedQuestion> questionsIn(const std::string& sentence) {
 // let me know if you'd like to say a few words.", "I'd like to know when
 // the invoice will be paid."
 constexpr auto kIndirectLeads = std::to_array<std::string_view>(
-    {"let me know ", "let us know ", "like to know ", "want to know ", "wondering ", "tell me ", "tell us "});
+    {"let me know ", "let us know ", "like to know ", "want to know ", "wondering ", "wondered ", "tell me ", "tell us ",
+     "checking ", "confirm "});
 // Contractions an indirect question may open with after "if": the auxiliary and its subject.
 constexpr std::array<std::array<std::string_view, 3>, 12> kContracted = {{
     {"you'd", "would", "you"}, {"you'll", "will", "you"}, {"you're", "are", "you"}, {"you've", "have", "you"},
@@ -548,7 +572,7 @@ std::optional<std::string> offeredChoice(const std::string& text) {
 // will be paid.") and worded directly for its answer.
 std::vector<AskedQuestion> indirectQuestionsIn(const std::string& sentence) {
     std::string text = sentence;
-    while (!text.empty() && (text.back() == '.' || text.back() == '!')) text.pop_back();
+    while (!text.empty() && (text.back() == '.' || text.back() == '!' || text.back() == '?')) text.pop_back();
     const std::string lower = lowercase(text);
     // "Saturday or Sunday works for us.": a choice left to the reader.
     for (const std::string_view fits : {" works for us", " suits us", " is fine with us", " works for me", " suits me"}) {
@@ -597,7 +621,8 @@ std::vector<AskedQuestion> indirectQuestionsIn(const std::string& sentence) {
 
 // Words of a sentence about what already happened: a day it names is no proposal.
 constexpr auto kPastWords = std::to_array<std::string_view>(
-    {"met", "was", "were", "saw", "had", "did", "last", "ago", "yesterday", "went", "came", "bought", "ordered"});
+    {"met", "was", "were", "saw", "had", "did", "last", "ago", "yesterday", "went", "came", "bought", "ordered",
+     "sent", "posted", "emailed", "told"});
 
 // Words by which a message complains: the reply owns up to the trouble.
 constexpr auto kComplaintPhrases = std::to_array<std::string_view>(
@@ -727,7 +752,13 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
     std::vector<Piece> all;
     for (const std::string& said : sentencesOf(text, segmenter)) {
         Sentence sentence{said.back() == '?', piecesOf(said, segmenter)};
-        for (AskedQuestion& question : sentence.asks ? questionsIn(withShorthandSpelled(said)) : indirectQuestionsIn(said)) {
+        // "I was wondering if you could cover Sunday?" asks indirectly whatever its mark.
+        std::vector<AskedQuestion> asked = indirectQuestionsIn(said);
+        if (sentence.asks) {
+            const std::string spelled = withShorthandSpelled(said);
+            if (asked.empty() || clauseQuestionIn(spelled)) asked = questionsIn(spelled);
+        }
+        for (AskedQuestion& question : asked) {
             const bool known = std::any_of(message.questions.begin(), message.questions.end(),
                                            [&](const AskedQuestion& asked) { return asked.text == question.text; });
             if (!known && message.questions.size() < kMaxAskedQuestions) message.questions.push_back(std::move(question));

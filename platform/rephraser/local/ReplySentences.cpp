@@ -49,7 +49,8 @@ constexpr auto kLowerOpenings = std::to_array<std::string_view>(
      "probably", "only", "both", "just", "after", "before", "until", "my", "our", "his", "her", "their", "every",
      "all", "half", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "roughly",
      "approximately", "at least", "most", "sometime", "early", "late", "later", "tomorrow", "today", "tonight",
-     "end", "start", "beginning", "mid", "midday", "noon", "around", "either", "whichever"});
+     "end", "start", "beginning", "mid", "midday", "noon", "around", "either", "whichever", "more", "less", "fewer",
+     "too", "better", "longer", "shorter", "cheaper"});
 
 // Words by which a yes/no question asks the reader to name something; "some"
 // is left out, as "Would you like some cake?" is an offer taken or declined.
@@ -120,14 +121,16 @@ std::string joinedFrom(const std::vector<std::string>& words, std::size_t from) 
 constexpr auto kInstructionVerbs = std::to_array<std::string_view>(
     {"ask", "send", "use", "call", "bring", "take", "wait", "go", "come", "check", "try", "leave", "meet", "contact",
      "email", "talk", "speak", "book", "pick", "put", "keep", "let", "see", "please", "tell", "give", "drop", "park",
-     "follow", "ring", "text", "message", "write", "read", "look", "just", "don't", "don\u2019t", "feel", "make"});
+     "follow", "ring", "text", "message", "write", "read", "look", "don't", "don\u2019t", "feel", "make"});
 // Contractions that open a clause: "It's on the card next to the door".
 constexpr auto kClauseOpenings = std::to_array<std::string_view>(
     {"it's", "it\u2019s", "that's", "that\u2019s", "there's", "there\u2019s", "he's", "he\u2019s", "she's",
      "she\u2019s", "they're", "they\u2019re", "we'll", "we\u2019ll", "let's", "let\u2019s", "you're", "you\u2019re"});
 
 bool looksLikeClause(const std::string& answer) {
-    const std::vector<std::string> words = splitOn(answer, ' ');
+    std::vector<std::string> words = splitOn(answer, ' ');
+    // "just come round the back" is an instruction by its verb; "just yourselves" is not.
+    while (words.size() > 1 && (bareWord(words[0]) == "just" || bareWord(words[0]) == "please")) words.erase(words.begin());
     if (words.empty()) return false;
     const std::string opening = lowercase(words[0]);
     if (isOneOf(opening, kClauseOpenings) || (words.size() >= 2 && isOneOf(bareWord(opening), kInstructionVerbs))) {
@@ -220,7 +223,9 @@ std::optional<std::string> namingWhatWasAsked(const std::string& question, const
     // "Is there anything we should change?": what there is, said plainly.
     if (said.size() > 2 && bareWord(said[0]) == "there" && isOneOf(bareWord(said[1]), std::to_array<std::string_view>({"is", "are", "was", "were"})) &&
         (bareWord(said[2]) == "something" || bareWord(said[2]) == "anything")) {
-        return "Yes: " + sentenceOf(answer);
+        // "Yes, there was something you could have done better: too few new films."
+        said[2] = "something";
+        return "Yes, " + joinedFrom(said, 0) + ": " + inside(answer) + ".";
     }
     for (std::string& word : said) {
         const std::string bare = bareWord(word);
@@ -286,6 +291,10 @@ std::optional<std::string> askedOfWriter(const std::vector<std::string>& words, 
         }
         const std::string after = rest.empty() ? "" : " " + spokenBack(joinedFrom(rest, 0));
         const std::string verb = bareWord(words[i + 2]);
+        // "just yourselves": "Please just bring yourselves".
+        if (!thatClause && opening == "just" && said.size() > 1) {
+            return "Please just " + verb + " " + joinedFrom(said, 1) + after + ".";
+        }
         // A clause goes last, after what the verb adds: "add to the caption that ...".
         return thatClause ? "Please " + verb + after + " " + answer + "." : "Please " + verb + " " + answer + after + ".";
     }

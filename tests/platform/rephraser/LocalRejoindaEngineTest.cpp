@@ -208,7 +208,7 @@ TEST(LocalRejoindaEngineTest, ReplyAnswersEachQuestionInItsPlace) {
         {"Which weeks can you take: the first, the second or the third?", {std::nullopt, "The second"},
          "Hi Anna,\n\nThank you for your message. I can take the second week.\n\nBest regards"},
         {"Any chance we could meet up for a drink?", {std::nullopt, "Yes"},
-         "Hi Anna,\n\nThank you for your message. Yes, that works for me.\n\nBest regards"},
+         "Hi Anna,\n\nThank you for your message. Yes, we can meet up for a drink.\n\nBest regards"},
         // A bare word answering "What size ...?" is said as the size, not left as a fragment.
         {"What size do you need?", {std::nullopt, "Medium"},
          "Hi Anna,\n\nThank you for your message. The size I need is Medium.\n\nBest regards"},
@@ -593,7 +593,7 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
          "About the meter reading I submitted on 2 January: 41,203 kWh."},
         // What there is to say, said plainly, not spliced into "there is … we should change".
         {"Is there anything we should change for next time?", "More time for questions at the end",
-         "Yes: More time for questions at the end."},
+         "Yes, there is something you should change for next time: more time for questions at the end."},
         // A choice answered in one's own words: the alternative it names, else a preference.
         {"Would you prefer to meet in Izmir or in Istanbul?", "Istanbul", "I would prefer to meet in Istanbul."},
         {"Could you come to our office, or would you prefer a video call?", "a phone call",
@@ -743,6 +743,11 @@ TEST(LocalRejoindaEngineTest, AsksEachQuestionOnItsOwn) {
          {tone, asked + "I would like to know why this happened.",
           asked + "I would like to know when the extra charge will be refunded."}},
         {"Let me know if you have any questions.", {tone}},
+        // Asked indirectly, with or without its question mark.
+        {"Just checking whether you received the contract I sent on Monday.",
+         {tone, asked + "Just checking whether you received the contract I sent on Monday."}},
+        {"I was wondering if you could cover my shift on Sunday?",
+         {tone, asked + "I was wondering if you could cover my shift on Sunday."}},
         {"Would the week of 10 March still work, and roughly how many students should I expect?",
          {tone, asked + "Would the week of 10 March still work?", asked + "How many students should I expect?",
           "When are you available?"}},
@@ -779,6 +784,17 @@ TEST(LocalRejoindaEngineTest, AsksEachQuestionOnItsOwn) {
                         "Friday."),
               std::string::npos)
         << replyWith(indirect, {std::nullopt, "No", "Replace the machine", "on Friday"});
+    // A yes to a question asked indirectly or as a chance says what it grants.
+    const std::vector<std::pair<std::string, std::string>> granted = {
+        {"Just checking whether you received the contract I sent on Monday.",
+         "Yes, I received the contract you sent on Monday."},
+        {"I was wondering if you could cover my shift on Sunday?", "Yes, I can cover your shift on Sunday."},
+        {"Any chance you could lend me your ladder this weekend?", "Yes, I can lend you my ladder this weekend."},
+    };
+    for (const auto& [message, sentence] : granted) {
+        const std::string reply = replyWith(message, {std::nullopt, "Yes"});
+        EXPECT_NE(reply.find(sentence), std::string::npos) << reply;
+    }
     // Each of two joined questions gets its own answer.
     EXPECT_NE(replyWith("Is that okay with you, and would you like some of the wood for your fireplace?",
                         {std::nullopt, "Yes", "No"})
@@ -803,6 +819,7 @@ TEST(LocalRejoindaEngineTest, AQuestionAskingForADetailTakesTheReadersWords) {
         {"Any questions before Friday?", false},
         // A favour, an offer, or a request to confirm a plan is answered yes or no.
         {"Is there any way you could pick me up from the station?", true},
+        {"Any chance you could lend me your ladder this weekend?", true},
         {"Would you like some cake?", true},
         {"Could you send me the updated budget by Wednesday?", true},
         {"Can you confirm you will attend?", true},
@@ -825,11 +842,14 @@ TEST(LocalRejoindaEngineTest, AQuestionAskingForADetailTakesTheReadersWords) {
         {"Could you suggest another reviewer?", "Dr. Ingrid Solberg", "I\u2019d suggest Dr. Ingrid Solberg."},
         {"Can you confirm your company's VAT number?", "GB 284 5519 03", "My company's VAT number is GB 284 5519 03."},
         {"Could you send us your bank details?", "the ones on the invoice", "My bank details are the ones on the invoice."},
-        {"Was there something we could have done better?", "More new films", "Yes: More new films."},
+        {"Was there something we could have done better?", "more new films",
+         "Yes, there was something you could have done better: more new films."},
         // What the writer offered to do, asked of them.
         {"Is there anything you would like us to add to the caption?", "that I raised \u00a3300 for the hospice",
          "Please add to the caption that I raised \u00a3300 for the hospice."},
         {"Do you want us to bring anything?", "a bag of ice", "Please bring a bag of ice."},
+        {"Do you want us to bring anything?", "just yourselves and maybe some biscuits",
+         "Please just bring yourselves and maybe some biscuits."},
     };
     for (const auto& c : typed) {
         SCOPED_TRACE(c.question);
