@@ -475,9 +475,13 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
          "You should send your comments to me."},
         {"Should I use the old colour palette or wait for the new one?",
          {"Use the old colour palette", "Wait for the new one"}, "Wait for the new one", "You should wait for the new one."},
-        {"Would you rather join the waiting list or get a refund?",
-         {"I would rather join the waiting list", "I would rather get a refund"}, "I would rather get a refund",
-         "I would rather get a refund."},
+        // A wish offers the things to do, each with the wish kept for the answer.
+        {"Would you rather join the waiting list or get a refund?", {"Join the waiting list", "Get a refund"},
+         "Get a refund", "I would rather get a refund."},
+        {"Would you like to keep the annual plan or switch to monthly?", {"Keep the annual plan", "Switch to monthly"},
+         "Switch to monthly", "I’d love to switch to monthly."},
+        // A capital makes "May" a month.
+        {"Are you hosting in April or May?", {"April", "May"}, "April", "I’m hosting in April."},
         {"Would a 20-minute or a 40-minute slot suit you better?", {"A 20-minute slot", "A 40-minute slot"},
          "A 20-minute slot", "A 20-minute slot would suit me better."},
         {"Which day would suit your team for the move: Monday or Wednesday?", {"Monday", "Wednesday"}, "Wednesday",
