@@ -275,7 +275,7 @@ asio::awaitable<RejoindaQuestionnaireResult> LocalRejoindaEngine::questionnaire(
         basalis::PlainList options;
         if (const auto choice = local::eitherOrIn(question.direct)) {
             for (const auto& alternative : choice->alternatives) options.emplace_back(alternative.offered);
-        } else if (question.yesNo && !proposesTheDay(question, message)) {
+        } else if (question.yesNo && !proposesTheDay(question, message) && !local::invitesDetail(question.direct)) {
             options = optionList(kDirectOptions);
         }
         entries.emplace_back(std::move(options), std::string(kDirectQuestionPrefix) + question.text);

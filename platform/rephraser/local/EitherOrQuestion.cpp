@@ -74,7 +74,8 @@ bool isNumber(const std::string& word) {
 constexpr auto kActionVerbs = std::to_array<std::string_view>(
     {"wait", "use", "keep", "go", "come", "stay", "send", "take", "leave", "bring", "book", "call", "cancel", "skip",
      "move", "postpone", "drive", "walk", "join", "meet", "order", "buy", "pay", "print", "share", "email", "try",
-     "ask", "start", "finish", "delay", "drop", "pick", "change", "write", "ring", "text", "get"});
+     "ask", "start", "finish", "delay", "drop", "pick", "change", "write", "ring", "text", "get", "switch", "swap",
+     "renew", "upgrade"});
 
 // Openings after which the verb is bare: "Should we *paint* the fence".
 constexpr auto kModals = std::to_array<std::string_view>({"should", "shall", "will", "would", "could", "can"});
@@ -113,6 +114,14 @@ std::string offeredClause(const std::vector<std::string>& clause) {
         (bareWord(clause[1]) == "we" || bareWord(clause[1]) == "i")) {
         return capitalized(withoutTrailingComma(spokenBack(joinedBetween(clause, 2, clause.size()), true)));
     }
+    // "Would you like to switch to monthly" offers "Switch to monthly": the wish is the reader's.
+    static constexpr auto kWishing = std::to_array<std::string_view>({"like", "prefer", "want", "need", "rather"});
+    if (clause.size() > 3 && bareWord(clause[1]) == "you" && isOneOf(bareWord(clause[2]), kWishing)) {
+        const std::size_t verbAt = bareWord(clause[3]) == "to" ? 4 : 3;
+        if (verbAt < clause.size() && isOneOf(bareWord(clause[verbAt]), kActionVerbs)) {
+            return capitalized(withoutTrailingComma(spokenBack(joinedBetween(clause, verbAt, clause.size()))));
+        }
+    }
     if (auto statement = statementsAnswering(joinedBetween(clause, 0, clause.size()) + "?")) {
         return capitalized(statement->plain);
     }
@@ -125,8 +134,13 @@ std::optional<EitherOrQuestion> clauseChoice(const std::vector<std::string>& lef
         // "Shall we move it, or keep it?": the second clause shares the first one's opening.
         if (left.size() < 3 || right.size() < 2) return std::nullopt;
         second.insert(second.begin(), {left[0], left[1]});
-        // "Would you rather join the list or get a refund?": the preference is each one's.
+        // "Would you rather join the list or get a refund?", "Would you like to keep
+        // the plan or switch to monthly?": the preference is each one's.
         if (bareWord(left[2]) == "rather") second.insert(second.begin() + 2, left[2]);
+        static constexpr auto kWishes = std::to_array<std::string_view>({"like", "prefer", "want", "need"});
+        if (left.size() > 4 && isOneOf(bareWord(left[2]), kWishes) && bareWord(left[3]) == "to") {
+            second.insert(second.begin() + 2, {left[2], left[3]});
+        }
     }
     std::vector<std::string> first = left;
     first.back() = withoutTrailingComma(first.back());
@@ -455,8 +469,10 @@ std::optional<EitherOrQuestion> eitherOrIn(const std::string& question) {
     const std::string next = bareWord(right[0]);
     // "tea, coffee, or juice" is a list, not a second clause after the comma.
     const bool list = std::any_of(left.begin(), left.end() - 1, [](const std::string& w) { return w.ends_with(','); });
+    // "in April or May": a capital makes "May" the month, not the auxiliary.
+    const bool auxiliaryNext = isOneOf(next, kAuxiliaries) && !std::isupper(static_cast<unsigned char>(right[0][0]));
     const bool clause = isOneOf(opening, kAuxiliaries) &&
-                        (isOneOf(next, kAuxiliaries) ||
+                        (auxiliaryNext ||
                          (left.back().ends_with(',') && !list && classOf(next) == 0 &&
                           !std::isupper(static_cast<unsigned char>(right[0][0])) && right.size() >= 2));
     return clause ? clauseChoice(left, right) : phraseChoice(left, right);

@@ -303,6 +303,28 @@ bool isQuestionTag(std::string tag) {
 
 namespace {
 
+// "Any chance you could lend me your ladder?" asks "Could you lend me your
+// ladder?"; "Any chance of a lift?" is answered yes or no as it stands.
+std::optional<AskedQuestion> chanceQuestion(const std::string& clause) {
+    static constexpr auto kChanceLeads =
+        std::to_array<std::string_view>({"is there any chance ", "is there a chance ", "any chance "});
+    static constexpr auto kSubjects = std::to_array<std::string_view>({"you", "we", "i", "they", "he", "she", "it"});
+    const std::string lower = lowercase(clause);
+    const auto* lead = std::find_if(kChanceLeads.begin(), kChanceLeads.end(),
+                                    [&](std::string_view opening) { return lower.starts_with(opening); });
+    if (lead == kChanceLeads.end()) return std::nullopt;
+    const std::string text = capitalized(clause);
+    std::vector<std::string> words = splitOn(clause.substr(lead->size()), ' ');
+    if (!words.empty() && lowercase(words[0]) == "that") words.erase(words.begin());
+    if (words.size() < 3 || !isOneOf(lowercase(words[0]), kSubjects) || !isOneOf(lowercase(words[1]), kAuxiliaries)) {
+        return AskedQuestion{text, true, text};
+    }
+    const std::string subject = lowercase(words[0]) == "i" ? "I" : lowercase(words[0]);
+    std::string direct = capitalized(lowercase(words[1])) + " " + subject;
+    for (std::size_t i = 2; i < words.size(); ++i) direct += " " + words[i];
+    return AskedQuestion{text, true, direct};
+}
+
 std::optional<AskedQuestion> clauseQuestionIn(const std::string& sentence) {
     std::vector<std::size_t> clauseStarts{0};
     for (std::size_t i = 0; i < sentence.size(); ++i) {
@@ -317,6 +339,7 @@ std::optional<AskedQuestion> clauseQuestionIn(const std::string& sentence) {
     for (const std::size_t clauseStart : clauseStarts) {
         auto [start, word] = wordAt(sentence, clauseStart);
         while (isLeadIn(word)) std::tie(start, word) = wordAt(sentence, start + word.size());
+        if (auto chance = chanceQuestion(sentence.substr(start))) return chance;
         // "Lovely day, isn't it?": a tag asks to confirm all that comes before it.
         if (clauseStart > 0 && isQuestionTag(sentence.substr(start))) {
             auto [from, first] = wordAt(sentence, 0);
@@ -367,14 +390,28 @@ AskedQuestion questionIn(const std::string& sentence) {
 std::string withShorthandSpelled(const std::string& sentence) {
     static constexpr auto kShorthand = std::to_array<std::pair<std::string_view, std::string_view>>(
         {{"u", "you"}, {"r", "are"}, {"ur", "your"}, {"wanna", "want to"}, {"gonna", "going to"}, {"pls", "please"},
-         {"plz", "please"}});
+         {"plz", "please"}, {"tmrw", "tomorrow"}, {"tmr", "tomorrow"}, {"tue", "Tuesday"}, {"tues", "Tuesday"},
+         {"weds", "Wednesday"}, {"thu", "Thursday"}, {"thur", "Thursday"}, {"thurs", "Thursday"}, {"fri", "Friday"}});
+    // Short days that are words too ("sat", "sun", "wed", "mon"): a day only
+    // beside "or" or after a word that names a day ("on sat", "this sun").
+    static constexpr auto kAmbiguousDays = std::to_array<std::pair<std::string_view, std::string_view>>(
+        {{"mon", "Monday"}, {"wed", "Wednesday"}, {"sat", "Saturday"}, {"sun", "Sunday"}});
+    static constexpr auto kBeforeADay = std::to_array<std::string_view>({"on", "this", "next", "or", "til", "till", "until"});
+    const std::vector<std::string> sentenceWords = splitOn(sentence, ' ');
     std::string spelled;
-    for (const std::string& word : splitOn(sentence, ' ')) {
+    for (std::size_t i = 0; i < sentenceWords.size(); ++i) {
+        const std::string& word = sentenceWords[i];
         std::size_t end = 0;
         while (end < word.size() && std::isalpha(static_cast<unsigned char>(word[end]))) ++end;
         const std::string bare = lowercase(word.substr(0, end));
         std::string said = word;
         const auto* found = std::find_if(kShorthand.begin(), kShorthand.end(), [&](const auto& pair) { return pair.first == bare; });
+        const bool nextToADay = (i > 0 && isOneOf(bareWord(sentenceWords[i - 1]), kBeforeADay)) ||
+                                (i + 1 < sentenceWords.size() && bareWord(sentenceWords[i + 1]) == "or");
+        if (found == kShorthand.end() && nextToADay) {
+            found = std::find_if(kAmbiguousDays.begin(), kAmbiguousDays.end(), [&](const auto& pair) { return pair.first == bare; });
+            if (found == kAmbiguousDays.end()) found = kShorthand.end();
+        }
         if (end > 0 && found != kShorthand.end() && (end == word.size() || !std::isalnum(static_cast<unsigned char>(word[end])))) {
             said = std::string(found->second) + word.substr(end);
         } else if (end > 0 && isWeekday(bare)) {
@@ -425,7 +462,8 @@ std::vector<AskedQuestion> questionsIn(const std::string& sentence) {
 // let me know if you'd like to say a few words.", "I'd like to know when
 // the invoice will be paid."
 constexpr auto kIndirectLeads = std::to_array<std::string_view>(
-    {"let me know ", "let us know ", "like to know ", "want to know ", "wondering ", "tell me ", "tell us "});
+    {"let me know ", "let us know ", "like to know ", "want to know ", "wondering ", "wondered ", "tell me ", "tell us ",
+     "checking ", "confirm "});
 // Contractions an indirect question may open with after "if": the auxiliary and its subject.
 constexpr std::array<std::array<std::string_view, 3>, 12> kContracted = {{
     {"you'd", "would", "you"}, {"you'll", "will", "you"}, {"you're", "are", "you"}, {"you've", "have", "you"},
@@ -505,12 +543,36 @@ std::optional<AskedQuestion> directQuestion(const std::string& embedded) {
 
 namespace {
 
+// The two times or things a writer offers in a statement, for the reader to
+// pick: "We have slots on Tuesday morning or Wednesday afternoon" offers
+// "Tuesday morning or Wednesday afternoon". None when the sentence does not
+// open with an offer or its alternatives are not short.
+std::optional<std::string> offeredChoice(const std::string& text) {
+    static constexpr auto kOffers = std::to_array<std::string_view>(
+        {"we have ", "we've got ", "we can do ", "we could do ", "we can offer ", "we could offer ", "i can do ",
+         "i could do ", "i'm free ", "i\u2019m free ", "i am free ", "we're free ", "we\u2019re free ", "we are free "});
+    static constexpr auto kLinks = std::to_array<std::string_view>({"on", "at", "in", "for", "from", "either"});
+    const std::string lower = lowercase(text);
+    const auto offer = std::find_if(kOffers.begin(), kOffers.end(), [&](std::string_view lead) { return lower.starts_with(lead); });
+    if (offer == kOffers.end()) return std::nullopt;
+    const std::vector<std::string> words = splitOn(std::string_view(text).substr(offer->size()), ' ');
+    const auto orAt = std::find(words.begin(), words.end(), "or");
+    if (orAt == words.begin() || orAt == words.end() || std::find(orAt + 1, words.end(), "or") != words.end()) return std::nullopt;
+    const std::vector<std::string> right(orAt + 1, words.end());
+    if (right.empty() || right.size() > kMaxChoiceWords || bareWord(right.front()) == "not") return std::nullopt;
+    // The left alternative runs back to the word that links it to the offer: "slots *on* Tuesday morning".
+    auto from = orAt;
+    while (from != words.begin() && !isOneOf(bareWord(*(from - 1)), kLinks)) --from;
+    if (from == orAt || orAt - from > static_cast<std::ptrdiff_t>(kMaxChoiceWords)) return std::nullopt;
+    return joinedWords(std::vector<std::string>(from, words.end()), 0);
+}
+
 // The questions a sentence without a question mark asks indirectly, each
 // shown with the words that lead into it ("I'd like to know when the invoice
 // will be paid.") and worded directly for its answer.
 std::vector<AskedQuestion> indirectQuestionsIn(const std::string& sentence) {
     std::string text = sentence;
-    while (!text.empty() && (text.back() == '.' || text.back() == '!')) text.pop_back();
+    while (!text.empty() && (text.back() == '.' || text.back() == '!' || text.back() == '?')) text.pop_back();
     const std::string lower = lowercase(text);
     // "Saturday or Sunday works for us.": a choice left to the reader.
     for (const std::string_view fits : {" works for us", " suits us", " is fine with us", " works for me", " suits me"}) {
@@ -521,6 +583,7 @@ std::vector<AskedQuestion> indirectQuestionsIn(const std::string& sentence) {
         if (words.size() > 2 * kMaxChoiceWords + 1 || orAt == words.end() || orAt == words.begin() || orAt + 1 == words.end()) break;
         return {{sentence, false, "Which works for you, " + choice + "?"}};
     }
+    if (auto offered = offeredChoice(text)) return {{sentence, false, "Which works for you, " + *offered + "?"}};
     std::size_t from = std::string::npos;
     for (std::string_view lead : kIndirectLeads) {
         if (const auto at = lower.find(lead); at != std::string::npos) {
@@ -558,7 +621,8 @@ std::vector<AskedQuestion> indirectQuestionsIn(const std::string& sentence) {
 
 // Words of a sentence about what already happened: a day it names is no proposal.
 constexpr auto kPastWords = std::to_array<std::string_view>(
-    {"met", "was", "were", "saw", "had", "did", "last", "ago", "yesterday", "went", "came", "bought", "ordered"});
+    {"met", "was", "were", "saw", "had", "did", "last", "ago", "yesterday", "went", "came", "bought", "ordered",
+     "sent", "posted", "emailed", "told"});
 
 // Words by which a message complains: the reply owns up to the trouble.
 constexpr auto kComplaintPhrases = std::to_array<std::string_view>(
@@ -644,9 +708,11 @@ std::string withPreposition(const std::string& time) {
     if (isWeekday(first)) return "on " + time;
     // A date is "on 1 June", "on the 24th"; a bare number is a time.
     const std::vector<std::string> words = splitOn(lowercase(time), ' ');
+    // "the 23rd, in the evening": the ordinal is read without the comma after it.
     const bool date = std::any_of(words.begin(), words.end(), [](const std::string& word) {
-        return isOneOf(bareWord(word), kMonths) || (word.size() >= 3 && std::isdigit(static_cast<unsigned char>(word[0])) &&
-                                                    isOneOf(std::string_view(word).substr(word.size() - 2), kOrdinalEndings));
+        const std::string bare = bareWord(word);
+        return isOneOf(bare, kMonths) || (bare.size() >= 3 && std::isdigit(static_cast<unsigned char>(bare[0])) &&
+                                          isOneOf(std::string_view(bare).substr(bare.size() - 2), kOrdinalEndings));
     });
     if (date && (first == "the" || (!time.empty() && std::isdigit(static_cast<unsigned char>(time[0]))))) {
         return "on " + (first == "the" ? "the" + time.substr(start + 3) : time);
@@ -686,7 +752,13 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
     std::vector<Piece> all;
     for (const std::string& said : sentencesOf(text, segmenter)) {
         Sentence sentence{said.back() == '?', piecesOf(said, segmenter)};
-        for (AskedQuestion& question : sentence.asks ? questionsIn(withShorthandSpelled(said)) : indirectQuestionsIn(said)) {
+        // "I was wondering if you could cover Sunday?" asks indirectly whatever its mark.
+        std::vector<AskedQuestion> asked = indirectQuestionsIn(said);
+        if (sentence.asks) {
+            const std::string spelled = withShorthandSpelled(said);
+            if (asked.empty() || clauseQuestionIn(spelled)) asked = questionsIn(spelled);
+        }
+        for (AskedQuestion& question : asked) {
             const bool known = std::any_of(message.questions.begin(), message.questions.end(),
                                            [&](const AskedQuestion& asked) { return asked.text == question.text; });
             if (!known && message.questions.size() < kMaxAskedQuestions) message.questions.push_back(std::move(question));

@@ -49,7 +49,31 @@ constexpr auto kLowerOpenings = std::to_array<std::string_view>(
      "probably", "only", "both", "just", "after", "before", "until", "my", "our", "his", "her", "their", "every",
      "all", "half", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "roughly",
      "approximately", "at least", "most", "sometime", "early", "late", "later", "tomorrow", "today", "tonight",
-     "end", "start", "beginning", "mid", "midday", "noon", "around", "either", "whichever"});
+     "end", "start", "beginning", "mid", "midday", "noon", "around", "either", "whichever", "more", "less", "fewer",
+     "too", "better", "longer", "shorter", "cheaper"});
+
+// Words by which a yes/no question asks the reader to name something; "some"
+// is left out, as "Would you like some cake?" is an offer taken or declined.
+constexpr auto kIndefinites = std::to_array<std::string_view>(
+    {"any", "anything", "anyone", "anybody", "something", "someone", "somebody"});
+// Things a person lists or spells out rather than affirms.
+constexpr auto kDetailNouns = std::to_array<std::string_view>(
+    {"questions", "requirements", "needs", "allergies", "preferences", "suggestions", "ideas", "comments",
+     "thoughts", "feedback", "adjustments", "restrictions", "concerns", "requests", "recommendations"});
+// Verbs that ask the reader to come up with a thing, whatever its object.
+constexpr auto kNamingVerbs = std::to_array<std::string_view>({"suggest", "recommend", "name", "propose", "nominate"});
+// Verbs that ask for a fact of the reader's: "confirm your address".
+constexpr auto kGivingVerbs = std::to_array<std::string_view>({"confirm", "provide", "give", "tell", "share", "send"});
+
+// Where the object of a giving verb at `verb` starts, past "me", "us" and "please".
+std::size_t objectAfter(const std::vector<std::string>& words, std::size_t verb) {
+    std::size_t object = verb + 1;
+    while (object < words.size() &&
+           isOneOf(bareWord(words[object]), std::to_array<std::string_view>({"me", "us", "please"}))) {
+        ++object;
+    }
+    return object;
+}
 
 // Verbs that say what fits the reader: "Which *suits* you better?".
 constexpr auto kFitVerbs = std::to_array<std::string_view>({"suits", "works", "fits", "sounds", "looks"});
@@ -97,14 +121,16 @@ std::string joinedFrom(const std::vector<std::string>& words, std::size_t from) 
 constexpr auto kInstructionVerbs = std::to_array<std::string_view>(
     {"ask", "send", "use", "call", "bring", "take", "wait", "go", "come", "check", "try", "leave", "meet", "contact",
      "email", "talk", "speak", "book", "pick", "put", "keep", "let", "see", "please", "tell", "give", "drop", "park",
-     "follow", "ring", "text", "message", "write", "read", "look", "just", "don't", "don\u2019t", "feel", "make"});
+     "follow", "ring", "text", "message", "write", "read", "look", "don't", "don\u2019t", "feel", "make"});
 // Contractions that open a clause: "It's on the card next to the door".
 constexpr auto kClauseOpenings = std::to_array<std::string_view>(
     {"it's", "it\u2019s", "that's", "that\u2019s", "there's", "there\u2019s", "he's", "he\u2019s", "she's",
      "she\u2019s", "they're", "they\u2019re", "we'll", "we\u2019ll", "let's", "let\u2019s", "you're", "you\u2019re"});
 
 bool looksLikeClause(const std::string& answer) {
-    const std::vector<std::string> words = splitOn(answer, ' ');
+    std::vector<std::string> words = splitOn(answer, ' ');
+    // "just come round the back" is an instruction by its verb; "just yourselves" is not.
+    while (words.size() > 1 && (bareWord(words[0]) == "just" || bareWord(words[0]) == "please")) words.erase(words.begin());
     if (words.empty()) return false;
     const std::string opening = lowercase(words[0]);
     if (isOneOf(opening, kClauseOpenings) || (words.size() >= 2 && isOneOf(bareWord(opening), kInstructionVerbs))) {
@@ -195,9 +221,11 @@ std::optional<std::string> namingWhatWasAsked(const std::string& question, const
     if (!statement) return std::nullopt;
     std::vector<std::string> said = splitOn(statement->affirmative, ' ');
     // "Is there anything we should change?": what there is, said plainly.
-    if (said.size() > 2 && bareWord(said[0]) == "there" && (bareWord(said[1]) == "is" || bareWord(said[1]) == "are") &&
+    if (said.size() > 2 && bareWord(said[0]) == "there" && isOneOf(bareWord(said[1]), std::to_array<std::string_view>({"is", "are", "was", "were"})) &&
         (bareWord(said[2]) == "something" || bareWord(said[2]) == "anything")) {
-        return "Yes: " + sentenceOf(answer);
+        // "Yes, there was something you could have done better: too few new films."
+        said[2] = "something";
+        return "Yes, " + joinedFrom(said, 0) + ": " + inside(answer) + ".";
     }
     for (std::string& word : said) {
         const std::string bare = bareWord(word);
@@ -206,8 +234,70 @@ std::optional<std::string> namingWhatWasAsked(const std::string& question, const
             return sentenceOf(joinedFrom(said, 0));
         }
     }
-    const bool some = std::any_of(said.begin(), said.end(), [](const std::string& word) { return bareWord(word) == "some"; });
+    // "Do you have dietary requirements?" answered "vegetarian": "Yes, I have dietary requirements: vegetarian."
+    const bool some = std::any_of(said.begin(), said.end(), [](const std::string& word) {
+        return bareWord(word) == "some" || isOneOf(bareWord(word), kDetailNouns);
+    });
     if (some) return "Yes, " + statement->affirmative + ": " + inside(answer) + ".";
+    return std::nullopt;
+}
+
+// The detail a question asked the reader to name or give, in a sentence of
+// its own: "Could you suggest another reviewer?" answered "Dr. Solberg" gives
+// "I’d suggest Dr. Solberg."; "Can you confirm your VAT number?" answered
+// "GB 284" gives "My VAT number is GB 284.".
+std::optional<std::string> givenDetail(const std::vector<std::string>& words, const std::string& answer) {
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const std::string verb = bareWord(words[i]);
+        if (isOneOf(verb, kNamingVerbs)) return "I\u2019d " + verb + " " + inside(answer) + ".";
+        if (!isOneOf(verb, kGivingVerbs)) continue;
+        const std::size_t object = objectAfter(words, i);
+        if (object + 1 >= words.size() || bareWord(words[object]) != "your") return std::nullopt;
+        const std::string thing = bareWord(words.back());
+        const bool plural = thing.size() > 3 && thing.ends_with('s') && !thing.ends_with("ss");
+        return sentenceOf(spokenBack(joinedFrom(words, object)) + (plural ? " are " : " is ") + inside(answer));
+    }
+    return std::nullopt;
+}
+
+// What the reader asks the writer to do, when the question offers to do
+// "anything": "Is there anything you would like us to add to the caption?"
+// answered "that I raised £300" gives "Please add to the caption that I
+// raised £300."; "Do you want us to bring anything?" answered "some biscuits"
+// gives "Please bring some biscuits.". None for an answer that is a sentence
+// of its own ("I'll bring wine") or says no.
+std::optional<std::string> askedOfWriter(const std::vector<std::string>& words, const std::string& answer) {
+    const std::vector<std::string> said = splitOn(answer, ' ');
+    const std::string opening = bareWord(said.front());
+    const bool thatClause = opening == "that" && said.size() > 2 && looksLikeClause(joinedFrom(said, 1));
+    if (!thatClause && (looksLikeClause(answer) || startsWithYesOrNo(answer) || isOneOf(opening, kNothing) ||
+                        opening == "not" || opening == "no")) {
+        return std::nullopt;
+    }
+    const bool offersAnything = std::any_of(words.begin(), words.end(), [](const std::string& word) {
+        return bareWord(word) == "anything" || bareWord(word) == "something";
+    });
+    if (!offersAnything) return std::nullopt;
+    for (std::size_t i = 1; i + 2 < words.size(); ++i) {
+        const std::string wish = bareWord(words[i - 1]);
+        if ((wish != "want" && wish != "like" && wish != "need") ||
+            (bareWord(words[i]) != "me" && bareWord(words[i]) != "us") ||
+            bareWord(words[i + 1]) != "to") {
+            continue;
+        }
+        std::vector<std::string> rest;
+        for (std::size_t j = i + 3; j < words.size(); ++j) {
+            if (bareWord(words[j]) != "anything" && bareWord(words[j]) != "something") rest.push_back(words[j]);
+        }
+        const std::string after = rest.empty() ? "" : " " + spokenBack(joinedFrom(rest, 0));
+        const std::string verb = bareWord(words[i + 2]);
+        // "just yourselves": "Please just bring yourselves".
+        if (!thatClause && opening == "just" && said.size() > 1) {
+            return "Please just " + verb + " " + joinedFrom(said, 1) + after + ".";
+        }
+        // A clause goes last, after what the verb adds: "add to the caption that ...".
+        return thatClause ? "Please " + verb + after + " " + answer + "." : "Please " + verb + " " + answer + after + ".";
+    }
     return std::nullopt;
 }
 
@@ -233,6 +323,27 @@ std::optional<std::string> introducedAnswer(const std::vector<std::string>& word
 }
 
 }  // namespace
+
+// Whether a yes/no question asks for something the reader names, so that a
+// bare yes or no would leave its point unsaid: "Can you bring something?",
+// "Do you have dietary requirements?", "Could you suggest another reviewer?",
+// "Can you confirm your VAT number?".
+bool invitesDetail(const std::string& question) {
+    const std::vector<std::string> words = splitOn(question, ' ');
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string word = bareWord(words[i]);
+        const std::string next = i + 1 < words.size() ? bareWord(words[i + 1]) : std::string();
+        // "Any chance you could ...?", "Is there any way ...?" ask a favour.
+        if (word == "any" && (next == "chance" || next == "way")) return false;
+        if (isOneOf(word, kIndefinites) || isOneOf(word, kDetailNouns)) return true;
+        if (i > 0 && isOneOf(word, kNamingVerbs)) return true;
+        if (i > 0 && isOneOf(word, kGivingVerbs)) {
+            const std::size_t object = objectAfter(words, i);
+            if (object < words.size() && bareWord(words[object]) == "your") return true;
+        }
+    }
+    return false;
+}
 
 std::string sentenceOf(std::string text) {
     text = capitalized(trimmed(text));
@@ -515,6 +626,7 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     const std::vector<std::string> words = questionWordsOf(question);
     if (!answer.empty()) {
         if (auto described = describedAnswer(words, answer)) return *described;
+        if (auto asked = askedOfWriter(words, answer)) return *asked;
     }
     // "Yes, two packs of rice please" is a whole answer as it stands.
     if (answer.empty() || looksLikeClause(answer) || startsWithYesOrNo(answer) || words.size() < 2) {
@@ -595,6 +707,7 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         // "Can you help?" answered "not this week": a refusal, said kindly.
         if (opening == "not") return sentenceOf("Unfortunately, " + lowered);
         if (auto named = namingWhatWasAsked(question, answer)) return *named;
+        if (auto given = givenDetail(words, answer)) return *given;
         if (auto introduced = introducedAnswer(words, answer)) return *introduced;
         return sentenceOf(answer);
     }

@@ -17,6 +17,11 @@ inline constexpr std::string_view kNotSure = "Not sure";
 // A capital first letter and a closing full stop.
 std::string sentenceOf(std::string text);
 
+// Whether a yes/no question asks for something the reader names, so that a
+// bare yes or no would leave its point unsaid ("Can you bring something?"):
+// it is answered in the reader's own words, where a typed "yes" or "no" still counts.
+bool invitesDetail(const std::string& question);
+
 // The answer "Yes", "No" or "Not sure" to a yes/no question.
 std::string yesNoAnswer(const std::string& question, std::string_view answer);
 

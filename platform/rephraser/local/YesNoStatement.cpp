@@ -238,12 +238,16 @@ std::string pastOf(const std::string& verb) {
     return verb + "ed";
 }
 
-// The words from `first` on, joined and said back; "still" is dropped from
-// a denial ("isn’t on track", not "isn’t still on track").
+// The words from `first` on, joined and said back. A denial drops "still"
+// ("isn’t on track", not "isn’t still on track") and what adds to something
+// else ("don’t have the keys", not "don’t have the keys as well").
 std::string restOf(const std::vector<std::string>& words, std::size_t first, bool weShare, bool denial = false) {
+    std::size_t last = words.size();
+    if (denial && last > first + 1 && bareWord(words[last - 1]) == "too") --last;
+    if (denial && last > first + 2 && bareWord(words[last - 2]) == "as" && bareWord(words[last - 1]) == "well") last -= 2;
     std::string rest;
-    for (std::size_t i = first; i < words.size(); ++i) {
-        if (denial && bareWord(words[i]) == "still") continue;
+    for (std::size_t i = first; i < last; ++i) {
+        if (denial && (bareWord(words[i]) == "still" || bareWord(words[i]) == "also")) continue;
         rest += (rest.empty() ? "" : " ") + words[i];
     }
     return spokenBack(rest, weShare);
@@ -368,6 +372,9 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
         }
     }
     std::string who = subject->said;
+    // "Do you also want a service?" is answered as "Do you want a service?": the
+    // answer needs no "also" ("I don’t also want"), whatever the message asked before.
+    if (restAt + 1 < words.size() && bareWord(words[restAt]) == "also") words.erase(words.begin() + static_cast<std::ptrdiff_t>(restAt));
     const std::string next = restAt < words.size() ? bareWord(words[restAt]) : std::string();
     // "When can we expect payment?": the writers' "we" waits on the reader, who answers "you can expect it".
     if (who == "we" && isOneOf(next, std::to_array<std::string_view>({"expect", "receive", "hear"}))) who = "you";

@@ -208,7 +208,7 @@ TEST(LocalRejoindaEngineTest, ReplyAnswersEachQuestionInItsPlace) {
         {"Which weeks can you take: the first, the second or the third?", {std::nullopt, "The second"},
          "Hi Anna,\n\nThank you for your message. I can take the second week.\n\nBest regards"},
         {"Any chance we could meet up for a drink?", {std::nullopt, "Yes"},
-         "Hi Anna,\n\nThank you for your message. Yes, that works for me.\n\nBest regards"},
+         "Hi Anna,\n\nThank you for your message. Yes, we can meet up for a drink.\n\nBest regards"},
         // A bare word answering "What size ...?" is said as the size, not left as a fragment.
         {"What size do you need?", {std::nullopt, "Medium"},
          "Hi Anna,\n\nThank you for your message. The size I need is Medium.\n\nBest regards"},
@@ -343,6 +343,10 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"Nice weather, wouldn't you say?", "Yes", "Yes, I agree."},
         {"Nice weather, wouldn't you say?", "No", "No, I don\u2019t think so."},
         {"We should invite Sam too, don't you agree?", "Yes", "Yes, we should invite Sam too."},
+        // A denial says nothing is added: no "also", "as well" or "too" left in it.
+        {"Do you also want a service at the same time?", "No", "No, I don\u2019t want a service at the same time."},
+        {"Do you have the bank login details as well?", "No", "No, I don\u2019t have the bank login details."},
+        {"Are you coming to the dinner too?", "No", "I\u2019m not coming to the dinner."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -380,6 +384,9 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         {"Should we take the train or drive to the lake?", {"Take the train", "Drive to the lake"},
          "Drive to the lake", "I think we should drive to the lake."},
         {"Is Monday or Tuesday better for you?", {"Monday", "Tuesday"}, "Tuesday", "Tuesday is better for me."},
+        // Times offered in a statement are a choice, which stands in for the availability question.
+        {"We have slots on Tuesday morning or Wednesday afternoon.", {"Tuesday morning", "Wednesday afternoon"},
+         "Wednesday afternoon", "Wednesday afternoon works for me."},
         {"Should the review be held in person or online?", {"In person", "Online"}, "In person",
          "I think the review should be held in person."},
         {"Which do you prefer, tea or coffee?", {"Tea", "Coffee"}, "Coffee", "I prefer coffee."},
@@ -394,6 +401,7 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         {"Shall I book the hotel near the station or the one by the river?",
          {"The hotel near the station", "The one by the river"}, "The one by the river", "the one by the river"},
         {"hey, drinks after work thursday or friday?", {"Thursday", "Friday"}, "Friday", "Friday works best for me."},
+        {"hey, are you free tues or fri for a coffee?", {"Tuesday", "Friday"}, "Friday", "I\u2019m free Friday for a coffee."},
         {"u want pizza or curry tonight?", {"Pizza", "Curry"}, "Curry", "Curry works best for me."},
         {"Would mornings or afternoons suit you for the call?", {"Mornings", "Afternoons"}, "Mornings",
          "Mornings work best for me."},
@@ -467,9 +475,13 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
          "You should send your comments to me."},
         {"Should I use the old colour palette or wait for the new one?",
          {"Use the old colour palette", "Wait for the new one"}, "Wait for the new one", "You should wait for the new one."},
-        {"Would you rather join the waiting list or get a refund?",
-         {"I would rather join the waiting list", "I would rather get a refund"}, "I would rather get a refund",
-         "I would rather get a refund."},
+        // A wish offers the things to do, each with the wish kept for the answer.
+        {"Would you rather join the waiting list or get a refund?", {"Join the waiting list", "Get a refund"},
+         "Get a refund", "I would rather get a refund."},
+        {"Would you like to keep the annual plan or switch to monthly?", {"Keep the annual plan", "Switch to monthly"},
+         "Switch to monthly", "I’d love to switch to monthly."},
+        // A capital makes "May" a month.
+        {"Are you hosting in April or May?", {"April", "May"}, "April", "I’m hosting in April."},
         {"Would a 20-minute or a 40-minute slot suit you better?", {"A 20-minute slot", "A 40-minute slot"},
          "A 20-minute slot", "A 20-minute slot would suit me better."},
         {"Which day would suit your team for the move: Monday or Wednesday?", {"Monday", "Wednesday"}, "Wednesday",
@@ -580,11 +592,12 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"How much do I owe you for the concert tickets?", "45 euros", "You owe me 45 euros for the concert tickets."},
         {"When are you back from holiday?", "the 24th", "I\u2019m back from holiday on the 24th."},
         {"When could you move in?", "1 June", "I can move in on 1 June."},
+        {"When will you arrive?", "the 23rd, in the evening", "I will arrive on the 23rd, in the evening."},
         {"Could you confirm the meter reading you submitted on 2 January?", "41,203 kWh",
          "About the meter reading I submitted on 2 January: 41,203 kWh."},
         // What there is to say, said plainly, not spliced into "there is … we should change".
         {"Is there anything we should change for next time?", "More time for questions at the end",
-         "Yes: More time for questions at the end."},
+         "Yes, there is something you should change for next time: more time for questions at the end."},
         // A choice answered in one's own words: the alternative it names, else a preference.
         {"Would you prefer to meet in Izmir or in Istanbul?", "Istanbul", "I would prefer to meet in Istanbul."},
         {"Could you come to our office, or would you prefer a video call?", "a phone call",
@@ -734,6 +747,11 @@ TEST(LocalRejoindaEngineTest, AsksEachQuestionOnItsOwn) {
          {tone, asked + "I would like to know why this happened.",
           asked + "I would like to know when the extra charge will be refunded."}},
         {"Let me know if you have any questions.", {tone}},
+        // Asked indirectly, with or without its question mark.
+        {"Just checking whether you received the contract I sent on Monday.",
+         {tone, asked + "Just checking whether you received the contract I sent on Monday."}},
+        {"I was wondering if you could cover my shift on Sunday?",
+         {tone, asked + "I was wondering if you could cover my shift on Sunday."}},
         {"Would the week of 10 March still work, and roughly how many students should I expect?",
          {tone, asked + "Would the week of 10 March still work?", asked + "How many students should I expect?",
           "When are you available?"}},
@@ -742,6 +760,9 @@ TEST(LocalRejoindaEngineTest, AsksEachQuestionOnItsOwn) {
         {"Emil is finally sleeping through the night \U0001F605 Do you want to come and meet him?",
          {tone, asked + "Do you want to come and meet him?", "When are you available?"}},
         {"lol are you still coming to the party??", {tone, asked + "Are you still coming to the party??"}},
+        // A short day is spelt out; a word that is also a short day stays a word.
+        {"r u coming to yoga tmrw?", {tone, asked + "Are you coming to yoga tomorrow?"}},
+        {"Have you sat the exam yet?", {tone, asked + "Have you sat the exam yet?"}},
         // A day in passing, or one a choice already offers, asks for no availability.
         {"Hi, we met on Monday at the conference. Could you send me the slides?",
          {tone, asked + "Could you send me the slides?"}},
@@ -767,11 +788,78 @@ TEST(LocalRejoindaEngineTest, AsksEachQuestionOnItsOwn) {
                         "Friday."),
               std::string::npos)
         << replyWith(indirect, {std::nullopt, "No", "Replace the machine", "on Friday"});
+    // A yes to a question asked indirectly or as a chance says what it grants.
+    const std::vector<std::pair<std::string, std::string>> granted = {
+        {"Just checking whether you received the contract I sent on Monday.",
+         "Yes, I received the contract you sent on Monday."},
+        {"I was wondering if you could cover my shift on Sunday?", "Yes, I can cover your shift on Sunday."},
+        {"Any chance you could lend me your ladder this weekend?", "Yes, I can lend you my ladder this weekend."},
+    };
+    for (const auto& [message, sentence] : granted) {
+        const std::string reply = replyWith(message, {std::nullopt, "Yes"});
+        EXPECT_NE(reply.find(sentence), std::string::npos) << reply;
+    }
     // Each of two joined questions gets its own answer.
     EXPECT_NE(replyWith("Is that okay with you, and would you like some of the wood for your fireplace?",
                         {std::nullopt, "Yes", "No"})
                   .find("Yes, that is okay with me. No, thank you; I don\u2019t need any of the wood for my fireplace."),
               std::string::npos);
+}
+
+// A yes/no question that asks the reader to name something takes their own
+// words; the detail typed lands in a whole sentence, and a typed "no" is a no.
+TEST(LocalRejoindaEngineTest, AQuestionAskingForADetailTakesTheReadersWords) {
+    const basalis::PlainList yesNo({"Yes", "No", "Not sure"});
+    struct Case {
+        const char* question;
+        bool offersYesNo;
+    };
+    const std::vector<Case> cases = {
+        {"Can you bring something for the barbecue?", false},
+        {"Does your child have any allergies we should know about?", false},
+        {"Do you have dietary requirements?", false},
+        {"Could you suggest another reviewer?", false},
+        {"Can you confirm your company's VAT number?", false},
+        {"Any questions before Friday?", false},
+        // A favour, an offer, or a request to confirm a plan is answered yes or no.
+        {"Is there any way you could pick me up from the station?", true},
+        {"Any chance you could lend me your ladder this weekend?", true},
+        {"Would you like some cake?", true},
+        {"Could you send me the updated budget by Wednesday?", true},
+        {"Can you confirm you will attend?", true},
+    };
+    const RephraserClient client;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const auto asked = run(client.requestUserQuestionnaire(conversation(c.question), DocumentFormat::mail, "", {}));
+        ASSERT_GE(asked.questionnaire.entries()->size(), 2u);
+        EXPECT_EQ((*asked.questionnaire.entries())[1].answerOptions() == yesNo, c.offersYesNo);
+    }
+    struct Typed {
+        const char* question;
+        const char* typed;
+        const char* sentence;
+    };
+    const std::vector<Typed> typed = {
+        {"Do you have dietary requirements?", "vegetarian", "Yes, I have dietary requirements: vegetarian."},
+        {"Do you have dietary requirements?", "no", "No, I don\u2019t have dietary requirements."},
+        {"Could you suggest another reviewer?", "Dr. Ingrid Solberg", "I\u2019d suggest Dr. Ingrid Solberg."},
+        {"Can you confirm your company's VAT number?", "GB 284 5519 03", "My company's VAT number is GB 284 5519 03."},
+        {"Could you send us your bank details?", "the ones on the invoice", "My bank details are the ones on the invoice."},
+        {"Was there something we could have done better?", "more new films",
+         "Yes, there was something you could have done better: more new films."},
+        // What the writer offered to do, asked of them.
+        {"Is there anything you would like us to add to the caption?", "that I raised \u00a3300 for the hospice",
+         "Please add to the caption that I raised \u00a3300 for the hospice."},
+        {"Do you want us to bring anything?", "a bag of ice", "Please bring a bag of ice."},
+        {"Do you want us to bring anything?", "just yourselves and maybe some biscuits",
+         "Please just bring yourselves and maybe some biscuits."},
+    };
+    for (const auto& c : typed) {
+        SCOPED_TRACE(c.question);
+        const std::string reply = replyWith(std::string("Hi! ") + c.question, {std::nullopt, c.typed});
+        EXPECT_NE(reply.find(c.sentence), std::string::npos) << reply;
+    }
 }
 
 // A complaint is owned up to before it is answered; other messages are not apologised for.
