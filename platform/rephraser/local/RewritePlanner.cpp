@@ -11,6 +11,7 @@
 #include "platform/rephraser/RephraserError.h"
 #include "platform/rephraser/local/ClauseTrimming.h"
 #include "platform/rephraser/local/ConciseCuts.h"
+#include "platform/rephraser/local/IncomingMessage.h"
 #include "platform/rephraser/local/InstructionReading.h"
 #include "platform/rephraser/local/KeySentences.h"
 #include "platform/rephraser/local/ListSubset.h"
@@ -320,8 +321,26 @@ void RewritePlanner::addSentences(const std::vector<Segment>& parts, std::vector
         while (!line.empty() && u_isWhitespace(line.back())) line.remove_suffix(1);
         return isSignOff(line) || (!line.empty() && line.back() == u',' && part.words <= kMostClosingWords);
     };
+    const auto endsLine = [&](std::size_t k) {
+        const std::u16string_view piece = pieces[k].text;
+        const std::size_t content = piece.find_last_not_of(u" \t\r\n");
+        return hasLineBreak(piece.substr(content == std::u16string_view::npos ? 0 : content));
+    };
+    // The writer's name under a message ("Sinéad", "Mr Haddad") is a line of its own of a few capitalised
+    // words and no stop: what is added goes above it, not after it.
+    constexpr std::size_t kMostNameWords = 3;
+    const auto signsName = [&](std::size_t k) {
+        const std::u16string line = trimmedUtf16(parts[k].corrected);
+        if (k == 0 || !endsLine(k - 1) || parts[k].words > kMostNameWords || line.empty() || u_ispunct(line.back())) {
+            return false;
+        }
+        for (std::size_t at = 0; at < line.size(); ++at) {
+            if ((at == 0 || line[at - 1] == u' ') && u_isupper(line[at]) == 0) return false;
+        }
+        return true;
+    };
     for (std::size_t i = 0; i < kept.size() && i <= kLinesUnderASignOff; ++i) {
-        if (closes(parts[kept[i]]) && i + 1 < kept.size()) at = i + 1;
+        if ((closes(parts[kept[i]]) || (i == 0 && signsName(kept[i]))) && i + 1 < kept.size()) at = i + 1;
     }
     const std::optional<std::size_t> last = kept[at];
     std::u16string& body = pieces[*last].text;
@@ -330,11 +349,6 @@ void RewritePlanner::addSentences(const std::vector<Segment>& parts, std::vector
     // A line that opens with a label ("Budget: we have spent ...") is about that label alone: what is added
     // goes on a line of its own after it rather than join it.
     std::size_t lineStart = *last;
-    const auto endsLine = [&](std::size_t k) {
-        const std::u16string_view piece = pieces[k].text;
-        const std::size_t content = piece.find_last_not_of(u" \t\r\n");
-        return hasLineBreak(piece.substr(content == std::u16string_view::npos ? 0 : content));
-    };
     while (lineStart > 0 && !endsLine(lineStart - 1)) --lineStart;
     constexpr std::size_t kMostLabelWords = 3;
     const std::u16string_view opening = parts[lineStart].corrected;
@@ -589,9 +603,26 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     // tile the range.
     // A label's colon is followed by a space: the colons of "https://" and "10:30" are not labels.
     // The colon's place in the sentence without its list marker.
+    // A line may set its label off with a dash instead ("Monday - Priya opens"): the place of the dash then.
+    const auto startsLine = [&](const Segment& s) {
+        std::size_t at = s.begin;
+        while (at > request.range.location && u_isWhitespace(text[at - 1]) && text[at - 1] != u'\n') --at;
+        return at == request.range.location || text[at - 1] == u'\n';
+    };
+    const auto labelDash = [&](std::u16string_view body) -> std::size_t {
+        for (const std::u16string_view dash : {u" - ", u" \u2013 ", u" \u2014 "}) {
+            if (const std::size_t at = body.find(dash); at != std::u16string_view::npos) return at + 1;
+        }
+        return std::u16string_view::npos;
+    };
     const auto labelColon = [&](const Segment& s) -> std::optional<std::size_t> {
         const std::u16string_view body = withoutListMarker(s.corrected);
-        const std::size_t colon = body.find(u':');
+        std::size_t colon = body.find(u':');
+        if (colon == std::u16string::npos && startsLine(s)) {
+            colon = labelDash(body);
+            // "I got there - it was shut" is a sentence with a dash, not a label.
+            if (colon != std::u16string::npos && hasFiniteVerb(body.substr(0, colon))) return std::nullopt;
+        }
         // "Payments integration (owner: Vikram Patel)": a colon inside brackets labels nothing.
         if (colon != std::u16string::npos && body.substr(0, colon).find(u'(') != std::u16string::npos) return std::nullopt;
         if (colon == std::u16string::npos || colon == 0 || colon + 1 >= body.size() || !u_isWhitespace(body[colon + 1]) ||
@@ -643,7 +674,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         std::erase_if(compared, [&](std::size_t k) { return weights[k] < 0; });
         // "In five bullets": as many as asked, else as many as the text bears.
         const std::size_t count = reading.count.value_or(keyPointCount(usableSentences(weights)));
-        return compared.empty() ? heaviestSentences(bodies, weights, count) : compared;
+        const bool tooMany = reading.count && compared.size() > *reading.count;
+        return compared.empty() || tooMany ? heaviestSentences(bodies, weights, count) : compared;
     };
     // A key point stands alone: no "Second," that leans on a point left out,
     // and no chat shorthand; a list keeps the text's own register.
@@ -653,7 +685,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         return type == RewriteType::bullets ? restyle(body, SentenceStyle::concise, segmenter_, typographic)
                                             : restyledOnItsOwn(body, segmenter_, typographic);
     };
-    const std::u16string marker = request.suppressListMarkers ? u"" : u"- ";
+    const std::u16string marker = request.suppressListMarkers || reading.inSentences ? u"" : u"- ";
     // The part of the text an own instruction asks for ("the requests", "the tasks"), else all of it.
     const ListSubset subset = request.type == RewriteType::openEnded ? listSubsetAsked(request.instructions) : ListSubset{};
     // Any other part named ("only the prices", "just the downsides"): its sentences, read under their headings.
@@ -703,6 +735,13 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (inScope(*scope, bodies[k], heading)) scoped.push_back(k);
         }
         if (scoped.empty()) throw RephraserError(RephraserErrorCode::instructionsNotHandled, nothingInScope(*scope));
+        // "Turn the rota into a table": a part that is every sentence of the text is the text itself, laid out whole.
+        std::size_t sentences = 0;
+        for (std::size_t k = 0; k < parts.size(); ++k) sentences += parts[k].words > 0 && !isHeadingAt(k) && !bodies[k].ends_with(u':') ? 1 : 0;
+        if (scoped.size() == sentences && !ownersAsked) {
+            scope.reset();
+            scoped.clear();
+        }
     }
     // A point taken out of its text in plain words ("I was wondering whether you could" asks "Could you").
     const auto plainPoint = [&](std::size_t k) {
@@ -752,7 +791,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             // A point that asks someone by name for something reads as their task ("Jaime: redo the
             // palette"); "Priya will send the deck" says it already.
             const std::optional<OwnedTask> opening = ownedTask(plainPoint(k));
-            std::vector<OwnedTask> found = opening && opening->asked ? tasksOf(k) : std::vector<OwnedTask>{};
+            std::vector<OwnedTask> found =
+                opening && opening->asked && !reading.inSentences ? tasksOf(k) : std::vector<OwnedTask>{};
             // "Everyone who entered will get a refund" names who gets something, not who is to act.
             std::erase_if(found, [](const OwnedTask& task) {
                 return task.who == u"Me" || task.who == u"Someone" || folded(task.what).starts_with(u"who ");
@@ -1002,7 +1042,24 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         }
     } else if (texts.empty()) {
         // A table of "label: details" lines; the sentences after the details on their line belong to them.
-        const std::u16string header = u"| Item | Details |\n| --- | --- |\n";
+        // Lines above the first and below the last (a title, a note) stay as they were, around the table.
+        const auto lineText = [&](const Segment* from, const Segment* to) {
+            std::u16string kept;
+            for (const Segment* part = from; part < to; ++part) {
+                if (part->words == 0) continue;
+                const bool sameLine = part != from && !hasLineBreak(gapAfter(*(part - 1)));
+                kept += (kept.empty() ? u"" : sameLine ? u" " : u"\n") + part->corrected;
+            }
+            return kept;
+        };
+        const std::u16string above = items.empty() ? u"" : lineText(parts.data(), items.front());
+        const std::u16string below = items.empty() ? u"" : lineText(items.back() + 1, parts.data() + parts.size());
+        // A rota's labels are its days.
+        const bool byDay = std::all_of(items.begin(), items.end(), [&](const Segment* item) {
+            const std::u16string label = trimmedUtf16(withoutListMarker(item->corrected).substr(0, labelColon(*item).value_or(0)));
+            return isWeekday(basalis::toUtf8(label));
+        });
+        const std::u16string header = std::u16string(u"| ") + (byDay ? u"Day" : u"Item") + u" | Details |\n| --- | --- |\n";
         for (std::size_t k = 0; k < items.size(); ++k) {
             const std::u16string_view content = withoutListMarker(items[k]->corrected);
             const std::size_t colon = labelColon(*items[k]).value_or(0);
@@ -1011,8 +1068,9 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             for (const Segment* next = items[k] + 1; next < stop && !hasLineBreak(gapAfter(*(next - 1))); ++next) {
                 details += u" " + next->corrected;
             }
-            const std::u16string row = u"| " + tableCell(content.substr(0, colon)) + u" | " + tableCell(details) + u" |";
-            texts.push_back(k == 0 ? header + row : row);
+            std::u16string row = u"| " + tableCell(content.substr(0, colon)) + u" | " + tableCell(details) + u" |";
+            if (k + 1 == items.size() && !below.empty()) row += u"\n\n" + below;
+            texts.push_back(k == 0 ? (above.empty() ? u"" : above + u"\n\n") + header + row : row);
         }
     }
 
@@ -1030,7 +1088,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     for (std::size_t k = 0; k < items.size(); ++k) {
         const std::size_t begin = k == 0 ? request.range.location : items[k]->begin;
         const std::size_t end = k + 1 < items.size() ? items[k + 1]->begin : request.range.end();
-        std::u16string pieceText = k == 0 ? texts[k] : u"\n" + texts[k];
+        // Sentences asked as prose make one paragraph.
+        std::u16string pieceText = k == 0 ? texts[k] : (reading.inSentences ? u" " : u"\n") + texts[k];
         // A line break after the range's last item stays, so the next paragraph keeps its place.
         if (k + 1 == items.size()) {
             const Segment& last = parts.back();
