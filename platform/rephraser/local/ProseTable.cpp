@@ -570,6 +570,7 @@ std::optional<ProseTable> figuresTable(const std::vector<std::u16string_view>& s
     // Per unit, how often each noun a sentence opens its figure with ("battery") names it.
     std::unordered_map<std::u16string, std::unordered_map<std::u16string, std::size_t>> topics;
     std::optional<std::size_t> current;
+    std::unordered_set<std::u16string> stray;   // units of figures outside every item's sentences
     for (std::size_t i = 0; i < sentences.size(); ++i) {
         const Words words(sentences[i], segmenter);
         if (words.tokens.empty()) continue;
@@ -596,7 +597,13 @@ std::optional<ProseTable> figuresTable(const std::vector<std::u16string_view>& s
         } else if (!aboutPart && !isOneOf(kGoingOn, words.folded.front())) {
             current.reset();
         }
-        if (!current) continue;
+        if (!current) {
+            // A figure told of no item ("We also asked Brook & Daughter Ltd, who quoted £4,600") would be lost.
+            for (std::size_t k = 0; k < n; ++k) {
+                if (const auto figure = figureAt(words, k)) stray.insert(figure->unit);
+            }
+            continue;
+        }
         for (std::size_t k = name ? name->next : 0; k < n; ++k) {
             // "Its lid is stiff, and it was the loudest at 70 decibels": the lid is not what the figure measures.
             if (words.folded[k] == u",") topic.reset();
@@ -626,7 +633,8 @@ std::optional<ProseTable> figuresTable(const std::vector<std::u16string_view>& s
     });
     // Quotes or offers compared by one figure ("Harlow Plumbing came in at £2,350 including tiling") keep
     // what each says besides it in a column of its own, and their dates when two at least give one.
-    const bool byOneFigure = units.size() == 1 && items.size() >= 2;
+    const bool byOneFigure =
+        units.size() == 1 && measureOf(units.front()) == u"Price" && items.size() >= 2 && !stray.contains(units.front());
     if (items.size() < 2 || (units.size() < 2 && !byOneFigure)) return std::nullopt;
     const bool dated = byOneFigure && std::count_if(items.begin(), items.end(), [](const Told& item) { return !item.when.empty(); }) >= 2;
     std::vector<std::u16string> names{u"Item"};

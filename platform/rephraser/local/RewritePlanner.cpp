@@ -618,7 +618,17 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     const auto labelColon = [&](const Segment& s) -> std::optional<std::size_t> {
         const std::u16string_view body = withoutListMarker(s.corrected);
         std::size_t colon = body.find(u':');
-        if (colon == std::u16string::npos && startsLine(s)) {
+        // A dashed line that is a paragraph of its own ("Product Sync – 12 March" over notes) is a title.
+        const auto standsAlone = [&] {
+            std::size_t end = s.contentEnd, breaksAfter = 0;
+            while (end < request.range.end() && u_isWhitespace(text[end])) breaksAfter += text[end++] == u'\n' ? 1 : 0;
+            const bool blankAfter = breaksAfter >= 2 || end >= request.range.end();
+            std::size_t at = s.begin;
+            std::size_t breaks = 0;
+            while (at > request.range.location && u_isWhitespace(text[at - 1])) breaks += text[--at] == u'\n' ? 1 : 0;
+            return blankAfter && (at == request.range.location || breaks >= 2);
+        };
+        if (colon == std::u16string::npos && startsLine(s) && !standsAlone()) {
             colon = labelDash(body);
             // "I got there - it was shut" is a sentence with a dash, not a label.
             if (colon != std::u16string::npos && hasFiniteVerb(body.substr(0, colon))) return std::nullopt;
