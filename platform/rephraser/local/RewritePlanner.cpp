@@ -618,7 +618,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     const auto labelColon = [&](const Segment& s) -> std::optional<std::size_t> {
         const std::u16string_view body = withoutListMarker(s.corrected);
         std::size_t colon = body.find(u':');
-        // A dashed line that is a paragraph of its own ("Product Sync – 12 March" over notes) is a title.
+        // A dashed line that opens the text or is a paragraph of its own ("Product Sync – 12 March" over
+        // notes) is a title.
         const auto standsAlone = [&] {
             std::size_t end = s.contentEnd, breaksAfter = 0;
             while (end < request.range.end() && u_isWhitespace(text[end])) breaksAfter += text[end++] == u'\n' ? 1 : 0;
@@ -626,7 +627,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             std::size_t at = s.begin;
             std::size_t breaks = 0;
             while (at > request.range.location && u_isWhitespace(text[at - 1])) breaks += text[--at] == u'\n' ? 1 : 0;
-            return blankAfter && (at == request.range.location || breaks >= 2);
+            return at == request.range.location || (blankAfter && breaks >= 2);
         };
         if (colon == std::u16string::npos && startsLine(s) && !standsAlone()) {
             colon = labelDash(body);
@@ -1052,11 +1053,17 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         }
     } else if (texts.empty()) {
         // A table of "label: details" lines; the sentences after the details on their line belong to them.
-        // Lines above the first and below the last (a title, a note) stay as they were, around the table.
+        // Lines above the first and below the last (a title, a note) stay as they were, around the table;
+        // greetings, sign-offs and the writer's name do not.
         const auto lineText = [&](const Segment* from, const Segment* to) {
             std::u16string kept;
             for (const Segment* part = from; part < to; ++part) {
-                if (part->words == 0) continue;
+                if (isSignOff(trimmedUtf16(part->corrected))) break;
+                const std::size_t k = static_cast<std::size_t>(part - parts.data());
+                // "Hi everyone," on a line of its own greets; it is no title or note.
+                constexpr std::size_t kMostGreetingWords = 4;
+                const bool greets = part->words <= kMostGreetingWords && trimmedUtf16(bodies[k]).ends_with(u',');
+                if (part->words == 0 || greets) continue;
                 const bool sameLine = part != from && !hasLineBreak(gapAfter(*(part - 1)));
                 kept += (kept.empty() ? u"" : sameLine ? u" " : u"\n") + part->corrected;
             }
