@@ -749,7 +749,12 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         // "Turn the rota into a table": a part that is every sentence of the text is the text itself, laid out whole.
         std::size_t sentences = 0;
         for (std::size_t k = 0; k < parts.size(); ++k) sentences += parts[k].words > 0 && !isHeadingAt(k) && !bodies[k].ends_with(u':') ? 1 : 0;
-        if (scoped.size() == sentences && !ownersAsked) {
+        // "A table of the quotes with price and start date": the items the text compares are the part asked.
+        const std::optional<ProseTable> compared = type == RewriteType::tables ? comparisonTable(bodies, segmenter_) : std::nullopt;
+        const bool itemsAsked = compared && std::ranges::all_of(scoped, [&](std::size_t k) {
+            return std::ranges::find(compared->rows, k) != compared->rows.end();
+        });
+        if ((scoped.size() == sentences || itemsAsked) && !ownersAsked) {
             scope.reset();
             scoped.clear();
         }

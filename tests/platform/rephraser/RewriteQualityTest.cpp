@@ -1394,7 +1394,7 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         // After a table or a list, the columns it names are no instruction of their own ("and start date").
         {"make a table of the quotes with price and start date",
          "Harlow Plumbing came in at £2,350 including tiling, start date 12 May. Keane & Sons quoted £1,980 but "
-         "can't start until 2 June.",
+         "can't start until 2 June. Let me know which you prefer.",
          "| Item | Price | When | Details |\n| --- | --- | --- | --- |\n"
          "| Harlow Plumbing | £2,350 | 12 May | Came in at £2,350 including tiling, start date 12 May |\n"
          "| Keane & Sons | £1,980 | 2 June | Quoted £1,980 but can't start until 2 June |", -1, ""},
