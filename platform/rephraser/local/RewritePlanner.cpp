@@ -658,9 +658,51 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     std::vector<std::u16string> resolved;
     for (std::size_t k = 0; k < parts.size(); ++k) resolved.push_back(withReferent(originals[k], referents[k]));
     const std::vector<std::u16string_view> bodies(resolved.begin(), resolved.end());
+    // A letter cut down to a few sentences keeps its frame: the greeting line above them, the sign-off
+    // and the name below; they are no sentences of the body.
+    std::optional<std::size_t> greetingLine, signOffLine;
+    if (reading.inSentences) {
+        const auto ownLine = [&](std::size_t k) {
+            return (k == 0 || hasLineBreak(gapAfter(parts[k - 1]))) && (k + 1 == parts.size() || hasLineBreak(gapAfter(parts[k])));
+        };
+        constexpr std::size_t kMostGreetingWords = 4;
+        const auto first = std::ranges::find_if(parts, [](const Segment& part) { return part.words > 0; });
+        if (first != parts.end()) {
+            const std::size_t k = static_cast<std::size_t>(first - parts.begin());
+            if (ownLine(k) && first->words <= kMostGreetingWords && trimmedUtf16(first->corrected).ends_with(u',')) greetingLine = k;
+        }
+        // The name under it ("Sinéad") is a short line of its own with no stop; a closing the list of
+        // sign-offs lacks ("Many thanks and best wishes,") is a short line ending in a comma.
+        constexpr std::size_t kLinesFromTheEnd = 3, kMostNameWords = 3, kMostClosingWords = 7;
+        for (std::size_t k = parts.size(), seen = 0; k-- > 0 && seen < kLinesFromTheEnd;) {
+            if (parts[k].words == 0) continue;
+            const std::u16string line = trimmedUtf16(parts[k].corrected);
+            const bool name = seen == 0 && parts[k].words <= kMostNameWords && !line.empty() && u_isupper(line.front()) &&
+                              std::u16string_view(u".?!,:").find(line.back()) == std::u16string_view::npos;
+            ++seen;
+            if (!ownLine(k)) continue;
+            const bool closing = isSignOff(line) || (line.ends_with(u',') && parts[k].words <= kMostClosingWords);
+            if (closing || (name && k > 0)) signOffLine = k;
+            if (!closing && !name) break;
+        }
+    }
+    const auto inFrame = [&](std::size_t k) { return k == greetingLine || (signOffLine && k >= *signOffLine); };
     // A handful of the sentences that matter, not every sentence.
     const auto keySentences = [&] {
         std::vector<double> weights = sentenceWeights(bodies, segmenter_);
+        if (reading.inSentences) {
+            for (std::size_t k = 0; k < parts.size(); ++k) {
+                if (inFrame(k)) weights[k] = -1;
+            }
+            // The question or request a letter ends on is what it is written for.
+            for (std::size_t k = parts.size(); k-- > 0;) {
+                if (parts[k].words == 0 || inFrame(k)) continue;
+                if (weights[k] >= 0 && asksTheReader(bodies[k], segmenter_)) {
+                    weights[k] = 1 + *std::ranges::max_element(weights);
+                }
+                break;
+            }
+        }
         // A key point is a fact of the text, not what the text holds ("This report sets out ...").
         // Nor one whose subject, after an opening phrase, points at a sentence left out ("With more space, it can ...").
         for (std::size_t k = 0; k < parts.size() && type == RewriteType::takeaways; ++k) {
@@ -718,9 +760,28 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             const bool ownLine = startsParagraph[k] && (k + 1 == parts.size() || hasLineBreak(gapAfter(parts[k])));
             return parts[k].words > 0 && ownLine && isHeadingLine(bodies[k], parts[k].words);
         };
+        // A document's head (its title, "Prepared for ...", the author, the date) is the block of lines
+        // above the first blank line when none of them is a sentence: it is about the text, no row of it.
+        std::size_t headEnd = 0;
+        for (std::size_t k = 0, lines = 0; k < parts.size(); ++k) {
+            // A blank line may stand as a part of its own.
+            if (parts[k].words == 0) {
+                if (lines >= 2) headEnd = k;
+                break;
+            }
+            const std::u16string line = trimmedUtf16(parts[k].corrected);
+            const std::u16string_view gap = gapAfter(parts[k]);
+            if (line.ends_with(u'.') || line.ends_with(u'?') || line.ends_with(u'!')) break;
+            if (!hasLineBreak(gap)) continue;
+            ++lines;
+            if (std::count(gap.begin(), gap.end(), u'\n') >= 2) {
+                if (lines >= 2) headEnd = k + 1;
+                break;
+            }
+        }
         // "The recommendations" of a text with a "Recommendations" heading are what stands under it, not
         // every sentence elsewhere that mentions them.
-        for (std::size_t k = 0; k < parts.size() && !scope->hasOwnHeading; ++k) {
+        for (std::size_t k = headEnd; k < parts.size() && !scope->hasOwnHeading; ++k) {
             scope->hasOwnHeading = isHeadingAt(k) && headingNamesPart(*scope, bodies[k]);
         }
         std::u16string_view heading;
@@ -729,7 +790,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         // a paragraph after its list ("Risks", two items, then "Spending so far is ...") is under none.
         std::optional<bool> sectionIsList;
         std::size_t previousEnd = 0;
-        for (std::size_t k = 0; k < parts.size(); ++k) {
+        for (std::size_t k = headEnd; k < parts.size(); ++k) {
             if (parts[k].words == 0) continue;
             const std::u16string_view gap = text.substr(previousEnd, parts[k].begin - std::min(previousEnd, parts[k].begin));
             previousEnd = parts[k].contentEnd;
@@ -1055,6 +1116,16 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 }
             }
             texts.push_back(marker + line);
+        }
+        if (!texts.empty() && greetingLine) texts.front().insert(0, trimmedUtf16(parts[*greetingLine].corrected) + u"\n\n");
+        if (!texts.empty() && signOffLine) {
+            std::u16string below;
+            for (std::size_t k = *signOffLine; k < parts.size(); ++k) {
+                if (parts[k].words == 0) continue;
+                const bool sameLine = k > *signOffLine && !hasLineBreak(gapAfter(parts[k - 1]));
+                below += (below.empty() ? u"" : sameLine ? u" " : u"\n") + trimmedUtf16(parts[k].corrected);
+            }
+            texts.back() += u"\n\n" + below;
         }
     } else if (texts.empty()) {
         // A table of "label: details" lines; the sentences after the details on their line belong to them.

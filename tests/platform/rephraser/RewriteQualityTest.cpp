@@ -1262,6 +1262,13 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "on Monday.",
          "| Point | Amount |\n| --- | --- |\n| We can replace the chain for \u00A368. | \u00A368 |\n| A new hub would cost "
          "a further \u00A3120, including fitting. | \u00A3120 |", -1, ""},
+        // A document's title, byline and date above its first blank line are about it: no rows.
+        {"Make a table of the pilot costs",
+         "Bike Hub Pilot: Costs Report\nPrepared for the Parks Committee, Westford Council\nDate: 3 May\n\nThe pilot "
+         "costs came to \u00A34,000 in total. Riders liked the hub. Running the pilot for a second year would cost "
+         "\u00A32,500.",
+         "| Point | Amount |\n| --- | --- |\n| The pilot costs came to \u00A34,000 in total. | \u00A34,000 |\n| Running "
+         "the pilot for a second year would cost \u00A32,500. | \u00A32,500 |", -1, ""},
         {"only the downsides as a list",
          "The grinder is handy and the parts come apart without tools. It is louder than my old one. Espresso "
          "settings are less consistent.",
@@ -1427,7 +1434,8 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
     }
 }
 
-// "In one sentence", "down to three sentences": that many of the text's sentences that matter, as one paragraph.
+// "In one sentence", "down to three sentences": that many of the text's sentences that matter, as one paragraph;
+// a letter keeps its greeting above them and its sign-off and name below.
 TEST(RewriteQuality, SentencesAskedAreAParagraphOfThatMany) {
     const std::string compared =
         "We looked at three laptops. The Aero 14 has 32 GB, weighs 1.4 kg and costs $1,899. The Vantage Pro has 16 GB, "
@@ -1437,7 +1445,12 @@ TEST(RewriteQuality, SentencesAskedAreAParagraphOfThatMany) {
              {longReport(), "cut this down to 3 sentences", 3},
              {kWordyMail, "Cut this down to two sentences and keep it polite", 2}}) {
         SCOPED_TRACE(instructions);
-        const std::string shortened = result(text, rewrite(text, RewriteType::openEnded, instructions));
+        std::string shortened = result(text, rewrite(text, RewriteType::openEnded, instructions));
+        if (text == kWordyMail) {
+            ASSERT_TRUE(shortened.starts_with("Hello team,\n\n")) << shortened;
+            ASSERT_TRUE(shortened.ends_with("\n\nBest regards,\nMichael")) << shortened;
+            shortened = shortened.substr(13, shortened.size() - 13 - 23);
+        }
         EXPECT_EQ(shortened.find('\n'), std::string::npos) << shortened;
         EXPECT_FALSE(shortened.starts_with("- ")) << shortened;
         // Sentence ends: a mark followed by a space or the end ("1.4 kg" has none).
@@ -1448,6 +1461,21 @@ TEST(RewriteQuality, SentencesAskedAreAParagraphOfThatMany) {
         }
         EXPECT_EQ(sentences, count)
             << shortened;
+    }
+}
+
+// What a letter is written for, the question it ends on, is among the sentences kept; an opener that
+// runs on ("In addition to the above, ...") stays whole.
+TEST(RewriteQuality, SentencesAskedOfALetterKeepItsQuestionAndWholeOpeners) {
+    const std::string letter =
+        "Hi Tom,\n\nThanks for the update on the kitchen. The fitters did a great job on the cupboards and the "
+        "worktop looks lovely. In addition to the above, I would also like the tiles done in grey. Could you send "
+        "me a new quote by Friday?\n\nBest,\nAna";
+    for (const std::string instructions : {"cut this down to 2 sentences", "cut this down to 3 sentences"}) {
+        const std::string shortened = result(letter, rewrite(letter, RewriteType::openEnded, instructions));
+        EXPECT_TRUE(shortened.starts_with("Hi Tom,\n\n")) << shortened;
+        EXPECT_TRUE(shortened.ends_with("Could you send me a new quote by Friday?\n\nBest,\nAna")) << shortened;
+        EXPECT_EQ(shortened.find("To the above"), std::string::npos) << shortened;
     }
 }
 
