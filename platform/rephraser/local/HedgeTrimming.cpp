@@ -193,6 +193,10 @@ std::u16string withoutHedges(std::u16string_view sentence) {
         while (firstEnd < firstComma && isWordChar(lowerTrimmed[firstEnd])) ++firstEnd;
         const std::u16string_view firstWord = std::u16string_view(lowerTrimmed).substr(0, firstEnd);
         leans = leans || std::find(std::begin(kPrepositions), std::end(kPrepositions), firstWord) != std::end(kPrepositions);
+        // "(short day, we shut at 2pm)": a comma inside brackets belongs to the aside, which is no sentence.
+        const std::u16string_view opening = std::u16string_view(lowerTrimmed).substr(0, firstComma);
+        const std::size_t open = opening.rfind(u'(');
+        leans = leans || (open != std::u16string_view::npos && opening.find(u')', open) == std::u16string_view::npos);
         if (leans || wordsIn(std::u16string_view(trimmed).substr(0, firstComma)) < 4 ||
             !hasFiniteVerb(std::u16string_view(trimmed).substr(0, firstComma)) || next >= trimmed.size() ||
             u_islower(trimmed[next]) == 0 || lowerTrimmed.compare(next, 5, u"which") == 0 || lowerTrimmed.compare(next, 3, u"who") == 0) {

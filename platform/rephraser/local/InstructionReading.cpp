@@ -170,6 +170,8 @@ constexpr std::string_view kCannotAdd =
 
 // Words that open an instruction of their own after " and " or a comma
 // ("change Ben to Benjamin and make it friendlier").
+constexpr std::string_view kCannotTell = "The local model could not tell what to change; the text stays as it was.";
+
 constexpr std::u16string_view kClauseVerbs[] = {
     u"make", u"turn", u"fix", u"replace", u"change", u"use", u"remove", u"delete", u"drop", u"cut", u"add",
     u"put", u"write", u"rewrite", u"keep", u"shorten", u"translate", u"correct", u"swap", u"rename", u"leave",
@@ -574,6 +576,27 @@ std::optional<std::size_t> countAsked(std::u16string_view lower) {
     return std::nullopt;
 }
 
+// "in one sentence", "down to 3 sentences": how many sentences of prose are asked.
+std::optional<std::size_t> sentencesAsked(std::u16string_view lower) {
+    static constexpr std::u16string_view kNumbers[] = {u"one", u"two", u"three", u"four", u"five", u"six"};
+    static constexpr std::u16string_view kDigits[] = {u"1", u"2", u"3", u"4", u"5", u"6"};
+    for (std::size_t k = 0; k < std::size(kNumbers); ++k) {
+        for (const std::u16string_view number : {kNumbers[k], kDigits[k]}) {
+            for (const std::u16string_view unit : {u" sentence", u" sentences", u" short sentences", u" simple sentences",
+                                                   u" short sentence", u" simple sentence"}) {
+                const std::u16string phrase = std::u16string(number) + std::u16string(unit);
+                const std::size_t at = findWhole(lower, phrase, 0);
+                if (at == std::u16string_view::npos) continue;
+                // "one sentence each" says how long something is, not how long the whole.
+                const std::u16string_view after = lower.substr(at + phrase.size());
+                if (after.starts_with(u" each") || after.starts_with(u" per")) continue;
+                return k + 1;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // What one clause of the instructions asks.
 InstructionReading readClause(std::u16string_view clause, std::u16string_view text) {
     InstructionReading reading;
@@ -733,8 +756,7 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
         !mentionsAny(lower, {u"improve*", u"better", u"clear*", u"polish*", u"tidy", u"clean*", u"rewrite*",
                                     u"rephrase*", u"reword*", u"fix*", u"smooth*", u"flow*",
                                     u"capital*", u"punctuat*"})) {
-        reading.refusal = cannot(RephraserErrorCode::instructionsNotHandled,
-                                 "The local model could not tell what to change; the text stays as it was.");
+        reading.refusal = cannot(RephraserErrorCode::instructionsNotHandled, std::string(kCannotTell));
     }
     return reading;
 }
@@ -744,9 +766,14 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
 InstructionReading readInstructions(std::u16string_view instructions, std::u16string_view text) {
     InstructionReading reading;
     const std::u16string lower = lowered(instructions);
+    bool laidOut = false;
     for (const auto& [begin, end] : clausesOf(lower)) {
         InstructionReading one = readClause(instructions.substr(begin, end - begin), text);
+        // "a table with price, what's included and start date": after a layout, a clause that asks
+        // nothing of its own names more of its columns or items.
+        if (laidOut && one.refusal && one.refusal->message == kCannotTell) continue;
         if (one.refusal) return one;
+        laidOut = laidOut || (one.restyles && (one.type == RewriteType::tables || one.type == RewriteType::bullets));
         reading.thenTypes.insert(reading.thenTypes.end(), one.thenTypes.begin(), one.thenTypes.end());
         if (one.restyles && (!reading.restyles || reading.type == RewriteType::magic)) {
             reading.type = one.type;
@@ -766,6 +793,15 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
         if (reading.greetingName.empty()) reading.greetingName = one.greetingName;
     }
     reading.count = countAsked(lower);
+    // "Summarise it in one sentence", "cut this down to three sentences": the sentences that matter most,
+    // as a paragraph, unless a list or a table is asked as well.
+    if (const std::optional<std::size_t> sentences = sentencesAsked(lower);
+        sentences && !reading.refusal && reading.type != RewriteType::tables && reading.type != RewriteType::bullets) {
+        reading.type = RewriteType::takeaways;
+        reading.restyles = true;
+        reading.count = sentences;
+        reading.inSentences = true;
+    }
     return reading;
 }
 

@@ -37,6 +37,7 @@ struct InstructionReading {
     bool addsSignOff = false;
     std::vector<std::u16string> addedSentences;   // "add a line saying ...": each a sentence as written
     std::optional<std::size_t> count;   // how many items or points asked ("in five bullets")
+    bool inSentences = false;   // "cut it down to three sentences": that many of its own sentences, as prose
     std::vector<RewriteType> thenTypes;   // further tones asked after `type` ("shorter and friendlier")
     bool removesEmoji = false;
     bool cutsHedges = false;   // "might possibly", "I think", "sort of" go

@@ -311,6 +311,14 @@ std::u16string_view withoutOneConnective(std::u16string_view sentence) {
         if (!comma && (sentence[at] != u' ' || std::ranges::find(kOnlyWithComma, connective) != std::end(kOnlyWithComma))) {
             continue;
         }
+        // "In addition to the above, I ..." or "However much we try": a word that carries the phrase on
+        // makes the connective part of a longer opener, which goes whole or not at all.
+        static constexpr std::u16string_view kPhraseGoesOn[] = {u"to ", u"of ", u"for ", u"with ", u"from ", u"than ",
+                                                                u"as ", u"much ", u"many ", u"long ", u"far "};
+        if (!comma) {
+            const std::u16string next = folded(sentence.substr(at + 1, 6));
+            if (std::ranges::any_of(kPhraseGoesOn, [&](std::u16string_view w) { return next.starts_with(w); })) return sentence;
+        }
         while (at < sentence.size() && (sentence[at] == u',' || sentence[at] == u' ')) ++at;
         return sentence.substr(at);
     }

@@ -47,7 +47,8 @@ ListSubset listSubsetAsked(std::u16string_view instructions) {
     subset.questions = mentions(lower, kQuestionWords);
     subset.decisions = mentions(lower, kDecisionWords);
     subset.dates = mentions(lower, kDateWords);
-    subset.numbered = mentions(lower, std::array<std::u16string_view, 2>{u"numbered", u"number them"});
+    subset.numbered = mentions(lower, std::array<std::u16string_view, 5>{u"numbered", u"number them", u"number the",
+                                                                           u"number each", u"number it"});
     return subset;
 }
 

@@ -562,12 +562,15 @@ std::optional<ProseTable> figuresTable(const std::vector<std::u16string_view>& s
         std::u16string name;
         std::vector<std::pair<std::u16string, std::u16string>> figures;   // unit, as written
         std::vector<std::pair<std::u16string_view, std::u16string>> qualities;   // measure, the word
+        std::u16string said;   // what its first sentence says of it, after its name
+        std::u16string when;   // the dates and times that sentence names
     };
     std::vector<Told> items;
     std::unordered_map<std::u16string, std::size_t> byName;
     // Per unit, how often each noun a sentence opens its figure with ("battery") names it.
     std::unordered_map<std::u16string, std::unordered_map<std::u16string, std::size_t>> topics;
     std::optional<std::size_t> current;
+    std::unordered_set<std::u16string> stray;   // units of figures outside every item's sentences
     for (std::size_t i = 0; i < sentences.size(); ++i) {
         const Words words(sentences[i], segmenter);
         if (words.tokens.empty()) continue;
@@ -584,13 +587,23 @@ std::optional<ProseTable> figuresTable(const std::vector<std::u16string_view>& s
         if (itemName && name->next < n && words.isWord(name->next) && startsLowercaseOnly(words.at(name->next))) {
             const std::u16string named = name->text(words);
             const auto [found, added] = byName.emplace(named, items.size());
-            if (added) items.push_back(Told{i, named, {}, {}});
+            if (added) {
+                std::size_t last = n - 1;
+                while (last > name->next && (words.folded[last] == u"." || words.folded[last] == u"!")) --last;
+                items.push_back(Told{i, named, {}, {}, std::u16string(words.span(name->next, last)), whenOf(words)});
+            }
             current = found->second;
             if (name->possessive()) topic = name->next;
         } else if (!aboutPart && !isOneOf(kGoingOn, words.folded.front())) {
             current.reset();
         }
-        if (!current) continue;
+        if (!current) {
+            // A figure told of no item ("We also asked Brook & Daughter Ltd, who quoted £4,600") would be lost.
+            for (std::size_t k = 0; k < n; ++k) {
+                if (const auto figure = figureAt(words, k)) stray.insert(figure->unit);
+            }
+            continue;
+        }
         for (std::size_t k = name ? name->next : 0; k < n; ++k) {
             // "Its lid is stiff, and it was the loudest at 70 decibels": the lid is not what the figure measures.
             if (words.folded[k] == u",") topic.reset();
@@ -618,7 +631,12 @@ std::optional<ProseTable> figuresTable(const std::vector<std::u16string_view>& s
     std::erase_if(items, [&](const Told& item) {
         return std::none_of(item.figures.begin(), item.figures.end(), [&](const auto& f) { return itemsGiving[f.first] >= 2; });
     });
-    if (items.size() < 2 || units.size() < 2) return std::nullopt;
+    // Quotes or offers compared by one figure ("Harlow Plumbing came in at £2,350 including tiling") keep
+    // what each says besides it in a column of its own, and their dates when two at least give one.
+    const bool byOneFigure =
+        units.size() == 1 && measureOf(units.front()) == u"Price" && items.size() >= 2 && !stray.contains(units.front());
+    if (items.size() < 2 || (units.size() < 2 && !byOneFigure)) return std::nullopt;
+    const bool dated = byOneFigure && std::count_if(items.begin(), items.end(), [](const Told& item) { return !item.when.empty(); }) >= 2;
     std::vector<std::u16string> names{u"Item"};
     std::unordered_map<std::u16string, std::size_t> column;
     for (const std::u16string& unit : units) {
@@ -652,6 +670,10 @@ std::optional<ProseTable> figuresTable(const std::vector<std::u16string_view>& s
     for (const Told& item : items) itemNames.push_back(item.name);
     const std::vector<std::u16string> verdicts = verdictsOn(sentences, itemNames);
     const bool judged = std::any_of(verdicts.begin(), verdicts.end(), [](const auto& v) { return !v.empty(); });
+    const std::size_t whenColumn = names.size();
+    if (dated) names.emplace_back(u"When");
+    const std::size_t detailsColumn = names.size();
+    if (byOneFigure) names.emplace_back(u"Details");
     if (judged) names.emplace_back(u"Verdict");
     ProseTable table;
     table.header = headerOf(names);
@@ -660,6 +682,8 @@ std::optional<ProseTable> figuresTable(const std::vector<std::u16string_view>& s
         std::vector<std::u16string> cells(names.size());
         cells[0] = item.name;
         if (judged) cells.back() = verdicts[r];
+        if (dated) cells[whenColumn] = item.when;
+        if (byOneFigure) cells[detailsColumn] = capitalizedFirst(item.said);
         table.items.push_back(item.name);
         // An item's first figure in a unit is the one the text gives it; later
         // ones are of its parts ("the replacement bags at €15").

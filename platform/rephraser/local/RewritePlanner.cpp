@@ -11,6 +11,7 @@
 #include "platform/rephraser/RephraserError.h"
 #include "platform/rephraser/local/ClauseTrimming.h"
 #include "platform/rephraser/local/ConciseCuts.h"
+#include "platform/rephraser/local/IncomingMessage.h"
 #include "platform/rephraser/local/InstructionReading.h"
 #include "platform/rephraser/local/KeySentences.h"
 #include "platform/rephraser/local/ListSubset.h"
@@ -320,8 +321,26 @@ void RewritePlanner::addSentences(const std::vector<Segment>& parts, std::vector
         while (!line.empty() && u_isWhitespace(line.back())) line.remove_suffix(1);
         return isSignOff(line) || (!line.empty() && line.back() == u',' && part.words <= kMostClosingWords);
     };
+    const auto endsLine = [&](std::size_t k) {
+        const std::u16string_view piece = pieces[k].text;
+        const std::size_t content = piece.find_last_not_of(u" \t\r\n");
+        return hasLineBreak(piece.substr(content == std::u16string_view::npos ? 0 : content));
+    };
+    // The writer's name under a message ("Sinéad", "Mr Haddad") is a line of its own of a few capitalised
+    // words and no stop: what is added goes above it, not after it.
+    constexpr std::size_t kMostNameWords = 3;
+    const auto signsName = [&](std::size_t k) {
+        const std::u16string line = trimmedUtf16(parts[k].corrected);
+        if (k == 0 || !endsLine(k - 1) || parts[k].words > kMostNameWords || line.empty() || u_ispunct(line.back())) {
+            return false;
+        }
+        for (std::size_t at = 0; at < line.size(); ++at) {
+            if ((at == 0 || line[at - 1] == u' ') && u_isupper(line[at]) == 0) return false;
+        }
+        return true;
+    };
     for (std::size_t i = 0; i < kept.size() && i <= kLinesUnderASignOff; ++i) {
-        if (closes(parts[kept[i]]) && i + 1 < kept.size()) at = i + 1;
+        if ((closes(parts[kept[i]]) || (i == 0 && signsName(kept[i]))) && i + 1 < kept.size()) at = i + 1;
     }
     const std::optional<std::size_t> last = kept[at];
     std::u16string& body = pieces[*last].text;
@@ -330,11 +349,6 @@ void RewritePlanner::addSentences(const std::vector<Segment>& parts, std::vector
     // A line that opens with a label ("Budget: we have spent ...") is about that label alone: what is added
     // goes on a line of its own after it rather than join it.
     std::size_t lineStart = *last;
-    const auto endsLine = [&](std::size_t k) {
-        const std::u16string_view piece = pieces[k].text;
-        const std::size_t content = piece.find_last_not_of(u" \t\r\n");
-        return hasLineBreak(piece.substr(content == std::u16string_view::npos ? 0 : content));
-    };
     while (lineStart > 0 && !endsLine(lineStart - 1)) --lineStart;
     constexpr std::size_t kMostLabelWords = 3;
     const std::u16string_view opening = parts[lineStart].corrected;
@@ -594,9 +608,37 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     // tile the range.
     // A label's colon is followed by a space: the colons of "https://" and "10:30" are not labels.
     // The colon's place in the sentence without its list marker.
+    // A line may set its label off with a dash instead ("Monday - Priya opens"): the place of the dash then.
+    const auto startsLine = [&](const Segment& s) {
+        std::size_t at = s.begin;
+        while (at > request.range.location && u_isWhitespace(text[at - 1]) && text[at - 1] != u'\n') --at;
+        return at == request.range.location || text[at - 1] == u'\n';
+    };
+    const auto labelDash = [&](std::u16string_view body) -> std::size_t {
+        for (const std::u16string_view dash : {u" - ", u" \u2013 ", u" \u2014 "}) {
+            if (const std::size_t at = body.find(dash); at != std::u16string_view::npos) return at + 1;
+        }
+        return std::u16string_view::npos;
+    };
     const auto labelColon = [&](const Segment& s) -> std::optional<std::size_t> {
         const std::u16string_view body = withoutListMarker(s.corrected);
-        const std::size_t colon = body.find(u':');
+        std::size_t colon = body.find(u':');
+        // A dashed line that opens the text or is a paragraph of its own ("Product Sync – 12 March" over
+        // notes) is a title.
+        const auto standsAlone = [&] {
+            std::size_t end = s.contentEnd, breaksAfter = 0;
+            while (end < request.range.end() && u_isWhitespace(text[end])) breaksAfter += text[end++] == u'\n' ? 1 : 0;
+            const bool blankAfter = breaksAfter >= 2 || end >= request.range.end();
+            std::size_t at = s.begin;
+            std::size_t breaks = 0;
+            while (at > request.range.location && u_isWhitespace(text[at - 1])) breaks += text[--at] == u'\n' ? 1 : 0;
+            return at == request.range.location || (blankAfter && breaks >= 2);
+        };
+        if (colon == std::u16string::npos && startsLine(s) && !standsAlone()) {
+            colon = labelDash(body);
+            // "I got there - it was shut" is a sentence with a dash, not a label.
+            if (colon != std::u16string::npos && hasFiniteVerb(body.substr(0, colon))) return std::nullopt;
+        }
         // "Payments integration (owner: Vikram Patel)": a colon inside brackets labels nothing.
         if (colon != std::u16string::npos && body.substr(0, colon).find(u'(') != std::u16string::npos) return std::nullopt;
         if (colon == std::u16string::npos || colon == 0 || colon + 1 >= body.size() || !u_isWhitespace(body[colon + 1]) ||
@@ -621,9 +663,51 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     std::vector<std::u16string> resolved;
     for (std::size_t k = 0; k < parts.size(); ++k) resolved.push_back(withReferent(originals[k], referents[k]));
     const std::vector<std::u16string_view> bodies(resolved.begin(), resolved.end());
+    // A letter cut down to a few sentences keeps its frame: the greeting line above them, the sign-off
+    // and the name below; they are no sentences of the body.
+    std::optional<std::size_t> greetingLine, signOffLine;
+    if (reading.inSentences) {
+        const auto ownLine = [&](std::size_t k) {
+            return (k == 0 || hasLineBreak(gapAfter(parts[k - 1]))) && (k + 1 == parts.size() || hasLineBreak(gapAfter(parts[k])));
+        };
+        constexpr std::size_t kMostGreetingWords = 4;
+        const auto first = std::ranges::find_if(parts, [](const Segment& part) { return part.words > 0; });
+        if (first != parts.end()) {
+            const std::size_t k = static_cast<std::size_t>(first - parts.begin());
+            if (ownLine(k) && first->words <= kMostGreetingWords && trimmedUtf16(first->corrected).ends_with(u',')) greetingLine = k;
+        }
+        // The name under it ("Sinéad") is a short line of its own with no stop; a closing the list of
+        // sign-offs lacks ("Many thanks and best wishes,") is a short line ending in a comma.
+        constexpr std::size_t kLinesFromTheEnd = 3, kMostNameWords = 3, kMostClosingWords = 7;
+        for (std::size_t k = parts.size(), seen = 0; k-- > 0 && seen < kLinesFromTheEnd;) {
+            if (parts[k].words == 0) continue;
+            const std::u16string line = trimmedUtf16(parts[k].corrected);
+            const bool name = seen == 0 && parts[k].words <= kMostNameWords && !line.empty() && u_isupper(line.front()) &&
+                              std::u16string_view(u".?!,:").find(line.back()) == std::u16string_view::npos;
+            ++seen;
+            if (!ownLine(k)) continue;
+            const bool closing = isSignOff(line) || (line.ends_with(u',') && parts[k].words <= kMostClosingWords);
+            if (closing || (name && k > 0)) signOffLine = k;
+            if (!closing && !name) break;
+        }
+    }
+    const auto inFrame = [&](std::size_t k) { return k == greetingLine || (signOffLine && k >= *signOffLine); };
     // A handful of the sentences that matter, not every sentence.
     const auto keySentences = [&] {
         std::vector<double> weights = sentenceWeights(bodies, segmenter_);
+        if (reading.inSentences) {
+            for (std::size_t k = 0; k < parts.size(); ++k) {
+                if (inFrame(k)) weights[k] = -1;
+            }
+            // The question or request a letter ends on is what it is written for.
+            for (std::size_t k = parts.size(); k-- > 0;) {
+                if (parts[k].words == 0 || inFrame(k)) continue;
+                if (weights[k] >= 0 && asksTheReader(bodies[k], segmenter_)) {
+                    weights[k] = 1 + *std::ranges::max_element(weights);
+                }
+                break;
+            }
+        }
         // A key point is a fact of the text, not what the text holds ("This report sets out ...").
         // Nor one whose subject, after an opening phrase, points at a sentence left out ("With more space, it can ...").
         for (std::size_t k = 0; k < parts.size() && type == RewriteType::takeaways; ++k) {
@@ -651,7 +735,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         std::erase_if(compared, [&](std::size_t k) { return weights[k] < 0; });
         // "In five bullets": as many as asked, else as many as the text bears.
         const std::size_t count = reading.count.value_or(keyPointCount(usableSentences(weights)));
-        if (!compared.empty()) return compared;
+        const bool tooMany = reading.count && compared.size() > *reading.count;
+        if (!compared.empty() && !tooMany) return compared;
         std::vector<std::size_t> chosen = heaviestSentences(bodies, weights, count);
         // What the text asks of its reader is a point of it whatever its weight, up to the handful.
         for (std::size_t k = 0; k < bodies.size() && !reading.count && chosen.size() < kMostKeyPoints; ++k) {
@@ -670,7 +755,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         return type == RewriteType::bullets ? restyle(body, SentenceStyle::concise, segmenter_, typographic)
                                             : restyledOnItsOwn(body, segmenter_, typographic);
     };
-    const std::u16string marker = request.suppressListMarkers ? u"" : u"- ";
+    const std::u16string marker = request.suppressListMarkers || reading.inSentences ? u"" : u"- ";
     // The part of the text an own instruction asks for ("the requests", "the tasks"), else all of it.
     const ListSubset subset = request.type == RewriteType::openEnded ? listSubsetAsked(request.instructions) : ListSubset{};
     // Any other part named ("only the prices", "just the downsides"): its sentences, read under their headings.
@@ -692,9 +777,28 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             const bool ownLine = startsParagraph[k] && (k + 1 == parts.size() || hasLineBreak(gapAfter(parts[k])));
             return parts[k].words > 0 && ownLine && isHeadingLine(bodies[k], parts[k].words);
         };
+        // A document's head (its title, "Prepared for ...", the author, the date) is the block of lines
+        // above the first blank line when none of them is a sentence: it is about the text, no row of it.
+        std::size_t headEnd = 0;
+        for (std::size_t k = 0, lines = 0; k < parts.size(); ++k) {
+            // A blank line may stand as a part of its own.
+            if (parts[k].words == 0) {
+                if (lines >= 2) headEnd = k;
+                break;
+            }
+            const std::u16string line = trimmedUtf16(parts[k].corrected);
+            const std::u16string_view gap = gapAfter(parts[k]);
+            if (line.ends_with(u'.') || line.ends_with(u'?') || line.ends_with(u'!')) break;
+            if (!hasLineBreak(gap)) continue;
+            ++lines;
+            if (std::count(gap.begin(), gap.end(), u'\n') >= 2) {
+                if (lines >= 2) headEnd = k + 1;
+                break;
+            }
+        }
         // "The recommendations" of a text with a "Recommendations" heading are what stands under it, not
         // every sentence elsewhere that mentions them.
-        for (std::size_t k = 0; k < parts.size() && !scope->hasOwnHeading; ++k) {
+        for (std::size_t k = headEnd; k < parts.size() && !scope->hasOwnHeading; ++k) {
             scope->hasOwnHeading = isHeadingAt(k) && headingNamesPart(*scope, bodies[k]);
         }
         std::u16string_view heading;
@@ -703,7 +807,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         // a paragraph after its list ("Risks", two items, then "Spending so far is ...") is under none.
         std::optional<bool> sectionIsList;
         std::size_t previousEnd = 0;
-        for (std::size_t k = 0; k < parts.size(); ++k) {
+        for (std::size_t k = headEnd; k < parts.size(); ++k) {
             if (parts[k].words == 0) continue;
             const std::u16string_view gap = text.substr(previousEnd, parts[k].begin - std::min(previousEnd, parts[k].begin));
             previousEnd = parts[k].contentEnd;
@@ -720,6 +824,18 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (inScope(*scope, bodies[k], heading)) scoped.push_back(k);
         }
         if (scoped.empty()) throw RephraserError(RephraserErrorCode::instructionsNotHandled, nothingInScope(*scope));
+        // "Turn the rota into a table": a part that is every sentence of the text is the text itself, laid out whole.
+        std::size_t sentences = 0;
+        for (std::size_t k = 0; k < parts.size(); ++k) sentences += parts[k].words > 0 && !isHeadingAt(k) && !bodies[k].ends_with(u':') ? 1 : 0;
+        // "A table of the quotes with price and start date": the items the text compares are the part asked.
+        const std::optional<ProseTable> compared = type == RewriteType::tables ? comparisonTable(bodies, segmenter_) : std::nullopt;
+        const bool itemsAsked = compared && std::ranges::all_of(scoped, [&](std::size_t k) {
+            return std::ranges::find(compared->rows, k) != compared->rows.end();
+        });
+        if ((scoped.size() == sentences || itemsAsked) && !ownersAsked) {
+            scope.reset();
+            scoped.clear();
+        }
     }
     // A point taken out of its text in plain words ("I was wondering whether you could" asks "Could you").
     const auto plainPoint = [&](std::size_t k) {
@@ -769,7 +885,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             // A point that asks someone by name for something reads as their task ("Jaime: redo the
             // palette"); "Priya will send the deck" says it already.
             const std::optional<OwnedTask> opening = ownedTask(plainPoint(k));
-            std::vector<OwnedTask> found = opening && opening->asked ? tasksOf(k) : std::vector<OwnedTask>{};
+            std::vector<OwnedTask> found =
+                opening && opening->asked && !reading.inSentences ? tasksOf(k) : std::vector<OwnedTask>{};
             // "Everyone who entered will get a refund" names who gets something, not who is to act.
             std::erase_if(found, [](const OwnedTask& task) {
                 return task.who == u"Me" || task.who == u"Someone" || folded(task.what).starts_with(u"who ");
@@ -1017,9 +1134,42 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             }
             texts.push_back(marker + line);
         }
+        if (!texts.empty() && greetingLine) texts.front().insert(0, trimmedUtf16(parts[*greetingLine].corrected) + u"\n\n");
+        if (!texts.empty() && signOffLine) {
+            std::u16string below;
+            for (std::size_t k = *signOffLine; k < parts.size(); ++k) {
+                if (parts[k].words == 0) continue;
+                const bool sameLine = k > *signOffLine && !hasLineBreak(gapAfter(parts[k - 1]));
+                below += (below.empty() ? u"" : sameLine ? u" " : u"\n") + trimmedUtf16(parts[k].corrected);
+            }
+            texts.back() += u"\n\n" + below;
+        }
     } else if (texts.empty()) {
         // A table of "label: details" lines; the sentences after the details on their line belong to them.
-        const std::u16string header = u"| Item | Details |\n| --- | --- |\n";
+        // Lines above the first and below the last (a title, a note) stay as they were, around the table;
+        // greetings, sign-offs and the writer's name do not.
+        const auto lineText = [&](const Segment* from, const Segment* to) {
+            std::u16string kept;
+            for (const Segment* part = from; part < to; ++part) {
+                if (isSignOff(trimmedUtf16(part->corrected))) break;
+                const std::size_t k = static_cast<std::size_t>(part - parts.data());
+                // "Hi everyone," on a line of its own greets; it is no title or note.
+                constexpr std::size_t kMostGreetingWords = 4;
+                const bool greets = part->words <= kMostGreetingWords && trimmedUtf16(bodies[k]).ends_with(u',');
+                if (part->words == 0 || greets) continue;
+                const bool sameLine = part != from && !hasLineBreak(gapAfter(*(part - 1)));
+                kept += (kept.empty() ? u"" : sameLine ? u" " : u"\n") + part->corrected;
+            }
+            return kept;
+        };
+        const std::u16string above = items.empty() ? u"" : lineText(parts.data(), items.front());
+        const std::u16string below = items.empty() ? u"" : lineText(items.back() + 1, parts.data() + parts.size());
+        // A rota's labels are its days.
+        const bool byDay = std::all_of(items.begin(), items.end(), [&](const Segment* item) {
+            const std::u16string label = trimmedUtf16(withoutListMarker(item->corrected).substr(0, labelColon(*item).value_or(0)));
+            return isWeekday(basalis::toUtf8(label));
+        });
+        const std::u16string header = std::u16string(u"| ") + (byDay ? u"Day" : u"Item") + u" | Details |\n| --- | --- |\n";
         for (std::size_t k = 0; k < items.size(); ++k) {
             const std::u16string_view content = withoutListMarker(items[k]->corrected);
             const std::size_t colon = labelColon(*items[k]).value_or(0);
@@ -1028,8 +1178,9 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             for (const Segment* next = items[k] + 1; next < stop && !hasLineBreak(gapAfter(*(next - 1))); ++next) {
                 details += u" " + next->corrected;
             }
-            const std::u16string row = u"| " + tableCell(content.substr(0, colon)) + u" | " + tableCell(details) + u" |";
-            texts.push_back(k == 0 ? header + row : row);
+            std::u16string row = u"| " + tableCell(content.substr(0, colon)) + u" | " + tableCell(details) + u" |";
+            if (k + 1 == items.size() && !below.empty()) row += u"\n\n" + below;
+            texts.push_back(k == 0 ? (above.empty() ? u"" : above + u"\n\n") + header + row : row);
         }
     }
 
@@ -1047,7 +1198,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     for (std::size_t k = 0; k < items.size(); ++k) {
         const std::size_t begin = k == 0 ? request.range.location : items[k]->begin;
         const std::size_t end = k + 1 < items.size() ? items[k + 1]->begin : request.range.end();
-        std::u16string pieceText = k == 0 ? texts[k] : u"\n" + texts[k];
+        // Sentences asked as prose make one paragraph.
+        std::u16string pieceText = k == 0 ? texts[k] : (reading.inSentences ? u" " : u"\n") + texts[k];
         // A line break after the range's last item stays, so the next paragraph keeps its place.
         if (k + 1 == items.size()) {
             const Segment& last = parts.back();

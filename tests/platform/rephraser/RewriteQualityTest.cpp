@@ -340,6 +340,9 @@ TEST(RewriteQuality, ListItemsSplitACommaSpliceButNotAnOpeningPhrase) {
          "- After the meeting on Friday, we will send the minutes to everyone."},
         {"They loved the mockups, they want to go ahead with them. Then go home.",
          "- They loved the mockups. They want to go ahead with them."},
+        // A comma inside brackets belongs to the aside.
+        {"Priya opens and closes on Thursday (short day, we shut at 2pm). Then go home.",
+         "- Priya opens and closes on Thursday (short day, we shut at 2pm)."},
     };
     for (const auto& [text, first] : cases) {
         const std::vector<std::string> items = linesOf(result(text, rewrite(text, RewriteType::bullets)));
@@ -659,7 +662,7 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
          "Femi opened the meeting and thanked everyone for coming.\n"
          "Decision: ship layout B on 17 March.\nAction: Lucia to hand the final copy to Tobias by 10 March.\n"
          "Action: Tobias to release 4.2.1 by Friday 6 March.\nNext meeting: Tuesday 17 March, 10:00.",
-         "| Item | Details |\n| --- | --- |\n| Attendees |",
+         "Product council, 3 March\n\n| Item | Details |\n| --- | --- |\n| Attendees |",
          {"| Action | Tobias to release 4.2.1 by Friday 6 March. |"}},
         {"Project Wren \u2013 weekly status\n\nWhat's done\n"
          "- The new search page went live for all users on Monday.\n"
@@ -1302,6 +1305,13 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "on Monday.",
          "| Point | Amount |\n| --- | --- |\n| We can replace the chain for \u00A368. | \u00A368 |\n| A new hub would cost "
          "a further \u00A3120, including fitting. | \u00A3120 |", -1, ""},
+        // A document's title, byline and date above its first blank line are about it: no rows.
+        {"Make a table of the pilot costs",
+         "Bike Hub Pilot: Costs Report\nPrepared for the Parks Committee, Westford Council\nDate: 3 May\n\nThe pilot "
+         "costs came to \u00A34,000 in total. Riders liked the hub. Running the pilot for a second year would cost "
+         "\u00A32,500.",
+         "| Point | Amount |\n| --- | --- |\n| The pilot costs came to \u00A34,000 in total. | \u00A34,000 |\n| Running "
+         "the pilot for a second year would cost \u00A32,500. | \u00A32,500 |", -1, ""},
         {"only the downsides as a list",
          "The grinder is handy and the parts come apart without tools. It is louder than my old one. Espresso "
          "settings are less consistent.",
@@ -1426,6 +1436,24 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         // Rules, tips or what people need to know are what such a text is made of: the whole of it, as a list.
         {"put it as a list of rules", "Items may be returned within 30 days. Sale items cannot be returned.",
          "- Items may be returned within 30 days.\n- Sale items cannot be returned.", -1, ""},
+        // What is added goes above the writer's name as well as above a sign-off.
+        {"add a sentence saying I'd go with Harlow",
+         "Hi Dev,\n\nHarlow quoted £2,350. Let me know what you think.\n\nSin\u00e9ad",
+         "Hi Dev,\n\nHarlow quoted £2,350. Let me know what you think. I'd go with Harlow.\n\nSin\u00e9ad", -1, ""},
+        {"number the steps", "Fry the onions. Add the stock.", "1. Fry the onions.\n2. Add the stock.", -1, ""},
+        // After a table or a list, the columns it names are no instruction of their own ("and start date").
+        {"make a table of the quotes with price and start date",
+         "Harlow Plumbing came in at £2,350 including tiling, start date 12 May. Keane & Sons quoted £1,980 but "
+         "can't start until 2 June. Let me know which you prefer.",
+         "| Item | Price | When | Details |\n| --- | --- | --- | --- |\n"
+         "| Harlow Plumbing | £2,350 | 12 May | Came in at £2,350 including tiling, start date 12 May |\n"
+         "| Keane & Sons | £1,980 | 2 June | Quoted £1,980 but can't start until 2 June |", -1, ""},
+        // A part that is the whole text ("the rota") is the text laid out, its title and note around the table.
+        {"turn the rota into a table",
+         "Rota for the week:\nMonday - Priya opens, Tom closes.\nTuesday - Aisha opens, Priya closes.\n"
+         "Swap shifts with Gemma.",
+         "Rota for the week:\n\n| Day | Details |\n| --- | --- |\n| Monday | Priya opens, Tom closes. |\n"
+         "| Tuesday | Aisha opens, Priya closes. |\n\nSwap shifts with Gemma.", -1, ""},
         // Half an instruction is not done as if it were all.
         {"make it a bit warmer and add more about the venue", notes, "", 21,
          "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as "
@@ -1446,6 +1474,51 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         } catch (const RephraserError& error) {
             EXPECT_EQ(error.localizedDescription(), c.reason);
         }
+    }
+}
+
+// "In one sentence", "down to three sentences": that many of the text's sentences that matter, as one paragraph;
+// a letter keeps its greeting above them and its sign-off and name below.
+TEST(RewriteQuality, SentencesAskedAreAParagraphOfThatMany) {
+    const std::string compared =
+        "We looked at three laptops. The Aero 14 has 32 GB, weighs 1.4 kg and costs $1,899. The Vantage Pro has 16 GB, "
+        "weighs 1.9 kg and costs $1,450. We recommend the Aero 14 for most people.";
+    for (const auto& [text, instructions, count] : std::vector<std::tuple<std::string, std::string, std::size_t>>{
+             {compared, "summarise in one sentence", 1},
+             {longReport(), "cut this down to 3 sentences", 3},
+             {kWordyMail, "Cut this down to two sentences and keep it polite", 2}}) {
+        SCOPED_TRACE(instructions);
+        std::string shortened = result(text, rewrite(text, RewriteType::openEnded, instructions));
+        if (text == kWordyMail) {
+            ASSERT_TRUE(shortened.starts_with("Hello team,\n\n")) << shortened;
+            ASSERT_TRUE(shortened.ends_with("\n\nBest regards,\nMichael")) << shortened;
+            shortened = shortened.substr(13, shortened.size() - 13 - 23);
+        }
+        EXPECT_EQ(shortened.find('\n'), std::string::npos) << shortened;
+        EXPECT_FALSE(shortened.starts_with("- ")) << shortened;
+        // Sentence ends: a mark followed by a space or the end ("1.4 kg" has none).
+        std::size_t sentences = 0;
+        for (std::size_t at = 0; at < shortened.size(); ++at) {
+            const bool mark = shortened[at] == '.' || shortened[at] == '?' || shortened[at] == '!';
+            sentences += mark && (at + 1 == shortened.size() || shortened[at + 1] == ' ') ? 1 : 0;
+        }
+        EXPECT_EQ(sentences, count)
+            << shortened;
+    }
+}
+
+// What a letter is written for, the question it ends on, is among the sentences kept; an opener that
+// runs on ("In addition to the above, ...") stays whole.
+TEST(RewriteQuality, SentencesAskedOfALetterKeepItsQuestionAndWholeOpeners) {
+    const std::string letter =
+        "Hi Tom,\n\nThanks for the update on the kitchen. The fitters did a great job on the cupboards and the "
+        "worktop looks lovely. In addition to the above, I would also like the tiles done in grey. Could you send "
+        "me a new quote by Friday?\n\nBest,\nAna";
+    for (const std::string instructions : {"cut this down to 2 sentences", "cut this down to 3 sentences"}) {
+        const std::string shortened = result(letter, rewrite(letter, RewriteType::openEnded, instructions));
+        EXPECT_TRUE(shortened.starts_with("Hi Tom,\n\n")) << shortened;
+        EXPECT_TRUE(shortened.ends_with("Could you send me a new quote by Friday?\n\nBest,\nAna")) << shortened;
+        EXPECT_EQ(shortened.find("To the above"), std::string::npos) << shortened;
     }
 }
 
