@@ -117,6 +117,24 @@ const DraftCase kReplies[] = {
      false},
     {"Reply to Wen's invitation to the quiz night: I can't because I'm working late, and suggest we go next month.",
      {"because I'm working late.", "Maybe we could go next month."}, {}, {"and suggest"}, false},
+    // A yes or no to an event answers its invitation; a no never comes out as a yes.
+    {"reply yes to the dinner on saturday, ask what I should bring",
+     {"invitation to the dinner on Saturday", "I'd love to come.", "Could you let me know what I should bring?"}, {},
+     {"Could you the", "won't be able"}, false},
+    {"reply no to the dinner on saturday, I'm away", {"invitation to the dinner on Saturday", "make it, as I'm away."}, {},
+     {"I'd love to come", "Thank you for the dinner"}, false},
+    // What is asked for is asked; what comes after the colon is the answer, with no subject pasted before it.
+    {"Reply to Hiroshi's email about the delayed shipment: thank him for letting us know and ask for a tracking number.",
+     {"Could I have a tracking number?"}, {"Hi Hiroshi,"}, {"Ask for"}, false},
+    {"Reply to the book club email from Grace: I haven't finished the book yet so I'll skip this month, but put me down for "
+     "hosting in December.",
+     {"hosting in December"}, {"Grace,"}, {"December:"}, false},
+    {"Reply to Aunt Rosa: yes we'd love to come for Christmas, and can we bring the dog?",
+     {"Yes, we'd love to come for Christmas, and can we bring the dog?"}, {}, {"Christmas:"}, false},
+    // Whoever sent what is declined or answered is greeted, a title with the name.
+    {"politely decline Hannah's invitation to her book club on wednesday", {"Hannah"}, {"Hannah,"}, {"[Recipient's Name]"}, false},
+    {"Reply to Mr Achterberg's question about our opening hours: we open at 9 on weekdays",
+     {"Mr Achterberg"}, {"Dear Mr Achterberg,"}, {"[Recipient's Name]", "Achterberg's"}, false},
 };
 
 TEST(MessageDirectives, RepliesSayTheAnswerGiven) { cases::expectDrafts(kReplies, {}, false); }
