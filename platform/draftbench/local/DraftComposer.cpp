@@ -1071,6 +1071,32 @@ std::string answerSaid(const std::string& answer, const Facts& facts) {
     return spoken;
 }
 
+// "tell him the figures will be ready": the instruction to speak is carried out, so only what is
+// said stays ("The figures will be ready"), never "Tell you the figures".
+std::string toldPart(std::string text) {
+    const std::string lower = lowerAscii(text);
+    for (std::string_view verb : {"say ", "tell ", "let ", "explain ", "mention ", "answer "}) {
+        if (!lower.starts_with(verb)) continue;
+        std::size_t at = verb.size();
+        if (verb == "tell " || verb == "let ") {
+            const std::size_t space = lower.find(' ', at);
+            if (space == std::string::npos || !isOneOf(lower.substr(at, space - at), {"him", "her", "them"})) return text;
+            at = space + 1;
+            if (verb == "let ") {
+                if (lower.compare(at, 5, "know ") != 0) return text;
+                at += 5;
+            }
+        }
+        if (lower.compare(at, 5, "that ") == 0) at += 5;
+        else if (verb == "explain " || verb == "mention ") return text;
+        // "tell him X and that Y": the second "that" belonged to the verb too.
+        std::string said = text.substr(at);
+        if (const std::size_t second = lowerAscii(said).find(" and that "); second != std::string::npos) said.erase(second + 5, 5);
+        return said;
+    }
+    return text;
+}
+
 // The answer a reply prompt gives after a semicolon or a dash: "...; say yes
 // but I need the slides by Friday", "... - sure, pick it up saturday".
 std::string answerGiven(const std::string& prompt) {
@@ -1087,11 +1113,7 @@ std::string answerGiven(const std::string& prompt) {
         const std::size_t at = prompt.find(marker);
         if (at == std::string::npos) continue;
         std::string answer = withoutInstructions(trimmed(std::string_view(prompt).substr(at + marker.size())));
-        const std::string lower = lowerAscii(answer);
-        for (std::string_view say : {"say ", "tell them ", "tell him ", "tell her ", "explain that ", "answer "}) {
-            if (lower.starts_with(say)) answer.erase(0, say.size());
-        }
-        return answer;
+        return toldPart(answer);
     }
     // "Reply to a friend asking for a tip in Barcelona. Suggest ...": the sentences after the first say what to answer.
     const std::vector<Word> words = wordsOf(prompt, 400);
@@ -1148,10 +1170,8 @@ std::string answerToQuestion(const std::string& prompt) {
         return startsUpper(word.text) && bare != "i" && !bare.starts_with("i'") && !isWeekday(bare) && !isMonth(bare);
     });
     std::string answer = withoutInstructions(trimmed(std::string_view(prompt).substr(stop + mark)));
+    answer = toldPart(answer);
     if (!third) answer = addressed(answer);
-    for (std::string_view say : {"say ", "tell her ", "tell him ", "tell them "}) {
-        if (lowerAscii(answer).starts_with(say)) answer.erase(0, say.size());
-    }
     while (!answer.empty() && (answer.back() == '.' || answer.back() == '!')) answer.pop_back();
     if (answer.empty()) return {};
     if (lowerAscii(question).starts_with("i ")) question[0] = 'I';
@@ -1255,7 +1275,8 @@ std::string reply(const Writer& w) {
     else if (const std::size_t colon = plan.prompt.find(": "); message.empty() && !facts.items.empty() && colon != std::string::npos)
         // "Tom's question about the budget: ...", "Grace: ..., put me down for hosting in December": what
         // follows the colon is the whole answer; a subject pasted before it reads as a stray heading.
-        paragraphs.back() = w.pick(kOpen, 1) + " " + answerSaid(addressed(trimmed(std::string_view(plan.prompt).substr(colon + 2))), facts);
+        paragraphs.back() = w.pick(kOpen, 1) + " " +
+                            answerSaid(addressed(toldPart(trimmed(std::string_view(plan.prompt).substr(colon + 2)))), facts);
     else if (const std::string given = answerGiven(plan.prompt); message.empty() && !given.empty())
         paragraphs.back() = w.pick(kOpen, 1) + " " + answerSaid(addressed(given), facts);
     else if (message.empty()) paragraphs.push_back(placeholder("Your Answer"));
