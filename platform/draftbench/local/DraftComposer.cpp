@@ -584,8 +584,14 @@ std::string askedQuestion(const std::string& prompt) {
     }
     if (isOneOf(subject, {"anyone", "anybody", "someone", "somebody"}) &&
         isOneOf(verb, {"has", "can", "could", "is", "would", "will"}))
-        // "anyone has a ladder" is asked "Does anyone have a ladder?"
+    {
+        // "anyone has a ladder" is asked "Does anyone have a ladder?"; "anyone has seen our cat", "Has anyone seen our cat?"
+        if (verb == "has" && parts.size() > 2 &&
+            ((parts[2].lower.size() > 3 && (parts[2].lower.ends_with("ed") || parts[2].lower.ends_with("en"))) ||
+             isOneOf(parts[2].lower, {"found", "heard", "got", "had", "lost", "kept", "left", "met", "done", "caught"})))
+            return "Has " + subject + " " + restAfter(2) + "?";
         return verb == "has" ? "Does " + subject + " have " + restAfter(2) + "?" : capitalised(verb) + " " + subject + " " + restAfter(2) + "?";
+    }
     return "Could you let me know " + words[k].lower + " " + addressed(clause) + "?";
 }
 
@@ -920,7 +926,10 @@ std::string describedReply(const Writer& w, bool declines) {
     const bool invitation = lowerPrompt.find("invitation") != std::string::npos ||
                             std::ranges::adjacent_find(words, [](const Word& before, const Word& word) {
                                 return isOneOf(word.lower, {"invite", "invites"}) && before.lower != "to";
-                            }) != words.end();
+                            }) != words.end() ||
+                            // "reply yes to the dinner on fri": a yes or no to an event answers its invitation.
+                            (words.size() > 3 && isOneOf(words[1].lower, {"yes", "no"}) && words[2].lower == "to" && facts.event &&
+                             lowerPrompt.find(lowerAscii(*facts.event)) != std::string::npos);
     if (invitation) {
         std::string event = facts.event ? " to " + std::string(withoutDeterminer(*facts.event) ? "the " : "") + addressed(*facts.event)
                                         : std::string();
@@ -934,6 +943,11 @@ std::string describedReply(const Writer& w, bool declines) {
         const std::size_t because = lowerPrompt.find(" because ");
         std::string why = because == std::string::npos ? std::string()
                                                         : withoutInstructions(trimmed(std::string_view(plan.prompt).substr(because + 1)));
+        // "reply no to the dinner on saturday, I'm away": the reason follows the comma.
+        if (const std::size_t comma = plan.prompt.find(", "); why.empty() && declines && lowerPrompt.starts_with(words[0].lower + " no ") &&
+                                                              comma != std::string::npos && colon == std::string::npos)
+            if (std::string reason = withoutInstructions(trimmed(std::string_view(plan.prompt).substr(comma + 2))); !reason.empty())
+                why = "as " + reason;
         for (std::string_view wish : {", and wish", " and wish"}) {
             if (const std::size_t at = why.find(wish); at != std::string::npos) why.erase(at);
         }
@@ -1055,8 +1069,37 @@ std::string answerSaid(const std::string& answer, const Facts& facts) {
         text = text.substr(0, at) + ". Would " + proposed + " work instead?";
         break;
     }
-    if (std::string spoken = answerSpoken(text); !spoken.empty()) return spoken;
-    return asSentence(text);
+    std::string spoken = answerSpoken(text);
+    if (spoken.empty()) return asSentence(text);
+    // "yes we'd love to come, ... and can we bring the dog?": a question given stays one.
+    if (trimmed(answer).ends_with('?') && spoken.ends_with('.')) spoken.back() = '?';
+    return spoken;
+}
+
+// "tell him the figures will be ready": the instruction to speak is carried out, so only what is
+// said stays ("The figures will be ready"), never "Tell you the figures".
+std::string toldPart(std::string text) {
+    const std::string lower = lowerAscii(text);
+    for (std::string_view verb : {"say ", "tell ", "let ", "explain ", "mention ", "answer "}) {
+        if (!lower.starts_with(verb)) continue;
+        std::size_t at = verb.size();
+        if (verb == "tell " || verb == "let ") {
+            const std::size_t space = lower.find(' ', at);
+            if (space == std::string::npos || !isOneOf(lower.substr(at, space - at), {"him", "her", "them"})) return text;
+            at = space + 1;
+            if (verb == "let ") {
+                if (lower.compare(at, 5, "know ") != 0) return text;
+                at += 5;
+            }
+        }
+        if (lower.compare(at, 5, "that ") == 0) at += 5;
+        else if (verb == "explain " || verb == "mention ") return text;
+        // "tell him X and that Y": the second "that" belonged to the verb too.
+        std::string said = text.substr(at);
+        if (const std::size_t second = lowerAscii(said).find(" and that "); second != std::string::npos) said.erase(second + 5, 5);
+        return said;
+    }
+    return text;
 }
 
 // The answer a reply prompt gives after a semicolon or a dash: "...; say yes
@@ -1075,11 +1118,7 @@ std::string answerGiven(const std::string& prompt) {
         const std::size_t at = prompt.find(marker);
         if (at == std::string::npos) continue;
         std::string answer = withoutInstructions(trimmed(std::string_view(prompt).substr(at + marker.size())));
-        const std::string lower = lowerAscii(answer);
-        for (std::string_view say : {"say ", "tell them ", "tell him ", "tell her ", "explain that ", "answer "}) {
-            if (lower.starts_with(say)) answer.erase(0, say.size());
-        }
-        return answer;
+        return toldPart(answer);
     }
     // "Reply to a friend asking for a tip in Barcelona. Suggest ...": the sentences after the first say what to answer.
     const std::vector<Word> words = wordsOf(prompt, 400);
@@ -1136,10 +1175,8 @@ std::string answerToQuestion(const std::string& prompt) {
         return startsUpper(word.text) && bare != "i" && !bare.starts_with("i'") && !isWeekday(bare) && !isMonth(bare);
     });
     std::string answer = withoutInstructions(trimmed(std::string_view(prompt).substr(stop + mark)));
+    answer = toldPart(answer);
     if (!third) answer = addressed(answer);
-    for (std::string_view say : {"say ", "tell her ", "tell him ", "tell them "}) {
-        if (lowerAscii(answer).starts_with(say)) answer.erase(0, say.size());
-    }
     while (!answer.empty() && (answer.back() == '.' || answer.back() == '!')) answer.pop_back();
     if (answer.empty()) return {};
     if (lowerAscii(question).starts_with("i ")) question[0] = 'I';
@@ -1199,7 +1236,8 @@ std::string reply(const Writer& w) {
         std::initializer_list<std::string_view>{"declin", "can't", "cannot", "say no", "not interested", "unable to",
                                                 "won't be able", "turn down", "another offer", "other offer",
                                                 "another job", "another position", "another role"},
-        [&](std::string_view cue) { return lowerPrompt.find(cue) != std::string::npos; });
+        [&](std::string_view cue) { return lowerPrompt.find(cue) != std::string::npos; }) ||
+        lowerPrompt.starts_with("reply no ") || lowerPrompt.starts_with("respond no ") || lowerPrompt.starts_with("answer no ");
     // By word: "yesterday" says no yes.
     const bool accepts = std::ranges::any_of(wordsOf(plan.prompt, 200), [](const Word& word) {
         return word.lower == "yes" || word.lower.starts_with("accept") || word.lower.starts_with("agree");
@@ -1240,13 +1278,10 @@ std::string reply(const Writer& w) {
         paragraphs.back() = w.pick(kOpen, 1) + " " + answered;
     else if (message.empty() && facts.said) paragraphs.back() = w.pick(kOpen, 1) + " " + answerSaid(addressed(*facts.said), facts);
     else if (const std::size_t colon = plan.prompt.find(": "); message.empty() && !facts.items.empty() && colon != std::string::npos)
+        // "Tom's question about the budget: ...", "Grace: ..., put me down for hosting in December": what
+        // follows the colon is the whole answer; a subject pasted before it reads as a stray heading.
         paragraphs.back() = w.pick(kOpen, 1) + " " +
-                            // "Tom's question about the budget: ...": the subject asked about is no part of the answer.
-                            answerSaid((facts.reason && plan.prompt.substr(0, colon).find(*facts.reason) == std::string::npos
-                                            ? capitalised(addressed(*facts.reason)) + ": "
-                                            : std::string()) +
-                                           addressed(trimmed(std::string_view(plan.prompt).substr(colon + 2))),
-                                       facts);
+                            answerSaid(addressed(toldPart(trimmed(std::string_view(plan.prompt).substr(colon + 2)))), facts);
     else if (const std::string given = answerGiven(plan.prompt); message.empty() && !given.empty())
         paragraphs.back() = w.pick(kOpen, 1) + " " + answerSaid(addressed(given), facts);
     else if (message.empty()) paragraphs.push_back(placeholder("Your Answer"));

@@ -446,6 +446,8 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         for (const Word& word : wordsOf(content, 40)) {
             if (isOneOf(word.lower, {"asked", "asks", "asking", "wants", "wanted", "wonders", "wondered"})) return std::nullopt;
         }
+        // "reply yes to the dinner on fri": "to" names what is answered, not whom.
+        if (words.size() > 1 && isOneOf(words[1].lower, {"yes", "no"})) return std::nullopt;
         // "reply to Wen's invitation to the quiz night: ...": the invitation answered is no one to address.
         for (const Word& word : wordsOf(prompt.substr(0, offset(at)), 40)) {
             if (isOneOf(word.lower, {"invitation", "invite", "email", "message", "text", "question", "offer", "request", "note"}))

@@ -204,7 +204,7 @@ std::string sentenceFor(const std::string& prompt, const Words& words, std::size
         if (isOneOf(link, {"when", "what", "how", "why", "where", "which", "who"}))
             return finished("Could you let me know " + contentFrom(at), '?');
         if (link == "about") return finished("Could you let me know about " + rest, '?');
-        if (link == "for" && !pronoun.empty()) return finished("Could you send me " + rest, '?');
+        if (link == "for") return finished((pronoun.empty() ? "Could I have " : "Could you send me ") + rest, '?');
         return {};
     }
     if (verb == "remind") {

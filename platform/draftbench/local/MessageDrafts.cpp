@@ -180,7 +180,10 @@ std::string introductionMessage(const Writer& w) {
 
 std::string declineMessage(const Writer& w) {
     const Facts& facts = w.plan().facts;
-    const std::string what = facts.topic ? definite(addressed(*facts.topic)) : placeholder("What You're Declining");
+    std::string what = facts.topic ? definite(addressed(*facts.topic)) : placeholder("What You're Declining");
+    // "Hannah's invitation" said to Hannah is "your invitation".
+    if (facts.recipientName && what.starts_with(*facts.recipientName + "'s "))
+        what = "your " + what.substr(facts.recipientName->size() + 3);
     const bool offer = mentions(what, {"offer", "position", "role", "job", "proposal"});
     const bool invitation = mentions(what, {"invitation", "invite", "party", "wedding", "dinner", "event", "conference"});
     static constexpr std::string_view kOpen[] = {"Thank you very much for {what}.", "Thank you for {what}; I really appreciate it.",

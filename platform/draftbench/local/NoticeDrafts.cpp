@@ -109,7 +109,14 @@ std::string noticeText(const Writer& w) {
         const bool notice = words[kind].lower == "notice";
         std::size_t asking = kind + 1;
         while (asking < words.size() && asking < kind + 8 && words[asking].lower != "asking" && !words[asking].clauseEnds) ++asking;
-        if ((next.lower == "of" && (notice || announcing)) || (next.lower == "that" && notice)) {
+        // "announcement that we're opening a second shop": the writer's own news is shared in a letter;
+        // "announcement that the library will close" informs whoever reads it.
+        const bool ownNews = announcing && next.lower == "that" && kind + 2 < words.size() &&
+                             isOneOf(words[kind + 2].lower, {"we", "we're", "we've", "we'll", "i", "i'm", "i've", "i'll", "our", "my"});
+        if (ownNews) return {};
+        // "a message announcing that ...": the message is the kind asked for, not a notice.
+        if ((next.lower == "of" && (notice || announcing)) ||
+            (next.lower == "that" && (notice || (announcing && words[kind].lower != "announcing")))) {
             from = at + next.text.size();
         } else if (!announcing && asking < words.size() && words[asking].lower == "asking") {
             std::size_t k = asking + 1;

@@ -270,7 +270,7 @@ bool asksForPost(const Words& words) {
                          (has({"social"}) && has({"media"}));
     for (std::size_t k = 0; k < words.size(); ++k) {
         if (!isOneOf(words[k].lower, {"post", "tweet", "caption"})) continue;
-        const bool asked = k == 0 || isOneOf(words[k - 1].lower, {"a", "an", "short", "quick", "media", "group", "page",
+        const bool asked = k == 0 || isOneOf(words[k - 1].lower, {"a", "an", "short", "quick", "fun", "upbeat", "media", "group", "page",
                                                                  "linkedin", "instagram", "facebook", "cute", "funny", "social"}) ||
                            network;
         const bool told = k + 1 < words.size() && (words[k].clauseEnds || isOneOf(words[k + 1].lower, {"announcing", "celebrating",
@@ -416,12 +416,23 @@ bool isReceivedThing(std::string_view lower) {
 
 void readRecipient(const Words& words, Facts& facts) {
     // "answer Mei's email", "reply to the invite from Marguerite": whoever sent it is answered.
-    if (!words.empty() && isOneOf(words[0].lower, {"reply", "respond", "answer"})) {
+    // "politely decline Hannah's invitation": whoever sent what is declined or accepted, too.
+    const auto answers = [&](std::size_t k) {
+        return k < words.size() && isOneOf(words[k].lower, {"reply", "respond", "answer", "decline", "accept"});
+    };
+    if (answers(0) || answers(1)) {
         for (std::size_t i = 1; i + 1 < words.size() && i < 12; ++i) {
-            if (words[i].lower.ends_with("'s") && isReceivedThing(words[i + 1].lower) &&
-                isOneOf(words[i - 1].lower, {"to", "answer", "respond", "reply"})) {
+            const auto isTo = [&](std::size_t k) { return isOneOf(words[k].lower, {"to", "answer", "respond", "reply", "decline", "accept"}); };
+            if (words[i].lower.ends_with("'s") && isReceivedThing(words[i + 1].lower) && isTo(i - 1)) {
                 if (auto name = nameAt(words, i)) facts.recipientName = name;
                 if (facts.recipientName) return;
+            }
+            // "reply to Mr Achterberg's question": the title stays with the name.
+            if (words[i].lower.ends_with("'s") && isReceivedThing(words[i + 1].lower) && i >= 2 && isTo(i - 2) &&
+                isOneOf(words[i - 1].lower, {"mr", "mrs", "ms", "dr"}) && startsUpper(words[i].text)) {
+                std::string name = span(words, i - 1, i);
+                facts.recipientName = name.substr(0, name.size() - 2);
+                return;
             }
             if (words[i].lower == "from" && isReceivedThing(words[i - 1].lower)) {
                 if (auto name = namesAt(words, i + 1)) facts.recipientName = name;

@@ -453,7 +453,7 @@ std::string hashtagsOf(const std::string& news) {
         if (tag.size() < 4 || tag.size() != word.text.size() || hasDigit(tag) || isGerundWord(lower) || lower.ends_with("ed") ||
             isWeekday(lower) || isMonth(lower) ||
             isOneOf(lower, {"with", "from", "this", "that", "these", "those", "today", "tomorrow", "about", "after", "before",
-                            "their", "there", "every", "week", "weekend", "just", "have", "will", "your", "ours", "what", "when",
+                            "their", "there", "every", "week", "weekend", "weeks", "days", "hours", "minutes", "seconds", "months", "years", "just", "have", "will", "your", "ours", "what", "when",
                             "where", "into", "over", "some", "been", "were", "they", "them", "only", "also", "very", "more", "first"}))
             continue;
         const std::string hashtag = "#" + (startsUpper(tag) && word.startsSentence ? lower : tag);
@@ -541,7 +541,11 @@ std::string socialPost(const Writer& w) {
     // Those thanked were there already: no call to come.
     if (!closing.action.empty() && request.marker != "thanking" && !invited) lines.push_back(closing.action);
     if (!plan.details.empty()) lines.push_back(joined(plan.details, " "));
-    if (lower.find("hashtag") != std::string::npos) {
+    // "no hashtags", "without hashtags" ask for none.
+    const std::size_t hashtag = lower.find("hashtag");
+    const std::string beforeTags = lower.substr(0, hashtag == std::string::npos ? 0 : hashtag);
+    if (hashtag != std::string::npos && !beforeTags.ends_with("no ") && !beforeTags.ends_with("without ") &&
+        !beforeTags.ends_with("any ")) {
         if (std::string tags = hashtagsOf(request.news); !tags.empty()) lines.push_back(tags);
     }
     // A tweet keeps to its length: the news first.

@@ -117,6 +117,30 @@ const DraftCase kReplies[] = {
      false},
     {"Reply to Wen's invitation to the quiz night: I can't because I'm working late, and suggest we go next month.",
      {"because I'm working late.", "Maybe we could go next month."}, {}, {"and suggest"}, false},
+    // A yes or no to an event answers its invitation; a no never comes out as a yes.
+    {"reply yes to the dinner on saturday, ask what I should bring",
+     {"invitation to the dinner on Saturday", "I'd love to come.", "Could you let me know what I should bring?"}, {},
+     {"Could you the", "won't be able"}, false},
+    {"reply no to the dinner on saturday, I'm away", {"invitation to the dinner on Saturday", "make it, as I'm away."}, {},
+     {"I'd love to come", "Thank you for the dinner"}, false},
+    // What is asked for is asked; what comes after the colon is the answer, with no subject pasted before it.
+    {"Reply to Hiroshi's email about the delayed shipment: thank him for letting us know and ask for a tracking number.",
+     {"Could I have a tracking number?"}, {"Hi Hiroshi,"}, {"Ask for"}, false},
+    {"Reply to the book club email from Grace: I haven't finished the book yet so I'll skip this month, but put me down for "
+     "hosting in December.",
+     {"hosting in December"}, {"Grace,"}, {"December:"}, false},
+    {"Reply to Aunt Rosa: yes we'd love to come for Christmas, and can we bring the dog?",
+     {"Yes, we'd love to come for Christmas, and can we bring the dog?"}, {}, {"Christmas:"}, false},
+    // Whoever sent what is declined or answered is greeted, a title with the name.
+    {"politely decline Hannah's invitation to her book club on wednesday", {"Hannah"}, {"Hannah,"}, {"[Recipient's Name]"}, false},
+    {"Reply to Mr Achterberg's question about our opening hours: we open at 9 on weekdays",
+     {"Mr Achterberg"}, {"Dear Mr Achterberg,"}, {"[Recipient's Name]", "Achterberg's"}, false},
+    // What to tell them is said in the writer's voice, not pasted as an order.
+    {"reply to Dana's message about the flat viewing: tell her the landlord can show it on Saturday at 11 and that "
+     "the deposit is one month's rent",
+     {"he landlord can show it on Saturday at 11 and the deposit is one month's rent"}, {}, {"Tell you", "Tell her", "tell her"}, false},
+    {"answer the committee's email about the hall booking: let them know that the hall is free on 9 March",
+     {"he hall is free on 9 March"}, {}, {"Let you know", "let them know", "Let them know"}, false},
 };
 
 TEST(MessageDirectives, RepliesSayTheAnswerGiven) { cases::expectDrafts(kReplies, {}, false); }
@@ -133,6 +157,15 @@ const DraftCase kNotices[] = {
      {"The sauna is closed today"}, {}, {"Dear", "[Recipient"}, false},
     {"staff notice heating off friday 8am-noon for boiler work", {"Heating off Friday 8am-noon for boiler work."},
      {"Staff notice"}, {"[What you want", "get in touch"}, false},
+    // News told as a clause is a notice for a group, not a letter asking one reader to plan.
+    {"Announcement that the library on Gower Street will close early at 3pm on 24 December and reopen on 2 January.",
+     {"The library on Gower Street will close early at 3pm on 24 December and reopen on 2 January."}, {},
+     {"Hi everyone", "plan accordingly", "[Your Name]"}, false},
+    {"Write an announcement that the annual 5K charity fun run is on 12 October at Victoria Park, registration £10",
+     {"The annual 5K charity fun run is on 12 October at Victoria Park", "Registration £10."}, {},
+     {"Hi everyone", "plan accordingly", "[Your Name]"}, false},
+    {"Announcement that we're opening a second bakery on Mill Road on 4 May.", {"we're opening a second bakery on Mill Road on 4 May"},
+     {}, {"Thank you.\n", "[News]"}, false},
     {"Announcement of the school's spring fair on 12 April in the main hall, entry £2", {"on 12 April in the main hall", "Entry £2."},
      {}, {"[News]", "Dear"}, false},
     // The colon of a time opens no text: the whole news stays.

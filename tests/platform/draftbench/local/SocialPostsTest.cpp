@@ -51,11 +51,20 @@ const DraftCase kCases[] = {
     // A post that asks the group something asks it as a question.
     {"Write a post for our street group asking if anyone has a gazebo we could borrow on Saturday",
      {"Does anyone have a gazebo we could borrow on Saturday?"}, {}, {"Has anyone"}, false},
+    {"post for the neighbourhood group asking if anyone has seen our grey cat Pixel near Oak Lane",
+     {"Has anyone seen our grey cat Pixel near Oak Lane?"}, {}, {"Does anyone have seen"}, false},
+    // A post of thanks is a post, not a letter, whatever its tone.
+    {"A fun post for the school PTA page thanking everyone who came to the summer fair, we raised £2,340 for new playground equipment.",
+     {"£2,340", "thank you to everyone who came to the summer fair"}, {}, {"PTA page thanking", "thoughtful of you"}, false},
     // Hashtags only when asked, from the news's own words, and the ask itself is no news.
     {"instagram caption for our first pumpkin harvest on the allotment, with hashtags",
      {"Our first pumpkin harvest on the allotment!", "#pumpkin #harvest #allotment"}, {}, {"with hashtags", "#first"}, false},
     {"instagram caption for our first pumpkin harvest on the allotment", {"Our first pumpkin harvest on the allotment!"}, {}, {"#"},
      false},
+    {"tweet about the sunrise at Tongariro this morning, short, no hashtags", {"Tongariro"}, {}, {"#"}, false},
+    // A unit of the news is no tag.
+    {"Mastodon post sharing that I finished my first marathon in Rotterdam in 4 hours 12 minutes, with hashtags",
+     {"#marathon #Rotterdam"}, {}, {"#hours", "#minutes"}, false},
     // A business's news with its facts, and the celebration with its thanks and party each in its place.
     {"Post celebrating our bookshop's 25th birthday, thank our regulars, party on Friday with readings from 6 pm",
      {"We're celebrating our bookshop's 25th birthday!", "A huge thank you to our regulars!",
