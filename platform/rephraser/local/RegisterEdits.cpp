@@ -270,11 +270,24 @@ std::u16string withNounContractionsInFull(std::u16string_view sentence) {
         u"decreased", u"dropped", u"landed", u"returned", u"ended", u"stopped", u"worked", u"failed", u"passed",
         u"shifted", u"slipped", u"crashed", u"died", u"grown", u"risen", u"fallen", u"jumped", u"doubled",
         u"halved", u"reopened", u"closed", u"opened", u"expired", u"disappeared", u"appeared", u"recovered"};
+    // Verbs that take "to" and a verb of their own: "he's offered to help", "Jamie's managed to fix it".
+    static constexpr std::u16string_view kTakesToVerb[] = {u"managed", u"offered", u"agreed", u"decided", u"promised",
+                                                           u"arranged", u"volunteered", u"refused", u"tried",
+                                                           u"planned", u"started", u"chosen", u"remembered"};
+    // Participles that name or place the thing they follow: "it's called Brightside", "she's based in Leeds".
+    static constexpr std::u16string_view kNaming[] = {u"called", u"named", u"titled", u"known", u"based",
+                                                      u"located", u"dated", u"scheduled", u"booked", u"set"};
     const std::vector<Word> words = wordsOf(sentence);
     std::u16string out(sentence);
     const auto isObjectAt = [&](std::size_t at) {
-        return at < words.size() && words[at].begin == words[at - 1].end + 1 &&
-               std::ranges::find(kObjects, foldedWord(sentence, words[at])) != std::end(kObjects);
+        if (at >= words.size() || words[at].begin != words[at - 1].end + 1) return false;
+        const std::u16string verb = foldedWord(sentence, words[at - 1]);
+        const std::u16string object = foldedWord(sentence, words[at]);
+        if (std::ranges::find(kObjects, object) != std::end(kObjects)) return true;
+        if (object == u"to") return std::ranges::find(kTakesToVerb, verb) != std::end(kTakesToVerb);
+        // A name, a day or a figure after a verb that does not name: "he's offered Thursday", "she's paid 40".
+        const bool named = u_isupper(sentence[words[at].begin]) != 0 || u_isdigit(sentence[words[at].begin]) != 0;
+        return named && std::ranges::find(kNaming, verb) == std::end(kNaming);
     };
     for (std::size_t k = words.size(); k-- > 1;) {
         const std::u16string word = foldedWord(sentence, words[k - 1]);

@@ -29,6 +29,12 @@ TEST(RegisterEdits, ANounsContractionIsSpeltOutOnlyWhereItIsAVerb) {
         {"the van's booked for Friday", "the van is booked for Friday"},
         {"He's resealed it and she's already booked a table.", "He has resealed it and she has already booked a table."},
         {"that's sorted for Monday", "that's sorted for Monday"},
+        // A verb that takes "to" and a verb, or a name, day or figure as its object, is done by the one named.
+        {"Jamie's managed to fix the boiler.", "Jamie has managed to fix the boiler."},
+        {"He's offered Thursday morning instead.", "He has offered Thursday morning instead."},
+        {"he's offered to drive", "he has offered to drive"},
+        {"it's called Brightside", "it's called Brightside"},
+        {"it's supposed to rain", "it's supposed to rain"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(basalis::toUtf8(withNounContractionsInFull(basalis::toUtf16(text))), expected) << text;
