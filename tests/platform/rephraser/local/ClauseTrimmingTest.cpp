@@ -69,6 +69,9 @@ TEST(ClauseTrimming, FactsStay) {
         "The venue is booked for the whole evening, the room costs £240 and we split it between the six of us.",
         "We found a problem with the invoice, we were billed for 30 chairs and only 18 were delivered.",
         "If the heating engineer cannot come before the weekend, we will move the tenants to the other flat.",
+        // Cutting the reason after "because" would leave it hanging.
+        "The sofa finally arrived on 2 May, but the fitters refused to take it because, they said, the old sofa was \"not empty\", which it was.",
+        "The sofa finally arrived on 2 May, but the fitters refused to take it because, they said, the old sofa was not empty.",
     };
     for (const char* sentence : kept) EXPECT_EQ(trimmed(sentence), sentence);
 }
