@@ -201,20 +201,26 @@ bool isWishForTheReader(std::u16string_view sentence) {
            std::none_of(lower.begin(), lower.end(), [](char16_t c) { return u_isdigit(c) != 0; });
 }
 
+// Whether a word of the sentence, case-folded, is one of `list`.
+template <std::size_t N>
+bool holdsWordOf(const std::array<std::u16string_view, N>& list, std::u16string_view sentence) {
+    const std::u16string lower = foldedWord(sentence);
+    for (std::size_t at = 0; at < lower.size();) {
+        std::size_t end = at;
+        while (end < lower.size() && u_isalpha(lower[end]) != 0) ++end;
+        if (end > at && isOneOf(list, std::u16string_view(lower).substr(at, end - at))) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
 // Whether a sentence holds a figure, in digits or in words ("three months").
 bool namesAFigure(std::u16string_view sentence) {
     static constexpr std::array<std::u16string_view, 17> kNumbers = {u"one",
         u"two", u"three", u"four", u"five", u"six", u"seven", u"eight", u"nine", u"ten", u"eleven", u"twelve",
         u"twenty", u"thirty", u"fifty", u"hundred", u"thousand"};
     if (std::any_of(sentence.begin(), sentence.end(), [](char16_t c) { return u_isdigit(c) != 0; })) return true;
-    const std::u16string lower = foldedWord(sentence);
-    for (std::size_t at = 0; at < lower.size();) {
-        std::size_t end = at;
-        while (end < lower.size() && u_isalpha(lower[end]) != 0) ++end;
-        if (isOneOf(kNumbers, std::u16string_view(lower).substr(at, end - at))) return true;
-        at = end + 1;
-    }
-    return false;
+    return holdsWordOf(kNumbers, sentence);
 }
 
 // Whether a word after the first is capitalised (a name, a place, a day); "I" names no one.
@@ -234,14 +240,7 @@ bool saysWhatWentWrong(std::u16string_view sentence) {
         u"broke", u"broken", u"failed", u"fails", u"faulty", u"cold", u"late", u"waited", u"waiting", u"missing",
         u"wrong", u"mistake", u"charged", u"overcharged", u"damaged", u"dropped", u"drops", u"refused", u"leaking",
         u"crashed", u"crashes", u"error", u"stopped", u"lost"};
-    const std::u16string lower = foldedWord(sentence);
-    for (std::size_t at = 0; at < lower.size();) {
-        std::size_t end = at;
-        while (end < lower.size() && u_isalpha(lower[end]) != 0) ++end;
-        if (end > at && isOneOf(kFaults, std::u16string_view(lower).substr(at, end - at))) return true;
-        at = end + 1;
-    }
-    return false;
+    return holdsWordOf(kFaults, sentence);
 }
 
 // Whether a sentence points back at the one before from inside ("Could you let me know if that works?"):

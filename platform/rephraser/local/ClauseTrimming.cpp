@@ -280,10 +280,10 @@ std::u16string trimmedClause(std::u16string_view clause) {
     // that needs what follows would hang once anything after it goes, so nothing is cut then.
     static constexpr std::array<std::u16string_view, 14> kHangingWords = {
         u"because", u"that", u"and", u"but", u"or", u"so", u"since", u"as", u"if", u"when", u"whether", u"of", u"to", u"the"};
-    for (std::size_t i = 0; i + 1 < spans.size(); ++i) {
-        const bool laterDropped = std::any_of(spans.begin() + static_cast<std::ptrdiff_t>(i) + 1, spans.end(),
-                                              [](const ClauseSpan& s) { return s.dropped; });
-        if (spans[i].dropped || !laterDropped) continue;
+    const auto lastDropped = std::find_if(spans.rbegin(), spans.rend(), [](const ClauseSpan& s) { return s.dropped; });
+    const std::size_t droppedEnd = static_cast<std::size_t>(spans.rend() - lastDropped);
+    for (std::size_t i = 0; i + 1 < droppedEnd; ++i) {
+        if (spans[i].dropped) continue;
         const std::u16string lower = folded(spans[i].text);
         std::size_t start = lower.size();
         while (start > 0 && (u_isalpha(lower[start - 1]) != 0 || lower[start - 1] == u'\'')) --start;
