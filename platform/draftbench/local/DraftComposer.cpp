@@ -595,7 +595,72 @@ std::string askedQuestion(const std::string& prompt) {
     return "Could you let me know " + words[k].lower + " " + addressed(clause) + "?";
 }
 
+// "a reference letter from my former boss, Ahmed Yilmaz, for a job at
+// Tollgate", "a day off on 6 June from my supervisor Kenji to attend ...": the
+// one a thing is requested from is whom the request is to, and what follows
+// them is still part of what is asked. The plan with them as the recipient and
+// the request without them; none where "from" names no person.
+std::optional<DraftPlan> planAskingWhomFrom(const DraftPlan& plan) {
+    const Facts& facts = plan.facts;
+    if (!facts.reason) return std::nullopt;
+    const std::string& prompt = plan.prompt;
+    const std::size_t reasonAt = prompt.find(*facts.reason);
+    const std::size_t from = facts.reason->find(" from ");
+    if (reasonAt == std::string::npos || from == std::string::npos) return std::nullopt;
+    const std::size_t personAt = reasonAt + from + 6;
+    const std::vector<Word> words = wordsOf(std::string_view(prompt).substr(personAt), 12);
+    std::size_t k = 0;
+    std::string role;
+    std::size_t nameFirst = 0, nameEnd = 0;  // word span of the name, if any
+    if (k < words.size() && isOneOf(words[k].lower, {"my", "our"})) {
+        ++k;
+        if (k < words.size() && isOneOf(words[k].lower, {"former", "old", "ex", "previous", "current"}) && !words[k].clauseEnds) ++k;
+        if (k >= words.size() || !isOneOf(words[k].lower, {"boss", "manager", "supervisor", "teacher", "professor", "tutor",
+                                                           "lecturer", "coach", "mentor", "landlord", "landlady", "doctor",
+                                                           "employer", "headteacher", "principal", "advisor", "adviser"}))
+            return std::nullopt;
+        role = std::string(words[k].text);
+        ++k;
+        // "my former boss, Ahmed Yilmaz,", "my supervisor Kenji": the name after the role.
+        nameFirst = k;
+        while (k < words.size() && k < nameFirst + 3 && startsUpper(words[k].text) && !isWeekday(words[k].lower) &&
+               !isMonth(words[k].lower)) {
+            ++k;
+            if (words[k - 1].clauseEnds) break;
+        }
+        nameEnd = k;
+    } else if (k < words.size() && isOneOf(words[k].lower, {"prof", "professor", "dr", "mr", "mrs", "ms"}) && k + 1 < words.size() &&
+               startsUpper(words[k + 1].text)) {
+        nameFirst = k;
+        k += 2;
+        while (k < words.size() && k < nameFirst + 4 && !words[k - 1].clauseEnds && startsUpper(words[k].text)) ++k;
+        nameEnd = k;
+    } else {
+        return std::nullopt;
+    }
+    DraftPlan next = plan;
+    Facts& changed = next.facts;
+    const auto offsetOf = [&](std::size_t n) { return personAt + static_cast<std::size_t>(words[n].text.data() - words[0].text.data()); };
+    if (nameEnd > nameFirst)
+        changed.recipientName = prompt.substr(offsetOf(nameFirst), offsetOf(nameEnd - 1) + words[nameEnd - 1].text.size() - offsetOf(nameFirst));
+    if (!role.empty()) changed.relation = role;
+    // What the person's words leave of the sentence: "for a job at Tollgate", "to attend my daughter's graduation".
+    std::string rest;
+    if (k < words.size()) {
+        rest = trimmed(std::string_view(prompt).substr(offsetOf(k)));
+        std::size_t end = 0;
+        while ((end = rest.find(". ", end)) != std::string::npos && end + 2 < rest.size() && !startsUpper(rest.substr(end + 2))) end += 2;
+        if (end != std::string::npos) rest = rest.substr(0, end);
+        while (!rest.empty() && (rest.back() == '.' || rest.back() == ',')) rest.pop_back();
+    }
+    changed.reason = facts.reason->substr(0, from) + (rest.empty() ? "" : " " + rest);
+    // The prompt without the person, so that what it says later is still read.
+    next.prompt = prompt.substr(0, reasonAt + from) + (k < words.size() ? " " + prompt.substr(offsetOf(k)) : std::string());
+    return next;
+}
+
 std::string request(const Writer& w) {
+    if (const std::optional<DraftPlan> asked = planAskingWhomFrom(w.plan())) return request(Writer(*asked));
     static constexpr std::string_view kOpen[] = {"I'm writing to ask for {reason}{when}.",
                                                  "I'd like to request {reason}{when}.",
                                                  "Could I ask for {reason}{when}?"};

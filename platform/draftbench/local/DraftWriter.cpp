@@ -231,7 +231,18 @@ struct Conversation {
             facts.place = read.facts.place;
         }
         if (!facts.event) facts.event = read.facts.event;
-        if (passesOn) target.details.insert(target.details.end(), read.details.begin(), read.details.end());
+        if (!passesOn) return;
+        // "a note to Sam saying the meeting moved to Thursday" on "the meeting moved.": a sentence of the text
+        // the prompt tells already is not said twice.
+        const std::string asked = lowerAscii(prompt);
+        for (const std::string& detail : read.details) {
+            const std::vector<Word> words = wordsOf(detail, 80);
+            const bool told = std::any_of(words.begin(), words.end(), [](const Word& word) { return word.lower.size() >= 4; }) &&
+                              std::all_of(words.begin(), words.end(), [&](const Word& word) {
+                                  return word.lower.size() < 4 || asked.find(word.lower) != std::string::npos;
+                              });
+            if (!told) target.details.push_back(asSentence(detail));
+        }
     }
 
     // "bring him coffee" in a note to him: "bring you coffee".

@@ -276,6 +276,56 @@ std::vector<std::string> clausesOf(const std::string& content) {
     return clauses;
 }
 
+// A capitalised word that may name a person: not a sentence's first word, a day or a month.
+bool namesPerson(const Word& word) {
+    return startsUpper(word.text) && !word.startsSentence && word.lower != "i" && !isWeekday(word.lower) && !isMonth(word.lower);
+}
+
+std::string withoutTrailingAnd(std::string text) {
+    text = withoutEndStop(text);
+    if (text.ends_with(" and")) text = withoutEndStop(text.substr(0, text.size() - 4));
+    return text;
+}
+
+// "the flowers, Kwame for the card and Leo for the lift home" after "Thank
+// Ines for": a later name followed by "for" starts a thanks of its own. The
+// recipient's own name is the last capitalised words of whom.
+void readThanks(MessageReading& reading, const std::string& content) {
+    const Words words = wordsOf(content, 200);
+    const auto offsetOf = [&](std::size_t k) { return static_cast<std::size_t>(words[k].text.data() - content.data()); };
+    std::vector<std::pair<std::size_t, std::size_t>> named;  // first word of each later name, and its "for"
+    for (std::size_t k = 1; k + 1 < words.size(); ++k) {
+        if (!(words[k - 1].clauseEnds || words[k - 1].lower == "and") || !namesPerson(words[k])) continue;
+        std::size_t at = k + 1;
+        if (!words[k].clauseEnds && namesPerson(words[at])) ++at;  // "Aunt May", "Kwame Mensah"
+        if (at < words.size() && words[at].lower == "for" && !words[at - 1].clauseEnds) named.emplace_back(k, at);
+    }
+    if (named.empty()) return;
+    const Words whom = wordsOf(reading.recipient, 8);
+    std::size_t first = whom.size();
+    while (first > 0 && startsUpper(whom[first - 1].text)) --first;
+    if (first == whom.size()) return;
+    const std::string recipientName = reading.recipient.substr(static_cast<std::size_t>(whom[first].text.data() - reading.recipient.data()));
+    std::vector<MessageReading::Thanks> thanks{{recipientName, withoutTrailingAnd(content.substr(0, offsetOf(named[0].first)))}};
+    for (std::size_t n = 0; n < named.size(); ++n) {
+        const auto [name, forAt] = named[n];
+        const std::size_t from = offsetOf(forAt) + 3;
+        const std::size_t to = n + 1 < named.size() ? offsetOf(named[n + 1].first) : content.size();
+        std::string nameText = content.substr(offsetOf(name), offsetOf(forAt) - offsetOf(name));
+        thanks.push_back({withoutEndStop(nameText), withoutTrailingAnd(content.substr(from, to - from))});
+    }
+    // What follows the last thanks ("... for the lift. See you all soon") is said after them.
+    std::vector<std::string> rest = clausesOf(thanks.back().what);
+    if (rest.empty()) return;
+    thanks.back().what = rest.front();
+    rest.erase(rest.begin());
+    for (const MessageReading::Thanks& each : thanks) {
+        if (each.what.empty()) return;
+    }
+    reading.thanks = std::move(thanks);
+    reading.clauses = std::move(rest);
+}
+
 }  // namespace
 
 std::string withTextingWritten(const std::string& text) { return withWordsReplaced(text, kTexting, true); }
@@ -371,8 +421,12 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
             while (next < words.size() && isOneOf(words[next].lower, {"politely", "nicely", "kindly", "gently", "firmly"})) ++next;
             // "Ms. Fernández, my daughter's teacher, because ...": an apology's reason is its link.
             if (next < words.size() &&
-                (isLink(words[next]) || (reading.verb == "apologise" && words[next].lower == "because")))
+                (isLink(words[next]) || (reading.verb == "apologise" && words[next].lower == "because"))) {
+                const char* from = words[at].text.data();
+                reading.described = withoutEndStop(
+                    std::string(from, static_cast<std::size_t>(words[k].text.data() + words[k].text.size() - from)));
                 at = next;
+            }
             break;
         }
     }
@@ -441,6 +495,10 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
     if (std::count(content.begin(), content.end(), '(') != std::count(content.begin(), content.end(), ')')) return std::nullopt;
     reading.clauses = clausesOf(content);
     if (reading.clauses.empty()) return std::nullopt;
+    if (reading.verb == "thank" && reading.link == "for") {
+        readThanks(reading, content);
+        if (!reading.thanks.empty()) return reading;
+    }
     // "reply to Kwame, he asked if we are still on": a question reported to be answered is the reply's own work.
     if (words[0].lower == "reply" || (reading.verb == "write" && lowerAscii(prompt).find("reply") != std::string::npos)) {
         for (const Word& word : wordsOf(content, 40)) {
@@ -462,6 +520,38 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
 }
 
 namespace {
+
+constexpr std::string_view kMaleKin[] = {"dad", "father", "brother", "son", "husband", "grandpa", "grandad", "uncle", "nephew",
+                                         "boyfriend"};
+constexpr std::string_view kFemaleKin[] = {"mum", "mom", "mother", "sister", "daughter", "wife", "grandma", "granny", "aunt",
+                                           "niece", "girlfriend"};
+
+// 1 for a man or boy of the writer's family, 2 for a woman or girl, else 0.
+int kinSex(std::string_view lower) {
+    if (std::find(std::begin(kMaleKin), std::end(kMaleKin), lower) != std::end(kMaleKin)) return 1;
+    if (std::find(std::begin(kFemaleKin), std::end(kFemaleKin), lower) != std::end(kFemaleKin)) return 2;
+    return 0;
+}
+
+// The relative a description of the recipient is told by: "my son's head
+// teacher" is told by "my son", whom a later "he" means; "my brother" is the
+// recipient, so nobody.
+struct DescribedKin {
+    std::string phrase;  // "my son"
+    int sex = 0;
+};
+
+DescribedKin kinOfDescription(const std::string& described) {
+    const Words words = wordsOf(described, 8);
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+        if (!words[k].lower.ends_with("'s")) continue;
+        const std::string bare = words[k].lower.substr(0, words[k].lower.size() - 2);
+        const int sex = kinSex(bare);
+        if (sex == 0) return {};
+        return {k > 0 && isOneOf(words[k - 1].lower, {"my", "our"}) ? words[k - 1].lower + " " + bare : "my " + bare, sex};
+    }
+    return {};
+}
 
 // Whether "he" and "she" in what is said may mean someone other than the
 // recipient: the message goes to a group ("the whole team"), or it names a
@@ -486,17 +576,14 @@ bool speaksOfOthers(const MessageReading& reading) {
     }
     // "that dad's surgery went well and he's resting": a relative of the writer's, other than the reader, whom a
     // later "he" or "she" of the same sex follows, is who the message speaks of.
-    int sex = 0;  // 1 for a man or boy named, 2 for a woman or girl
+    // "Mrs Adeyemi, my son's head teacher": the son is spoken of before any clause.
+    int sex = kinOfDescription(reading.described).sex;  // 1 for a man or boy named, 2 for a woman or girl
     for (const std::string& clause : reading.clauses) {
         for (const Word& word : wordsOf(clause, 60)) {
             std::string_view bare = word.lower;
             if (bare.ends_with("'s")) bare.remove_suffix(2);
             if (!whom.empty() && bare == whom.back().lower) continue;
-            if (isOneOf(bare, {"dad", "father", "brother", "son", "husband", "grandpa", "grandad", "uncle", "nephew", "boyfriend"}))
-                sex = 1;
-            else if (isOneOf(bare, {"mum", "mom", "mother", "sister", "daughter", "wife", "grandma", "granny", "aunt", "niece",
-                                    "girlfriend"}))
-                sex = 2;
+            if (const int kin = kinSex(bare); kin != 0) sex = kin;
             else if (sex == 1 && isOneOf(word.lower, {"he", "him", "his", "he's", "he'll", "he'd"})) return true;
             else if (sex == 2 && isOneOf(word.lower, {"she", "her", "she's", "she'll", "she'd"})) return true;
         }
@@ -506,13 +593,44 @@ bool speaksOfOthers(const MessageReading& reading) {
 
 }  // namespace
 
+namespace {
+
+// The clauses with the first "he" or "she" that means the relative the
+// recipient was described by named: "he will miss Friday" to "my son's
+// teacher" as "my son will miss Friday", so the teacher knows who is meant.
+std::vector<std::string> withDescribedKinNamed(const MessageReading& reading) {
+    std::vector<std::string> clauses = reading.clauses;
+    const DescribedKin kin = kinOfDescription(reading.described);
+    if (kin.sex == 0) return clauses;
+    const std::string_view relative = std::string_view(kin.phrase).substr(kin.phrase.find(' ') + 1);
+    for (std::string& clause : clauses) {
+        for (const Word& word : wordsOf(clause, 60)) {
+            std::string_view bare = word.lower;
+            if (bare.ends_with("'s")) bare.remove_suffix(2);
+            if (bare == relative) return clauses;  // named already
+            const bool pronoun = kin.sex == 1 ? isOneOf(word.lower, {"he", "he'll"}) : isOneOf(word.lower, {"she", "she'll"});
+            if (!pronoun) continue;
+            const auto at = static_cast<std::size_t>(word.text.data() - clause.data());
+            const std::string by = word.lower.ends_with("'ll") ? kin.phrase + " will" : kin.phrase;
+            clause.replace(at, word.text.size(), by);
+            return clauses;
+        }
+    }
+    return clauses;
+}
+
+}  // namespace
+
 std::vector<std::string> messageSentences(const MessageReading& reading) {
     std::vector<std::string> sentences;
     const bool others = speaksOfOthers(reading);
-    for (std::size_t n = 0; n < reading.clauses.size(); ++n) {
-        std::string clause = withTextingWritten(reading.clauses[n]);
+    const std::vector<std::string> clauses = withDescribedKinNamed(reading);
+    for (const MessageReading::Thanks& each : reading.thanks)
+        sentences.push_back(withCalendarNamesCapitalised(each.name + ", thank you for " + withoutEndStop(toRecipient(each.what)) + "."));
+    for (std::size_t n = 0; n < clauses.size(); ++n) {
+        std::string clause = withTextingWritten(clauses[n]);
         std::string verb = reading.verb;
-        std::string link = n == 0 ? reading.link : ":";
+        std::string link = n == 0 && reading.thanks.empty() ? reading.link : ":";
         // "ask when a plumber can come", "and ask about vegetarian options": an instruction of its own.
         if (n > 0) {
             const Words head = wordsOf(clause, 3);
@@ -613,7 +731,16 @@ std::string clauseMessage(const Writer& w) {
                                 : verb == "announce"  ? "Thank you."
                                 : verb == "ask"       ? (casual ? "Thanks!" : "Thank you in advance.")
                                                       : (casual ? "Thanks!" : "Thank you.");
-    return letter(w, {joined(sentences, " "), "", "", closing, "", ""});
+    std::string draft = letter(w, {joined(sentences, " "), "", "", closing, "", ""});
+    // Everyone thanked is greeted: "Dear Ines," as "Dear Ines, Kwame and Leo,".
+    if (reading->thanks.size() > 1) {
+        std::vector<std::string> names;
+        for (const MessageReading::Thanks& each : reading->thanks) names.push_back(each.name);
+        const std::string all = joined(std::vector<std::string>(names.begin(), names.end() - 1), ", ") + " and " + names.back();
+        if (const std::size_t at = draft.find(names.front()); at != std::string::npos && at < draft.find('\n'))
+            draft.replace(at, names.front().size(), all);
+    }
+    return draft;
 }
 
 }  // namespace penloom::platform::draftbench::local

@@ -16,11 +16,20 @@ namespace penloom::platform::draftbench::local {
 struct MessageReading {
     std::string verb;       // the instruction's verb, lower case and in its base form: "tell", "ask"
     std::string recipient;  // as written: "my roommate Jakub", "the landlord"
+    // Who the recipient is, set off by commas after the name: "my son's head teacher".
+    std::string described;
     // What opens the content: "that", "to", "if", "about", "for", ":", "wh" (a
     // question word), "self" ("asking to ..."), "purpose" ("disputing ...") or "".
     std::string link;
     std::string purpose;  // the verb of a "purpose" link: "dispute"
     std::vector<std::string> clauses;  // what is to be said, as written, one clause each
+    // "Thank Ines for the flowers, Kwame for the card": each person thanked and
+    // what for, the recipient first; `clauses` then holds only what follows.
+    struct Thanks {
+        std::string name;
+        std::string what;
+    };
+    std::vector<Thanks> thanks;
 };
 
 // Empty when the prompt names no one to write to, or says nothing to tell them.

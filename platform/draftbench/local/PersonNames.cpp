@@ -18,9 +18,14 @@ bool isLowerAsciiWord(std::string_view word) {
     return true;
 }
 
+// "miss" is left out: "he will miss Friday".
+bool isPersonTitle(std::string_view lower) { return isOneOf(lower, {"mr", "mrs", "ms", "dr", "prof", "professor"}); }
+
 // Whether the word at `i` stands where a person is named.
 bool standsForPerson(const std::vector<Word>& words, std::size_t i) {
     if (words[i].lower.ends_with("'s") || words[i].lower.ends_with("\u2019s")) return true;
+    // "prof. anand": a title's full stop ends no name.
+    if (i > 0 && isPersonTitle(words[i - 1].lower)) return true;
     if (i == 0 || words[i - 1].clauseEnds) return false;
     // "to airbnb host Mateus", "text acme support": a word that says whose role follows is a firm's name.
     if (!words[i].clauseEnds && i + 1 < words.size() &&
@@ -54,8 +59,18 @@ std::string withPeopleCapitalised(std::string_view prompt) {
         // "sam" is known only as "Sam"; "priya" is known in no form and is no
         // slip of an English word ("evryone", "tmrw" are).
         if ((*checker)->isCorrect(lower)) continue;
-        if (!(*checker)->isCorrect(capitalised(lower)) && (*checker)->closeCorrection(lower)) continue;
+        // After a title a name is meant, not a slip of an English word.
+        const bool titled = i > 0 && isPersonTitle(words[i - 1].lower);
+        if (!titled && !(*checker)->isCorrect(capitalised(lower)) && (*checker)->closeCorrection(lower)) continue;
         result[static_cast<std::size_t>(word.data() - prompt.data())] = static_cast<char>(word.front() - 'a' + 'A');
+    }
+    // "prof. Anand" greeted as "Prof. Anand": a title before a name takes its capital too.
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        const auto at = static_cast<std::size_t>(words[i].text.data() - prompt.data());
+        const auto next = static_cast<std::size_t>(words[i + 1].text.data() - prompt.data());
+        if (isPersonTitle(words[i].lower) && result[at] >= 'a' && result[at] <= 'z' && startsUpper(std::string_view(result).substr(next)) &&
+            !isWeekday(words[i + 1].lower) && !isMonth(words[i + 1].lower))
+            result[at] = static_cast<char>(result[at] - 'a' + 'A');
     }
     return result;
 }

@@ -745,6 +745,22 @@ const FactCase kFactCases[] = {
      {"the caretaker, Ahmed, on 07700 900412"}, {}},
     {"Write an apology to Ms. Fernández, my daughter's teacher, because Lucía missed the school trip form deadline.",
      {"sorry that Lucía missed the school trip form deadline."}, {"Dear Ms. Fernández,"}},
+    // "he" after "my son's head teacher" is the son, whom the teacher is told of by name; "my brother" is the reader.
+    {"Write a note to Mrs Adeyemi, my son's head teacher, to say he will miss Friday because of a hospital appointment.",
+     {"my son will miss Friday because of a hospital appointment."}, {"Dear Mrs Adeyemi,"}},
+    {"Write to Sam, my brother, to say he can borrow the car on Saturday.", {"you can borrow the car on Saturday."}, {}},
+    // Whom a thing is requested from is greeted, and what follows them is still part of what is asked.
+    {"Request a day off on 6 June from my supervisor Kenji to attend my daughter's graduation.",
+     {"a day off on 6 June to attend my daughter's graduation"}, {"Dear Kenji,"}},
+    {"Request a reference letter from my former boss, Ahmed Yilmaz, for a project manager job at Tollgate Engineering.",
+     {"a reference letter for a project manager job at Tollgate Engineering"}, {"Dear Ahmed Yilmaz,"}},
+    // Each person thanked for what they did, and all of them greeted.
+    {"Thank Ines for the flowers, Kwame for the card and Leo for the lift home.",
+     {"Ines, thank you for the flowers.", "Kwame, thank you for the card.", "Leo, thank you for the lift home."},
+     {"Ines, Kwame and Leo,"}},
+    {"thank my aunt Rita for the birthday money and Uncle Joe for fixing my bike, I'm saving it for a trip",
+     {"Rita, thank you for the birthday money.", "Uncle Joe, thank you for fixing my bike.", "I'm saving it for a trip."},
+     {"Rita and Uncle Joe,"}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {

@@ -28,6 +28,9 @@ const DraftCase kCases[] = {
     // Who is greeted: a name typed in lower case, the writer of the message answered, or no name at all.
     {"text sam that the party starts at 8", {"Hi Sam,", "at 8"}, {}, {"Hi,"}, false},
     {"remind priya about the dentist on friday at 10", {"Priya,", "Friday at 10"}, {}, {"[Recipient", "priya"}, false},
+    // A title typed in lower case, its full stop and all, still greets the person it names.
+    {"email prof. anand to say I will send the chapter draft on Monday", {"Dear Prof. Anand,"}, {}, {"[Recipient", "anand"}, false},
+    {"text my brother that he will miss Friday's match", {"miss Friday's match"}, {}, {"Miss Friday"}, false},
     {"Reply to my neighbour Greta's message asking if I can water her plants next week: yes, happy to.",
      {"Hi Greta,", "water your plants next week"}, {}, {"[Recipient", "Greta's"}, false},
     {"Write a quick note to my partner saying I've left dinner in the oven and I'll be back by 9.",

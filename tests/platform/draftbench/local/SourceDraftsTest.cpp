@@ -156,6 +156,27 @@ TEST(SourceDraftsTest, AddsWhatTheInstructionMentionsAndFirmsUpRequests) {
     }
 }
 
+// A selection the prompt restates ("saying the meeting moved to Thursday" on
+// "the meeting moved.") is said once, in the prompt's fuller words; one that
+// adds to it is passed on as a sentence.
+TEST(SourceDraftsTest, ASelectionThePromptRestatesIsNotSaidTwice) {
+    struct Case {
+        std::string selection;
+        std::vector<std::string> once;
+    };
+    const Case cases[] = {
+        {"the meeting moved.", {"the meeting moved to Thursday"}},
+        {"the meeting moved. bring your laptop", {"the meeting moved to Thursday", "Bring your laptop."}},
+    };
+    for (const Case& c : cases) {
+        Chat chat(kSelectedScope);
+        const Draft draft = chat.send(firstTurn("Rewrite this as a short note to Sam saying the meeting moved to Thursday.", c.selection));
+        EXPECT_TRUE(contains(draft.body, "Sam,")) << draft.body;
+        EXPECT_EQ(occurrences(lowerAscii(draft.body), "the meeting moved"), 1) << draft.body;
+        for (const std::string& part : c.once) EXPECT_EQ(occurrences(draft.body, part), 1) << part << "\n" << draft.body;
+    }
+}
+
 TEST(SourceDraftsTest, AFormTheModelCannotWriteIsOutlinedFromTheHandedOverText) {
     for (const char* prompt : {"write it as a haiku", "turn this into a poem", "write a short story from this"}) {
         Chat chat(kSelectedScope);
