@@ -534,8 +534,9 @@ int kinSex(std::string_view lower) {
 }
 
 // The relative a description of the recipient is told by: "my son's head
-// teacher" is told by "my son", whom a later "he" means; "my brother" is the
-// recipient, so nobody.
+// teacher" is told by "my son", whom a later "he" means. Only one who looks
+// after the relative counts: "my sister's friend" may be the "she" herself,
+// and "my brother" is the recipient.
 struct DescribedKin {
     std::string phrase;  // "my son"
     int sex = 0;
@@ -543,6 +544,11 @@ struct DescribedKin {
 
 DescribedKin kinOfDescription(const std::string& described) {
     const Words words = wordsOf(described, 8);
+    if (words.empty() || !isOneOf(words.back().lower, {"teacher", "tutor", "coach", "doctor", "gp", "nurse", "dentist", "manager",
+                                                      "boss", "supervisor", "principal", "headteacher", "head", "headmaster",
+                                                      "headmistress", "childminder", "nanny", "babysitter", "therapist", "carer",
+                                                      "instructor", "trainer", "keyworker", "counsellor", "counselor"}))
+        return {};
     for (std::size_t k = 0; k + 1 < words.size(); ++k) {
         if (!words[k].lower.ends_with("'s")) continue;
         const std::string bare = words[k].lower.substr(0, words[k].lower.size() - 2);

@@ -64,8 +64,11 @@ std::string withPeopleCapitalised(std::string_view prompt) {
         if (!titled && !(*checker)->isCorrect(capitalised(lower)) && (*checker)->closeCorrection(lower)) continue;
         result[static_cast<std::size_t>(word.data() - prompt.data())] = static_cast<char>(word.front() - 'a' + 'A');
     }
-    // "prof. Anand" greeted as "Prof. Anand": a title before a name takes its capital too.
+    // "prof. Anand" greeted as "Prof. Anand": a title before a name takes its capital too; "my professor
+    // Dr. Nkemelu" names a role before the title.
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (isPersonTitle(words[i + 1].lower) || (i > 0 && isOneOf(words[i - 1].lower, {"my", "our", "your", "the", "a", "his", "her", "their"})))
+            continue;
         const auto at = static_cast<std::size_t>(words[i].text.data() - prompt.data());
         const auto next = static_cast<std::size_t>(words[i + 1].text.data() - prompt.data());
         if (isPersonTitle(words[i].lower) && result[at] >= 'a' && result[at] <= 'z' && startsUpper(std::string_view(result).substr(next)) &&

@@ -749,6 +749,7 @@ const FactCase kFactCases[] = {
     {"Write a note to Mrs Adeyemi, my son's head teacher, to say he will miss Friday because of a hospital appointment.",
      {"my son will miss Friday because of a hospital appointment."}, {"Dear Mrs Adeyemi,"}},
     {"Write to Sam, my brother, to say he can borrow the car on Saturday.", {"you can borrow the car on Saturday."}, {}},
+    {"Write to Ana, my sister's friend, to say she can stay with us in May.", {"you can stay with us in May."}, {}},
     // Whom a thing is requested from is greeted, and what follows them is still part of what is asked.
     {"Request a day off on 6 June from my supervisor Kenji to attend my daughter's graduation.",
      {"a day off on 6 June to attend my daughter's graduation"}, {"Dear Kenji,"}},

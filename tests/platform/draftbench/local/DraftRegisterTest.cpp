@@ -31,6 +31,7 @@ const DraftCase kCases[] = {
     // A title typed in lower case, its full stop and all, still greets the person it names.
     {"email prof. anand to say I will send the chapter draft on Monday", {"Dear Prof. Anand,"}, {}, {"[Recipient", "anand"}, false},
     {"text my brother that he will miss Friday's match", {"miss Friday's match"}, {}, {"Miss Friday"}, false},
+    {"Email my professor Dr. Nkemelu asking for a one-week extension on the essay", {"Dear Dr. Nkemelu,"}, {}, {"Professor Dr"}, false},
     {"Reply to my neighbour Greta's message asking if I can water her plants next week: yes, happy to.",
      {"Hi Greta,", "water your plants next week"}, {}, {"[Recipient", "Greta's"}, false},
     {"Write a quick note to my partner saying I've left dinner in the oven and I'll be back by 9.",
