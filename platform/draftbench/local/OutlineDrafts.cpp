@@ -87,6 +87,12 @@ std::string taskIn(const std::string& prompt) {
             if (lowerTask.find("routine") == std::string::npos) return {};
         }
     }
+    // "safely defrosting a turkey": the manner goes after the doing, so that the task reads from its verb.
+    if (const std::vector<Word> words = wordsOf(task, 3);
+        words.size() >= 3 && words[0].lower.ends_with("ly") && words[0].lower.size() > 4 && words[1].lower.ends_with("ing") &&
+        words[0].text.data() == task.data()) {
+        task = trimmed(task.substr(words[0].text.size())) + " " + std::string(words[0].lower);
+    }
     return task;
 }
 
@@ -139,16 +145,45 @@ std::vector<std::string> taskFactSteps(const std::string& prompt) {
     return steps.size() >= 2 ? steps : std::vector<std::string>{};
 }
 
+// "the drug", "half a pouch each time": a noun phrase that opens on a
+// determiner and holds no verb is no step by itself, after a step that opens
+// on its verb ("the fern every two days, the cactus once a week" are steps).
+bool isStepContinuation(const std::string& piece, const std::string& before) {
+    const auto determined = [](const std::string& text) {
+        const std::vector<Word> words = wordsOf(text, 1);
+        return !words.empty() && isOneOf(words[0].lower, {"the", "a", "an", "half", "some", "his", "her", "their", "its", "extra"});
+    };
+    if (!determined(piece) || determined(before)) return false;
+    const std::vector<Word> words = wordsOf(piece, 16);
+    return std::none_of(words.begin(), words.end(), [](const Word& word) {
+        return isOneOf(word.lower, {"is", "are", "was", "were", "will", "should", "must", "can", "needs", "need", "has", "have",
+                                    "goes", "go", "comes", "gets", "stays"});
+    });
+}
+
 std::vector<std::string> listedSteps(const std::string& prompt) {
     const std::size_t colon = prompt.find(": ");
     if (colon == std::string::npos) return taskFactSteps(prompt);
     std::vector<std::string> steps;
     for (std::string piece : piecesOf(prompt.substr(colon + 2), ",")) {
+        std::string joint = ", ";
         for (std::string_view lead : {"and ", "then "}) {
-            if (lowerAscii(piece).starts_with(lead)) piece = trimmed(piece.substr(lead.size()));
+            if (lowerAscii(piece).starts_with(lead)) {
+                piece = trimmed(piece.substr(lead.size()));
+                if (lead == "and ") joint = " and ";
+            }
         }
         while (!piece.empty() && (piece.back() == '.' || piece.back() == ';')) piece.pop_back();
-        if (!piece.empty()) steps.push_back(asSentence(piece));
+        if (piece.empty()) continue;
+        // "enter the patient number, the drug, the dose given": a piece with neither verb nor subject of its own
+        // goes on the step before it, as more of what that step does.
+        if (!steps.empty() && isStepContinuation(piece, steps.back())) {
+            std::string& before = steps.back();
+            if (before.ends_with('.')) before.pop_back();
+            before += joint + piece + ".";
+            continue;
+        }
+        steps.push_back(asSentence(piece));
     }
     return steps;
 }

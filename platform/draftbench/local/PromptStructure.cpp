@@ -121,7 +121,15 @@ std::vector<NamedItem> namedItemsOf(const std::vector<std::string>& pieces, bool
             const bool titled = words.size() >= 2 && isOneOf(words[0].lower, {"the", "a", "an"}) && startsUpper(words[1].text) &&
                                 !hasDigit(piece);
             const bool verb = !words.empty() && (isSayingVerb(words[0].lower) || isWhenVerb(words[0].lower));
-            if (sameDay || titled || verb) {
+            // "Ben the bathroom, Leo the bins and hoovering": after people named with what is theirs, a piece in
+            // lower case with no name of its own is more of the last one's.
+            const bool more = (words.size() == 1 || (words.size() == 2 && isOneOf(words[0].lower, {"the", "a", "an"}))) &&
+                              !startsUpper(piece) && !hasDigit(piece) && !hasDigit(last) &&
+                              !isOneOf(words[0].lower, {"me", "myself", "i", "us", "we"}) &&
+                              std::all_of(items.begin(), items.end(), [](const NamedItem& item) {
+                                  return startsUpper(item.name) && item.name.find(' ') == std::string::npos && !item.values.empty();
+                              });
+            if (sameDay || titled || verb || more) {
                 if (verb) {
                     const std::size_t from = isWhenVerb(words[0].lower) ? 0 : words[0].text.size();
                     if (std::string rest = stripEnds(piece.substr(from)); !rest.empty()) items.back().values.push_back(rest);
@@ -262,10 +270,14 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
         }
         // "Mia swimming Monday", "Sun closed", "EE unlimited for £30": a capitalised name ends at
         // its first word in lower case ("Bank of America" keeps its joining words).
-        if (startsUpper(tokens[0])) {
+        // "me the lasagne": the one writing is named as a person is.
+        if (startsUpper(tokens[0]) || isOneOf(lowerAscii(tokens[0]), {"me", "myself"})) {
             for (std::size_t k = 1; k < first; ++k) {
-                if (!startsUpper(tokens[k]) && !hasDigit(tokens[k]) && tokens[k] != "&" &&
-                    !isOneOf(lowerAscii(tokens[k]), {"of", "de", "la", "le", "du", "von", "van", "and", "on", "the"})) {
+                // A joining word keeps the name going only before another capitalised word: "Ben the bathroom" is
+                // Ben and his chore.
+                const bool joining = isOneOf(lowerAscii(tokens[k]), {"of", "de", "la", "le", "du", "von", "van", "and", "on", "the"}) &&
+                                     k + 1 < tokens.size() && startsUpper(tokens[k + 1]);
+                if (!startsUpper(tokens[k]) && !hasDigit(tokens[k]) && tokens[k] != "&" && !joining) {
                     first = k;
                     break;
                 }
@@ -279,8 +291,8 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
         for (std::size_t k = first; k < tokens.size(); ++k) {
             const std::string lower = lowerAscii(tokens[k]);
             // "unlimited for £30", "4200 euros with 2 weeks": a joining word before a figure is no value's.
-            if (isOneOf(lower, {"for", "at", "with", "on"}) && k + 1 < tokens.size() && hasDigit(tokens[k + 1]) && !value.empty()) {
-                item.values.push_back(stripEnds(value));
+            if (isOneOf(lower, {"for", "at", "with", "on"}) && k + 1 < tokens.size() && hasDigit(tokens[k + 1])) {
+                if (!value.empty()) item.values.push_back(stripEnds(value));
                 value.clear();
                 inNumber = false;
                 continue;

@@ -125,12 +125,17 @@ bool isContext(const std::string& piece) {
                        isOneOf(words[1].lower, {"the", "a", "an", "my", "our", "some", "there", "it", "them", "her", "his", "their"});
     // "about 12 kids coming": who comes, said with a verb.
     const bool coming = hasDigit(piece) && words.back().lower.ends_with("ing") && words.size() >= 2;
-    return settled || doing || coming || isHeadcount(piece) || isNumber(words[0].text) ||
+    // "things to do in the last week": what the list holds, said again.
+    const bool described = words.size() >= 2 && isOneOf(first, {"things", "stuff", "what"}) && words[1].lower == "to";
+    // "3-hour flight", "8 months old": a figure first says what the list is for.
+    const bool figure = std::isdigit(static_cast<unsigned char>(first[0])) != 0;
+    return settled || doing || coming || described || figure || isHeadcount(piece) ||
            isOneOf(first, {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "staying", "on",
                            "in", "at", "with", "without", "near", "travelling", "traveling", "flying", "driving", "about",
                            "around", "roughly", "approximately", "mix", "mostly", "mainly", "mixture"}) ||
            (words.size() == 1 && isOneOf(first, {"buffet", "barbecue", "bbq", "picnic", "potluck", "vegetarian", "vegan",
-                                                 "outdoors", "indoors", "cheap", "budget"})) ||
+                                                 "outdoors", "indoors", "cheap", "budget", "daily", "weekly", "fortnightly",
+                                                 "monthly", "yearly"})) ||
            // "budget around $50", "temperatures down to -15°C": what the list is for, with its figure.
            (isOneOf(first, {"budget", "temperatures", "temperature", "nights", "lows", "highs"}) && hasDigit(piece));
 }
@@ -238,7 +243,15 @@ std::string subjectList(const Writer& w) {
             // "I have one meeting with a client": what the list is for, said of oneself.
             if (first.empty() || (!reasons && isOneOf(first[0].lower, {"i", "we", "i'm", "we're", "it", "there", "my", "our"})))
                 continue;
-            for (std::string& piece : listPieces(clause)) {
+            const std::vector<std::string> pieces = listPieces(clause);
+            // "two meetings and a dinner": a clause that opens on what the list is for goes on saying it.
+            if (!interests && !pieces.empty() && isContext(pieces.front()) && !isCondition(clause) && pieces.size() > 1) {
+                std::string said = trimmed(clause);
+                while (!said.empty() && said.back() == '.') said.pop_back();
+                headcounts.push_back(said);
+                continue;
+            }
+            for (const std::string& piece : pieces) {
                 if (isTrailOff(piece)) continue;
                 if (interests && !isContext(piece) && &clause == &sentences.front()) {
                     liked.push_back(trimmed(piece));

@@ -136,6 +136,16 @@ std::string textColumnOf(const std::string& value, const std::string& lowerPromp
         lower.starts_with("starts ") || lower.starts_with("free from"))
         return "Available";
     if (has(lowerPrompt, {"candidate", "applicant", "hire", "hiring", "developer", "freelancer"})) return "Skills";
+    // "who brings what to the potluck": what each one brings.
+    const std::vector<Word> words = wordsOf(lowerPrompt, 80);
+    for (std::size_t k = 0; k + 2 < words.size(); ++k) {
+        if (words[k].lower == "who" && isOneOf(words[k + 2].lower, {"what", "which"})) return capitalised(words[k + 1].lower);
+    }
+    if (has(lowerPrompt, {"chore", "rota", "cleaning", "duties", "tasks"})) return "Task";
+    if (has(lowerPrompt, {"activities", "activity", "clubs", "lessons"})) return "Activity";
+    // "design (Lena, 5 May)" in a table with owners: the one name is who owns it.
+    if (has(lowerPrompt, {"owner", "who does", "who's doing", "responsible"}) && value.find(' ') == std::string::npos && startsUpper(value))
+        return "Owner";
     return "Notes";
 }
 
@@ -281,7 +291,7 @@ std::optional<double> incomeIn(const std::vector<std::string>& remarks) {
 }
 
 // "rent 950, groceries 320": amounts that add up to a total, and what is left of an income the prompt states.
-std::string budgetTable(const std::vector<NamedItem>& items, std::optional<double> income) {
+std::string budgetTable(const std::vector<NamedItem>& items, std::optional<double> income, const std::string& restFor) {
     std::vector<std::string> lines{"| Item | Amount |", "| --- | ---: |"};
     std::vector<std::string> amounts;
     double total = 0;
@@ -294,7 +304,8 @@ std::string budgetTable(const std::vector<NamedItem>& items, std::optional<doubl
     lines.push_back("| **Total** | **" + formatted(total, style) + "** |");
     if (income) {
         lines.push_back("| Income | " + formatted(*income, style) + " |");
-        lines.push_back("| **Left over** | **" + formatted(*income - total, style) + "** |");
+        lines.push_back("| **Left over" + (restFor.empty() ? std::string() : " " + cell(restFor)) + "** | **" +
+                        formatted(*income - total, style) + "** |");
     }
     return joined(lines, "\n");
 }
@@ -645,11 +656,25 @@ std::string itemTable(const Writer& w) {
         if (!w.plan().details.empty()) plan += "\n\n" + joined(w.plan().details, " ");
         return plan;
     }
+    // "..., the rest for fun": what is left of the income, not an amount to fill in.
+    std::string restFor;
+    if (items.size() > 2 && items.back().values.empty() && has(lowerPrompt, {"income", "take-home", "salary", "earn"})) {
+        const std::string lowerLast = lowerAscii(items.back().name);
+        for (std::string_view rest : {"rest ", "remainder ", "what's left ", "whatever is left "}) {
+            std::vector<std::string> said = comparison->remarks;
+            said.push_back(comparison->title);
+            if (!lowerLast.starts_with(rest) || !incomeIn(said)) continue;
+            restFor = trimmed(lowerLast.substr(rest.size()));
+            items.pop_back();
+            comparison->remarks = said;
+            break;
+        }
+    }
     const bool sums = has(lowerPrompt, {"budget", "expenses", "spending", "costs", "outgoings"}) &&
                       std::all_of(items.begin(), items.end(), [](const NamedItem& item) {
                           return item.values.size() == 1 && amountOf(item.values.front());
                       });
-    if (sums && comparison->attributes.empty()) return budgetTable(items, incomeIn(comparison->remarks));
+    if (sums && comparison->attributes.empty()) return budgetTable(items, incomeIn(comparison->remarks), restFor);
     const bool budget = has(lowerPrompt, {"budget"}) && comparison->attributes.empty() &&
                         std::all_of(items.begin(), items.end(), [](const NamedItem& item) { return item.values.empty(); });
     if (budget) {

@@ -38,6 +38,14 @@ const DraftCase kCases[] = {
      {"about around"}, false},
     {"Packing list for a 3-day winter camping trip in Norway, temperatures down to -15°C.", {"(temperatures down to -15°C)**"}, {},
      {"- Temperatures"}, false},
+    // A figure, a frequency or what the list holds said again is the occasion's, whole, not an item.
+    {"List things to pack for a baby's first flight, 8 months old, 3-hour flight.", {"(8 months old, 3-hour flight)**"}, {},
+     {"- 3-hour flight"}, false},
+    {"Packing list for a business trip to Dubai, 3 days, two meetings and a dinner.", {"(3 days, two meetings and a dinner)**"}, {},
+     {"- A dinner"}, false},
+    {"list of chores for a 10 year old, weekly", {"(weekly)**"}, {}, {"- Weekly"}, false},
+    {"Checklist for moving house: things to do in the last week before the move.",
+     {"(things to do in the last week before the move)**"}, {}, {"- Things to do"}, false},
     {"Checklist for moving into a new apartment: utilities, address changes, keys, etc.", {"- Utilities"}, {}, {"- Etc"}, false},
     // The subject is read from the heading, not from the items named; a trip's things only for a trip.
     {"Checklist before a long car journey with kids: snacks, charged tablets, car seats, first-aid kit, playlist.",

@@ -27,6 +27,14 @@ const DraftCase kCases[] = {
     {"a table of our book club's picks for the next three months: March is Piranesi, April is Klara and the Sun, May is The "
      "Overstory",
      {"| March | Piranesi |", "| April | Klara and the Sun |", "| May | The Overstory |"}, {}, {"["}, false},
+    // A person and what is theirs split at the thing, whole; "and hoovering" is more of Leo's, not a row.
+    {"Make a table of the chore rota: Ben the bathroom, Aisha the kitchen, Leo the bins and hoovering",
+     {"| Ben | the bathroom |", "| Aisha | the kitchen |", "| Leo | the bins and hoovering |"}, {"| Task |"},
+     {"Ben the |", "| Hoovering |", "["}, false},
+    {"a table of who brings what to the barbecue: Nadia the salad, Tom the bread and me the burgers",
+     {"| Nadia | the salad |", "| Me | the burgers |"}, {"| Brings |"}, {"| Notes |", "Tom the |"}, false},
+    {"Make a study plan table for my exams: Maths on 3 June, Chemistry on 6 June, English on 10 June",
+     {"| Maths | 3 June |", "| English | 10 June |"}, {}, {"| on |", "Maths on"}, false},
 };
 
 TEST(NamedEntriesTest, EachNamedItemIsARowWithWhatIsSaidOfIt) { cases::expectDrafts(kCases, kFiller, false); }

@@ -98,6 +98,13 @@ const Case kCases[] = {
      {"**The evening closing routine at our shop**", "1. Count the till.", "4. Set the alarm code."}, {}, {"How to the"}, false},
     {"Write instructions for the dog sitter: walk Bruno at 8 and 6, one scoop of food twice a day, keep him off the sofa",
      {"**For the dog sitter**", "1. Walk Bruno at 8 and 6.", "3. Keep him off the sofa."}, {}, {"keep you"}, false},
+    // A piece with no verb of its own is more of the step before it, not a step.
+    {"Numbered steps for nurses to log a medication error: open the incident form, enter the patient number, the drug, the "
+     "dose given and the dose prescribed, and submit before the end of the shift",
+     {"2. Enter the patient number, the drug, the dose given and the dose prescribed.", "3. Submit before the end of the shift."},
+     {}, {"4. ", "The drug."}, false},
+    {"Instructions for the cat sitter: feed Miso twice a day, half a pouch each time, the keys are under the blue pot",
+     {"1. Feed Miso twice a day, half a pouch each time.", "2. The keys are under the blue pot."}, {}, {"3. "}, false},
     {"Give me steps to set up out-of-office in an email program for someone who is not good with computers (for my dad Gerhard)",
      {"Automatic replies"}, {"1. ", "5. "}, {"Thank you for your message", "[Return Date]"}, false},
     {"Write step-by-step instructions for resetting a home Wi-Fi router", {"**How to reset a home Wi-Fi router**", "paperclip"},
@@ -235,6 +242,9 @@ const Case kCases[] = {
     {"Monthly budget table: rent 800, food 250, bus pass 60. My take-home pay is 1500. Show what's left.",
      {"| Bus pass | 60 |", "| **Total** | **1110** |", "| Income | 1500 |", "| **Left over** | **390** |"}, {}, {"Show", "| Price"},
      false},
+    // "the rest for fun" is what is left of the income, not an amount to fill in.
+    {"A monthly household budget table with a take-home income of £2,400: rent £950, bills £220, food £350, the rest for fun.",
+     {"| **Total** | **£1520** |", "| **Left over for fun** | **£880** |"}, {}, {"[", "| Rest for fun"}, false},
     // "with columns for ..." names the columns; a count ahead of the items is not a row.
     {"Make a table comparing three laptops, the Dell XPS 13, MacBook Air and Lenovo Yoga, with columns for price, weight and battery life",
      {"| Dell XPS 13 | [Price] | [Weight] | [Battery life] |", "| Lenovo Yoga |"}, {}, {"Columns", "Three laptops"}, true},
@@ -261,6 +271,8 @@ const Case kCases[] = {
     // Steps for people named before the task are headed by the task; a grinder is not a coffee machine to descale.
     {"steps for new cleaners to lock up the gym: check the showers, switch off the lights, lock the fire door",
      {"**How to lock up the gym**", "1. Check the showers.", "3. Lock the fire door."}, {}, {"How to new", "["}, false},
+    // The manner said before the doing goes after it: the steps read from the task's verb.
+    {"Write steps for safely defrosting a turkey.", {"Defrost it safely"}, {}, {"Safely it", "safely defrosting"}, true},
     {"How to clean a burr grinder for coffee", {"**How to clean a burr grinder for coffee**"}, {}, {"vinegar", "water tank"}, true},
     // A poem on a subject the model has no verse for stays an outline.
     {"Write a sonnet about quantum computing", {}, {"[Lines 1-4"}, {}, true},

@@ -98,7 +98,7 @@ const Case kCases[] = {
     {"Write a shopping list for my mum's 70th birthday party: 30 guests, buffet, she loves lemon cake",
      {"- Lemon cake", "(30 guests, buffet)"}, {}, {"- 30 guests", "- Buffet", "She loves", "Party bags"}, false},
     {"Packing list for a business trip to Singapore, 3 days, two client meetings and one dinner",
-     {"(3 days, two client meetings, one dinner)"}, {}, {"- Two client meetings", "- One dinner"}, false},
+     {"(3 days, two client meetings and one dinner)"}, {}, {"- Two client meetings", "- One dinner"}, false},
     // A welcome speech welcomes the people it is for, and tells them what the prompt says of them.
     {"Write a short welcome speech for new students at the language school, they come from 14 countries",
      {"welcome to all our new students at the language school.", "You come from 14 countries."}, {}, {"enjoy new students", "["},
