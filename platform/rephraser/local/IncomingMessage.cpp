@@ -630,7 +630,11 @@ std::optional<std::string> offeredChoice(const std::string& text) {
     auto from = orAt;
     while (from != words.begin() && !isOneOf(bareWord(*(from - 1)), kLinks) && !(from - 1)->ends_with(":")) --from;
     if (from == orAt || choiceWords(std::vector<std::string>(from, orAt), kLinks) > kMaxChoiceWords) return std::nullopt;
-    return joinedWords(std::vector<std::string>(from, words.end()), 0);
+    // "for sorting or for the van": the link is the offer's, not the second alternative's.
+    std::vector<std::string> offered(from, orAt + 1);
+    offered.insert(offered.end(), right.begin() + (isOneOf(bareWord(right.front()), kLinks) && right.size() > 1 ? 1 : 0),
+                   right.end());
+    return joinedWords(offered, 0);
 }
 
 // The questions a sentence without a question mark asks indirectly, each
@@ -849,7 +853,8 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
     };
     std::vector<Sentence> sentences;
     std::vector<Piece> all;
-    bool offeredBefore = false;
+    // Whether the last question asked is a choice a statement offered.
+    bool offeredLast = false;
     for (const std::string& said : sentencesOf(text, segmenter)) {
         Sentence sentence{said.back() == '?', piecesOf(said, segmenter)};
         // "I was wondering if you could cover Sunday?" asks indirectly whatever its mark.
@@ -862,12 +867,19 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
         }
         // "We need people for the cake stall or the tombola. Which would you
         // prefer?": the choice is asked once, with its alternatives.
-        if (offeredBefore && asked.size() == 1 && asksOnlyWhich(asked.front())) asked.clear();
-        offeredBefore = asked.size() == 1 && asked.front().direct.starts_with(kOfferedChoiceOpening);
+        if (offeredLast && asked.size() == 1 && asksOnlyWhich(asked.front())) asked.clear();
+        // "We need people for the park or the path. Can you come?": whether
+        // the reader comes is asked first, and which of the two after it.
+        const bool comesFirst = offeredLast && asked.size() == 1 && asked.front().yesNo;
+        const bool offers = asked.size() == 1 && asked.front().direct.starts_with(kOfferedChoiceOpening);
+        offeredLast = false;
         for (AskedQuestion& question : asked) {
             const bool known = std::any_of(message.questions.begin(), message.questions.end(),
                                            [&](const AskedQuestion& asked) { return asked.text == question.text; });
-            if (!known && message.questions.size() < kMaxAskedQuestions) message.questions.push_back(std::move(question));
+            if (known || message.questions.size() >= kMaxAskedQuestions) continue;
+            message.questions.push_back(std::move(question));
+            if (comesFirst) std::iter_swap(message.questions.end() - 1, message.questions.end() - 2);
+            offeredLast = offers || comesFirst;
         }
         // A day named in a sentence about the past ("we met on Monday") proposes nothing.
         const bool past = std::any_of(sentence.pieces.begin(), sentence.pieces.end(),
