@@ -869,8 +869,9 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
         // prefer?": the choice is asked once, with its alternatives.
         if (offeredLast && asked.size() == 1 && asksOnlyWhich(asked.front())) asked.clear();
         // "We need people for the park or the path. Can you come?": whether
-        // the reader comes is asked first, and which of the two after it.
-        const bool comesFirst = offeredLast && asked.size() == 1 && asked.front().yesNo;
+        // the reader comes is asked first, and which of the two after it;
+        // a message that asked that before the offer keeps its order.
+        const bool comesFirst = offeredLast && message.questions.size() == 1 && asked.size() == 1 && asked.front().yesNo;
         const bool offers = asked.size() == 1 && asked.front().direct.starts_with(kOfferedChoiceOpening);
         offeredLast = false;
         for (AskedQuestion& question : asked) {
