@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "platform/flagbook/Flagbook.h"
 #include "service/FatalError.h"
 
 namespace penloom {
@@ -28,6 +29,18 @@ constexpr std::array<std::string_view, Penloom::caseCount> kPenloomFeatureNames{
 };
 
 }  // namespace
+
+Penloom::Penloom(Case feature) : feature_(feature) {
+    // An answer that none of a question's options says ("Thursday morning"
+    // to "Are you free on Tuesday?", an allergy to "Any dietary needs?")
+    // would otherwise be lost, so the questionnaire rows offer one of the
+    // user's own unless the override file turns it off.
+    static const bool registered = [] {
+        platform::flagbook::registerDefault("Penloom", "CustomQuestionnaireEntry", true);
+        return true;
+    }();
+    (void)registered;
+}
 
 std::string_view Penloom::domain() const { return "Penloom"; }
 

@@ -32,7 +32,8 @@ public:
     };
     static constexpr int caseCount = 16;
 
-    Penloom(Case feature) : feature_(feature) {}
+    // Registers the domain's built-in values the first time a key is made.
+    Penloom(Case feature);
     Case feature() const { return feature_; }
 
     std::string_view domain() const override;

@@ -63,5 +63,14 @@ TEST(FeatureFlagsTest, KeysReachTheFlagStoreByDomainAndName) {
     EXPECT_FALSE(isFeatureEnabled(Penloom(Penloom::Velloran_Streaming)));
 }
 
+// An answer none of the options says must not be lost: the rows offer one of
+// the user's own unless it is turned off.
+TEST(FeatureFlagsTest, QuestionnaireRowsTakeAnAnswerOfTheUsersOwnByDefault) {
+    using platform::flagbook::isFeatureEnabled;
+    EXPECT_TRUE(isFeatureEnabled(Penloom(Penloom::CustomQuestionnaireEntry)));
+    platform::flagbook::ScopedFeatureOverride off("Penloom", "CustomQuestionnaireEntry", false);
+    EXPECT_FALSE(isFeatureEnabled(Penloom(Penloom::CustomQuestionnaireEntry)));
+}
+
 }  // namespace
 }  // namespace penloom

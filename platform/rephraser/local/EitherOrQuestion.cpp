@@ -231,6 +231,14 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
             end = before;
         }
     }
+    // "the Leeds office or head office in London?": a place named last, after
+    // a first alternative that has its own, is the last one's; kept with it,
+    // the place is never lost whichever it belongs to.
+    if (end + 2 == right.size() && bareWord(right[end]) == "in" &&
+        std::isupper(static_cast<unsigned char>(right[end + 1].front())) && left.size() >= 3 &&
+        std::any_of(left.end() - 3, left.end(), [](const std::string& w) { return classOf(bareWord(w)) == 1; })) {
+        end = right.size();
+    }
     // "Monday at 10 am or Tuesday at 2 pm": a time after the same word in both is part of each.
     std::optional<std::size_t> timedFrom;
     if (end + 1 < right.size() && hasDigit(right[end + 1])) {
@@ -281,6 +289,14 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
             if (classOf(before) == 1 || classOf(before) == 2) break;
         }
         if (from < start && from < left.size()) start = from;
+    }
+    // "Are you bringing the dog or leaving him with the sitter?": two things
+    // the reader may be doing, each in its -ing form.
+    const auto doing = [](const std::string& word) { return word.size() > 5 && word.ends_with("ing"); };
+    if (left.size() >= 3 && isOneOf(bareWord(left[0]), kAuxiliaries) &&
+        isOneOf(bareWord(left[1]), std::to_array<std::string_view>({"you", "we", "i"})) && doing(bareWord(left[2])) &&
+        doing(bareWord(right[0]))) {
+        return clauseChoice(left, right);
     }
     // "Will you refund me or send a new pair?", "Should we paint the fence or
     // replace it?": two things the reader may do.

@@ -252,6 +252,10 @@ std::optional<std::string> firstNameOf(const std::string& sender) {
     return addressedAs(std::move(words));
 }
 
+// Prepositions a follow-up question opens with before its question word: "from where?".
+constexpr auto kPrepositionsBeforeWh = std::to_array<std::string_view>({"from", "to", "for", "with", "at", "until", "till"});
+// How a choice offered in a statement is asked directly: "Which works for you, Monday or Tuesday?".
+constexpr std::string_view kOfferedChoiceOpening = "Which works for you, ";
 // The longest alternative of a choice left to the reader in a statement.
 constexpr std::size_t kMaxChoiceWords = 3;
 // The longest question without a verb that is read as a proposal.
@@ -334,6 +338,10 @@ std::optional<AskedQuestion> clauseQuestionIn(const std::string& sentence) {
         if (static_cast<unsigned char>(c) >= 0xF0) clauseStarts.push_back(i + 1);
         if (c == ' ' && i + 2 < sentence.size() && sentence[i + 1] == '-' && sentence[i + 2] == ' ') {
             clauseStarts.push_back(i + 2);
+        }
+        // "I'm in town next week – fancy a coffee?": an en or em dash between spaces too.
+        for (const std::string_view dash : {" \u2013 ", " \u2014 "}) {
+            if (std::string_view(sentence).substr(i).starts_with(dash)) clauseStarts.push_back(i + dash.size() - 1);
         }
     }
     for (const std::size_t clauseStart : clauseStarts) {
@@ -436,9 +444,41 @@ std::string withShorthandSpelled(const std::string& sentence) {
     return spelled;
 }
 
+// The detail asked after a yes, put whole where it is only a question word
+// and its preposition: after "Do you need a lift?", "from where?" asks "Where
+// do you need a lift from?". Otherwise as it is asked ("which ones?").
+AskedQuestion followUpQuestion(const std::string& yesNo, const std::string& followUp) {
+    const std::vector<std::string> asked = splitOn(yesNo, ' ');
+    const std::vector<std::string> words = splitOn(followUp, ' ');
+    const std::string wh = words.empty() ? std::string() : bareWord(words.back());
+    const bool preposition = words.size() == 2 && isOneOf(bareWord(words[0]), kPrepositionsBeforeWh);
+    if (asked.size() < 3 || !isOneOf(wh, kQuestionWords) || (words.size() != 1 && !preposition) ||
+        !isOneOf(bareWord(asked[0]), kAuxiliaries)) {
+        return AskedQuestion{followUp, false, followUp};
+    }
+    std::string rest;
+    for (std::size_t i = 1; i < asked.size(); ++i) rest += (i == 1 ? "" : " ") + asked[i];
+    while (!rest.empty() && (rest.back() == '?' || rest.back() == ' ')) rest.pop_back();
+    const std::string direct = capitalized(wh) + " " + bareWord(asked[0]) + " " + rest +
+                               (preposition ? " " + bareWord(words[0]) : std::string()) + "?";
+    return AskedQuestion{direct, false, direct};
+}
+
 // The questions a sentence ending in "?" asks: "Is that okay, and would you
 // like some wood?" asks two, each answered on its own.
 std::vector<AskedQuestion> questionsIn(const std::string& sentence) {
+    // "Do you need a lift, and if so, from where?": the detail asked after a
+    // yes is a question of its own, put whole ("Where do you need a lift from?").
+    const std::string lower = lowercase(sentence);
+    for (const std::string_view lead : {", and if so, ", ", if so, ", ", and if so ", ", if so "}) {
+        const auto at = lower.find(lead);
+        if (at == std::string::npos) continue;
+        std::vector<AskedQuestion> questions = questionsIn(sentence.substr(0, at) + "?");
+        const std::string followUp = capitalized(trimmed(sentence.substr(at + lead.size())));
+        if (!questions.back().yesNo) break;
+        questions.push_back(followUpQuestion(questions.back().direct, followUp));
+        return questions;
+    }
     std::vector<AskedQuestion> questions;
     std::size_t from = 0;
     for (std::size_t at = sentence.find(", and "); at != std::string::npos; at = sentence.find(", and ", at + 1)) {
@@ -543,28 +583,58 @@ std::optional<AskedQuestion> directQuestion(const std::string& embedded) {
 
 namespace {
 
-// The two times or things a writer offers in a statement, for the reader to
-// pick: "We have slots on Tuesday morning or Wednesday afternoon" offers
-// "Tuesday morning or Wednesday afternoon". None when the sentence does not
-// open with an offer or its alternatives are not short.
+// "Hi, we need help ...": the sentence after a greeting or a word that only leads in.
+std::string_view withoutGreeting(std::string_view text) {
+    static constexpr auto kGreetings = std::to_array<std::string_view>({"hi", "hey", "hello", "so", "also", "ok", "okay"});
+    const auto comma = text.find(", ");
+    if (comma != std::string_view::npos && isOneOf(lowercase(text.substr(0, comma)), kGreetings)) text.remove_prefix(comma + 2);
+    return text;
+}
+
+// How many words an alternative has, leaving out a link before it and a
+// note in brackets: "for the delivery van (12–3)" counts as three.
+std::size_t choiceWords(const std::vector<std::string>& words, const std::array<std::string_view, 6>& links) {
+    std::size_t count = 0;
+    bool bracketed = false;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i].starts_with("(")) bracketed = true;
+        if (!bracketed && !(i == 0 && isOneOf(bareWord(words[i]), links))) ++count;
+        if (words[i].ends_with(")") || words[i].ends_with("),")) bracketed = false;
+    }
+    return count;
+}
+
+// The two times or things a writer offers or needs in a statement, for the
+// reader to pick: "We have slots on Tuesday morning or Wednesday afternoon"
+// offers "Tuesday morning or Wednesday afternoon"; "We need people for the
+// cake stall or the tombola" "the cake stall or the tombola". None when the
+// sentence does not open with an offer or a need (after a greeting), or its
+// alternatives are not short.
 std::optional<std::string> offeredChoice(const std::string& text) {
     static constexpr auto kOffers = std::to_array<std::string_view>(
         {"we have ", "we've got ", "we can do ", "we could do ", "we can offer ", "we could offer ", "i can do ",
-         "i could do ", "i'm free ", "i\u2019m free ", "i am free ", "we're free ", "we\u2019re free ", "we are free "});
+         "i could do ", "i'm free ", "i’m free ", "i am free ", "we're free ", "we’re free ", "we are free ",
+         "we need ", "we still need ", "we're looking for ", "we’re looking for ", "we are looking for "});
     static constexpr auto kLinks = std::to_array<std::string_view>({"on", "at", "in", "for", "from", "either"});
-    const std::string lower = lowercase(text);
+    const std::string_view said = withoutGreeting(text);
+    const std::string lower = lowercase(said);
     const auto offer = std::find_if(kOffers.begin(), kOffers.end(), [&](std::string_view lead) { return lower.starts_with(lead); });
     if (offer == kOffers.end()) return std::nullopt;
-    const std::vector<std::string> words = splitOn(std::string_view(text).substr(offer->size()), ' ');
+    const std::vector<std::string> words = splitOn(said.substr(offer->size()), ' ');
     const auto orAt = std::find(words.begin(), words.end(), "or");
     if (orAt == words.begin() || orAt == words.end() || std::find(orAt + 1, words.end(), "or") != words.end()) return std::nullopt;
     const std::vector<std::string> right(orAt + 1, words.end());
-    if (right.empty() || right.size() > kMaxChoiceWords || bareWord(right.front()) == "not") return std::nullopt;
-    // The left alternative runs back to the word that links it to the offer: "slots *on* Tuesday morning".
+    if (right.empty() || choiceWords(right, kLinks) > kMaxChoiceWords || bareWord(right.front()) == "not") return std::nullopt;
+    // The left alternative runs back to the word that links it to the offer,
+    // or to a colon: "slots *on* Tuesday morning", "two slots left: Monday morning".
     auto from = orAt;
-    while (from != words.begin() && !isOneOf(bareWord(*(from - 1)), kLinks)) --from;
-    if (from == orAt || orAt - from > static_cast<std::ptrdiff_t>(kMaxChoiceWords)) return std::nullopt;
-    return joinedWords(std::vector<std::string>(from, words.end()), 0);
+    while (from != words.begin() && !isOneOf(bareWord(*(from - 1)), kLinks) && !(from - 1)->ends_with(":")) --from;
+    if (from == orAt || choiceWords(std::vector<std::string>(from, orAt), kLinks) > kMaxChoiceWords) return std::nullopt;
+    // "for sorting or for the van": the link is the offer's, not the second alternative's.
+    std::vector<std::string> offered(from, orAt + 1);
+    offered.insert(offered.end(), right.begin() + (isOneOf(bareWord(right.front()), kLinks) && right.size() > 1 ? 1 : 0),
+                   right.end());
+    return joinedWords(offered, 0);
 }
 
 // The questions a sentence without a question mark asks indirectly, each
@@ -581,9 +651,11 @@ std::vector<AskedQuestion> indirectQuestionsIn(const std::string& sentence) {
         const std::vector<std::string> words = splitOn(choice, ' ');
         const auto orAt = std::find(words.begin(), words.end(), "or");
         if (words.size() > 2 * kMaxChoiceWords + 1 || orAt == words.end() || orAt == words.begin() || orAt + 1 == words.end()) break;
-        return {{sentence, false, "Which works for you, " + choice + "?"}};
+        return {{sentence, false, std::string(kOfferedChoiceOpening) + choice + "?"}};
     }
-    if (auto offered = offeredChoice(text)) return {{sentence, false, "Which works for you, " + *offered + "?"}};
+    if (auto offered = offeredChoice(text)) {
+        return {{capitalized(std::string(withoutGreeting(sentence))), false, std::string(kOfferedChoiceOpening) + *offered + "?"}};
+    }
     std::size_t from = std::string::npos;
     for (std::string_view lead : kIndirectLeads) {
         if (const auto at = lower.find(lead); at != std::string::npos) {
@@ -617,6 +689,37 @@ std::vector<AskedQuestion> indirectQuestionsIn(const std::string& sentence) {
         questions.push_back({shown, direct && direct->yesNo, direct ? direct->direct : shown});
     }
     return questions;
+}
+
+// A question typed without its mark, as chat often is: "hey do u want pizza
+// or curry tonight", "mum says are you bringing the dog". It opens, within a
+// few words, with an auxiliary before "you" or "we" (or "I" as the very
+// first words: "can i come over"); "so do we" and "neither can I" agree
+// rather than ask. Returned from the auxiliary on, with its mark.
+std::optional<std::string> unmarkedQuestion(const std::string& sentence) {
+    static constexpr std::size_t kMaxLeadWords = 3;
+    static constexpr auto kAgreeing = std::to_array<std::string_view>({"so", "neither", "nor", "nor,"});
+    std::string text = withShorthandSpelled(sentence);
+    while (!text.empty() && (text.back() == '.' || text.back() == '!' || text.back() == ' ')) text.pop_back();
+    const std::vector<std::string> words = splitOn(text, ' ');
+    for (std::size_t i = 0; i <= kMaxLeadWords && i + 2 < words.size(); ++i) {
+        const std::string aux = lowercase(bareWord(words[i]));
+        const std::string subject = lowercase(bareWord(words[i + 1]));
+        if (!isOneOf(aux, kAuxiliaries)) continue;
+        const bool asksReader = subject == "you" || subject == "we" || (i == 0 && subject == "i");
+        if (!asksReader || (i > 0 && isOneOf(lowercase(bareWord(words[i - 1])), kAgreeing))) return std::nullopt;
+        return capitalized(joinedWords(words, i)) + "?";
+    }
+    return std::nullopt;
+}
+
+// "Which would you prefer?", "Which one suits you?": a question that names
+// no alternatives of its own, and asks for one of those just offered.
+bool asksOnlyWhich(const AskedQuestion& question) {
+    static constexpr std::size_t kMaxWords = 5;
+    const std::vector<std::string> words = splitOn(question.direct, ' ');
+    return !question.yesNo && words.size() <= kMaxWords && bareWord(words.front()) == "which" &&
+           std::none_of(words.begin(), words.end(), [](const std::string& w) { return bareWord(w) == "or"; });
 }
 
 // Words of a sentence about what already happened: a day it names is no proposal.
@@ -750,6 +853,8 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
     };
     std::vector<Sentence> sentences;
     std::vector<Piece> all;
+    // Whether the last question asked is a choice a statement offered.
+    bool offeredLast = false;
     for (const std::string& said : sentencesOf(text, segmenter)) {
         Sentence sentence{said.back() == '?', piecesOf(said, segmenter)};
         // "I was wondering if you could cover Sunday?" asks indirectly whatever its mark.
@@ -757,11 +862,25 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
         if (sentence.asks) {
             const std::string spelled = withShorthandSpelled(said);
             if (asked.empty() || clauseQuestionIn(spelled)) asked = questionsIn(spelled);
+        } else if (asked.empty()) {
+            if (const auto unmarked = unmarkedQuestion(said)) asked = questionsIn(*unmarked);
         }
+        // "We need people for the cake stall or the tombola. Which would you
+        // prefer?": the choice is asked once, with its alternatives.
+        if (offeredLast && asked.size() == 1 && asksOnlyWhich(asked.front())) asked.clear();
+        // "We need people for the park or the path. Can you come?": whether
+        // the reader comes is asked first, and which of the two after it;
+        // a message that asked that before the offer keeps its order.
+        const bool comesFirst = offeredLast && message.questions.size() == 1 && asked.size() == 1 && asked.front().yesNo;
+        const bool offers = asked.size() == 1 && asked.front().direct.starts_with(kOfferedChoiceOpening);
+        offeredLast = false;
         for (AskedQuestion& question : asked) {
             const bool known = std::any_of(message.questions.begin(), message.questions.end(),
                                            [&](const AskedQuestion& asked) { return asked.text == question.text; });
-            if (!known && message.questions.size() < kMaxAskedQuestions) message.questions.push_back(std::move(question));
+            if (known || message.questions.size() >= kMaxAskedQuestions) continue;
+            message.questions.push_back(std::move(question));
+            if (comesFirst) std::iter_swap(message.questions.end() - 1, message.questions.end() - 2);
+            offeredLast = offers || comesFirst;
         }
         // A day named in a sentence about the past ("we met on Monday") proposes nothing.
         const bool past = std::any_of(sentence.pieces.begin(), sentence.pieces.end(),

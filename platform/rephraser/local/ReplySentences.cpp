@@ -521,6 +521,10 @@ std::string yesNoAnswer(const std::string& question, std::string_view answer) {
     }
     if (answer == kNo) {
         if (!statement) return request ? "Unfortunately, I can\u2019t." : "No, I\u2019m afraid not.";
+        // "Shall we get dinner first?": a suggestion declined, not a duty denied.
+        if (opening == "shall" && words.size() > 1 && bareWord(words[1]) == "we") {
+            return "I don\u2019t think " + statement->plain + ".";
+        }
         return (statement->asksOfReader ? "Unfortunately, " : "No, ") + statement->negative + ".";
     }
     if (!statement) return "I\u2019m not sure yet and will let you know soon.";
@@ -736,7 +740,9 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
                                           std::to_array<std::string_view>({"in", "on"}));
             if (stranded && !particle) {
                 const std::vector<std::string> said = splitOn(statement->literal, ' ');
-                return sentenceOf(joinedFrom(std::vector<std::string>(said.begin(), said.begin() + static_cast<std::ptrdiff_t>(*stranded) + 1), 0) +
+                // "from Leeds" to "Where are you coming from?" brings its own "from".
+                const bool ownPreposition = bareWord(splitOn(answer, ' ').front()) == bareWord(said[*stranded]);
+                return sentenceOf(joinedFrom(std::vector<std::string>(said.begin(), said.begin() + static_cast<std::ptrdiff_t>(*stranded) + (ownPreposition ? 0 : 1)), 0) +
                                   " " + inside(answer) + (*stranded + 1 < said.size() ? " " + joinedFrom(said, *stranded + 1) : ""));
             }
             std::string placed = when ? withPreposition(inside(answer)) : inside(answer);
@@ -824,9 +830,22 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         }
         return sentenceOf(answer);
     }
-    // "Which day would suit your team?": "Wednesday would suit my team."
-    if ((asking == "which" || asking == "what") && auxiliary == 2 && !when) {
-        return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 2)));
+    // "Which day would suit your team?": "Wednesday would suit my team."; the
+    // answer takes the place of a longer phrase too ("Which day that week
+    // would suit you better?"), and "is" agrees with it ("Fridays are best").
+    if ((asking == "which" || asking == "what") && auxiliary && *auxiliary >= 2 && !when &&
+        (*auxiliary == 2 || (*auxiliary + 1 < words.size() && !isOneOf(bareWord(words[*auxiliary + 1]), kPronouns)))) {
+        std::vector<std::string> rest(words.begin() + static_cast<std::ptrdiff_t>(*auxiliary), words.end());
+        // A plural common noun or day ("mornings", "Fridays"), not a name that ends in s ("Paris").
+        const std::string lastTyped = splitOn(answer, ' ').back();
+        const std::string last = bareWord(lastTyped);
+        const bool common = !lastTyped.empty() && (!std::isupper(static_cast<unsigned char>(lastTyped.front())) ||
+                            isWeekday(last.substr(0, last.size() - 1)));
+        const bool plural = common && last.size() > 3 && last.ends_with('s') && !last.ends_with("ss");
+        if (plural && (bareWord(rest.front()) == "is" || bareWord(rest.front()) == "was")) {
+            rest.front() = bareWord(rest.front()) == "is" ? "are" : "were";
+        }
+        return sentenceOf(answer + " " + spokenBack(joinedFrom(rest, 0)));
     }
     if (auxiliary == 2) {
         const std::string verb = bareWord(words[2]);

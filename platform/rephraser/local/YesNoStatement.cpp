@@ -100,6 +100,11 @@ std::optional<Subject> answeringSubject(const std::vector<std::string>& words, s
             std::any_of(words[2].begin(), words[2].end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
             end = 4;
         }
+        // "the Hartley invoice", "the Leeds office": a name before the noun is its modifier.
+        if (determined && end == 3 && words.size() > 4 && startsWithCapital(words[2]) && startsLowercase(words[3]) &&
+            startsLowercase(words[4])) {
+            end = 4;
+        }
         // "the week of 10 March": the noun with what it is of.
         if (determined && end < words.size() && bareWord(words[end]) == "of") {
             ++end;
@@ -364,8 +369,10 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
     if (!verb) return std::nullopt;
     const std::size_t restAt = 1 + subject->length;
     // Asked of the reader, "our cat" is the writer's: said back, it is "your
-    // cat", as "join our running group" is joining theirs.
-    if (subject->person == Person::first) {
+    // cat", as "join our running group" is joining theirs; so too when the
+    // reader answers for more than one ("Are you and Tom free for dinner at ours?").
+    const bool readerAndOthers = bareWord(words[1]) == "you" && subject->said == "we";
+    if (subject->person == Person::first || readerAndOthers) {
         for (std::size_t i = restAt; i < words.size(); ++i) {
             const std::string bare = bareWord(words[i]);
             if (bare == "our" || bare == "ours") words[i] = (bare == "our" ? "my" : "mine") + words[i].substr(bare.size());

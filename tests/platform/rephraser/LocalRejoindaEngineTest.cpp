@@ -242,6 +242,11 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"Did you get a chance to review the draft?", "Not sure",
          "I\u2019ll need to check whether I got a chance to review the draft and get back to you."},
         {"Did you plan the route?", "Yes", "Yes, I planned the route."},
+        // A name before the noun is part of the subject; a suggestion declined is not a duty denied.
+        {"Should the Hartley invoice go to head office?", "Yes", "Yes, I think the Hartley invoice should go to head office."},
+        {"Shall we get dinner first?", "No", "I don\u2019t think we should get dinner first."},
+        // The reader answering for more than one says the writer's place back as theirs.
+        {"Are you and Tom free for dinner at ours on the 12th?", "Yes", "Yes, we are free for dinner at yours on the 12th."},
         {"yo, still on for the gym at 7 tomorrow?", "No", "Unfortunately, the gym at 7 tomorrow doesn\u2019t work for me."},
         // Asked to confirm whether something holds, the answer says whether it does.
         {"Could you confirm whether this time suits you?", "Yes", "Yes, this time suits me."},
@@ -508,6 +513,20 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
          "To your office", "The delivery should go to my office."},
         // A proposal after a chat remark, and the time after it shared by both alternatives.
         {"lol that was wild. pizza or sushi tonight?", {"Pizza", "Sushi"}, "Sushi", "Sushi works best for me."},
+        // Typed without its question mark, as chat often is.
+        {"hey do u want pizza or curry tonight", {"Pizza", "Curry"}, "Curry", "curry tonight."},
+        // Two things the reader may be doing; a place named last stays with its alternative.
+        {"Are you bringing the dog or leaving him with the sitter?",
+         {"I\u2019m bringing the dog", "I\u2019m leaving him with the sitter"}, "I\u2019m leaving him with the sitter",
+         "I\u2019m leaving him with the sitter."},
+        {"Should the invoice go to the Leeds office or to head office in London?",
+         {"To the Leeds office", "To head office in London"}, "To head office in London", "head office in London."},
+        // A choice the writer offers or needs in a statement, asked once though a question follows it.
+        {"We need people for sorting (9\u201312) or for the delivery van (12\u20133). Which would you prefer?",
+         {"Sorting (9\u201312)", "The delivery van (12\u20133)"}, "The delivery van (12\u20133)",
+         "The delivery van (12\u20133) works for me."},
+        {"Hi, we have two slots left: Monday morning or Wednesday afternoon.",
+         {"Monday morning", "Wednesday afternoon"}, "Wednesday afternoon", "Wednesday afternoon works for me."},
     };
     const RephraserClient client;
     for (const auto& c : cases) {
@@ -625,6 +644,12 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
          "The trip to Lisbon was amazing. The food was great."},
         // A clause without its subject describes nothing: it stays as typed.
         {"How was the concert?", "loved it", "Loved it."},
+        // The answer stands for a longer "which" phrase, and "is" agrees with it; a name ending in s is one.
+        {"Which day that week would suit you better?", "Thursday morning", "Thursday morning would suit me better."},
+        {"Which day of the week is best for you?", "Fridays", "Fridays are best for me."},
+        {"Which city is best for the offsite?", "Paris", "Paris is best for the offsite."},
+        // A preposition the question leaves at its end is said once.
+        {"Where will you be driving from?", "from Leeds", "I will be driving from Leeds."},
         {"How was the concert?", "went well, thanks", "Went well, thanks."},
     };
     for (const auto& c : cases) {
@@ -747,6 +772,17 @@ TEST(LocalRejoindaEngineTest, AsksEachQuestionOnItsOwn) {
          {tone, asked + "I would like to know why this happened.",
           asked + "I would like to know when the extra charge will be refunded."}},
         {"Let me know if you have any questions.", {tone}},
+        // A question typed without its mark is still asked; agreeing ("so do we") asks nothing.
+        {"mum says are you coming at christmas", {tone, asked + "Are you coming at christmas?"}},
+        {"We loved the show. So did we, honestly.", {tone}},
+        // Whether the reader comes is asked before which of the things offered they take.
+        {"We need people for the park or for the riverside path. Can you come?",
+         {tone, asked + "Can you come?", asked + "We need people for the park or for the riverside path."}},
+        // A dash ends the remark before the question.
+        {"Back from Rome \u2013 fancy a coffee?", {tone, asked + "Fancy a coffee?"}},
+        // The detail asked after a yes is a question of its own.
+        {"Do you need a lift, and if so, from where?",
+         {tone, asked + "Do you need a lift?", asked + "Where do you need a lift from?"}},
         // Asked indirectly, with or without its question mark.
         {"Just checking whether you received the contract I sent on Monday.",
          {tone, asked + "Just checking whether you received the contract I sent on Monday."}},
