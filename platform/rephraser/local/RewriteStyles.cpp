@@ -20,6 +20,7 @@
 #include "platform/rephraser/local/ConciseCuts.h"
 #include "platform/rephraser/local/MessageFrames.h"
 #include "platform/rephraser/local/HedgeLexicon.h"
+#include "platform/rephraser/local/NoteActions.h"
 #include "platform/rephraser/local/PhraseRewriter.h"
 #include "platform/rephraser/local/RegisterEdits.h"
 #include "platform/rephraser/local/TextCase.h"
@@ -303,7 +304,9 @@ constexpr PhraseRule kConciseRules[] = {
     {"i just wanted to let you know that", ""},
     {"we regret to inform you that", ""}, {"i regret to inform you that", ""},
     {"do not hesitate to", ""}, {"don't hesitate to", ""}, {"feel free to", ""}, {"please kindly", "please"},
-    {"kindly ask", "ask"}, {"kindly asked", "asked"}, {"kindly remind", "remind"}, {"kindly", "please"}, {"in due course", "soon"}, {"in the meantime", "meanwhile"},
+    {"kindly ask", "ask"}, {"kindly asked", "asked"}, {"kindly remind", "remind"}, {"in due course", "soon"}, {"in the meantime", "meanwhile"},
+    // "Kindly send" asks; "they kindly shared" only thanks, and says no less without it.
+    {"kindly", "please", S}, {"kindly", ""},
     {"at your earliest convenience", "soon"}, {"due to unforeseen circumstances", "unexpectedly"},
     {"any inconvenience this may cause", "the inconvenience"}, {"any inconvenience this may have caused", "the inconvenience"},
     {"in spite of", "despite"}, {"at this time", "now"}, {"along the lines of", "like"},
@@ -397,7 +400,7 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"any inconvenience this may cause", "any trouble this causes"}, {"do not hesitate to", "feel free to"},
     {"don't hesitate to", "feel free to"}, {"at your earliest convenience", "when you can"},
     {"please kindly", "please"}, {"kindly ask", "ask"}, {"kindly asked", "asked"},
-    {"kindly remind", "remind"}, {"kindly", "please"}, {"in due course", "soon"},
+    {"kindly remind", "remind"}, {"kindly", "please", S}, {"kindly", "kindly"}, {"in due course", "soon"},
     {"in all likelihood", "probably"},
     // Shorthand a friendly reader still has to decode.
     {"u", "you"}, {"ur", "your"}, {"r u", "are you"}, {"pls", "please"}, {"plz", "please"}, {"thx", "thanks"},
@@ -556,6 +559,9 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"really", ""}, {"just wanted to", "would like to"}, {"sort out", "resolve"},
     {"kick off", "begin"}, {"kicked off", "began"}, {"tricky", "difficult"},
     {"drop me a line", "write to me"}, {"keep me posted", "keep me informed"},
+    // A demand put as a wish is firm without the heat; the strongest terms only raise it.
+    {"i want", "I would like", W}, {"we want", "we would like", W}, {"in the strongest possible terms", ""},
+    {"in the strongest terms", ""},
     // Chat shorthand and laughter have no place in a professional text.
     {"lol", ""}, {"lmao", ""}, {"haha", ""}, {"hahaha", ""}, {"hehe", ""}, {"aha", ""}, {"omg", ""}, {"tbh", ""},
     {"u", "you"}, {"ur", "your"}, {"r u", "are you"}, {"u r", "you are"}, {"you r", "you are"},
@@ -814,6 +820,8 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     if (plainSpoken) plain = withoutRestatedAsides(plain, segmenter);
     if (plainSpoken) plain = withoutHedgeClauses(plain);
     if (style == SentenceStyle::concise) plain = withoutBracketAsides(plain);
+    // Notes' shorthand actions read as prose in either register.
+    if (style == SentenceStyle::professional || style == SentenceStyle::friendly) plain = withNoteActionsWritten(plain);
     if (style == SentenceStyle::professional) {
         plain = inFormalRegister(withLovedSaidFormally(withoutShouting(
                                      withEmojiAsSentenceEnds(withEmoticonsAsEmoji(withNounContractionsInFull(plain))))),
