@@ -20,7 +20,6 @@
 #include "platform/rephraser/local/ConciseCuts.h"
 #include "platform/rephraser/local/MessageFrames.h"
 #include "platform/rephraser/local/HedgeLexicon.h"
-#include "platform/rephraser/local/NoteActions.h"
 #include "platform/rephraser/local/PhraseRewriter.h"
 #include "platform/rephraser/local/RegisterEdits.h"
 #include "platform/rephraser/local/TextCase.h"
@@ -820,8 +819,6 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     if (plainSpoken) plain = withoutRestatedAsides(plain, segmenter);
     if (plainSpoken) plain = withoutHedgeClauses(plain);
     if (style == SentenceStyle::concise) plain = withoutBracketAsides(plain);
-    // Notes' shorthand actions read as prose in either register.
-    if (style == SentenceStyle::professional || style == SentenceStyle::friendly) plain = withNoteActionsWritten(plain);
     if (style == SentenceStyle::professional) {
         plain = inFormalRegister(withLovedSaidFormally(withoutShouting(
                                      withEmojiAsSentenceEnds(withEmoticonsAsEmoji(withNounContractionsInFull(plain))))),
