@@ -482,6 +482,8 @@ std::u16string withOrderAsked(std::u16string_view sentence) {
     if (sentence.ends_with(u"?") || folded(sentence).find(u"please") != std::u16string::npos) {
         return std::u16string(sentence);
     }
+    // "Review of the service, 2025": a verb's noun, heading a title, orders nothing.
+    if (foldedWord(sentence, words[1]) == u"of") return std::u16string(sentence);
     std::u16string out = u"Please ";
     if (startsUppercase(sentence.substr(0, 1)) && !isAllUppercase(sentence.substr(words[0].begin, words[0].end))) {
         out += folded(sentence.substr(0, words[0].end));

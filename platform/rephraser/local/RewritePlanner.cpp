@@ -15,6 +15,7 @@
 #include "platform/rephraser/local/InstructionReading.h"
 #include "platform/rephraser/local/KeySentences.h"
 #include "platform/rephraser/local/ListSubset.h"
+#include "platform/rephraser/local/NoteActions.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
 #include "platform/rephraser/local/OwnedTasks.h"
 #include "platform/rephraser/local/ProseItems.h"
@@ -526,7 +527,10 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         std::u16string restyled;
         const auto emptiedByStyle = [&](const Segment& segment) {
             if (keepsWording) return false;
-            restyled = restyle(segment.corrected, *style, segmenter_, typographic);
+            // A tone writes notes' shorthand actions as prose in either register; a summary keeps them short.
+            const bool prose = style == SentenceStyle::professional || style == SentenceStyle::friendly;
+            restyled = restyle(prose ? withNoteActionsWritten(segment.corrected) : segment.corrected, *style, segmenter_,
+                               typographic);
             return std::none_of(restyled.begin(), restyled.end(), [](char16_t c) { return u_isalnum(c) != 0; });
         };
         for (const Segment& segment : parts) {

@@ -303,7 +303,9 @@ constexpr PhraseRule kConciseRules[] = {
     {"i just wanted to let you know that", ""},
     {"we regret to inform you that", ""}, {"i regret to inform you that", ""},
     {"do not hesitate to", ""}, {"don't hesitate to", ""}, {"feel free to", ""}, {"please kindly", "please"},
-    {"kindly ask", "ask"}, {"kindly asked", "asked"}, {"kindly remind", "remind"}, {"kindly", "please"}, {"in due course", "soon"}, {"in the meantime", "meanwhile"},
+    {"kindly ask", "ask"}, {"kindly asked", "asked"}, {"kindly remind", "remind"}, {"in due course", "soon"}, {"in the meantime", "meanwhile"},
+    // "Kindly send" asks; "they kindly shared" only thanks, and says no less without it.
+    {"kindly", "please", S}, {"kindly", ""},
     {"at your earliest convenience", "soon"}, {"due to unforeseen circumstances", "unexpectedly"},
     {"any inconvenience this may cause", "the inconvenience"}, {"any inconvenience this may have caused", "the inconvenience"},
     {"in spite of", "despite"}, {"at this time", "now"}, {"along the lines of", "like"},
@@ -397,7 +399,7 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"any inconvenience this may cause", "any trouble this causes"}, {"do not hesitate to", "feel free to"},
     {"don't hesitate to", "feel free to"}, {"at your earliest convenience", "when you can"},
     {"please kindly", "please"}, {"kindly ask", "ask"}, {"kindly asked", "asked"},
-    {"kindly remind", "remind"}, {"kindly", "please"}, {"in due course", "soon"},
+    {"kindly remind", "remind"}, {"kindly", "please", S}, {"kindly", "kindly"}, {"in due course", "soon"},
     {"in all likelihood", "probably"},
     // Shorthand a friendly reader still has to decode.
     {"u", "you"}, {"ur", "your"}, {"r u", "are you"}, {"pls", "please"}, {"plz", "please"}, {"thx", "thanks"},
@@ -556,6 +558,9 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"really", ""}, {"just wanted to", "would like to"}, {"sort out", "resolve"},
     {"kick off", "begin"}, {"kicked off", "began"}, {"tricky", "difficult"},
     {"drop me a line", "write to me"}, {"keep me posted", "keep me informed"},
+    // A demand put as a wish is firm without the heat; the strongest terms only raise it.
+    {"i want", "I would like", W}, {"we want", "we would like", W}, {"in the strongest possible terms", ""},
+    {"in the strongest terms", ""},
     // Chat shorthand and laughter have no place in a professional text.
     {"lol", ""}, {"lmao", ""}, {"haha", ""}, {"hahaha", ""}, {"hehe", ""}, {"aha", ""}, {"omg", ""}, {"tbh", ""},
     {"u", "you"}, {"ur", "your"}, {"r u", "are you"}, {"u r", "you are"}, {"you r", "you are"},

@@ -719,6 +719,9 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
           "entire duration", "point in time"},
          0.6, {"Friday 19 December", "Rafael", "Thursday evening", "Thanks so much,\nInes"}},
         {RewriteType::concise, kMeetingNotes, {"welcomed everyone", "\n\n\n"}, 0.95},
+        // "Kindly" asks only where it opens the sentence; inside it, it thanks and goes.
+        {RewriteType::concise, "We used figures they kindly shared with us. Kindly send the rest by Friday.",
+         {"kindly", "please shared"}, 1.0, {"We used figures they shared with us.", "Please send the rest by Friday."}},
         // A wordy notice loses its comments, hopes, vague times, trailing examples and frames: at least a third.
         {RewriteType::concise, kWordyNotice,
          {"touch", "as I'm sure", "coming weeks", "according to plan", "hope it will", "not limited", "any other",
@@ -743,6 +746,17 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          {"Could you confirm", "Would you like", "Could you send the deposit of 4,500 euros to Central Events by Friday?",
           "You'll need to sign the form.", "It'd be great to have your answers by Thursday."}},
         {RewriteType::professional, kTypoMail, {"thats", "dont", "Hi Paul"}, 1.3},
+        // Notes' shorthand actions say who will do them; a demand is put as a wish, without the strongest terms.
+        {RewriteType::professional,
+         "Site meeting, 4 March\n- Scaffolding comes down on Friday 8 March, Tomasz to confirm with the hire firm.\n"
+         "- Priya to send the schedule to Ms Hale by Wednesday.\n",
+         {"Tomasz to confirm", "Priya to send"}, 1.1,
+         {"Tomasz will confirm with the hire firm.", "Priya will send the schedule to Ms Hale by Wednesday."}},
+        {RewriteType::professional,
+         "I am writing to complain in the strongest possible terms about order 55120. I want a full refund of "
+         "\u00A3219.99 by 20 February.",
+         {"strongest", "I want"}, 1.0,
+         {"I am writing to complain about order 55120.", "I would like a full refund of \u00A3219.99 by 20 February."}},
         {RewriteType::professional, kCasualMail,
          {"hey", "Hey", "thanks", "theres", "There is a couple", "you're", "you are legal", "gonna", "cheers", "a bit"},
          1.3, {"Hello Marcus", "There are a few things", "your legal team", "could you check", "Kind regards"}},

@@ -77,6 +77,7 @@ TEST(RegisterEdits, ABareOrderOpeningASentenceIsAsked) {
         // Already asked, a question, a heading-like label, or no order at all.
         {"Please bring the figures.", "Please bring the figures."},
         {"Check-in opens at 3 pm.", "Check-in opens at 3 pm."},
+        {"Review of the Library Home Delivery Service, April 2025", "Review of the Library Home Delivery Service, April 2025"},
         {"Bring what?", "Bring what?"},
         {"Sandra will bring the figures.", "Sandra will bring the figures."},
     };
