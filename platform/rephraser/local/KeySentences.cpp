@@ -402,12 +402,22 @@ bool isMessageChatter(std::u16string_view sentence) {
         u"sorry i didn't", u"sorry i did not", u"sorry i haven't", u"sorry i have not", u"sorry for the radio silence",
         u"sorry for the late", u"sorry for the slow", u"sorry it's taken", u"sorry it has taken",
         u"apologies for the late", u"apologies for the slow", u"won't believe", u"will not believe", u"wouldn't believe"};
+    // An apology whose clause speaks of answering ("Sorry I've been rubbish at replying", "apologies for
+    // not getting back sooner") is about the message, however it is worded.
+    static constexpr std::array<std::u16string_view, 13> kAnswering = {
+        u"reply", u"replying", u"replied", u"get back", u"getting back", u"got back", u"text back", u"texting",
+        u"respond", u"responding", u"response", u"answering", u"missed your call"};
     const std::u16string lower = folded(sentence);
     // Only in the opening clause: "..., so sorry I didn't get the forms in on time" is news.
     const std::size_t clauseEnd = std::min(lower.find(u", "), lower.size());
-    return std::any_of(kChatter.begin(), kChatter.end(), [&](std::u16string_view phrase) {
+    const auto inOpeningClause = [&](std::u16string_view phrase) {
         const std::size_t at = lower.find(phrase);
-        return at != std::u16string::npos && at < clauseEnd &&
+        return at != std::u16string::npos && at < clauseEnd;
+    };
+    const bool apology = inOpeningClause(u"sorry") || inOpeningClause(u"apologies");
+    if (apology && std::any_of(kAnswering.begin(), kAnswering.end(), inOpeningClause)) return true;
+    return std::any_of(kChatter.begin(), kChatter.end(), [&](std::u16string_view phrase) {
+        return inOpeningClause(phrase) &&
                (phrase.starts_with(u"sorry") || phrase.starts_with(u"apologies") ? true : lower.starts_with(u"you "));
     });
 }

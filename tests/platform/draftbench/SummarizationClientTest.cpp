@@ -355,6 +355,21 @@ TEST(SummarizationClient, AShortOrChattyMessageKeepsItsPointInAFewSentences) {
          {"Magda has signed up four of the six suppliers", "1 December"},
          {"Supplier onboarding.", "Warehouse move."},
          2, 30},
+        // An apology worded freely is still about the message; a question of preference is no task.
+        {"Hi Sam,\n\nSorry I've been rubbish at replying, the kids have had chickenpox all week. Would you rather "
+         "meet at the café or at the park on Sunday? Either works for me, I'll bring the scooter for Leo.",
+         {"Would you rather meet at the café or at the park on Sunday?"},
+         {"rubbish", "chickenpox", "is asked to rather"},
+         3, 30},
+        // Facts with figures, each worth keeping, still make no near copy: two thirds of 84 words at most.
+        {"The school has booked the sports hall for our quiz night on Friday 14 March. Doors open at 6:30pm and the "
+         "first round starts at 7pm. Tickets are £8 for adults and £4 for children. The bar will be run by the "
+         "Scouts this year. Raffle prizes so far include a hamper from Dawsons and a voucher from the garden "
+         "centre. Priya, could you collect the tables from St Mark's on Thursday afternoon? We still need two more "
+         "people to mark the answer sheets.",
+         {"quiz night on Friday 14 March", "Priya is asked to collect the tables from St Mark's on Thursday afternoon."},
+         {"Raffle prizes"},
+         4, 56},
     };
     for (const Case& c : cases) {
         const SummaryDrained drained = summarize(c.text, engine());
