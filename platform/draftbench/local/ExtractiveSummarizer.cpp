@@ -192,6 +192,16 @@ std::u16string_view askedAction(std::u16string_view sentence) {
     return rest;
 }
 
+// A heading on a line of its own ("Spring open day", "3. Budget"): a few
+// words without a verb, a figure or a closing mark.
+bool isHeadingLine(std::u16string_view line) {
+    constexpr std::size_t kMostWords = 6;
+    if (line.empty() || std::u16string_view(u".!?:;,").find(line.back()) != std::u16string_view::npos) return false;
+    if (static_cast<std::size_t>(std::count(line.begin(), line.end(), u' ')) >= kMostWords) return false;
+    return std::none_of(line.begin(), line.end(), [](char16_t c) { return u_isdigit(c) != 0; }) &&
+           !rephraser::local::hasFiniteVerb(line);
+}
+
 // "Hope your week is going well!", "I hope the move went smoothly.": a wish
 // that asks nothing and names no figure.
 bool isWishForTheReader(std::u16string_view sentence) {
@@ -470,6 +480,15 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         // A line that introduced what followed it, or a line without a full
         // stop, ends as a sentence: the summary runs its sentences together.
         if (concise.ends_with(u':')) concise.back() = u'.';
+        // "Saturday 27 April, 11am to 3pm." under "Spring open day" says nothing without its heading. Its
+        // first clause is a few words: a longer one has a verb the verb test may not know ("moves").
+        constexpr std::size_t kMostFragmentWords = 5;
+        const std::u16string_view firstClause = std::u16string_view(concise).substr(0, concise.find(u", "));
+        const bool fragment = static_cast<std::size_t>(std::count(firstClause.begin(), firstClause.end(), u' ')) < kMostFragmentWords;
+        if (index > 0 && fragment && startsParagraph[index] && isHeadingLine(bodies[index - 1]) &&
+            firstClause.find(u':') == std::u16string_view::npos && !rephraser::local::hasFiniteVerb(firstClause)) {
+            concise = std::u16string(bodies[index - 1]) + u": " + concise;
+        }
         rephraser::local::endAsSentence(concise);
         // "Sasha, please send them the old files" is told as what Sasha is asked
         // to do, and "Could you check with the devs?" as what the person the

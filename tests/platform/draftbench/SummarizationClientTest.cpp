@@ -440,6 +440,22 @@ TEST(SummarizationClient, AnOpeningDateAndWriterAreNoItemAPronounStandsFor) {
     EXPECT_NE(summary.find("refund the full £449"), std::string::npos) << summary;
 }
 
+// A line of notes that is only a date and place ("Saturday 12 July, 7:30pm") is told with the heading
+// it stands under; a sentence with its own verb is not.
+TEST(SummarizationClient, AFragmentUnderAHeadingKeepsTheHeading) {
+    const std::string text =
+        "Choir committee, 4 June\n\n1. Summer concert\nSaturday 12 July, 7:30pm, St Anne's church. Tickets are £10 "
+        "and Wen will print them by 20 June.\n\n2. New music\nDmitri showed two arrangements. We agreed on the "
+        "shorter one.\n\n3. Robes\nThe robes are worn at the cuffs and need repairing. Agnieszka will get quotes "
+        "before the next meeting.";
+    const SummaryDrained drained = summarize(text, engine());
+    ASSERT_FALSE(drained.error);
+    const std::string summary = joined(drained.partials);
+    EXPECT_NE(summary.find("Summer concert: Saturday 12 July, 7:30pm, St Anne's church."), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("Robes:"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("New music:"), std::string::npos) << summary;
+}
+
 // A report's summary tells what it found and recommends: its background goes before its
 // findings, and its recommendations give more than one sentence.
 TEST(SummarizationClient, AReportIsSummedUpByWhatItFindsAndRecommends) {
