@@ -39,8 +39,8 @@ constexpr std::array<std::u16string_view, 43> kTimeWords = {
     u"month", u"months", u"quarter", u"year", u"pm", u"am", u"noon", u"midnight"};
 
 // Words that mark a decision, a plan, a change or a task.
-constexpr std::array<std::u16string_view, 47> kDecisionWords = {
-    u"decided", u"decide", u"decision", u"agreed", u"agree", u"approved", u"approve", u"will", u"must",
+constexpr std::array<std::u16string_view, 49> kDecisionWords = {
+    u"decided", u"decide", u"decision", u"agreed", u"agree", u"approved", u"approve", u"will", u"must", u"defer", u"reject",
     u"need", u"needs", u"required", u"plan", u"planned", u"slips", u"slipped", u"delayed", u"delay",
     u"moved", u"move", u"postponed", u"cancelled", u"canceled", u"fixed", u"fix", u"confirmed", u"confirm",
     u"due", u"cut", u"dropped", u"drop", u"launch", u"launches", u"shipped", u"ships", u"ship", u"owner",
@@ -53,11 +53,11 @@ constexpr std::array<std::u16string_view, 13> kRequestOpenings = {
 
 // Words that record a decision taken or proposed.
 // A change of plan ("the launch slips", "we postpone the vote") is news of the same weight; not "delay",
-// whose noun ("thanks to the delay") decides nothing.
-constexpr std::array<std::u16string_view, 22> kDecidedWords = {
+// whose noun ("thanks to the delay") decides nothing. A choice put off ("deferred to March") is one too.
+constexpr std::array<std::u16string_view, 24> kDecidedWords = {
     u"decided", u"agreed", u"agree", u"approved", u"confirmed", u"dropped", u"drop", u"postponed", u"cancelled", u"canceled",
     u"rejected", u"chose", u"chosen", u"signed", u"next", u"suggest", u"propose", u"recommend", u"recommendation",
-    u"slip", u"postpone", u"cancel"};
+    u"slip", u"postpone", u"cancel", u"defer", u"reject"};
 
 constexpr std::array<std::u16string_view, 9> kPronouns = {u"i", u"we", u"you", u"he", u"she", u"it", u"they",
                                                           u"this", u"that"};

@@ -132,6 +132,13 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
          {"Release 2.3 slips", "25,000 USD", "Raj will update", "We decided to skip"},
          {"Attendees", "welcomed", "Thanks all", "- ", "plants"},
          "Release 2.3 slips"},
+        // A choice put off to a later meeting is a decision as much as one taken.
+        {"Allotment committee, 9 April\n\n1. The accounts for last year were approved.\n2. Water troughs: two of the "
+         "six troughs leak. Ed will replace them before 1 May.\n3. Plot rents: the committee agreed to keep rents at "
+         "£45 for another year.\n4. Shed for tools: two quotes came in, £900 and £1,300. The choice was deferred to "
+         "the June meeting.\n5. Open day: Saturday 21 June, 10am to 2pm.",
+         {"The choice was deferred to the June meeting.", "Ed will replace them before 1 May."},
+         {"Allotment committee"}},
         {"Hi Sam,\n\nI just wanted to reach out to you in order to let you know that, in my personal opinion, I think "
          "that we should probably consider the possibility of moving the quarterly review to a later date, due to the "
          "fact that many attendees are actually going to be away during the week of 14 July. It is important to note "
