@@ -467,6 +467,13 @@ void endAsSentence(std::u16string& line) {
         if (line.ends_with(tail)) line.resize(line.size() - tail.size());
     }
     while (!line.empty() && (line.back() == u';' || line.back() == u',' || line.back() == u' ')) line.pop_back();
+    // "Miss you loads xx": the kisses sign the message off; they are no part of its point.
+    const std::size_t space = line.rfind(u' ');
+    if (space != std::u16string::npos && line.size() - space - 1 <= 4 &&
+        line.find_first_not_of(u'x', space + 1) == std::u16string::npos) {
+        line.resize(space);
+        while (!line.empty() && (line.back() == u',' || line.back() == u' ')) line.pop_back();
+    }
 }
 
 std::u16string withoutTrailingAside(std::u16string_view whole) {
