@@ -179,8 +179,8 @@ std::u16string greetedName(std::u16string_view first) {
 // the devs"); empty for a question that asks what they think or prefer.
 std::u16string_view askedAction(std::u16string_view sentence) {
     static constexpr std::array<std::u16string_view, 3> kAskings = {u"could you ", u"can you ", u"would you "};
-    static constexpr std::array<std::u16string_view, 12> kNotActions = {
-        u"prefer", u"like", u"mind", u"be", u"know", u"have", u"want", u"need", u"think", u"say", u"agree", u"recommend"};
+    static constexpr std::array<std::u16string_view, 13> kNotActions = {
+        u"prefer", u"like", u"mind", u"be", u"know", u"have", u"want", u"need", u"think", u"say", u"agree", u"recommend", u"rather"};
     if (!sentence.ends_with(u'?')) return {};
     const std::u16string lower = foldedWord(sentence);
     const auto asking = std::find_if(kAskings.begin(), kAskings.end(), [&](auto a) { return lower.starts_with(a); });
@@ -190,6 +190,16 @@ std::u16string_view askedAction(std::u16string_view sentence) {
     // "Could you, or should we ...?" and an either-or are questions, not tasks.
     if (isOneOf(kNotActions, verb) || rest.find(u", or ") != std::u16string_view::npos) return {};
     return rest;
+}
+
+// A heading on a line of its own ("Spring open day", "3. Budget"): a few
+// words without a verb, a figure or a closing mark.
+bool isHeadingLine(std::u16string_view line) {
+    constexpr std::size_t kMostWords = 6;
+    if (line.empty() || std::u16string_view(u".!?:;,").find(line.back()) != std::u16string_view::npos) return false;
+    if (static_cast<std::size_t>(std::count(line.begin(), line.end(), u' ')) >= kMostWords) return false;
+    return std::none_of(line.begin(), line.end(), [](char16_t c) { return u_isdigit(c) != 0; }) &&
+           !rephraser::local::hasFiniteVerb(line);
 }
 
 // "Hope your week is going well!", "I hope the move went smoothly.": a wish
@@ -470,6 +480,15 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         // A line that introduced what followed it, or a line without a full
         // stop, ends as a sentence: the summary runs its sentences together.
         if (concise.ends_with(u':')) concise.back() = u'.';
+        // "Saturday 27 April, 11am to 3pm." under "Spring open day" says nothing without its heading. Its
+        // first clause is a few words: a longer one has a verb the verb test may not know ("moves").
+        constexpr std::size_t kMostFragmentWords = 5;
+        const std::u16string_view firstClause = std::u16string_view(concise).substr(0, concise.find(u", "));
+        const bool fragment = static_cast<std::size_t>(std::count(firstClause.begin(), firstClause.end(), u' ')) < kMostFragmentWords;
+        if (index > 0 && fragment && startsParagraph[index] && isHeadingLine(bodies[index - 1]) &&
+            firstClause.find(u':') == std::u16string_view::npos && !rephraser::local::hasFiniteVerb(firstClause)) {
+            concise = std::u16string(bodies[index - 1]) + u": " + concise;
+        }
         rephraser::local::endAsSentence(concise);
         // "Sasha, please send them the old files" is told as what Sasha is asked
         // to do, and "Could you check with the devs?" as what the person the
@@ -491,8 +510,9 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     }
     // A summary about a fifth of its text: past that, sentences without a figure or a name go, the
     // lightest first, then requests that hang on a condition ("If you did not get it, please ..."), then
-    // facts that neither decide nor ask. A decision, a plain request, task or demand, the two sentences
-    // that carry the news, and a sentence the next one leans on stay.
+    // facts that neither decide nor ask, and at last, from a summary still past two thirds of its text (a
+    // near copy), facts with a figure. A decision, a request, task or demand, the first point, the two
+    // sentences that carry the news, and a sentence the next one leans on stay.
     const std::size_t budget =
         std::max(totalWords / kTextWordsPerSummaryWord, std::min(kShortSummaryWords, totalWords / 2));
     const auto wordsOf = [](std::u16string_view sentence) {
@@ -509,12 +529,14 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     // The two heaviest carry the text's news: they stay whatever else goes.
     std::vector<bool> news(told.size(), false);
     for (std::size_t n = 0; n < std::min<std::size_t>(kFewestSentences, lightest.size()); ++n) news[lightest[lightest.size() - 1 - n]] = true;
-    enum class Drops { plainRemarks, conditionalRequests, undecidedFacts };
+    enum class Drops { plainRemarks, conditionalRequests, undecidedFacts, nearCopy };
     // A comparison is already its items and its verdict.
-    for (const Drops drops : {Drops::plainRemarks, Drops::conditionalRequests, Drops::undecidedFacts}) {
+    for (const Drops drops : {Drops::plainRemarks, Drops::conditionalRequests, Drops::undecidedFacts, Drops::nearCopy}) {
         if (!compared.empty()) break;
         // Facts go only from a summary well past its length: each may be what a reader needs.
-        const std::size_t room = drops == Drops::undecidedFacts ? budget * 3 / 2 : budget;
+        const std::size_t room = drops == Drops::undecidedFacts ? budget * 3 / 2
+                                 : drops == Drops::nearCopy     ? totalWords * 2 / 3
+                                                                : budget;
         for (const std::size_t k : lightest) {
             if (words <= room || left <= kFewestSentences) break;
             const std::size_t index = toldIndex[k];
@@ -538,6 +560,10 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
                     // An offer's day, time or price, a step's figure and what went wrong are the point of the text.
                     droppable = !request && !namesAFigure(told[k]) && !saysWhatWentWrong(told[k]) &&
                                 !rephraser::local::asksOrDecides(bodies[index], segmenter);
+                    break;
+                case Drops::nearCopy:
+                    // The first point often says what the text is about ("You may return any item within 30 days").
+                    droppable = k > 0 && !request && !rephraser::local::asksOrDecides(bodies[index], segmenter);
                     break;
             }
             if (!kept[k] || news[k] || leanedOn || !droppable) {

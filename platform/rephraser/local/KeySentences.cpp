@@ -39,8 +39,8 @@ constexpr std::array<std::u16string_view, 43> kTimeWords = {
     u"month", u"months", u"quarter", u"year", u"pm", u"am", u"noon", u"midnight"};
 
 // Words that mark a decision, a plan, a change or a task.
-constexpr std::array<std::u16string_view, 47> kDecisionWords = {
-    u"decided", u"decide", u"decision", u"agreed", u"agree", u"approved", u"approve", u"will", u"must",
+constexpr std::array<std::u16string_view, 49> kDecisionWords = {
+    u"decided", u"decide", u"decision", u"agreed", u"agree", u"approved", u"approve", u"will", u"must", u"defer", u"reject",
     u"need", u"needs", u"required", u"plan", u"planned", u"slips", u"slipped", u"delayed", u"delay",
     u"moved", u"move", u"postponed", u"cancelled", u"canceled", u"fixed", u"fix", u"confirmed", u"confirm",
     u"due", u"cut", u"dropped", u"drop", u"launch", u"launches", u"shipped", u"ships", u"ship", u"owner",
@@ -53,11 +53,11 @@ constexpr std::array<std::u16string_view, 13> kRequestOpenings = {
 
 // Words that record a decision taken or proposed.
 // A change of plan ("the launch slips", "we postpone the vote") is news of the same weight; not "delay",
-// whose noun ("thanks to the delay") decides nothing.
-constexpr std::array<std::u16string_view, 22> kDecidedWords = {
+// whose noun ("thanks to the delay") decides nothing. A choice put off ("deferred to March") is one too.
+constexpr std::array<std::u16string_view, 24> kDecidedWords = {
     u"decided", u"agreed", u"agree", u"approved", u"confirmed", u"dropped", u"drop", u"postponed", u"cancelled", u"canceled",
     u"rejected", u"chose", u"chosen", u"signed", u"next", u"suggest", u"propose", u"recommend", u"recommendation",
-    u"slip", u"postpone", u"cancel"};
+    u"slip", u"postpone", u"cancel", u"defer", u"reject"};
 
 constexpr std::array<std::u16string_view, 9> kPronouns = {u"i", u"we", u"you", u"he", u"she", u"it", u"they",
                                                           u"this", u"that"};
@@ -402,12 +402,22 @@ bool isMessageChatter(std::u16string_view sentence) {
         u"sorry i didn't", u"sorry i did not", u"sorry i haven't", u"sorry i have not", u"sorry for the radio silence",
         u"sorry for the late", u"sorry for the slow", u"sorry it's taken", u"sorry it has taken",
         u"apologies for the late", u"apologies for the slow", u"won't believe", u"will not believe", u"wouldn't believe"};
+    // An apology whose clause speaks of answering ("Sorry I've been rubbish at replying", "apologies for
+    // not getting back sooner") is about the message, however it is worded.
+    static constexpr std::array<std::u16string_view, 13> kAnswering = {
+        u"reply", u"replying", u"replied", u"get back", u"getting back", u"got back", u"text back", u"texting",
+        u"respond", u"responding", u"response", u"answering", u"missed your call"};
     const std::u16string lower = folded(sentence);
     // Only in the opening clause: "..., so sorry I didn't get the forms in on time" is news.
     const std::size_t clauseEnd = std::min(lower.find(u", "), lower.size());
-    return std::any_of(kChatter.begin(), kChatter.end(), [&](std::u16string_view phrase) {
+    const auto inOpeningClause = [&](std::u16string_view phrase) {
         const std::size_t at = lower.find(phrase);
-        return at != std::u16string::npos && at < clauseEnd &&
+        return at != std::u16string::npos && at < clauseEnd;
+    };
+    const bool apology = inOpeningClause(u"sorry") || inOpeningClause(u"apologies");
+    if (apology && std::any_of(kAnswering.begin(), kAnswering.end(), inOpeningClause)) return true;
+    return std::any_of(kChatter.begin(), kChatter.end(), [&](std::u16string_view phrase) {
+        return inOpeningClause(phrase) &&
                (phrase.starts_with(u"sorry") || phrase.starts_with(u"apologies") ? true : lower.starts_with(u"you "));
     });
 }
@@ -457,6 +467,13 @@ void endAsSentence(std::u16string& line) {
         if (line.ends_with(tail)) line.resize(line.size() - tail.size());
     }
     while (!line.empty() && (line.back() == u';' || line.back() == u',' || line.back() == u' ')) line.pop_back();
+    // "Miss you loads xx": the kisses sign the message off; they are no part of its point.
+    const std::size_t space = line.rfind(u' ');
+    if (space != std::u16string::npos && line.size() - space - 1 <= 4 &&
+        line.find_first_not_of(u'x', space + 1) == std::u16string::npos) {
+        line.resize(space);
+        while (!line.empty() && (line.back() == u',' || line.back() == u' ')) line.pop_back();
+    }
 }
 
 std::u16string withoutTrailingAside(std::u16string_view whole) {

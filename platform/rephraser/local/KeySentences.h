@@ -58,7 +58,8 @@ bool asksTheReader(std::u16string_view sentence, Segmenter& segmenter);
 bool saysWhatIsWanted(std::u16string_view sentence, Segmenter& segmenter);
 
 // Whether a sentence is chatter about the message itself: an apology for a
-// slow answer ("so sorry I didn't text back yesterday, it was chaos ...") or a
+// slow answer, however worded ("so sorry I didn't text back yesterday, it was chaos ...",
+// "Sorry I've been rubbish at replying") or a
 // teaser for the news ("You won't believe the week I've had").
 bool isMessageChatter(std::u16string_view sentence);
 

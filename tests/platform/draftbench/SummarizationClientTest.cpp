@@ -132,6 +132,13 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
          {"Release 2.3 slips", "25,000 USD", "Raj will update", "We decided to skip"},
          {"Attendees", "welcomed", "Thanks all", "- ", "plants"},
          "Release 2.3 slips"},
+        // A choice put off to a later meeting is a decision as much as one taken.
+        {"Allotment committee, 9 April\n\n1. The accounts for last year were approved.\n2. Water troughs: two of the "
+         "six troughs leak. Ed will replace them before 1 May.\n3. Plot rents: the committee agreed to keep rents at "
+         "£45 for another year.\n4. Shed for tools: two quotes came in, £900 and £1,300. The choice was deferred to "
+         "the June meeting.\n5. Open day: Saturday 21 June, 10am to 2pm.",
+         {"The choice was deferred to the June meeting.", "Ed will replace them before 1 May."},
+         {"Allotment committee"}},
         {"Hi Sam,\n\nI just wanted to reach out to you in order to let you know that, in my personal opinion, I think "
          "that we should probably consider the possibility of moving the quarterly review to a later date, due to the "
          "fact that many attendees are actually going to be away during the week of 14 July. It is important to note "
@@ -355,6 +362,21 @@ TEST(SummarizationClient, AShortOrChattyMessageKeepsItsPointInAFewSentences) {
          {"Magda has signed up four of the six suppliers", "1 December"},
          {"Supplier onboarding.", "Warehouse move."},
          2, 30},
+        // An apology worded freely is still about the message; a question of preference is no task.
+        {"Hi Sam,\n\nSorry I've been rubbish at replying, the kids have had chickenpox all week. Would you rather "
+         "meet at the café or at the park on Sunday? Either works for me, I'll bring the scooter for Leo.",
+         {"Would you rather meet at the café or at the park on Sunday?"},
+         {"rubbish", "chickenpox", "is asked to rather"},
+         3, 30},
+        // Facts with figures, each worth keeping, still make no near copy: two thirds of 84 words at most.
+        {"The school has booked the sports hall for our quiz night on Friday 14 March. Doors open at 6:30pm and the "
+         "first round starts at 7pm. Tickets are £8 for adults and £4 for children. The bar will be run by the "
+         "Scouts this year. Raffle prizes so far include a hamper from Dawsons and a voucher from the garden "
+         "centre. Priya, could you collect the tables from St Mark's on Thursday afternoon? We still need two more "
+         "people to mark the answer sheets.",
+         {"quiz night on Friday 14 March", "Priya is asked to collect the tables from St Mark's on Thursday afternoon."},
+         {"Raffle prizes"},
+         4, 56},
     };
     for (const Case& c : cases) {
         const SummaryDrained drained = summarize(c.text, engine());
@@ -423,6 +445,22 @@ TEST(SummarizationClient, AnOpeningDateAndWriterAreNoItemAPronounStandsFor) {
     const std::string summary = joined(drained.partials);
     EXPECT_EQ(summary.find("I arrived"), std::string::npos) << summary;
     EXPECT_NE(summary.find("refund the full £449"), std::string::npos) << summary;
+}
+
+// A line of notes that is only a date and place ("Saturday 12 July, 7:30pm") is told with the heading
+// it stands under; a sentence with its own verb is not.
+TEST(SummarizationClient, AFragmentUnderAHeadingKeepsTheHeading) {
+    const std::string text =
+        "Choir committee, 4 June\n\n1. Summer concert\nSaturday 12 July, 7:30pm, St Anne's church. Tickets are £10 "
+        "and Wen will print them by 20 June.\n\n2. New music\nDmitri showed two arrangements. We agreed on the "
+        "shorter one.\n\n3. Robes\nThe robes are worn at the cuffs and need repairing. Agnieszka will get quotes "
+        "before the next meeting.";
+    const SummaryDrained drained = summarize(text, engine());
+    ASSERT_FALSE(drained.error);
+    const std::string summary = joined(drained.partials);
+    EXPECT_NE(summary.find("Summer concert: Saturday 12 July, 7:30pm, St Anne's church."), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("Robes:"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("New music:"), std::string::npos) << summary;
 }
 
 // A report's summary tells what it found and recommends: its background goes before its

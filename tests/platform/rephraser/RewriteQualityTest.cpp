@@ -476,6 +476,11 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
         const std::string points = result(text, rewrite(text, RewriteType::takeaways));
         for (const std::string& fragment : fragments) EXPECT_NE(points.find(fragment), std::string::npos) << points;
     }
+    // Kisses sign the message off; the point ends before them.
+    const std::string kissed = "Hi Jo! The barbecue is on Sunday from 2pm at ours. Could you bring a salad? Tom is "
+                               "doing the burgers, so text me if you want anything veggie xx";
+    const std::string kissedPoints = result(kissed, rewrite(kissed, RewriteType::takeaways));
+    EXPECT_TRUE(kissedPoints.ends_with("if you want anything veggie")) << kissedPoints;
 
     // A comment cut from a point's end takes its comma with it.
     const std::string cut = "I don't want to make too much of it, it's just that on Mondays a lot of the warehouse team "
