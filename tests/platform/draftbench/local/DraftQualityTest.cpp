@@ -565,6 +565,11 @@ const FactCase kFactCases[] = {
     // Whom it is for heads it; the news follows as given.
     {"Announce to the parents of the under-11 football team that training is cancelled this Saturday due to the frozen pitch",
      {"**To the parents of the under-11 football team**", "Training is cancelled this Saturday due to the frozen pitch."}, {}},
+    // Thanks and news told as "thanking her ... saying ..." are said to them, not pasted.
+    {"Reply to the recruiter, Nadia, thanking her but saying I've accepted another offer.",
+     {"Thank you for your message. I've accepted another offer."}, {"Dear Nadia,"}},
+    {"Reply to a recruiter, Paula, thanking her for the interview offer for the project manager role but saying I've accepted another job.",
+     {"Thank you for the interview offer for the project manager role. I've accepted another job."}, {"Dear Paula,"}},
     // A reply answers the question the prompt reports, after its full stop.
     {"Reply to Gabriela who asked if I can help her move on Saturday. I can but only until 2pm",
      {"I can help you move on Saturday, but only until 2pm."}, {"Hi Gabriela,"}},
