@@ -124,7 +124,7 @@ constexpr CardOccasion kCardOccasions[] = {
     {{"wedding", "married"}, "Congratulations on your wedding!", "Wishing you both a lifetime of love and happiness together."},
     {{"baby", "newborn"}, "Congratulations on your new baby!", "Wishing you all so much joy as a family."},
     {{"promotion", "promoted"}, "Congratulations on your promotion!", "It's so well deserved."},
-    {{"leaving", "farewell", "goodbye"}, "It won't be the same without you!",
+    {{"leaving"}, "It won't be the same without you!",
      "Good luck with everything that comes next, and please stay in touch!"},
 };
 

@@ -382,9 +382,9 @@ std::string occasionMessage(const Writer& w) {
     const DraftPlan& plan = w.plan();
     if (!promptHas(plan, {"congratulate", "congratulating", "congratulations", "congrats"})) {
         if (promptHas(plan, {"birthday"})) return birthdayCard(w);
-        if (isOccasionCard(plan.prompt)) return occasionCard(w);
         if (promptHas(plan, {"welcome", "welcoming"})) return welcomeMessage(w);
         if (promptHas(plan, {"farewell", "goodbye", "retiring", "retirement"})) return farewellMessage(w);
+        if (isOccasionCard(plan.prompt)) return occasionCard(w);
     }
     // "a card congratulating my nephew on his graduation": the card's own occasion reads better than the clause.
     if (isOccasionCard(plan.prompt)) return occasionCard(w);
