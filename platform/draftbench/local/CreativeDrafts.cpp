@@ -718,10 +718,16 @@ std::string ageIn(const std::string& prompt) {
             (lower.ends_with("th") || lower.ends_with("st") || lower.ends_with("nd") || lower.ends_with("rd")))
             return lower.substr(0, lower.size() - 2);
     }
+    if (std::none_of(words.begin(), words.end(), [](const Word& word) { return word.lower == "birthday"; })) return {};
     // "birthday card for mum, 60": a number on its own after the person, at the end.
-    if (words.size() >= 3 && isNumber(words.back().text) && words.back().text.size() <= 3 && words[words.size() - 2].clauseEnds &&
-        std::any_of(words.begin(), words.end(), [](const Word& word) { return word.lower == "birthday"; }))
+    if (words.size() >= 3 && isNumber(words.back().text) && words.back().text.size() <= 3 && words[words.size() - 2].clauseEnds)
         return std::string(words.back().text);
+    // "for my niece Zainab, 8, who loves horses": a number set off by commas after the name.
+    for (std::size_t k = 1; k + 1 < words.size(); ++k) {
+        if (isNumber(words[k].text) && words[k].text.size() <= 3 && words[k].clauseEnds && words[k - 1].clauseEnds &&
+            startsUpper(words[k - 1].text))
+            return std::string(words[k].text);
+    }
     return {};
 }
 

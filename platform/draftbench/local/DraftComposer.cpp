@@ -1196,6 +1196,45 @@ std::string answerGiven(const std::string& prompt) {
     return {};
 }
 
+// "thanking her for the interview offer but saying I've accepted another job", "telling him that the
+// role is filled": the thanks and the news, said to them; empty when the prompt's one sentence does not
+// tell what to say so.
+std::string thanksAndNews(const std::string& prompt) {
+    const std::string lower = lowerAscii(prompt);
+    std::size_t news = std::string::npos;
+    std::size_t told = 0;
+    for (std::string_view marker : {" saying ", " telling him ", " telling her ", " telling them "}) {
+        if (const std::size_t at = lower.find(marker); at < news) {
+            news = at;
+            told = marker.size();
+        }
+    }
+    // A bare "saying ..." is left to the other readings of the answer; this one is for the thanks and the news together.
+    if (news == std::string::npos || (told == 8 && lower.find(" thanking ") == std::string::npos)) return {};
+    std::string said = trimmed(std::string_view(prompt).substr(news + told));
+    while (!said.empty() && (said.back() == '.' || said.back() == '!')) said.pop_back();
+    // One sentence only: what follows a full stop may ask for more than this says.
+    if (said.empty() || said.find(". ") != std::string::npos || said.find('\n') != std::string::npos) return {};
+    if (lowerAscii(said).starts_with("that ")) said.erase(0, 5);
+    std::string thanks;
+    for (std::string_view marker : {" thanking her", " thanking him", " thanking them"}) {
+        const std::size_t at = lower.find(marker);
+        if (at == std::string::npos || at > news) continue;
+        const std::size_t after = at + marker.size();
+        std::string reason;
+        if (lower.compare(after, 5, " for ") == 0) {
+            reason = trimmed(std::string_view(prompt).substr(after + 5, news - after - 5));
+            for (std::string_view joint : {" but", " and", ","}) {
+                if (lowerAscii(reason).ends_with(joint)) reason = trimmed(std::string_view(reason).substr(0, reason.size() - joint.size()));
+            }
+        }
+        thanks = reason.empty() ? "Thank you for your message." : "Thank you for " + addressed(reason) + ".";
+        break;
+    }
+    const std::string sentence = asSentence(addressed(said));
+    return thanks.empty() ? sentence : thanks + " " + sentence;
+}
+
 // "who asked if I can help her move on Saturday. I can but only until 2pm":
 // the answer after the reported question, said in full where it is a yes or
 // a no to it ("I can help you move on Saturday, but only until 2pm."); empty
@@ -1337,7 +1376,9 @@ std::string reply(const Writer& w) {
         paragraphs.push_back("> " + sentence + "\n\n" + placeholder("Your Answer " + std::to_string(++answered)));
     }
     const Facts& facts = plan.facts;
-    if (const std::string described = message.empty() ? describedReply(w, declines) : std::string(); !described.empty())
+    if (const std::string thanked = message.empty() ? thanksAndNews(plan.prompt) : std::string(); !thanked.empty())
+        paragraphs.back() = thanked;
+    else if (const std::string described = message.empty() ? describedReply(w, declines) : std::string(); !described.empty())
         paragraphs.back() = described;
     else if (const std::string answered = message.empty() ? answerToQuestion(plan.prompt) : std::string(); !answered.empty())
         paragraphs.back() = w.pick(kOpen, 1) + " " + answered;
@@ -1686,7 +1727,7 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
                                       "unless", "whether", "sorry", "please", "thanks", "politely", "kindly", "nicely",
                                       "gently", "firmly", "offer", "mention", "include", "explain", "remind", "invite",
                                       "apologise", "apologize", "complain", "request", "suggest", "recommend",
-                                      "acknowledge", "confirm",
+                                      "acknowledge", "confirm", "saying", "telling", "thanking",
                                       // A card says the age turned as "Happy 30th birthday!".
                                       "turning"}) &&
                 lower.find(word.lower) == std::string::npos)

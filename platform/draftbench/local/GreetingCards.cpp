@@ -1,6 +1,9 @@
-// Birthday cards, from a reading of the prompt's clauses about the person.
+// Birthday and occasion cards, from a reading of the prompt's clauses about the person.
 #include "platform/draftbench/local/GreetingCards.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <vector>
 
 #include "platform/draftbench/local/CreativeDrafts.h"
@@ -79,15 +82,17 @@ CardFacts cardFactsOf(const std::string& prompt) {
                 lead = 1;
             if (lead == 1 && words.size() >= 2 && isOneOf(words[1].lower, {"also", "really", "still"})) lead = 2;
             if (lead >= words.size()) continue;
-            const std::string& verb = words[lead].lower;
+            // "who just finished engineering": the adverb stays with its verb.
+            const std::size_t verbAt = lead + 1 < words.size() && isOneOf(words[lead].lower, {"just", "recently", "finally"}) ? lead + 1 : lead;
+            const std::string& verb = words[verbAt].lower;
             // The age has its own line.
-            if (isOneOf(verb, {"turning", "turns", "turned"}) || isNumber(words[lead].text) || (verb == "is" && lead + 1 < words.size() &&
-                                                                   (isNumber(words[lead + 1].text) || words[lead + 1].lower == "turning")))
+            if (isOneOf(verb, {"turning", "turns", "turned"}) || isNumber(words[verbAt].text) || (verb == "is" && verbAt + 1 < words.size() &&
+                                                                   (isNumber(words[verbAt + 1].text) || words[verbAt + 1].lower == "turning")))
                 continue;
             const auto from = static_cast<std::size_t>(words[lead].text.data() - clause.data());
             std::string rest = clause.substr(from);
-            if (isOneOf(verb, {"loves", "likes", "enjoys", "adores"}) && lead + 1 < words.size() &&
-                !isOneOf(words[lead + 1].lower, {"her", "his", "their", "to", "it", "being"})) {
+            if (isOneOf(verb, {"loves", "likes", "enjoys", "adores"}) && verbAt + 1 < words.size() &&
+                !isOneOf(words[verbAt + 1].lower, {"her", "his", "their", "to", "it", "being"})) {
                 facts.loved.push_back(trimmed(rest.substr(verb.size())));
                 continue;
             }
@@ -102,6 +107,60 @@ CardFacts cardFactsOf(const std::string& prompt) {
         }
     }
     return facts;
+}
+
+// The card's occasion, how it opens and what it wishes; the first whose word the prompt has.
+struct CardOccasion {
+    std::array<std::string_view, 3> words;  // unused places are empty
+    std::string_view opening;
+    std::string_view wish;
+};
+
+constexpr CardOccasion kCardOccasions[] = {
+    {{"graduation", "graduating", "graduated"}, "Congratulations on your graduation!",
+     "You've worked so hard for this, and you should be really proud of yourself."},
+    {{"engagement", "engaged"}, "Congratulations on your engagement!", "Wishing you both every happiness for the future."},
+    {{"anniversary"}, "Happy anniversary!", "Here's to many more happy years together!"},
+    {{"wedding", "married"}, "Congratulations on your wedding!", "Wishing you both a lifetime of love and happiness together."},
+    {{"baby", "newborn"}, "Congratulations on your new baby!", "Wishing you all so much joy as a family."},
+    {{"promotion", "promoted"}, "Congratulations on your promotion!", "It's so well deserved."},
+    {{"leaving"}, "It won't be the same without you!",
+     "Good luck with everything that comes next, and please stay in touch!"},
+};
+
+const CardOccasion* occasionOf(const std::vector<Word>& words) {
+    for (const CardOccasion& occasion : kCardOccasions) {
+        for (const Word& word : words) {
+            if (std::find(occasion.words.begin(), occasion.words.end(), word.lower) != occasion.words.end()) return &occasion;
+        }
+    }
+    return nullptr;
+}
+
+// "her promotion to head of sales": what the prompt adds to a word of the occasion, up to the end of its clause.
+std::string occasionDetail(const std::string& prompt, const std::vector<Word>& words, const CardOccasion& occasion) {
+    std::size_t at = 0;
+    while (at + 2 < words.size() && (words[at].clauseEnds || !isOneOf(words[at + 1].lower, {"to", "as", "from", "in", "at"}) ||
+                                     std::find(occasion.words.begin(), occasion.words.end(), words[at].lower) == occasion.words.end()))
+        ++at;
+    if (at + 2 >= words.size()) return {};
+    std::size_t last = at + 2;
+    while (!words[last].clauseEnds && last + 1 < words.size()) ++last;
+    const auto from = static_cast<std::size_t>(words[at + 1].text.data() - prompt.data());
+    const auto end = static_cast<std::size_t>(words[last].text.data() - prompt.data()) + words[last].text.size();
+    return prompt.substr(from, end - from);
+}
+
+// "our 25th wedding anniversary": the ordinal before the anniversary; empty when none.
+std::string anniversaryYears(const std::vector<Word>& words) {
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+        const std::string& lower = words[k].lower;
+        const bool ordinal = lower.size() > 2 && std::isdigit(static_cast<unsigned char>(lower[0])) &&
+                             (lower.ends_with("th") || lower.ends_with("st") || lower.ends_with("nd") || lower.ends_with("rd"));
+        if (!ordinal) continue;
+        if (words[k + 1].lower == "anniversary" || (k + 2 < words.size() && words[k + 2].lower == "anniversary")) return lower;
+    }
+    return {};
 }
 
 bool isChildAge(const std::string& age) { return !age.empty() && age.size() <= 2 && std::stoi(age) < 13; }
@@ -148,6 +207,38 @@ std::string birthdayCard(const Writer& w) {
                                                  "Have a wonderful celebration!"};
     const std::string more = isChildAge(age) ? std::string("Have a brilliant day!") : writer.pick(kMore, 3);
     return letter(writer, {opening, joined(middle, " "), "", more, "", ""});
+}
+
+bool isOccasionCard(const std::string& prompt) {
+    const std::vector<Word> words = wordsOf(prompt, 60);
+    return std::any_of(words.begin(), words.end(), [](const Word& word) { return word.lower == "card"; }) &&
+           occasionOf(words) != nullptr;
+}
+
+std::string occasionCard(const Writer& w) {
+    DraftPlan plan = w.plan();
+    const CardFacts facts = cardFactsOf(plan.prompt);
+    if (!plan.facts.recipientName && !facts.name.empty()) plan.facts.recipientName = facts.name;
+    const Writer writer(plan);
+    const std::vector<Word> words = wordsOf(plan.prompt, 60);
+    const CardOccasion* occasion = occasionOf(words);
+    if (occasion == nullptr) return {};
+    std::string opening(occasion->opening);
+    if (const std::string years = anniversaryYears(words); !years.empty() && opening == "Happy anniversary!")
+        opening = "Happy " + years + " anniversary!";
+    else if (const std::string detail = occasionDetail(plan.prompt, words, *occasion); !detail.empty() && opening.starts_with("Congratulations on "))
+        opening = opening.substr(0, opening.size() - 1) + " " + addressed(detail) + "!";
+    // What the prompt tells of them, said to them; what they love has no natural place on such a card.
+    std::vector<std::string> middle;
+    for (const std::string& said : facts.said) {
+        std::string toYou = capitalised(toThem("she " + said, std::string()));
+        // "You just finished engineering": done just now is said with "have".
+        if (toYou.starts_with("You just ") && toYou.find("ed ", 9) != std::string::npos) toYou.insert(3, "'ve");
+        middle.push_back(asSentence(toYou));
+    }
+    for (const std::string& own : facts.own) middle.push_back(asSentence(capitalised(own)));
+    middle.emplace_back(occasion->wish);
+    return letter(writer, {opening, joined(middle, " "), "", "", "", ""});
 }
 
 }  // namespace penloom::platform::draftbench::local

@@ -1,6 +1,6 @@
-// Birthday cards: a few warm lines that name the age turned and say what the
-// prompt tells of the person to them, never a clause of the prompt pasted
-// into a template.
+// Birthday and other occasion cards: a few warm lines that name the occasion
+// and say what the prompt tells of the person to them, never a clause of the
+// prompt pasted into a template.
 #pragma once
 
 #include <string>
@@ -10,6 +10,10 @@
 namespace penloom::platform::draftbench::local {
 
 std::string birthdayCard(const Writer& w);
+// A card for a graduation, wedding, anniversary, new baby, promotion or leaving:
+// the occasion said to the person, what the prompt tells of them, a wish that fits.
+bool isOccasionCard(const std::string& prompt);
+std::string occasionCard(const Writer& w);
 
 // "70" as "70th", "21" as "21st".
 std::string ordinalOf(const std::string& number);

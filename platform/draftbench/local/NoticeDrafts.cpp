@@ -103,6 +103,7 @@ std::string noticeText(const Writer& w) {
     // "announcement of the charity run on ...", "notice that the library closes early", "building notice water shut
     // off thursday", "sign asking people to empty the fridge": the text right after the notice word.
     std::string asked;
+    std::string audience;  // "To staff"
     if (from == std::string::npos && kind + 1 < words.size()) {
         const Word& next = words[kind + 1];
         const auto at = static_cast<std::size_t>(next.text.data() - prompt.data());
@@ -114,8 +115,18 @@ std::string noticeText(const Writer& w) {
         const bool ownNews = announcing && next.lower == "that" && kind + 2 < words.size() &&
                              isOneOf(words[kind + 2].lower, {"we", "we're", "we've", "we'll", "i", "i'm", "i've", "i'll", "our", "my"});
         if (ownNews) return {};
-        // "a message announcing that ...": the message is the kind asked for, not a notice.
-        if ((next.lower == "of" && (notice || announcing)) ||
+        // "announce to staff that ...", "notice to the parents of the under-11 team that ...": whom it is for, then the text.
+        std::size_t that = kind + 1;
+        if (next.lower == "to" && (notice || words[kind].lower == "announce")) {
+            while (that < words.size() && words[that].lower != "that" && !words[that].clauseEnds) ++that;
+        }
+        if (that > kind + 2 && that + 1 < words.size() && words[that].lower == "that") {
+            if (announcing && isOneOf(words[that + 1].lower, {"we", "we're", "we've", "we'll", "i", "i'm", "i've", "i'll", "our", "my"}))
+                return {};
+            const auto to = static_cast<std::size_t>(next.text.data() - prompt.data());
+            audience = capitalised(trimmed(std::string_view(prompt).substr(to, static_cast<std::size_t>(words[that].text.data() - prompt.data()) - to)));
+            from = static_cast<std::size_t>(words[that].text.data() - prompt.data()) + words[that].text.size();
+        } else if ((next.lower == "of" && (notice || announcing)) ||
             (next.lower == "that" && (notice || (announcing && words[kind].lower != "announcing")))) {
             from = at + next.text.size();
         } else if (!announcing && asking < words.size() && words[asking].lower == "asking") {
@@ -147,6 +158,8 @@ std::string noticeText(const Writer& w) {
     if (words[kind].lower != "announcement" && announcing && colon != std::string::npos && colon > after + 1) {
         std::string heading = trimmed(std::string_view(prompt).substr(after, colon - after));
         if (!heading.empty() && heading.size() < 80 && wordsOf(heading, 12).size() < 10) paragraphs.push_back("**" + capitalised(heading) + "**");
+    } else if (!audience.empty()) {
+        paragraphs.push_back("**" + audience + "**");
     } else if (first < kind && !announcing) {
         const auto begin = static_cast<std::size_t>(words[first].text.data() - prompt.data());
         // "building notice": one word alone names no notice; "lost cat" does.

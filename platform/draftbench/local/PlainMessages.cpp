@@ -384,7 +384,10 @@ std::string occasionMessage(const Writer& w) {
         if (promptHas(plan, {"birthday"})) return birthdayCard(w);
         if (promptHas(plan, {"welcome", "welcoming"})) return welcomeMessage(w);
         if (promptHas(plan, {"farewell", "goodbye", "retiring", "retirement"})) return farewellMessage(w);
+        if (isOccasionCard(plan.prompt)) return occasionCard(w);
     }
+    // "a card congratulating my nephew on his graduation": the card's own occasion reads better than the clause.
+    if (isOccasionCard(plan.prompt)) return occasionCard(w);
     std::string what = withoutInstructions(textAfter(plan.prompt, {" on ", " for "}, {" because ", "\n"}));
     std::string opening = what.empty() ? "Congratulations!" : "Congratulations on " + addressed(what) + "!";
     const bool family = promptHas(plan, {"baby", "wedding", "engagement", "engaged", "married", "birth", "parents"});

@@ -351,6 +351,11 @@ std::optional<Genre> genreOf(const Words& words) {
     if (card && !anyPrefix(words, {"announc"}) && !anyWord(words, {"party", "lunch", "dinner"}) &&
         anyWord(words, {"birthday", "welcome", "welcoming", "farewell", "goodbye", "retiring", "retirement"}))
         return Genre::occasion;
+    // "graduation card for my nephew", "leaving card for Dev": a card for the occasion, not a letter about it.
+    if (anyWord(words, {"card"}) && !anyPrefix(words, {"remind"}) &&
+        anyWord(words, {"graduation", "graduating", "graduated", "engagement", "engaged", "anniversary", "wedding", "married",
+                        "baby", "newborn", "promotion", "promoted", "leaving"}))
+        return Genre::occasion;
     if (anyPrefix(words, {"remind"})) return Genre::reminder;
     // "ask my old manager Dana for a reference": asking someone to write one is a request to them.
     const std::size_t referenceAt = firstOf([](const std::string& w) { return w == "reference" || w == "recommendation"; });
@@ -505,9 +510,15 @@ void readRecipient(const Words& words, Facts& facts) {
             }
         }
         if (isOneOf(words[at].lower, {"my", "our", "the", "a", "an"}) && at + 2 < words.size() &&
-            isOneOf(words[at + 1].lower, {"new", "dear", "old", "lovely", "wonderful", "amazing", "former", "future"}) &&
+            (isOneOf(words[at + 1].lower, {"new", "dear", "old", "lovely", "wonderful", "amazing", "former", "future", "little",
+                                           "baby", "big", "younger", "older", "youngest", "eldest", "oldest"}) ||
+             words[at + 1].lower.find("-year-old") != std::string::npos) &&
             isOneOf(words[at + 2].lower, kRelations))
-            ++at;  // "my new neighbours": "new" stands where "my" stood
+            ++at;  // "my new neighbours", "my 8-year-old niece": the word before the relation stands where "my" stood
+        // "my 8 year old niece": the age in three words.
+        if (isOneOf(words[at].lower, {"my", "our"}) && at + 4 < words.size() && isNumber(words[at + 1].text) &&
+            words[at + 2].lower == "year" && words[at + 3].lower == "old" && isOneOf(words[at + 4].lower, kRelations))
+            at += 3;
         // "remind grandpa", "tell mum": one of the family named bare.
         if (isOneOf(words[at].lower, {"grandpa", "grandma", "mom", "mum", "dad", "granny", "nana"}) && !facts.relation) {
             facts.relation = std::string(words[at].text);

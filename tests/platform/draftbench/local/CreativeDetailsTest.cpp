@@ -80,6 +80,19 @@ const DraftCase kCases[] = {
      {"Recipient", "Working with you"}, false},
     {"Funny birthday card for my coworker Dev, who is always late and loves spicy food.", {"You are always late.", "spicy food"}, {},
      {}, false},
+    // The age before the relation or set off by commas leaves the name to greet and the age to wish.
+    {"Write a birthday card for my 8-year-old niece Zainab who loves horses.", {"Hi Zainab,", "Happy 8th birthday!"}, {},
+     {"Recipient"}, false},
+    {"Birthday card for my niece Zainab, 8, who loves horses", {"Hi Zainab,", "Happy 8th birthday!"}, {}, {}, false},
+    // A card for an occasion is the card itself, to the person, with what the prompt tells of them.
+    {"Graduation card for my nephew Obinna who just finished engineering at Manchester.",
+     {"Hi Obinna,", "Congratulations on your graduation!", "You've just finished engineering at Manchester."}, {},
+     {"Graduation.", "["}, false},
+    {"Leaving card message for Dev from accounts, he's moving to Singapore after 6 years with us",
+     {"Dev,", "You are moving to Singapore after 6 years with us.", "please stay in touch"}, {}, {"He's", "["}, false},
+    {"a card congratulating my colleague Maria on her promotion to head of sales", {"Congratulations on your promotion to head of sales!"},
+     {}, {}, false},
+    {"Anniversary card for my parents, their 40th wedding anniversary", {"Happy 40th anniversary!"}, {}, {"A few things"}, false},
     // A eulogy remembers, with what the prompt tells of them and a place for the speaker's own memory.
     {"Write a eulogy opening for my aunt Teresa, who was a nurse and loved dancing.",
      {"to remember my aunt Teresa.", "Teresa was a nurse and loved dancing.", "[A memory of Teresa"}, {}, {"celebrate", "[Topic]"}, false},

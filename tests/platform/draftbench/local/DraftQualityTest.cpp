@@ -562,6 +562,14 @@ const FactCase kFactCases[] = {
      {"**Lost cat**", "Grey tabby called Mochi.", "Last seen Elm Street Tuesday evening.", "Please call 555-0192."}, {}},
     {"Write a notice for parents: the school trip to the science museum on 18 October costs $12, permission slips due by 10 October",
      {"The school trip to the science museum on 18 October costs $12.", "Permission slips due by 10 October."}, {}},
+    // Whom it is for heads it; the news follows as given.
+    {"Announce to the parents of the under-11 football team that training is cancelled this Saturday due to the frozen pitch",
+     {"**To the parents of the under-11 football team**", "Training is cancelled this Saturday due to the frozen pitch."}, {}},
+    // Thanks and news told as "thanking her ... saying ..." are said to them, not pasted.
+    {"Reply to the recruiter, Nadia, thanking her but saying I've accepted another offer.",
+     {"Thank you for your message. I've accepted another offer."}, {"Dear Nadia,"}},
+    {"Reply to a recruiter, Paula, thanking her for the interview offer for the project manager role but saying I've accepted another job.",
+     {"Thank you for the interview offer for the project manager role. I've accepted another job."}, {"Dear Paula,"}},
     // A reply answers the question the prompt reports, after its full stop.
     {"Reply to Gabriela who asked if I can help her move on Saturday. I can but only until 2pm",
      {"I can help you move on Saturday, but only until 2pm."}, {"Hi Gabriela,"}},
@@ -798,7 +806,8 @@ TEST(DraftQualityTest, NoticesAndPostsHaveNoLetterFraming) {
     for (const char* prompt : {"Write a notice for residents: the lift in building A will be out of service on Monday 3 March",
                                "Facebook post for the Riverside Running Club: new beginners group starts Tuesday 6:30pm",
                                "Notice for the library: closed on 1 May, reopening 2 May at 10:00",
-                               "found keys notice: car keys with a blue keyring found in the car park, ask at reception"}) {
+                               "found keys notice: car keys with a blue keyring found in the car park, ask at reception",
+                               "announce to staff that the new parking permits are ready, pick up from reception"}) {
         Chat chat;
         const std::string body = chat.send(firstTurn(prompt)).body;
         for (const char* framing : {"Hi ", "Dear ", "Hello", "[Your Name]", "Best wishes", "Warm regards", "All the best"})
