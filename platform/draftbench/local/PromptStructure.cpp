@@ -510,8 +510,10 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
     }
     if (comparison.attributes.empty()) comparison.attributes = sharedOut;
     if (!namedColumns.empty()) comparison.attributes = namedColumns;
-    // "laptops for a student by price, weight and battery life": rows to fill, the columns named.
-    const bool toFill = comparison.items.empty() && comparison.attributes.size() >= 2 && !comparison.title.empty() &&
+    // "laptops for a student by price, weight and battery life": rows to fill, the columns named; "compare three
+    // laptops for a student": as many rows as it counts, compared by what holds for any choice.
+    const bool counted = namesACount(comparison.title) && lower.find("compar") < headEnd;
+    const bool toFill = comparison.items.empty() && (comparison.attributes.size() >= 2 || counted) && !comparison.title.empty() &&
                         comparison.title.size() < 60;
     if (comparison.items.size() < 2 && !toFill) return std::nullopt;
     if (!toFill && namesACount(comparison.title)) comparison.title.clear();

@@ -273,8 +273,8 @@ std::string budgetToFill(const std::vector<NamedItem>& items, const std::string&
     return joined(lines, "\n");
 }
 
-// "Income is 2400.", "I take home £2,100 a month": the income a remark states, if any.
-std::optional<double> incomeIn(const std::vector<std::string>& remarks) {
+// "Income is 2400.", "I take home £2,100 a month": the income a remark states, as written, if any.
+std::optional<std::string> incomeIn(const std::vector<std::string>& remarks) {
     for (const std::string& remark : remarks) {
         const std::string lower = lowerAscii(remark);
         const std::vector<Word> words = wordsOf(lower, 30);
@@ -284,14 +284,15 @@ std::optional<double> incomeIn(const std::vector<std::string>& remarks) {
         });
         if (!income) continue;
         for (const Word& word : words) {
-            if (const std::optional<double> amount = amountOf(std::string(word.text)); amount && *amount > 0) return amount;
+            if (const std::optional<double> amount = amountOf(std::string(word.text)); amount && *amount > 0)
+                return std::string(word.text);
         }
     }
     return std::nullopt;
 }
 
 // "rent 950, groceries 320": amounts that add up to a total, and what is left of an income the prompt states.
-std::string budgetTable(const std::vector<NamedItem>& items, std::optional<double> income, const std::string& restFor) {
+std::string budgetTable(const std::vector<NamedItem>& items, const std::optional<std::string>& income, const std::string& restFor) {
     std::vector<std::string> lines{"| Item | Amount |", "| --- | ---: |"};
     std::vector<std::string> amounts;
     double total = 0;
@@ -300,12 +301,15 @@ std::string budgetTable(const std::vector<NamedItem>& items, std::optional<doubl
         total += *amountOf(item.values.front());
         amounts.push_back(item.values.front());
     }
-    const MoneyStyle style = moneyStyleOf(amounts);
+    MoneyStyle style = moneyStyleOf(amounts);
+    // "£2,400" for the income and "£950" for the rent: the person groups thousands where a figure has them.
+    if (income && income->find(',') != std::string::npos) style.grouped = true;
     lines.push_back("| **Total** | **" + formatted(total, style) + "** |");
     if (income) {
-        lines.push_back("| Income | " + formatted(*income, style) + " |");
+        const double earned = *amountOf(*income);
+        lines.push_back("| Income | " + formatted(earned, style) + " |");
         lines.push_back("| **Left over" + (restFor.empty() ? std::string() : " " + cell(restFor)) + "** | **" +
-                        formatted(*income - total, style) + "** |");
+                        formatted(earned - total, style) + "** |");
     }
     return joined(lines, "\n");
 }
@@ -493,6 +497,14 @@ std::string dayRowsTable(const Writer& w) {
     for (const std::string& named : listPieces(phraseAfter(prompt, " with ", {" for ", ".", "?", ":"}))) {
         const bool oneWord = named.find(' ') == std::string::npos;
         columns.push_back(capitalised(oneWord ? singularOf(named) : named));
+    }
+    // "monday to friday, breakfast lunch dinner": the parts of a day it names, in its order.
+    if (columns.empty()) {
+        for (const Word& word : wordsOf(lower, 60)) {
+            if (isOneOf(word.lower, {"breakfast", "lunch", "dinner", "supper", "snack", "snacks", "morning", "afternoon", "evening"}))
+                if (std::find(columns.begin(), columns.end(), capitalised(word.lower)) == columns.end())
+                    columns.push_back(capitalised(word.lower));
+        }
     }
     if (columns.empty()) return {};
     w.markOutline();

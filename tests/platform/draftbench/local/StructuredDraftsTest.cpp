@@ -68,6 +68,13 @@ const Case kCases[] = {
      {"| Monday | Run 5k |", "| Wednesday | Yoga |", "| Friday | Weights |", "| Day | Workout |"}, {}, {"["}, false},
     {"Create a weekly chore chart for Ada, Ben and Cleo: bins, dishes, hoovering",
      {"| | Ada | Ben | Cleo |", "| Week 1 | Bins | Dishes | Hoovering |", "| Week 3 |"}, {}, {"["}, false},
+    // A span of days with the meals named: a day a row and a meal a column, to fill; a count of things to
+    // compare and nothing more: that many rows, by what any choice has.
+    {"meal plan table monday to friday, breakfast lunch dinner, cheap and healthy",
+     {"| Day | Breakfast | Lunch | Dinner |", "| Monday | [Breakfast] | [Lunch] | [Dinner] |", "| Friday |"}, {}, {"Saturday", "[First point]"},
+     true},
+    {"Compare three laptops for a student in a table",
+     {"| [Laptop 1] | [Good for] | [Drawbacks] |", "| [Laptop 3] |"}, {}, {"[Laptop 4]", "[First point]", "A student"}, true},
     {"table of my monthly budget: rent 950, groceries 320, transport 85, phone 25",
      {"| Rent | 950 |", "| Phone | 25 |", "| **Total** | **1380** |"}, {}, {}, false},
     // Agendas: the listed items in order, with the owners and times the prompt gives.
@@ -242,9 +249,11 @@ const Case kCases[] = {
     {"Monthly budget table: rent 800, food 250, bus pass 60. My take-home pay is 1500. Show what's left.",
      {"| Bus pass | 60 |", "| **Total** | **1110** |", "| Income | 1500 |", "| **Left over** | **390** |"}, {}, {"Show", "| Price"},
      false},
-    // "the rest for fun" is what is left of the income, not an amount to fill in.
+    // "the rest for fun" is what is left of the income, not an amount to fill in; the income's
+    // thousands comma is how the person writes every figure.
     {"A monthly household budget table with a take-home income of £2,400: rent £950, bills £220, food £350, the rest for fun.",
-     {"| **Total** | **£1520** |", "| **Left over for fun** | **£880** |"}, {}, {"[", "| Rest for fun"}, false},
+     {"| **Total** | **£1,520** |", "| Income | £2,400 |", "| **Left over for fun** | **£880** |"}, {}, {"[", "| Rest for fun", "£1520"},
+     false},
     // "with columns for ..." names the columns; a count ahead of the items is not a row.
     {"Make a table comparing three laptops, the Dell XPS 13, MacBook Air and Lenovo Yoga, with columns for price, weight and battery life",
      {"| Dell XPS 13 | [Price] | [Weight] | [Battery life] |", "| Lenovo Yoga |"}, {}, {"Columns", "Three laptops"}, true},
