@@ -164,6 +164,19 @@ std::string roleNamed(const std::string& prompt) {
     return {};
 }
 
+// "Professor Ines Carvalho" is greeted "Professor Carvalho": a title goes with
+// the surname alone.
+std::string greetedName(const std::string& name) {
+    const std::size_t titleEnd = name.find(' ');
+    if (titleEnd == std::string::npos || name.find(" and ") != std::string::npos) return name;
+    std::string title = lowerAscii(name.substr(0, titleEnd));
+    if (title.ends_with('.')) title.pop_back();
+    const std::size_t givenEnd = name.find(' ', titleEnd + 1);
+    if (givenEnd == std::string::npos || !isOneOf(title, {"mr", "mrs", "ms", "mx", "dr", "professor", "prof"}))
+        return name;
+    return name.substr(0, titleEnd) + name.substr(givenEnd);
+}
+
 std::string greeting(const Writer& writer) {
     const DraftPlan& plan = writer.plan();
     const Facts& facts = plan.facts;
@@ -199,7 +212,7 @@ std::string greeting(const Writer& writer) {
         return false;
     };
     if (named && notTheGuest()) name = "everyone";
-    else if (named) name = *facts.recipientName;
+    else if (named) name = greetedName(*facts.recipientName);
     else if (groupAfterRecipient()) name = "all";
     else if (facts.relation && isOneOf(lowerAscii(*facts.relation), {"grandparents"})) name = "Grandma and Grandpa";
     // Family called by what they are: "Hi Mum,", "Hi Grandpa,".

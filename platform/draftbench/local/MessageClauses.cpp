@@ -304,8 +304,11 @@ void readThanks(MessageReading& reading, const std::string& content) {
     const Words whom = wordsOf(reading.recipient, 8);
     std::size_t first = whom.size();
     while (first > 0 && startsUpper(whom[first - 1].text)) --first;
-    if (first == whom.size()) return;
-    const std::string recipientName = reading.recipient.substr(static_cast<std::size_t>(whom[first].text.data() - reading.recipient.data()));
+    // "the team for X, and Priya for Y": a group thanked is thanked as all of them, named by nobody.
+    const bool group = first == whom.size() && !whom.empty() && isGroup(whom.back().lower);
+    if (first == whom.size() && !group) return;
+    const std::string recipientName =
+        group ? std::string() : reading.recipient.substr(static_cast<std::size_t>(whom[first].text.data() - reading.recipient.data()));
     std::vector<MessageReading::Thanks> thanks{{recipientName, withoutTrailingAnd(content.substr(0, offsetOf(named[0].first)))}};
     for (std::size_t n = 0; n < named.size(); ++n) {
         const auto [name, forAt] = named[n];
@@ -632,7 +635,8 @@ std::vector<std::string> messageSentences(const MessageReading& reading) {
     const bool others = speaksOfOthers(reading);
     const std::vector<std::string> clauses = withDescribedKinNamed(reading);
     for (const MessageReading::Thanks& each : reading.thanks)
-        sentences.push_back(withCalendarNamesCapitalised(each.name + ", thank you for " + withoutEndStop(toRecipient(each.what)) + "."));
+        sentences.push_back(withCalendarNamesCapitalised((each.name.empty() ? "Thank you all" : each.name + ", thank you") + " for " +
+                                                         withoutEndStop(toRecipient(each.what)) + "."));
     for (std::size_t n = 0; n < clauses.size(); ++n) {
         std::string clause = withTextingWritten(clauses[n]);
         std::string verb = reading.verb;
@@ -738,8 +742,8 @@ std::string clauseMessage(const Writer& w) {
                                 : verb == "ask"       ? (casual ? "Thanks!" : "Thank you in advance.")
                                                       : (casual ? "Thanks!" : "Thank you.");
     std::string draft = letter(w, {joined(sentences, " "), "", "", closing, "", ""});
-    // Everyone thanked is greeted: "Dear Ines," as "Dear Ines, Kwame and Leo,".
-    if (reading->thanks.size() > 1) {
+    // Everyone thanked is greeted: "Dear Ines," as "Dear Ines, Kwame and Leo,"; a group greeted already counts them in.
+    if (reading->thanks.size() > 1 && !reading->thanks.front().name.empty()) {
         std::vector<std::string> names;
         for (const MessageReading::Thanks& each : reading->thanks) names.push_back(each.name);
         const std::string all = joined(std::vector<std::string>(names.begin(), names.end() - 1), ", ") + " and " + names.back();

@@ -1655,6 +1655,17 @@ PromptReading readPrompt(std::string_view prompt) {
         isOneOf(lowerAscii(*facts.relation), {"professor", "coach", "doctor", "aunt", "uncle"}) &&
         prompt.find(*facts.relation + " " + *facts.recipientName) != std::string_view::npos)
         facts.recipientName = *facts.relation + " " + *facts.recipientName;
+    // "write to Sam, my brother": the relation set off after the name says how close they are.
+    if (facts.recipientName && !facts.relation) {
+        const std::string first = lowerAscii(wordsOf(*facts.recipientName, 1).front().text);
+        for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+            if (words[i].lower == first && words[i].clauseEnds && isOneOf(words[i + 1].lower, {"my", "our"}) &&
+                isOneOf(words[i + 2].lower, kRelations)) {
+                facts.relation = std::string(words[i + 2].text);
+                break;
+            }
+        }
+    }
     readCompany(words, facts);
     readEvent(words, facts);
     readWhen(words, facts);

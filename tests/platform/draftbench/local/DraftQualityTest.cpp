@@ -479,7 +479,7 @@ const FactCase kFactCases[] = {
     {"Write an apology email to a customer, Mr. Pieter de Vries, whose order of two oak chairs arrived with a cracked leg; we "
      "will ship a replacement by Monday at no cost",
      {"your order of two oak chairs arrived with a cracked leg", "We will ship a replacement by Monday at no cost."},
-     {"Dear Mr. Pieter de Vries,"}},
+     {"Dear Mr. de Vries,"}},
     {"sorry msg to Chloé, I forgot to pick her up from the airport on Friday and she waited 2 hours at Terminal 2",
      {"I forgot to pick you up from the airport on Friday and you waited 2 hours at Terminal 2"}, {"Chloé,", "sorry"}},
     {"Write an apology to my neighbour Fatima because my dog dug up her tulip bed on Saturday, offer to replace the bulbs",
@@ -536,7 +536,7 @@ const FactCase kFactCases[] = {
     {"invite the whole office to a farewell lunch for Margarethe, Friday 28th at 12:30 in the canteen, please RSVP to Jonas by Wednesday",
      {"Please RSVP to Jonas by Wednesday."}, {"Margarethe"}},
     {"Write a formal invitation to Professor Adebayo Ogunleye to give the keynote at our regional teachers conference in Bristol on 23 May",
-     {"give the keynote at our regional teachers conference in Bristol on 23 May"}, {"Dear Professor Adebayo Ogunleye,", "invite you"}},
+     {"give the keynote at our regional teachers conference in Bristol on 23 May"}, {"Dear Professor Ogunleye,", "invite you"}},
     {"please write a invite for my daughter Mei's 7th birthday, unicorn theme, sat 2-5pm, trampoline park on Harbour Lane",
      {"Mei's 7th birthday", "unicorn theme", "on Harbour Lane"}, {"Hi everyone,"}},
     // Chatty and terse prompts: the request after a comma, a title with the name, the verb "message".
@@ -770,6 +770,9 @@ const FactCase kFactCases[] = {
     {"thank my aunt Rita for the birthday money and Uncle Joe for fixing my bike, I'm saving it for a trip",
      {"Rita, thank you for the birthday money.", "Uncle Joe, thank you for fixing my bike.", "I'm saving it for a trip."},
      {"Rita and Uncle Joe,"}},
+    // A group thanked is thanked as all of them, and the person thanked after them by name.
+    {"Email to thank the team for finishing the audit early, and Priya for organising the handover",
+     {"Thank you all for finishing the audit early.", "Priya, thank you for organising the handover."}, {"Hi all,"}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {

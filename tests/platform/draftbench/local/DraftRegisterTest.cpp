@@ -32,6 +32,12 @@ const DraftCase kCases[] = {
     {"email prof. anand to say I will send the chapter draft on Monday", {"Dear Prof. Anand,"}, {}, {"[Recipient", "anand"}, false},
     {"text my brother that he will miss Friday's match", {"miss Friday's match"}, {}, {"Miss Friday"}, false},
     {"Email my professor Dr. Nkemelu asking for a one-week extension on the essay", {"Dear Dr. Nkemelu,"}, {}, {"Professor Dr"}, false},
+    // A title goes with the surname alone; a brother named before he is described is still greeted as one.
+    {"Write an email to Professor Ines Carvalho asking for an extension on my essay", {"Dear Professor Carvalho,"}, {},
+     {"Ines"}, false},
+    {"Email Mr. Pieter de Vries to confirm the delivery on Monday", {"Dear Mr. de Vries,"}, {}, {"Pieter"}, false},
+    {"write to Sam, my brother, to ask if he can feed the cat on Saturday", {"Hi Sam,", "feed the cat on Saturday"}, {},
+     {"Dear"}, false},
     {"Reply to my neighbour Greta's message asking if I can water her plants next week: yes, happy to.",
      {"Hi Greta,", "water your plants next week"}, {}, {"[Recipient", "Greta's"}, false},
     {"Write a quick note to my partner saying I've left dinner in the oven and I'll be back by 9.",
