@@ -329,6 +329,16 @@ TEST(RewriteQuality, AddressesComeThroughWhole) {
     }
 }
 
+// "a bit of oil" is an amount: the formal "slightly" stands only for the softener ("a bit late").
+TEST(RewriteQuality, ProfessionalKeepsAnAmountOfSomething) {
+    const std::string text = "I think we should fry the onion with a bit of oil. The rice was a bit late.";
+    const auto drained = rewrite(text, RewriteType::professional);
+    ASSERT_FALSE(drained.error);
+    const std::string out = result(text, drained);
+    EXPECT_NE(out.find("with a bit of oil"), std::string::npos) << out;
+    EXPECT_EQ(out.find("slightly of"), std::string::npos) << out;
+}
+
 // A list item is one point, a title before a name ends no sentence, and a
 // colon inside brackets labels nothing.
 TEST(RewriteQuality, ItemsAndSentencesStayWhole) {
