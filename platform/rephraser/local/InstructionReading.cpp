@@ -592,6 +592,8 @@ std::optional<std::u16string> letterRecipientIn(std::u16string_view clause, std:
     static constexpr std::u16string_view kForms[] = {u" email to ", u" e-mail to ", u" letter to ", u" message to ",
                                                      u" note to ", u" mail to "};
     if (std::ranges::none_of(kVerbs, [&](std::u16string_view verb) { return lower.starts_with(verb); })) return std::nullopt;
+    // A text message is signed off by no "Best regards".
+    if (findWhole(lower, u"text", 0) != std::u16string_view::npos) return std::nullopt;
     std::size_t begin = std::u16string_view::npos;
     for (std::u16string_view form : kForms) {
         if (const std::size_t at = lower.find(form); at != std::u16string_view::npos) {

@@ -285,8 +285,10 @@ void RewritePlanner::addGreeting(const std::vector<Segment>& parts, std::vector<
 // name may follow the sign-off).
 void RewritePlanner::addSignOff(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces,
                                 std::u16string_view text, bool asked) {
+    // A letter's frame looks further up: a name with initials and a role line may stand under the sign-off.
+    const std::size_t lookedAt = asked ? 3 : 6;
     std::size_t seen = 0;
-    for (auto part = parts.rbegin(); part != parts.rend() && seen < 3; ++part) {
+    for (auto part = parts.rbegin(); part != parts.rend() && seen < lookedAt; ++part) {
         if (part->words == 0) continue;
         ++seen;
         if (isSignOff(part->corrected)) {

@@ -1494,8 +1494,9 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "Committee meeting, 11 March\n\nKwabena to book the plumber by 25 March.\nTeresa to pay the insurance.",
          "Hello Declan,\n\nCommittee meeting, 11 March\n\nKwabena to book the plumber by 25 March.\nTeresa to pay the "
          "insurance.\n\nBest regards,", -1, ""},
-        {"write it as an email to Priya", "Hi all,\n\nThe hall is booked for Friday.\n\nThanks,\nRuth",
-         "Hello Priya,\n\nThe hall is booked for Friday.\n\nThanks,\nRuth", -1, ""},
+        {"write it as an email to Priya",
+         "Hi all,\n\nThe hall is booked for Friday.\n\nKind regards,\nMr. J. Whitfield\nYear 5 Teacher",
+         "Hello Priya,\n\nThe hall is booked for Friday.\n\nKind regards,\nMr. J. Whitfield\nYear 5 Teacher", -1, ""},
         // Whom a text is for does not stop the count of sentences asked.
         {"write this for the neighbours in 2 sentences",
          "Hi all,\n\nThe hall is booked for Friday. Bring a plate of food. The band starts at 8.\n\nThanks,\nRuth",
