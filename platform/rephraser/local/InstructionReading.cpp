@@ -10,6 +10,7 @@
 #include <unicode/uchar.h>
 
 #include "platform/basalis/Utf16.h"
+#include "platform/rephraser/local/AskedColumns.h"
 #include "platform/rephraser/local/CommonWords.h"
 #include "platform/rephraser/local/FactChanges.h"
 #include "platform/rephraser/local/HedgeLexicon.h"
@@ -784,7 +785,7 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
         return reading;
     }
     // "the dates in a table" lays out what the text says; "update the dates" would need to know more.
-    const bool laysOut = mentionsAny(lower, {u"table*", u"tabular", u"tabulate", u"list", u"lists", u"bullet*"});
+    const bool laysOut = mentionsAny(lower, {u"table*", u"tabular", u"tabulate", u"list", u"lists", u"checklist*", u"bullet*"});
     if (mentionsAny(lower, {u"next year", u"last year", u"latest", u"current", u"up to date", u"up-to-date", u"fact*",
                             u"statistic*", u"look up", u"research", u"source*"}) ||
         (!laysOut && mentionsAny(lower, {u"the date", u"the dates", u"the price", u"the prices"}))) {
@@ -796,7 +797,7 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
     reading.restyles = true;
     if (mentionsAny(lower, {u"table*", u"tabular", u"tabulate"})) reading.type = RewriteType::tables;
     else if (mentionsAny(lower, {u"key point*", u"takeaway*", u"main point*", u"highlights"})) reading.type = RewriteType::takeaways;
-    else if (mentionsAny(lower, {u"list", u"lists", u"bullet*", u"itemize", u"itemise", u"numbered", u"steps"})) {
+    else if (mentionsAny(lower, {u"list", u"lists", u"checklist*", u"bullet*", u"itemize", u"itemise", u"numbered", u"steps"})) {
         reading.type = RewriteType::bullets;
     } else if (mentionsAny(lower, {u"longer", u"expand*", u"lengthen", u"elaborat*", u"more words", u"more detail*",
                                    u"add", u"mention", u"include", u"insert", u"say that", u"tell them", u"tell him",
@@ -890,6 +891,7 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
         if (reading.greetingName.empty()) reading.greetingName = one.greetingName;
     }
     reading.count = countAsked(lower);
+    if (reading.type == RewriteType::tables) reading.columns = columnsAsked(instructions);
     // "Summarise it in one sentence", "cut this down to three sentences": the sentences that matter most,
     // as a paragraph, unless a list or a table is asked as well.
     if (const std::optional<std::size_t> sentences = sentencesAsked(lower);

@@ -19,6 +19,7 @@
 #include "platform/rephraser/local/MessageCourtesies.h"
 #include "platform/rephraser/local/OwnedTasks.h"
 #include "platform/rephraser/local/ProseItems.h"
+#include "platform/rephraser/local/AskedColumns.h"
 #include "platform/rephraser/local/ProseTable.h"
 #include "platform/rephraser/local/RewriteStyles.h"
 #include "platform/rephraser/local/ScopedInstruction.h"
@@ -61,6 +62,9 @@ constexpr std::size_t kMostListItems = 20;
 constexpr std::string_view kNothingToTabulate =
     "The text has nothing to lay out as a table: it compares no items, and too few of its points are short and name "
     "people or dates.";
+
+constexpr std::string_view kNothingToBring =
+    "The text names nothing to bring, pack or wear; the text stays as it was.";
 
 bool hasDigit(std::u16string_view text) {
     return std::any_of(text.begin(), text.end(), [](char16_t c) { return u_isdigit(c) != 0; });
@@ -1021,6 +1025,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (!table) throw RephraserError(RephraserErrorCode::instructionsNotHandled, std::string(kNothingToTabulate));
         }
         if (table) {
+            underAskedColumns(*table, reading.columns);
             for (std::size_t k = 0; k < table->rows.size(); ++k) {
                 items.push_back(&parts[table->rows[k]]);
                 texts.push_back(k == 0 ? table->header + table->lines[k] : table->lines[k]);
@@ -1045,12 +1050,15 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                                ((underRequests && listItem) || !inARow.empty() || asksTheReader(bodies[k], segmenter_) ||
                                 asksFor(bodies[k]));
             const bool question = subset.questions && isQuestion(bodies[k]);
-            if (found.empty() && !asked && !question && !(subset.decisions && recordsDecision(bodies[k])) &&
+            const std::vector<std::u16string> brought = subset.things ? thingsToBring(bodies[k]) : std::vector<std::u16string>{};
+            if (found.empty() && !asked && !question && brought.empty() && !(subset.decisions && recordsDecision(bodies[k])) &&
                 !(subset.dates && !datesIn(bodies[k], segmenter_).empty())) {
                 continue;
             }
             if (!found.empty()) {
                 worded[k] = taskLines(found);
+            } else if (!brought.empty()) {
+                worded[k] = lines(brought);
             } else if (!inARow.empty()) {
                 worded[k] = lines(inARow);
             } else if (underRequests && listItem) {
@@ -1070,6 +1078,10 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             }
             items.push_back(&parts[k]);
         }
+    }
+    // A list of things to bring from a text that names none would be a list of something else.
+    if (items.empty() && subset.things && type == RewriteType::bullets) {
+        throw RephraserError(RephraserErrorCode::instructionsNotHandled, std::string(kNothingToBring));
     }
     if (items.empty() && type == RewriteType::bullets) {
         // Greetings, sign-offs, headings, attendee lines and thanks make no items of a list.

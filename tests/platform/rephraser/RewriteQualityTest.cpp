@@ -1507,6 +1507,30 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "fail at Horsham.",
          "| Item | Details |\n| --- | --- |\n| Status | the booking page is live. |\n| Late | the payments link is two "
          "weeks behind. |\n| Risks | reminder calls may fail at Horsham. |", -1, ""},
+        // Headings asked head the columns of the same kind; one the text gives nothing for stays empty, and the
+        // names a point mentions are no one's task, so "Owner" is not filled from them.
+        {"as a table with columns Task, Owner, Due, Status",
+         "Priya will send the revised quote to Hallam Builders by Thursday. Someone needs to chase the skip hire "
+         "company. Aisha will update the site plan before Friday.",
+         "| Task | Owner | Due | Status |\n| --- | --- | --- | --- |\n"
+         "| Send the revised quote to Hallam Builders by Thursday | Priya | Thursday | \u2013 |\n"
+         "| Chase the skip hire company | Someone | \u2013 | \u2013 |\n"
+         "| Update the site plan before Friday | Aisha | Friday | \u2013 |", -1, ""},
+        {"Put it in a table with columns Task, Owner, Due",
+         "Year 5 are going to Hollowmere Outdoor Centre on Wednesday 4 June. Children should not bring phones. "
+         "Consent forms are due back by Friday 23 May.",
+         "| Task | Owner | Due |\n| --- | --- | --- |\n"
+         "| Year 5 are going to Hollowmere Outdoor Centre on Wednesday 4 June. | \u2013 | Wednesday 4 June |\n"
+         "| Consent forms are due back by Friday 23 May. | \u2013 | Friday 23 May |", -1, ""},
+        // A checklist of what to bring: the things to bring, one each; none of those to leave at home or that the
+        // writer needs.
+        {"make a checklist of what to bring",
+         "Hi all,\n\nCamp is at Bracken Hill in June. Remember to pack a sleeping bag, a torch and warm clothes. You "
+         "will also need sturdy boots for the hike. We also need two helpers. Please don't bring any electronics.\n\nDan",
+         "- A sleeping bag\n- A torch\n- Warm clothes\n- Sturdy boots", -1, ""},
+        {"a packing list please",
+         "Year 5 are going to Hollowmere on Wednesday 4 June. Children should not bring phones.", "", 21,
+         "The text names nothing to bring, pack or wear; the text stays as it was."},
         // Half an instruction is not done as if it were all.
         {"make it a bit warmer and add more about the venue", notes, "", 21,
          "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as "
