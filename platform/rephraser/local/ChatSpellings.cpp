@@ -3,10 +3,12 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include <unicode/uchar.h>
 
 #include "platform/basalis/Utf16.h"
+#include "platform/rephraser/local/LiteralSpans.h"
 #include "platform/rephraser/local/TextCase.h"
 
 namespace penloom::platform::rephraser::local {
@@ -50,7 +52,16 @@ bool hasDrawnOutLetter(std::u16string_view word) {
 std::u16string withDrawnOutWordsUndone(std::u16string_view sentence, const WordLists& lists) {
     std::u16string out;
     out.reserve(sentence.size());
+    // "www.example.com" is an address, not a drawn-out word.
+    const std::vector<LiteralSpan> literals = literalSpans(sentence);
+    auto literal = literals.begin();
     for (std::size_t at = 0; at < sentence.size();) {
+        while (literal != literals.end() && literal->end <= at) ++literal;
+        if (literal != literals.end() && literal->begin <= at) {
+            out.append(sentence.substr(at, literal->end - at));
+            at = literal->end;
+            continue;
+        }
         if (!isAsciiLetter(sentence[at])) {
             out.push_back(sentence[at++]);
             continue;

@@ -10,6 +10,7 @@
 #include <unicode/uchar.h>
 
 #include "platform/basalis/Utf16.h"
+#include "platform/rephraser/local/AskedColumns.h"
 #include "platform/rephraser/local/CommonWords.h"
 #include "platform/rephraser/local/FactChanges.h"
 #include "platform/rephraser/local/HedgeLexicon.h"
@@ -178,6 +179,15 @@ constexpr std::u16string_view kClauseVerbs[] = {
     u"include", u"mention", u"sign", u"start", u"end", u"format", u"tighten", u"simplify", u"take", u"get",
     u"proofread", u"then", u"but", u"also", u"please"};
 
+// Whether the full stop at `stop` in `lower` ends a title or an initial ("Mrs.", "D."), not a sentence.
+bool endsAbbreviation(std::u16string_view lower, std::size_t stop) {
+    static constexpr std::u16string_view kTitles[] = {u"mr", u"mrs", u"ms", u"dr", u"prof", u"st", u"rev", u"sr", u"jr"};
+    std::size_t begin = stop;
+    while (begin > 0 && isWordCharacter(lower[begin - 1])) --begin;
+    const std::u16string_view word = lower.substr(begin, stop - begin);
+    return (word.size() == 1 && u_isalpha(word[0])) || std::ranges::find(kTitles, word) != std::end(kTitles);
+}
+
 // The clauses of `instructions` (lower case), as ranges.
 std::vector<std::pair<std::size_t, std::size_t>> clausesOf(std::u16string_view lower) {
     std::vector<std::pair<std::size_t, std::size_t>> clauses;
@@ -188,6 +198,7 @@ std::vector<std::pair<std::size_t, std::size_t>> clausesOf(std::u16string_view l
         // constraint, never a part of the thing named before it.
         for (std::u16string_view separator : {u", and ", u" and ", u", but ", u" but ", u", ", u"; ", u". "}) {
             if (lower.substr(at, separator.size()) != separator) continue;
+            if (separator == u". " && endsAbbreviation(lower, at)) break;
             const std::size_t after = at + separator.size();
             std::size_t wordEnd = after;
             while (wordEnd < lower.size() && isWordCharacter(lower[wordEnd])) ++wordEnd;
@@ -460,6 +471,36 @@ std::vector<std::u16string> sharedVerbParts(std::u16string_view clause) {
 
 InstructionReading readWhole(std::u16string_view clause, std::u16string_view lower, std::u16string_view text);
 
+// "add my phone number 07700 900218 at the end", "include my email sam@example.com": the writer's own
+// detail, from `at` (past the verb) on, as a sentence ("My phone number is 07700 900218."). The detail
+// is the first word with a figure or an "@" and what follows it up to where it is to go.
+std::optional<std::u16string> ownDetailIn(std::u16string_view clause, std::u16string_view lower, std::size_t at) {
+    constexpr std::size_t kMostLabelWords = 4;
+    static constexpr std::u16string_view kPlaces[] = {u" at the ", u" to the ", u" in the ", u" below", u" under ",
+                                                      u" after ", u" before ", u" above", u" on the "};
+    if (lower.substr(at, 3) != u"my ") return std::nullopt;
+    const std::size_t labelBegin = at + 3;
+    std::size_t value = labelBegin;
+    std::size_t words = 0;
+    while (value < lower.size()) {
+        const std::size_t end = std::min(lower.find(u' ', value), lower.size());
+        const std::u16string_view word = lower.substr(value, end - value);
+        if (std::any_of(word.begin(), word.end(), [](char16_t c) { return u_isdigit(c) || c == u'@' || c == u'+'; })) break;
+        if (++words > kMostLabelWords) return std::nullopt;
+        value = end + 1;
+    }
+    if (words == 0 || value >= lower.size()) return std::nullopt;
+    std::size_t valueEnd = lower.size();
+    for (std::u16string_view place : kPlaces) valueEnd = std::min(valueEnd, lower.find(place, value));
+    constexpr std::u16string_view kEdges = u" \t\n\"'\u201C\u201D\u2018\u2019.;:,";
+    std::u16string_view detail = clause.substr(value, valueEnd - value);
+    detail = detail.substr(0, detail.find_last_not_of(kEdges) + 1);
+    if (detail.empty()) return std::nullopt;
+    std::u16string_view label = clause.substr(labelBegin, value - 1 - labelBegin);
+    while (!label.empty() && (label.back() == u',' || label.back() == u':')) label.remove_suffix(1);
+    return u"My " + std::u16string(label) + u" is " + std::u16string(detail) + u".";
+}
+
 // "add a line saying the key is with Imran", "add a sentence that new members
 // are welcome", "mention that the hall is closed", "say we'll be late": the
 // person's own words, as a sentence. Nothing for "add more detail", which
@@ -489,6 +530,7 @@ std::optional<std::u16string> addedSentenceIn(std::u16string_view clause, std::u
         // "that" inside what it is about.
         static constexpr std::u16string_view kActs[] = {u"thanking ", u"asking ", u"reminding ", u"telling ",
                                                         u"apologising ", u"apologizing ", u"congratulating "};
+        if (std::optional<std::u16string> detail = ownDetailIn(clause, lower, putting->size())) return detail;
         constexpr std::size_t kMostWordsBefore = 4;
         std::size_t at = putting->size();
         for (std::size_t word = 0; word <= kMostWordsBefore && at < lower.size(); ++word) {
@@ -538,6 +580,40 @@ std::u16string greetingNameIn(std::u16string_view clause, std::u16string_view lo
     const std::u16string_view name = trimmedPhrase(clause.substr(begin));
     const std::vector<std::u16string_view> words = spaceSeparated(name);
     if (words.empty() || words.size() > kMostNameWords || !std::all_of(words.begin(), words.end(), isCapitalized)) return {};
+    return std::u16string(name);
+}
+
+// "write it as a short email to Declan", "send this as a letter to Mrs Hale": whom the text is to be a
+// letter to, the name as written (empty for "to the members", who are no one by name); nothing when the
+// clause asks for no letter.
+std::optional<std::u16string> letterRecipientIn(std::u16string_view clause, std::u16string_view lower) {
+    constexpr std::size_t kMostNameWords = 3;
+    static constexpr std::u16string_view kVerbs[] = {u"write ", u"rewrite ", u"turn ", u"make ", u"put ", u"send ",
+                                                     u"redo ", u"format "};
+    static constexpr std::u16string_view kForms[] = {u" email to ", u" e-mail to ", u" letter to ", u" message to ",
+                                                     u" note to ", u" mail to "};
+    if (std::ranges::none_of(kVerbs, [&](std::u16string_view verb) { return lower.starts_with(verb); })) return std::nullopt;
+    // A text message is signed off by no "Best regards".
+    if (findWhole(lower, u"text", 0) != std::u16string_view::npos) return std::nullopt;
+    std::size_t begin = std::u16string_view::npos;
+    for (std::u16string_view form : kForms) {
+        if (const std::size_t at = lower.find(form); at != std::u16string_view::npos) {
+            begin = at + form.size();
+            break;
+        }
+    }
+    if (begin == std::u16string_view::npos) return std::nullopt;
+    // The capitalised words that follow, up to a comma or a stop ("to Farid, who missed it").
+    std::size_t end = begin;
+    for (std::size_t words = 0, at = begin; words < kMostNameWords && at < clause.size() && u_isupper(clause[at]); ++words) {
+        std::size_t wordEnd = clause.find(u' ', at);
+        if (wordEnd == std::u16string_view::npos) wordEnd = clause.size();
+        end = wordEnd;
+        if (u_ispunct(clause[wordEnd - 1]) && clause[wordEnd - 1] != u'.') break;
+        at = wordEnd + 1;
+    }
+    std::u16string_view name = clause.substr(begin, end - begin);
+    while (!name.empty() && u_ispunct(name.back())) name.remove_suffix(1);
     return std::u16string(name);
 }
 
@@ -638,6 +714,15 @@ InstructionReading readClause(std::u16string_view clause, std::u16string_view te
         reading.addedSentences.push_back(std::move(*sentence));
         return reading;
     }
+    if (std::optional<std::u16string> to = letterRecipientIn(clause, lower)) {
+        reading.asLetter = true;
+        reading.greetingName = std::move(*to);
+        if (mentionsAny(lower, {u"short", u"shorter", u"brief", u"quick"})) {
+            reading.restyles = true;
+            reading.type = RewriteType::concise;
+        }
+        return reading;
+    }
     if (mentionsAny(lower, {u"greeting", u"greet*", u"salutation"})) {
         reading.addsGreeting = true;
         reading.greetingName = greetingNameIn(clause, lower);
@@ -654,6 +739,9 @@ InstructionReading readClause(std::u16string_view clause, std::u16string_view te
         for (const std::u16string& part : parts) {
             const std::u16string lowerPart = lowered(part);
             InstructionReading one = readWhole(part, lowerPart, text);
+            // "replace Tomas with Tom and Lena with Helena" where the text has no Lena: that part is said, not the
+            // whole read as one replacement ("Tomas" with "Tom and Lena with Helena").
+            if (one.refusal && replacementIn(part)) return one;
             if (one.refusal || (one.replacements.empty() && (!one.restyles || one.type == RewriteType::magic))) {
                 return readWhole(clause, lower, text);
             }
@@ -675,16 +763,15 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
     const auto replacement = replacementIn(clause);
     // "change the open meeting to Wednesday 12 February at 6.30 pm" changes when the meeting is, not its name.
     const bool changesAFact = replacement && factKindOf(replacement->to) && !factKindOf(replacement->from);
-    if (replacement && !changesAFact) {
-        static constexpr std::array<std::u16string_view, 9> kNotWords = {
-            u"it", u"this", u"that", u"the text", u"everything", u"the tone", u"the style", u"the wording", u"the format"};
-        const std::u16string from = lowered(replacement->from);
-        if (std::find(kNotWords.begin(), kNotWords.end(), from) == kNotWords.end() &&
-            findWhole(lowered(text), from, 0) != std::u16string::npos) {
-            reading.replacements.push_back(*replacement);
-            addShortForm(*replacement, text, reading.replacements);
-            return reading;
-        }
+    // "change the tone to friendly" names no words of the text: the article is gone from `from` by now.
+    static constexpr std::array<std::u16string_view, 9> kNotWords = {
+        u"it", u"this", u"that", u"text", u"everything", u"tone", u"style", u"wording", u"format"};
+    const bool namesWords = replacement && !changesAFact &&
+                            std::find(kNotWords.begin(), kNotWords.end(), lowered(replacement->from)) == kNotWords.end();
+    if (namesWords && findWhole(lowered(text), lowered(replacement->from), 0) != std::u16string::npos) {
+        reading.replacements.push_back(*replacement);
+        addShortForm(*replacement, text, reading.replacements);
+        return reading;
     }
     if (const std::optional<FactChange> change = factChangeIn(clause)) {
         if (std::vector<WordReplacement> found = factReplacements(*change, text); !found.empty()) {
@@ -698,7 +785,7 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
         return reading;
     }
     // "the dates in a table" lays out what the text says; "update the dates" would need to know more.
-    const bool laysOut = mentionsAny(lower, {u"table*", u"tabular", u"tabulate", u"list", u"lists", u"bullet*"});
+    const bool laysOut = mentionsAny(lower, {u"table*", u"tabular", u"tabulate", u"list", u"lists", u"checklist*", u"bullet*"});
     if (mentionsAny(lower, {u"next year", u"last year", u"latest", u"current", u"up to date", u"up-to-date", u"fact*",
                             u"statistic*", u"look up", u"research", u"source*"}) ||
         (!laysOut && mentionsAny(lower, {u"the date", u"the dates", u"the price", u"the prices"}))) {
@@ -710,7 +797,7 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
     reading.restyles = true;
     if (mentionsAny(lower, {u"table*", u"tabular", u"tabulate"})) reading.type = RewriteType::tables;
     else if (mentionsAny(lower, {u"key point*", u"takeaway*", u"main point*", u"highlights"})) reading.type = RewriteType::takeaways;
-    else if (mentionsAny(lower, {u"list", u"lists", u"bullet*", u"itemize", u"itemise", u"numbered", u"steps"})) {
+    else if (mentionsAny(lower, {u"list", u"lists", u"checklist*", u"bullet*", u"itemize", u"itemise", u"numbered", u"steps"})) {
         reading.type = RewriteType::bullets;
     } else if (mentionsAny(lower, {u"longer", u"expand*", u"lengthen", u"elaborat*", u"more words", u"more detail*",
                                    u"add", u"mention", u"include", u"insert", u"say that", u"tell them", u"tell him",
@@ -756,7 +843,11 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
         !mentionsAny(lower, {u"improve*", u"better", u"clear*", u"polish*", u"tidy", u"clean*", u"rewrite*",
                                     u"rephrase*", u"reword*", u"fix*", u"smooth*", u"flow*",
                                     u"capital*", u"punctuat*"})) {
-        reading.refusal = cannot(RephraserErrorCode::instructionsNotHandled, std::string(kCannotTell));
+        // Words to replace that the text does not have are named, so the person sees why nothing changed.
+        reading.refusal = cannot(RephraserErrorCode::instructionsNotHandled,
+                                 namesWords ? "The text has no \u201C" + basalis::toUtf8(replacement->from) +
+                                                  "\u201D to replace; the text stays as it was."
+                                            : std::string(kCannotTell));
     }
     return reading;
 }
@@ -772,6 +863,12 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
         // "a table with price, what's included and start date": after a layout, a clause that asks
         // nothing of its own names more of its columns or items.
         if (laidOut && one.refusal && one.refusal->message == kCannotTell) continue;
+        // "write this for the partners in 3 sentences": whom it is for changes nothing the count does not; an
+        // explanation for a child would need words the text does not have.
+        if (one.refusal && one.refusal->message == kCannotTell && sentencesAsked(lower) &&
+            !mentionsAny(lower, {u"explain*", u"child*", u"kid*", u"teen*", u"beginner*"})) {
+            continue;
+        }
         if (one.refusal) return one;
         laidOut = laidOut || (one.restyles && (one.type == RewriteType::tables || one.type == RewriteType::bullets));
         reading.thenTypes.insert(reading.thenTypes.end(), one.thenTypes.begin(), one.thenTypes.end());
@@ -786,6 +883,7 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
         reading.removedTopics.insert(reading.removedTopics.end(), one.removedTopics.begin(), one.removedTopics.end());
         reading.addsGreeting = reading.addsGreeting || one.addsGreeting;
         reading.addsSignOff = reading.addsSignOff || one.addsSignOff;
+        reading.asLetter = reading.asLetter || one.asLetter;
         reading.addedSentences.insert(reading.addedSentences.end(), one.addedSentences.begin(), one.addedSentences.end());
         reading.removesEmoji = reading.removesEmoji || one.removesEmoji;
         reading.cutsHedges = reading.cutsHedges || one.cutsHedges;
@@ -793,6 +891,7 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
         if (reading.greetingName.empty()) reading.greetingName = one.greetingName;
     }
     reading.count = countAsked(lower);
+    if (reading.type == RewriteType::tables) reading.columns = columnsAsked(instructions);
     // "Summarise it in one sentence", "cut this down to three sentences": the sentences that matter most,
     // as a paragraph, unless a list or a table is asked as well.
     if (const std::optional<std::size_t> sentences = sentencesAsked(lower);

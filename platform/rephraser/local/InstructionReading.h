@@ -35,8 +35,10 @@ struct InstructionReading {
     bool addsGreeting = false;
     std::u16string greetingName;   // whom the greeting asked for names ("a greeting to Mr Lowe"), as written
     bool addsSignOff = false;
+    bool asLetter = false;   // "as an email to Declan": a greeting (to `greetingName`) and a sign-off where it has none
     std::vector<std::u16string> addedSentences;   // "add a line saying ...": each a sentence as written
     std::optional<std::size_t> count;   // how many items or points asked ("in five bullets")
+    std::vector<std::u16string> columns;   // a table's headings asked ("with columns Task, Owner, Due"), as written
     bool inSentences = false;   // "cut it down to three sentences": that many of its own sentences, as prose
     std::vector<RewriteType> thenTypes;   // further tones asked after `type` ("shorter and friendlier")
     bool removesEmoji = false;

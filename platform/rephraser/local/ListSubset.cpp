@@ -47,9 +47,99 @@ ListSubset listSubsetAsked(std::u16string_view instructions) {
     subset.questions = mentions(lower, kQuestionWords);
     subset.decisions = mentions(lower, kDecisionWords);
     subset.dates = mentions(lower, kDateWords);
+    subset.things = mentions(lower, std::array<std::u16string_view, 8>{u"to bring", u"to pack", u"to take", u"to wear",
+                                                                       u"packing list", u"kit list", u"things to bring",
+                                                                       u"what to have"});
     subset.numbered = mentions(lower, std::array<std::u16string_view, 5>{u"numbered", u"number them", u"number the",
                                                                            u"number each", u"number it"});
     return subset;
+}
+
+std::vector<std::u16string> itemsOfARun(std::u16string_view run) {
+    std::vector<std::u16string> items;
+    std::u16string item;
+    const auto flush = [&] {
+        const std::size_t begin = item.find_first_not_of(u' ');
+        if (begin != std::u16string::npos) items.push_back(item.substr(begin, item.find_last_not_of(u' ') + 1 - begin));
+        item.clear();
+    };
+    const std::u16string lower = folded(run);
+    if (lower.size() != run.size()) return {std::u16string(run)};
+    for (std::size_t k = 0; k < run.size(); ++k) {
+        if (run[k] == u',' || run[k] == u'&') {
+            flush();
+            if (lower.compare(k + 1, 5, u" and ") == 0) k += 4;
+        } else if (lower.compare(k, 5, u" and ") == 0) {
+            flush();
+            k += 3;
+        } else {
+            item.push_back(run[k]);
+        }
+    }
+    flush();
+    return items;
+}
+
+std::vector<std::u16string> thingsToBring(std::u16string_view sentence) {
+    const std::u16string lower = folded(sentence);
+    if (lower.size() != sentence.size()) return {};   // positions in the folded text must be those of the sentence
+    constexpr std::array<std::u16string_view, 9> kVerbs = {u"bring", u"brings", u"pack", u"packs", u"wear",
+                                                           u"wears", u"need", u"needs", u"remember"};
+    std::size_t after = std::u16string::npos;
+    for (std::size_t at = 0, end = 0; at < lower.size(); at = end + 1) {
+        end = lower.find(u' ', at);
+        if (end == std::u16string::npos) end = lower.size();
+        std::u16string_view word(lower.data() + at, end - at);
+        while (!word.empty() && u_isalpha(word.back()) == 0) word.remove_suffix(1);
+        if (std::find(kVerbs.begin(), kVerbs.end(), word) != kVerbs.end() && end < lower.size()) {
+            // "remember to bring": the things follow the next verb; "needs to chase" has none.
+            if (lower.compare(end + 1, 3, u"to ") == 0) continue;
+            // What "we need" or "I need" is asked of no one who is to bring it ("We also need two helpers").
+            const std::u16string_view said(lower.data(), at);
+            if (word.starts_with(u"need") && (said == u"we " || said == u"i " || said.ends_with(u" we ") ||
+                                              said.ends_with(u" i ") || said.ends_with(u"we also ") || said.ends_with(u"i also "))) {
+                return {};
+            }
+            after = end + 1;
+            break;
+        }
+    }
+    if (after == std::u16string::npos) return {};
+    // "should not bring phones", "no need to bring", "don't pack": things to leave at home.
+    const std::u16string_view before(lower.data(), after);
+    for (const std::u16string_view no : {u"not ", u"n't ", u"never ", u"no ", u"nothing "}) {
+        if (before.find(no) != std::u16string_view::npos) return {};
+    }
+    std::u16string_view rest = std::u16string_view(sentence).substr(after);
+    std::u16string_view restLower = std::u16string_view(lower).substr(after);
+    for (const std::u16string_view lead : {u"along ", u"with them ", u"with you "}) {
+        if (restLower.starts_with(lead)) {
+            rest.remove_prefix(lead.size());
+            restLower.remove_prefix(lead.size());
+        }
+    }
+    constexpr std::array<std::u16string_view, 16> kNoThings = {u"it", u"them", u"this", u"that", u"these", u"those",
+                                                               u"him", u"her", u"me", u"us", u"you", u"up",
+                                                               u"back", u"out", u"away", u"forward"};
+    const std::size_t space = restLower.find(u' ');
+    const std::u16string_view first = restLower.substr(0, space);
+    if (std::find(kNoThings.begin(), kNoThings.end(), first) != kNoThings.end()) return {};
+    // What follows the things: a purpose, a reason or the end of the sentence.
+    std::size_t stop = restLower.size();
+    for (const std::u16string_view end : {u" for ", u" so ", u" because ", u" in case ", u" as ", u" to ", u" if ",
+                                          u" on ", u" - ", u" – ", u"; ", u". ", u"! ", u"? ", u" (", u": "}) {
+        stop = std::min(stop, restLower.find(end));
+    }
+    rest = rest.substr(0, stop);
+    while (!rest.empty() && (u_isalnum(rest.back()) == 0 && rest.back() != u')')) rest.remove_suffix(1);
+    std::vector<std::u16string> things;
+    for (const std::u16string& thing : itemsOfARun(rest)) things.push_back(capitalizedFirst(thing));
+    // Things are short; a long stretch is a clause, not a thing to bring.
+    const bool short_ = std::all_of(things.begin(), things.end(), [](const std::u16string& t) {
+        return std::count(t.begin(), t.end(), u' ') < 8;
+    });
+    if (!short_) return {};
+    return things;
 }
 
 bool isQuestion(std::u16string_view sentence) {

@@ -18,9 +18,10 @@ struct ListSubset {
     bool questions = false;
     bool decisions = false;
     bool dates = false;       // dates and deadlines
+    bool things = false;      // what to bring, pack or wear
     bool numbered = false;    // the list is asked for with numbers
 
-    bool any() const { return tasks || requests || questions || decisions || dates; }
+    bool any() const { return tasks || requests || questions || decisions || dates || things; }
 };
 
 // What `instructions` ask to list; nothing (the whole text) when they name no part.
@@ -30,6 +31,16 @@ ListSubset listSubsetAsked(std::u16string_view instructions);
 // names a date; tasks and requests are read by their own functions.
 bool isQuestion(std::u16string_view sentence);
 bool recordsDecision(std::u16string_view sentence);
+
+// The items of a run written "A, B and C" (or "A, B, and C", "A & B"), each
+// trimmed, as written.
+std::vector<std::u16string> itemsOfARun(std::u16string_view run);
+
+// The things a sentence tells the reader to bring, pack, wear or have with
+// them, each as written ("Please bring a packed lunch, a coat and wellies"
+// gives "A packed lunch", "A coat", "Wellies"); empty for a sentence that
+// says not to, or whose verb takes no things ("bring it back").
+std::vector<std::u16string> thingsToBring(std::u16string_view sentence);
 
 // Whether a question points at the sentence before it ("Could you correct
 // that?", "Is that for both sides?").

@@ -13,12 +13,14 @@
 #include "platform/rephraser/local/ConciseCuts.h"
 #include "platform/rephraser/local/IncomingMessage.h"
 #include "platform/rephraser/local/InstructionReading.h"
+#include "platform/rephraser/local/LiteralSpans.h"
 #include "platform/rephraser/local/KeySentences.h"
 #include "platform/rephraser/local/ListSubset.h"
 #include "platform/rephraser/local/NoteActions.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
 #include "platform/rephraser/local/OwnedTasks.h"
 #include "platform/rephraser/local/ProseItems.h"
+#include "platform/rephraser/local/AskedColumns.h"
 #include "platform/rephraser/local/ProseTable.h"
 #include "platform/rephraser/local/RewriteStyles.h"
 #include "platform/rephraser/local/ScopedInstruction.h"
@@ -61,6 +63,9 @@ constexpr std::size_t kMostListItems = 20;
 constexpr std::string_view kNothingToTabulate =
     "The text has nothing to lay out as a table: it compares no items, and too few of its points are short and name "
     "people or dates.";
+
+constexpr std::string_view kNothingToBring =
+    "The text names nothing to bring, pack or wear; the text stays as it was.";
 
 bool hasDigit(std::u16string_view text) {
     return std::any_of(text.begin(), text.end(), [](char16_t c) { return u_isdigit(c) != 0; });
@@ -250,7 +255,7 @@ std::u16string greetingLine(std::u16string line) {
 // place of a greeting line that names no one or someone else, and a letter
 // to a person by name closes "Yours sincerely", not "Yours faithfully".
 void RewritePlanner::addGreeting(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces,
-                                 std::u16string_view text, std::u16string_view name) {
+                                 std::u16string_view text, std::u16string_view name, bool asked) {
     static constexpr std::u16string_view kTitles[] = {u"mr", u"mrs", u"ms", u"miss", u"dr", u"prof", u"professor",
                                                       u"sir", u"dame", u"mx"};
     const auto first = std::find_if(parts.begin(), parts.end(), [](const Segment& s) { return s.words > 0; });
@@ -266,6 +271,7 @@ void RewritePlanner::addGreeting(const std::vector<Segment>& parts, std::vector<
         // Only a greeting on a line of its own is replaced: "Hi Ana, the report is ready." keeps its words.
         const bool ownLine = first != parts.end() && first->corrected.ends_with(u',') && hasLineBreak(gapAfter(*first));
         if (name.empty() || !ownLine) {
+            if (!asked) return;
             throw RephraserError(RephraserErrorCode::instructionsNotHandled,
                                  "The text already opens with a greeting; the text stays as it was.");
         }
@@ -283,12 +289,15 @@ void RewritePlanner::addGreeting(const std::vector<Segment>& parts, std::vector<
 // "Best regards," after the text, unless it ends with a sign-off already (a
 // name may follow the sign-off).
 void RewritePlanner::addSignOff(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces,
-                                std::u16string_view text) {
+                                std::u16string_view text, bool asked) {
+    // A letter's frame looks further up: a name with initials and a role line may stand under the sign-off.
+    const std::size_t lookedAt = asked ? 3 : 6;
     std::size_t seen = 0;
-    for (auto part = parts.rbegin(); part != parts.rend() && seen < 3; ++part) {
+    for (auto part = parts.rbegin(); part != parts.rend() && seen < lookedAt; ++part) {
         if (part->words == 0) continue;
         ++seen;
         if (isSignOff(part->corrected)) {
+            if (!asked) return;
             throw RephraserError(RephraserErrorCode::instructionsNotHandled,
                                  "The text already ends with a sign-off; the text stays as it was.");
         }
@@ -408,13 +417,34 @@ RewritePlanner::RewritePlanner(SpellChecker& checker, std::size_t maximumWords)
     : reviewer_(checker, 0, SpellingFixes::closest), maximumWords_(maximumWords) {}
 
 std::vector<RewritePlanner::Segment> RewritePlanner::segments(const RewriteRequest& request,
-                                                             std::optional<SentenceStyle> style) {
+                                                             std::optional<SentenceStyle> style,
+                                                             const std::vector<WordReplacement>& replaced) {
     const std::u16string_view text = request.text;
     const std::size_t base = request.range.location;
     std::vector<std::size_t> boundaries;
     segmenter_.sentenceBoundaries(text.substr(base, request.range.length), boundaries);
     splitRunOnSentences(text.substr(base, request.range.length), boundaries);
     joinAfterTitles(text.substr(base, request.range.length), boundaries);
+    {
+        // A web address ("...?team=field") is never cut, nor are the words to be replaced.
+        const std::u16string_view range = text.substr(base, request.range.length);
+        std::vector<bool> inside(range.size() + 1, false);
+        const auto keepWhole = [&](std::size_t begin, std::size_t end) {
+            std::fill(inside.begin() + static_cast<std::ptrdiff_t>(begin) + 1, inside.begin() + static_cast<std::ptrdiff_t>(end), true);
+        };
+        for (const LiteralSpan& span : literalSpans(range)) {
+            if (span.end > span.begin) keepWhole(span.begin, span.end);
+        }
+        const std::u16string lower = replaced.empty() ? std::u16string() : lowered(range);
+        for (const WordReplacement& replacement : replaced) {
+            const std::u16string from = lowered(replacement.from);
+            if (from.empty()) continue;
+            for (std::size_t at = lower.find(from); at != std::u16string::npos; at = lower.find(from, at + from.size())) {
+                keepWhole(at, at + from.size());
+            }
+        }
+        std::erase_if(boundaries, [&](std::size_t b) { return b < inside.size() && inside[b]; });
+    }
     // Tones go sentence by sentence; lists, tables and key points item by item.
     if (!style) joinWithinListItems(text.substr(base, request.range.length), boundaries);
     std::vector<Token> tokens;
@@ -473,7 +503,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     // greeting added change nothing else: no spelling, no capitals.
     const bool keepsWording = request.type == RewriteType::openEnded && !reading.restyles;
     const std::optional<SentenceStyle> style = keepsWording ? std::optional(SentenceStyle::spelling) : sentenceStyle(type);
-    std::vector<Segment> parts = segments(request, style);
+    std::vector<Segment> parts = segments(request, style, reading.replacements);
     const std::u16string_view text = request.text;
     for (Segment& segment : parts) {
         if (keepsWording) segment.corrected = std::u16string(text.substr(segment.begin, segment.contentEnd - segment.begin));
@@ -579,9 +609,11 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             pieces.push_back(std::move(piece));
         }
         if (style == SentenceStyle::friendly && !keepsWording) warmMessage(parts, pieces, typographic);
-        if (reading.addsGreeting) addGreeting(parts, pieces, text, reading.greetingName);
+        if (reading.addsGreeting || reading.asLetter) addGreeting(parts, pieces, text, reading.greetingName, !reading.asLetter);
         if (!reading.addedSentences.empty()) addSentences(parts, pieces, reading.addedSentences);
-        if (reading.addsSignOff) addSignOff(parts, pieces, text.substr(request.range.location, request.range.length));
+        if (reading.addsSignOff || reading.asLetter) {
+            addSignOff(parts, pieces, text.substr(request.range.location, request.range.length), !reading.asLetter);
+        }
         // Notes: most lines are list items or a few words long.
         constexpr std::size_t kWordsOfAShortLine = 8;
         std::size_t lines = 0, noteLines = 0;
@@ -974,9 +1006,11 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         const auto sentences = std::count_if(parts.begin(), parts.end(), [](const Segment& s) { return s.words >= 3; });
         // "Label: details" lines make the table when they are a good part of
         // the text, the rest of it then stays out; a few among prose do not.
-        const bool byLabels = !subset.tasks && labelled >= 2 && labelled * 3 >= sentences;
         std::optional<ProseTable> table;
         if (subset.tasks) table = tasksTable(taskRows, tasks, segmenter_);
+        // Columns asked that read as tasks ("status, issue, owner, date") in a text that hands out none: the
+        // table the text's own layout makes.
+        const bool byLabels = !table && labelled >= 2 && labelled * 3 >= sentences;
         if (!table && !byLabels) table = comparisonTable(bodies, segmenter_);
         // A message that hands out several tasks reads best as who does what, by when.
         if (!table && !byLabels && tasks.size() >= 3) table = tasksTable(taskRows, tasks, segmenter_);
@@ -995,6 +1029,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (!table) throw RephraserError(RephraserErrorCode::instructionsNotHandled, std::string(kNothingToTabulate));
         }
         if (table) {
+            underAskedColumns(*table, reading.columns);
             for (std::size_t k = 0; k < table->rows.size(); ++k) {
                 items.push_back(&parts[table->rows[k]]);
                 texts.push_back(k == 0 ? table->header + table->lines[k] : table->lines[k]);
@@ -1019,12 +1054,15 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                                ((underRequests && listItem) || !inARow.empty() || asksTheReader(bodies[k], segmenter_) ||
                                 asksFor(bodies[k]));
             const bool question = subset.questions && isQuestion(bodies[k]);
-            if (found.empty() && !asked && !question && !(subset.decisions && recordsDecision(bodies[k])) &&
+            const std::vector<std::u16string> brought = subset.things ? thingsToBring(bodies[k]) : std::vector<std::u16string>{};
+            if (found.empty() && !asked && !question && brought.empty() && !(subset.decisions && recordsDecision(bodies[k])) &&
                 !(subset.dates && !datesIn(bodies[k], segmenter_).empty())) {
                 continue;
             }
             if (!found.empty()) {
                 worded[k] = taskLines(found);
+            } else if (!brought.empty()) {
+                worded[k] = lines(brought);
             } else if (!inARow.empty()) {
                 worded[k] = lines(inARow);
             } else if (underRequests && listItem) {
@@ -1044,6 +1082,10 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             }
             items.push_back(&parts[k]);
         }
+    }
+    // A list of things to bring from a text that names none would be a list of something else.
+    if (items.empty() && subset.things && type == RewriteType::bullets) {
+        throw RephraserError(RephraserErrorCode::instructionsNotHandled, std::string(kNothingToBring));
     }
     if (items.empty() && type == RewriteType::bullets) {
         // Greetings, sign-offs, headings, attendee lines and thanks make no items of a list.

@@ -12,6 +12,7 @@
 
 #include "platform/basalis/TextRange.h"
 #include "platform/rephraser/RewriteType.h"
+#include "platform/rephraser/local/InstructionReading.h"
 #include "platform/rephraser/local/RewriteStyles.h"
 #include "platform/rephraser/local/Segmenter.h"
 #include "platform/rephraser/local/SpellChecker.h"
@@ -55,14 +56,18 @@ private:
     };
 
     // The range's sentences, with the review's fixes except for words that
-    // `style` rewrites itself.
-    std::vector<Segment> segments(const RewriteRequest& request, std::optional<SentenceStyle> style);
+    // `style` rewrites itself; no sentence ends inside words `replaced` names
+    // ("Mrs. D. Oyelaran"), so that they are replaced whole.
+    std::vector<Segment> segments(const RewriteRequest& request, std::optional<SentenceStyle> style,
+                                  const std::vector<WordReplacement>& replaced = {});
 
+    // With `asked`, a greeting or sign-off the text has already fails with a reason; without (a letter's
+    // frame), the text keeps its own.
     static void addGreeting(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces, std::u16string_view text,
-                            std::u16string_view name);
+                            std::u16string_view name, bool asked);
     static void warmMessage(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces, bool typographic);
     static void addSignOff(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces,
-                           std::u16string_view text);
+                           std::u16string_view text, bool asked);
     static void addSentences(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces,
                              const std::vector<std::u16string>& sentences);
 

@@ -553,7 +553,9 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"take a look at", "review"}, {"a couple of things", "a few points"}, {"a couple of", "a few"},
     {"pretty good", "quite good"}, {"i think", "I believe"}, {"can you", "could you"}, {"you guys", "you"},
     {"catch up", "meet"}, {"stuff", "things"}, {"loads of", "many"}, {"tons of", "many"},
-    {"quite a bit", "quite a bit"}, {"a little bit", "slightly"}, {"a bit", "slightly"}, {"info", "information"},
+    // "a bit of oil" is an amount, not a softener.
+    {"quite a bit", "quite a bit"}, {"a little bit of", "a little bit of"}, {"a bit of", "a bit of"},
+    {"a little bit", "slightly"}, {"a bit", "slightly"}, {"info", "information"},
     {"pls", "please"}, {"plz", "please"}, {"get in touch with", "contact"}, {"right now", "at present"},
     {"really", ""}, {"just wanted to", "would like to"}, {"sort out", "resolve"},
     {"kick off", "begin"}, {"kicked off", "began"}, {"tricky", "difficult"},

@@ -312,6 +312,33 @@ TEST(RewriteQuality, MarkupStaysWhole) {
     }
 }
 
+// An address with a query ("?team=field") or without a scheme ("www.") comes through a list and the tones
+// as written: a question mark inside it ends no item, and its letters are no drawn-out word.
+TEST(RewriteQuality, AddressesComeThroughWhole) {
+    const std::string text =
+        "Hi Sam, we basically tested three phones for the field team. I think the reviews are at "
+        "https://reviews.example.org/phones/2024?team=field. Prices are listed at www.example.com/prices?year=2024 for "
+        "each model.";
+    for (const RewriteType type : {RewriteType::bullets, RewriteType::concise, RewriteType::professional}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const auto drained = rewrite(text, type);
+        ASSERT_FALSE(drained.error);
+        const std::string out = result(text, drained);
+        EXPECT_NE(out.find("https://reviews.example.org/phones/2024?team=field"), std::string::npos) << out;
+        EXPECT_NE(out.find("www.example.com/prices?year=2024"), std::string::npos) << out;
+    }
+}
+
+// "a bit of oil" is an amount: the formal "slightly" stands only for the softener ("a bit late").
+TEST(RewriteQuality, ProfessionalKeepsAnAmountOfSomething) {
+    const std::string text = "I think we should fry the onion with a bit of oil. The rice was a bit late.";
+    const auto drained = rewrite(text, RewriteType::professional);
+    ASSERT_FALSE(drained.error);
+    const std::string out = result(text, drained);
+    EXPECT_NE(out.find("with a bit of oil"), std::string::npos) << out;
+    EXPECT_EQ(out.find("slightly of"), std::string::npos) << out;
+}
+
 // A list item is one point, a title before a name ends no sentence, and a
 // colon inside brackets labels nothing.
 TEST(RewriteQuality, ItemsAndSentencesStayWhole) {
@@ -1473,6 +1500,56 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "Swap shifts with Gemma.",
          "Rota for the week:\n\n| Day | Details |\n| --- | --- |\n| Monday | Priya opens, Tom closes. |\n"
          "| Tuesday | Aisha opens, Priya closes. |\n\nSwap shifts with Gemma.", -1, ""},
+        // A name with a title and an initial is one name, in the instructions and in the text; the writer's own
+        // detail is a sentence of theirs, before the sign-off.
+        {"Replace Mrs. D. Oyelaran with Deborah Oyelaran and add my phone number 07700 900218 at the end",
+         "Dear Sir or Madam,\n\nThe washer arrived broken. I want a refund.\n\nYours faithfully,\nMrs. D. Oyelaran",
+         "Dear Sir or Madam,\n\nThe washer arrived broken. I want a refund. My phone number is 07700 900218.\n\nYours "
+         "faithfully,\nDeborah Oyelaran", -1, ""},
+        {"replace Tomas with Tom and Lena with Helena", notes, "", 21,
+         "The text has no \u201CLena\u201D to replace; the text stays as it was."},
+        // A letter to someone: greeted by name, signed off, its own greeting and sign-off kept where it has them.
+        {"Write it as a short email to Declan telling him what he missed",
+         "Committee meeting, 11 March\n\nKwabena to book the plumber by 25 March.\nTeresa to pay the insurance.",
+         "Hello Declan,\n\nCommittee meeting, 11 March\n\nKwabena to book the plumber by 25 March.\nTeresa to pay the "
+         "insurance.\n\nBest regards,", -1, ""},
+        {"write it as an email to Priya",
+         "Hi all,\n\nThe hall is booked for Friday.\n\nKind regards,\nMr. J. Whitfield\nYear 5 Teacher",
+         "Hello Priya,\n\nThe hall is booked for Friday.\n\nKind regards,\nMr. J. Whitfield\nYear 5 Teacher", -1, ""},
+        // Whom a text is for does not stop the count of sentences asked.
+        {"write this for the neighbours in 2 sentences",
+         "Hi all,\n\nThe hall is booked for Friday. Bring a plate of food. The band starts at 8.\n\nThanks,\nRuth",
+         "Hi all,\n\nThe hall is booked for Friday. The band starts at 8.\n\nThanks,\nRuth", -1, ""},
+        // Columns that read as tasks in a text that hands out none: the table of its own labelled lines.
+        {"Turn it into a table with the headings status, issue, owner, date",
+         "Status: the booking page is live.\nLate: the payments link is two weeks behind.\nRisks: reminder calls may "
+         "fail at Horsham.",
+         "| Item | Details |\n| --- | --- |\n| Status | the booking page is live. |\n| Late | the payments link is two "
+         "weeks behind. |\n| Risks | reminder calls may fail at Horsham. |", -1, ""},
+        // Headings asked head the columns of the same kind; one the text gives nothing for stays empty, and the
+        // names a point mentions are no one's task, so "Owner" is not filled from them.
+        {"as a table with columns Task, Owner, Due, Status",
+         "Priya will send the revised quote to Hallam Builders by Thursday. Someone needs to chase the skip hire "
+         "company. Aisha will update the site plan before Friday.",
+         "| Task | Owner | Due | Status |\n| --- | --- | --- | --- |\n"
+         "| Send the revised quote to Hallam Builders by Thursday | Priya | Thursday | \u2013 |\n"
+         "| Chase the skip hire company | Someone | \u2013 | \u2013 |\n"
+         "| Update the site plan before Friday | Aisha | Friday | \u2013 |", -1, ""},
+        {"Put it in a table with columns Task, Owner, Due",
+         "Year 5 are going to Hollowmere Outdoor Centre on Wednesday 4 June. Children should not bring phones. "
+         "Consent forms are due back by Friday 23 May.",
+         "| Task | Owner | Due |\n| --- | --- | --- |\n"
+         "| Year 5 are going to Hollowmere Outdoor Centre on Wednesday 4 June. | \u2013 | Wednesday 4 June |\n"
+         "| Consent forms are due back by Friday 23 May. | \u2013 | Friday 23 May |", -1, ""},
+        // A checklist of what to bring: the things to bring, one each; none of those to leave at home or that the
+        // writer needs.
+        {"make a checklist of what to bring",
+         "Hi all,\n\nCamp is at Bracken Hill in June. Remember to pack a sleeping bag, a torch and warm clothes. You "
+         "will also need sturdy boots for the hike. We also need two helpers. Please don't bring any electronics.\n\nDan",
+         "- A sleeping bag\n- A torch\n- Warm clothes\n- Sturdy boots", -1, ""},
+        {"a packing list please",
+         "Year 5 are going to Hollowmere on Wednesday 4 June. Children should not bring phones.", "", 21,
+         "The text names nothing to bring, pack or wear; the text stays as it was."},
         // Half an instruction is not done as if it were all.
         {"make it a bit warmer and add more about the venue", notes, "", 21,
          "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as "
