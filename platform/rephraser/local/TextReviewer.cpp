@@ -96,6 +96,41 @@ bool looksLikeName(std::u16string_view word, bool sentenceStart) {
     return !sentenceStart || !startsLowercaseOnly(word.substr(1));
 }
 
+// Places where a lower-case word the dictionary lacks is someone's name
+// typed without its capital ("hi ravi,", "you and kez", "with kez about",
+// "ravi said"), not a slip to mend into a word ("key").
+constexpr std::array<std::u16string_view, 5> kGreetingsBeforeName = {u"hi", u"hey", u"hello", u"dear", u"morning"};
+constexpr std::array<std::u16string_view, 15> kWordsBeforeName = {
+    u"with", u"to", u"from", u"ask", u"asked", u"tell", u"told", u"cc", u"thank",
+    u"met", u"call", u"called", u"ping", u"email", u"emailed"};
+constexpr std::array<std::u16string_view, 8> kPartnersBeforeAnd = {u"you", u"me", u"i", u"him", u"her", u"us", u"them", u"myself"};
+constexpr std::array<std::u16string_view, 30> kWordsAfterName = {
+    u"said", u"says", u"thinks", u"thought", u"asked", u"told", u"mentioned", u"agreed", u"suggested", u"wants",
+    u"wanted", u"sent", u"will", u"is", u"was", u"has", u"had", u"can", u"could", u"and",
+    u"about", u"on", u"at", u"for", u"if", u"today", u"tomorrow", u"tonight", u"yesterday", u"later"};
+constexpr std::array<std::u16string_view, 11> kSpeechAfterName = {
+    u"said", u"says", u"thinks", u"thought", u"asked", u"told", u"mentioned", u"agreed", u"suggested", u"wants", u"wanted"};
+// Names are short words; a longer unknown word is far likelier a slip ("tommorow").
+constexpr std::size_t kLongestLowercaseName = 6;
+
+bool standsForName(std::u16string_view para, const std::vector<ReviewWord>& words, std::size_t w) {
+    const ReviewWord& entry = words[w];
+    if (entry.end - entry.begin > kLongestLowercaseName || startsUppercase(para.substr(entry.begin))) return false;
+    const bool nextLinks = w + 1 < words.size() && words[w + 1].followsWordDirectly && contains(kWordsAfterName, words[w + 1].folded);
+    if (entry.startsSentence) {
+        return w + 1 < words.size() && words[w + 1].followsWordDirectly && contains(kSpeechAfterName, words[w + 1].folded);
+    }
+    if (w == 0 || !entry.followsWordDirectly) return false;
+    const ReviewWord& before = words[w - 1];
+    if (before.startsSentence && contains(kGreetingsBeforeName, before.folded)) return entry.endsClause;
+    if (contains(kWordsBeforeName, before.folded)) return entry.endsClause || nextLinks;
+    // Joined to a person: "you and kez", "Sam and kez".
+    if (before.folded != u"and" || w < 2 || !before.followsWordDirectly) return false;
+    const ReviewWord& partner = words[w - 2];
+    return contains(kPartnersBeforeAnd, partner.folded) ||
+           (!partner.startsSentence && startsUppercase(para.substr(partner.begin)));
+}
+
 // folded(), without ICU for the plain ASCII words that make up most text.
 std::u16string foldedWord(std::u16string_view word) {
     std::u16string result(word);
@@ -442,6 +477,11 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
                     fix = capitalizedFirst(word);
                 } else if (!name) {
                     fix = closestFix(word, false);
+                    // A name in its place stays as written (capitalised when it opens the
+                    // sentence); a slip into a function word ("with teh") is still mended.
+                    if (fix && !contains(kEnglishFunctionWords, folded(*fix)) && standsForName(para, words_, w)) {
+                        fix = checker_.wordLists().isProperName(lower) ? capitalizedFirst(word) : std::u16string(word);
+                    }
                 }
                 // A capital opening a sentence may be a name ("Ritu and Sam
                 // agreed"): mended only where proofreading would mend it too.

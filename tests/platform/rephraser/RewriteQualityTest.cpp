@@ -1149,6 +1149,11 @@ TEST(RewriteQuality, TonesLeaveWholeSentencesAndReadChatAsWritten) {
         {RewriteType::friendly, "ur the best, the gig was sooo good!", "You're the best, the gig was sooo good!"},
         // A double letter typed on the wrong letter is a slip every tone mends.
         {RewriteType::concise, "I will send the plans tommorow.", "I will send the plans tomorrow."},
+        // A lower-case word the dictionary lacks in a name's place is a name, kept as written (a known
+        // name gets its capital); slips beside it are still mended.
+        {RewriteType::friendly, "hi ravi, can you and kez meet tommorow? ravi said its fine. I spoke to kez about teh budget.",
+         "Hi Ravi, can you and kez meet tomorrow? Ravi said it's fine. I spoke to kez about the budget."},
+        {RewriteType::friendly, "Its cheap and eazy to use. Go to hte shop.", "It's cheap and easy to use. Go to the shop."},
         // "must" after a phrase agrees with a subject it may not follow: it stays.
         {RewriteType::friendly, "All requests for leave in August must be sent by Friday. The form must be signed.",
          "All requests for leave in August must be sent by Friday. The form needs to be signed."},
