@@ -15,6 +15,7 @@
 #include "platform/draftbench/local/DraftPhrasing.h"
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/FactAudit.h"
+#include "platform/draftbench/local/StatedFacts.h"
 #include "platform/draftbench/local/MessageClauses.h"
 #include "platform/draftbench/local/MessageDirectives.h"
 #include "platform/draftbench/local/MessageDrafts.h"
@@ -1694,7 +1695,8 @@ std::string withBirthdayWish(const DraftPlan& plan, std::string text) {
 std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outline) {
     if (!isMessageGenre(plan.genre) || plan.layout != Layout::natural) return text;
     const std::optional<MessageReading> reading = readMessage(plan.prompt);
-    if (!reading || isOneOf(lowerAscii(reading->recipient), {"me", "us", "myself", "ourselves"})) return text;
+    if (!reading) return withStatedFacts(text, plan.prompt);
+    if (isOneOf(lowerAscii(reading->recipient), {"me", "us", "myself", "ourselves"})) return text;
     DraftPlan clausePlan = plan;
     Facts& facts = clausePlan.facts;
     if (!facts.recipientName && !facts.relation) {
@@ -1743,9 +1745,9 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
         }
         return count;
     };
-    if (clauses.empty() || lost(clauses) >= lost(text)) return withoutRepeats(text);
+    if (clauses.empty() || lost(clauses) >= lost(text)) return withStatedFacts(withoutRepeats(text), plan.prompt);
     outline = false;
-    return withoutRepeats(withBirthdayWish(plan, clauses));
+    return withStatedFacts(withoutRepeats(withBirthdayWish(plan, clauses)), plan.prompt);
 }
 
 // A message is written in full words whatever shorthand the prompt was typed

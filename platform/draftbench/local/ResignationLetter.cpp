@@ -1,6 +1,7 @@
 // Resignation letters from the prompt's own facts.
 #include "platform/draftbench/local/ResignationLetter.h"
 
+#include <cctype>
 #include <vector>
 
 #include "platform/draftbench/local/TextScan.h"
@@ -34,6 +35,31 @@ bool isOwnSentence(const std::string& sentence) {
     return !words.empty() && isOneOf(words[0].lower, {"i", "i'm", "i've", "i'll", "i'd", "my", "we", "we've", "it's", "it", "this"});
 }
 
+// "Last working day 28 February", "last day is Friday 3 May": the day as written, or empty.
+std::string lastDayGiven(std::string_view prompt) {
+    const std::vector<Word> words = wordsOf(prompt, 120);
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+        if (words[k].lower != "last") continue;
+        std::size_t at = k + 1;
+        if (words[at].lower == "working" && at + 1 < words.size()) ++at;
+        if (words[at].lower != "day" || words[at].clauseEnds) continue;
+        ++at;
+        while (at < words.size() && isOneOf(words[at].lower, {"is", "will", "be", "would", "being", "of", "work", "on"})) ++at;
+        std::string day;
+        for (; at < words.size(); ++at) {
+            const Word& word = words[at];
+            // "28", "28th", "Friday", "February"; a year is part of it too.
+            const bool dayOfMonth = word.lower.size() <= 4 && std::isdigit(static_cast<unsigned char>(word.lower[0]));
+            if (!dayOfMonth && !isWeekday(word.lower) && !isMonth(word.lower)) break;
+            if (!day.empty()) day += ' ';
+            day += word.text;
+            if (word.clauseEnds) break;
+        }
+        return day;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string resignationLetter(const Writer& w) {
@@ -59,8 +85,10 @@ std::string resignationLetter(const Writer& w) {
     std::string opening = "Please accept this letter as formal notice of my resignation.";
     if (said.find("last day") == std::string::npos) {
         const std::string period = noticePeriod(wordsOf(sentences.empty() ? plan.prompt : sentences.front(), 40));
-        opening += period.empty() ? " My last day will be " + placeholder("Last Day") + "."
-                                  : " I am giving " + period + " notice, so my last day will be " + placeholder("Last Day") + ".";
+        const std::string given = lastDayGiven(plan.prompt);
+        const std::string day = given.empty() ? placeholder("Last Day") : given;
+        opening += period.empty() ? " My last day will be " + day + "."
+                                  : " I am giving " + period + " notice, so my last day will be " + day + ".";
     }
     std::vector<std::string> paragraphs{greeting(w), opening};
     if (!own.empty()) paragraphs.push_back(joined(own, " "));

@@ -1010,7 +1010,16 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         if (subset.tasks) table = tasksTable(taskRows, tasks, segmenter_);
         // Columns asked that read as tasks ("status, issue, owner, date") in a text that hands out none: the
         // table the text's own layout makes.
-        const bool byLabels = !table && labelled >= 2 && labelled * 3 >= sentences;
+        // A label repeated line after line ("Action: ...") heads no row of its own: those lines are the
+        // text's points, not items with details.
+        std::vector<std::u16string> labels;
+        for (const Segment& segment : parts) {
+            if (const std::optional<std::size_t> colon = labelColon(segment))
+                labels.push_back(folded(trimmedUtf16(withoutListMarker(segment.corrected).substr(0, *colon))));
+        }
+        std::sort(labels.begin(), labels.end());
+        const auto distinctLabels = std::unique(labels.begin(), labels.end()) - labels.begin();
+        const bool byLabels = !table && labelled >= 2 && labelled * 3 >= sentences && distinctLabels * 3 >= labelled * 2;
         if (!table && !byLabels) table = comparisonTable(bodies, segmenter_);
         // A message that hands out several tasks reads best as who does what, by when.
         if (!table && !byLabels && tasks.size() >= 3) table = tasksTable(taskRows, tasks, segmenter_);

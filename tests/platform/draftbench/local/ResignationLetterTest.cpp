@@ -16,6 +16,9 @@ const DraftCase kCases[] = {
     {"Write my resignation email to Mr. Lutz. My last day will be 28 March. I've enjoyed my four years on the night shift.",
      {"notice of my resignation", "My last day will be 28 March.", "I've enjoyed my four years on the night shift."}, {},
      {"[Last Day]"}, false},
+    // The last day given without a verb is the day, not a place to fill.
+    {"Resignation email, short and polite, to HR at Halden Dental. Last working day 28 February. No reason given.",
+     {"notice of my resignation", "My last day will be 28 February."}, {}, {"[Last Day]"}, false},
     {"two weeks notice resignation email to the store manager", {"two weeks' notice"}, {"[Your Name]"}, {"Two weeks notice\n"}, false},
     {"reply to Ingrid's resignation email, wish her luck", {"Hi Ingrid,"}, {}, {"my resignation"}, false},
 };
