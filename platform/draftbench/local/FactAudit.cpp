@@ -101,12 +101,15 @@ std::vector<std::string> hardFacts(std::string_view prompt) {
     return facts;
 }
 
-int shortfall(const std::string& draft, std::string_view prompt) {
+std::vector<std::string> lostFacts(const std::string& draft, std::string_view prompt) {
     const std::string lower = lowerAscii(draft);
-    int score = 0;
-    for (const std::string& fact : hardFacts(prompt)) {
-        if (lower.find(fact) == std::string::npos) score += 2;
-    }
+    std::vector<std::string> lost = hardFacts(prompt);
+    std::erase_if(lost, [&](const std::string& fact) { return lower.find(fact) != std::string::npos; });
+    return lost;
+}
+
+int shortfall(const std::string& draft, std::string_view prompt) {
+    int score = 2 * static_cast<int>(lostFacts(draft, prompt).size());
     for (std::size_t at = draft.find('['); at != std::string::npos; at = draft.find('[', at + 1)) {
         const std::size_t end = draft.find(']', at);
         if (end == std::string::npos) break;

@@ -13,6 +13,9 @@ namespace penloom::platform::draftbench::local {
 // "£39", "CN-2291", "Northwind", "Wednesday", "July".
 std::vector<std::string> hardFacts(std::string_view prompt);
 
+// The prompt's hard facts the draft does not hold, in the prompt's order.
+std::vector<std::string> lostFacts(const std::string& draft, std::string_view prompt);
+
 // How far a draft falls short of the prompt: each fact it lost counts two,
 // each bracketed place for what the message is about one (a place for a
 // name, date, time or place the prompt may not give counts nothing).

@@ -1,8 +1,10 @@
 // Statements of fact a message prompt makes, kept in the draft.
 #include "platform/draftbench/local/StatedFacts.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "platform/draftbench/local/DraftPhrasing.h"
 #include "platform/draftbench/local/FactAudit.h"
 #include "platform/draftbench/local/PromptStructure.h"
 #include "platform/draftbench/local/TextScan.h"
@@ -52,19 +54,14 @@ bool speaksOfSomeoneElse(const std::vector<Word>& words) {
 
 bool holdsALostFact(std::string_view statement, const std::vector<std::string>& lost) {
     const std::string lower = lowerAscii(statement);
-    for (const std::string& fact : lost) {
-        if (lower.find(fact) != std::string::npos) return true;
-    }
-    return false;
+    return std::ranges::any_of(lost, [&](const std::string& fact) { return lower.find(fact) != std::string::npos; });
 }
 
-std::string asSentence(std::string text) {
+// A statement as a sentence of the draft, without the comma it stopped at.
+std::string statedSentence(std::string text) {
     text = trimmed(text);
-    while (!text.empty() && (text.back() == ',' || text.back() == ';' || text.back() == ' ')) text.pop_back();
-    if (text.empty()) return text;
-    if (text.back() != '.' && text.back() != '!' && text.back() != '?' && text.back() != ')') text += '.';
-    if (text.back() == ')') text += '.';
-    return capitalised(text);
+    while (!text.empty() && (text.back() == ',' || text.back() == ';')) text.pop_back();
+    return asSentence(text);
 }
 
 // "pointing out that the delivery was short and asking when ..." as "the
@@ -80,10 +77,11 @@ std::string reported(std::string_view sentence) {
         const std::size_t from = at + opener.size();
         std::size_t to = sentence.size();
         for (const Word& word : wordsOf(sentence.substr(from), 80)) {
-            if (word.lower.size() > 4 && word.lower.ends_with("ing") && to == sentence.size()) {
-                const auto offset = static_cast<std::size_t>(word.text.data() - sentence.data());
-                const std::string before = lowerAscii(sentence.substr(from, offset - from));
-                if (before.ends_with("and ")) to = offset - 4;
+            if (word.lower.size() <= 4 || !word.lower.ends_with("ing")) continue;
+            const auto offset = static_cast<std::size_t>(word.text.data() - sentence.data());
+            if (lowerAscii(sentence.substr(from, offset - from)).ends_with("and ")) {
+                to = offset - 4;
+                break;
             }
         }
         return std::string(sentence.substr(from, to - from));
@@ -132,7 +130,7 @@ std::vector<std::string> statements(std::string_view prompt, const std::vector<s
         }
         if (statement.empty() || !holdsALostFact(statement, lost)) continue;
         if (speaksOfSomeoneElse(wordsOf(statement, 80))) continue;
-        out.push_back(asSentence(statement));
+        out.push_back(statedSentence(statement));
     }
     return out;
 }
@@ -140,11 +138,7 @@ std::vector<std::string> statements(std::string_view prompt, const std::vector<s
 }  // namespace
 
 std::string withStatedFacts(const std::string& draft, std::string_view prompt) {
-    const std::string lower = lowerAscii(draft);
-    std::vector<std::string> lost;
-    for (const std::string& fact : hardFacts(prompt)) {
-        if (lower.find(fact) == std::string::npos) lost.push_back(fact);
-    }
+    const std::vector<std::string> lost = lostFacts(draft, prompt);
     if (lost.empty()) return draft;
     const std::vector<std::string> said = statements(prompt, lost);
     if (said.empty()) return draft;
