@@ -106,7 +106,14 @@ std::string directSentence(const std::string& question, const std::string& answe
         for (const auto& alternative : choice->alternatives) {
             const std::string offered = lowercase(alternative.said);
             if (said.size() >= 3 && (said.find(offered) != std::string::npos || offered.find(said) != std::string::npos)) {
-                return chosenAlternative(alternative);
+                // "outfield, usually in midfield": what the answer adds after the alternative is kept.
+                std::string added = said.starts_with(offered) ? trimmed(trimmed(answer).substr(offered.size())) : "";
+                while (!added.empty() && (added.front() == ',' || added.front() == ' ')) added.erase(0, 1);
+                while (!added.empty() && added.back() == '.') added.pop_back();
+                std::string sentence = chosenAlternative(alternative);
+                if (added.empty() || sentence.empty()) return sentence;
+                sentence.pop_back();
+                return sentence + ", " + added + ".";
             }
         }
         // "in person at the London office" for "attend at our London office": the

@@ -77,6 +77,9 @@ constexpr auto kActionVerbs = std::to_array<std::string_view>(
      "ask", "start", "finish", "delay", "drop", "pick", "change", "write", "ring", "text", "get", "switch", "swap",
      "renew", "upgrade"});
 
+// Who a reader may ask to act for them: "Would you like *us* to ...".
+constexpr auto kActors = std::to_array<std::string_view>({"us", "me"});
+
 // Openings after which the verb is bare: "Should we *paint* the fence".
 constexpr auto kModals = std::to_array<std::string_view>({"should", "shall", "will", "would", "could", "can"});
 
@@ -122,6 +125,11 @@ std::string offeredClause(const std::vector<std::string>& clause) {
             return capitalized(withoutTrailingComma(spokenBack(joinedBetween(clause, verbAt, clause.size()))));
         }
     }
+    // "Would you like us to leave it with a neighbour" offers "Leave it with a neighbour".
+    if (clause.size() > 5 && bareWord(clause[1]) == "you" && isOneOf(bareWord(clause[2]), kWishing) &&
+        isOneOf(bareWord(clause[3]), kActors) && bareWord(clause[4]) == "to") {
+        return capitalized(withoutTrailingComma(spokenBack(joinedBetween(clause, 5, clause.size()))));
+    }
     if (auto statement = statementsAnswering(joinedBetween(clause, 0, clause.size()) + "?")) {
         return capitalized(statement->plain);
     }
@@ -140,6 +148,10 @@ std::optional<EitherOrQuestion> clauseChoice(const std::vector<std::string>& lef
         static constexpr auto kWishes = std::to_array<std::string_view>({"like", "prefer", "want", "need"});
         if (left.size() > 4 && isOneOf(bareWord(left[2]), kWishes) && bareWord(left[3]) == "to") {
             second.insert(second.begin() + 2, {left[2], left[3]});
+        } else if (left.size() > 5 && isOneOf(bareWord(left[2]), kWishes) && isOneOf(bareWord(left[3]), kActors) &&
+                   bareWord(left[4]) == "to") {
+            // "Would you like us to try again, or leave it with a neighbour?": the offer is each one's.
+            second.insert(second.begin() + 2, {left[2], left[3], left[4]});
         }
     }
     std::vector<std::string> first = left;
@@ -447,6 +459,12 @@ std::optional<EitherOrQuestion> eitherOrIn(const std::string& question) {
     const std::vector<std::string> right = splitOn(text.substr(at + 4), ' ');
     // "..., or not?" asks for a yes or no.
     if (left.empty() || right.empty() || (right.size() == 1 && bareWord(right[0]) == "not")) return std::nullopt;
+    // "a table or two", "an hour or so": a rough amount, not a choice.
+    static constexpr auto kRoughly = std::to_array<std::string_view>({"two", "three", "so", "more", "less"});
+    if (right.size() == 1 && isOneOf(bareWord(right[0]), kRoughly) && left.size() >= 2 &&
+        isOneOf(bareWord(left[left.size() - 2]), std::to_array<std::string_view>({"a", "an"}))) {
+        return std::nullopt;
+    }
     // "two or three books" is a number of books, not a choice between numbers.
     if (isNumber(bareWord(left.back())) && isNumber(bareWord(right[0])) && right.size() >= 2 &&
         !isOneOf(bareWord(right[1]), kTrailers) && std::islower(static_cast<unsigned char>(right[1][0]))) {

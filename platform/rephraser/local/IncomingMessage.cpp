@@ -9,11 +9,10 @@
 #include <string_view>
 #include <tuple>
 
-#include <unicode/uchar.h>
-#include <unicode/unistr.h>
 
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/local/AsciiText.h"
+#include "platform/rephraser/local/MessageWriter.h"
 #include "platform/rephraser/local/QuestionWords.h"
 #include "platform/rephraser/local/Segmenter.h"
 
@@ -33,11 +32,6 @@ constexpr auto kWeekdays = std::to_array<std::string_view>({"monday", "tuesday",
 // Words that make a message about meeting or timing.
 constexpr auto kSchedulingWords = std::to_array<std::string_view>({
     "meet", "meeting", "call", "available", "availability", "schedule", "today", "tomorrow", "tonight", "week", "time"});
-constexpr auto kClosings = std::to_array<std::string_view>({
-    "thanks",      "thank you",  "thanks again",    "many thanks", "best",     "best regards", "regards",
-    "kind regards", "warm regards", "warmly",       "cheers",      "all the best", "sincerely", "yours",
-    "yours sincerely", "take care", "talk soon",    "speak soon",  "see you",  "love",         "bye",
-    "best wishes", "thx"});
 // A word, number or punctuation mark of a sentence; white space is dropped.
 struct Piece {
     std::string text;
@@ -70,186 +64,6 @@ std::vector<std::string> sentencesOf(const std::string& text, Segmenter& segment
         if (!sentence.empty()) sentences.push_back(std::move(sentence));
     }
     return sentences;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    for (const std::string& line : splitOn(text, '\n')) {
-        if (std::string kept = trimmed(line); !kept.empty()) lines.push_back(std::move(kept));
-    }
-    return lines;
-}
-
-bool isClosing(std::string_view phrase) {
-    std::string lower = lowercase(trimmed(phrase));
-    while (!lower.empty() && (lower.back() == ',' || lower.back() == '!' || lower.back() == '.')) lower.pop_back();
-    return isOneOf(lower, kClosings);
-}
-
-bool startsWithCapital(const std::string& word) {
-    const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(word);
-    return !unicode.isEmpty() && u_isupper(unicode.char32At(0));
-}
-
-// Words by which a name is a team's: "Travel Desk", "Customer Relations".
-constexpr auto kTeams = std::to_array<std::string_view>(
-    {"team", "desk", "office", "support", "department", "service", "services", "helpdesk", "committee", "crew",
-     "group", "hr", "it", "admin", "reception", "relations", "care", "accounts", "billing", "sales", "bookings",
-     "reservations", "operations", "facilities", "management"});
-// Words by which a name is a person's role at a company: "Property Manager".
-constexpr auto kRoles = std::to_array<std::string_view>(
-    {"manager", "officer", "assistant", "coordinator", "administrator", "director", "adviser", "advisor", "agent",
-     "executive", "representative", "consultant", "specialist", "secretary"});
-// Words by which a name is a company's or a place's: "Northwind Insurance", "Grant Lettings".
-constexpr auto kOrganisations = std::to_array<std::string_view>(
-    {"insurance", "dental", "clinic", "hotel", "library", "gym", "express", "lettings", "ltd", "inc", "llc", "gmbh",
-     "bank", "energy", "school", "academy", "university", "college", "agency", "company", "partners", "studio",
-     "restaurant", "shop", "store", "council", "foundation", "association", "club", "logistics", "delivery",
-     "airlines", "airways", "rail", "telecom", "utilities", "motors", "garage", "pharmacy", "estates", "properties", "deliveries",
-     "homes", "recruitment", "solutions", "systems", "technologies", "labs", "media", "cleaning", "travel",
-     "tours", "surgery", "practice", "centre", "center", "hospital", "museum", "theatre", "cinema", "plc",
-     "furniture", "beds", "kitchens", "bakery", "florist", "florists", "books", "bookshop", "design", "builders",
-     "plumbing", "electrical", "removals", "cafe", "market", "supplies", "wines", "interiors", "printing",
-     "photography", "catering", "fitness", "salon", "opticians", "vets", "and"});
-
-// Whether `words` name a team or an organisation rather than a person.
-bool namesOrganisation(const std::vector<std::string>& words) {
-    if (!words.empty() && isOneOf(lowercase(words.back()), kTeams)) return true;
-    // "Sakura, Maple & Moss".
-    return std::any_of(words.begin(), words.end(), [](const std::string& word) {
-        return isOneOf(bareWord(word), kOrganisations) || word.find('&') != std::string::npos;
-    });
-}
-
-// How a reply addresses a writer named by `words`: the first name, a title
-// with the surname ("Mr. Hall"), or a team by its whole name ("Travel Desk").
-std::string addressedAs(std::vector<std::string> words) {
-    static constexpr auto kTitles = std::to_array<std::string_view>(
-        {"mr", "mrs", "ms", "miss", "dr", "prof", "professor"});
-    if (words.size() >= 2 && lowercase(words.front()) == "the") words.erase(words.begin());
-    std::string lowerFirst = lowercase(words.front());
-    while (!lowerFirst.empty() && lowerFirst.back() == '.') lowerFirst.pop_back();
-    if (words.size() >= 2 && isOneOf(lowerFirst, kTitles)) return words.front() + " " + words.back();
-    // "La Pergola", "El Faro", "Il Giardino": an article opens a place's name, greeted whole.
-    static constexpr auto kArticles = std::to_array<std::string_view>(
-        {"la", "le", "les", "el", "los", "las", "il", "lo", "der", "die", "das", "het"});
-    if (words.size() >= 2 && (namesOrganisation(words) || isOneOf(lowerFirst, kArticles))) {
-        std::string team;
-        for (const std::string& word : words) team += (team.empty() ? "" : " ") + word;
-        return team;
-    }
-    return words.front();
-}
-
-// The first word of a signature: one to three capitalised words, none of them a closing.
-std::optional<std::string> nameIn(std::string_view text) {
-    const std::string candidate = trimmed(text);
-    if (candidate.empty() || isClosing(candidate)) return std::nullopt;
-    const std::vector<std::string> words = splitOn(candidate, ' ');
-    if (words.empty() || words.size() > 3) return std::nullopt;
-    for (const std::string& word : words) {
-        if ((!startsWithCapital(word) && word != "the") || isClosing(word)) return std::nullopt;
-        const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(word);
-        for (std::int32_t i = 0; i < unicode.length(); ++i) {
-            const char16_t c = unicode.charAt(i);
-            if (!u_isalpha(c) && c != u'-' && c != u'\'' && c != u'.' && c != u'\u2019') return std::nullopt;
-        }
-    }
-    return addressedAs(words);
-}
-
-// The writer's name from the message's sign-off: "- Sam", "Thanks, Sam" (also
-// after the last sentence on its line), or a closing line followed by a name.
-std::optional<std::string> signOffName(const std::string& text) {
-    const std::vector<std::string> lines = linesOf(text);
-    if (lines.empty()) return std::nullopt;
-    const std::string& last = lines.back();
-    std::vector<std::string> candidates{last};
-    if (const auto stop = last.find_last_of(".?!"); stop != std::string::npos && stop + 1 < last.size()) {
-        candidates.push_back(trimmed(std::string_view(last).substr(stop + 1)));
-    }
-    for (std::string_view candidate : candidates) {
-        for (std::string_view dash : {"-", "\u2013", "\u2014", "~"}) {
-            if (candidate.starts_with(dash)) {
-                if (auto name = nameIn(candidate.substr(dash.size()))) return name;
-            }
-        }
-        const auto comma = candidate.find(',');
-        if (comma == std::string_view::npos) continue;
-        if (isClosing(candidate.substr(0, comma))) {
-            if (auto name = nameIn(candidate.substr(comma + 1))) return name;
-        }
-    }
-    if (lines.size() >= 2 && isClosing(lines[lines.size() - 2])) return nameIn(last);
-    return std::nullopt;
-}
-
-// The writer's name from the sign-off, or from a last line that is nothing but a name.
-std::optional<std::string> signatureName(const std::string& text) {
-    if (auto name = signOffName(text)) return name;
-    const std::vector<std::string> lines = linesOf(text);
-    // An initial ("P.", "T") is no name to greet.
-    if (lines.size() < 2 || lines.back().size() < 2 || lines.back().ends_with('.')) return std::nullopt;
-    return nameIn(lines.back());
-}
-
-// Whether `name` is one of the words of `sender` ("Trang" of "Thu Trang").
-bool namesInclude(const std::string& sender, const std::string& name) {
-    const std::vector<std::string> words = splitOn(lowercase(trimmed(sender)), ' ');
-    return std::find(words.begin(), words.end(), lowercase(name)) != words.end();
-}
-
-// How the reply addresses a writer given as a name or an address.
-std::optional<std::string> firstNameOf(const std::string& sender) {
-    std::string name = trimmed(sender);
-    // "Flat 2B (Omar & Lea)": the people in brackets are the ones to greet;
-    // "Rachel Goldberg, Orbis Partners": the person (a first and a family
-    // name) before the company. "Sakura, Maple & Moss" is one name.
-    if (const auto open = name.find('('); open != std::string::npos) {
-        const auto close = name.find(')', open);
-        const std::string inside = trimmed(name.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1));
-        if (!inside.empty()) name = inside;
-    }
-    if (const auto comma = name.find(','); comma != std::string::npos && comma > 0) {
-        const std::string person = trimmed(name.substr(0, comma));
-        const auto spaces = std::count(person.begin(), person.end(), ' ');
-        if (spaces >= 1 && spaces <= 2) name = person;
-    }
-    if (const auto at = name.find('@'); at != std::string::npos) {
-        name = name.substr(0, at);
-        std::replace(name.begin(), name.end(), '.', ' ');
-    }
-    std::vector<std::string> words = splitOn(name, ' ');
-    words.erase(std::remove(words.begin(), words.end(), std::string()), words.end());
-    // "Customer Service – Northgate Energy": a team of a company is greeted by
-    // the company's name, a person of a company by their own.
-    const auto dash = std::find_if(words.begin(), words.end(), [](const std::string& word) {
-        return word == "-" || word == "\u2013" || word == "\u2014" || word == "|";
-    });
-    if (dash != words.end()) {
-        std::vector<std::string> first(words.begin(), dash);
-        std::vector<std::string> rest(dash + 1, words.end());
-        // "Property Manager – Osei Lettings": a role, too, speaks for its company.
-        const bool role = !first.empty() && isOneOf(lowercase(first.back()), kRoles);
-        if (!rest.empty() && (namesOrganisation(first) || role)) {
-            // The company is greeted by its whole name ("Halcyon Home"), never by its first word.
-            std::string company;
-            for (const std::string& word : rest) company += (company.empty() ? "" : " ") + capitalized(word);
-            return company;
-        }
-        words = first.empty() ? rest : first;
-    }
-    if (words.empty()) return std::nullopt;
-    // "Dr. Patel's office" names a place, not a person to greet.
-    const bool possessive = std::any_of(words.begin(), words.end(), [](const std::string& word) {
-        return word.ends_with("'s") || word.ends_with("\u2019s");
-    });
-    if (possessive) return std::nullopt;
-    // "Paul and Sina": the joining word stays as written.
-    for (std::string& word : words) {
-        if (word != "and" && word != "&" && word != "of") word = capitalized(word);
-    }
-    return addressedAs(std::move(words));
 }
 
 // Prepositions a follow-up question opens with before its question word: "from where?".
@@ -393,6 +207,11 @@ AskedQuestion questionIn(const std::string& sentence) {
     return clauseQuestionIn(sentence).value_or(verblessQuestion(sentence));
 }
 
+// Holidays and months that chat writes in lower case; "may" and "march" are verbs too.
+constexpr auto kCapitalisedInChat = std::to_array<std::string_view>(
+    {"christmas", "easter", "halloween", "january", "february", "april", "june", "july", "september", "october",
+     "november", "december"});
+
 // Chat shorthand spelt out and days of the week capitalised, so a question
 // reads back whole: "r u free thursday?" asks "are you free Thursday?".
 std::string withShorthandSpelled(const std::string& sentence) {
@@ -422,7 +241,7 @@ std::string withShorthandSpelled(const std::string& sentence) {
         }
         if (end > 0 && found != kShorthand.end() && (end == word.size() || !std::isalnum(static_cast<unsigned char>(word[end])))) {
             said = std::string(found->second) + word.substr(end);
-        } else if (end > 0 && isWeekday(bare)) {
+        } else if (end > 0 && (isWeekday(bare) || isOneOf(bare, kCapitalisedInChat))) {
             said = capitalized(word);
         }
         spelled += (spelled.empty() ? "" : " ") + said;
@@ -431,6 +250,17 @@ std::string withShorthandSpelled(const std::string& sentence) {
     std::vector<std::string> words = splitOn(spelled, ' ');
     std::size_t first = 0;
     while (first < words.size() && isLeadIn(bareWord(words[first]))) ++first;
+    // "Coming to the baby shower on Sunday?" leaves out "are you".
+    static constexpr auto kClippedDoing = std::to_array<std::string_view>(
+        {"coming", "going", "joining", "heading", "bringing", "staying", "driving", "walking", "playing", "working",
+         "leaving", "doing", "watching", "cycling", "travelling", "flying"});
+    if (first + 1 < words.size() && isOneOf(bareWord(words[first]), kClippedDoing) && !words[first].ends_with(',') &&
+        trimmed(sentence).ends_with('?')) {
+        words[first] = bareWord(words[first]);
+        words.insert(words.begin() + static_cast<std::ptrdiff_t>(first), {first == 0 ? "Are" : "are", "you"});
+        spelled.clear();
+        for (const std::string& word : words) spelled += (spelled.empty() ? "" : " ") + word;
+    }
     if (first + 1 < words.size() && bareWord(words[first]) == "you" && !words[first].ends_with(',')) {
         static constexpr auto kStates = std::to_array<std::string_view>({"free", "around", "ok", "okay", "still", "busy", "available", "up", "done", "ready"});
         const std::string next = bareWord(words[first + 1]);
@@ -478,6 +308,21 @@ std::vector<AskedQuestion> questionsIn(const std::string& sentence) {
         if (!questions.back().yesNo) break;
         questions.push_back(followUpQuestion(questions.back().direct, followUp));
         return questions;
+    }
+    // "Can you confirm your address and tell us whether you'd like statements
+    // by post?": a second request, asking a question of its own.
+    for (const std::string_view link : {" and tell us ", " and tell me ", " and let us know ", " and let me know "}) {
+        const auto at = lower.find(link);
+        if (at == std::string::npos) continue;
+        std::string embedded = trimmed(sentence.substr(at + link.size()));
+        while (!embedded.empty() && embedded.back() == '?') embedded.pop_back();
+        const auto direct = directQuestion(embedded);
+        std::vector<AskedQuestion> first = questionsIn(sentence.substr(0, at) + "?");
+        const std::vector<std::string> opening = splitOn(first.back().text, ' ');
+        if (!direct || opening.size() < 3 || !isOneOf(bareWord(opening[0]), kAuxiliaries)) break;
+        const std::string shown = opening[0] + " " + opening[1] + " " + trimmed(sentence.substr(at + 5));
+        first.push_back({shown, direct->yesNo, direct->direct});
+        return first;
     }
     std::vector<AskedQuestion> questions;
     std::size_t from = 0;
@@ -578,6 +423,20 @@ std::optional<AskedQuestion> directQuestion(const std::string& embedded) {
         if ((perfect && !participle) || verb == "do" || verb == "does" || verb == "did") return std::nullopt;
         return inverted(i, verb);
     }
+    // "whether this time suits you": "Does this time suit you?".
+    static constexpr auto kSingularSubjects = std::to_array<std::string_view>({"this", "that", "it", "the", "your", "my", "he", "she"});
+    if (whether && isOneOf(bareWord(words[1]), kSingularSubjects)) {
+        const std::size_t at = bareWord(words[1]) == "it" || bareWord(words[1]) == "he" || bareWord(words[1]) == "she" ? 2 : 3;
+        const std::string verb = at < words.size() ? bareWord(words[at]) : std::string();
+        if (verb.size() > 3 && verb.ends_with('s') && !verb.ends_with("ss") && words[at] == verb) {
+            const bool es = verb.ends_with("ches") || verb.ends_with("shes") || verb.ends_with("oes") || verb.ends_with("xes");
+            words[at] = verb.substr(0, verb.size() - (es ? 2 : 1));
+            words.insert(words.begin() + 1, "does");
+            words.erase(words.begin());
+            const std::string text = capitalized(joinedWords(words, 0)) + "?";
+            return AskedQuestion{text, true, text};
+        }
+    }
     return std::nullopt;
 }
 
@@ -657,10 +516,12 @@ std::vector<AskedQuestion> indirectQuestionsIn(const std::string& sentence) {
         return {{capitalized(std::string(withoutGreeting(sentence))), false, std::string(kOfferedChoiceOpening) + *offered + "?"}};
     }
     std::size_t from = std::string::npos;
+    // The lead that comes first: "confirm whether ..., or tell us ..." leads in with "confirm".
+    std::size_t leadAt = std::string::npos;
     for (std::string_view lead : kIndirectLeads) {
-        if (const auto at = lower.find(lead); at != std::string::npos) {
+        if (const auto at = lower.find(lead); at != std::string::npos && (leadAt == std::string::npos || at < leadAt)) {
+            leadAt = at;
             from = at + lead.size();
-            break;
         }
     }
     std::vector<AskedQuestion> questions;
@@ -678,7 +539,16 @@ std::vector<AskedQuestion> indirectQuestionsIn(const std::string& sentence) {
         parts.push_back(std::move(part));
         start = at + 5;
     }
-    parts.push_back(text.substr(start));
+    // "whether this time suits you, or tell us a better day": a request of its own follows.
+    std::optional<std::string> request;
+    static constexpr auto kRequestVerbs = std::to_array<std::string_view>({"tell", "suggest", "give", "send", "let"});
+    if (const auto at = lower.find(", or ", start);
+        at != std::string::npos && isOneOf(wordAt(lower, at + 5).second, kRequestVerbs)) {
+        request = trimmed(std::string_view(text).substr(at + 5));
+        parts.push_back(text.substr(start, at - start));
+    } else {
+        parts.push_back(text.substr(start));
+    }
     const std::string lead = trimmed(std::string_view(text).substr(0, from));
     for (const std::string& part : parts) {
         const std::vector<std::string> words = splitOn(trimmed(part), ' ');
@@ -688,6 +558,7 @@ std::vector<AskedQuestion> indirectQuestionsIn(const std::string& sentence) {
         const auto direct = directQuestion(part);
         questions.push_back({shown, direct && direct->yesNo, direct ? direct->direct : shown});
     }
+    if (request) questions.push_back({capitalized(*request) + ".", false, "Could you " + *request + "?"});
     return questions;
 }
 
@@ -791,7 +662,7 @@ std::optional<std::string> proposedTimeIn(const std::vector<Piece>& pieces) {
 }
 
 std::optional<std::string> subjectLineIn(const std::string& text) {
-    for (const std::string& line : linesOf(text)) {
+    for (const std::string& line : nonEmptyLines(text)) {
         if (!lowercase(line).starts_with("subject:")) continue;
         std::string subject = trimmed(std::string_view(line).substr(8));
         while (lowercase(subject).starts_with("re:") || lowercase(subject).starts_with("fw:")) {
@@ -800,6 +671,21 @@ std::optional<std::string> subjectLineIn(const std::string& text) {
         if (!subject.empty()) return "\u201C" + subject + "\u201D";
     }
     return std::nullopt;
+}
+
+// "Should we X", "or shall we X", "Who should we X" as "would you like us to X".
+std::string offeredByWriter(const std::string& question) {
+    std::vector<std::string> words = splitOn(question, ' ');
+    for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+        const std::string auxiliary = bareWord(words[i]);
+        if ((auxiliary != "should" && auxiliary != "shall") || bareWord(words[i + 1]) != "we") continue;
+        const bool opens = i == 0 || words[i - 1] == "or" || words[i - 1].ends_with(',') ||
+                           (i == 1 && isOneOf(bareWord(words[0]), kQuestionWords));
+        if (!opens) continue;
+        words[i] = i == 0 ? "Would" : "would";
+        words[i + 1] = "you like us to";
+    }
+    return joinedWords(words, 0);
 }
 
 }  // namespace
@@ -838,13 +724,9 @@ std::string withPreposition(const std::string& time) {
 
 IncomingMessage readMessage(const std::string& text, const std::optional<std::string>& sender) {
     IncomingMessage message;
-    message.senderName = sender ? firstNameOf(*sender) : std::nullopt;
-    // The name the writer signs with, when it is one of the names the host
-    // knows them by: "Thu Trang" who signs "Trang" is greeted "Trang".
-    const std::optional<std::string> signedName = signatureName(text);
-    if (!message.senderName || (signedName && sender && namesInclude(*sender, *signedName))) {
-        message.senderName = signedName;
-    }
+    const MessageWriter writer = writerOf(text, sender);
+    message.senderName = writer.greeted;
+    message.fromOrganisation = writer.organisation;
 
     Segmenter segmenter;
     struct Sentence {
@@ -910,6 +792,11 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
             return isOneOf(piece.lower, kSchedulingWords) || isOneOf(piece.lower, kWeekdays);
         });
 
+    // A company's "Should we keep it in the office?" offers to act for the
+    // reader, as "Would you like us to keep it in the office?" does.
+    if (message.fromOrganisation) {
+        for (AskedQuestion& question : message.questions) question.direct = offeredByWriter(question.direct);
+    }
     message.subject = subjectLineIn(text);
     message.style = registerOf(text);
     return message;

@@ -26,9 +26,11 @@ struct AskedQuestion {
 };
 
 struct IncomingMessage {
-    // How the reply addresses the writer: a first name, a title with the
-    // surname ("Mr. Hall") or a team by its name ("Travel Desk").
+    // How the reply addresses the writer: a first name or a title with the
+    // surname ("Mr. Hall"); none for a company or a team.
     std::optional<std::string> senderName;
+    // The writer speaks for a company, a shop, a school or a team.
+    bool fromOrganisation = false;
     // What the message is about, from its "Subject:" line; a guess from its
     // words would too often name the wrong thing.
     std::optional<std::string> subject;

@@ -252,6 +252,13 @@ std::optional<std::string> givenDetail(const std::vector<std::string>& words, co
         if (isOneOf(verb, kNamingVerbs)) return "I\u2019d " + verb + " " + inside(answer) + ".";
         if (!isOneOf(verb, kGivingVerbs)) continue;
         const std::size_t object = objectAfter(words, i);
+        // "tell us a better day", "give me another time": a day or a time the reader puts forward.
+        static constexpr auto kSuggested = std::to_array<std::string_view>(
+            {"day", "time", "date", "slot", "week", "morning", "afternoon", "evening", "place", "venue"});
+        const bool putForward = object + 1 < words.size() &&
+                                isOneOf(bareWord(words[object]), std::to_array<std::string_view>({"a", "an", "another"})) &&
+                                isOneOf(bareWord(words.back()), kSuggested);
+        if (putForward) return "I\u2019d suggest " + inside(answer) + ".";
         if (object + 1 >= words.size() || bareWord(words[object]) != "your") return std::nullopt;
         const std::string thing = bareWord(words.back());
         const bool plural = thing.size() > 3 && thing.ends_with('s') && !thing.ends_with("ss");
@@ -443,7 +450,8 @@ std::optional<std::string> confirmedClause(const std::string& question) {
     static constexpr auto kAskings = std::to_array<std::string_view>(
         {"could you confirm ", "can you confirm ", "could you please confirm ", "can you please confirm ",
          "could you let me know ", "could you let us know ", "can you let me know ", "can you let us know ",
-         "could you tell me ", "could you tell us ", "can you tell me ", "can you tell us "});
+         "could you tell me ", "could you tell us ", "can you tell me ", "can you tell us ", "do you know ",
+         "do you happen to know "});
     const std::string lower = lowercase(question);
     for (const std::string_view asking : kAskings) {
         if (!lower.starts_with(asking)) continue;
@@ -463,6 +471,10 @@ std::optional<std::string> confirmedClause(const std::string& question) {
 
 std::string yesNoAnswer(const std::string& question, std::string_view answer) {
     if (const auto clause = confirmedClause(question)) {
+        // "Do you know if the train is running?" answered "No": the reader does not know.
+        if (answer == kNo && lowercase(question).starts_with("do you")) {
+            return "I\u2019m afraid I don\u2019t know whether " + spokenBack(*clause) + ".";
+        }
         // Answered as the question it embeds, where that can be put directly.
         if (const auto direct = directQuestion("whether " + *clause); direct && !confirmedClause(direct->direct))
             return yesNoAnswer(direct->direct, answer);
@@ -632,11 +644,19 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         if (auto described = describedAnswer(words, answer)) return *described;
         if (auto asked = askedOfWriter(words, answer)) return *asked;
     }
-    // "Yes, two packs of rice please" is a whole answer as it stands.
-    if (answer.empty() || looksLikeClause(answer) || startsWithYesOrNo(answer) || words.size() < 2) {
+    // "Yes, two packs of rice please" is a whole answer as it stands; "mild
+    // asthma, has an inhaler" names the thing asked for first, and is said as its answer.
+    const bool namedFirst = !answer.empty() && !looksLikeClause(answer.substr(0, answer.find(','))) && namingWhatWasAsked(question, answer);
+    if (answer.empty() || (looksLikeClause(answer) && !namedFirst) || startsWithYesOrNo(answer) || words.size() < 2) {
         return sentenceOf(answer);
     }
     const std::string asking = bareWord(words[0]);
+    // "What time?", "Where?" after a proposal: the answer is the reader's proposal.
+    constexpr std::size_t kBareQuestionWords = 2;
+    if (words.size() <= kBareQuestionWords && isOneOf(asking, kQuestionWords) &&
+        std::none_of(words.begin(), words.end(), [](const std::string& w) { return isOneOf(bareWord(w), kAuxiliaries); })) {
+        return sentenceOf(answer + " works for me");
+    }
     // "What time ...?" is answered as "When ...?" is: "at 9:00".
     const bool when = asking == "when" || (asking == "what" && bareWord(words[1]) == "time");
     // "How many of you will there be?" answered "three of us": "There will be three of us."
@@ -745,7 +765,10 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
                 return sentenceOf(joinedFrom(std::vector<std::string>(said.begin(), said.begin() + static_cast<std::ptrdiff_t>(*stranded) + (ownPreposition ? 0 : 1)), 0) +
                                   " " + inside(answer) + (*stranded + 1 < said.size() ? " " + joinedFrom(said, *stranded + 1) : ""));
             }
-            std::string placed = when ? withPreposition(inside(answer)) : inside(answer);
+            // "Which day will you arrive?" is answered with its day as "When ...?" is: "on the 23rd".
+            static constexpr auto kDayNouns = std::to_array<std::string_view>({"day", "date", "night", "evening"});
+            const bool dated = (asking == "which" || asking == "what") && isOneOf(bareWord(words[1]), kDayNouns);
+            std::string placed = when || dated ? withPreposition(inside(answer)) : inside(answer);
             // "How many students should I expect?": "about 60 students".
             const bool counted = asking == "how" && (bareWord(words[1]) == "many" || bareWord(words[1]) == "much");
             if (counted && *auxiliary == 3 && lowercase(answer).find(bareWord(words[2])) == std::string::npos) {

@@ -285,7 +285,9 @@ std::string spokenBack(const std::string& phrase, bool weShare) {
     static const std::map<std::string_view, std::string_view, std::less<>> swaps = {
         {"me", "you"},      {"you", "me"},         {"your", "my"},      {"my", "your"},   {"yours", "mine"},
         {"mine", "yours"},  {"i", "you"},          {"yourself", "myself"}, {"myself", "yourself"},
-        {"us", "you"},      {"we", "you"},
+        {"us", "you"},      {"we", "you"},         {"we're", "you're"}, {"we\u2019re", "you\u2019re"},
+        {"we've", "you've"}, {"we\u2019ve", "you\u2019ve"}, {"we'll", "you'll"}, {"we\u2019ll", "you\u2019ll"},
+        {"here", "there"},
         {"i'm", "you're"},  {"i\u2019m", "you\u2019re"}, {"you're", "I'm"}, {"you\u2019re", "I\u2019m"},
         {"i've", "you've"}, {"i\u2019ve", "you\u2019ve"}, {"you've", "I've"}, {"you\u2019ve", "I\u2019ve"},
         {"i'll", "you'll"}, {"i\u2019ll", "you\u2019ll"}, {"you'll", "I'll"}, {"you\u2019ll", "I\u2019ll"}};
@@ -301,7 +303,8 @@ std::string spokenBack(const std::string& phrase, bool weShare) {
         static constexpr auto kTogether = std::to_array<std::string_view>(
             {"swap", "switch", "trade", "meet", "split", "exchange", "share"});
         const bool together = lower == "we" && i + 1 < words.size() && isOneOf(bareWord(words[i + 1]), kTogether);
-        const bool shared = (weShare && (lower == "we" || lower == "us")) || together;
+        const bool we = lower == "we" || lower == "us" || lower.starts_with("we'") || lower.starts_with("we\u2019");
+        const bool shared = (weShare && we) || together;
         if (const auto found = swaps.find(lower); found != swaps.end() && !shared) {
             std::string_view swap = found->second;
             // "if you ...", "– you take it": "you" opens a clause and is said back as "I".
@@ -396,16 +399,18 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
     // packed lunch?" asks a fact of someone else.
     const bool comingAlong = isOneOf(next, kComingVerbs) &&
                              !(next == "be" && afterNext.ends_with("ing") && !isOneOf(afterNext, kTimeOfReader));
-    const bool intent = auxiliary == "will" &&
-                        (subject->person == Person::first || subject->person == Person::third) && !comingAlong;
+    // "Will they need a packed lunch?" asks a fact too, and a "no" to it is no regret.
+    const bool intent = auxiliary == "will" && subject->said != "we" && !comingAlong;
     statement.asksOfReader = (isOneOf(auxiliary, kModals) && !intent) ||
                              (subject->person == Person::first && isOneOf(next, kTimeOfReader));
     statement.past = auxiliary == "did" || auxiliary == "have" || auxiliary == "has";
     statement.affirmative = who + " " + verb->first;
     statement.negative = who + " " + verb->second;
     const bool isWe = subject->person == Person::plural && who == "we";
-    const std::string rest = restOf(words, restAt, isWe);
-    const std::string deniedRest = restOf(words, restAt, isWe, true);
+    // "Should I invite them or keep it just us?": a suggestion's "us" takes in the reader.
+    const bool weShare = isWe || auxiliary == "should" || auxiliary == "shall";
+    const std::string rest = restOf(words, restAt, weShare);
+    const std::string deniedRest = restOf(words, restAt, weShare, true);
     statement.literal = joined(statement.affirmative, rest);
     if (auxiliary == "do" || auxiliary == "does") statement.literal = joined(who, rest);
     statement.asksOfReader = statement.asksOfReader ||
@@ -421,6 +426,19 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
         statement.negative = joined(coming ? "I can\u2019t" : "I\u2019d rather not", action);
         statement.plain = joined("I can", action);
         statement.asksOfReader = coming;
+        return statement;
+    }
+    // "Would you like us to deliver it?", "Do you want me to book the room?": the
+    // writer offers to act, which a yes takes up with a "please".
+    const bool wishes = (auxiliary == "would" && next == "like") || (auxiliary == "do" && next == "want");
+    if (subject->person == Person::first && wishes && (afterNext == "us" || afterNext == "me") &&
+        restAt + 3 < words.size() && bareWord(words[restAt + 2]) == "to") {
+        const std::string action = restOf(words, restAt + 3, false);
+        statement.affirmative = joined("please", action);
+        statement.negative = joined("thank you; there\u2019s no need to", action);
+        statement.plain = joined("I would like you to", action);
+        statement.literal = statement.affirmative;
+        statement.asksOfReader = false;
         return statement;
     }
     if (subject->person == Person::first && auxiliary == "would" && next == "like" && !afterNext.empty() &&

@@ -128,13 +128,17 @@ TEST(LocalRejoindaEngineTest, GreetsTheWriterAndNamesTheSubjectLine) {
         {"Anna Berg", "Can you join the review?\n\nThanks,\nTom", "Hi Anna,\n\nThank you for your message."},
         {std::nullopt, "Can you join the review?\n\nThanks,\nTom", "Hi Tom,"},
         {std::nullopt, "Could you check my draft? - Tom", "Hi Tom,\n\nThank you for your message."},
-        // A title goes with the surname; a team is greeted by its name.
+        // A title goes with the surname; a company, a team or a role is no one to greet.
         {"Mr. George Hall", "Will you renew the lease?", "Hi Mr. Hall,"},
         {std::nullopt, "Will you renew the lease?\n\nRegards,\nDr. Rivera", "Hi Dr. Rivera,"},
-        {"Travel Desk", "Do you need a hotel?", "Hi Travel Desk,"},
+        {"Travel Desk", "Do you need a hotel?", "Hi,"},
         {"Paul and Sina", "Would you like to come on Saturday?", "Hi Paul and Sina,"},
-        {"La Pergola", "Would you like us to keep your umbrella?", "Hi La Pergola,"},
-        {std::nullopt, "Do you need a hotel?\n\nKind regards,\nThe Travel Desk", "Hi Travel Desk,"},
+        {"La Pergola", "Would you like us to keep your umbrella?", "Hi,"},
+        {std::nullopt, "Do you need a hotel?\n\nKind regards,\nThe Travel Desk", "Hi,"},
+        {"Summit Climbing", "Would you like to renew your membership?", "Hi,"},
+        {"Precious", "Can you cover my shift on Sunday?", "Hi Precious,"},
+        {std::nullopt, "Would you like us to try again tomorrow?\n\nSwiftParcel", "Hi,"},
+        {std::nullopt, "Are you free on Friday?\n\nCheers,\nEwan MacLeod", "Hi Ewan,"},
         // Only a subject line names the subject: words picked from the message
         // would thank for "your message about the plumber comes".
         {"Omar", "Is it okay if the plumber comes by on Monday?", "Hi Omar,\n\nThank you for your message. "},
@@ -147,20 +151,26 @@ TEST(LocalRejoindaEngineTest, GreetsTheWriterAndNamesTheSubjectLine) {
         {"Priscilla", "Can you look after our cat?\n\nP.", "Hi Priscilla,"},
         {std::nullopt, "Can you look after our cat?\n\nT", "Hi,"},
         {"Dr. Patel's office", "Would you like an appointment?\n\nReception, Dr. Patel's surgery", "Hi,"},
-        // A company or its team is greeted by its name, never by the first word of it.
         {"Customer Service \u2013 Northgate Energy", "Could you confirm the meter reading?\n\nKind regards,\nCustomer Relations",
-         "Hi Northgate Energy,"},
-        {std::nullopt, "Could you confirm the meter reading?\n\nKind regards,\nCustomer Relations", "Hi Customer Relations,"},
-        {"Greenfield Dental", "Would you like a check-up?\n\nKind regards,\nReception\nGreenfield Dental",
-         "Hi Greenfield Dental,"},
-        {"Oliver Grant", "Is Tuesday convenient?\n\nRegards,\nOliver Grant\nGrant Lettings", "Hi Oliver,"},
+         "Hi,"},
+        {"Greenfield Dental", "Would you like a check-up?\n\nKind regards,\nReception\nGreenfield Dental", "Hi,"},
         {std::nullopt, "Dear customer,\nPlease confirm that someone will be at home.\nKind regards,\nLindgren Furniture",
-         "Dear Lindgren Furniture,"},
-        {"Sakura, Maple & Moss", "Should we gift-wrap the items?", "Hi Sakura, Maple & Moss,"},
-        {"Customer Services \u2013 Halcyon Home", "Which slot would you like?\n\nHalcyon Home Deliveries",
-         "Hi Halcyon Home,"},
-        {"Property Manager \u2013 Osei Lettings", "Can the engineer come on Wednesday?\n\nOsei Lettings",
-         "Hi Osei Lettings,"},
+         "Hello,"},
+        {"Sakura, Maple & Moss", "Should we gift-wrap the items?", "Hi,"},
+        {"Property Manager \u2013 Osei Lettings", "Can the engineer come on Wednesday?\n\nOsei Lettings", "Hi,"},
+        // The person who signs for a company is greeted, whatever line their company or role takes.
+        {"Oliver Grant", "Is Tuesday convenient?\n\nRegards,\nOliver Grant\nGrant Lettings", "Hi Oliver,"},
+        {std::nullopt, "Could you send the lease?\n\nKind regards,\nPatricia Lundqvist\nLundqvist Lettings", "Hi Patricia,"},
+        {std::nullopt, "Dear Ms Haddad,\nCould you confirm the time?\n\nKind regards,\nPhilippa Grant\nTalent Team, Meridian Insurance",
+         "Dear Philippa,"},
+        {std::nullopt, "Would you be able to speak?\n\nWarm regards,\nMrs Adebayo\nHead of Sixth Form", "Hi Mrs Adebayo,"},
+        {std::nullopt, "Can your child come?\n\nMs Kowalski, Class 3", "Hi Ms Kowalski,"},
+        {std::nullopt, "Can you help on Saturday?\n\nThanks,\nPatrick, Northside Food Bank", "Hi Patrick,"},
+        {std::nullopt, "Are you coming?\n\nLove,\nAuntie Wen", "Hi Auntie Wen,"},
+        {std::nullopt, "Do you want to go halves?\n\nx Nisha", "Hi Nisha,"},
+        // A writer who introduces themselves; a title is part of a name, not its end.
+        {std::nullopt, "Hi, this is Fiona from Oakfield Dental. Would you like the slot?", "Hi Fiona,"},
+        {"Dr. Patel's office", "Hello, this is Dr. Patel's office. Can you confirm your appointment?", "Hi,"},
         // A person before their company, and the people a flat's name stands for.
         {"Rachel Goldberg, Orbis Partners", "Are you available on Tuesday?", "Hi Rachel,"},
         {"Flat 2B (Omar & Lea)", "Would you like to join us on Friday?", "Hi Omar & Lea,"},
@@ -242,6 +252,8 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"Did you get a chance to review the draft?", "Not sure",
          "I\u2019ll need to check whether I got a chance to review the draft and get back to you."},
         {"Did you plan the route?", "Yes", "Yes, I planned the route."},
+        // A fact about someone else is denied plainly, with no regret.
+        {"Will they need a packed lunch from school?", "No", "No, they won\u2019t need a packed lunch from school."},
         // A name before the noun is part of the subject; a suggestion declined is not a duty denied.
         {"Should the Hartley invoice go to head office?", "Yes", "Yes, I think the Hartley invoice should go to head office."},
         {"Shall we get dinner first?", "No", "I don\u2019t think we should get dinner first."},
@@ -651,6 +663,12 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         // A preposition the question leaves at its end is said once.
         {"Where will you be driving from?", "from Leeds", "I will be driving from Leeds."},
         {"How was the concert?", "went well, thanks", "Went well, thanks."},
+        // A bare follow-up question takes the answer as the reader's proposal; what an
+        // answer adds to an alternative or to the thing asked for is kept.
+        {"What time?", "6:15", "6:15 works for me."},
+        {"Are you a keeper or outfield?", "outfield, usually in midfield", "I\u2019m outfield, usually in midfield."},
+        {"Please also tell us if they have any medical needs we should know about.", "mild asthma, has an inhaler",
+         "Yes, they have some medical needs you should know about: mild asthma, has an inhaler."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -773,7 +791,8 @@ TEST(LocalRejoindaEngineTest, AsksEachQuestionOnItsOwn) {
           asked + "I would like to know when the extra charge will be refunded."}},
         {"Let me know if you have any questions.", {tone}},
         // A question typed without its mark is still asked; agreeing ("so do we") asks nothing.
-        {"mum says are you coming at christmas", {tone, asked + "Are you coming at christmas?"}},
+        {"mum says are you coming at christmas", {tone, asked + "Are you coming at Christmas?"}},
+        {"Hiya! Coming to Zainab's baby shower on Sunday?", {tone, asked + "Are you coming to Zainab's baby shower on Sunday?", std::string(LocalRejoindaEngine::kAvailabilityQuestion) + " Anna suggested Sunday."}},
         {"We loved the show. So did we, honestly.", {tone}},
         // Whether the reader comes is asked before which of the things offered they take.
         {"We need people for the park or for the riverside path. Can you come?",
@@ -840,6 +859,45 @@ TEST(LocalRejoindaEngineTest, AsksEachQuestionOnItsOwn) {
                         {std::nullopt, "Yes", "No"})
                   .find("Yes, that is okay with me. No, thank you; I don\u2019t need any of the wood for my fireplace."),
               std::string::npos);
+}
+
+// A company's "we" leaves the reader out: what it offers to do is taken up
+// with a "please", where a friend's "us" takes the reader in.
+TEST(LocalRejoindaEngineTest, ACompanysOfferIsTakenUpWithAPlease) {
+    struct Case {
+        const char* message;
+        std::optional<std::string> sender;
+        std::vector<std::optional<std::string>> chosen;
+        const char* sentence;
+    };
+    const std::vector<Case> cases = {
+        {"Hi! It's Kath from the nursery. Should we keep it in the office or in his cubby?", std::nullopt,
+         {std::nullopt, "In his cubby"}, "Please keep it in his cubby."},
+        {"Would you like us to try again tomorrow, or leave it at the post office on Church Road?\n\nSwiftParcel",
+         std::nullopt, {std::nullopt, "Leave it at the post office on Church Road"},
+         "Please leave it at the post office on Church Road."},
+        {"Who should we send remittance advice to?\n\nAccounts Payable\nTrentham Foods", std::nullopt,
+         {std::nullopt, "accounts@northforge.co.uk"}, "Please send remittance advice to accounts@northforge.co.uk."},
+        {"Would you like us to book it in?\n\nPenrose Motors", std::nullopt, {std::nullopt, "Yes"},
+         "Yes, please book it in."},
+        // A rough amount is no choice: "a table or two" is lent or not.
+        {"Could you lend us a table or two?", "Ravi", {std::nullopt, "Yes"}, "Yes, I can lend you a table or two."},
+        {"hiya, should I invite the Nguyens or keep it just us?", "Bea", {std::nullopt, "Keep it just us"},
+         "You should keep it just us."},
+        // A request after the question it follows is asked, and answered, on its own.
+        {"We are updating our records. Can you confirm your current address and tell us whether you'd like "
+         "statements by post or by email?\n\nMeridian Building Society",
+         std::nullopt, {std::nullopt, "14 Larch Close, Hereford HR1 2QT", "By email"},
+         "My current address is 14 Larch Close, Hereford HR1 2QT. I would like statements by email."},
+        {"Please confirm whether this time suits you, or tell us a better day.\n\nHearth & Home Services",
+         std::nullopt, {std::nullopt, "No", "Thursday 20 March"},
+         "No, this time doesn\u2019t suit me. I\u2019d suggest Thursday 20 March."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const std::string reply = replyWith(c.message, c.chosen, c.sender);
+        EXPECT_NE(reply.find(c.sentence), std::string::npos) << reply;
+    }
 }
 
 // A yes/no question that asks the reader to name something takes their own
