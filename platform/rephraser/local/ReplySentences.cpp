@@ -450,8 +450,7 @@ std::optional<std::string> confirmedClause(const std::string& question) {
     static constexpr auto kAskings = std::to_array<std::string_view>(
         {"could you confirm ", "can you confirm ", "could you please confirm ", "can you please confirm ",
          "could you let me know ", "could you let us know ", "can you let me know ", "can you let us know ",
-         "could you tell me ", "could you tell us ", "can you tell me ", "can you tell us ", "do you know ",
-         "do you happen to know "});
+         "could you tell me ", "could you tell us ", "can you tell me ", "can you tell us "});
     const std::string lower = lowercase(question);
     for (const std::string_view asking : kAskings) {
         if (!lower.starts_with(asking)) continue;
@@ -471,10 +470,6 @@ std::optional<std::string> confirmedClause(const std::string& question) {
 
 std::string yesNoAnswer(const std::string& question, std::string_view answer) {
     if (const auto clause = confirmedClause(question)) {
-        // "Do you know if the train is running?" answered "No": the reader does not know.
-        if (answer == kNo && lowercase(question).starts_with("do you")) {
-            return "I\u2019m afraid I don\u2019t know whether " + spokenBack(*clause) + ".";
-        }
         // Answered as the question it embeds, where that can be put directly.
         if (const auto direct = directQuestion("whether " + *clause); direct && !confirmedClause(direct->direct))
             return yesNoAnswer(direct->direct, answer);

@@ -158,6 +158,11 @@ std::optional<Subject> answeringSubject(const std::vector<std::string>& words, s
         predicate = end;
         if (!isOneOf(word, kPlaces)) break;
     }
+    // "Is the 8:15 train to Leeds running tomorrow?": failing all else, what it is doing.
+    for (std::size_t end = isOneOf(first, kSubjectDeterminers) ? 3 : 2; !predicate && end < words.size(); ++end) {
+        const std::string word = bareWord(words[end]);
+        if (word.size() > 5 && word.ends_with("ing") && startsLowercase(words[end])) predicate = end;
+    }
     const Person person = auxiliary == "is" || auxiliary == "was" ? Person::third : Person::plural;
     if (predicate) return phraseTo(*predicate, person);
     // "Are pets allowed?", "Is parking free?": a bare noun and what is said of it.

@@ -252,6 +252,11 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"Did you get a chance to review the draft?", "Not sure",
          "I\u2019ll need to check whether I got a chance to review the draft and get back to you."},
         {"Did you plan the route?", "Yes", "Yes, I planned the route."},
+        // What something is doing is said back whole, whichever way it is answered.
+        {"Do you know if the 8:15 train to Leeds is running tomorrow?", "Not sure",
+         "I\u2019m not sure yet whether the 8:15 train to Leeds is running tomorrow; I\u2019ll let you know soon."},
+        {"Do you know if the 8:15 train to Leeds is running tomorrow?", "No",
+         "No, the 8:15 train to Leeds isn\u2019t running tomorrow."},
         // A fact about someone else is denied plainly, with no regret.
         {"Will they need a packed lunch from school?", "No", "No, they won\u2019t need a packed lunch from school."},
         // A name before the noun is part of the subject; a suggestion declined is not a duty denied.
