@@ -890,11 +890,13 @@ std::vector<std::u16string_view> limitsOf(const prose::Words& words) {
         if (!words.isNumber(k) && !prose::isOneOf(kCounts, words.folded[k])) continue;
         std::size_t unit = k + 1;
         if (unit + 1 < words.tokens.size() && prose::isOneOf(kKinds, words.folded[unit])) ++unit;
-        // "three days a week" is how often, and "its first twelve months" a period looked back on: neither
-        // is how long something takes or is allowed.
-        const bool often = unit + 2 < words.tokens.size() && (words.folded[unit + 1] == u"a" || words.folded[unit + 1] == u"per");
+        // "its first twelve months" is a period looked back on, not how long something takes or is allowed;
+        // "two days per week" is said whole, as how often.
         const bool period = k > 0 && prose::isOneOf(kPeriods, words.folded[k - 1]);
-        if (prose::isOneOf(kUnits, words.folded[unit]) && !often && !period) limits.push_back(words.span(k, unit));
+        if (!prose::isOneOf(kUnits, words.folded[unit]) || period) continue;
+        const bool often = unit + 2 < words.tokens.size() && (words.folded[unit + 1] == u"a" || words.folded[unit + 1] == u"per") &&
+                           prose::isOneOf(kUnits, words.folded[unit + 2]);
+        limits.push_back(words.span(k, often ? unit + 2 : unit));
     }
     return limits;
 }
