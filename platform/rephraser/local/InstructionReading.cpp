@@ -614,6 +614,8 @@ std::optional<std::u16string> letterRecipientIn(std::u16string_view clause, std:
     }
     std::u16string_view name = clause.substr(begin, end - begin);
     while (!name.empty() && u_ispunct(name.back())) name.remove_suffix(1);
+    // "to Becky's manager" names whose manager, not whom to greet.
+    if (lowered(name).ends_with(u"'s") || lowered(name).ends_with(u"s'")) return std::u16string();
     return std::u16string(name);
 }
 
@@ -694,6 +696,13 @@ InstructionReading readClause(std::u16string_view clause, std::u16string_view te
                                  "The local model cannot make a text funnier; the text stays as it was.");
         return reading;
     }
+    // "keep only the part about offline mode", "just keep the prices": the rest goes.
+    for (std::u16string_view lead : {u"keep only ", u"only keep ", u"keep just ", u"just keep ", u"but keep only "}) {
+        if (lower.starts_with(lead)) {
+            reading.keepsOnly = true;
+            return reading;
+        }
+    }
     // "keep the two requests": the local rewrites keep every fact and request anyway.
     if (lower.starts_with(u"keep ") || lower.starts_with(u"but keep ") || lower.starts_with(u"don't change") ||
         lower.starts_with(u"do not change")) {
@@ -757,6 +766,40 @@ InstructionReading readClause(std::u16string_view clause, std::u16string_view te
     return readWhole(clause, lower, text);
 }
 
+// "change the 3 hours limit to 4 hours", "change the extension 4410 to 4420": a figure named with words
+// of the instruction's own. The words around the figure are dropped from the ends until what is left is in
+// the text, and the words the text has before the figure stay before the new one.
+std::optional<WordReplacement> figureReplacement(const WordReplacement& asked, std::u16string_view text) {
+    const auto hasFigure = [](std::u16string_view word) { return std::any_of(word.begin(), word.end(), [](char16_t c) { return u_isdigit(c) != 0; }); };
+    const std::vector<std::u16string_view> from = spaceSeparated(asked.from), to = spaceSeparated(asked.to);
+    const auto figure = std::find_if(from.begin(), from.end(), hasFigure);
+    if (figure == from.end() || std::find_if(figure + 1, from.end(), hasFigure) != from.end() ||
+        std::none_of(to.begin(), to.end(), hasFigure)) {
+        return std::nullopt;
+    }
+    const std::u16string lowerText = lowered(text);
+    const auto join = [](auto begin, auto end) {
+        std::u16string out;
+        for (auto at = begin; at != end; ++at) out += (out.empty() ? u"" : u" ") + std::u16string(*at);
+        return out;
+    };
+    // The widest span around the figure that the text has, the figure's own words first.
+    for (std::size_t width = from.size(); width > 0; --width) {
+        for (auto begin = from.begin(); begin + static_cast<std::ptrdiff_t>(width) <= from.end(); ++begin) {
+            const auto end = begin + static_cast<std::ptrdiff_t>(width);
+            if (figure < begin || figure >= end) continue;
+            const std::u16string span = join(begin, end);
+            if (findWhole(lowerText, lowered(span), 0) == std::u16string::npos) continue;
+            // "extension 4410" to "4420" keeps "extension".
+            std::u16string into = asked.to;
+            if (to.size() == 1 && figure > begin) into = join(begin, figure) + u" " + into;
+            if (span == asked.from && into == asked.to) return std::nullopt;
+            return WordReplacement{span, into};
+        }
+    }
+    return std::nullopt;
+}
+
 // What a clause asks that names no parts sharing a verb.
 InstructionReading readWhole(std::u16string_view clause, std::u16string_view lower, std::u16string_view text) {
     InstructionReading reading;
@@ -768,6 +811,13 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
         u"it", u"this", u"that", u"text", u"everything", u"tone", u"style", u"wording", u"format"};
     const bool namesWords = replacement && !changesAFact &&
                             std::find(kNotWords.begin(), kNotWords.end(), lowered(replacement->from)) == kNotWords.end();
+    // A figure of the text named in other words, whether the new value reads as a fact or not ("4420").
+    if (replacement && std::find(kNotWords.begin(), kNotWords.end(), lowered(replacement->from)) == kNotWords.end()) {
+        if (const std::optional<WordReplacement> figure = figureReplacement(*replacement, text)) {
+            reading.replacements.push_back(*figure);
+            return reading;
+        }
+    }
     if (namesWords && findWhole(lowered(text), lowered(replacement->from), 0) != std::u16string::npos) {
         reading.replacements.push_back(*replacement);
         addShortForm(*replacement, text, reading.replacements);
@@ -808,6 +858,13 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
                                    u"one page", u"executive*", u"non-technical", u"nontechnical"})) {
         // A briefing is what matters, a point a line.
         reading.type = RewriteType::takeaways;
+    } else if (mentionsAny(lower, {u"less excit*", u"over-excit*", u"overexcit*", u"over excited", u"over the top",
+                                   u"less enthusias*", u"less gushing", u"less giddy", u"less hyper", u"tone it down",
+                                   u"tone down", u"toned down", u"fewer exclamation*", u"less exclamation*",
+                                   u"grown-up", u"grown up", u"more mature", u"less childish", u"less silly"})) {
+        // Toned down is the same message without the shrieks, the "omg" and the "lol": what the concise
+        // rewrite leaves of chatter, in the writer's own register.
+        reading.type = RewriteType::concise;
     } else if (mentionsAny(lower, {u"friend*", u"casual*", u"informal*", u"less formal", u"warm*", u"relaxed",
                                    u"personal", u"enthusias*", u"upbeat", u"excit*", u"cheerful", u"blog*",
                                    u"kinder", u"nicer"})) {
@@ -888,6 +945,7 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
         reading.removesEmoji = reading.removesEmoji || one.removesEmoji;
         reading.cutsHedges = reading.cutsHedges || one.cutsHedges;
         reading.calms = reading.calms || one.calms;
+        reading.keepsOnly = reading.keepsOnly || one.keepsOnly;
         if (reading.greetingName.empty()) reading.greetingName = one.greetingName;
     }
     reading.count = countAsked(lower);

@@ -32,6 +32,7 @@ struct InstructionReading {
     bool restyles = false;
     std::vector<WordReplacement> replacements;
     std::vector<std::u16string> removedTopics;   // the sentences about these go
+    bool keepsOnly = false;   // "keep only the part about X": the sentences outside the part named go
     bool addsGreeting = false;
     std::u16string greetingName;   // whom the greeting asked for names ("a greeting to Mr Lowe"), as written
     bool addsSignOff = false;

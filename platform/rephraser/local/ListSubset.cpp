@@ -24,9 +24,10 @@ bool mentions(std::u16string_view text, const std::array<std::u16string_view, N>
     });
 }
 
-constexpr std::array<std::u16string_view, 15> kTaskWords = {
+constexpr std::array<std::u16string_view, 19> kTaskWords = {
     u"task", u"tasks", u"action item", u"action items", u"actions", u"to-do", u"to-dos", u"todo", u"todos",
-    u"who does what", u"owner", u"owners", u"who owns", u"who is responsible", u"responsible"};
+    u"who does what", u"who is doing", u"who's doing", u"who will do", u"who needs to do", u"owner", u"owners",
+    u"who owns", u"who is responsible", u"responsible"};
 constexpr std::array<std::u16string_view, 4> kRequestWords = {u"request", u"requests", u"demands", u"asks"};
 constexpr std::array<std::u16string_view, 2> kQuestionWords = {u"question", u"questions"};
 constexpr std::array<std::u16string_view, 3> kDecisionWords = {u"decision", u"decisions", u"agreed"};
@@ -47,9 +48,11 @@ ListSubset listSubsetAsked(std::u16string_view instructions) {
     subset.questions = mentions(lower, kQuestionWords);
     subset.decisions = mentions(lower, kDecisionWords);
     subset.dates = mentions(lower, kDateWords);
-    subset.things = mentions(lower, std::array<std::u16string_view, 8>{u"to bring", u"to pack", u"to take", u"to wear",
-                                                                       u"packing list", u"kit list", u"things to bring",
-                                                                       u"what to have"});
+    // "what we're bringing", "what everyone brings": the verb in any of its forms.
+    subset.things = mentions(lower, std::array<std::u16string_view, 12>{u"to bring", u"to pack", u"to take", u"to wear",
+                                                                        u"packing list", u"kit list", u"bring",
+                                                                        u"bringing", u"brings", u"packing",
+                                                                        u"what to have", u"to have with"});
     subset.numbered = mentions(lower, std::array<std::u16string_view, 5>{u"numbered", u"number them", u"number the",
                                                                            u"number each", u"number it"});
     return subset;

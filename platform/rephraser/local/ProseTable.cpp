@@ -11,6 +11,7 @@
 
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/local/CommonWords.h"
+#include "platform/rephraser/local/FactChanges.h"
 #include "platform/rephraser/local/KeySentences.h"
 #include "platform/rephraser/local/SpellCheckerPool.h"
 #include "platform/rephraser/local/TextCase.h"
@@ -875,6 +876,81 @@ bool isSectionHeading(std::u16string_view line) {
            std::any_of(body.begin(), body.end(), [](char16_t c) { return u_isalpha(c) != 0; });
 }
 
+// How long a point allows, as written: "within 30 days", "48 hours", "ten working days".
+std::vector<std::u16string_view> limitsOf(const prose::Words& words) {
+    static constexpr std::array<std::u16string_view, 14> kUnits = {
+        u"minute", u"minutes", u"hour", u"hours", u"day", u"days", u"week", u"weeks", u"month", u"months",
+        u"year", u"years", u"mins", u"hrs"};
+    static constexpr std::array<std::u16string_view, 3> kKinds = {u"working", u"business", u"calendar"};
+    static constexpr std::array<std::u16string_view, 11> kCounts = {u"two", u"three", u"four", u"five", u"six", u"seven",
+                                                                     u"eight", u"nine", u"ten", u"twelve", u"fourteen"};
+    static constexpr std::array<std::u16string_view, 4> kPeriods = {u"first", u"last", u"past", u"previous"};
+    std::vector<std::u16string_view> limits;
+    for (std::size_t k = 0; k + 1 < words.tokens.size(); ++k) {
+        if (!words.isNumber(k) && !prose::isOneOf(kCounts, words.folded[k])) continue;
+        std::size_t unit = k + 1;
+        if (unit + 1 < words.tokens.size() && prose::isOneOf(kKinds, words.folded[unit])) ++unit;
+        // "its first twelve months" is a period looked back on, not how long something takes or is allowed;
+        // "two days per week" is said whole, as how often.
+        const bool period = k > 0 && prose::isOneOf(kPeriods, words.folded[k - 1]);
+        if (!prose::isOneOf(kUnits, words.folded[unit]) || period) continue;
+        const bool often = unit + 2 < words.tokens.size() && (words.folded[unit + 1] == u"a" || words.folded[unit + 1] == u"per") &&
+                           prose::isOneOf(kUnits, words.folded[unit + 2]);
+        limits.push_back(words.span(k, often ? unit + 2 : unit));
+    }
+    return limits;
+}
+
+// The sums of money a point names, as written.
+std::u16string amountsOf(std::u16string_view point) {
+    std::u16string amounts;
+    for (const FactSpan& fact : factsIn(point, FactKind::amount)) prose::appendOnce(amounts, point.substr(fact.begin, fact.end - fact.begin));
+    return amounts;
+}
+
+// Where a point says to get in touch: an e-mail address, a phone number (nine digits or more, spaced or
+// not) or an extension, each as written.
+std::u16string contactsOf(std::u16string_view point) {
+    constexpr std::size_t kFewestPhoneDigits = 9;
+    std::u16string contacts;
+    const auto isEdge = [](char16_t c) { return u_isalnum(c) == 0; };
+    for (std::size_t at = 0; at < point.size();) {
+        const std::size_t end = std::min(point.find(u' ', at), point.size());
+        std::u16string_view word = point.substr(at, end - at);
+        while (!word.empty() && isEdge(word.back())) word.remove_suffix(1);
+        while (!word.empty() && isEdge(word.front())) word.remove_prefix(1);
+        const std::size_t sign = word.find(u'@');
+        if (sign != std::u16string_view::npos && sign > 0 && word.find(u'.', sign) != std::u16string_view::npos) {
+            prose::appendOnce(contacts, word);
+        }
+        at = end + 1;
+    }
+    for (std::size_t at = 0; at < point.size(); ++at) {
+        if (!(u_isdigit(point[at]) || point[at] == u'+') || (at > 0 && u_isalnum(point[at - 1]))) continue;
+        std::size_t end = at, digits = 0, last = at;
+        while (end < point.size() && (u_isdigit(point[end]) || point[end] == u' ' || point[end] == u'+' || point[end] == u'-')) {
+            if (u_isdigit(point[end])) {
+                ++digits;
+                last = end + 1;
+            }
+            ++end;
+        }
+        if (digits >= kFewestPhoneDigits && (last >= point.size() || u_isalpha(point[last]) == 0)) {
+            prose::appendOnce(contacts, point.substr(at, last - at));
+        }
+        at = std::max(at, last);
+    }
+    const std::u16string lower = folded(point);
+    for (const std::u16string_view lead : {u"extension ", u"ext. ", u"ext "}) {
+        const std::size_t at = lower.find(lead);
+        if (at == std::u16string::npos || (at > 0 && u_isalpha(lower[at - 1]))) continue;
+        std::size_t end = at + lead.size();
+        while (end < point.size() && u_isdigit(point[end])) ++end;
+        if (end > at + lead.size()) prose::appendOnce(contacts, point.substr(at, end - at));
+    }
+    return contacts;
+}
+
 }  // namespace
 
 std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& sentences,
@@ -902,8 +978,10 @@ std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& se
         sectionOf[i] = heading;
     }
     std::unordered_set<std::u16string> sections;
-    std::vector<std::array<std::u16string, 3>> cells;
-    bool anyName = false, anyDate = false;
+    // Each row: the point, then who, when, how much and whom to contact.
+    constexpr std::size_t kFacts = 4;
+    std::vector<std::array<std::u16string, kFacts + 1>> cells;
+    std::array<bool, kFacts> anyFact{};
     std::size_t placed = 0, words = 0;
     for (std::size_t k = 0; k < chosen.size(); ++k) {
         // A cell holds the fact without the hedges and asides around it.
@@ -916,39 +994,50 @@ std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& se
                 pointWords = Words(point, segmenter);
             }
         }
-        std::array<std::u16string, 3> row{point, namesOf(pointWords, textNames), whenOf(pointWords)};
-        anyName = anyName || !row[1].empty();
-        anyDate = anyDate || !row[2].empty();
-        placed += !row[1].empty() || !row[2].empty() ? 1 : 0;
+        std::u16string when = whenOf(pointWords);
+        for (const std::u16string_view limit : limitsOf(pointWords)) appendOnce(when, limit);
+        std::array<std::u16string, kFacts + 1> row{point, namesOf(pointWords, textNames), std::move(when), amountsOf(point),
+                                                   contactsOf(point)};
+        bool placedHere = false;
+        for (std::size_t f = 0; f < kFacts; ++f) {
+            anyFact[f] = anyFact[f] || !row[f + 1].empty();
+            placedHere = placedHere || !row[f + 1].empty();
+        }
+        placed += placedHere ? 1 : 0;
         words += wordCount(pointWords);
         if (!sectionOf[chosen[k]].empty()) sections.insert(sectionOf[chosen[k]]);
         cells.push_back(std::move(row));
     }
-    // A table is worth keeping when a good part of its rows name someone or a
-    // date, or sort under the text's own headings, and its points are short;
-    // paragraphs of prose in cells are not.
+    // A table is worth keeping when a good part of its rows name someone, a
+    // date, a sum or a contact, or sort under the text's own headings, and its
+    // points are short; paragraphs of prose in cells are not.
     const bool bySection = sections.size() >= 2;
     // A column that says the same on every row ("Link", "Link") tells nothing.
     std::unordered_set<std::u16string> placings;
     for (const auto& row : cells) {
-        if (!row[1].empty() || !row[2].empty()) placings.insert(row[1] + u"|" + row[2]);
+        if (std::any_of(row.begin() + 1, row.end(), [](const std::u16string& cell) { return !cell.empty(); })) {
+            placings.insert(row[1] + u"|" + row[2] + u"|" + row[3] + u"|" + row[4]);
+        }
     }
     const bool named = placed >= 2 && placings.size() >= 2 && placed * 2 >= chosen.size() &&
                        words <= kLongestMeanPoint * chosen.size();
     if (chosen.size() < 2 || !(named || (bySection && words <= kLongestMeanSortedPoint * chosen.size()))) return std::nullopt;
+    static constexpr std::array<std::u16string_view, kFacts> kFactNames = {u"Names", u"When", u"Amount", u"Contact"};
     std::vector<std::u16string> names;
     if (bySection) names.emplace_back(u"Section");
     names.emplace_back(u"Point");
-    if (anyName) names.emplace_back(u"Names");
-    if (anyDate) names.emplace_back(u"When");
+    for (std::size_t f = 0; f < kFacts; ++f) {
+        if (anyFact[f]) names.emplace_back(kFactNames[f]);
+    }
     ProseTable table;
     table.header = headerOf(names);
     for (std::size_t k = 0; k < chosen.size(); ++k) {
         std::vector<std::u16string> line;
         if (bySection) line.push_back(sectionOf[chosen[k]]);
         line.push_back(cells[k][0]);
-        if (anyName) line.push_back(cells[k][1]);
-        if (anyDate) line.push_back(cells[k][2]);
+        for (std::size_t f = 0; f < kFacts; ++f) {
+            if (anyFact[f]) line.push_back(cells[k][f + 1]);
+        }
         table.rows.push_back(chosen[k]);
         table.lines.push_back(row(line));
     }

@@ -64,6 +64,12 @@ constexpr std::string_view kNothingToTabulate =
     "The text has nothing to lay out as a table: it compares no items, and too few of its points are short and name "
     "people or dates.";
 
+constexpr std::string_view kChangedNothing =
+    "The local model could not carry out these instructions on this text; the text stays as it was.";
+
+constexpr std::string_view kCannotTellWhatToKeep =
+    "The local model could not tell which part to keep; the text stays as it was.";
+
 constexpr std::string_view kNothingToBring =
     "The text names nothing to bring, pack or wear; the text stays as it was.";
 
@@ -521,6 +527,23 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         topicGone = (about || leaning) && !hasLineBreak(text.substr(segment.contentEnd, segment.end - segment.contentEnd));
         return about || leaning;
     };
+    // "Keep only the part about offline mode": the sentences of that part stay, with the letter's greeting
+    // and sign-off lines around them.
+    std::optional<InstructionScope> kept;
+    if (reading.keepsOnly) {
+        kept = scopeAsked(request.instructions);
+        if (!kept) throw RephraserError(RephraserErrorCode::instructionsNotHandled, std::string(kCannotTellWhatToKeep));
+    }
+    const auto outsideKeptPart = [&](const Segment& segment) {
+        constexpr std::size_t kMostFrameWords = 4;
+        if (!kept || inScope(*kept, segment.corrected, {})) return false;
+        const bool ownLine = (segment.begin == request.range.location || text[segment.begin - 1] == u'\n') &&
+                             hasLineBreak(text.substr(segment.contentEnd, segment.end - segment.contentEnd));
+        return !(ownLine && segment.words <= kMostFrameWords);
+    };
+    if (kept && std::none_of(parts.begin(), parts.end(), [&](const Segment& s) { return s.words > 0 && inScope(*kept, s.corrected, {}); })) {
+        throw RephraserError(RephraserErrorCode::instructionsNotHandled, nothingInScope(*kept));
+    }
     const bool typographic = text.substr(request.range.location, request.range.length).find(u'\u2019') !=
                              std::u16string_view::npos;
     const auto gapAfter = [&](const Segment& s) { return text.substr(s.contentEnd, s.end - s.contentEnd); };
@@ -581,7 +604,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                         pieces.back().text.pop_back();
                     }
                 }
-            } else if (aboutRemovedTopic(segment) || cutByConcise(segment) || emptiedByStyle(segment)) {
+            } else if (aboutRemovedTopic(segment) || outsideKeptPart(segment) || cutByConcise(segment) ||
+                       emptiedByStyle(segment)) {
                 // A sentence on a line of its own goes with its line; one that
                 // ends a line leaves the line break, and takes the space before it.
                 piece.text = lineKept && hasLineBreak(gapAfter(segment)) ? std::u16string(gapAfter(segment)) : u"";
@@ -608,6 +632,15 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (endsLine) lineKept = false;
             pieces.push_back(std::move(piece));
         }
+        // Paragraphs that went at the end leave no blank lines behind the last one kept.
+        const auto lastKept = std::find_if(pieces.rbegin(), pieces.rend(), [](const RewritePiece& p) {
+            return std::any_of(p.text.begin(), p.text.end(), [](char16_t c) { return u_isWhitespace(c) == 0; });
+        });
+        if (lastKept != pieces.rbegin() && lastKept != pieces.rend()) {
+            while (!lastKept->text.empty() && u_isWhitespace(lastKept->text.back())) lastKept->text.pop_back();
+            for (auto after = pieces.rbegin(); after != lastKept; ++after) after->text.clear();
+            pieces.back().text += gapAfter(parts.back());
+        }
         if (style == SentenceStyle::friendly && !keepsWording) warmMessage(parts, pieces, typographic);
         if (reading.addsGreeting || reading.asLetter) addGreeting(parts, pieces, text, reading.greetingName, !reading.asLetter);
         if (!reading.addedSentences.empty()) addSentences(parts, pieces, reading.addedSentences);
@@ -626,12 +659,14 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         const bool notes = lines >= 3 && noteLines * 3 >= lines * 2;
         std::optional<std::string> why = unchangedReason(*style, notes);
         if (why && reading.calms) why = "The local model found nothing heated to calm down; the text stays as it was.";
-        if (why && !keepsWording) {
-            std::u16string rewritten;
-            for (const RewritePiece& piece : pieces) rewritten += piece.text;
-            // A tone that finds nothing to change says so rather than hand back the text as if rewritten.
-            if (rewritten == text.substr(request.range.location, request.range.length)) {
-                throw RephraserError(RephraserErrorCode::instructionsNotHandled, *why);
+        std::u16string rewritten;
+        for (const RewritePiece& piece : pieces) rewritten += piece.text;
+        // Instructions that change nothing say so rather than hand back the text as if they had been carried out:
+        // a tone with its own reason, anything else with the plain fact.
+        if (rewritten == text.substr(request.range.location, request.range.length)) {
+            if (why && !keepsWording) throw RephraserError(RephraserErrorCode::instructionsNotHandled, *why);
+            if (request.type == RewriteType::openEnded) {
+                throw RephraserError(RephraserErrorCode::instructionsNotHandled, std::string(kChangedNothing));
             }
         }
         return pieces;

@@ -207,6 +207,14 @@ std::optional<InstructionScope> scopeAsked(std::u16string_view instructions) {
         }
     }
     if (begin == std::u16string::npos) return std::nullopt;
+    // "only the part about offline mode" names offline mode.
+    for (std::u16string_view lead : {u"the part about ", u"the parts about ", u"the bit about ", u"the bits about ",
+                                     u"the sentences about ", u"the paragraph about ", u"the stuff about "}) {
+        if (std::u16string_view(lower).substr(begin).starts_with(lead)) {
+            begin += lead.size();
+            break;
+        }
+    }
     const std::u16string_view phrase = phraseEnd(lower, begin);
     const Words words = wordsOf(phrase);
     // "make a table comparing the vacuums" asks for a layout of the whole, not of a part.

@@ -572,12 +572,15 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
     // Notes: their points, with who and when in columns of their own.
     const std::vector<std::string> rows = linesOf(result(kMeetingNotes, rewrite(kMeetingNotes, RewriteType::tables)));
     ASSERT_GE(rows.size(), 4u);
-    EXPECT_EQ(rows[0], "| Point | Names | When |");
+    EXPECT_EQ(rows[0], "| Point | Names | When | Amount |");
     EXPECT_NE(std::find_if(rows.begin(), rows.end(),
-                           [](const std::string& row) { return row.ends_with("| Raj | Friday |"); }),
+                           [](const std::string& row) { return row.ends_with("| Raj | Friday | \u2013 |"); }),
               rows.end());
     EXPECT_NE(std::find_if(rows.begin(), rows.end(),
-                           [](const std::string& row) { return row.ends_with("| 21 May at 9:30 |"); }),
+                           [](const std::string& row) { return row.ends_with("| 21 May at 9:30 | \u2013 |"); }),
+              rows.end());
+    EXPECT_NE(std::find_if(rows.begin(), rows.end(),
+                           [](const std::string& row) { return row.ends_with("| 25,000 USD, 40,000 USD |"); }),
               rows.end());
     // A firm's name is one name across its ampersand, opening a sentence or inside one.
     const std::string quotes =
@@ -713,6 +716,20 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
         EXPECT_EQ(table.find("opened the meeting"), std::string::npos) << table;
     }
 
+    // Terms that name no one: each point with its time limit, its sum and whom to contact, the phone number
+    // and the address whole in their cells.
+    const std::string terms = "You can return an unused item within 30 days of delivery. To start a return, email "
+                              "returns@example.com or call 0330 555 0190. A collection fee of \u00A325 applies to large "
+                              "items. Refunds reach your account within ten working days. If an item arrives damaged, "
+                              "tell us within 48 hours.";
+    EXPECT_EQ(result(terms, rewrite(terms, RewriteType::tables)),
+              "| Point | When | Amount | Contact |\n| --- | --- | --- | --- |\n"
+              "| You can return an unused item within 30 days of delivery. | 30 days | \u2013 | \u2013 |\n"
+              "| To start a return, email returns@example.com or call 0330 555 0190. | \u2013 | \u2013 | "
+              "returns@example.com, 0330 555 0190 |\n"
+              "| A collection fee of \u00A325 applies to large items. | \u2013 | \u00A325 | \u2013 |\n"
+              "| If an item arrives damaged, tell us within 48 hours. | 48 hours | \u2013 | \u2013 |");
+
     // Long sentences of a report make no table, even when they name a place or a service.
     const std::string report =
         "In its first twelve months the Link service carried 73,400 passenger journeys, which is twenty per cent more "
@@ -722,7 +739,7 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
         "trips and avoids running empty, Link drove 212,000 kilometres in its first year, compared with 286,000 "
         "kilometres for the fixed routes in their last year.";
     const auto longRows = rewrite(report, RewriteType::tables);
-    EXPECT_TRUE(longRows.elements.empty());
+    EXPECT_TRUE(longRows.elements.empty()) << result(report, longRows);
     EXPECT_EQ(rephraserCode(longRows.error), 21);
 
     // Prose that compares nothing and names no one and no date says so.
@@ -1199,6 +1216,10 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         std::string reason;
     };
     const std::string notes = "Tom will send the slides. Ask Tomas about it.";
+    const std::string release = "Version 3.1 adds dark mode for the reader. Sync is now twice as fast.\n\nThanks to "
+                                "everyone who tested it!";
+    const std::string excited = "omg hiii!! so sorry for the late reply lol. We can bring the big tent and the barbecue. "
+                                "We'll get there Friday around 6!!";
     const std::vector<Case> cases = {
         {"replace Tom with Thomas", notes, "Thomas will send the slides. Ask Tomas about it.", -1, ""},
         {"Replace Tom with Thomas everywhere", notes, "Thomas will send the slides. Ask Tomas about it.", -1, ""},
@@ -1562,6 +1583,24 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         {"a packing list please",
          "Year 5 are going to Hollowmere on Wednesday 4 June. Children should not bring phones.", "", 21,
          "The text names nothing to bring, pack or wear; the text stays as it was."},
+        // Only the part asked for stays; a part the text lacks is said, and so are instructions that change nothing.
+        {"keep only the part about dark mode", release, "Version 3.1 adds dark mode for the reader.", -1, ""},
+        {"keep only the part about the weather", release, "", 21,
+         "The text says nothing about \u201Cthe weather\u201D; the text stays as it was."},
+        {"with headings New, Fixed, Removed", release, "", 21,
+         "The local model could not carry out these instructions on this text; the text stays as it was."},
+        // A figure named with words of the instruction's own ("the 3 hours limit") is the text's figure; a
+        // label before the old figure stays before the new one.
+        {"change the 3 hours limit to 4 hours and the extension 4410 to 4420",
+         "Bookings are limited to 3 hours. Problems? Call Facilities on extension 4410.",
+         "Bookings are limited to 4 hours. Problems? Call Facilities on extension 4420.", -1, ""},
+        // Toned down is the message without the shrieks and the chat words, still in its own register.
+        {"make it a bit less over the top but keep it friendly", excited,
+         "Hi! Sorry for the late reply. We can bring the big tent and the barbecue. We'll get there Friday around 6!", -1, ""},
+        {"a list of what we're bringing", excited, "- The big tent\n- The barbecue", -1, ""},
+        // A letter to someone's manager greets no one by the other person's name.
+        {"write this up as a short email to Becky's manager", notes,
+         "Hello,\n\nTom will send the slides. Ask Tomas about it.\n\nBest regards,", -1, ""},
         // Half an instruction is not done as if it were all.
         {"make it a bit warmer and add more about the venue", notes, "", 21,
          "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as "

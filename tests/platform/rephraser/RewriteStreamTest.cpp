@@ -259,7 +259,7 @@ TEST(RewriteStream, Failures) {
     engine->injectFailure(LocalRephraserEngine::Operation::rewrite, {RephraserErrorCode::instructionsNeedKnowledge, 1});
     const AttributedString text("First one. Second one. Third one.");
     const auto injected =
-        drain(RephraserClient(engine).streamForRewriting(text, {0, text.length()}, RewriteType::openEnded, instructions("tidy it up")));
+        drain(RephraserClient(engine).streamForRewriting(text, {0, text.length()}, RewriteType::openEnded, instructions("replace one with item")));
     EXPECT_EQ(injected.elements.size(), 1u);
     EXPECT_EQ(rephraserCode(injected.error), 28);
 }
