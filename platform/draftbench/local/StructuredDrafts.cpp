@@ -327,6 +327,30 @@ std::string subjectList(const Writer& w) {
             });
         });
     }
+    // A known item that holds every word of one the person named ("Cash up the till" beside "cash up", "Sweep and mop
+    // the floors" beside "mop floors") would say it twice.
+    const auto stemsOf = [](const std::string& text) {
+        std::vector<std::string> stems;
+        for (const Word& word : wordsOf(text, 20)) {
+            if (word.lower.size() < 3 || hasDigit(word.lower) ||
+                isOneOf(word.lower, {"the", "and", "for", "with", "our", "all", "off", "out", "down", "any", "each", "every", "some"}))
+                continue;
+            stems.push_back(word.lower.ends_with("s") && word.lower.size() > 3 ? word.lower.substr(0, word.lower.size() - 1) : word.lower);
+        }
+        return stems;
+    };
+    std::vector<std::vector<std::string>> namedStems;
+    for (const std::string& given : named) {
+        if (std::vector<std::string> stems = stemsOf(given); !stems.empty()) namedStems.push_back(std::move(stems));
+    }
+    std::erase_if(known, [&](const std::string& item) {
+        const std::vector<std::string> itemStems = stemsOf(item);
+        return std::any_of(namedStems.begin(), namedStems.end(), [&](const std::vector<std::string>& stems) {
+            return std::all_of(stems.begin(), stems.end(), [&](const std::string& stem) {
+                return std::find(itemStems.begin(), itemStems.end(), stem) != itemStems.end();
+            });
+        });
+    });
     std::vector<std::string> items = named;
     items.insert(items.end(), known.begin(), known.end());
     if (count > 0 && items.size() > count) items.resize(std::max(named.size(), count));

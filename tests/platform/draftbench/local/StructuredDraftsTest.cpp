@@ -140,6 +140,9 @@ const Case kCases[] = {
     // Lists: the things of their subject, the named ones first, no tips.
     {"Write a packing list for a weekend camping trip in the Lake District for four adults", {"Sleeping bags", "Tent"},
      {"- "}, {"Tickets and ID", "Try the local food", "Sunscreen"}, false},
+    // A known item that repeats a named one is left out: "Cash up the till" beside "cash up".
+    {"Checklist for closing the restaurant at night: cash up, mop floors, set the alarm",
+     {"Cash up", "Mop floors", "alarm"}, {"Empty the bins"}, {"mop the floors", "Cash up the till"}, false},
     {"Make a packing list for a first trip to a music festival (3 nights, tent, probably rain)",
      {"Wellies", "Waterproof jacket", "(3 nights)"}, {}, {"Probably rain", "- Tent\n"}, false},
     {"Shopping list for a kids birthday party, 12 children, pizza and cake", {"- Pizza\n- Cake\n", "(12 children)", "Birthday candles"},
