@@ -340,8 +340,10 @@ std::string subjectList(const Writer& w) {
         return stems;
     };
     std::vector<std::vector<std::string>> namedStems;
+    // A bare "fridges" names no task, so "Check the fridge temperatures" still says what to do.
     for (const std::string& given : named) {
-        if (std::vector<std::string> stems = stemsOf(given); !stems.empty()) namedStems.push_back(std::move(stems));
+        if (std::vector<std::string> stems = stemsOf(given); !stems.empty() && wordsOf(given, 2).size() > 1)
+            namedStems.push_back(std::move(stems));
     }
     std::erase_if(known, [&](const std::string& item) {
         const std::vector<std::string> itemStems = stemsOf(item);
