@@ -179,6 +179,42 @@ const Known kKnown[] = {
      "buy, because making and moving them uses energy too.\n\n"
      "The biggest parts for most people are travel, home heating and food. Flying less, insulating the home, eating less "
      "red meat and wasting less food make the largest difference."},
+    {{{"virus", "viruses"}, {"bacteria", "bacterium", "bacterial"}},
+     "Bacteria and viruses can both make you ill, but they are very different things.\n\n"
+     "Bacteria are tiny living cells, each one a complete living thing. They live and multiply almost everywhere: in soil, in "
+     "water, on your skin and in your gut. Most are harmless or even helpful, like the ones that help you digest food; a few "
+     "cause illnesses such as food poisoning, strep throat or urine infections.\n\n"
+     "A virus is far smaller, and it isn't really alive on its own: it is a scrap of genetic material in a coat of protein. It "
+     "can only multiply by getting inside the cells of a living thing and making them copy it. Viruses cause colds, flu, COVID-19 "
+     "and chickenpox.\n\n"
+     "The difference matters for treatment. Antibiotics kill bacteria but do nothing against a virus, which is why a doctor "
+     "won't give you antibiotics for a cold. Many illnesses of both kinds can be prevented with vaccines."},
+    {{{"leap"}, {"year", "years"}},
+     "A leap year is a year with an extra day, 29 February, so that it has 366 days instead of 365.\n\n"
+     "The Earth takes about 365 and a quarter days to go once round the Sun. A calendar year of 365 days is a quarter of a day "
+     "short, so after four years the quarters add up to almost a whole day, and that day is added to February. Without it, the "
+     "calendar would slowly drift away from the seasons.\n\n"
+     "The rule: a year that divides by 4 is a leap year, such as 2024 and 2028. A year that ends a century, such as 1900 or "
+     "2100, is not, unless it divides by 400, as 2000 did. That small correction is needed because the Earth's year is a "
+     "little shorter than 365 and a quarter days."},
+    {{{"mortgage", "mortgages"}, {"principle"}},
+     "A mortgage in principle, also called an agreement or decision in principle, is a statement from a lender that it would "
+     "probably lend you a certain amount, based on your income, your outgoings and a check of your credit history.\n\n"
+     "It is not yet a mortgage offer. It usually takes a few minutes online, costs nothing, and lasts 60 to 90 days. Estate "
+     "agents often ask for one, because it shows that you are a serious buyer and how much you can borrow.\n\n"
+     "Once a seller accepts your offer on a home, you make the full application. The lender checks your documents, such as "
+     "payslips and bank statements, and values the property. If all is well, it sends the formal mortgage offer: its binding "
+     "promise to lend, usually valid for about six months."},
+    {{{"401k", "401"}, {"401k", "k"}},
+     "A 401(k), or 401k, is a retirement savings plan that employers in the United States offer their staff, named after the "
+     "section of the US tax code that created it.\n\n"
+     "You choose a share of your pay to put in, and it is taken from each paycheck before you get it. Many employers add money "
+     "too, called a match: for example 50 cents for every dollar you save, up to 6% of your pay. The match is free money, so it "
+     "pays to save at least enough to get all of it.\n\n"
+     "The money is invested, usually in funds you pick from a short list, and isn't taxed while it grows. In a traditional 401(k) "
+     "you pay no income tax on what you put in, but pay it when you take the money out in retirement; in a Roth 401(k) you pay "
+     "the tax now and take the money out tax-free later. Taking money out before age 59½ usually costs a 10% penalty on top "
+     "of the tax."},
     {{{"probate"}},
      "Probate is the legal right to deal with someone's money, property and belongings after they die.\n\n"
      "The person named in the will as executor applies for it; if there is no will, usually the closest relative does. "
@@ -418,7 +454,8 @@ bool isCauseClause(const std::string& phrase) {
     if (isOneOf(words[0].lower, {"we", "they", "i", "he", "she", "it", "you"})) return true;
     for (std::size_t k = 0; k < words.size(); ++k) {
         const std::string& word = words[k].lower;
-        if (isOneOf(word, {"is", "are", "was", "were", "has", "have", "had", "will", "can", "could", "need", "needs", "went", "broke",
+        if (isOneOf(word, {"is", "are", "was", "were", "has", "have", "had", "will", "can", "could", "need", "needs", "went", "broke", "rose", "fell", "grew", "came",
+                           "ran", "took", "got", "began", "became", "shut",
                            "did", "didn't", "isn't", "aren't", "wasn't", "weren't", "won't", "can't"}))
             return true;
         if (k == 0 || isOneOf(words[k - 1].lower, {"a", "an", "the", "our", "their", "your", "my", "his", "her", "its", "and", "or"}))
@@ -501,7 +538,8 @@ std::string whyExplained(const Writer& w, std::string question, std::vector<std:
                         lower.find("moved") != std::string::npos || lower.find("postponed") != std::string::npos ||
                         lower.find("rescheduled") != std::string::npos ||
                         lower.find("not available") != std::string::npos || lower.find("out of") != std::string::npos;
-    const bool dearer = lower.find("going up") != std::string::npos || lower.find("rising") != std::string::npos ||
+    const bool dearer = lower.find("going up") != std::string::npos || lower.find("went up") != std::string::npos ||
+                        lower.find("gone up") != std::string::npos || lower.find("rising") != std::string::npos ||
                         lower.find("increase") != std::string::npos || lower.find("higher") != std::string::npos;
     std::vector<std::string> parts;
     // Readers named as a group are greeted: "Dear passengers".
@@ -549,7 +587,9 @@ std::string writtenExplanation(const Writer& w, const std::string& subject, cons
     std::vector<std::string> facts;
     if (const std::size_t colon = subject.find(": "); colon != std::string::npos) {
         question = subject.substr(0, colon);
-        facts = listPieces(subject.substr(colon + 2));
+        const std::string given = subject.substr(colon + 2);
+        // "fuel and packaging costs rose" is one cause, not fuel and a sentence.
+        facts = given.find_first_of(",;") == std::string::npos && isCauseClause(given) ? std::vector<std::string>{given} : listPieces(given);
     } else if (const std::size_t open = subject.find(" ("); open != std::string::npos && subject.ends_with(")")) {
         question = subject.substr(0, open);
         facts = {subject.substr(open + 2, subject.size() - open - 3)};
@@ -597,6 +637,7 @@ std::string writtenExplanation(const Writer& w, const std::string& subject, cons
         // "... with an example of £1,000 at 5%": the example is in the text, not the heading.
         std::string heading = subject;
         if (const std::size_t example = lower.find(" with an example"); example != std::string::npos) heading.erase(example);
+        while (!heading.empty() && (heading.back() == ',' || heading.back() == ' ')) heading.pop_back();
         std::vector<std::string> parts{"**" + capitalised(heading) + "**", text};
         if (!w.plan().details.empty()) parts.push_back(joined(w.plan().details, " "));
         return joined(parts, "\n\n");

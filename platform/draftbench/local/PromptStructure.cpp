@@ -187,7 +187,11 @@ bool hasDigit(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::vector<std::string> listPieces(std::string_view text) {
+namespace {
+
+// The pieces `text` splits into at its top-level commas or semicolons (`semicolons` only), and at
+// "and", "or" and "vs" with `joints`.
+std::vector<std::string> piecesAt(std::string_view text, bool semicolons, bool joints) {
     std::vector<std::string> pieces;
     std::string current;
     int depth = 0;
@@ -205,15 +209,15 @@ std::vector<std::string> listPieces(std::string_view text) {
         const bool thousands = c == ',' && at > 0 && at + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[at - 1])) &&
                                std::isdigit(static_cast<unsigned char>(text[at + 1]));
         if (depth == 0 && !thousands) {
-            if (c == ',' || c == ';') {
+            if (c == ';' || (c == ',' && !semicolons)) {
                 flush();
                 ++at;
                 continue;
             }
             bool joined = false;
-            for (std::string_view joint : {" and ", " or ", " vs. ", " vs ", " versus ", " & "}) {
-                if (joint == " & ") continue;  // "Kowalski & Sons" is one name
-                if (text.substr(at).size() >= joint.size() && lowerAscii(text.substr(at, joint.size())) == joint) {
+            // Not " & ": "Kowalski & Sons" is one name.
+            for (std::string_view joint : {" and ", " or ", " vs. ", " vs ", " versus "}) {
+                if (joints && text.substr(at).size() >= joint.size() && lowerAscii(text.substr(at, joint.size())) == joint) {
                     flush();
                     at += joint.size();
                     joined = true;
@@ -226,6 +230,28 @@ std::vector<std::string> listPieces(std::string_view text) {
         ++at;
     }
     flush();
+    return pieces;
+}
+
+}  // namespace
+
+std::vector<std::string> listPieces(std::string_view text) {
+    // Pieces set apart by semicolons hold their own commas and "and"s ("FitHub costs £25 and opens
+    // at 6; IronWorks ..."); in a list set apart by commas, "and" joins the last two pieces,
+    // so "blue bin for paper and cardboard, green bin for glass" keeps its first piece whole.
+    // An earlier piece still splits where both sides are items of one shape: "Lumo Plus (£14) and Lumo Unlimited (£22),
+    // with ..." ends its list before a remark.
+    const bool semicolons = piecesAt(text, true, false).size() > 1;
+    std::vector<std::string> pieces;
+    const std::vector<std::string> parts = piecesAt(text, semicolons, false);
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        std::vector<std::string> joined = semicolons ? std::vector<std::string>{parts[k]} : piecesAt(parts[k], false, true);
+        const bool alike = joined.size() == 2 && ((joined[0].find('(') != std::string::npos && joined[1].find('(') != std::string::npos) ||
+                                                  lowerAscii(joined[0].substr(0, joined[0].find(' '))) ==
+                                                      lowerAscii(joined[1].substr(0, joined[1].find(' '))));
+        if (k + 1 < parts.size() && !alike) joined = {parts[k]};
+        pieces.insert(pieces.end(), joined.begin(), joined.end());
+    }
     // "and" that opened a piece after a comma: ", and C".
     for (std::string& piece : pieces) {
         if (lowerAscii(piece).starts_with("and ")) piece = trimmed(piece.substr(4));
@@ -254,7 +280,15 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
     } else if (const std::optional<std::pair<std::string, std::string>> said = saidOfName(text)) {
         // "FitHub costs 35 a month", "the Dell XPS 13 at 1400", "Ana Monday": the name, then what is said of it.
         item.name = said->first;
-        item.values.push_back(said->second);
+        // "costs £25 and opens at 6": each thing said is a value of its own.
+        std::string rest = said->second;
+        for (std::size_t and_ = rest.find(" and "); and_ != std::string::npos; and_ = rest.find(" and ")) {
+            const std::vector<Word> next = wordsOf(std::string_view(rest).substr(and_ + 5), 1);
+            if (next.empty() || !(isSayingVerb(next[0].lower) || isWhenVerb(next[0].lower))) break;
+            item.values.push_back(stripEnds(rest.substr(0, and_)));
+            rest = rest.substr(and_ + 5 + (isSayingVerb(next[0].lower) ? next[0].text.size() + 1 : 0));
+        }
+        item.values.push_back(stripEnds(rest));
     } else {
         // The name runs to the first word with a digit: "Helix Labs 58k remote".
         const std::vector<std::string> tokens = piecesOf(text, " ");
@@ -277,7 +311,10 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
                 // Ben and his chore.
                 const bool joining = isOneOf(lowerAscii(tokens[k]), {"of", "de", "la", "le", "du", "von", "van", "and", "on", "the"}) &&
                                      k + 1 < tokens.size() && startsUpper(tokens[k + 1]);
-                if (!startsUpper(tokens[k]) && !hasDigit(tokens[k]) && tokens[k] != "&" && !joining) {
+                // "Priya on Monday and Wednesday": her days are values, not part of her name.
+                const bool day = isWeekday(lowerAscii(tokens[k])) ||
+                                 (isOneOf(lowerAscii(tokens[k]), {"on", "every"}) && k + 1 < tokens.size() && isWeekday(lowerAscii(tokens[k + 1])));
+                if ((!startsUpper(tokens[k]) && !hasDigit(tokens[k]) && tokens[k] != "&" && !joining) || day) {
                     first = k;
                     break;
                 }
@@ -295,6 +332,15 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
                 if (!value.empty()) item.values.push_back(stripEnds(value));
                 value.clear();
                 inNumber = false;
+                continue;
+            }
+            // "on Monday": the word that leads to a day is no part of it.
+            if (isOneOf(lower, {"on", "every"}) && value.empty() && k + 1 < tokens.size() && isWeekday(lowerAscii(tokens[k + 1]))) continue;
+            // "Monday and Wednesday" is one value.
+            if (isOneOf(lower, {"and", "&"}) && k > 0 && k + 1 < tokens.size() && isWeekday(lowerAscii(tokens[k - 1])) &&
+                isWeekday(lowerAscii(tokens[k + 1]))) {
+                value += " and " + tokens[k + 1];
+                ++k;
                 continue;
             }
             // "1:30 to 4", "9 - 12": a range is one value.

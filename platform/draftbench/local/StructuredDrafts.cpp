@@ -22,6 +22,24 @@ namespace {
 enum class Kind { table, agenda, steps, list, toast, eulogy, verse, story, explanation };
 
 // The first kind the prompt names, unless a message kind comes before it.
+// Where the request to explain stands among the prompt's words: "explain ...", "please explain ...", "can u explain ...",
+// "write a paragraph explaining ..."; past the end when the prompt does not open with one.
+// A piece asked for ("write a paragraph explaining why sleep matters") explains what or how a thing is; why it matters
+// is an essay's subject.
+std::size_t explainVerbAt(const std::vector<Word>& words) {
+    bool piece = false;
+    for (std::size_t k = 0; k < words.size() && k < 6; ++k) {
+        if (isOneOf(words[k].lower, {"explain", "explaining"})) {
+            const bool what = k + 1 < words.size() && (words[k + 1].lower == "what" ||
+                                                       (words[k + 1].lower == "how" && !(k + 2 < words.size() && words[k + 2].lower == "to")));
+            return !piece || what ? k : words.size();
+        }
+        if (isOneOf(words[k].lower, {"write", "paragraph", "short", "brief", "quick", "simple"})) piece = true;
+        else if (!isOneOf(words[k].lower, {"a", "an", "one", "please", "can", "could", "would", "you", "u", "pls"})) break;
+    }
+    return words.size();
+}
+
 std::optional<Kind> kindAskedFor(const std::string& prompt) {
     const std::vector<Word> words = wordsOf(prompt, 40);
     // "How do solar panels make electricity?", "how does a heat pump work": how a thing works, not what to do.
@@ -57,7 +75,7 @@ std::optional<Kind> kindAskedFor(const std::string& prompt) {
     // but "explain what jet lag is and how to reduce it" explains first.
     const std::size_t howTo = lower.find("how to ");
     const std::size_t whatIs = lower.find(" what ");
-    if ((words.size() > 2 && words[0].lower == "explain" && (howTo == std::string::npos || (whatIs != std::string::npos && whatIs < howTo)) &&
+    if ((words.size() > 2 && explainVerbAt(words) < words.size() && (howTo == std::string::npos || (whatIs != std::string::npos && whatIs < howTo)) &&
          lower.find("step") == std::string::npos) ||
         (lower.find("explanation ") != std::string::npos && lower.find("explanation ") < 30))
         return Kind::explanation;
@@ -309,6 +327,32 @@ std::string subjectList(const Writer& w) {
             });
         });
     }
+    // A known item that holds every word of one the person named ("Cash up the till" beside "cash up", "Sweep and mop
+    // the floors" beside "mop floors") would say it twice.
+    const auto stemsOf = [](const std::string& text) {
+        std::vector<std::string> stems;
+        for (const Word& word : wordsOf(text, 20)) {
+            if (word.lower.size() < 3 || hasDigit(word.lower) ||
+                isOneOf(word.lower, {"the", "and", "for", "with", "our", "all", "off", "out", "down", "any", "each", "every", "some"}))
+                continue;
+            stems.push_back(word.lower.ends_with("s") && word.lower.size() > 3 ? word.lower.substr(0, word.lower.size() - 1) : word.lower);
+        }
+        return stems;
+    };
+    std::vector<std::vector<std::string>> namedStems;
+    // A bare "fridges" names no task, so "Check the fridge temperatures" still says what to do.
+    for (const std::string& given : named) {
+        if (std::vector<std::string> stems = stemsOf(given); !stems.empty() && wordsOf(given, 2).size() > 1)
+            namedStems.push_back(std::move(stems));
+    }
+    std::erase_if(known, [&](const std::string& item) {
+        const std::vector<std::string> itemStems = stemsOf(item);
+        return std::any_of(namedStems.begin(), namedStems.end(), [&](const std::vector<std::string>& stems) {
+            return std::all_of(stems.begin(), stems.end(), [&](const std::string& stem) {
+                return std::find(itemStems.begin(), itemStems.end(), stem) != itemStems.end();
+            });
+        });
+    });
     std::vector<std::string> items = named;
     items.insert(items.end(), known.begin(), known.end());
     if (count > 0 && items.size() > count) items.resize(std::max(named.size(), count));
@@ -397,9 +441,13 @@ std::string explained(const Writer& w) {
         const std::size_t of = lowerPrompt.find(" of ", at);
         if (of == std::string::npos) return {};
         if (lowerPrompt.compare(at + 12, 4, "for ") == 0) reader = prompt.substr(at + 16, of - at - 16);
-        subject = phraseAfter(std::string_view(prompt).substr(of), " of ", {", for ", " for a ", " for my ", " for our ", " for the "});
+        // The reader closes the subject before any points it gives: "...: tokens for the washers" are no reader.
+        const std::size_t colon = prompt.find(": ", of);
+        const std::string_view asked = std::string_view(prompt).substr(of, colon == std::string::npos ? std::string::npos : colon - of);
+        subject = phraseAfter(asked, " of ", {", for ", " for a ", " for my ", " for our ", " for the "});
         // "... what a credit score is for a first-time renter".
-        if (reader.empty()) reader = phraseAfter(std::string_view(prompt).substr(of + 4 + subject.size()), " for ", {"."});
+        if (reader.empty()) reader = phraseAfter(asked.substr(std::min(asked.size(), 4 + subject.size())), " for ", {"."});
+        if (colon != std::string::npos) subject += prompt.substr(colon);
     }
     // "How does a heat pump work? Explain it for homeowners.": the question is the subject.
     if (const std::vector<Word> asked = wordsOf(prompt, 4);
@@ -425,6 +473,11 @@ std::string explained(const Writer& w) {
         const std::string lower = lowerAscii(prompt);
         // "what is a pension" is its own subject; "explain what a pension is" after its verb.
         std::size_t from = lower.starts_with("what ") || lower.starts_with("what's ") ? 0 : lower.find(' ') + 1;
+        // "write a paragraph explaining what a power of attorney is": the subject follows the verb.
+        if (const std::vector<Word> said = wordsOf(prompt, 8); explainVerbAt(said) < said.size()) {
+            const Word& verb = said[explainVerbAt(said)];
+            from = std::min(prompt.size(), static_cast<std::size_t>(verb.text.data() - prompt.data()) + verb.text.size() + 1);
+        }
         // "What is compound interest? Explain it ...": what follows the question says how to write it.
         const std::size_t question = from == 0 ? lower.find('?') : std::string::npos;
         if (lower.compare(from, 3, "to ") == 0) {

@@ -184,8 +184,10 @@ std::optional<Labelled> labelled(const std::string& value) {
     const std::vector<Word> said = wordsOf(value, 3);
     if (said.size() >= 2 && isOneOf(said[0].lower, {"opens", "closes", "starts", "ends", "leaves", "arrives"})) {
         const std::size_t from = said[1].lower == "at" && said.size() == 3 ? 2 : 1;
-        return Labelled{trimmed(value.substr(static_cast<std::size_t>(said[from].text.data() - value.data()))),
-                        capitalised(said[0].lower)};
+        std::string rest = trimmed(value.substr(static_cast<std::size_t>(said[from].text.data() - value.data())));
+        // "opens 6am-10pm" gives the hours it is open, as "open 24 hours" does.
+        if (said[0].lower == "opens" && (rest.find('-') != std::string::npos || rest.find("–") != std::string::npos)) return Labelled{std::move(rest), "Opening hours"};
+        return Labelled{std::move(rest), capitalised(said[0].lower)};
     }
     // "week 1", "day 3": when, in a rota.
     if (said.size() == 2 && isOneOf(said[0].lower, {"week", "day"}) && isNumber(said[1].text)) return Labelled{capitalised(value), "When"};

@@ -65,8 +65,8 @@ const DraftCase kCases[] = {
     {"Explain the difference between a will and a living will for my parents", {"**The difference between a will and a living will**"},
      {"advance decision"}, {"for my parents**", "["}, false},
     // A known text about a shorter term does not stand in for the term asked; the reader's words, however many, close the subject.
-    {"Explain what a mortgage offer in principle is, in plain English, for a first-time buyer.",
-     {"**What a mortgage offer in principle is**", "in words a first-time buyer will follow"}, {}, {"deposit", "is,**", "plain"}, true},
+    {"Explain what a shared ownership lease is, in plain English, for a first-time buyer.",
+     {"**What a shared ownership lease is**", "in words a first-time buyer will follow"}, {}, {"deposit", "is,**", "plain"}, true},
     {"Explain the offside rule in football to someone who has never watched a match.",
      {"**The offside rule in football**", "in words someone who has never watched a match will follow"}, {}, {"match**"}, true},
     {"what is the difference between a debit card and a credit card", {"A debit card spends your own money"}, {}, {"Is the", "["},

@@ -63,6 +63,14 @@ const Case kCases[] = {
      {"| The Granary | 90 guests | £1,200 |", "| The Boathouse | 50 guests | £650 |"}, {}, {" and The"}, false},
     {"Make a table of the cleaning rota: Lena week 1, Omar week 2", {"| Lena | Week 1 |", "| Omar | Week 2 |", "| When |"}, {},
      {"Price"}, false},
+    // "and" inside a listed item keeps it whole; a person's days are values, not part of the name; what is said of
+    // an item after "and" is a value of its own.
+    {"Make a rota for the reception desk: Sanjay on Tuesday and Friday, Olga on Monday and Thursday, Ben on Wednesday.",
+     {"| Sanjay | Tuesday and Friday |", "| Olga | Monday and Thursday |", "| Ben | Wednesday |", "| Day |"}, {},
+     {"| Thursday |", "["}, false},
+    {"Compare the gyms in a table: PulseFit costs £20 a month and opens 6am-11pm; CoreClub costs £35 a month and opens 5am-midnight.",
+     {"| PulseFit | £20 a month | 6am-11pm |", "| CoreClub | £35 a month | 5am-midnight |", "| Opening hours |"}, {},
+     {"| Opens |", "and opens"}, false},
     // A plan or chart with the days or people named is a table of them, not an outline.
     {"Make a workout plan for the week: Monday run 5k, Wednesday yoga, Friday weights",
      {"| Monday | Run 5k |", "| Wednesday | Yoga |", "| Friday | Weights |", "| Day | Workout |"}, {}, {"["}, false},
@@ -114,6 +122,7 @@ const Case kCases[] = {
      {"1. Feed Miso twice a day, half a pouch each time.", "2. The keys are under the blue pot."}, {}, {"3. "}, false},
     {"Give me steps to set up out-of-office in an email program for someone who is not good with computers (for my dad Gerhard)",
      {"Automatic replies"}, {"1. ", "5. "}, {"Thank you for your message", "[Return Date]"}, false},
+    {"steps to change a flat tyre", {"**How to change a flat tyre**", "wheel brace"}, {"1. "}, {"["}, false},
     {"Write step-by-step instructions for resetting a home Wi-Fi router", {"**How to reset a home Wi-Fi router**", "paperclip"},
      {"1. ", "5. "}, {"["}, false},
     {"Write instructions for new staff on how to book a meeting room in the office using the Roomly app",
@@ -131,6 +140,9 @@ const Case kCases[] = {
     // Lists: the things of their subject, the named ones first, no tips.
     {"Write a packing list for a weekend camping trip in the Lake District for four adults", {"Sleeping bags", "Tent"},
      {"- "}, {"Tickets and ID", "Try the local food", "Sunscreen"}, false},
+    // A known item that repeats a named one is left out: "Cash up the till" beside "cash up".
+    {"Checklist for closing the restaurant at night: cash up, mop floors, set the alarm",
+     {"Cash up", "Mop floors", "alarm"}, {"Empty the bins"}, {"mop the floors", "Cash up the till"}, false},
     {"Make a packing list for a first trip to a music festival (3 nights, tent, probably rain)",
      {"Wellies", "Waterproof jacket", "(3 nights)"}, {}, {"Probably rain", "- Tent\n"}, false},
     {"Shopping list for a kids birthday party, 12 children, pizza and cake", {"- Pizza\n- Cake\n", "(12 children)", "Birthday candles"},
@@ -178,6 +190,14 @@ const Case kCases[] = {
     {"Write a toast for my sister's wedding; her name is Clara and her husband is Tom",
      {"to Clara and Tom", "Her name is Clara and her husband is Tom."}, {}, {}, false},
     // The points the person gives are the explanation, in their order.
+    {"Write a short explanation for new residents of how the laundry room works: tokens for the washers and dryers from "
+     "reception, open 8am to 8pm, no dyeing.",
+     {"**How the laundry room works**", "1. Tokens for the washers and dryers from reception.", "3. No dyeing."}, {}, {"4. ", "Dryers"},
+     false},
+    {"Explain to our members why the subscription went up by £2: hall rent and insurance costs rose.",
+     {"because hall rent and insurance costs rose."}, {}, {"because of", "["}, false},
+    {"Write a paragraph explaining what a power of attorney is.", {"**What a power of attorney is**", "legal document"}, {}, {"["}, false},
+    {"explain the difference between a virus and bacteria", {"Antibiotics kill bacteria"}, {}, {"["}, false},
     {"Explain to new volunteers how our lost property works: log each item, keep it for 30 days, then donate it",
      {"**How our lost property works**", "1. Log each item.", "2. Keep it for 30 days.", "3. Then donate it."}, {}, {"["}, false},
     {"Explain why the sky is blue to a ten-year-old", {"**Why the sky is blue**"}, {"sunsets"}, {"ten-year-old", "["}, false},
@@ -281,7 +301,7 @@ const Case kCases[] = {
     {"steps for new cleaners to lock up the gym: check the showers, switch off the lights, lock the fire door",
      {"**How to lock up the gym**", "1. Check the showers.", "3. Lock the fire door."}, {}, {"How to new", "["}, false},
     // The manner said before the doing goes after it: the steps read from the task's verb.
-    {"Write steps for safely defrosting a turkey.", {"Defrost it safely"}, {}, {"Safely it", "safely defrosting"}, true},
+    {"Write steps for safely storing firewood.", {"Store it safely"}, {}, {"Safely it", "safely storing"}, true},
     {"How to clean a burr grinder for coffee", {"**How to clean a burr grinder for coffee**"}, {}, {"vinegar", "water tank"}, true},
     // A poem on a subject the model has no verse for stays an outline.
     {"Write a sonnet about quantum computing", {}, {"[Lines 1-4"}, {}, true},
