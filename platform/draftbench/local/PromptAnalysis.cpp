@@ -336,8 +336,11 @@ std::optional<Genre> genreOf(const Words& words) {
     // "asking to pay the rent a week late ..., sorry": a request said with an apology.
     const bool sorryAfterAsking = !words.empty() && words.back().lower == "sorry" && anyWord(words, {"asking", "ask"});
     if (anyPrefix(words, {"apolog"}) || (anyWord(words, {"sorry"}) && !sorryAfterAsking)) return Genre::apology;
-    if (anyPrefix(words, {"congrat"})) return Genre::occasion;
-    if (anyWord(words, {"speech", "toast"})) return Genre::speech;
+    // "Speech for the prize-giving ... congratulate the winners": a speech that congratulates, not a card.
+    const std::size_t speechAt = firstOf([](const std::string& w) { return w == "speech" || w == "toast"; });
+    const std::size_t congratsAt = firstOf([](const std::string& w) { return w.starts_with("congrat"); });
+    if (congratsAt < words.size() && !(speechAt < congratsAt)) return Genre::occasion;
+    if (speechAt < words.size()) return Genre::speech;
     // "a LinkedIn post announcing my new job, thanking my old team": news to share, with thanks in it.
     if (anyWord(words, {"post", "tweet", "caption"}) && anyWord(words, {"announcing", "celebrating", "sharing"}) &&
         !anyWord(words, {"blog", "article"}))
