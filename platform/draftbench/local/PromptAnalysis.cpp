@@ -357,7 +357,7 @@ std::optional<Genre> genreOf(const Words& words) {
     // "graduation card for my nephew", "leaving card for Dev": a card for the occasion, not a letter about it.
     if (anyWord(words, {"card"}) && !anyPrefix(words, {"remind"}) &&
         anyWord(words, {"graduation", "graduating", "graduated", "engagement", "engaged", "anniversary", "wedding", "married",
-                        "baby", "newborn", "promotion", "promoted", "leaving"}))
+                        "baby", "newborn", "birth", "promotion", "promoted", "leaving"}))
         return Genre::occasion;
     if (anyPrefix(words, {"remind"})) return Genre::reminder;
     // "ask my old manager Dana for a reference": asking someone to write one is a request to them.
