@@ -836,6 +836,8 @@ std::string toastDraft(const Writer& w) {
     const std::string first = names.empty() ? std::string() : names.front();
     // What we celebrate: "my brother Omar's 40th birthday", "Henrik's retirement".
     std::string celebrated = premise.head;
+    // "the team dinner celebrating 100,000 downloads": we celebrate the downloads, not the dinner.
+    if (const std::size_t at = lowerAscii(celebrated).find(" celebrating "); at != std::string::npos) celebrated.erase(0, at + 13);
     const std::string lowerHead = lowerAscii(celebrated);
     for (std::string_view party : {"a retirement party for ", "the retirement party for ", "a leaving party for ",
                                    "a birthday party for ", "a farewell party for "}) {
@@ -916,6 +918,7 @@ std::string toastDraft(const Writer& w) {
     if (toasted.empty()) {
         // "my daughter's wedding, her husband is called Marco": my daughter and Marco.
         std::string people = premise.head;
+        if (const std::size_t at = lowerAscii(people).find(" celebrating "); at != std::string::npos) people.erase(0, at + 13);
         if (const std::size_t apostrophe = people.find('\''); apostrophe != std::string::npos) people.erase(apostrophe);
         std::vector<std::string> toastedPeople{people.empty() ? placeholder("Name") : people};
         // "her name is Clara and her husband is Tom": the names said of them.

@@ -19,6 +19,7 @@
 #include "platform/draftbench/local/MessageClauses.h"
 #include "platform/draftbench/local/MessageDirectives.h"
 #include "platform/draftbench/local/MessageDrafts.h"
+#include "platform/draftbench/local/IncomingQuestion.h"
 #include "platform/draftbench/local/NoticeDrafts.h"
 #include "platform/draftbench/local/ResignationLetter.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
@@ -1364,9 +1365,23 @@ std::string reply(const Writer& w) {
     DraftPlan named = plan;
     if (sender && !named.facts.recipientName) named.facts.recipientName = sender;
     paragraphs.push_back(greeting(Writer(named)));
+    // "who asked whether the 3pm meeting is still on": the answer follows thanks for that question, unless it says
+    // the question again ("Yes, I can bring a salad ...").
+    const std::string question = message.empty() ? acknowledgedQuestion(plan.prompt) : std::string();
+    const auto openingFor = [&](const std::string& answer) {
+        if (question.empty()) return w.pick(kOpen, 1);
+        const std::vector<Word> asked = wordsOf(question, 40);
+        const std::string lowerAnswer = " " + lowerAscii(answer) + " ";
+        const auto content = [](const Word& word) { return word.lower.size() > 3; };
+        const auto restated = std::count_if(asked.begin() + 3, asked.end(), [&](const Word& word) {
+            return content(word) && lowerAnswer.find(" " + word.lower) != std::string::npos;
+        });
+        return restated * 2 > std::count_if(asked.begin() + 3, asked.end(), content) ? w.pick(kOpen, 1) : question;
+    };
+    const auto opened = [&](const std::string& answer) { return openingFor(answer) + " " + answer; };
     // The prompt's own instructions say the rest ("say thanks and ask when ..."): no stock answer before them.
     const bool told = !plan.directives.empty() && !declines && !accepts;
-    std::string body = told ? w.pick(kOpen, 1)
+    std::string body = told ? openingFor(joined(plan.directives, " "))
                             : w.pick(kOpen, 1) + " " +
                                   w.pick(declines ? Phrases(kDecline) : accepts ? Phrases(kAccept) : Phrases(kNeutral), 2);
     paragraphs.push_back(body);
@@ -1382,15 +1397,14 @@ std::string reply(const Writer& w) {
     else if (const std::string described = message.empty() ? describedReply(w, declines) : std::string(); !described.empty())
         paragraphs.back() = described;
     else if (const std::string answered = message.empty() ? answerToQuestion(plan.prompt) : std::string(); !answered.empty())
-        paragraphs.back() = w.pick(kOpen, 1) + " " + answered;
-    else if (message.empty() && facts.said) paragraphs.back() = w.pick(kOpen, 1) + " " + answerSaid(addressed(*facts.said), facts);
+        paragraphs.back() = opened(answered);
+    else if (message.empty() && facts.said) paragraphs.back() = opened(answerSaid(addressed(*facts.said), facts));
     else if (const std::size_t colon = plan.prompt.find(": "); message.empty() && !facts.items.empty() && colon != std::string::npos)
         // "Tom's question about the budget: ...", "Grace: ..., put me down for hosting in December": what
         // follows the colon is the whole answer; a subject pasted before it reads as a stray heading.
-        paragraphs.back() = w.pick(kOpen, 1) + " " +
-                            answerSaid(addressed(toldPart(trimmed(std::string_view(plan.prompt).substr(colon + 2)))), facts);
+        paragraphs.back() = opened(answerSaid(addressed(toldPart(trimmed(std::string_view(plan.prompt).substr(colon + 2)))), facts));
     else if (const std::string given = answerGiven(plan.prompt); message.empty() && !given.empty())
-        paragraphs.back() = w.pick(kOpen, 1) + " " + answerSaid(addressed(given), facts);
+        paragraphs.back() = opened(answerSaid(addressed(given), facts));
     else if (message.empty()) paragraphs.push_back(placeholder("Your Answer"));
     // "Thanks for getting in touch. Thanks for the update.": an answer that thanks says it once.
     for (std::string_view open : kOpen) {
@@ -1780,6 +1794,9 @@ std::string writtenAsPlanned(const DraftPlan& plan, bool& outline) {
         natural.layout = Layout::natural;
         return natural;
     }(), outline), Change::table);
+    // A notice says the prompt's own words to whoever reads it; a letter's clauses to one reader are no check of it.
+    if (mayBeNotice(plan.genre) && plan.layout == Layout::natural)
+        if (std::string notice = noticeText(writer); !notice.empty()) return withDirectivesSaid(notice, plan.directives);
     std::string text = writtenBy(writer);
     outline = writer.outline();
     return withDirectivesSaid(auditedMessage(plan, text, outline), plan.directives);
@@ -1788,8 +1805,7 @@ std::string writtenAsPlanned(const DraftPlan& plan, bool& outline) {
 std::string writtenBy(const Writer& writer) {
     const DraftPlan& plan = writer.plan();
     const Genre genre = plan.genre;
-    if (genre == Genre::letter || genre == Genre::announcement || genre == Genre::request || genre == Genre::reminder ||
-        genre == Genre::invitation || genre == Genre::prose) {
+    if (mayBeNotice(genre)) {
         if (std::string notice = noticeText(writer); !notice.empty()) return notice;
     }
     if (isMessageGenre(genre) && plan.layout == Layout::natural)

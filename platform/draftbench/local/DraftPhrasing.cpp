@@ -334,7 +334,13 @@ std::string addressed(const std::string& phrase) {
         if (isOneOf(word.lower, {"his", "him", "her"}) && relativeBefore(words, k)) continue;
         std::string_view replacement;
         if (word.lower == "his" || word.lower == "their") replacement = "your";
-        else if (word.lower == "him" || word.lower == "them") replacement = "you";
+        else if (word.lower == "him") replacement = "you";
+        // "thank them", "tell them": the people written to; "send them by Friday": the things asked for.
+        else if (word.lower == "them" && k > 0 &&
+                 isOneOf(words[k - 1].lower, {"thank", "tell", "ask", "let", "remind", "invite", "help", "meet", "see", "owe",
+                                              "welcome", "congratulate", "call", "email", "text", "contact", "join", "inform",
+                                              "update", "assure", "reassure", "to", "with", "for"}))
+            replacement = "you";
         else if (word.lower == "her") {
             // "help her move", "let her know": she is the one the verb acts on; "owe her one" too.
             const std::string_view before = k > 0 ? std::string_view(words[k - 1].lower) : std::string_view();

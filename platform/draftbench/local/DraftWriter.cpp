@@ -16,6 +16,7 @@
 #include "platform/draftbench/local/ImageSketch.h"
 #include "platform/draftbench/local/MessageClauses.h"
 #include "platform/draftbench/local/MessageDirectives.h"
+#include "platform/draftbench/local/NoticeDrafts.h"
 #include "platform/draftbench/local/PersonNames.h"
 #include "platform/draftbench/local/PromptAnalysis.h"
 #include "platform/draftbench/local/SchemaFiller.h"
@@ -121,9 +122,16 @@ struct Conversation {
             MessageDirectives taken =
                 messageDirectivesOf(prompt, reading.genre == Genre::reply || reading.genre == Genre::decline);
             if (!taken.sentences.empty()) {
-                prompt = std::move(taken.rest);
-                reading = readPrompt(prompt);
-                directives = std::move(taken.sentences);
+                PromptReading told = readPrompt(taken.rest);
+                // A notice says its instructions to whoever reads it ("thank her", "ask everyone to welcome her"), in
+                // its own text; the kind of text is the one the prompt names without them.
+                if (mayBeNotice(told.genre.value_or(Genre::prose)) && asksForNotice(prompt)) {
+                    reading.genre = told.genre;
+                } else {
+                    prompt = std::move(taken.rest);
+                    reading = std::move(told);
+                    directives = std::move(taken.sentences);
+                }
             }
         }
         lastReading = reading;

@@ -122,7 +122,7 @@ constexpr CardOccasion kCardOccasions[] = {
     {{"engagement", "engaged"}, "Congratulations on your engagement!", "Wishing you both every happiness for the future."},
     {{"anniversary"}, "Happy anniversary!", "Here's to many more happy years together!"},
     {{"wedding", "married"}, "Congratulations on your wedding!", "Wishing you both a lifetime of love and happiness together."},
-    {{"baby", "newborn"}, "Congratulations on your new baby!", "Wishing you all so much joy as a family."},
+    {{"baby", "newborn", "birth"}, "Congratulations on your new baby!", "Wishing you all so much joy as a family."},
     {{"promotion", "promoted"}, "Congratulations on your promotion!", "It's so well deserved."},
     {{"leaving"}, "It won't be the same without you!",
      "Good luck with everything that comes next, and please stay in touch!"},
@@ -159,6 +159,21 @@ std::string anniversaryYears(const std::vector<Word>& words) {
                              (lower.ends_with("th") || lower.ends_with("st") || lower.ends_with("nd") || lower.ends_with("rd"));
         if (!ordinal) continue;
         if (words[k + 1].lower == "anniversary" || (k + 2 < words.size() && words[k + 2].lower == "anniversary")) return lower;
+    }
+    return {};
+}
+
+// "on the birth of their son Arjun", "on their new baby boy, Finn": the arrival as the prompt tells it, said to the
+// parents ("the birth of your son Arjun"); empty when the prompt names none.
+std::string arrivalOf(const std::string& prompt) {
+    const std::string lower = lowerAscii(prompt);
+    for (std::string_view marker : {"on the birth of ", "on the arrival of ", "on their new ", "on her new ", "on his new "}) {
+        const std::size_t at = lower.find(marker);
+        if (at == std::string::npos) continue;
+        std::string arrival = prompt.substr(at + 3);
+        if (const std::size_t stop = arrival.find(". "); stop != std::string::npos) arrival.erase(stop);
+        while (!arrival.empty() && (arrival.back() == '.' || arrival.back() == '!')) arrival.pop_back();
+        return addressed(arrival);
     }
     return {};
 }
@@ -226,6 +241,8 @@ std::string occasionCard(const Writer& w) {
     std::string opening(occasion->opening);
     if (const std::string years = anniversaryYears(words); !years.empty() && opening == "Happy anniversary!")
         opening = "Happy " + years + " anniversary!";
+    else if (const std::string baby = arrivalOf(plan.prompt); !baby.empty() && occasion->words[0] == "baby")
+        opening = "Congratulations on " + baby + "!";
     else if (const std::string detail = occasionDetail(plan.prompt, words, *occasion); !detail.empty() && opening.starts_with("Congratulations on "))
         opening = opening.substr(0, opening.size() - 1) + " " + addressed(detail) + "!";
     // What the prompt tells of them, said to them; what they love has no natural place on such a card.

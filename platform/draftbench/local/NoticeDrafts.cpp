@@ -64,14 +64,18 @@ std::vector<std::string> notesOf(const std::string& text) {
         const std::vector<Word> head = wordsOf(piece, 1);
         const bool apposition = !notes.empty() && index + 1 < pieces.size() && isName(piece) &&
                                 !startsUpper(pieces[index + 1]);
+        // "Agenda: accounts, election of committee, court fees": the items after a label's colon go on.
+        const std::size_t label = notes.empty() ? std::string::npos : notes.back().rfind(": ");
+        const bool listing = label != std::string::npos && notes.back().find(". ", label) == std::string::npos;
         const bool goesOn = !notes.empty() && !head.empty() &&
-                            (leadIn || apposition || afterApposition ||
+                            (leadIn || apposition || afterApposition || (listing && !startsUpper(head[0].text)) ||
                              std::isdigit(static_cast<unsigned char>(head[0].text.front())) ||
                              isOneOf(head[0].lower, {"mr", "mrs", "ms", "dr", "prof", "miss"}) ||
                              (!startsUpper(head[0].text) &&
                               isOneOf(head[0].lower, {"on", "at", "in", "by", "to", "from", "with", "for", "of", "and", "or",
                                                       "but", "nor", "who", "which", "where", "when", "whose", "as", "so",
-                                                      "than", "including", "until", "till", "before", "after", "between"})));
+                                                      "than", "including", "especially", "particularly", "until", "till", "before",
+                                                      "after", "between"})));
         // The lead-in opens the piece's last sentence: "Pool closed. If wet, games move indoors".
         const std::size_t stop = piece.rfind(". ");
         const std::vector<Word> opens = stop == std::string::npos ? head : wordsOf(std::string_view(piece).substr(stop + 2), 1);
@@ -85,7 +89,117 @@ std::vector<std::string> notesOf(const std::string& text) {
     return notes;
 }
 
+// A sentence ends in prompt[from, to): a full stop, "!" or "?" before a capital, but not after a title ("Mr. Okafor").
+bool sentenceEndsBetween(const std::string& prompt, std::size_t from, std::size_t to) {
+    for (std::size_t at = from; at + 2 < to; ++at) {
+        if ((prompt[at] != '.' && prompt[at] != '!' && prompt[at] != '?') || prompt[at + 1] != ' ' ||
+            !std::isupper(static_cast<unsigned char>(prompt[at + 2])))
+            continue;
+        const std::size_t space = prompt.rfind(' ', at);
+        const std::size_t begin = space == std::string::npos || space < from ? from : space + 1;
+        if (!isOneOf(lowerAscii(prompt.substr(begin, at - begin)), {"mr", "mrs", "ms", "dr", "st", "prof", "no"})) return true;
+    }
+    return false;
+}
+
+// "notice about ...", "a notice for the hall noticeboard about ...": the word "about" that opens what the notice says,
+// reached from the notice word through "for ..." or "to ..." without a break; words.size() when there is none.
+std::size_t aboutWord(const std::vector<Word>& words, std::size_t kind) {
+    if (kind + 1 >= words.size() || !isOneOf(words[kind + 1].lower, {"about", "regarding", "for", "to"})) return words.size();
+    for (std::size_t k = kind + 1; k < words.size() && k < kind + 10; ++k) {
+        if (isOneOf(words[k].lower, {"about", "regarding"})) return k + 1 < words.size() ? k : words.size();
+        if (words[k].clauseEnds || isOneOf(words[k].lower, {"that", "asking", "saying", "telling"})) break;
+    }
+    return words.size();
+}
+
+// "the lift in Tower B being serviced on Monday 3 March" said as news: "will be" where a day is named, "is" otherwise.
+std::string withBeingSaid(std::string content) {
+    const std::size_t being = content.find(" being ");
+    if (being == std::string::npos) return content;
+    const std::size_t stop = content.find(". ");
+    if (stop != std::string::npos && stop < being) return content;
+    const std::vector<Word> words = wordsOf(content.substr(0, stop), 40);
+    const bool dated = std::any_of(words.begin(), words.end(), [](const Word& word) {
+        return isWeekday(word.lower) || isMonth(word.lower) || isOneOf(word.lower, {"tomorrow", "next", "tonight", "from", "until"});
+    });
+    return content.replace(being, 7, dated ? " will be " : " is ");
+}
+
+bool isNoticeInstruction(std::string_view lower) { return isOneOf(lower, {"thank", "ask", "mention", "remind", "invite", "say"}); }
+
+// "Thank her for her work and ask everyone to congratulate her": each instruction on its own.
+std::vector<std::string> instructionPieces(const std::string& note) {
+    std::vector<std::string> pieces;
+    const auto add = [&](std::string_view piece) {
+        std::string text = trimmed(piece);
+        while (!text.empty() && text.back() == ',') text.pop_back();
+        if (!text.empty()) pieces.push_back(std::move(text));
+    };
+    for (const std::string& sentence : sentencesOf(note)) {
+        const std::vector<Word> words = wordsOf(sentence, 200);
+        if (words.empty() || !isNoticeInstruction(words[0].lower)) {
+            add(sentence);
+            continue;
+        }
+        std::size_t begin = 0;
+        for (std::size_t k = 2; k < words.size(); ++k) {
+            if (words[k - 1].lower != "and" || !isNoticeInstruction(words[k].lower)) continue;
+            add(std::string_view(sentence).substr(begin, static_cast<std::size_t>(words[k - 1].text.data() - sentence.data()) - begin));
+            begin = static_cast<std::size_t>(words[k].text.data() - sentence.data());
+        }
+        add(std::string_view(sentence).substr(begin));
+    }
+    return pieces;
+}
+
+// An instruction to the writer said by the notice's writer to its readers: "Thank everyone" as "Thank you,
+// everyone.", "thank her for her work" as "We'd like to thank her for her work.", "ask everyone to congratulate her"
+// as "Please congratulate her.", "mention the launch party on Friday" as "Also: the launch party on Friday.".
+// Any other note is a sentence as written.
+std::string voicedInNotice(const std::string& note) {
+    const std::vector<Word> words = wordsOf(note, 200);
+    if (words.size() < 2 || !isNoticeInstruction(words[0].lower)) return asSentence(note);
+    const auto restFrom = [&](std::size_t k) {
+        std::string rest = trimmed(std::string_view(note).substr(static_cast<std::size_t>(words[k].text.data() - note.data())));
+        while (!rest.empty() && (rest.back() == '.' || rest.back() == ',')) rest.pop_back();
+        return rest;
+    };
+    const std::string& verb = words[0].lower;
+    if (verb == "thank") {
+        if (isOneOf(words[1].lower, {"everyone", "everybody", "all"})) return "Thank you, everyone" + restFrom(1).substr(words[1].text.size()) + ".";
+        if (words[1].lower == "you") return asSentence(note);
+        const bool bare = !startsUpper(words[1].text) &&
+                          !isOneOf(words[1].lower, {"the", "a", "an", "my", "our", "his", "her", "their", "him", "them", "each", "every"});
+        return "We'd like to thank " + std::string(bare ? "all our " : "") + restFrom(1) + ".";
+    }
+    if (verb == "ask" || verb == "remind" || verb == "invite") {
+        // "ask everyone to welcome her": what they are asked, as a request to whoever reads it.
+        std::size_t to = 1;
+        while (to < words.size() && to < 5 && words[to].lower != "to") ++to;
+        if (to + 1 >= words.size() || words[to].lower != "to" || !isReaders(words[1].lower)) return asSentence(note);
+        const std::string asked = restFrom(to + 1);
+        return verb == "remind" ? "Please remember to " + asked + "." : "Please " + asked + ".";
+    }
+    // "mention the launch party on Friday at 5", "say expense questions go to her from May".
+    std::size_t told = 1;
+    if (words[1].lower == "that" && words.size() > 2) told = 2;
+    if (verb == "mention" && told == 1) return "Also: " + restFrom(1) + ".";
+    return asSentence(restFrom(told));
+}
+
 }  // namespace
+
+bool mayBeNotice(Genre genre) {
+    return genre == Genre::letter || genre == Genre::announcement || genre == Genre::request || genre == Genre::reminder ||
+           genre == Genre::invitation || genre == Genre::prose;
+}
+
+bool asksForNotice(const std::string& prompt) {
+    DraftPlan plan;
+    plan.prompt = prompt;
+    return !noticeText(Writer(plan)).empty();
+}
 
 std::string noticeText(const Writer& w) {
     const std::string& prompt = w.plan().prompt;
@@ -99,11 +213,15 @@ std::string noticeText(const Writer& w) {
     // The text comes after the first colon, or right after "notice,".
     const auto after = static_cast<std::size_t>(words[kind].text.data() - prompt.data()) + words[kind].text.size();
     std::size_t from = textColon(prompt, after);
+    // "... will take place on 10 March. Agenda: accounts, ...": a colon in a later sentence opens a list of that sentence.
+    if (from != std::string::npos && sentenceEndsBetween(prompt, after, from)) from = std::string::npos;
+    const std::size_t colon = from;
     if (from == std::string::npos && after < prompt.size() && prompt[after] == ',') from = after;
     // "announcement of the charity run on ...", "notice that the library closes early", "building notice water shut
     // off thursday", "sign asking people to empty the fridge": the text right after the notice word.
     std::string asked;
     std::string audience;  // "To staff"
+    bool aboutPhrase = false;
     if (from == std::string::npos && kind + 1 < words.size()) {
         const Word& next = words[kind + 1];
         const auto at = static_cast<std::size_t>(next.text.data() - prompt.data());
@@ -126,6 +244,10 @@ std::string noticeText(const Writer& w) {
             const auto to = static_cast<std::size_t>(next.text.data() - prompt.data());
             audience = capitalised(trimmed(std::string_view(prompt).substr(to, static_cast<std::size_t>(words[that].text.data() - prompt.data()) - to)));
             from = static_cast<std::size_t>(words[that].text.data() - prompt.data()) + words[that].text.size();
+        } else if (const std::size_t about = aboutWord(words, kind); about < words.size()) {
+            // "a notice for the hall noticeboard about a free first-aid workshop, Saturday ...": what it is about, and the rest.
+            from = static_cast<std::size_t>(words[about].text.data() - prompt.data()) + words[about].text.size();
+            aboutPhrase = true;
         } else if ((next.lower == "of" && (notice || announcing)) ||
             (next.lower == "that" && (notice || (announcing && words[kind].lower != "announcing")))) {
             from = at + next.text.size();
@@ -145,6 +267,7 @@ std::string noticeText(const Writer& w) {
     if (from == std::string::npos) return {};
     std::string content = asked + trimmed(std::string_view(prompt).substr(from + 1));
     while (!content.empty() && (content.back() == '.' || content.back() == ',')) content.pop_back();
+    if (aboutPhrase) content = withBeingSaid(content);
     if (trimmed(content).empty() || trimmed(content) == trimmed(asked)) return {};
     // "lost cat notice": what the notice is, as its heading.
     std::size_t first = kind;
@@ -154,10 +277,14 @@ std::string noticeText(const Writer& w) {
         --first;
     std::vector<std::string> paragraphs;
     // "announce our bakery's new opening hours: ...": what is announced, as the heading.
-    const auto colon = textColon(prompt, after);
+    // "notice for members about the pool's new opening hours: ...": what it is about, as the heading.
+    const std::string beforeColon = colon == std::string::npos || colon <= after ? std::string() : prompt.substr(after, colon - after);
+    const std::size_t aboutAt = lowerAscii(beforeColon).find(" about ");
     if (words[kind].lower != "announcement" && announcing && colon != std::string::npos && colon > after + 1) {
-        std::string heading = trimmed(std::string_view(prompt).substr(after, colon - after));
+        std::string heading = trimmed(beforeColon);
         if (!heading.empty() && heading.size() < 80 && wordsOf(heading, 12).size() < 10) paragraphs.push_back("**" + capitalised(heading) + "**");
+    } else if (aboutAt != std::string::npos && wordsOf(beforeColon.substr(aboutAt), 14).size() < 12) {
+        paragraphs.push_back("**" + capitalised(trimmed(beforeColon.substr(aboutAt + 7))) + "**");
     } else if (!audience.empty()) {
         paragraphs.push_back("**" + audience + "**");
     } else if (first < kind && !announcing) {
@@ -169,12 +296,14 @@ std::string noticeText(const Writer& w) {
     }
     // One short sentence per note; an instruction after a comma asks the reader.
     std::vector<std::string> sentences;
-    for (const std::string& note : notesOf(withRequests(content))) sentences.push_back(asSentence(note));
+    for (const std::string& note : notesOf(withRequests(content))) {
+        for (const std::string& piece : instructionPieces(note)) sentences.push_back(voicedInNotice(piece));
+    }
     paragraphs.push_back(joined(sentences, " "));
     const std::string lower = lowerAscii(prompt.substr(0, from));
     if (lower.find("lost") != std::string::npos || lower.find("missing") != std::string::npos)
         paragraphs.push_back("Thank you for keeping an eye out!");
-    else if (lower.find("found") == std::string::npos)
+    else if (lower.find("found") == std::string::npos && lowerAscii(paragraphs.back()).find("thank") == std::string::npos)
         paragraphs.push_back("Thank you.");
     return joined(paragraphs, "\n\n");
 }

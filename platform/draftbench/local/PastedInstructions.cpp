@@ -23,8 +23,17 @@ constexpr std::array<std::string_view, 46> kStyleWords = {
     "humorous", "witty", "cheerful", "gentle", "kind", "firm", "not", "too", "very", "but", "and", "a", "bit", "under",
     "minutes", "minute", "words", "lines", "with", "hashtags", "emojis", "please", "couple", "of", "few", "some"};
 
+// Words that join the words of a style and say none of their own; numbers are such words too.
+bool isJoiner(const Word& word) {
+    const bool number = !word.lower.empty() && std::all_of(word.lower.begin(), word.lower.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return number || isOneOf(word.lower, {"not", "too", "very", "but", "and", "a", "bit", "under", "with", "please", "couple", "of",
+                                          "few", "some"});
+}
+
+// "(tel. 4411)" cut at its full stop leaves "4411)": numbers alone say nothing of the style.
 bool isStyleOnly(const std::vector<Word>& words) {
-    return !words.empty() && std::all_of(words.begin(), words.end(), [](const Word& word) {
+    if (std::all_of(words.begin(), words.end(), isJoiner)) return false;
+    return std::all_of(words.begin(), words.end(), [](const Word& word) {
         const bool number = !word.lower.empty() && std::all_of(word.lower.begin(), word.lower.end(), [](char c) {
             return c >= '0' && c <= '9';
         });

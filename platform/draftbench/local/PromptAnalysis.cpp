@@ -336,8 +336,11 @@ std::optional<Genre> genreOf(const Words& words) {
     // "asking to pay the rent a week late ..., sorry": a request said with an apology.
     const bool sorryAfterAsking = !words.empty() && words.back().lower == "sorry" && anyWord(words, {"asking", "ask"});
     if (anyPrefix(words, {"apolog"}) || (anyWord(words, {"sorry"}) && !sorryAfterAsking)) return Genre::apology;
-    if (anyPrefix(words, {"congrat"})) return Genre::occasion;
-    if (anyWord(words, {"speech", "toast"})) return Genre::speech;
+    // "Speech for the prize-giving ... congratulate the winners": a speech that congratulates, not a card.
+    const std::size_t speechAt = firstOf([](const std::string& w) { return w == "speech" || w == "toast"; });
+    const std::size_t congratsAt = firstOf([](const std::string& w) { return w.starts_with("congrat"); });
+    if (congratsAt < words.size() && !(speechAt < congratsAt)) return Genre::occasion;
+    if (speechAt < words.size()) return Genre::speech;
     // "a LinkedIn post announcing my new job, thanking my old team": news to share, with thanks in it.
     if (anyWord(words, {"post", "tweet", "caption"}) && anyWord(words, {"announcing", "celebrating", "sharing"}) &&
         !anyWord(words, {"blog", "article"}))
@@ -354,7 +357,7 @@ std::optional<Genre> genreOf(const Words& words) {
     // "graduation card for my nephew", "leaving card for Dev": a card for the occasion, not a letter about it.
     if (anyWord(words, {"card"}) && !anyPrefix(words, {"remind"}) &&
         anyWord(words, {"graduation", "graduating", "graduated", "engagement", "engaged", "anniversary", "wedding", "married",
-                        "baby", "newborn", "promotion", "promoted", "leaving"}))
+                        "baby", "newborn", "birth", "promotion", "promoted", "leaving"}))
         return Genre::occasion;
     if (anyPrefix(words, {"remind"})) return Genre::reminder;
     // "ask my old manager Dana for a reference": asking someone to write one is a request to them.

@@ -12,6 +12,7 @@
 #include "platform/draftbench/local/PlainMessages.h"
 #include "platform/draftbench/local/SocialPosts.h"
 #include "platform/draftbench/local/PromptStructure.h"
+#include "platform/draftbench/local/SpokenThanks.h"
 #include "platform/draftbench/local/TextScan.h"
 #include "platform/draftbench/local/TopicIdeas.h"
 
@@ -282,7 +283,9 @@ std::string productDescription(const Writer& w) {
     return asText(plan, paragraphs);
 }
 
-std::string speech(const Writer& w) {
+namespace {
+
+std::string speechBody(const Writer& w) {
     const DraftPlan& plan = w.plan();
     std::string occasion = topicOf(plan).empty() ? placeholder("Occasion") : addressed(topicOf(plan));
     // "my best friend's 30th birthday", "the community garden's festival": with the prompt's own determiner.
@@ -303,10 +306,13 @@ std::string speech(const Writer& w) {
     const std::vector<std::string> clauses = piecesOf(plan.prompt, ", ");
     for (std::size_t k = 1; k < clauses.size(); ++k) {
         const std::vector<Word> first = wordsOf(clauses[k], 1);
-        if (!first.empty() && isOneOf(first[0].lower, {"i", "i've", "i'm", "i'd", "i'll"})) own.push_back(asSentence(clauses[k]));
+        if (!first.empty() && isOneOf(first[0].lower, {"i", "i've", "i'm", "i'd", "i'll", "we", "we've", "we're"})) own.push_back(asSentence(clauses[k]));
     }
     // Leaving: the speaker thanks the people they leave behind.
-    if (has({"leaving", "farewell", "goodbye"}) && lowerAscii(plan.prompt).find("my leaving") != std::string::npos) {
+    const std::string lowerPrompt = lowerAscii(plan.prompt);
+    if (has({"leaving", "farewell", "goodbye", "retirement", "retiring"}) &&
+        (lowerPrompt.find("my leaving") != std::string::npos || lowerPrompt.find("my retirement") != std::string::npos ||
+         lowerPrompt.find("my farewell") != std::string::npos || lowerPrompt.find("i'm retiring") != std::string::npos)) {
         paragraphs.push_back("Good evening, everyone. Thank you all for coming tonight, and for making it so hard to say goodbye.");
         std::string middle = joined(own, " ");
         // "after 6 years at the library": the time that "in that time" looks back on.
@@ -319,7 +325,7 @@ std::string speech(const Writer& w) {
         paragraphs.push_back("I will miss you all. Thank you for everything, and please keep in touch.");
         return asText(plan, paragraphs);
     }
-    if (has({"thank", "thanking", "thanks"})) {
+    if (has({"thank", "thanking", "thanks", "thank-you"})) {
         // Thanks to the people in the room.
         const std::string lower = lowerAscii(plan.prompt);
         const std::size_t at = lower.find("thanking ");
@@ -328,6 +334,16 @@ std::string speech(const Writer& w) {
         const bool everyone = isOneOf(lowerAscii(thanked.substr(0, thanked.find(' '))), {"everyone", "everybody", "all"});
         if (!everyone && (withoutDeterminer(thanked) || lowerAscii(thanked).ends_with("s") || isPlural(thanked.substr(0, thanked.find(' ')))))
             thanked = "all the " + thanked;
+        // Thanks for an award: for the award, and a place for whom the speaker owes it to.
+        if (const std::size_t award = lower.find("award"); award != std::string::npos && at == std::string::npos) {
+            std::string what = phraseAfter(plan.prompt.substr(award), " for ", {". ", "; ", "\n"});
+            while (!what.empty() && (what.back() == '.' || what.back() == '!')) what.pop_back();
+            paragraphs.push_back("Good evening, everyone. Thank you so much for this award" + (what.empty() ? std::string() : " for " + what) +
+                                 "; it means a great deal to me.");
+            paragraphs.push_back("I share it with " + placeholder("The people you want to thank, and why") + ".");
+            paragraphs.push_back("So, thank you, all of you. I couldn't have done it without you.");
+            return asText(plan, paragraphs);
+        }
         paragraphs.push_back("Good evening, everyone. I want to start with a simple thank you to " + thanked + ".");
         if (plan.length != Length::brief) {
             paragraphs.push_back("None of this would have happened without the time and energy you gave. " +
@@ -381,7 +397,16 @@ std::string speech(const Writer& w) {
         if (std::string opened = phraseAfter(plan.prompt, "to open ", {" on ", ",", " which ", " at ", " in ", ";", "."});
             !opened.empty())
             occasion = addressed(opened);
+        // "a charity gala raising money for the hospice": the gala is ours, and what it raises money for is why we're here.
+        for (std::string_view determiner : {"a ", "an "}) {
+            if (lowerAscii(occasion).starts_with(determiner)) occasion = "our " + occasion.substr(determiner.size());
+        }
         const std::string why = phraseAfter(plan.prompt, ", which ", {";", "\n"});
+        std::string raisingFor;
+        if (const std::size_t raising = lowerAscii(occasion).find(" raising money for "); raising != std::string::npos) {
+            raisingFor = "Tonight we are raising money for " + occasion.substr(raising + 19) + ".";
+            occasion.erase(raising);
+        }
         paragraphs.push_back("Hello, everyone, and welcome to " + occasion + ".");
         // What an evening of its kind is for, where its kind says it: thanks to the volunteers, a stage for the performers.
         std::string meaning;
@@ -391,9 +416,10 @@ std::string speech(const Writer& w) {
             meaning = "Everyone taking part has worked hard for this, and we can't wait to see what they have prepared.";
         else if (has({"fair", "fete", "festival", "market"}))
             meaning = "A day like this takes a lot of people to put on, so thank you to everyone who has helped.";
-        if (plan.length != Length::brief || !meaning.empty()) {
+        if (plan.length != Length::brief || !meaning.empty() || !raisingFor.empty()) {
             paragraphs.push_back("Thank you all for coming. " +
-                                 (!why.empty()     ? asSentence("It " + why)
+                                 (!why.empty()          ? asSentence("It " + why)
+                                  : !raisingFor.empty() ? raisingFor
                                   : meaning.empty() ? placeholder("A few words on why this day matters") + "."
                                                     : meaning));
         }
@@ -402,6 +428,30 @@ std::string speech(const Writer& w) {
     }
     return toastDraft(w);
 }
+
+}  // namespace
+
+namespace {
+
+// A speech of `body`'s kind, written from the prompt without the thanks it asks
+// for; those are said before the closing words, which end every speech.
+std::string withThanksSpoken(const Writer& w, std::string (*body)(const Writer&)) {
+    const SpokenThanks thanks = spokenThanksOf(w.plan().prompt);
+    if (thanks.sentences.empty()) return body(w);
+    DraftPlan occasion = w.plan();
+    occasion.prompt = thanks.rest;
+    std::string text = body(Writer(occasion));
+    const std::string said = joined(thanks.sentences, " ");
+    const std::size_t closing = text.rfind("\n\n");
+    if (closing == std::string::npos) return text + "\n\n" + said;
+    return text.substr(0, closing) + "\n\n" + said + text.substr(closing);
+}
+
+}  // namespace
+
+std::string speech(const Writer& w) { return withThanksSpoken(w, speechBody); }
+
+std::string toast(const Writer& w) { return withThanksSpoken(w, toastDraft); }
 
 std::string bio(const Writer& w) {
     const DraftPlan& plan = w.plan();

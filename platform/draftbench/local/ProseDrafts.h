@@ -12,6 +12,8 @@ namespace penloom::platform::draftbench::local {
 std::string proseDraft(const Writer& w);
 std::string productDescription(const Writer& w);
 std::string speech(const Writer& w);
+// A toast, with the thanks the prompt asks for said before the glasses are raised.
+std::string toast(const Writer& w);
 std::string bio(const Writer& w);
 
 }  // namespace penloom::platform::draftbench::local

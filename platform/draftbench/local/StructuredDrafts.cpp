@@ -12,6 +12,7 @@
 #include "platform/draftbench/local/ExplanationDrafts.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
 #include "platform/draftbench/local/PromptStructure.h"
+#include "platform/draftbench/local/ProseDrafts.h"
 #include "platform/draftbench/local/SubjectLists.h"
 #include "platform/draftbench/local/TableDrafts.h"
 #include "platform/draftbench/local/TaskOutline.h"
@@ -565,7 +566,7 @@ std::string structuredDraft(const Writer& w) {
         case Kind::agenda: return agendaDraft(w);
         case Kind::steps: return instructionsDraft(w);
         case Kind::list: return subjectList(w);
-        case Kind::toast: return toastDraft(w);
+        case Kind::toast: return toast(w);
         case Kind::eulogy: return eulogyDraft(w);
         case Kind::verse: return verseDraft(w);
         case Kind::story: return storyDraft(w);

@@ -72,6 +72,18 @@ std::string mentioned(const std::string& sentence, const std::vector<Word>& word
     return told;
 }
 
+// " Thank everyone." of "Keep it short and thank everyone."; empty when the sentence asks only for a style.
+std::string instructionAfterStyle(const std::string& sentence, const std::vector<Word>& words) {
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        if (words[k - 1].lower != "and" || !isOneOf(words[k].lower, {"thank", "mention", "say", "include", "ask", "congratulate",
+                                                                      "invite", "tell", "remind", "apologise", "apologize", "offer",
+                                                                      "suggest"}))
+            continue;
+        return " " + capitalised(std::string(std::string_view(sentence).substr(static_cast<std::size_t>(words[k].text.data() - sentence.data()))));
+    }
+    return {};
+}
+
 }  // namespace
 
 StyleRequests styleRequestsOf(const std::string& prompt) {
@@ -90,6 +102,8 @@ StyleRequests styleRequestsOf(const std::string& prompt) {
                 if (!told.empty()) style.mentions.push_back(told);
                 style.rest += trimmed(std::string_view(prompt).substr(from, at - from));
                 from = end;
+                // "Keep it under a minute and thank everyone.": what to say after the style stays in the prompt.
+                if (told.empty()) style.rest += instructionAfterStyle(sentence, words);
                 continue;
             }
         }

@@ -54,6 +54,11 @@ const DraftCase kCases[] = {
      {"Happy 60th birthday!", "You bake the best lemon cake."}, {}, {"She loves", "bakes the best"}, false},
     {"Birthday card for a 5-year-old who loves dinosaurs, named Aarav.", {"Aarav", "Happy 5th birthday!"}, {}, {"Recipient"}, false},
     {"Get well soon card for my neighbour Bill who broke his leg skiing", {"you broke your leg skiing"}, {}, {"unwell"}, false},
+    // A new baby's card congratulates the parents on the arrival the prompt names.
+    {"Write a card for my neighbours Pat and Jim congratulating them on their new baby boy, Finn.",
+     {"Congratulations on your new baby boy, Finn!"}, {"Hi Pat and Jim,"}, {"Dear Finn", "their new"}, false},
+    {"Card for my friends Noor and Sam on the birth of their daughter, Layla", {"Congratulations on the birth of your daughter, Layla!"},
+     {"Noor and Sam"}, {"My friends Noor."}, false},
     // A speech names the occasion its words give: the wedding of the best man's brother, a class's graduation; a
     // speech away from a party ends on the wish, not on raised glasses.
     {"Best man speech opening for my brother Kofi, keep it short.", {"Kofi's best man", "my brother Kofi's wedding"},

@@ -32,6 +32,9 @@ TEST(PastedInstructions, TheWritersInstructionsGoAndTheMessageStays) {
         {"1. Log each item. 2. Keep it for 30 days. 3. Add a label.", "how lost property works: log each item, keep it for 30 days, add a label",
          "1. Log each item. 2. Keep it for 30 days. 3. Add a label."},
         {"Packing list\n\n- Tent\n   - pegs\n", "packing list, keep it short", "Packing list\n\n- Tent\n   - pegs\n"},
+        // A full stop inside brackets leaves a piece of numbers, which is no instruction.
+        {"Questions to Sam (tel. 4411). Thank you.", "notice: questions to Sam (tel. 4411).", "Questions to Sam (tel. 4411). Thank you."},
+        {"Ask Priyanka (ext. 214) please.", "ask Priyanka (ext. 214) please", "Ask Priyanka (ext. 214) please."},
     };
     for (const PastedCase& c : cases) EXPECT_EQ(withoutPastedInstructions(c.draft, c.prompt), c.expected) << c.draft;
 }
