@@ -1699,17 +1699,26 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
     if (isOneOf(lowerAscii(reading->recipient), {"me", "us", "myself", "ourselves"})) return text;
     DraftPlan clausePlan = plan;
     Facts& facts = clausePlan.facts;
-    if (!facts.recipientName && !facts.relation) {
+    // "Congratulate Jonas and Priya on the birth of their son, Arjun": whom the reading names is greeted, not
+    // another name of the prompt.
+    const bool namedElsewhere = facts.recipientName && reading->recipient.find(*facts.recipientName) == std::string::npos &&
+                                reading->described.find(*facts.recipientName) == std::string::npos;
+    if ((!facts.recipientName || namedElsewhere) && !facts.relation) {
         // "customer services", "Mr Haddad": the capitalised words name whom.
         // "coach Brennan", "aunt Rosa": a title that comes with the name is said with it.
         std::vector<std::string> name;
-        const std::vector<Word> words = wordsOf(reading->recipient, 6);
+        // "a wholesaler, Pellham Paper, pointing out ...": the name set off after the role is whom.
+        const bool describedNames = wordsOf(reading->recipient, 6).size() > 0 && !startsUpper(reading->recipient.substr(reading->recipient.rfind(' ') + 1)) &&
+                                    !reading->described.empty() && startsUpper(reading->described);
+        const std::vector<Word> words = wordsOf(describedNames ? reading->described : reading->recipient, 6);
         for (std::size_t k = 0; k < words.size(); ++k) {
             const bool titled = k + 1 < words.size() && startsUpper(words[k + 1].text) &&
                                 isOneOf(words[k].lower, {"coach", "aunt", "auntie", "uncle", "grandma", "grandpa", "granny",
                                                          "nana", "professor", "doctor", "officer", "captain", "pastor"});
             if (titled) name.push_back(capitalised(words[k].lower));
             else if (startsUpper(words[k].text)) name.emplace_back(words[k].text);
+            // "Mateo and Lucía": both are greeted.
+            else if (words[k].lower == "and" && !name.empty() && k + 1 < words.size() && startsUpper(words[k + 1].text)) name.emplace_back("and");
             // "the IT helpdesk": a capital before the noun of whom names no one.
             else name.clear();
         }

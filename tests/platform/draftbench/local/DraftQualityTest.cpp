@@ -213,6 +213,36 @@ const Case kCases[] = {
     {"Write a casual message to my friend Nadia, we haven't spoken since June. Say I saw a photo of Porto and thought of her, "
      "and ask if she wants to meet up on Saturday.",
      {"thought of you.", "whether you want to meet up on Saturday?"}, {"thought of her", "she wants"}},
+    // Whom given as a role and a name set off by commas, then what the message does: the name is greeted, each
+    // clause is said to the reader with its brackets whole, and an instruction to the writer is carried out, not
+    // copied ("Reassure her", "Give them my number", "Attach nothing").
+    {"Email to a client, Ms. Varga, apologising that the kitchen fitting moves from 2 June to 9 June because of a late "
+     "worktop delivery. Reassure her the rest of the job is on track.",
+     {"Dear Ms. Varga,", "I'm sorry that the kitchen fitting moves from 2 June to 9 June because of a late worktop delivery.",
+      "The rest of the job is on track."},
+     {"Reassure", "her"}},
+    {"Email to a wholesaler, Pellham Paper, pointing out that invoice 5521 charged 60 reams instead of 40 (ordered 40, "
+     "received 40) and asking when the credit note will come.",
+     {"Dear Pellham Paper,", "60 reams instead of 40 (ordered 40, received 40).", "when the credit note will come?"},
+     {"asking", "[Recipient"}},
+    {"Apologise to a customer, Mr Osei, for the delay with his order #7781 (a pine bookcase). It will now arrive on 9 May. "
+     "Offer free assembly.",
+     {"Dear Mr Osei,", "the delay with your order #7781 (a pine bookcase)", "It will now arrive on 9 May."},
+     {"his order", "Offer free"}},
+    {"A note to the neighbours apologising for the scaffolding outside number 9 next week (Mon to Wed). Give them my "
+     "number, 07700 900123, if it blocks their drive.",
+     {"next week (Mon to Wed).", "My number is 07700 900123 if it blocks"}, {"(.", "Give them"}},
+    {"Email my tutor, Dr. Hale, to ask for two more days on the lab report due 4 April because my laptop broke. Attach "
+     "nothing.",
+     {"two more days on the lab report due 4 April because my laptop broke"}, {"Attach", "because I?"}},
+    // A message named by what it does, and two people named as whom.
+    {"Reminder to the choir that rehearsal moves to St Anne's hall on Thursday at 7:30.",
+     {"reminder that rehearsal moves to St Anne's hall on Thursday at 7:30."}, {"Dear the choir"}},
+    {"Congratulate Tomas and Elin on their engagement. Ask if they have picked a date.",
+     {"Dear Tomas and Elin,", "Congratulations on your engagement!"}, {"And Elin", "Dear Elin"}},
+    {"Email to a client, Mr. Szabo, asking to move our call from Monday 9:00 to Tuesday 15:00 because of a clash. "
+     "Professional tone.",
+     {"Mr. Szabo", "Tuesday 15:00"}, {"Professional tone"}},
 };
 
 TEST(DraftQualityTest, EachKindOfPromptGetsADraftThatFitsIt) {
