@@ -235,6 +235,9 @@ const Case kCases[] = {
     {"Email my tutor, Dr. Hale, to ask for two more days on the lab report due 4 April because my laptop broke. Attach "
      "nothing.",
      {"two more days on the lab report due 4 April because my laptop broke"}, {"Attach", "because I?"}},
+    // A business set off after its role is greeted by its whole name.
+    {"Write a short apology to a client, Loftwell Interiors, for sending them the wrong quote (Q-118 instead of Q-181).",
+     {"Dear Loftwell Interiors,", "the wrong quote (Q-118 instead of Q-181)."}, {"Dear Loftwell,"}},
     // A message named by what it does, and two people named as whom.
     {"Reminder to the choir that rehearsal moves to St Anne's hall on Thursday at 7:30.",
      {"reminder that rehearsal moves to St Anne's hall on Thursday at 7:30."}, {"Dear the choir"}},
@@ -630,6 +633,12 @@ const FactCase kFactCases[] = {
      {"from 22 Dec to 3 Jan", "Priya Raman at priya.raman@example.com"}, {"out of the office"}},
     {"Write an out-of-office: on holiday from 2 to 16 August, urgent questions to Mei Lin at mei.lin@example.org",
      {"on holiday from 2 to 16 August", "Mei Lin"}, {"out of the office"}},
+    // "issues to" names the stand-in; "back Tuesday" is the day of return; "is covering" is said once.
+    {"out of office: away 3-14 March, urgent issues to Tomasz Wirth at t.wirth@example.net",
+     {"from 3 to 14 March", "Tomasz Wirth at t.wirth@example.net"}, {"out of the office"}},
+    {"OOO auto reply, back Tuesday 4th", {"until Tuesday 4th"}, {"out of the office"}},
+    {"Out-of-office: I'm on study leave until 2 May. My colleague Ana Pires is covering supplier orders.",
+     {"until 2 May", "Ana Pires, who is covering supplier orders."}, {"out of the office"}},
     {"auto reply: at a training in Lyon until Wednesday, I'll answer on Thursday",
      {"at a training in Lyon until Wednesday", "will reply on Thursday"}, {"out of the office"}},
     {"Set up an out of office message for my parental leave from 1 April to 30 September; for billing questions contact "
