@@ -18,6 +18,7 @@
 #include "platform/draftbench/local/StatedFacts.h"
 #include "platform/draftbench/local/MessageClauses.h"
 #include "platform/draftbench/local/MessageDirectives.h"
+#include "platform/draftbench/local/PromptAnalysis.h"
 #include "platform/draftbench/local/MessageDrafts.h"
 #include "platform/draftbench/local/NoticeDrafts.h"
 #include "platform/draftbench/local/ResignationLetter.h"
@@ -1689,6 +1690,13 @@ std::string withBirthdayWish(const DraftPlan& plan, std::string text) {
     return text;
 }
 
+// Whether a later turn changed the day, time or place ("Change the time to 8
+// pm"): the prompt's own clauses then say what no longer holds.
+bool refinedSincePrompt(const DraftPlan& plan) {
+    const Facts asked = readPrompt(plan.prompt).facts;
+    return plan.facts.day != asked.day || plan.facts.time != asked.time || plan.facts.place != asked.place;
+}
+
 // The prompt's own clauses said to the recipient, when the genre's draft lost
 // a fact the prompt gave or left a place the prompt had filled; the draft as
 // it is otherwise.
@@ -1754,7 +1762,7 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
         }
         return count;
     };
-    if (clauses.empty() || lost(clauses) >= lost(text)) return withStatedFacts(withoutRepeats(text), plan.prompt);
+    if (clauses.empty() || lost(clauses) >= lost(text) || refinedSincePrompt(plan)) return withStatedFacts(withoutRepeats(text), plan.prompt);
     outline = false;
     return withStatedFacts(withoutRepeats(withBirthdayWish(plan, clauses)), plan.prompt);
 }

@@ -28,7 +28,7 @@ constexpr std::pair<std::string_view, std::string_view> kVerbForms[] = {
     {"notice", "announce"},   {"announcement", "announce"}, {"post", "announce"},     {"sign", "announce"},
     // A message named by what it does: "reminder to the book club that ...", "request to my manager for ...".
     {"reminder", "remind"},   {"request", "ask"},         {"invitation", "invite"},  {"congratulate", "congratulate"},
-    {"congratulations", "congratulate"}, {"congrats", "congratulate"},
+    {"congratulations", "congratulate"}, {"congrats", "congratulate"}, {"follow", "follow"}, {"follow-up", "follow"},
 };
 
 // What a message is written to do, named by a participle after whom it is
@@ -386,11 +386,11 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         const std::string verb = verbOf(words[k].lower);
         if (verb.empty() || verb == "say") continue;
         // "a message to ...", "text Dan that ...": a message noun names whom after "to", a verb at once.
-        const bool noun = isOneOf(words[k].lower, {"message", "msg", "email", "e-mail", "text", "note", "apology", "complaint", "dm",
+        const bool noun = isOneOf(words[k].lower, {"message", "msg", "email", "e-mail", "text", "note", "apology", "complaint", "dm", "follow-up",
                                                    "reply", "notice", "announcement", "post", "sign", "reminder", "request",
                                                    "invitation", "congratulations", "congrats"});
         // "request for a day off": the kind of message, not whom it is to; "a reminder email to ...": the kind comes first.
-        if (isOneOf(words[k].lower, {"reminder", "request", "invitation", "congratulations", "congrats"}) &&
+        if (isOneOf(words[k].lower, {"reminder", "request", "invitation", "congratulations", "congrats", "follow-up"}) &&
             !(k + 1 < words.size() && isOneOf(words[k + 1].lower, {"to"})))
             continue;
         // "a notice for the gym: the sauna is out of order": what follows the colon is announced to whoever reads it.
@@ -407,9 +407,17 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         }
         // "reply politely to ...": the manner says nothing of whom.
         std::size_t after = k + 1;
+        // "follow up with Deepak about ...": only "follow up" is the instruction.
+        if (words[k].lower == "follow") {
+            if (after >= words.size() || words[after].lower != "up") continue;
+            ++after;
+            // "follow up on my application": no one named to write to.
+            if (after >= words.size() || words[after].lower != "with") continue;
+        }
         while (after < words.size() && isOneOf(words[after].lower, {"politely", "nicely", "kindly", "gently", "firmly", "quickly", "briefly"}))
             ++after;
-        const bool headed = after < words.size() && isOneOf(words[after].lower, {"to", "for"});
+        const bool headed = after < words.size() && (isOneOf(words[after].lower, {"to", "for"}) ||
+                                                     (verb == "follow" && words[after].lower == "with"));
         if (words[k].lower == "write" && !headed) continue;
         // "thank you message to ...": the kind of message, with whom after it.
         if (verb == "thank" && k + 1 < words.size() && isOneOf(words[k + 1].lower, {"you", "u"})) continue;
@@ -429,7 +437,7 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         if (verb == "write" && k > 0 && isOneOf(words[k - 1].lower, {"thank-you", "thanks", "thankyou"})) reading.verb = "thank";
         if (verb == "write" && k > 1 && words[k - 2].lower == "thank" && isOneOf(words[k - 1].lower, {"you", "u"})) reading.verb = "thank";
         // "a reminder email to", "congratulations note to": the kind before the message noun says what it does.
-        if (verb == "write" && k > 0 && isOneOf(words[k - 1].lower, {"reminder", "request", "invitation", "congratulations", "congrats"}))
+        if (verb == "write" && k > 0 && isOneOf(words[k - 1].lower, {"reminder", "request", "invitation", "congratulations", "congrats", "follow-up"}))
             reading.verb = verbOf(words[k - 1].lower);
         at = headed ? after + 1 : k + 1;
         headedTo = headed;
@@ -509,6 +517,8 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         reading.verb = "tell";
         ++at;
     }
+    // "reply to a colleague asking for a good dentist": what the one answered asked is the reply's own work.
+    if (at < words.size() && words[at].lower == "asking" && isOneOf(words[0].lower, {"reply", "respond", "answer"})) return std::nullopt;
     // "asking if ...", "telling her that ...": the participle names what is done.
     bool asking = false;
     if (at < words.size() && (isOneOf(words[at].lower, {"asking", "telling", "reminding", "thanking", "inviting", "saying"}) ||
@@ -807,6 +817,7 @@ std::vector<std::string> messageSentences(const MessageReading& reading) {
             if (verb == "ask") out = sentence("Could you let me know about " + clause, '?');
             else if (verb == "remind") out = sentence("Just a reminder about " + clause, '.');
             else if (verb == "complain") out = sentence("I'm writing to complain about " + clause, '.');
+            else if (verb == "follow") out = sentence("I'm writing to follow up on " + clause, '.');
             else if (verb == "apologise") out = sentence("I'm sorry about " + clause, '.');
             else out = sentence("I wanted to get in touch about " + clause, '.');
         } else if (link == "for") {
@@ -839,7 +850,7 @@ std::string clauseMessage(const Writer& w) {
     const std::string closing = verb == "thank"       ? "Thanks again!"
                                 : verb == "apologise" ? "Sorry again."
                                 : verb == "invite"    ? "I hope you can make it!"
-                                : verb == "complain" || verb == "point" ? "I look forward to your reply."
+                                : verb == "complain" || verb == "point" || verb == "follow" ? "I look forward to your reply."
                                 : verb == "congratulate" ? "I'm so happy for you."
                                 : verb == "announce"  ? "Thank you."
                                 : verb == "ask"       ? (casual ? "Thanks!" : "Thank you in advance.")

@@ -238,6 +238,14 @@ const Case kCases[] = {
     // A business set off after its role is greeted by its whole name.
     {"Write a short apology to a client, Loftwell Interiors, for sending them the wrong quote (Q-118 instead of Q-181).",
      {"Dear Loftwell Interiors,", "the wrong quote (Q-118 instead of Q-181)."}, {"Dear Loftwell,"}},
+    // A follow-up names whom after "with" and keeps what it follows up whole.
+    {"Follow up with Halima about the estimate I sent on 12 March for the loft insulation; ask if she has had a chance to look "
+     "at the figures.",
+     {"Dear Halima,", "the estimate I sent on 12 March for the loft insulation", "whether you have had a chance"},
+     {"[Recipient", "she has"}},
+    {"Send a polite follow-up to the letting agent about my deposit of £950 which hasn't been returned 40 days after I moved "
+     "out on 2 June.",
+     {"my deposit of £950", "after I moved out on 2 June"}, {"deposit of on"}},
     // A message named by what it does, and two people named as whom.
     {"Reminder to the choir that rehearsal moves to St Anne's hall on Thursday at 7:30.",
      {"reminder that rehearsal moves to St Anne's hall on Thursday at 7:30."}, {"Dear the choir"}},
