@@ -1711,7 +1711,7 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
     // another name of the prompt.
     const bool namedElsewhere = facts.recipientName && reading->recipient.find(*facts.recipientName) == std::string::npos &&
                                 reading->described.find(*facts.recipientName) == std::string::npos;
-    if ((!facts.recipientName || namedElsewhere) && !facts.relation) {
+    {
         // "customer services", "Mr Haddad": the capitalised words name whom.
         // "coach Brennan", "aunt Rosa": a title that comes with the name is said with it.
         std::vector<std::string> name;
@@ -1727,10 +1727,20 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
             else if (startsUpper(words[k].text)) name.emplace_back(words[k].text);
             // "Mateo and Lucía": both are greeted.
             else if (words[k].lower == "and" && !name.empty() && k + 1 < words.size() && startsUpper(words[k + 1].text)) name.emplace_back("and");
+            // "the recruiter Hannah Berg at Lumos Talent": where they work is not who they are.
+            else if (!name.empty() && isOneOf(words[k].lower, {"at", "from", "of"})) break;
             // "the IT helpdesk": a capital before the noun of whom names no one.
             else name.clear();
         }
-        if (!name.empty()) facts.recipientName = joined(name, " ");
+        const std::string read = joined(name, " ");
+        // A name of the prompt that is not whom the reading names ("Lumos" for "Hannah Berg at Lumos Talent") gives way.
+        const bool misread = facts.recipientName && !read.empty() && [&] {
+            for (const Word& word : wordsOf(*facts.recipientName, 6)) {
+                if (word.text.size() > 2 && startsUpper(word.text) && read.find(word.text) != std::string::npos) return false;
+            }
+            return true;
+        }();
+        if (!read.empty() && (misread || ((!facts.recipientName || namedElsewhere) && !facts.relation))) facts.recipientName = read;
     }
     const Writer writer(clausePlan);
     const std::string clauses = clauseMessage(writer);

@@ -607,8 +607,10 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
     if (reading.link == "about" && (reading.verb == "write" || reading.verb == "tell")) return std::nullopt;
     // "... Mr. Haddad at the end of the school year": no link and no clause of its own; nothing to say safely.
     if ((reading.link.empty() || reading.link == ":") && !startsClause(wordsOf(reading.clauses.front(), 8))) return std::nullopt;
-    // "a friend I haven't spoken to in years, Sunita, saying ...": whom runs on past where the reading stopped.
+    // "a friend I haven't spoken to in years, Sunita, saying ...", "my cousin Rahul and his wife on ...": whom
+    // runs on past where the reading stopped.
     if (reading.link.empty() || reading.link == ":") {
+        if (const Words head = wordsOf(reading.clauses.front(), 1); !head.empty() && head[0].lower == "and") return std::nullopt;
         for (const Word& word : wordsOf(reading.clauses.front(), 40)) {
             if (isOneOf(word.lower, {"saying", "asking", "telling", "apologising", "apologizing", "pointing", "thanking"})) return std::nullopt;
         }

@@ -246,6 +246,12 @@ const Case kCases[] = {
     {"Send a polite follow-up to the letting agent about my deposit of £950 which hasn't been returned 40 days after I moved "
      "out on 2 June.",
      {"my deposit of £950", "after I moved out on 2 June"}, {"deposit of on"}},
+    // Whom is the person named, not where they work; "and his wife" is no clause of its own.
+    {"write a polite follow-up to the recruiter Tomasz Lind at Harbour Search: I interviewed for the sales role on 9 June "
+     "and haven't heard back",
+     {"Dear Tomasz Lind,", "I interviewed for the sales role on 9 June"}, {"Dear Harbour", "[Recipient"}},
+    {"congrats to my colleague Anil and his wife on their new baby boy, Dev",
+     {"Dear Anil,", "Congratulations on your new baby boy, Dev!"}, {"And your wife", "Dear Dev"}},
     // A message named by what it does, and two people named as whom.
     {"Reminder to the choir that rehearsal moves to St Anne's hall on Thursday at 7:30.",
      {"reminder that rehearsal moves to St Anne's hall on Thursday at 7:30."}, {"Dear the choir"}},
