@@ -18,6 +18,7 @@
 #include "platform/draftbench/local/StatedFacts.h"
 #include "platform/draftbench/local/MessageClauses.h"
 #include "platform/draftbench/local/MessageDirectives.h"
+#include "platform/draftbench/local/PromptAnalysis.h"
 #include "platform/draftbench/local/MessageDrafts.h"
 #include "platform/draftbench/local/IncomingQuestion.h"
 #include "platform/draftbench/local/NoticeDrafts.h"
@@ -1703,6 +1704,13 @@ std::string withBirthdayWish(const DraftPlan& plan, std::string text) {
     return text;
 }
 
+// Whether a later turn changed the day, time or place ("Change the time to 8
+// pm"): the prompt's own clauses then say what no longer holds.
+bool refinedSincePrompt(const DraftPlan& plan) {
+    const Facts asked = readPrompt(plan.prompt).facts;
+    return plan.facts.day != asked.day || plan.facts.time != asked.time || plan.facts.place != asked.place;
+}
+
 // The prompt's own clauses said to the recipient, when the genre's draft lost
 // a fact the prompt gave or left a place the prompt had filled; the draft as
 // it is otherwise.
@@ -1713,21 +1721,40 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
     if (isOneOf(lowerAscii(reading->recipient), {"me", "us", "myself", "ourselves"})) return text;
     DraftPlan clausePlan = plan;
     Facts& facts = clausePlan.facts;
-    if (!facts.recipientName && !facts.relation) {
+    // "Congratulate Jonas and Priya on the birth of their son, Arjun": whom the reading names is greeted, not
+    // another name of the prompt.
+    const bool namedElsewhere = facts.recipientName && reading->recipient.find(*facts.recipientName) == std::string::npos &&
+                                reading->described.find(*facts.recipientName) == std::string::npos;
+    {
         // "customer services", "Mr Haddad": the capitalised words name whom.
         // "coach Brennan", "aunt Rosa": a title that comes with the name is said with it.
         std::vector<std::string> name;
-        const std::vector<Word> words = wordsOf(reading->recipient, 6);
+        // "a wholesaler, Pellham Paper, pointing out ...": the name set off after the role is whom.
+        const bool describedNames = wordsOf(reading->recipient, 6).size() > 0 && !startsUpper(reading->recipient.substr(reading->recipient.rfind(' ') + 1)) &&
+                                    !reading->described.empty() && startsUpper(reading->described);
+        const std::vector<Word> words = wordsOf(describedNames ? reading->described : reading->recipient, 6);
         for (std::size_t k = 0; k < words.size(); ++k) {
             const bool titled = k + 1 < words.size() && startsUpper(words[k + 1].text) &&
                                 isOneOf(words[k].lower, {"coach", "aunt", "auntie", "uncle", "grandma", "grandpa", "granny",
                                                          "nana", "professor", "doctor", "officer", "captain", "pastor"});
             if (titled) name.push_back(capitalised(words[k].lower));
             else if (startsUpper(words[k].text)) name.emplace_back(words[k].text);
+            // "Mateo and Lucía": both are greeted.
+            else if (words[k].lower == "and" && !name.empty() && k + 1 < words.size() && startsUpper(words[k + 1].text)) name.emplace_back("and");
+            // "the recruiter Hannah Berg at Lumos Talent": where they work is not who they are.
+            else if (!name.empty() && isOneOf(words[k].lower, {"at", "from", "of"})) break;
             // "the IT helpdesk": a capital before the noun of whom names no one.
             else name.clear();
         }
-        if (!name.empty()) facts.recipientName = joined(name, " ");
+        const std::string read = joined(name, " ");
+        // A name of the prompt that is not whom the reading names ("Lumos" for "Hannah Berg at Lumos Talent") gives way.
+        const bool misread = facts.recipientName && !read.empty() && [&] {
+            for (const Word& word : wordsOf(*facts.recipientName, 6)) {
+                if (word.text.size() > 2 && startsUpper(word.text) && read.find(word.text) != std::string::npos) return false;
+            }
+            return true;
+        }();
+        if (!read.empty() && (misread || ((!facts.recipientName || namedElsewhere) && !facts.relation))) facts.recipientName = read;
     }
     const Writer writer(clausePlan);
     const std::string clauses = clauseMessage(writer);
@@ -1759,7 +1786,7 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
         }
         return count;
     };
-    if (clauses.empty() || lost(clauses) >= lost(text)) return withStatedFacts(withoutRepeats(text), plan.prompt);
+    if (clauses.empty() || lost(clauses) >= lost(text) || refinedSincePrompt(plan)) return withStatedFacts(withoutRepeats(text), plan.prompt);
     outline = false;
     return withStatedFacts(withoutRepeats(withBirthdayWish(plan, clauses)), plan.prompt);
 }

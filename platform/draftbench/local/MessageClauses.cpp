@@ -26,6 +26,9 @@ constexpr std::pair<std::string_view, std::string_view> kVerbForms[] = {
     {"email", "write"},        {"e-mail", "write"},        {"dm", "write"},           {"ping", "write"},
     {"note", "write"},         {"write", "write"},         {"reply", "write"},       {"saying", "say"},
     {"notice", "announce"},   {"announcement", "announce"}, {"post", "announce"},     {"sign", "announce"},
+    // A message named by what it does: "reminder to the book club that ...", "request to my manager for ...".
+    {"reminder", "remind"},   {"request", "ask"},         {"invitation", "invite"},  {"congratulate", "congratulate"},
+    {"congratulations", "congratulate"}, {"congrats", "congratulate"}, {"follow", "follow"}, {"follow-up", "follow"},
 };
 
 // What a message is written to do, named by a participle after whom it is
@@ -82,6 +85,17 @@ bool endsRecipient(const Word& word) {
            isWeekday(word.lower) || !purposeOf(word.lower).empty();
 }
 
+// Participles after whom that say what the message does: "a customer, Ms. Ferreira, apologising for ...".
+bool leadsContent(std::string_view lower) {
+    return isOneOf(lower, {"apologising", "apologizing", "congratulating", "pointing"});
+}
+
+std::string participleVerb(std::string_view lower) {
+    if (lower == "pointing") return "point";
+    if (lower == "congratulating") return "congratulate";
+    return verbOf(lower);
+}
+
 bool isLink(const Word& word) {
     return isOneOf(word.lower, {"that", "to", "if", "whether", "about", "for", "asking", "saying", "telling",
                                 "reminding", "thanking", "inviting"});
@@ -132,6 +146,15 @@ bool startsClause(const Words& words) {
         }
     }
     return false;
+}
+
+// "Attach nothing.", "Keep it light.", "Sign it from all of us.": said to the writer, not to the reader.
+bool toWriter(const Words& words) {
+    if (words.empty()) return false;
+    const std::string& first = words[0].lower;
+    const std::string next = words.size() > 1 ? words[1].lower : std::string();
+    return first == "attach" || (isOneOf(first, {"keep", "make"}) && isOneOf(next, {"it", "this"})) ||
+           (first == "sign" && isOneOf(next, {"it", "off", "from", "as"}));
 }
 
 // Texting spellings as whole words, lower case.
@@ -251,8 +274,14 @@ std::vector<std::string> clausesOf(const std::string& content) {
         }
         return end;
     };
+    // "next week (Mon to Wed)": no clause starts or ends inside brackets.
+    int depth = 0;
+    std::size_t counted = 0;
     for (std::size_t k = 0; k < words.size(); ++k) {
         const bool last = k + 1 == words.size();
+        const std::size_t through = last ? content.size() : offsetOf(k + 1);
+        for (; counted < through; ++counted) depth += content[counted] == '(' ? 1 : content[counted] == ')' ? -1 : 0;
+        if (!last && depth > 0) continue;
         if (!last && words[k].clauseEnds && commaAfter(k)) {
             // The clause goes on after the name.
             if (const auto end = appositionEndingAt(k + 1)) {
@@ -261,11 +290,11 @@ std::vector<std::string> clausesOf(const std::string& content) {
             }
         }
         // "... and ask when a plumber can come": a second instruction starts a clause of its own.
-        const bool secondAsk = !last && isOneOf(words[k + 1].lower, {"ask", "tell", "remind"}) && words[k].lower == "and";
+        const bool secondAsk = !last && isOneOf(words[k + 1].lower, {"ask", "tell", "remind", "asking"}) && words[k].lower == "and";
         if (!last && !words[k].clauseEnds && !secondAsk) continue;
         if (!last && words[k].clauseEnds && !secondAsk) {
             const Words next(words.begin() + static_cast<std::ptrdiff_t>(k + 1), words.end());
-            if (!startsClause(next) && !isOneOf(next[0].lower, {"ask", "tell", "remind"})) continue;
+            if (!startsClause(next) && !isOneOf(next[0].lower, {"ask", "tell", "remind", "give", "reassure"}) && !toWriter(next)) continue;
         }
         const std::size_t from = offsetOf(start);
         const std::size_t to = last ? content.size() : secondAsk ? offsetOf(k) : offsetOf(k + 1);
@@ -279,6 +308,21 @@ std::vector<std::string> clausesOf(const std::string& content) {
 // A capitalised word that may name a person: not a sentence's first word, a day or a month.
 bool namesPerson(const Word& word) {
     return startsUpper(word.text) && !word.startsSentence && word.lower != "i" && !isWeekday(word.lower) && !isMonth(word.lower);
+}
+
+// "give them my number, 07700 900456, if anything's a problem" as "My number is 07700 900456 if anything's a
+// problem": a detail the writer is told to give, given; any other clause as it is.
+std::string givenDetail(const std::string& clause) {
+    const Words words = wordsOf(clause, 5);
+    if (words.size() < 5 || words[0].lower != "give" || !isOneOf(words[1].lower, {"them", "him", "her", "you", "everyone"}) ||
+        !isOneOf(words[2].lower, {"my", "our"}) || !words[3].clauseEnds)
+        return clause;
+    const auto from = static_cast<std::size_t>(words[4].text.data() - clause.data());
+    std::string detail = withoutEndStop(clause.substr(from));
+    if (const std::size_t comma = detail.find(", "); comma != std::string::npos && detail.find(',', comma + 1) == std::string::npos &&
+        detail.compare(comma + 2, 3, "if ") == 0)
+        detail.erase(comma, 1);
+    return capitalised(words[2].lower) + " " + std::string(words[3].text) + " is " + detail;
 }
 
 std::string withoutTrailingAnd(std::string text) {
@@ -337,12 +381,18 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
     const Words words = wordsOf(prompt, 200);
     MessageReading reading;
     std::size_t at = words.size();
+    bool headedTo = false;  // whom follows "to" or "for"
     for (std::size_t k = 0; k < words.size() && k < 14; ++k) {
         const std::string verb = verbOf(words[k].lower);
         if (verb.empty() || verb == "say") continue;
         // "a message to ...", "text Dan that ...": a message noun names whom after "to", a verb at once.
-        const bool noun = isOneOf(words[k].lower, {"message", "msg", "email", "e-mail", "text", "note", "apology", "complaint", "dm",
-                                                   "reply", "notice", "announcement", "post", "sign"});
+        const bool noun = isOneOf(words[k].lower, {"message", "msg", "email", "e-mail", "text", "note", "apology", "complaint", "dm", "follow-up",
+                                                   "reply", "notice", "announcement", "post", "sign", "reminder", "request",
+                                                   "invitation", "congratulations", "congrats"});
+        // "request for a day off": the kind of message, not whom it is to; "a reminder email to ...": the kind comes first.
+        if (isOneOf(words[k].lower, {"reminder", "request", "invitation", "congratulations", "congrats", "follow-up"}) &&
+            !(k + 1 < words.size() && isOneOf(words[k + 1].lower, {"to"})))
+            continue;
         // "a notice for the gym: the sauna is out of order": what follows the colon is announced to whoever reads it.
         if (verb == "announce") {
             std::size_t colon = k;
@@ -357,9 +407,17 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         }
         // "reply politely to ...": the manner says nothing of whom.
         std::size_t after = k + 1;
+        // "follow up with Deepak about ...": only "follow up" is the instruction.
+        if (words[k].lower == "follow") {
+            if (after >= words.size() || words[after].lower != "up") continue;
+            ++after;
+            // "follow up on my application": no one named to write to.
+            if (after >= words.size() || words[after].lower != "with") continue;
+        }
         while (after < words.size() && isOneOf(words[after].lower, {"politely", "nicely", "kindly", "gently", "firmly", "quickly", "briefly"}))
             ++after;
-        const bool headed = after < words.size() && isOneOf(words[after].lower, {"to", "for"});
+        const bool headed = after < words.size() && (isOneOf(words[after].lower, {"to", "for"}) ||
+                                                     (verb == "follow" && words[after].lower == "with"));
         if (words[k].lower == "write" && !headed) continue;
         // "thank you message to ...": the kind of message, with whom after it.
         if (verb == "thank" && k + 1 < words.size() && isOneOf(words[k + 1].lower, {"you", "u"})) continue;
@@ -378,17 +436,32 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         if (verb == "write" && k > 0 && isOneOf(words[k - 1].lower, {"sorry", "apology", "apologetic"})) reading.verb = "apologise";
         if (verb == "write" && k > 0 && isOneOf(words[k - 1].lower, {"thank-you", "thanks", "thankyou"})) reading.verb = "thank";
         if (verb == "write" && k > 1 && words[k - 2].lower == "thank" && isOneOf(words[k - 1].lower, {"you", "u"})) reading.verb = "thank";
+        // "a reminder email to", "congratulations note to": the kind before the message noun says what it does.
+        if (verb == "write" && k > 0 && isOneOf(words[k - 1].lower, {"reminder", "request", "invitation", "congratulations", "congrats", "follow-up"}))
+            reading.verb = verbOf(words[k - 1].lower);
         at = headed ? after + 1 : k + 1;
+        headedTo = headed;
         break;
     }
     if (at >= words.size()) return std::nullopt;
+    // "Email asking the school office for ...", "email congratulating Dr. Lindqvist on ...": the participle
+    // says what the message does, and whom follows it.
+    if (at > 0 && !headedTo && isOneOf(words[at].lower, {"asking", "telling", "reminding", "thanking", "inviting", "congratulating"})) {
+        reading.verb = participleVerb(words[at].lower);
+        ++at;
+        if (at >= words.size()) return std::nullopt;
+    }
     // Whom: a determiner, the words of a role and a name, up to what is said.
     const std::size_t first = at;
-    if (isOneOf(words[at].lower, {"my", "our", "the", "all"})) ++at;
+    if (isOneOf(words[at].lower, {"my", "our", "the", "all", "a", "an"})) ++at;
     // "all the guests", "all of our neighbours".
     if (at > first && words[first].lower == "all" && at < words.size() && words[at].lower == "of") ++at;
     if (at > first && words[first].lower == "all" && at < words.size() && isOneOf(words[at].lower, {"the", "my", "our"})) ++at;
-    while (at < words.size() && at < first + 6 && !endsRecipient(words[at])) {
+    while (at < words.size() && at < first + 6 &&
+           (!endsRecipient(words[at]) ||
+            // "Jonas and Priya", "my cousins Mateo and Lucía": two people named are both whom.
+            (words[at].lower == "and" && at > first && startsUpper(words[at - 1].text) && !words[at - 1].clauseEnds &&
+             at + 1 < words.size() && namesPerson(words[at + 1])))) {
         // "Mrs. Okonkwo-Reyes", "Halvorsen & Sons": a title's full stop and an ampersand end no name.
         const bool title = isOneOf(words[at].lower, {"mr", "mrs", "ms", "dr", "prof", "st"});
         const bool joinedName = at + 1 < words.size() && startsUpper(words[at + 1].text) &&
@@ -419,12 +492,14 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
     // commas before the link still says whom.
     if (words[at - 1].clauseEnds) {
         for (std::size_t k = at; k < words.size() && k < at + 6; ++k) {
-            if (!words[k].clauseEnds) continue;
+            if (!words[k].clauseEnds || isOneOf(words[k].lower, {"mr", "mrs", "ms", "dr", "prof", "st"})) continue;
             std::size_t next = k + 1;
             while (next < words.size() && isOneOf(words[next].lower, {"politely", "nicely", "kindly", "gently", "firmly"})) ++next;
             // "Ms. Fernández, my daughter's teacher, because ...": an apology's reason is its link.
             if (next < words.size() &&
-                (isLink(words[next]) || (reading.verb == "apologise" && words[next].lower == "because"))) {
+                (isLink(words[next]) || leadsContent(words[next].lower) || !purposeOf(words[next].lower).empty() ||
+                 (reading.verb == "apologise" && words[next].lower == "because") ||
+                 (reading.verb == "congratulate" && words[next].lower == "on"))) {
                 const char* from = words[at].text.data();
                 reading.described = withoutEndStop(
                     std::string(from, static_cast<std::size_t>(words[k].text.data() + words[k].text.size() - from)));
@@ -442,12 +517,17 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         reading.verb = "tell";
         ++at;
     }
+    // "reply to a colleague asking for a good dentist": what the one answered asked is the reply's own work.
+    if (at < words.size() && words[at].lower == "asking" && isOneOf(words[0].lower, {"reply", "respond", "answer"})) return std::nullopt;
     // "asking if ...", "telling her that ...": the participle names what is done.
     bool asking = false;
-    if (at < words.size() && isOneOf(words[at].lower, {"asking", "telling", "reminding", "thanking", "inviting", "saying"})) {
+    if (at < words.size() && (isOneOf(words[at].lower, {"asking", "telling", "reminding", "thanking", "inviting", "saying"}) ||
+                              leadsContent(words[at].lower))) {
         asking = words[at].lower == "asking";
-        const std::string verb = verbOf(words[at].lower);
+        const std::string verb = participleVerb(words[at].lower);
         if (verb != "say") reading.verb = verb;
+        // "pointing out that the delivery was short".
+        if (verb == "point" && at + 1 < words.size() && words[at + 1].lower == "out") ++at;
         ++at;
         // "asking him to fix ...": the request is the recipient's to carry out, not the writer's.
         if (at < words.size() && isOneOf(words[at].lower, {"him", "her", "them", "you"})) {
@@ -473,6 +553,10 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         ++at;
     }
     else if (!reading.link.empty()) {
+    } else if (link == "on" && reading.verb == "congratulate") {
+        // "congratulate Rosa on her promotion": what the congratulations are for.
+        reading.link = "on";
+        ++at;
     } else if (link == "because" && reading.verb == "apologise") {
         // "apologise to ... because our dog dug up her tulips": what the apology is for.
         reading.link = "that";
@@ -497,6 +581,10 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
     // "tell him (my flatmate Piotr) that ...": whom is set off in brackets that the reading would cut.
     if (std::count(content.begin(), content.end(), '(') != std::count(content.begin(), content.end(), ')')) return std::nullopt;
     reading.clauses = clausesOf(content);
+    if (reading.clauses.size() > 1)
+        reading.clauses.erase(std::remove_if(reading.clauses.begin() + 1, reading.clauses.end(),
+                                             [](const std::string& clause) { return toWriter(wordsOf(clause, 2)); }),
+                              reading.clauses.end());
     if (reading.clauses.empty()) return std::nullopt;
     if (reading.verb == "thank" && reading.link == "for") {
         readThanks(reading, content);
@@ -519,6 +607,14 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
     if (reading.link == "about" && (reading.verb == "write" || reading.verb == "tell")) return std::nullopt;
     // "... Mr. Haddad at the end of the school year": no link and no clause of its own; nothing to say safely.
     if ((reading.link.empty() || reading.link == ":") && !startsClause(wordsOf(reading.clauses.front(), 8))) return std::nullopt;
+    // "a friend I haven't spoken to in years, Sunita, saying ...", "my cousin Rahul and his wife on ...": whom
+    // runs on past where the reading stopped.
+    if (reading.link.empty() || reading.link == ":") {
+        if (const Words head = wordsOf(reading.clauses.front(), 1); !head.empty() && head[0].lower == "and") return std::nullopt;
+        for (const Word& word : wordsOf(reading.clauses.front(), 40)) {
+            if (isOneOf(word.lower, {"saying", "asking", "telling", "apologising", "apologizing", "pointing", "thanking"})) return std::nullopt;
+        }
+    }
     return reading;
 }
 
@@ -575,6 +671,7 @@ bool speaksOfOthers(const MessageReading& reading) {
         const Words words = wordsOf(clause, 60);
         for (std::size_t k = 0; k < words.size(); ++k) {
             if (!startsUpper(words[k].text) || words[k].lower == "i" || words[k].text.size() < 2 || isWeekday(words[k].lower) ||
+                isSubject(words[k].lower) || isDeterminer(words[k].lower) ||
                 isMonth(words[k].lower) || std::all_of(words[k].text.begin(), words[k].text.end(), [](char c) { return c < 'a' || c > 'z'; }))
                 continue;
             const bool after = k > 0 && isOneOf(words[k - 1].lower, {"for", "to", "with", "and", "that", "tell", "ask"});
@@ -646,8 +743,8 @@ std::vector<std::string> messageSentences(const MessageReading& reading) {
             const Words head = wordsOf(clause, 3);
             std::size_t skip = 0;
             if (!head.empty() && head[0].lower == "and") skip = 1;
-            if (head.size() > skip + 1 && isOneOf(head[skip].lower, {"ask", "tell", "remind"})) {
-                verb = head[skip].lower;
+            if (head.size() > skip + 1 && isOneOf(head[skip].lower, {"ask", "tell", "remind", "asking"})) {
+                verb = head[skip].lower == "asking" ? "ask" : head[skip].lower;
                 std::size_t rest = skip + 1;
                 if (head.size() > rest && isOneOf(head[rest].lower, {"him", "her", "them"})) ++rest;
                 const Words after = wordsOf(std::string_view(clause).substr(static_cast<std::size_t>(head[rest - 1].text.data() - clause.data()) + head[rest - 1].text.size()), 1);
@@ -663,16 +760,29 @@ std::vector<std::string> messageSentences(const MessageReading& reading) {
                 }
             }
         }
-        // "offer to replace the bulbs", "mention that I'll bring coffee": what to put in, said by the writer.
+        // "offer to replace the bulbs", "mention that I'll bring coffee": what to put in, said by the writer;
+        // "..., and offer to pay" is the same instruction.
         {
+            if (const Words lead = wordsOf(clause, 2);
+                n > 0 && lead.size() == 2 && lead[0].lower == "and" &&
+                isOneOf(lead[1].lower, {"offer", "mention", "say", "add", "explain", "reassure", "give", "stress"}))
+                clause = trimmed(std::string_view(clause).substr(static_cast<std::size_t>(lead[1].text.data() - clause.data())));
             const Words head = wordsOf(clause, 2);
             const auto restAfter = [&](std::size_t k) {
                 return trimmed(std::string_view(clause).substr(static_cast<std::size_t>(head[k].text.data() - clause.data()) + head[k].text.size()));
             };
             if (head.size() == 2 && head[0].lower == "offer" && head[1].lower == "to") clause = "I'd be happy to " + restAfter(1);
-            else if (!head.empty() && head[0].lower == "offer") clause = "I can offer " + restAfter(0);
-            else if (head.size() == 2 && isOneOf(head[0].lower, {"mention", "say", "add", "explain"}) && head[1].lower == "that")
+            else if (!head.empty() && head[0].lower == "offer") clause = "I'd like to offer you " + restAfter(0);
+            else if (head.size() == 2 && isOneOf(head[0].lower, {"mention", "say", "add", "explain", "stress", "emphasise", "emphasize"}) &&
+                     head[1].lower == "that")
                 clause = restAfter(1);
+            else if (n > 0 && head.size() == 2 && head[0].lower == "reassure" && isOneOf(head[1].lower, {"him", "her", "them", "you"})) {
+                // "Reassure her the rest is on schedule": what reassures is said.
+                clause = restAfter(1);
+                if (clause.starts_with("that ")) clause.erase(0, 5);
+            } else if (n > 0) {
+                clause = givenDetail(clause);
+            }
         }
         // "2pm, bring a dish to share": an instruction after a comma is a request of its own.
         clause = withRequests(others ? clause : toRecipient(clause));
@@ -693,8 +803,12 @@ std::vector<std::string> messageSentences(const MessageReading& reading) {
             const auto after = static_cast<std::size_t>(head[0].text.data() - clause.data()) + head[0].text.size();
             out = sentence("Thank you for " + gerundOfPast(head[0].lower) + clause.substr(after), '.');
         }
-        else if (link == "self") out = sentence("Could I " + clause, '?');
+        // "asking to move our meeting": the request is the writer's and the reader's both.
+        else if (link == "self") out = sentence((clause.find(" our ") != std::string::npos ? "Could we " : "Could I ") + clause, '?');
         else if (link == "to" && verb == "invite") out = sentence("You're invited to " + clause, '.');
+        else if (link == "for" && verb == "invite") out = sentence("I'd like to invite you for " + clause, '.');
+        else if (link == "on") out = sentence("Congratulations on " + clause, '!');
+        else if (link == "that" && verb == "point") out = sentence("I'd like to point out that " + continuedClause(clause), '.');
         else if (link == "to" && verb == "remind") out = sentence("Just a reminder to " + clause, '.');
         else if (link == "to" && verb == "purpose") out = sentence("I'm writing to " + clause, '.');
         else if (link == "to" && (verb == "ask" || verb == "tell")) out = sentence("Could you " + clause, '?');
@@ -705,6 +819,7 @@ std::vector<std::string> messageSentences(const MessageReading& reading) {
             if (verb == "ask") out = sentence("Could you let me know about " + clause, '?');
             else if (verb == "remind") out = sentence("Just a reminder about " + clause, '.');
             else if (verb == "complain") out = sentence("I'm writing to complain about " + clause, '.');
+            else if (verb == "follow") out = sentence("I'm writing to follow up on " + clause, '.');
             else if (verb == "apologise") out = sentence("I'm sorry about " + clause, '.');
             else out = sentence("I wanted to get in touch about " + clause, '.');
         } else if (link == "for") {
@@ -737,7 +852,8 @@ std::string clauseMessage(const Writer& w) {
     const std::string closing = verb == "thank"       ? "Thanks again!"
                                 : verb == "apologise" ? "Sorry again."
                                 : verb == "invite"    ? "I hope you can make it!"
-                                : verb == "complain"  ? "I look forward to your reply."
+                                : verb == "complain" || verb == "point" || verb == "follow" ? "I look forward to your reply."
+                                : verb == "congratulate" ? "I'm so happy for you."
                                 : verb == "announce"  ? "Thank you."
                                 : verb == "ask"       ? (casual ? "Thanks!" : "Thank you in advance.")
                                                       : (casual ? "Thanks!" : "Thank you.");

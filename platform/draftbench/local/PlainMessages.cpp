@@ -517,9 +517,16 @@ std::string awayWhere(const std::vector<Word>& words, const std::string& prompt)
 
 std::string outOfOfficeReply(const Writer& w) {
     const DraftPlan& plan = w.plan();
-    const std::string until = textAfter(plan.prompt, {" until ", " till ", " through ", " back on ", " returning on "},
-                                    {",", " and ", ";", " contact", ". ", "\n"});
-    std::string contact = textAfter(plan.prompt, {"contact ", "questions to ", "matters to ", "matters go to ", "questions go to ", " call "},
+    std::string until = textAfter(plan.prompt, {" until ", " till ", " through ", " back on ", " returning on "},
+                                  {",", " and ", ";", " contact", ". ", "\n"});
+    // "back Monday 9th", "back monday jan 12": the day of return, with no "on".
+    if (until.empty()) {
+        const std::string back = textAfter(plan.prompt, {" back "}, {",", " and ", ";", " contact", ". ", "\n"});
+        if (const std::vector<Word> first = wordsOf(back, 1); !first.empty() && (isWeekday(first[0].lower) || isMonth(first[0].lower)))
+            until = withCalendarNamesCapitalised(back);
+    }
+    std::string contact = textAfter(plan.prompt, {"contact ", "questions to ", "matters to ", "matters go to ", "questions go to ", " call ",
+                                                  "issues to ", "queries to ", "enquiries to ", "inquiries to "},
                                 {",", ";", " if ", " for ", " in ", "\n"});
     const std::string forWhat = textAfter(plan.prompt, {"contact " + contact + " for "}, {",", ";", "\n"});
     std::string covering;
@@ -530,6 +537,7 @@ std::string outOfOfficeReply(const Writer& w) {
             if (!isOneOf(words[k].lower, {"covers", "covering", "handles", "handling", "cover", "handle"})) continue;
             std::size_t first = k;
             while (first > 0 && startsUpper(words[first - 1].text) && !words[first - 1].clauseEnds) --first;
+            const std::size_t verb = k;  // "covering" itself, after "is" too
             if (first == k && k >= 2 && isOneOf(words[k - 1].lower, {"is", "will"}) && startsUpper(words[k - 2].text)) {
                 first = k - 2;
                 while (first > 0 && startsUpper(words[first - 1].text) && !words[first - 1].clauseEnds) --first;
@@ -539,7 +547,7 @@ std::string outOfOfficeReply(const Writer& w) {
             const auto begin = static_cast<std::size_t>(words[first].text.data() - plan.prompt.data());
             const auto end = static_cast<std::size_t>(words[k - 1].text.data() + words[k - 1].text.size() - plan.prompt.data());
             contact = plan.prompt.substr(begin, end - begin);
-            covering = textAfter(plan.prompt, {" " + std::string(words[k].text) + " "}, {",", ";", "\n"});
+            covering = textAfter(plan.prompt, {" " + std::string(words[verb].text) + " "}, {",", ";", "\n"});
         }
     }
     std::vector<std::string> paragraphs{"Hello,"};

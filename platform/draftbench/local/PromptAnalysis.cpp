@@ -464,6 +464,14 @@ void readRecipient(const Words& words, Facts& facts) {
             // "the new parents, Ana and Luis"
             if (i + 2 < words.size() && words[i + 1].lower == "and" && isNameWord(words[i + 2]))
                 facts.recipientName = span(words, i, i + 2);
+            // "a supplier, Kowalczyk Timber, ...": a business is greeted by its whole name, not its first word.
+            else if (isOneOf(words[i - 1].lower, {"supplier", "client", "customer", "company", "firm", "printer", "wholesaler",
+                                                               "vendor", "contractor", "agency", "business", "manufacturer", "distributor",
+                                                               "builder", "builders", "garage", "venue", "caterer"})) {
+                std::size_t end = i;
+                while (end + 1 < words.size() && end < i + 3 && !words[end].clauseEnds && startsUpper(words[end + 1].text)) ++end;
+                if (words[end].clauseEnds) facts.recipientName = span(words, i, end);
+            }
             break;
         }
         // "the neighbour upstairs, Mrs. Lindqvist, ...": a titled name set off by a comma is whom.

@@ -32,9 +32,10 @@ bool readStyle(const std::vector<Word>& words, StyleRequests& style) {
     const bool be = isOneOf(first, {"be", "sound"}) && isStyleWord(next);
     const bool toned = (first == "use" && isOneOf(next, {"a", "an"})) || first == "tone" ||
                        (first == "in" && isOneOf(next, {"a", "an"}) && words.back().lower == "tone");
-    // "Short and sweet.", "Warm but brief please.": style words and nothing else ("Short notice, sorry." is news).
+    // "Short and sweet.", "Warm but brief please.", "Professional tone.": style words and nothing else ("Short notice,
+    // sorry." is news).
     const bool bare = isStyleWord(first) && std::all_of(words.begin() + static_cast<std::ptrdiff_t>(k), words.end(), [](const Word& word) {
-        return isOneOf(word.lower, {"and", "but", "please", "very", "too", "yet", "not", "overly", "pls", "plz"}) ||
+        return isOneOf(word.lower, {"and", "but", "please", "very", "too", "yet", "not", "overly", "pls", "plz", "tone"}) ||
                (isStyleWord(word.lower) && !isOneOf(word.lower, {"a", "to", "under"}));
     });
     if (!keep && !make && !be && !toned && !bare && !(first == "no" && next == "more") && !(first == "not" && next == "too"))

@@ -213,6 +213,53 @@ const Case kCases[] = {
     {"Write a casual message to my friend Nadia, we haven't spoken since June. Say I saw a photo of Porto and thought of her, "
      "and ask if she wants to meet up on Saturday.",
      {"thought of you.", "whether you want to meet up on Saturday?"}, {"thought of her", "she wants"}},
+    // Whom given as a role and a name set off by commas, then what the message does: the name is greeted, each
+    // clause is said to the reader with its brackets whole, and an instruction to the writer is carried out, not
+    // copied ("Reassure her", "Give them my number", "Attach nothing").
+    {"Email to a client, Ms. Varga, apologising that the kitchen fitting moves from 2 June to 9 June because of a late "
+     "worktop delivery. Reassure her the rest of the job is on track.",
+     {"Dear Ms. Varga,", "I'm sorry that the kitchen fitting moves from 2 June to 9 June because of a late worktop delivery.",
+      "The rest of the job is on track."},
+     {"Reassure", "her"}},
+    {"Email to a wholesaler, Pellham Paper, pointing out that invoice 5521 charged 60 reams instead of 40 (ordered 40, "
+     "received 40) and asking when the credit note will come.",
+     {"Dear Pellham Paper,", "60 reams instead of 40 (ordered 40, received 40).", "when the credit note will come?"},
+     {"asking", "[Recipient"}},
+    {"Apologise to a customer, Mr Osei, for the delay with his order #7781 (a pine bookcase). It will now arrive on 9 May. "
+     "Offer free assembly.",
+     {"Dear Mr Osei,", "the delay with your order #7781 (a pine bookcase)", "It will now arrive on 9 May."},
+     {"his order", "Offer free"}},
+    {"A note to the neighbours apologising for the scaffolding outside number 9 next week (Mon to Wed). Give them my "
+     "number, 07700 900123, if it blocks their drive.",
+     {"next week (Mon to Wed).", "My number is 07700 900123 if it blocks"}, {"(.", "Give them"}},
+    {"Email my tutor, Dr. Hale, to ask for two more days on the lab report due 4 April because my laptop broke. Attach "
+     "nothing.",
+     {"two more days on the lab report due 4 April because my laptop broke"}, {"Attach", "because I?"}},
+    // A business set off after its role is greeted by its whole name.
+    {"Write a short apology to a client, Loftwell Interiors, for sending them the wrong quote (Q-118 instead of Q-181).",
+     {"Dear Loftwell Interiors,", "the wrong quote (Q-118 instead of Q-181)."}, {"Dear Loftwell,"}},
+    // A follow-up names whom after "with" and keeps what it follows up whole.
+    {"Follow up with Halima about the estimate I sent on 12 March for the loft insulation; ask if she has had a chance to look "
+     "at the figures.",
+     {"Dear Halima,", "the estimate I sent on 12 March for the loft insulation", "whether you have had a chance"},
+     {"[Recipient", "she has"}},
+    {"Send a polite follow-up to the letting agent about my deposit of £950 which hasn't been returned 40 days after I moved "
+     "out on 2 June.",
+     {"my deposit of £950", "after I moved out on 2 June"}, {"deposit of on"}},
+    // Whom is the person named, not where they work; "and his wife" is no clause of its own.
+    {"write a polite follow-up to the recruiter Tomasz Lind at Harbour Search: I interviewed for the sales role on 9 June "
+     "and haven't heard back",
+     {"Dear Tomasz Lind,", "I interviewed for the sales role on 9 June"}, {"Dear Harbour", "[Recipient"}},
+    {"congrats to my colleague Anil and his wife on their new baby boy, Dev",
+     {"Dear Anil,", "Congratulations on your new baby boy, Dev!"}, {"And your wife", "Dear Dev"}},
+    // A message named by what it does, and two people named as whom.
+    {"Reminder to the choir that rehearsal moves to St Anne's hall on Thursday at 7:30.",
+     {"reminder that rehearsal moves to St Anne's hall on Thursday at 7:30."}, {"Dear the choir"}},
+    {"Congratulate Tomas and Elin on their engagement. Ask if they have picked a date.",
+     {"Dear Tomas and Elin,", "Congratulations on your engagement!"}, {"And Elin", "Dear Elin"}},
+    {"Email to a client, Mr. Szabo, asking to move our call from Monday 9:00 to Tuesday 15:00 because of a clash. "
+     "Professional tone.",
+     {"Mr. Szabo", "Tuesday 15:00"}, {"Professional tone"}},
 };
 
 TEST(DraftQualityTest, EachKindOfPromptGetsADraftThatFitsIt) {
@@ -600,6 +647,12 @@ const FactCase kFactCases[] = {
      {"from 22 Dec to 3 Jan", "Priya Raman at priya.raman@example.com"}, {"out of the office"}},
     {"Write an out-of-office: on holiday from 2 to 16 August, urgent questions to Mei Lin at mei.lin@example.org",
      {"on holiday from 2 to 16 August", "Mei Lin"}, {"out of the office"}},
+    // "issues to" names the stand-in; "back Tuesday" is the day of return; "is covering" is said once.
+    {"out of office: away 3-14 March, urgent issues to Tomasz Wirth at t.wirth@example.net",
+     {"from 3 to 14 March", "Tomasz Wirth at t.wirth@example.net"}, {"out of the office"}},
+    {"OOO auto reply, back Tuesday 4th", {"until Tuesday 4th"}, {"out of the office"}},
+    {"Out-of-office: I'm on study leave until 2 May. My colleague Ana Pires is covering supplier orders.",
+     {"until 2 May", "Ana Pires, who is covering supplier orders."}, {"out of the office"}},
     {"auto reply: at a training in Lyon until Wednesday, I'll answer on Thursday",
      {"at a training in Lyon until Wednesday", "will reply on Thursday"}, {"out of the office"}},
     {"Set up an out of office message for my parental leave from 1 April to 30 September; for billing questions contact "
