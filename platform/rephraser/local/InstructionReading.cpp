@@ -812,9 +812,13 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
                                    u"personal", u"enthusias*", u"upbeat", u"excit*", u"cheerful", u"blog*",
                                    u"kinder", u"nicer"})) {
         reading.type = RewriteType::friendly;
+        // "less over-excited, keep it friendly": friendly, at an even pitch.
+        reading.calms = mentionsAny(lower, {u"over-excit*", u"less excit*", u"over the top", u"tone it down",
+                                            u"toned down", u"calm*"});
     } else if (mentionsAny(lower, {u"calm*", u"less angry", u"less aggressive", u"less harsh", u"less rude",
                                    u"less hostile", u"less blunt", u"less emotional", u"soften*", u"softer",
-                                   u"gentler", u"diplomatic*", u"tactful*"})) {
+                                   u"gentler", u"diplomatic*", u"tactful*", u"over the top", u"tone it down",
+                                   u"less excit*", u"over-excit*"})) {
         // A calmer text is a polite one: requests as requests, without the heat.
         reading.type = RewriteType::professional;
         reading.calms = true;
