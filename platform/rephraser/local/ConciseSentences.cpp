@@ -79,7 +79,9 @@ bool runHoldsAFact(std::u16string_view sentence, const std::vector<ConciseWord>&
     if (listed(kPointMakers, words[from - 1].lower)) return true;
     const std::size_t gap = sentence.find_last_not_of(u" ", words[from].begin - 1);
     const bool bracketed = gap != std::u16string_view::npos && sentence[gap] == u'(';
-    return !bracketed && !listed(kAsideOpenings, words[from].lower);
+    // A remark in brackets goes; a clause in brackets ("(they wanted the sage green)") is a fact of its own.
+    if (bracketed) return hasFiniteVerb(cut);
+    return !listed(kAsideOpenings, words[from].lower);
 }
 
 // Whether a cut sentence lost what a reader needs or no longer reads: a run

@@ -24,7 +24,8 @@ constexpr PhraseRule kFormalWords[] = {
     {"you need to", "you must"}, {"we need to", "we must"}, {"i need to", "I must"}, {"they need to", "they must"},
     {"needs to", "must"}, {"will need to", "must"}, {"if you need to", "if you must"}, {"if you need", "if you require"},
     {"no longer need", "no longer require"}, {"you need", "you require"}, {"we need", "we require"},
-    {"check that", "verify that"}, {"check whether", "verify whether"}, {"check if", "verify whether"},
+    // "check that with your team" is an object, not a clause: only "whether" and "if" open one for sure.
+    {"check whether", "verify whether"}, {"check if", "verify whether"},
     {"think about", "consider"}, {"thought about", "considered"}, {"thinking about", "considering"},
     {"talk about", "discuss"}, {"talked about", "discussed"}, {"talking about", "discussing"},
     {"look into", "investigate"}, {"looked into", "investigated"}, {"looking into", "investigating"},

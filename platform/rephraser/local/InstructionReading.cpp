@@ -894,6 +894,18 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
         reading.calms = reading.calms || one.calms;
         if (reading.greetingName.empty()) reading.greetingName = one.greetingName;
     }
+    // "a bit less over the top but keep it friendly": calm and friendly are one tone, friendly at an even pitch,
+    // not a formal text made friendly again.
+    if (reading.calms) {
+        auto& then = reading.thenTypes;
+        const bool friendly = reading.type == RewriteType::friendly ||
+                              std::ranges::find(then, RewriteType::friendly) != then.end() ||
+                              mentionsAny(lower, {u"friend*", u"warm*"});
+        if (friendly) {
+            reading.type = RewriteType::friendly;
+            std::erase_if(then, [](RewriteType t) { return t == RewriteType::friendly || t == RewriteType::professional; });
+        }
+    }
     reading.count = countAsked(lower);
     if (reading.type == RewriteType::tables) reading.columns = columnsAsked(instructions);
     // "Summarise it in one sentence", "cut this down to three sentences": the sentences that matter most,

@@ -1666,6 +1666,11 @@ TEST(RewriteQuality, TonesChangeAPlainTextAndCalmTheHeatButKeepTheFacts) {
     EXPECT_EQ(result(heated, calmed),
               "I am writing again because nobody has answered my emails. I am very disappointed by this. I would like "
               "a refund by Friday 31 January or I will report this to Trading Standards.");
+    // Friendly at an even pitch, not a formal text.
+    const std::string excited = "omg hiii!! yes yes yes we're totally in for Saturday lol, it's going to be absolutely bonkers!!";
+    const auto even = rewrite(excited, RewriteType::openEnded, "make it a bit less over the top but keep it friendly");
+    ASSERT_FALSE(even.error);
+    EXPECT_EQ(result(excited, even), "Hi! Yes we're in for Saturday, it's going to be really busy!");
 }
 
 }  // namespace
