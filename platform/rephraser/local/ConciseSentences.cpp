@@ -45,8 +45,8 @@ bool listed(const std::array<std::u16string_view, N>& list, std::u16string_view 
 
 // Whether the run of words [from, to) of `sentence`, cut from it, held what a
 // reader needs: a name, a figure or an address, a place ("in the grey
-// cabinet"), a clause of its own ("..., the driver followed the procedure"),
-// or the point a reason makes ("but only because ...").
+// cabinet"), a rule, a clause of its own ("..., the driver followed the
+// procedure"), or a reason ("because ...").
 bool runHoldsAFact(std::u16string_view sentence, const std::vector<ConciseWord>& words, std::size_t from, std::size_t to) {
     static constexpr std::array<std::u16string_view, 9> kPlaces = {u"in", u"on", u"at", u"inside", u"under",
                                                                    u"behind", u"beside", u"near", u"next"};
@@ -57,9 +57,14 @@ bool runHoldsAFact(std::u16string_view sentence, const std::vector<ConciseWord>&
     constexpr std::size_t kFewestWordsCut = 5;
     // What an aside, a reason or an example opens with; a cut run that opens
     // otherwise inside the sentence is a clause with its own subject.
-    static constexpr std::array<std::u16string_view, 20> kAsideOpenings = {
-        u"which", u"because", u"as", u"so", u"since", u"including", u"especially", u"mostly", u"mainly",
-        u"though", u"although", u"assuming", u"whether", u"if", u"like", u"such", u"even", u"for", u"not", u"to"};
+    // "because" is not among them: what it gives is most often the point ("turned down because the car was
+    // already booked").
+    static constexpr std::array<std::u16string_view, 19> kAsideOpenings = {
+        u"which", u"as", u"so", u"since", u"including", u"especially", u"mostly", u"mainly", u"though",
+        u"although", u"assuming", u"whether", u"if", u"like", u"such", u"even", u"for", u"not", u"to"};
+    // A rule inside a clause ("which would need to be approved by your line manager") is a fact.
+    static constexpr std::array<std::u16string_view, 9> kRules = {u"must", u"need", u"needs", u"required", u"approved",
+                                                                  u"approve", u"should", u"allowed", u"only"};
     static constexpr std::array<std::u16string_view, 6> kPointMakers = {u"only", u"mainly", u"largely",
                                                                         u"partly", u"not", u"just"};
     if (from >= to) return false;
@@ -69,7 +74,9 @@ bool runHoldsAFact(std::u16string_view sentence, const std::vector<ConciseWord>&
     for (std::size_t i = from; i < to; ++i) {
         const char16_t first = sentence[words[i].begin];
         if (u_isdigit(first) != 0 || (u_isupper(first) != 0 && i > 0 && words[i].lower != u"i")) return true;
-        if (listed(kNegations, words[i].lower) || words[i].lower.ends_with(u"n't")) return true;
+        if (listed(kNegations, words[i].lower) || words[i].lower.ends_with(u"n't") || listed(kRules, words[i].lower)) {
+            return true;
+        }
         if (i + 1 < to && listed(kPlaces, words[i].lower) &&
             (listed(kDeterminers, words[i + 1].lower) || words[i + 1].lower == u"to")) {
             return true;
@@ -160,9 +167,10 @@ bool thanksForNothingNamed(std::u16string_view lower) {
 }  // namespace
 
 std::u16string withConciseClauses(std::u16string_view sentence) {
-    // Only a sentence: a greeting, a sign-off and a line before a list keep their stops.
+    // Only a statement: a greeting, a sign-off and a line before a list keep their stops, and a question
+    // keeps all it asks ("Can you tell the team, so they can move the newsletter?").
     constexpr std::size_t kFewestWords = 8;
-    if (sentence.empty() || std::u16string_view(u".!?").find(sentence.back()) == std::u16string_view::npos) {
+    if (sentence.empty() || std::u16string_view(u".!").find(sentence.back()) == std::u16string_view::npos) {
         return std::u16string(sentence);
     }
     if (conciseWords(sentence).size() < kFewestWords) return std::u16string(sentence);

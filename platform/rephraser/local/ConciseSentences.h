@@ -12,7 +12,8 @@ namespace penloom::platform::rephraser::local {
 // asides, reasons and purposes that name no figure or person. A cut that
 // would take a place ("which are kept in the grey cabinet") or leave a
 // clause leaning on what went ("..., some of which ...") is not made; a
-// greeting, a sign-off or a line leading into a list stays as written.
+// question, a greeting, a sign-off or a line leading into a list stays as
+// written.
 // Linear in its length.
 std::u16string withConciseClauses(std::u16string_view sentence);
 

@@ -1,6 +1,8 @@
 // The formal twins of everyday words.
 #include "platform/rephraser/local/FormalWords.h"
 
+#include "platform/rephraser/local/PhraseRewriter.h"
+
 namespace penloom::platform::rephraser::local {
 
 namespace {
@@ -16,8 +18,6 @@ constexpr PhraseRule kFormalWords[] = {
     {"you will get", "you will receive"}, {"you'll get", "you will receive"}, {"we will get", "we will receive"},
     {"right away", "immediately"}, {"straight away", "immediately"}, {"as soon as you can", "as soon as possible"},
     {"the whole of the", "all of the"}, {"the whole", "the entire"},
-    // "help us find" has no "assist us find": only the help given with something.
-    {"help with", "assist with"}, {"helping with", "assisting with"}, {"helped with", "assisted with"},
     {"tell us within", "inform us within"}, {"tell us if", "inform us if"}, {"tell us by", "inform us by"},
     {"tell us as soon as", "inform us as soon as"}, {"tell me if", "inform me if"}, {"tell me by", "inform me by"},
     {"to start", "to begin"}, {"is shown", "is displayed"}, {"are shown", "are displayed"},
@@ -34,6 +34,9 @@ constexpr PhraseRule kFormalWords[] = {
 
 }  // namespace
 
-std::span<const PhraseRule> formalWordRules() { return kFormalWords; }
+std::u16string inFormalWords(std::u16string_view sentence, Segmenter& segmenter, bool typographicApostrophes) {
+    static const PhraseRewriter formal{kFormalWords};
+    return formal.apply(sentence, segmenter, typographicApostrophes);
+}
 
 }  // namespace penloom::platform::rephraser::local

@@ -4,12 +4,16 @@
 // register.
 #pragma once
 
-#include <span>
+#include <string>
+#include <string_view>
 
-#include "platform/rephraser/local/PhraseRewriter.h"
+#include "platform/rephraser/local/Segmenter.h"
 
 namespace penloom::platform::rephraser::local {
 
-std::span<const PhraseRule> formalWordRules();
+// `sentence` of a text rewritten in the professional tone with its everyday
+// words in their formal twins. A sentence taken out for a summary or a key
+// point keeps the writer's words.
+std::u16string inFormalWords(std::u16string_view sentence, Segmenter& segmenter, bool typographicApostrophes);
 
 }  // namespace penloom::platform::rephraser::local

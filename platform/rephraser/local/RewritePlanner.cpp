@@ -23,6 +23,7 @@
 #include "platform/rephraser/local/ProseItems.h"
 #include "platform/rephraser/local/AskedColumns.h"
 #include "platform/rephraser/local/CalmerWording.h"
+#include "platform/rephraser/local/FormalWords.h"
 #include "platform/rephraser/local/ProseTable.h"
 #include "platform/rephraser/local/RewriteStyles.h"
 #include "platform/rephraser/local/ScopedInstruction.h"
@@ -565,6 +566,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             std::u16string source = prose ? withNoteActionsWritten(segment.corrected) : segment.corrected;
             if (style == SentenceStyle::concise) source = withConciseClauses(source);
             if (reading.calms) source = calmedSentence(source, segmenter_, typographic);
+            if (style == SentenceStyle::professional) source = inFormalWords(source, segmenter_, typographic);
             restyled = restyle(source, *style, segmenter_, typographic);
             return std::none_of(restyled.begin(), restyled.end(), [](char16_t c) { return u_isalnum(c) != 0; });
         };

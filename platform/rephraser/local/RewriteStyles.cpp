@@ -18,7 +18,6 @@
 #include "platform/rephraser/local/ChatSpellings.h"
 #include "platform/rephraser/local/ClauseEdits.h"
 #include "platform/rephraser/local/ConciseCuts.h"
-#include "platform/rephraser/local/FormalWords.h"
 #include "platform/rephraser/local/MessageFrames.h"
 #include "platform/rephraser/local/HedgeLexicon.h"
 #include "platform/rephraser/local/PhraseRewriter.h"
@@ -678,8 +677,7 @@ const PhraseRewriter& rewriterFor(SentenceStyle style) {
         joined(joined(joined(joined(kFriendlyRules, kOpenerRules), kPlainRules), kPlainWords), kBareContractions),
         kWordSlips));
     static const auto* professional = new PhraseRewriter(joined(
-        joined(joined(joined(joined(joined(joined(kProfessionalRules, casualWordRules()), formalWordRules()), kOpenerRules),
-                             kPlainRules),
+        joined(joined(joined(joined(joined(kProfessionalRules, casualWordRules()), kOpenerRules), kPlainRules),
                       perfectContractions()),
                kContractionsInFull),
         kWordSlips));

@@ -45,8 +45,12 @@ TEST(ConciseSentences, ACutThatLosesSomethingIsNotMade) {
         "handle to the door.",
         "The service spent less than its budget, but only because a planned buy of new audiobook players was delayed.",
         "Several members asked for a service on Saturdays, which we do not run.",
+        "Claims are paid within 30 days, except in exceptional circumstances, which would need to be approved by "
+        "your line manager in advance.",
+        "On 94 occasions a request had to be turned down because the car was already booked.",
         "We will arrange a replacement or a full refund, including delivery costs, at your choice.",
         "A few things about the charity quiz night so I can finalise the plans:",
+        "Can you let your marketing team know, so they can move the newsletter?",
         "Thanks so much for everything you have done for us this year,",
     };
     for (const char* sentence : kept) EXPECT_EQ(concise(sentence), sentence);
