@@ -869,9 +869,13 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
                                    u"personal", u"enthusias*", u"upbeat", u"excit*", u"cheerful", u"blog*",
                                    u"kinder", u"nicer"})) {
         reading.type = RewriteType::friendly;
+        // "less over-excited, keep it friendly": friendly, at an even pitch.
+        reading.calms = mentionsAny(lower, {u"over-excit*", u"less excit*", u"over the top", u"tone it down",
+                                            u"toned down", u"calm*"});
     } else if (mentionsAny(lower, {u"calm*", u"less angry", u"less aggressive", u"less harsh", u"less rude",
                                    u"less hostile", u"less blunt", u"less emotional", u"soften*", u"softer",
-                                   u"gentler", u"diplomatic*", u"tactful*"})) {
+                                   u"gentler", u"diplomatic*", u"tactful*", u"over the top", u"tone it down",
+                                   u"less excit*", u"over-excit*"})) {
         // A calmer text is a polite one: requests as requests, without the heat.
         reading.type = RewriteType::professional;
         reading.calms = true;
@@ -947,6 +951,18 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
         reading.calms = reading.calms || one.calms;
         reading.keepsOnly = reading.keepsOnly || one.keepsOnly;
         if (reading.greetingName.empty()) reading.greetingName = one.greetingName;
+    }
+    // "a bit less over the top but keep it friendly": calm and friendly are one tone, friendly at an even pitch,
+    // not a formal text made friendly again.
+    if (reading.calms) {
+        auto& then = reading.thenTypes;
+        const bool friendly = reading.type == RewriteType::friendly ||
+                              std::ranges::find(then, RewriteType::friendly) != then.end() ||
+                              mentionsAny(lower, {u"friend*", u"warm*"});
+        if (friendly) {
+            reading.type = RewriteType::friendly;
+            std::erase_if(then, [](RewriteType t) { return t == RewriteType::friendly || t == RewriteType::professional; });
+        }
     }
     reading.count = countAsked(lower);
     if (reading.type == RewriteType::tables) reading.columns = columnsAsked(instructions);

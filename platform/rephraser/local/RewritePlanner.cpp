@@ -11,6 +11,7 @@
 #include "platform/rephraser/RephraserError.h"
 #include "platform/rephraser/local/ClauseTrimming.h"
 #include "platform/rephraser/local/ConciseCuts.h"
+#include "platform/rephraser/local/ConciseSentences.h"
 #include "platform/rephraser/local/IncomingMessage.h"
 #include "platform/rephraser/local/InstructionReading.h"
 #include "platform/rephraser/local/LiteralSpans.h"
@@ -21,6 +22,8 @@
 #include "platform/rephraser/local/OwnedTasks.h"
 #include "platform/rephraser/local/ProseItems.h"
 #include "platform/rephraser/local/AskedColumns.h"
+#include "platform/rephraser/local/CalmerWording.h"
+#include "platform/rephraser/local/FormalWords.h"
 #include "platform/rephraser/local/ProseTable.h"
 #include "platform/rephraser/local/RewriteStyles.h"
 #include "platform/rephraser/local/ScopedInstruction.h"
@@ -568,6 +571,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (style != SentenceStyle::concise) return false;
             const bool longText = words >= kWordsOfALongText;
             const bool cut = isDroppedByConcise(segment.corrected, segment.words, askedBefore) ||
+                             onlyEasesTheMessage(segment.corrected) ||
                              isHedgeOnly(segment.corrected) ||
                              isCommentary(segment.corrected, longText) || said.restates(segment.corrected) ||
                              (longText && factBefore && isFactlessComment(segment.corrected));
@@ -582,8 +586,11 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (keepsWording) return false;
             // A tone writes notes' shorthand actions as prose in either register; a summary keeps them short.
             const bool prose = style == SentenceStyle::professional || style == SentenceStyle::friendly;
-            restyled = restyle(prose ? withNoteActionsWritten(segment.corrected) : segment.corrected, *style, segmenter_,
-                               typographic);
+            std::u16string source = prose ? withNoteActionsWritten(segment.corrected) : segment.corrected;
+            if (style == SentenceStyle::concise) source = withConciseClauses(source);
+            if (reading.calms) source = calmedSentence(source, segmenter_, typographic);
+            if (style == SentenceStyle::professional) source = inFormalWords(source, segmenter_, typographic);
+            restyled = restyle(source, *style, segmenter_, typographic);
             return std::none_of(restyled.begin(), restyled.end(), [](char16_t c) { return u_isalnum(c) != 0; });
         };
         for (const Segment& segment : parts) {

@@ -1681,5 +1681,36 @@ TEST(RewriteQuality, ACountOfPointsAskedIsTheCountGiven) {
     }
 }
 
+// A plain text with nothing casual in it still changes register; a message's
+// courtesies and the clauses that only explain go from a concise one; a calmer
+// text keeps every demand, date and escalation but not the heat.
+TEST(RewriteQuality, TonesChangeAPlainTextAndCalmTheHeatButKeepTheFacts) {
+    expectRewrites({
+        {RewriteType::professional,
+         "To start a return, sign in to your account. Items bought in a sale cannot be returned. If an item arrives "
+         "damaged, please tell us within 48 hours and make sure you keep the packaging.",
+         "To begin a return, sign in to your account. Items purchased in a sale cannot be returned. If an item "
+         "arrives damaged, please inform us within 48 hours and ensure you keep the packaging."},
+        {RewriteType::concise,
+         "Hi Ana,\n\nSorry for the slow reply, it has been a really busy week here. The invoice for \u00a3420 is "
+         "attached, which covers the two visits in May. Thank you so much for your patience, and please don't "
+         "hesitate to get in touch if you have any questions at all.\n\nBest,\nTom",
+         "Hi Ana,\n\nThe invoice for \u00a3420 is attached, which covers the two visits in May.\n\nBest,\nTom"},
+    });
+    const std::string heated =
+        "I am writing AGAIN because nobody has bothered to answer my emails. This is completely unacceptable. I want "
+        "a refund by Friday 31 January or I will report this to Trading Standards and leave reviews everywhere I can.";
+    const auto calmed = rewrite(heated, RewriteType::openEnded, "make it calmer");
+    ASSERT_FALSE(calmed.error);
+    EXPECT_EQ(result(heated, calmed),
+              "I am writing again because nobody has answered my emails. I am very disappointed by this. I would like "
+              "a refund by Friday 31 January or I will report this to Trading Standards.");
+    // Friendly at an even pitch, not a formal text.
+    const std::string excited = "omg hiii!! yes yes yes we're totally in for Saturday lol, it's going to be absolutely bonkers!!";
+    const auto even = rewrite(excited, RewriteType::openEnded, "make it a bit less over the top but keep it friendly");
+    ASSERT_FALSE(even.error);
+    EXPECT_EQ(result(excited, even), "Hi! Yes we're in for Saturday, it's going to be really busy!");
+}
+
 }  // namespace
 }  // namespace penloom::platform::rephraser

@@ -1,0 +1,79 @@
+// What a concise rewrite cuts from a sentence or leaves out whole, and what it never may.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/basalis/Utf16.h"
+#include "platform/rephraser/local/ConciseSentences.h"
+
+namespace penloom::platform::rephraser::local {
+namespace {
+
+std::string concise(const char* sentence) {
+    return basalis::toUtf8(withConciseClauses(basalis::toUtf16(sentence)));
+}
+
+TEST(ConciseSentences, ClausesThatOnlyExplainGo) {
+    struct Case {
+        const char* sentence;
+        const char* cut;
+    };
+    const std::vector<Case> cases = {
+        {"If an item arrives damaged, please tell us within 48 hours and keep the packaging so that the carrier can "
+         "inspect it.",
+         "If an item arrives damaged, please tell us within 48 hours and keep the packaging."},
+        {"Volunteers are paid a mileage allowance of 45p per mile, which is the most the scheme can pay without the "
+         "payment being taxable.",
+         "Volunteers are paid a mileage allowance of 45p per mile."},
+        {"I have attached a photo of the fence so you can see how tall it is.", "I have attached a photo of the fence."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(concise(c.sentence), c.cut) << c.sentence;
+}
+
+// A cut that would lose a place, a name, an address, a clause of its own or the point, or leave the
+// sentence leaning on what went, is not made; nor is one in a greeting or a line before a list.
+TEST(ConciseSentences, ACutThatLosesSomethingIsNotMade) {
+    const std::vector<const char*> kept = {
+        "Please refill it from the spare reams, which I have arranged to be kept in the grey cabinet next to the "
+        "printer, so that nobody has to go down to the basement.",
+        "Please collect your printouts promptly, as there have been many documents left lying on the printer for "
+        "days, some of which held confidential information.",
+        "Yes we are still on for the lake house weekend, I already told Marco and he's looking at fishing rods.",
+        "Before the first payment, tell payroll (payroll@copperpot.example) the new starter's name and start date.",
+        "The incident was reviewed, the driver followed the correct procedure, and the scheme added a second grab "
+        "handle to the door.",
+        "The service spent less than its budget, but only because a planned buy of new audiobook players was delayed.",
+        "Several members asked for a service on Saturdays, which we do not run.",
+        "Claims are paid within 30 days, except in exceptional circumstances, which would need to be approved by "
+        "your line manager in advance.",
+        "On 94 occasions a request had to be turned down because the car was already booked.",
+        "We will arrange a replacement or a full refund, including delivery costs, at your choice.",
+        "A few things about the charity quiz night so I can finalise the plans:",
+        "Can you let your marketing team know, so they can move the newsletter?",
+        "Thanks so much for everything you have done for us this year,",
+    };
+    for (const char* sentence : kept) EXPECT_EQ(concise(sentence), sentence);
+}
+
+TEST(ConciseSentences, SentencesThatOnlyEaseTheMessageAreToldApart) {
+    const std::vector<const char*> easing = {
+        "I'm sorry for the late reply, I was away at a training course until yesterday.",
+        "Sorry for the slow reply, it has been a really busy week for us here.",
+        "Thank you all so much in advance for your understanding and cooperation with this, and please don't "
+        "hesitate to get in touch with me if you have any questions or thoughts at all.",
+    };
+    for (const char* sentence : easing) EXPECT_TRUE(onlyEasesTheMessage(basalis::toUtf16(sentence))) << sentence;
+    const std::vector<const char*> carrying = {
+        // Thanks for a thing the reader did or sent, a request, a contact to use, a name.
+        "Thanks for sending the draft contract over.",
+        "Sorry for the late reply, could you send the invoice again?",
+        "If you have any questions, please call the school office on 01632 960555.",
+        "Sorry for the late reply, I was in Lisbon with Carla all week.",
+        "Thank you for your patience, and please make sure the cupboard is cleared before I arrive.",
+    };
+    for (const char* sentence : carrying) EXPECT_FALSE(onlyEasesTheMessage(basalis::toUtf16(sentence))) << sentence;
+}
+
+}  // namespace
+}  // namespace penloom::platform::rephraser::local
