@@ -790,9 +790,11 @@ constexpr std::string_view kWeddingRoles[] = {"best man", "maid of honour", "mai
 
 std::string toastDraft(const Writer& w) {
     const DraftPlan& plan = w.plan();
-    const std::string lower = lowerAscii(plan.prompt);
+    // "a best-man speech" names the part as "a best man speech" does.
+    std::string lower = lowerAscii(plan.prompt);
+    std::replace(lower.begin(), lower.end(), '-', ' ');
     const std::vector<Word> words = wordsOf(plan.prompt, 80);
-    Premise premise = premiseOf(plan.prompt, {"toast for ", "toast to ", "toast at ", "speech for ", "speech at ", "opening for ", "toast "});
+    Premise premise = premiseOf(plan.prompt, {"toast for ", "toast to ", "toast at ", "speech for ", "speech at ", "opening for ", "opener for ", "toast "});
     // "a small village school class": the people we are here for are ours.
     for (std::string_view determiner : {"a ", "an "}) {
         const std::string lowerHead = lowerAscii(premise.head);

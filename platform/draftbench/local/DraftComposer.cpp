@@ -901,6 +901,27 @@ bool isHappyNews(const std::string& news) {
     return false;
 }
 
+// "customers for the year": the people an announcement goes to are thanked as "you"; anyone else by name.
+std::string readersThanked(const std::string& whom) {
+    const std::size_t for_ = whom.find(" for ");
+    std::string who = lowerAscii(whom.substr(0, for_));
+    for (std::string_view lead : {"all ", "our ", "the "}) {
+        if (who.starts_with(lead)) who.erase(0, lead.size());
+    }
+    if (!isOneOf(who, {"customers", "clients", "everyone", "everybody", "members", "parents", "families", "residents", "guests",
+                       "patients", "readers", "followers", "supporters", "neighbours", "neighbors", "subscribers", "visitors",
+                       "regulars", "shoppers", "you", "you all"}))
+        return asSentence("A big thank you to " + whom);
+    if (for_ == std::string::npos) return "Thank you all!";
+    std::string what = whom.substr(for_ + 5);
+    if (isOneOf(lowerAscii(what), {"the year", "this year", "the past year"})) what = "a wonderful year";
+    for (const auto& [their, your] : {std::pair<std::string_view, std::string_view>{"their ", "your "}, {"them ", "you "}}) {
+        for (std::size_t at = what.find(their); at != std::string::npos; at = what.find(their, at + your.size()))
+            if (at == 0 || what[at - 1] == ' ') what.replace(at, their.size(), your);
+    }
+    return asSentence("Thank you all for " + what);
+}
+
 std::string announcement(const Writer& w) {
     static constexpr std::string_view kHappyOpen[] = {"I'm excited to share that {news}!",
                                                       "We're delighted to announce that {news}.",
@@ -927,13 +948,14 @@ std::string announcement(const Writer& w) {
                                      : placeholder("News");
     // "announcing that Kenji is our new team lead from Monday, and thank Sabine for her years leading the team"
     std::string thanks;
-    std::string told = textAfter(w.plan().prompt, {" announcing that ", " announce that ", "announcement for the staff newsletter that ",
+    // The space lets a prompt that starts "Announce that ..." be read like one that says it later.
+    std::string told = textAfter(" " + w.plan().prompt, {" announcing that ", " announce that ", "announcement for the staff newsletter that ",
                                                    " newsletter that ", " newsletter: ", " announcement: "});
-    for (std::string_view marker : {", and thank ", " and thank ", ", thanking ", " and thanking "}) {
+    for (std::string_view marker : {", and thank ", " and thank ", ", thanking ", " and thanking ", ". thank "}) {
         if (const std::size_t at = lowerAscii(told).find(marker); at != std::string::npos) {
             std::string whom = trimmed(std::string_view(told).substr(at + marker.size()));
             while (!whom.empty() && whom.back() == '.') whom.pop_back();
-            thanks = asSentence("A big thank you to " + whom);
+            thanks = readersThanked(whom);
             told.erase(at);
             break;
         }
@@ -1370,7 +1392,8 @@ std::string reply(const Writer& w) {
     // the question again ("Yes, I can bring a salad ...").
     const std::string question = message.empty() ? acknowledgedQuestion(plan.prompt) : std::string();
     const auto openingFor = [&](const std::string& answer) {
-        if (question.empty()) return w.pick(kOpen, 1);
+        // "Thank you for letting us know.": the prompt's own thanks is the opening; a second would double it.
+        if (question.empty() || answer.starts_with("Thank")) return w.pick(kOpen, 1);
         const std::vector<Word> asked = wordsOf(question, 40);
         const std::string lowerAnswer = " " + lowerAscii(answer) + " ";
         const auto content = [](const Word& word) { return word.lower.size() > 3; };

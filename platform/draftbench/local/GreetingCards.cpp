@@ -85,6 +85,9 @@ CardFacts cardFactsOf(const std::string& prompt) {
             // "who just finished engineering": the adverb stays with its verb.
             const std::size_t verbAt = lead + 1 < words.size() && isOneOf(words[lead].lower, {"just", "recently", "finally"}) ? lead + 1 : lead;
             const std::string& verb = words[verbAt].lower;
+            // "Layla and Mira", "Tom, Dad's best friend": names with no verb say nothing of them.
+            if (lead == 1 && (startsUpper(words[verbAt].text) || isOneOf(verb, {"and", "or", "&", "the", "a", "an", "of", "with"})))
+                continue;
             // The age has its own line.
             if (isOneOf(verb, {"turning", "turns", "turned"}) || isNumber(words[verbAt].text) || (verb == "is" && verbAt + 1 < words.size() &&
                                                                    (isNumber(words[verbAt + 1].text) || words[verbAt + 1].lower == "turning")))

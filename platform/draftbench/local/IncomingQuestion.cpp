@@ -36,6 +36,9 @@ std::string acknowledgedQuestion(const std::string& prompt) {
         // To the end of its clause: "whether the 3pm meeting is still on. It's moved ...".
         std::size_t last = at;
         while (last + 1 < words.size() && !words[last].clauseEnds) ++last;
+        // "asked for the invoice again": the adverb tells of the asking, not of its subject.
+        const bool subject = lead.ends_with("about ");
+        while (subject && last > at && isOneOf(words[last].lower, {"again", "already", "earlier", "recently", "too"})) --last;
         const auto begin = static_cast<std::size_t>(words[at].text.data() - prompt.data());
         const auto end = static_cast<std::size_t>(words[last].text.data() - prompt.data()) + words[last].text.size();
         const std::string asked = addressed(prompt.substr(begin, end - begin));

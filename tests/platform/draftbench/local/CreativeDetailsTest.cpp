@@ -59,8 +59,12 @@ const DraftCase kCases[] = {
      {"Congratulations on your new baby boy, Finn!"}, {"Hi Pat and Jim,"}, {"Dear Finn", "their new"}, false},
     {"Card for my friends Noor and Sam on the birth of their daughter, Layla", {"Congratulations on the birth of your daughter, Layla!"},
      {"Noor and Sam"}, {"My friends Noor."}, false},
+    {"Card for my friends Noor and Sam on the birth of their twin girls, Layla and Mira",
+     {"Congratulations on the birth of your twin girls, Layla and Mira!"}, {}, {"You and Mira"}, false},
     // A speech names the occasion its words give: the wedding of the best man's brother, a class's graduation; a
     // speech away from a party ends on the wish, not on raised glasses.
+    {"Give a best-man speech opener for my brother Kofi's wedding. Keep it light.", {"Kofi's best man", "celebrate my brother Kofi's wedding."},
+     {}, {"[Occasion]"}, false},
     {"Best man speech opening for my brother Kofi, keep it short.", {"Kofi's best man", "my brother Kofi's wedding"},
      {"raise your glasses"}, {"[Name]"}, false},
     {"Graduation speech opening for a small village school class of 12 students.",

@@ -64,6 +64,17 @@ const DraftCase kNotices[] = {
 
 TEST(WritersVoiceTest, ANoticeSaysItsNewsAndInstructionsToWhoeverReadsIt) { cases::expectDrafts(kNotices, {"Dear", "[Your Name]"}, false); }
 
+// Announcements: the people they go to are thanked as their readers; anyone else by name.
+const DraftCase kReadersThanked[] = {
+    {"Announce that our bakery will be closed on 25 and 26 December and reopen 27 December at 7am. Thank customers for the year.",
+     {"our bakery will be closed on 25 and 26 December and reopen 27 December at 7am.", "Thank you all for a wonderful year."}, {},
+     {"Thank customers"}, false},
+    {"Newsletter item announcing that the clinic now opens at 7am on weekdays. Thank patients for their patience during the refit.",
+     {"Thank you all for your patience during the refit."}, {}, {"Thank patients", "their patience"}, false},
+};
+
+TEST(WritersVoiceTest, AnAnnouncementThanksItsReadersAsYou) { cases::expectDrafts(kReadersThanked, {}, false); }
+
 // Replies: thanks for the question the message asked, then the answer; things asked for stay things.
 const DraftCase kReplies[] = {
     {"Reply to Ji-woo, who asked whether the 3pm meeting is still on. It's moved to 4pm, same room.",
@@ -77,6 +88,11 @@ const DraftCase kReplies[] = {
      {"your Saturday shift"}, {}, {"asking whether"}, false},
     {"Write a reply to Björn, who asked for the sales figures. Say I'll send them by Friday as finance are still checking them.",
      {"I'll send them by Friday as finance are still checking them."}, {}, {"send you", "checking you"}, false},
+    // Thanks the prompt itself gives is the opening, said once; the subject is thanked for without the asking's adverbs.
+    {"Reply to Hiroshi's email about the delayed shipment: thank him for letting us know and ask for a tracking number.",
+     {"Thank you for letting us know."}, {}, {"Thanks for your message about"}, false},
+    {"Reply to the client who asked for the invoice again: attach it, apologise for the delay, the amount is £1,240.",
+     {"Thanks for your message about the invoice.", "£1,240"}, {}, {"invoice again"}, false},
 };
 
 TEST(WritersVoiceTest, AReplyThanksForWhatWasAskedAndAnswersIt) { cases::expectDrafts(kReplies, {}, false); }
