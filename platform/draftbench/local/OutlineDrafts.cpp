@@ -66,6 +66,9 @@ std::string taskIn(const std::string& prompt) {
                                  " in steps", " for someone", " for my ", " for new ",
                                  " for the new ", " for guests", " for beginners", " please", " (", "."}) {
         if (const std::size_t at = lowerTask.find(end); at != std::string::npos && at > 0) {
+            // "sign in at the food bank, pick a shift and log their hours": the actions after the comma are the task's own.
+            if (end == "," && isActionSeries(std::string_view(task).substr(0, std::min(task.size(), lowerTask.find_first_of(".?:(", at)))))
+                continue;
             task.erase(at);
             lowerTask.erase(at);
         }

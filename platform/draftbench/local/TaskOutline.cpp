@@ -130,18 +130,57 @@ std::string baseVerb(const std::string& word) {
     return stem;
 }
 
+bool isActionSeries(std::string_view series) {
+    // "bake bread, keep it simple" is a task and a wish; a series ends "... and log their hours".
+    if (series.find(" and ") == std::string_view::npos) return false;
+    const std::vector<std::string> pieces = actionsOf(series);
+    return pieces.size() >= 2 && std::all_of(pieces.begin(), pieces.end(), [](const std::string& piece) {
+               const std::vector<Word> words = wordsOf(piece, 8);
+               if (words.size() < 2 || words.size() > 7 || startsUpper(words[0].text)) return false;
+               const std::string_view first = words[0].lower;
+               // "the café, the hall and the car park" are places; "quickly", "items" and "then" lead no action.
+               return !isOneOf(first, {"the", "a", "an", "my", "our", "your", "their", "his", "her", "its", "this", "that", "these",
+                                       "those", "some", "any", "all", "each", "every", "then", "so", "but", "or", "which", "who",
+                                       "where", "when", "what", "how", "why", "because", "if", "please", "also", "both", "one",
+                                       "two", "three", "new", "other", "more", "not", "no"}) &&
+                      !first.ends_with("ly") && !(first.ends_with("s") && !first.ends_with("ss")) && !isPreposition(first) &&
+                      // A verb is followed by what it acts on or where: "pick a shift", "sign in", "feed Biscuit";
+                      // "oil levels" and "brake lights" are things.
+                      (startsUpper(words[1].text) || isPreposition(words[1].lower) ||
+                       isOneOf(words[1].lower, {"the", "a", "an", "my", "our", "your", "their", "his", "her", "its", "this", "that",
+                                                "these", "those", "some", "any", "all", "each", "every", "it", "them", "up", "out",
+                                                "off", "down", "back", "away", "over", "round", "around", "in"}));
+           });
+}
+
+std::vector<std::string> actionsOf(std::string_view series) {
+    std::vector<std::string> pieces;
+    for (const std::string& part : piecesOf(series, ", ")) {
+        for (std::string piece : piecesOf(part, " and ")) {
+            if (piece.starts_with("and ")) piece.erase(0, 4);
+            if (!piece.empty()) pieces.push_back(piece);
+        }
+    }
+    return pieces;
+}
+
 std::vector<std::string> taskOutline(const std::string& task) {
-    const std::vector<std::string> pieces = piecesOf(task, " and ");
-    // "feeding the fish and watering the plants": a step for each task named.
-    if (pieces.size() >= 2 && std::all_of(pieces.begin(), pieces.end(), [](const std::string& piece) {
-            const std::string first = lowerAscii(piece.substr(0, piece.find(' ')));
-            return first.ends_with("ing") && baseVerb(first) != first;
-        })) {
+    const std::vector<std::string> pieces = actionsOf(task);
+    const bool gerunds = std::all_of(pieces.begin(), pieces.end(), [](const std::string& piece) {
+        const std::string first = lowerAscii(piece.substr(0, piece.find(' ')));
+        return first.ends_with("ing") && baseVerb(first) != first;
+    });
+    // "feeding the fish and watering the plants", "sign in at the food bank, pick a shift and log their hours":
+    // a step for each task named, said to the person who does them.
+    if (pieces.size() >= 2 && (gerunds || (task.find(", ") != std::string::npos && isActionSeries(task)))) {
         std::vector<std::string> steps;
         for (const std::string& piece : pieces) {
             const std::size_t space = piece.find(' ');
-            const std::string rest = space == std::string::npos ? std::string() : piece.substr(space);
-            steps.push_back(capitalised(baseVerb(piece.substr(0, space))) + rest + ": " + placeholder("when, how much and where"));
+            std::string rest = space == std::string::npos ? std::string() : piece.substr(space);
+            // "log their hours" is told to them as "Log your hours".
+            if (const std::size_t at = rest.find(" their "); !gerunds && at != std::string::npos) rest.replace(at, 7, " your ");
+            steps.push_back(capitalised(baseVerb(piece.substr(0, space))) + rest + ": " +
+                            placeholder(gerunds ? "when, how much and where" : "where and how"));
         }
         steps.push_back(placeholder("Who to call if something goes wrong"));
         return steps;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace penloom::platform::draftbench::local {
@@ -14,6 +15,13 @@ namespace penloom::platform::draftbench::local {
 // "watering the plants" as "water the plants"; "repotting" as "repot". A
 // verb form not read as a gerund stays as it is.
 std::string baseVerb(const std::string& word);
+
+// "sign in, pick a shift and log their hours" as its actions, one a piece.
+std::vector<std::string> actionsOf(std::string_view series);
+
+// Whether `series` reads as actions one after another, each led by its verb,
+// rather than things or places listed ("the café, the hall and the car park").
+bool isActionSeries(std::string_view series);
 
 // `task` as the prompt says it: "repot a monstera", "submitting an expense
 // report in Concur", "feeding the fish and watering the plants".

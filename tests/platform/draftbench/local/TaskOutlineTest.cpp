@@ -21,6 +21,9 @@ const DraftCase kCases[] = {
     // A step for each task a compound names, in the task's own verbs.
     {"instructions for my house sitter on feeding the fish and watering the plants",
      {"1. Feed the fish: [", "2. Water the plants: ["}, {"3. "}, {"feeding"}, true},
+    // Actions one after another, the last after "and": a step for each, told to the person who does them.
+    {"Give numbered steps for new volunteers on how to sign in at the food bank, pick a shift and log their hours.",
+     {"1. Sign in at the food bank: [", "2. Pick a shift: [", "3. Log your hours: ["}, {}, {"log their"}, true},
     // Work on a screen: the named app is opened, the task done in it.
     {"write instructions for the new intern on how to submit an expense report in Concur",
      {"1. Open Concur and sign in.", "then submit the expense report."}, {"5. "}, {"a expense"}, true},
@@ -41,6 +44,18 @@ const DraftCase kCases[] = {
 };
 
 TEST(TaskOutlineTest, AnUnknownTaskIsOutlinedInItsOwnWords) { cases::expectDrafts(kCases, kFiller, false); }
+
+TEST(TaskOutlineTest, TellsActionsFromThingsListed) {
+    const std::pair<const char*, bool> series[] = {
+        {"sign in at the food bank, pick a shift and log their hours", true},
+        {"feeding the fish, watering the plants and locking up", true},
+        {"clean the café, the hall and the car park", false},    // places, not actions
+        {"bake bread, keep it simple", false},                   // a wish after the task
+        {"open the hall, quickly and quietly", false},           // the manner
+        {"check the tyres, oil levels and brake lights", false}, // things to check
+    };
+    for (const auto& [text, actions] : series) EXPECT_EQ(isActionSeries(text), actions) << text;
+}
 
 TEST(TaskOutlineTest, ReadsTheBaseOfAGerund) {
     const std::pair<const char*, const char*> gerunds[] = {
