@@ -117,6 +117,33 @@ TEST(LocalRejoindaEngineTest, AsksAboutToneEachQuestionAndTheProposedDay) {
     }
 }
 
+// Every way a time is written reaches the availability row whole, and a figure that is no time stays out.
+TEST(LocalRejoindaEngineTest, ReadsTheProposedTimeHoweverItIsWritten) {
+    struct Case {
+        const char* message;
+        const char* suggested;  // empty: the day alone
+    };
+    const std::vector<Case> cases = {
+        {"Can you come on Saturday at 7:30pm?", "Saturday at 7:30 pm"},
+        {"Can you come on Saturday at 7:30 pm?", "Saturday at 7:30 pm"},
+        {"Can you come on Saturday at 7.30pm?", "Saturday at 7.30 pm"},
+        {"Can you come on Saturday at 7.30?", "Saturday at 7.30"},
+        {"Can you come on Saturday at 19:30?", "Saturday at 19:30"},
+        {"Can you come on Saturday at 11am?", "Saturday at 11 am"},
+        {"Can you come on Saturday at 12 noon?", "Saturday at noon"},
+        {"Can you come on Saturday? Tickets are 7.50 each.", ""},
+        {"Can you come on Saturday? We need 30 people.", ""},
+    };
+    const RephraserClient client;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const auto result = run(client.requestUserQuestionnaire(conversation(c.message), DocumentFormat::mail, "", {}));
+        const std::string suggested = *c.suggested ? c.suggested : "Saturday";
+        EXPECT_EQ(questionsOf(result).back(), "When are you available? Anna suggested " + suggested + ".");
+        EXPECT_EQ(result.questionnaire.entries()->back().answerOptions().front(), suggested);
+    }
+}
+
 TEST(LocalRejoindaEngineTest, GreetsTheWriterAndNamesTheSubjectLine) {
     struct Case {
         std::optional<std::string> sender;
