@@ -700,6 +700,16 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             if (!isOneOf(bareWord(words[i]), kQuestionWords)) continue;
             const std::string before = bareWord(words[i - 1]);
             if (before != "know" && before != "me" && before != "us") break;
+            // "Do you know which day the bins go out?" answered "Tuesday": "The bins go out on Tuesday."
+            const std::string embedded = bareWord(words[i]);
+            const bool ofTime = (embedded == "which" || embedded == "what") &&
+                                isOneOf(bareWord(words[i + 1]), std::to_array<std::string_view>({"day", "time", "date"}));
+            const std::size_t clauseAt = ofTime ? i + 2 : embedded == "when" ? i + 1 : 0;
+            if (clauseAt != 0 && clauseAt + 1 < words.size() && !isOneOf(bareWord(words[clauseAt]), kAuxiliaries) &&
+                !answer.empty() && !looksLikeClause(answer)) {
+                const std::string when = opensWithPreposition(answer) ? inside(answer) : withPreposition(inside(answer));
+                return sentenceOf(capitalized(spokenBack(joinedFrom(words, clauseAt))) + " " + when);
+            }
             const auto direct = directQuestion(joinedFrom(words, i));
             if (direct && !direct->yesNo) return typedAnswer(direct->direct, typed);
             break;

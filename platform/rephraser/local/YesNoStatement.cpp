@@ -119,8 +119,19 @@ std::optional<Subject> answeringSubject(const std::vector<std::string>& words, s
     };
     if (isOneOf(auxiliary, kModals) || auxiliary == "should") {
         // "Should the review be held online?": the subject runs up to "be".
+        // An adverb before "be" belongs with the verb: "Will your son still be taking part?" says "will still be".
+        static constexpr auto kAdverbsBeforeBe =
+            std::to_array<std::string_view>({"still", "also", "already", "really", "definitely", "ever", "all"});
         for (std::size_t end = 2; end < words.size() && end < 8; ++end) {
-            if (bareWord(words[end]) == "be") return phraseTo(end, Person::third);
+            if (bareWord(words[end]) != "be") continue;
+            while (end > 2 && isOneOf(bareWord(words[end - 1]), kAdverbsBeforeBe)) --end;
+            return phraseTo(end, Person::third);
+        }
+        // "Would that work for you?" asks of "that"; "Would that time suit you?" of the time.
+        static constexpr auto kAfterBareVerb = std::to_array<std::string_view>({"for", "with", "to", "out", "ok", "okay"});
+        if ((first == "that" || first == "this") && words.size() > 2 &&
+            (words.size() == 3 || isOneOf(bareWord(words[3]), kAfterBareVerb))) {
+            return Subject{first, Person::third, 1};
         }
         return namedSubject(Person::third);
     }
