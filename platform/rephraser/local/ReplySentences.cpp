@@ -239,6 +239,16 @@ std::optional<std::string> namingWhatWasAsked(const std::string& question, const
         return bareWord(word) == "some" || isOneOf(bareWord(word), kDetailNouns);
     });
     if (some) return "Yes, " + statement->affirmative + ": " + inside(answer) + ".";
+    // "Is the booking for a special occasion?" answered "my wife's birthday": one's own names which it is.
+    static constexpr auto kPossessives = std::to_array<std::string_view>({"my", "our", "his", "her", "their"});
+    const std::vector<std::string> typed = splitOn(answer, ' ');
+    const bool ofAKind = std::any_of(said.begin(), said.end(), [](const std::string& word) {
+        return isOneOf(bareWord(word), std::to_array<std::string_view>({"a", "an"}));
+    });
+    if (ofAKind && typed.size() > 1 && isOneOf(lowercase(bareWord(typed.front())), kPossessives) &&
+        answer.find_first_of(",;") == std::string::npos) {
+        return "Yes, " + statement->affirmative + ": " + inside(answer) + ".";
+    }
     return std::nullopt;
 }
 

@@ -281,6 +281,7 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"Did you plan the route?", "Yes", "Yes, I planned the route."},
         // "that" alone is the subject before a bare verb; an adverb before "be" stays with the verb.
         {"Would that work for you?", "Yes", "Yes, that would work for me."},
+        {"Is the table for four at 8 ok?", "Yes", "Yes, the table for four at 8 is ok."},
         {"Would that time suit you?", "Yes", "Yes, that time would suit me."},
         {"Will your son still be taking part?", "Yes", "Yes, my son will still be taking part."},
         // What something is doing is said back whole, whichever way it is answered.
@@ -619,6 +620,8 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"How many of you will there be?", "three of us", "There will be three of us."},
         {"When can we expect payment?", "by the end of the month", "You can expect payment by the end of the month."},
         {"What time is the meeting tomorrow?", "10:30", "The meeting tomorrow is at 10:30."},
+        {"Is the booking for a special occasion?", "my wife's birthday",
+         "Yes, the booking is for a special occasion: my wife's birthday."},
         // A question asked inside "Do you know ...?" is answered as its own statement.
         {"Do you know which day the bins go out?", "Tuesday", "The bins go out on Tuesday."},
         {"Do you know what time the pharmacy opens on Sunday?", "10 am", "The pharmacy opens on Sunday at 10 am."},
