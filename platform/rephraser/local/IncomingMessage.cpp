@@ -605,31 +605,55 @@ constexpr auto kComplaintPhrases = std::to_array<std::string_view>(
      "stopped working", "faulty", "want a refund", "like a refund", "request a refund", "demand a refund",
      "asking for a refund", "refund me", "refund my", "poor service", "not happy with"});
 
-bool isClockSuffix(const std::string& lower) { return lower == "am" || lower == "pm"; }
+bool isClockSuffix(std::string_view lower) { return lower == "am" || lower == "pm"; }
 
-// "3 pm", "3pm", "10:30", "10:30 am", "noon" starting at pieces[i]; the count of pieces used.
+bool allDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// "7", "7pm", "7:30", "7.30pm", "19:30" as the time it writes ("7:30 pm"), if it is one: minutes or an am/pm
+// make a figure a time, and minutes after a dot ("7.30") only count with am/pm or after "at", as a price is
+// written that way too.
+std::optional<std::string> clockIn(std::string_view text, bool afterAt) {
+    std::string_view suffix;
+    if (text.size() > 2 && isClockSuffix(text.substr(text.size() - 2))) {
+        suffix = text.substr(text.size() - 2);
+        text.remove_suffix(2);
+    }
+    const std::size_t mark = text.find_first_of(":.");
+    const std::string_view hour = text.substr(0, mark);
+    const std::string_view minutes = mark == std::string_view::npos ? std::string_view() : text.substr(mark + 1);
+    if (hour.size() > 2 || !allDigits(hour) || std::stoi(std::string(hour)) > (suffix.empty() ? 23 : 12)) return std::nullopt;
+    if (mark != std::string_view::npos && (minutes.size() != 2 || !allDigits(minutes) || minutes[0] > '5')) {
+        return std::nullopt;
+    }
+    if (mark == std::string_view::npos && suffix.empty()) return std::nullopt;
+    if (mark != std::string_view::npos && text[mark] == '.' && suffix.empty() && !afterAt) return std::nullopt;
+    std::string time(text);
+    if (!suffix.empty()) time += " " + std::string(suffix);
+    return time;
+}
+
+// "3 pm", "3pm", "10:30", "7:30pm", "7.30 pm", "noon" starting at pieces[i]; the count of pieces used.
 std::optional<std::pair<std::string, std::size_t>> clockTimeAt(const std::vector<Piece>& pieces, std::size_t i) {
     const Piece& piece = pieces[i];
     if (piece.lower == "noon" || piece.lower == "midday") return std::pair{piece.lower, std::size_t{1}};
-    if (piece.kind == TokenKind::word && piece.lower.size() > 2 &&
-        isClockSuffix(piece.lower.substr(piece.lower.size() - 2)) &&
-        std::all_of(piece.lower.begin(), piece.lower.end() - 2, [](unsigned char c) { return std::isdigit(c); })) {
-        return std::pair{piece.lower.substr(0, piece.lower.size() - 2) + " " + piece.lower.substr(piece.lower.size() - 2),
-                         std::size_t{1}};
-    }
-    if (piece.kind != TokenKind::number || piece.lower.size() > 2) return std::nullopt;
-    std::string time = piece.lower;
+    if (piece.lower.empty() || !std::isdigit(static_cast<unsigned char>(piece.lower[0]))) return std::nullopt;
+    // The segmenter splits "7:30pm" as "7", ":", "30pm".
+    std::string text = piece.lower;
     std::size_t used = 1;
-    const bool minutes = i + 2 < pieces.size() && pieces[i + 1].lower == ":" &&
-                         pieces[i + 2].kind == TokenKind::number && pieces[i + 2].lower.size() == 2;
-    if (minutes) {
-        time += ":" + pieces[i + 2].lower;
+    if (piece.kind == TokenKind::number && i + 2 < pieces.size() && pieces[i + 1].lower == ":" &&
+        !pieces[i + 2].lower.empty() && std::isdigit(static_cast<unsigned char>(pieces[i + 2].lower[0]))) {
+        text += ":" + pieces[i + 2].lower;
         used = 3;
     }
-    const bool suffix = i + used < pieces.size() && isClockSuffix(pieces[i + used].lower);
-    if (suffix) time += " " + pieces[i + used++].lower;
-    if (!minutes && !suffix) return std::nullopt;
-    return std::pair{time, used};
+    if (i + used < pieces.size() && isClockSuffix(pieces[i + used].lower) &&
+        (text.size() < 2 || !isClockSuffix(std::string_view(text).substr(text.size() - 2)))) {
+        text += pieces[i + used++].lower;
+    }
+    const bool afterAt = i > 0 && pieces[i - 1].lower == "at";
+    if (auto time = clockIn(text, afterAt)) return std::pair{std::move(*time), used};
+    return std::nullopt;
 }
 
 std::optional<std::string> proposedTimeIn(const std::vector<Piece>& pieces) {

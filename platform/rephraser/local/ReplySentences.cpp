@@ -239,6 +239,16 @@ std::optional<std::string> namingWhatWasAsked(const std::string& question, const
         return bareWord(word) == "some" || isOneOf(bareWord(word), kDetailNouns);
     });
     if (some) return "Yes, " + statement->affirmative + ": " + inside(answer) + ".";
+    // "Is the booking for a special occasion?" answered "my wife's birthday": one's own names which it is.
+    static constexpr auto kPossessives = std::to_array<std::string_view>({"my", "our", "his", "her", "their"});
+    const std::vector<std::string> typed = splitOn(answer, ' ');
+    const bool ofAKind = std::any_of(said.begin(), said.end(), [](const std::string& word) {
+        return isOneOf(bareWord(word), std::to_array<std::string_view>({"a", "an"}));
+    });
+    if (ofAKind && typed.size() > 1 && isOneOf(lowercase(bareWord(typed.front())), kPossessives) &&
+        answer.find_first_of(",;") == std::string::npos) {
+        return "Yes, " + statement->affirmative + ": " + inside(answer) + ".";
+    }
     return std::nullopt;
 }
 
@@ -700,6 +710,16 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             if (!isOneOf(bareWord(words[i]), kQuestionWords)) continue;
             const std::string before = bareWord(words[i - 1]);
             if (before != "know" && before != "me" && before != "us") break;
+            // "Do you know which day the bins go out?" answered "Tuesday": "The bins go out on Tuesday."
+            const std::string embedded = bareWord(words[i]);
+            const bool ofTime = (embedded == "which" || embedded == "what") &&
+                                isOneOf(bareWord(words[i + 1]), std::to_array<std::string_view>({"day", "time", "date"}));
+            const std::size_t clauseAt = ofTime ? i + 2 : embedded == "when" ? i + 1 : 0;
+            if (clauseAt != 0 && clauseAt + 1 < words.size() && !isOneOf(bareWord(words[clauseAt]), kAuxiliaries) &&
+                !answer.empty() && !looksLikeClause(answer)) {
+                const std::string when = opensWithPreposition(answer) ? inside(answer) : withPreposition(inside(answer));
+                return sentenceOf(capitalized(spokenBack(joinedFrom(words, clauseAt))) + " " + when);
+            }
             const auto direct = directQuestion(joinedFrom(words, i));
             if (direct && !direct->yesNo) return typedAnswer(direct->direct, typed);
             break;

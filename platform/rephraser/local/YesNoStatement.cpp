@@ -35,7 +35,7 @@ constexpr auto kSubordinators = std::to_array<std::string_view>(
      "unless", "while", "whose"});
 // Words that open what is said of a subject named by a noun phrase: "Is the report *ready*?"
 constexpr auto kPredicateOpeners = std::to_array<std::string_view>(
-    {"still", "already", "ready", "done", "on", "in", "at", "ok", "okay", "fine", "available", "free",
+    {"still", "already", "ready", "done", "on", "in", "at", "for", "ok", "okay", "fine", "available", "free",
      "finished", "correct", "right", "possible", "open", "booked", "confirmed", "late", "going", "coming",
      "working", "able", "happy", "sure", "good", "better", "best", "worse", "enough", "due", "set",
      "included", "needed", "required", "missing", "over", "up", "true", "back", "there", "here", "planned",
@@ -119,8 +119,19 @@ std::optional<Subject> answeringSubject(const std::vector<std::string>& words, s
     };
     if (isOneOf(auxiliary, kModals) || auxiliary == "should") {
         // "Should the review be held online?": the subject runs up to "be".
+        // An adverb before "be" belongs with the verb: "Will your son still be taking part?" says "will still be".
+        static constexpr auto kAdverbsBeforeBe =
+            std::to_array<std::string_view>({"still", "also", "already", "really", "definitely", "ever", "all"});
         for (std::size_t end = 2; end < words.size() && end < 8; ++end) {
-            if (bareWord(words[end]) == "be") return phraseTo(end, Person::third);
+            if (bareWord(words[end]) != "be") continue;
+            while (end > 2 && isOneOf(bareWord(words[end - 1]), kAdverbsBeforeBe)) --end;
+            return phraseTo(end, Person::third);
+        }
+        // "Would that work for you?" asks of "that"; "Would that time suit you?" of the time.
+        static constexpr auto kAfterBareVerb = std::to_array<std::string_view>({"for", "with", "to", "out", "ok", "okay"});
+        if ((first == "that" || first == "this") && words.size() > 2 &&
+            (words.size() == 3 || isOneOf(bareWord(words[3]), kAfterBareVerb))) {
+            return Subject{first, Person::third, 1};
         }
         return namedSubject(Person::third);
     }
@@ -148,8 +159,9 @@ std::optional<Subject> answeringSubject(const std::vector<std::string>& words, s
     if (first == "there") return Subject{"there", auxiliary == "is" || auxiliary == "was" ? Person::third : Person::plural, 1};
     // A noun phrase runs up to what is said of it; after a determiner it has a noun too.
     // A place after the noun may still belong to it: "Is the printer on the
-    // second floor working again?" says "working" of the printer on the second floor.
-    static constexpr auto kPlaces = std::to_array<std::string_view>({"on", "in", "at"});
+    // second floor working again?" says "working" of the printer on the second floor, and "Is the table for
+    // four ok?" says "ok" of the table for four, where "Is the booking for a special occasion?" says what it is for.
+    static constexpr auto kPlaces = std::to_array<std::string_view>({"on", "in", "at", "for"});
     std::optional<std::size_t> predicate;
     for (std::size_t end = isOneOf(first, kSubjectDeterminers) ? 3 : 2; end < words.size(); ++end) {
         const std::string word = bareWord(words[end]);

@@ -117,6 +117,33 @@ TEST(LocalRejoindaEngineTest, AsksAboutToneEachQuestionAndTheProposedDay) {
     }
 }
 
+// Every way a time is written reaches the availability row whole, and a figure that is no time stays out.
+TEST(LocalRejoindaEngineTest, ReadsTheProposedTimeHoweverItIsWritten) {
+    struct Case {
+        const char* message;
+        const char* suggested;  // empty: the day alone
+    };
+    const std::vector<Case> cases = {
+        {"Can you come on Saturday at 7:30pm?", "Saturday at 7:30 pm"},
+        {"Can you come on Saturday at 7:30 pm?", "Saturday at 7:30 pm"},
+        {"Can you come on Saturday at 7.30pm?", "Saturday at 7.30 pm"},
+        {"Can you come on Saturday at 7.30?", "Saturday at 7.30"},
+        {"Can you come on Saturday at 19:30?", "Saturday at 19:30"},
+        {"Can you come on Saturday at 11am?", "Saturday at 11 am"},
+        {"Can you come on Saturday at 12 noon?", "Saturday at noon"},
+        {"Can you come on Saturday? Tickets are 7.50 each.", ""},
+        {"Can you come on Saturday? We need 30 people.", ""},
+    };
+    const RephraserClient client;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const auto result = run(client.requestUserQuestionnaire(conversation(c.message), DocumentFormat::mail, "", {}));
+        const std::string suggested = *c.suggested ? c.suggested : "Saturday";
+        EXPECT_EQ(questionsOf(result).back(), "When are you available? Anna suggested " + suggested + ".");
+        EXPECT_EQ(result.questionnaire.entries()->back().answerOptions().front(), suggested);
+    }
+}
+
 TEST(LocalRejoindaEngineTest, GreetsTheWriterAndNamesTheSubjectLine) {
     struct Case {
         std::optional<std::string> sender;
@@ -252,6 +279,11 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"Did you get a chance to review the draft?", "Not sure",
          "I\u2019ll need to check whether I got a chance to review the draft and get back to you."},
         {"Did you plan the route?", "Yes", "Yes, I planned the route."},
+        // "that" alone is the subject before a bare verb; an adverb before "be" stays with the verb.
+        {"Would that work for you?", "Yes", "Yes, that would work for me."},
+        {"Is the table for four at 8 ok?", "Yes", "Yes, the table for four at 8 is ok."},
+        {"Would that time suit you?", "Yes", "Yes, that time would suit me."},
+        {"Will your son still be taking part?", "Yes", "Yes, my son will still be taking part."},
         // What something is doing is said back whole, whichever way it is answered.
         {"Do you know if the 8:15 train to Leeds is running tomorrow?", "Not sure",
          "I\u2019m not sure yet whether the 8:15 train to Leeds is running tomorrow; I\u2019ll let you know soon."},
@@ -588,6 +620,12 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"How many of you will there be?", "three of us", "There will be three of us."},
         {"When can we expect payment?", "by the end of the month", "You can expect payment by the end of the month."},
         {"What time is the meeting tomorrow?", "10:30", "The meeting tomorrow is at 10:30."},
+        {"Is the booking for a special occasion?", "my wife's birthday",
+         "Yes, the booking is for a special occasion: my wife's birthday."},
+        // A question asked inside "Do you know ...?" is answered as its own statement.
+        {"Do you know which day the bins go out?", "Tuesday", "The bins go out on Tuesday."},
+        {"Do you know what time the pharmacy opens on Sunday?", "10 am", "The pharmacy opens on Sunday at 10 am."},
+        {"Do you know when the lift will be fixed?", "by Friday", "The lift will be fixed by Friday."},
         {"What time is your flight?", "at 6:40 pm", "My flight is at 6:40 pm."},
         {"How many hours can you spare?", "About five hours", "I can spare about five hours."},
         {"How many people are coming from your team?", "three", "Three people are coming from my team."},
