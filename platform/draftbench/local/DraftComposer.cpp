@@ -2,6 +2,7 @@
 // from a hash of the plan's prompt plus its variant, so a plan always gives
 // the same draft and a regeneration changes every choice.
 #include "platform/draftbench/local/DraftComposer.h"
+#include "platform/draftbench/local/InterviewMention.h"
 #include "platform/draftbench/local/PastedInstructions.h"
 
 #include <algorithm>
@@ -113,35 +114,15 @@ std::string thankYouAtWork(const Writer& w, const std::string& reason) {
 
 // A thank-you after a job interview: for the conversation, about the role.
 std::string thankYouForInterview(const Writer& w) {
-    const std::string& prompt = w.plan().prompt;
-    const std::string lower = lowerAscii(prompt);
-    const auto phraseAfter = [&](std::string_view marker, std::initializer_list<std::string_view> stops) {
-        const std::size_t at = lower.find(marker);
-        if (at == std::string::npos) return std::string();
-        const std::size_t from = at + marker.size();
-        std::size_t end = prompt.size();
-        for (std::string_view stop : stops) end = std::min(end, lower.find(stop, from));
-        std::string text = trimmed(std::string_view(prompt).substr(from, end - from));
-        while (!text.empty() && (text.back() == '.' || text.back() == '!' || text.back() == ',')) text.pop_back();
-        return text;
-    };
-    std::string role = phraseAfter("interview for ", {" with ", " at ", " on ", ",", ";", " and "});
-    // "after my interview with Laura Chen at Brightwave on Monday, for the project manager role"
-    if (role.empty()) role = phraseAfter(" for the ", {" with ", " at ", " on ", ",", ";", " and "});
-    if (const std::string kind = lowerAscii(role.substr(role.rfind(' ') + 1));
-        !isOneOf(kind, {"role", "position", "job", "post", "internship", "vacancy", "opening"}) && !role.starts_with("the ") &&
-        lower.find("interview for ") == std::string::npos)
-        role.clear();
-    if (!role.empty() && !lowerAscii(role).starts_with("the ") && !lowerAscii(role).starts_with("my ")) role = "the " + role;
-    std::string company = phraseAfter(" at ", {" on ", " for ", ",", ";", " and ", " about "});
-    if (!company.empty() && !startsUpper(company)) company.clear();
+    const std::string lower = lowerAscii(w.plan().prompt);
+    const InterviewMention mention = readInterview(w.plan().prompt);
+    const std::string& role = mention.role;
+    const std::string& company = mention.company;
     std::string day;
     if (const Facts& facts = w.plan().facts; facts.day) day = " " + *facts.day;
     DraftPlan named = w.plan();
-    // "with Laura Chen": the interviewer greeted by name.
-    if (std::string with = phraseAfter("interview with ", {" at ", " on ", " for ", ",", ";", " and ", " about "});
-        !with.empty() && startsUpper(with) && !named.facts.recipientName)
-        named.facts.recipientName = with;
+    // The interviewer greeted by name.
+    if (!mention.interviewer.empty() && !named.facts.recipientName) named.facts.recipientName = mention.interviewer;
     const Writer writer(named);
     std::string about = role.empty() ? std::string() : " about " + addressed(role);
     if (!company.empty() && (about.empty() || about.find(company) == std::string::npos)) about += " at " + company;

@@ -223,13 +223,17 @@ std::string greeting(const Writer& writer) {
     else if (facts.relation && isGroup(*facts.relation)) name = lowerAscii(*facts.relation) == "everyone" ? "everyone" : "all";
     // "a quick note to my partner": a friend or one of the family is not greeted by a blank to fill in.
     else if (facts.relation && plan.tone != Tone::formal && (isCloseRelation(*facts.relation) || isCasual(plan))) return "Hi,";
-    else if (facts.relation) name = placeholder(capitalised(std::string(*facts.relation)) + "'s Name");
+    // "the HOA board" is a body, not a person whose name is to be filled in.
+    else if (facts.relation && lowerAscii(*facts.relation).starts_with("hoa")) name = "HOA Board";
+    else if (facts.relation && !isOneOf(lowerAscii(*facts.relation), {"board", "committee", "council"}))
+        name = placeholder(capitalised(std::string(*facts.relation)) + "'s Name");
     else if (plan.genre == Genre::invitation || plan.genre == Genre::announcement) name = "everyone";
     else if (isPost(plan.prompt)) name = "everyone";
     else if (isText(plan.prompt)) return "Hi,";
     else if (toOrganization(plan.prompt) || (facts.said && facts.said->starts_with("I'd like to cancel"))) return "Hello,";
     else if (const std::string role = roleNamed(plan.prompt); !role.empty()) name = role;
-    else name = placeholder("Recipient's Name");
+    // Whoever reads it is unnamed: the letter's own greeting for that, not a blank to fill in.
+    else return plan.tone != Tone::formal && (plan.tone == Tone::friendly || isCasual(plan)) ? "Hi," : "Dear Sir or Madam,";
     if (plan.tone == Tone::formal) return "Dear " + name + ",";
     const bool isClose = facts.relation && isCloseRelation(*facts.relation);
     if (plan.tone == Tone::friendly || isClose || name == "everyone" || name == "all" || isCasual(plan))

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/InterviewMention.h"
 #include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
@@ -89,8 +90,17 @@ std::string followUpMessage(const Writer& w) {
             "I'd be grateful for an update on the next steps when you have one. Please let me know if I can provide "
             "anything else.",
             "Is there anything else you need from me? I look forward to hearing about the next steps."};
-        std::string opening = fill(fill(w.pick(kOpen, 1), "topic", topic), "when", whenUnlessIn(facts, topic));
-        return letter(w, {opening, w.pick(kMiddle, 2), "", w.pick(kClose, 4), "",
+        // The role, the company and whom it was with, as the prompt gives them.
+        const InterviewMention mention = readInterview(w.plan().prompt);
+        std::string about = topic;
+        if (!mention.role.empty() && lowerAscii(topic).find(lowerAscii(mention.role)) == std::string::npos)
+            about += " for " + addressed(mention.role);
+        if (!mention.company.empty() && about.find(mention.company) == std::string::npos) about += " at " + mention.company;
+        DraftPlan named = w.plan();
+        if (!mention.interviewer.empty() && !named.facts.recipientName) named.facts.recipientName = mention.interviewer;
+        const Writer writer(named);
+        std::string opening = fill(fill(w.pick(kOpen, 1), "topic", about), "when", whenUnlessIn(facts, about));
+        return letter(writer, {opening, w.pick(kMiddle, 2), "", w.pick(kClose, 4), "",
                           "I'm confident I could contribute from the start, and I'd be glad to discuss how."});
     }
     static constexpr std::string_view kOpen[] = {"I wanted to follow up on {topic}{when}.",

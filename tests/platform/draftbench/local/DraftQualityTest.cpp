@@ -245,7 +245,10 @@ const Case kCases[] = {
      {"[Recipient", "she has"}},
     {"Send a polite follow-up to the letting agent about my deposit of £950 which hasn't been returned 40 days after I moved "
      "out on 2 June.",
-     {"my deposit of £950", "after I moved out on 2 June"}, {"deposit of on"}},
+     {"Dear Sir or Madam,", "my deposit of £950", "after I moved out on 2 June"}, {"deposit of on", "[Recipient"}},
+    // An interview followed up names whom it was with, the role and the company.
+    {"Follow-up email after my interview on Monday with Rosa Lindt for the junior surveyor role at Harwell & Co.",
+     {"Dear Rosa Lindt,", "the junior surveyor role at Harwell & Co"}, {"[Recipient", "Hello,"}},
     // Whom is the person named, not where they work; "and his wife" is no clause of its own.
     {"write a polite follow-up to the recruiter Tomasz Lind at Harbour Search: I interviewed for the sales role on 9 June "
      "and haven't heard back",

@@ -27,6 +27,7 @@ const DraftCase kCases[] = {
      {"[Your Name]"}, {"Hi "}, false},
     // Who is greeted: a name typed in lower case, the writer of the message answered, or no name at all.
     {"text sam that the party starts at 8", {"Hi Sam,", "at 8"}, {}, {"Hi,"}, false},
+    {"refund request for a cancelled pottery class, 20 pounds", {"Dear Sir or Madam,", "20 pounds"}, {}, {"[Recipient"}, false},
     {"remind priya about the dentist on friday at 10", {"Priya,", "Friday at 10"}, {}, {"[Recipient", "priya"}, false},
     // A title typed in lower case, its full stop and all, still greets the person it names.
     {"email prof. anand to say I will send the chapter draft on Monday", {"Dear Prof. Anand,"}, {}, {"[Recipient", "anand"}, false},
