@@ -648,6 +648,17 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
         for (const char* place : {"Ribeira", "Harbour", "Leeds", "Sara's"}) EXPECT_EQ(names.find(place), std::string::npos) << row;
     }
     EXPECT_NE(errandTable.find("| Sara |"), std::string::npos) << errandTable;
+    // Capitalised words that are only English words name someone where the text shows them acting ("Grace
+    // will", "ask Grace"); a button, a menu or a role ("Press Book", "Staff > Add person") names no one.
+    const std::string steps = "Sorry I missed the call on Monday. Go to Staff > Add person by 5 June. Choose a role "
+                              "(for example Kitchen Porter) before 6 June. Press Book on 7 June. If it fails, ask "
+                              "Grace on 8 June. Grace will check the rota by Friday.";
+    const std::string stepTable = result(steps, rewrite(steps, RewriteType::tables));
+    for (const char* label : {"Sorry", "Staff", "Add", "Kitchen", "Book |"}) {
+        EXPECT_EQ(stepTable.find(std::string("| ") + label), std::string::npos) << stepTable;
+    }
+    EXPECT_NE(stepTable.find("| Grace | 8 June |"), std::string::npos) << stepTable;
+    EXPECT_NE(stepTable.find("| Grace will check the rota by Friday. | Grace | Friday |"), std::string::npos) << stepTable;
     // A name that opens a sentence before its verb is who the point is about ("Priya drafts"), a word is not
     // ("Residents will"); a span of dates is one cell, both ends kept.
     std::string planningTables;
