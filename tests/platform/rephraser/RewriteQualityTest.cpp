@@ -1563,13 +1563,19 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "fail at Horsham.",
          "| Item | Details |\n| --- | --- |\n| Status | the booking page is live. |\n| Late | the payments link is two "
          "weeks behind. |\n| Risks | reminder calls may fail at Horsham. |", -1, ""},
-        // A label said line after line ("Action:") names no item: those lines are points, not rows of their own.
+        // The action items are the lines that hand someone a task ("Action: Daniel to book"), not what else was
+        // noted, nor a thing that "will pause"; asked without a layout, they are a list.
         {"a table of the action items with who and by when",
          "Warehouse move\n- Lease ends 30 November.\n- Action: Daniel to book the movers by Friday 17 October.\n"
-         "- Action: Yuki to circulate the rota by 24 October.\n- Action: Beatriz to email the customers by 27 October.",
-         "| Point | When |\n| --- | --- |\n| Action: Daniel to book the movers by Friday 17 October. | Friday 17 October |\n"
-         "| Action: Yuki to circulate the rota by 24 October. | 24 October |\n"
-         "| Action: Beatriz to email the customers by 27 October. | 27 October |", -1, ""},
+         "- Action: Yuki to circulate the rota by 24 October.\n- Deliveries will pause on 10 November.\n"
+         "- Action: Beatriz to email the customers by 27 October.",
+         "| Task | Who | When |\n| --- | --- | --- |\n| Book the movers by Friday 17 October | Daniel | Friday 17 October |\n"
+         "| Circulate the rota by 24 October | Yuki | 24 October |\n"
+         "| Email the customers by 27 October | Beatriz | 27 October |", -1, ""},
+        {"who is doing what?",
+         "Lease ends 30 November.\nAction: Daniel to book the movers by Friday.\nAgreed to keep one desk open.\n"
+         "Next step: Yuki will circulate the rota.",
+         "- Daniel: book the movers by Friday\n- Yuki: circulate the rota", -1, ""},
         // Headings asked head the columns of the same kind; one the text gives nothing for stays empty, and the
         // names a point mentions are no one's task, so "Owner" is not filled from them.
         {"as a table with columns Task, Owner, Due, Status",
