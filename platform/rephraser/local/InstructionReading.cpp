@@ -14,6 +14,7 @@
 #include "platform/rephraser/local/CommonWords.h"
 #include "platform/rephraser/local/FactChanges.h"
 #include "platform/rephraser/local/HedgeLexicon.h"
+#include "platform/rephraser/local/ListSubset.h"
 #include "platform/rephraser/local/SpeechActSentence.h"
 
 namespace penloom::platform::rephraser::local {
@@ -921,6 +922,14 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
     bool laidOut = false;
     for (const auto& [begin, end] : clausesOf(lower)) {
         InstructionReading one = readClause(instructions.substr(begin, end - begin), text);
+        // "Who is doing what?", "what are the action items": the tasks, a line each, unless the instruction
+        // lays them out in a table.
+        if (one.refusal && one.refusal->message == kCannotTell && listSubsetAsked(lower.substr(begin, end - begin)).tasks &&
+            !mentionsAny(lower, {u"table*", u"tabular", u"tabulate"})) {
+            one.refusal.reset();
+            one.restyles = true;
+            one.type = RewriteType::bullets;
+        }
         // "a table with price, what's included and start date": after a layout, a clause that asks
         // nothing of its own names more of its columns or items.
         if (laidOut && one.refusal && one.refusal->message == kCannotTell) continue;

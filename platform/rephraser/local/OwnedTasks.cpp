@@ -8,6 +8,7 @@
 
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/local/CommonWords.h"
+#include "platform/rephraser/local/SpellCheckerPool.h"
 #include "platform/rephraser/local/TextCase.h"
 
 namespace penloom::platform::rephraser::local {
@@ -57,6 +58,22 @@ std::size_t nameEnd(std::u16string_view sentence) {
     }
     while (at > 0 && sentence[at - 1] == u' ') --at;
     return words == 0 ? 0 : at;
+}
+
+// Whether `owner`, one word, names things or an act rather than someone: "Deliveries will pause", "Agreed to
+// keep one desk open". Plurals of people ("Officers should", "Volunteers to") own their tasks.
+bool isNoOwner(std::u16string_view owner) {
+    const std::u16string word = folded(owner);
+    if (word.size() < 4 || word.find(u' ') != std::u16string::npos) return false;
+    SpellCheckerPool::Lease dictionary = SpellCheckerPool::shared().borrow();
+    if (!dictionary->isCorrect(basalis::toUtf8(word))) return false;
+    if (word.ends_with(u"ed")) return true;
+    if (!word.ends_with(u"s")) return false;
+    for (const std::u16string_view agent : {u"ers", u"ors", u"ists", u"ants", u"ents", u"ians"}) {
+        if (word.ends_with(agent)) return false;
+    }
+    const std::u16string singular = word.ends_with(u"ies") ? word.substr(0, word.size() - 3) + u"y" : word.substr(0, word.size() - 1);
+    return dictionary->isCorrect(basalis::toUtf8(singular));
 }
 
 // What is to be done: up to the end mark, without a closing "please" nor a
@@ -136,9 +153,7 @@ std::optional<OwnedTask> bracketedOwner(std::u16string_view sentence) {
                 what, false);
 }
 
-}  // namespace
-
-std::optional<OwnedTask> ownedTask(std::u16string_view sentence) {
+std::optional<OwnedTask> unlabelledTask(std::u16string_view sentence) {
     const std::u16string lower = folded(sentence);
     for (const auto& [opening, group] : kGroups) {
         if (!lower.starts_with(opening)) continue;
@@ -178,8 +193,10 @@ std::optional<OwnedTask> ownedTask(std::u16string_view sentence) {
         std::size_t from = at + handOver.size();
         // "Tom, could you please update ...".
         if (std::u16string_view(lower).substr(from).starts_with(u"please ")) from += 7;
-        // "Kwabena will be on holiday" is no task.
-        if (std::u16string_view(lower).substr(from).starts_with(u"be ")) return std::nullopt;
+        // "Kwabena will be on holiday" is no task, nor "Deliveries will pause".
+        if (std::u16string_view(lower).substr(from).starts_with(u"be ") || isNoOwner(sentence.substr(0, end))) {
+            return std::nullopt;
+        }
         return task(std::u16string(sentence.substr(0, end)), sentence.substr(from), asks(handOver));
     }
     // "Train the call centre staff (Rui Costa)": a rare verb opening the line, then its object, is no name.
@@ -188,6 +205,19 @@ std::optional<OwnedTask> ownedTask(std::u16string_view sentence) {
         return bracketedOwner(sentence);
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<OwnedTask> ownedTask(std::u16string_view sentence) {
+    // "Action: Daniel to book the movers", "Next step: Ana will call them": the label over a task that names
+    // its owner is none of it.
+    const std::size_t colon = sentence.find(u": ");
+    if (colon != std::u16string_view::npos && std::count(sentence.begin(), sentence.begin() + colon, u' ') < 3) {
+        std::optional<OwnedTask> labelled = unlabelledTask(sentence.substr(colon + 2));
+        if (labelled && nameEnd(sentence.substr(colon + 2)) > 0) return labelled;
+    }
+    return unlabelledTask(sentence);
 }
 
 std::vector<OwnedTask> ownedTasks(std::u16string_view sentence) {

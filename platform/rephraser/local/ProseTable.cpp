@@ -198,8 +198,41 @@ bool isPersonTitle(std::u16string_view folded) {
 struct TextNames {
     std::unordered_set<std::u16string> namedInside;
     std::unordered_set<std::u16string> writtenLower;
+    std::unordered_set<std::u16string> actingAsPeople;   // capitalised words the text shows acting as someone
     SpellChecker& dictionary;
 };
+
+// Whether the capitalised run `first`..`last` stands where a person does: after "ask", "with", "Dear",
+// or before a verb ("Grace reminded", "Tom will", "Tom to book", "Mum's asking").
+bool actsAsPerson(const Words& words, std::size_t first, std::size_t last) {
+    static constexpr std::array<std::u16string_view, 12> kBeforePeople = {
+        u"with", u"ask", u"asked", u"tell", u"told", u"thanks", u"thank", u"dear", u"hi", u"hello", u"hey", u"you"};
+    if (first > 0 && std::find(kBeforePeople.begin(), kBeforePeople.end(), words.folded[first - 1]) != kBeforePeople.end()) {
+        return true;
+    }
+    const std::size_t n = words.tokens.size();
+    if (words.folded[last].ends_with(u"'s") || words.folded[last].ends_with(u"\u2019s")) return true;
+    if (last + 1 >= n || !words.isWord(last + 1) || startsUppercase(words.at(last + 1))) return false;
+    const std::u16string& next = words.folded[last + 1];
+    if (next == u"to") return last + 2 < n && words.isWord(last + 2) && startsLowercaseOnly(words.at(last + 2));
+    return isAuxiliary(next) || next == u"and" || (next.size() > 3 && (next.ends_with(u"s") || next.ends_with(u"ed")));
+}
+
+// Whether the run `first`..`last` is only English words ("Book", "Kitchen Porter", "Sorry"), which name
+// a person only where the text shows them acting as one; otherwise they are a button, a role or a word.
+bool isWordsNotSomeone(const Words& words, std::size_t first, std::size_t last, const TextNames& text) {
+    bool anyWord = false;
+    for (std::size_t j = first; j <= last; ++j) {
+        if (!words.isWord(j)) continue;
+        std::u16string_view word = words.folded[j];
+        for (const std::u16string_view possessive : {std::u16string_view(u"'s"), std::u16string_view(u"\u2019s")}) {
+            if (word.ends_with(possessive)) word.remove_suffix(possessive.size());
+        }
+        if (text.actingAsPeople.contains(std::u16string(word)) || !text.dictionary.isCorrect(basalis::toUtf8(word))) return false;
+        anyWord = true;
+    }
+    return anyWord && !actsAsPerson(words, first, last);
+}
 
 // Whether the word at `j`, opening a sentence, is someone doing something: no English word and never
 // written in lower case in the text, followed by a verb ("Priya drafts", "Mei reported", "Ahmed is").
@@ -211,7 +244,8 @@ bool opensAsDoer(const Words& words, std::size_t j, const TextNames& names) {
     return isAuxiliary(next) || (next.size() > 3 && (next.ends_with(u"s") || next.ends_with(u"ed")));
 }
 
-std::u16string namesOf(const Words& words, const TextNames& text) {
+// `namesAThing` is set when the sentence names a button or a role by its capitalised name.
+std::u16string namesOf(const Words& words, const TextNames& text, bool& namesAThing) {
     const std::unordered_set<std::u16string>& namedInside = text.namedInside;
     std::u16string names;
     const std::size_t n = words.tokens.size();
@@ -267,6 +301,9 @@ std::u16string namesOf(const Words& words, const TextNames& text) {
                                      (words.folded[k - 1] == u"," && placeEnd + 2 == k));
         if (place) {
             placeEnd = last;
+        } else if (!titled && isWordsNotSomeone(words, k, last, text)) {
+            // "Press Book", "Staff > Add person": what the reader clicks or is, not who.
+            namesAThing = true;
         } else {
             std::u16string_view name = words.span(k, last);
             // "Sara's sign-off" names Sara.
@@ -958,7 +995,7 @@ std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& se
                                       Segmenter& segmenter) {
     using namespace prose;
     const SpellCheckerPool::Lease dictionary = SpellCheckerPool::shared().borrow();
-    TextNames textNames{{}, {}, *dictionary};
+    TextNames textNames{{}, {}, {}, *dictionary};
     std::unordered_set<std::u16string>& namedInside = textNames.namedInside;
     std::unordered_set<std::u16string>& writtenLower = textNames.writtenLower;
     for (const std::u16string_view sentence : sentences) {
@@ -968,6 +1005,9 @@ std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& se
         }
         for (std::size_t k = 0; k < words.tokens.size(); ++k) {
             if (words.isWord(k) && !startsUppercase(words.at(k))) writtenLower.insert(words.folded[k]);
+            if (words.isWord(k) && startsUppercase(words.at(k)) && actsAsPerson(words, k, k)) {
+                textNames.actingAsPeople.insert(words.folded[k]);
+            }
         }
     }
     // The heading each sentence stands under, for a status update's "What's done", "Risks".
@@ -996,9 +1036,12 @@ std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& se
         }
         std::u16string when = whenOf(pointWords);
         for (const std::u16string_view limit : limitsOf(pointWords)) appendOnce(when, limit);
-        std::array<std::u16string, kFacts + 1> row{point, namesOf(pointWords, textNames), std::move(when), amountsOf(point),
-                                                   contactsOf(point)};
-        bool placedHere = false;
+        bool namesAThing = false;
+        std::array<std::u16string, kFacts + 1> row{point, namesOf(pointWords, textNames, namesAThing), std::move(when),
+                                                   amountsOf(point), contactsOf(point)};
+        // A point that names a button or a role is as specific as one that names a person, though only people
+        // go in the names column.
+        bool placedHere = namesAThing;
         for (std::size_t f = 0; f < kFacts; ++f) {
             anyFact[f] = anyFact[f] || !row[f + 1].empty();
             placedHere = placedHere || !row[f + 1].empty();

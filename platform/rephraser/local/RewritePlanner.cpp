@@ -941,12 +941,18 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     };
     std::vector<std::size_t> taskRows;
     std::vector<OwnedTask> tasks;
+    std::size_t labelledTasks = 0;   // given on "Action: Daniel to ..." lines
     if (type == RewriteType::tables) {
         for (std::size_t k = 0; k < parts.size(); ++k) {
             if (parts[k].words == 0) continue;
             for (OwnedTask& task : tasksOf(k)) {
                 taskRows.push_back(k);
                 tasks.push_back(std::move(task));
+                // "Action: Daniel to book", not "Actions: split the script (Marek)".
+                const std::size_t colon = bodies[k].find(u": ");
+                const bool ownerAfterLabel = colon != std::u16string_view::npos && colon + 2 < bodies[k].size() &&
+                                             u_isupper(bodies[k][colon + 2]) != 0;
+                labelledTasks += labelColon(parts[k]).has_value() && ownerAfterLabel ? 1 : 0;
             }
         }
     }
@@ -1063,8 +1069,9 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         const auto distinctLabels = std::unique(labels.begin(), labels.end()) - labels.begin();
         const bool byLabels = !table && labelled >= 2 && labelled * 3 >= sentences && distinctLabels * 3 >= labelled * 2;
         if (!table && !byLabels) table = comparisonTable(bodies, segmenter_);
-        // A message that hands out several tasks reads best as who does what, by when.
-        if (!table && !byLabels && tasks.size() >= 3) table = tasksTable(taskRows, tasks, segmenter_);
+        // A message that hands out several tasks reads best as who does what, by when. Minutes that mark
+        // their actions ("Action: ...") keep what else was said; their actions alone are asked for by name.
+        if (!table && !byLabels && tasks.size() - labelledTasks >= 3) table = tasksTable(taskRows, tasks, segmenter_);
         if (!table && !byLabels) {
             // Web addresses are what a reader keeps of a text: their sentences join the points.
             std::vector<std::size_t> chosen = keySentences();

@@ -648,6 +648,17 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
         for (const char* place : {"Ribeira", "Harbour", "Leeds", "Sara's"}) EXPECT_EQ(names.find(place), std::string::npos) << row;
     }
     EXPECT_NE(errandTable.find("| Sara |"), std::string::npos) << errandTable;
+    // Capitalised words that are only English words name someone where the text shows them acting ("Grace
+    // will", "ask Grace"); a button, a menu or a role ("Press Book", "Staff > Add person") names no one.
+    const std::string steps = "Sorry I missed the call on Monday. Go to Staff > Add person by 5 June. Choose a role "
+                              "(for example Kitchen Porter) before 6 June. Press Book on 7 June. If it fails, ask "
+                              "Grace on 8 June. Grace will check the rota by Friday.";
+    const std::string stepTable = result(steps, rewrite(steps, RewriteType::tables));
+    for (const char* label : {"Sorry", "Staff", "Add", "Kitchen", "Book |"}) {
+        EXPECT_EQ(stepTable.find(std::string("| ") + label), std::string::npos) << stepTable;
+    }
+    EXPECT_NE(stepTable.find("| Grace | 8 June |"), std::string::npos) << stepTable;
+    EXPECT_NE(stepTable.find("| Grace will check the rota by Friday. | Grace | Friday |"), std::string::npos) << stepTable;
     // A name that opens a sentence before its verb is who the point is about ("Priya drafts"), a word is not
     // ("Residents will"); a span of dates is one cell, both ends kept.
     std::string planningTables;
@@ -1552,13 +1563,19 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "fail at Horsham.",
          "| Item | Details |\n| --- | --- |\n| Status | the booking page is live. |\n| Late | the payments link is two "
          "weeks behind. |\n| Risks | reminder calls may fail at Horsham. |", -1, ""},
-        // A label said line after line ("Action:") names no item: those lines are points, not rows of their own.
+        // The action items are the lines that hand someone a task ("Action: Daniel to book"), not what else was
+        // noted, nor a thing that "will pause"; asked without a layout, they are a list.
         {"a table of the action items with who and by when",
          "Warehouse move\n- Lease ends 30 November.\n- Action: Daniel to book the movers by Friday 17 October.\n"
-         "- Action: Yuki to circulate the rota by 24 October.\n- Action: Beatriz to email the customers by 27 October.",
-         "| Point | When |\n| --- | --- |\n| Action: Daniel to book the movers by Friday 17 October. | Friday 17 October |\n"
-         "| Action: Yuki to circulate the rota by 24 October. | 24 October |\n"
-         "| Action: Beatriz to email the customers by 27 October. | 27 October |", -1, ""},
+         "- Action: Yuki to circulate the rota by 24 October.\n- Deliveries will pause on 10 November.\n"
+         "- Action: Beatriz to email the customers by 27 October.",
+         "| Task | Who | When |\n| --- | --- | --- |\n| Book the movers by Friday 17 October | Daniel | Friday 17 October |\n"
+         "| Circulate the rota by 24 October | Yuki | 24 October |\n"
+         "| Email the customers by 27 October | Beatriz | 27 October |", -1, ""},
+        {"who is doing what?",
+         "Lease ends 30 November.\nAction: Daniel to book the movers by Friday.\nAgreed to keep one desk open.\n"
+         "Next step: Yuki will circulate the rota.",
+         "- Daniel: book the movers by Friday\n- Yuki: circulate the rota", -1, ""},
         // Headings asked head the columns of the same kind; one the text gives nothing for stays empty, and the
         // names a point mentions are no one's task, so "Owner" is not filled from them.
         {"as a table with columns Task, Owner, Due, Status",
