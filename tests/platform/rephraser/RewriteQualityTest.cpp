@@ -1652,6 +1652,10 @@ TEST(RewriteQuality, TonesChangeAPlainTextAndCalmTheHeatButKeepTheFacts) {
          "damaged, please tell us within 48 hours and make sure you keep the packaging.",
          "To begin a return, sign in to your account. Items purchased in a sale cannot be returned. If an item "
          "arrives damaged, please inform us within 48 hours and ensure you keep the packaging."},
+        // "requested the depot to open" does not read.
+        {RewriteType::professional,
+         "Greenroute asked for the depot to open on Sundays. All three firms asked for more loading bays.",
+         "Greenroute asked for the depot to open on Sundays. All three firms requested more loading bays."},
         {RewriteType::concise,
          "Hi Ana,\n\nSorry for the slow reply, it has been a really busy week here. The invoice for \u00a3420 is "
          "attached, which covers the two visits in May. Thank you so much for your patience, and please don't "
