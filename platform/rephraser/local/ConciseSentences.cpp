@@ -55,13 +55,15 @@ bool runHoldsAFact(std::u16string_view sentence, const std::vector<ConciseWord>&
     static constexpr std::array<std::u16string_view, 5> kNegations = {u"not", u"no", u"never", u"nobody", u"nothing"};
     // A short clause is cheap to keep and often the point ("..., which is not.", "..., including delivery costs").
     constexpr std::size_t kFewestWordsCut = 5;
-    // What an aside, a reason or an example opens with; a cut run that opens
+    // What an aside, a reason or a purpose opens with; a cut run that opens
     // otherwise inside the sentence is a clause with its own subject.
-    // "because" is not among them: what it gives is most often the point ("turned down because the car was
-    // already booked").
-    static constexpr std::array<std::u16string_view, 19> kAsideOpenings = {
-        u"which", u"as", u"so", u"since", u"including", u"especially", u"mostly", u"mainly", u"though",
-        u"although", u"assuming", u"whether", u"if", u"like", u"such", u"even", u"for", u"not", u"to"};
+    // Not "because": what it gives is most often the point ("turned down because the car was already
+    // booked"). Not "which": it carries a finding or what came of a figure ("..., which was met from
+    // reserves", "..., which confirms that most use is commuting"). Not "including": it says what an
+    // amount or a group holds.
+    static constexpr std::array<std::u16string_view, 16> kAsideOpenings = {
+        u"as", u"so", u"since", u"especially", u"mostly", u"mainly", u"though", u"although",
+        u"assuming", u"whether", u"if", u"like", u"such", u"even", u"for", u"to"};
     // A rule inside a clause ("which would need to be approved by your line manager") is a fact.
     static constexpr std::array<std::u16string_view, 9> kRules = {u"must", u"need", u"needs", u"required", u"approved",
                                                                   u"approve", u"should", u"allowed", u"only"};
@@ -84,10 +86,10 @@ bool runHoldsAFact(std::u16string_view sentence, const std::vector<ConciseWord>&
     }
     if (from == 0) return false;
     if (listed(kPointMakers, words[from - 1].lower)) return true;
+    // Words in brackets say which one or what it held ("option B (the blue one)", "£600 (mainly staff
+    // time)"): they stay.
     const std::size_t gap = sentence.find_last_not_of(u" ", words[from].begin - 1);
-    const bool bracketed = gap != std::u16string_view::npos && sentence[gap] == u'(';
-    // A remark in brackets goes; a clause in brackets ("(they wanted the sage green)") is a fact of its own.
-    if (bracketed) return hasFiniteVerb(cut);
+    if (gap != std::u16string_view::npos && sentence[gap] == u'(') return true;
     return !listed(kAsideOpenings, words[from].lower);
 }
 

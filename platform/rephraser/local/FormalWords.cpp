@@ -2,6 +2,7 @@
 #include "platform/rephraser/local/FormalWords.h"
 
 #include "platform/rephraser/local/PhraseRewriter.h"
+#include "platform/rephraser/local/TextCase.h"
 
 namespace penloom::platform::rephraser::local {
 
@@ -13,7 +14,6 @@ namespace {
 constexpr PhraseRule kFormalWords[] = {
     {"make sure", "ensure"}, {"makes sure", "ensures"}, {"made sure", "ensured"}, {"making sure", "ensuring"},
     {"find out more", "learn more"}, {"find out", "establish"}, {"found out", "established"},
-    {"ask for", "request"}, {"asks for", "requests"}, {"asked for", "requested"}, {"asking for", "requesting"},
     {"buy", "purchase"}, {"buys", "purchases"}, {"bought", "purchased"}, {"buying", "purchasing"},
     {"you will get", "you will receive"}, {"you'll get", "you will receive"}, {"we will get", "we will receive"},
     {"right away", "immediately"}, {"straight away", "immediately"}, {"as soon as you can", "as soon as possible"},
@@ -32,11 +32,39 @@ constexpr PhraseRule kFormalWords[] = {
     {"come back to", "return to"}, {"mistake", "error"}, {"mistakes", "errors"}, {"maybe", "perhaps"},
 };
 
+// "ask for" takes an object and nothing more as "request" does; "asked for
+// the depot to open" does not read as "requested the depot to open".
+constexpr PhraseRule kFormalAskFor[] = {
+    {"ask for", "request"}, {"asks for", "requests"}, {"asked for", "requested"}, {"asking for", "requesting"},
+};
+
+// Whether an "ask for" in `lower` goes on to a "to" within its next few words.
+bool asksForSomeoneToAct(std::u16string_view lower) {
+    constexpr std::size_t kObjectWords = 4;
+    for (std::size_t at = lower.find(u"ask"); at != std::u16string_view::npos; at = lower.find(u"ask", at + 3)) {
+        const std::size_t forAt = lower.find(u" for ", at);
+        if (forAt == std::u16string_view::npos || forAt > at + 6) continue;
+        std::size_t from = forAt + 5;
+        for (std::size_t word = 0; word < kObjectWords && from < lower.size(); ++word) {
+            const std::size_t space = lower.find(u' ', from);
+            if (lower.substr(from, space == std::u16string_view::npos ? std::u16string_view::npos : space - from) == u"to") {
+                return true;
+            }
+            if (space == std::u16string_view::npos) break;
+            from = space + 1;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::u16string inFormalWords(std::u16string_view sentence, Segmenter& segmenter, bool typographicApostrophes) {
     static const PhraseRewriter formal{kFormalWords};
-    return formal.apply(sentence, segmenter, typographicApostrophes);
+    static const PhraseRewriter askFor{kFormalAskFor};
+    std::u16string result = formal.apply(sentence, segmenter, typographicApostrophes);
+    if (asksForSomeoneToAct(folded(result))) return result;
+    return askFor.apply(result, segmenter, typographicApostrophes);
 }
 
 }  // namespace penloom::platform::rephraser::local

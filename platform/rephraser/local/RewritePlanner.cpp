@@ -165,9 +165,9 @@ std::optional<std::string> unchangedReason(SentenceStyle style, bool notes) {
     switch (style) {
     case SentenceStyle::concise:
         // Say what was looked for: the writer may still find the text long.
-        return notes ? "The notes are already short lines that each give a fact; the local model found no wordy phrase "
-                       "to cut, so they stay as they were."
-                     : "The local model found no wordy phrase, aside or repetition to cut without losing a fact; the "
+        return notes ? "Each line already gives one fact or one step, and none can be cut without losing it; the text "
+                       "stays as it was."
+                     : "The local model found nothing it could cut without losing a fact, a step or a request; the "
                        "text stays as it was.";
     case SentenceStyle::friendly:
         return "The local model found nothing to make friendlier; the text stays as it was.";
@@ -654,14 +654,22 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         if (reading.addsSignOff || reading.asLetter) {
             addSignOff(parts, pieces, text.substr(request.range.location, request.range.length), !reading.asLetter);
         }
-        // Notes: most lines are list items or a few words long.
+        // Notes or steps: most lines are list items (a step may run to a few sentences) or a few words long.
         constexpr std::size_t kWordsOfAShortLine = 8;
         std::size_t lines = 0, noteLines = 0;
+        bool lineOpensItem = false;
+        bool lineOpens = true;
         for (const Segment& segment : parts) {
-            if (segment.words == 0 || (&segment != &parts.back() && !hasLineBreak(gapAfter(segment)))) continue;
+            if (lineOpens) {
+                // The line as written: a step's number may stand as a sentence of its own ("1.").
+                std::u16string_view line = text.substr(segment.begin);
+                line = line.substr(0, line.find(u'\n'));
+                lineOpensItem = withoutListMarker(line).size() != line.size();
+            }
+            lineOpens = &segment == &parts.back() || hasLineBreak(gapAfter(segment));
+            if (segment.words == 0 || !lineOpens) continue;
             ++lines;
-            const bool item = withoutListMarker(segment.corrected).size() != segment.corrected.size();
-            if (item || segment.words <= kWordsOfAShortLine) ++noteLines;
+            if (lineOpensItem || segment.words <= kWordsOfAShortLine) ++noteLines;
         }
         const bool notes = lines >= 3 && noteLines * 3 >= lines * 2;
         std::optional<std::string> why = unchangedReason(*style, notes);

@@ -1201,6 +1201,10 @@ TEST(RewriteQuality, ATextThatAlreadyHasTheToneSaysSoInsteadOfComingBackUnchange
         {RewriteType::concise, "The report is ready for Friday."},
         {RewriteType::concise, "Site visit \u2013 2 June\n\n- Units arrive 16 June.\n- Joe moves two sockets before the "
                                "floor goes down.\n- Tiling starts 9 June.\n\nNext visit: 12 June, 8:00."},
+        // Numbered steps, one running to two sentences: a step's number stands as a sentence of its own.
+        {RewriteType::concise, "How to book a room\n\n1. Open the Rooms page and sign in with your staff ID.\n2. Choose "
+                               "the floor and the date. Rooms already booked are shown in grey.\n3. Press Book and "
+                               "wait for the confirmation email."},
     };
     for (const auto& [type, text] : cases) {
         SCOPED_TRACE(text);
@@ -1210,9 +1214,10 @@ TEST(RewriteQuality, ATextThatAlreadyHasTheToneSaysSoInsteadOfComingBackUnchange
         try {
             std::rethrow_exception(drained.error);
         } catch (const RephraserError& error) {
-            EXPECT_NE(error.localizedDescription().find("local model found no"), std::string::npos) << error.what();
-            // Notes are told apart from prose, so the reason fits what the writer has.
-            EXPECT_EQ(error.localizedDescription().find("notes") != std::string::npos, text.starts_with("Site visit"))
+            EXPECT_NE(error.localizedDescription().find("stays as it was"), std::string::npos) << error.what();
+            // Notes and steps are told apart from prose, so the reason fits what the writer has.
+            EXPECT_EQ(error.localizedDescription().starts_with("Each line"),
+                      text.starts_with("Site visit") || text.starts_with("How to"))
                 << error.what();
         }
     }
@@ -1708,6 +1713,10 @@ TEST(RewriteQuality, TonesChangeAPlainTextAndCalmTheHeatButKeepTheFacts) {
          "damaged, please tell us within 48 hours and make sure you keep the packaging.",
          "To begin a return, sign in to your account. Items purchased in a sale cannot be returned. If an item "
          "arrives damaged, please inform us within 48 hours and ensure you keep the packaging."},
+        // "requested the depot to open" does not read.
+        {RewriteType::professional,
+         "Greenroute asked for the depot to open on Sundays. All three firms asked for more loading bays.",
+         "Greenroute asked for the depot to open on Sundays. All three firms requested more loading bays."},
         {RewriteType::concise,
          "Hi Ana,\n\nSorry for the slow reply, it has been a really busy week here. The invoice for \u00a3420 is "
          "attached, which covers the two visits in May. Thank you so much for your patience, and please don't "

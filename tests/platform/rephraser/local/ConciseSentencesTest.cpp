@@ -23,16 +23,14 @@ TEST(ConciseSentences, ClausesThatOnlyExplainGo) {
         {"If an item arrives damaged, please tell us within 48 hours and keep the packaging so that the carrier can "
          "inspect it.",
          "If an item arrives damaged, please tell us within 48 hours and keep the packaging."},
-        {"Volunteers are paid a mileage allowance of 45p per mile, which is the most the scheme can pay without the "
-         "payment being taxable.",
-         "Volunteers are paid a mileage allowance of 45p per mile."},
         {"I have attached a photo of the fence so you can see how tall it is.", "I have attached a photo of the fence."},
     };
     for (const Case& c : cases) EXPECT_EQ(concise(c.sentence), c.cut) << c.sentence;
 }
 
-// A cut that would lose a place, a name, an address, a clause of its own or the point, or leave the
-// sentence leaning on what went, is not made; nor is one in a greeting or a line before a list.
+// A cut that would lose a place, a name, an address, a clause of its own, a finding, what an amount
+// holds, words in brackets or the point, or leave the sentence leaning on what went, is not made; nor is
+// one in a greeting or a line before a list.
 TEST(ConciseSentences, ACutThatLosesSomethingIsNotMade) {
     const std::vector<const char*> kept = {
         "Please refill it from the spare reams, which I have arranged to be kept in the grey cabinet next to the "
@@ -45,6 +43,13 @@ TEST(ConciseSentences, ACutThatLosesSomethingIsNotMade) {
         "handle to the door.",
         "The service spent less than its budget, but only because a planned buy of new audiobook players was delayed.",
         "Several members asked for a service on Saturdays, which we do not run.",
+        "Volunteers are paid a mileage allowance of 45p per mile, which is the most the scheme can pay without the "
+        "payment being taxable.",
+        "Weekday trips peaked between 7:30 and 9:00 in the morning, which confirms that a large share of the use is "
+        "commuting.",
+        "Staff costs came to £254,000, including the mechanics and the team that moves bicycles between stations.",
+        "Everyone preferred option B (the blue one with the bicycle) over the rest of the designs.",
+        "The yearly extra cost is about £600 for the pop-up visits (mainly staff time and transport).",
         "Claims are paid within 30 days, except in exceptional circumstances, which would need to be approved by "
         "your line manager in advance.",
         "On 94 occasions a request had to be turned down because the car was already booked.",
