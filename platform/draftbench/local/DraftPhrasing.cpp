@@ -67,6 +67,15 @@ bool isCloseRelation(const std::string& relation) {
     return std::find(std::begin(kClose), std::end(kClose), lowerAscii(relation)) != std::end(kClose);
 }
 
+namespace {
+bool mentionsAny(std::string_view prompt, std::initializer_list<std::string_view> wanted) {
+    for (const Word& word : wordsOf(prompt, 60)) {
+        if (isOneOf(word.lower, wanted)) return true;
+    }
+    return false;
+}
+}  // namespace
+
 bool isCasual(const DraftPlan& plan) {
     if (plan.tone == Tone::formal) return false;
     if (isText(plan.prompt)) return true;
@@ -232,6 +241,11 @@ std::string greeting(const Writer& writer) {
     else if (isText(plan.prompt)) return "Hi,";
     else if (toOrganization(plan.prompt) || (facts.said && facts.said->starts_with("I'd like to cancel"))) return "Hello,";
     else if (const std::string role = roleNamed(plan.prompt); !role.empty()) name = role;
+    // A resignation goes to the writer's own manager, whom they know by name.
+    else if (mentionsAny(plan.prompt, {"resign", "resignation", "resigning"})) name = placeholder("Manager's Name");
+    // A crowd of friends or teammates is greeted as a group, never as an unknown official.
+    else if (mentionsAny(plan.prompt, {"lads", "guys", "folks", "mates", "squad", "crew", "gang", "girls", "boys"}))
+        return "Hi all,";
     // Whoever reads it is unnamed: the letter's own greeting for that, not a blank to fill in.
     else return plan.tone != Tone::formal && (plan.tone == Tone::friendly || isCasual(plan)) ? "Hi," : "Dear Sir or Madam,";
     if (plan.tone == Tone::formal) return "Dear " + name + ",";

@@ -866,6 +866,8 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
         // Toned down is the same message without the shrieks, the "omg" and the "lol": what the concise
         // rewrite leaves of chatter, in the writer's own register.
         reading.type = RewriteType::concise;
+        // Asked to stay friendly as well, it is the friendly rewrite at an even pitch instead (below).
+        reading.calms = true;
     } else if (mentionsAny(lower, {u"friend*", u"casual*", u"informal*", u"less formal", u"warm*", u"relaxed",
                                    u"personal", u"enthusias*", u"upbeat", u"excit*", u"cheerful", u"blog*",
                                    u"kinder", u"nicer"})) {

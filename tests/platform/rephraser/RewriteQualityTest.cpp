@@ -1618,7 +1618,7 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "Bookings are limited to 4 hours. Problems? Call Facilities on extension 4420.", -1, ""},
         // Toned down is the message without the shrieks and the chat words, still in its own register.
         {"make it a bit less over the top but keep it friendly", excited,
-         "Hi! Sorry for the late reply. We can bring the big tent and the barbecue. We'll get there Friday around 6!", -1, ""},
+         "Hi! So sorry for the late reply. We can bring the big tent and the barbecue. We'll get there Friday around 6!", -1, ""},
         {"a list of what we're bringing", excited, "- The big tent\n- The barbecue", -1, ""},
         // A letter to someone's manager greets no one by the other person's name.
         {"write this up as a short email to Becky's manager", notes,
