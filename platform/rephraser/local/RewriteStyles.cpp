@@ -600,6 +600,9 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"a disaster", "a serious problem"}, {"all sorted", "all taken care of"}, {"it's sorted", "it is taken care of"},
     {"that's sorted", "that is taken care of"}, {"sort it out", "resolve it"},
     {"grab a", "get a"}, {"grab some", "get some"}, {", which is nuts", ""}, {"nuts", "unreasonable"}, {"text me", "send me a message"}, {"ping me", "contact me"}, {"ok", "acceptable"}, {"okay", "acceptable"},
+    // A person who is OK to do something is able to, not "acceptable".
+    {"you ok to", "you able to"}, {"you okay to", "you able to"}, {"still ok to", "still able to"},
+    {"still okay to", "still able to"}, {"you ok with", "you comfortable with"}, {"you okay with", "you comfortable with"},
     {"hope that's ok", "I hope that is acceptable"}, {"hope that is ok", "I hope that is acceptable"},
     {"folks", "people"}, {"hi folks", "Hello everyone", S}, {"hey folks", "Hello everyone", S},
     {"a heads up that", "please note that"}, {"just a heads up that", "please note that"},

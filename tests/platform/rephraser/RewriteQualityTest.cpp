@@ -1708,6 +1708,9 @@ TEST(RewriteQuality, ACountOfPointsAskedIsTheCountGiven) {
 // text keeps every demand, date and escalation but not the heat.
 TEST(RewriteQuality, TonesChangeAPlainTextAndCalmTheHeatButKeepTheFacts) {
     expectRewrites({
+        // A person who is OK to do something is able to; a plan that is OK is acceptable.
+        {RewriteType::professional, "Are you still OK to fly out on Thursday? Hope that's ok.",
+         "Are you still able to fly out on Thursday? I hope that is acceptable."},
         {RewriteType::professional,
          "To start a return, sign in to your account. Items bought in a sale cannot be returned. If an item arrives "
          "damaged, please tell us within 48 hours and make sure you keep the packaging.",
