@@ -108,8 +108,10 @@ constexpr std::array<std::u16string_view, 30> kWordsAfterName = {
     u"said", u"says", u"thinks", u"thought", u"asked", u"told", u"mentioned", u"agreed", u"suggested", u"wants",
     u"wanted", u"sent", u"will", u"is", u"was", u"has", u"had", u"can", u"could", u"and",
     u"about", u"on", u"at", u"for", u"if", u"today", u"tomorrow", u"tonight", u"yesterday", u"later"};
-constexpr std::array<std::u16string_view, 11> kSpeechAfterName = {
-    u"said", u"says", u"thinks", u"thought", u"asked", u"told", u"mentioned", u"agreed", u"suggested", u"wants", u"wanted"};
+constexpr std::array<std::u16string_view, 24> kSpeechAfterName = {
+    u"said",     u"says",     u"thinks",    u"thought",  u"asked",     u"asks",      u"told",     u"tells",
+    u"mentioned", u"mentions", u"agreed",   u"agrees",   u"suggested", u"suggests",  u"wants",    u"wanted",
+    u"proposed", u"proposes", u"confirmed", u"confirms", u"explained", u"explains",  u"replied",  u"wrote"};
 // Names are short words; a longer unknown word is far likelier a slip ("tommorow").
 constexpr std::size_t kLongestLowercaseName = 6;
 
@@ -469,6 +471,11 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
             const bool beforeCapital = startsUppercase(word) && w + 1 < words_.size() &&
                                        words_[w + 1].followsWordDirectly &&
                                        startsUppercase(para.substr(words_[w + 1].begin));
+            // Whoever "suggests" or "confirms" at a sentence's start is a person ("Abena suggests"), not a
+            // word one slip away ("Arena").
+            const bool speaksNext = startsUppercase(word) && entry.startsSentence && w + 1 < words_.size() &&
+                                    words_[w + 1].followsWordDirectly &&
+                                    contains(kSpeechAfterName, words_[w + 1].folded);
             std::optional<std::u16string> fix;
             if (fixes_ != SpellingFixes::suggest) {
                 // A day or month in lower case ("sunday") wants its capital, not a word one slip away ("sundry").
@@ -485,13 +492,13 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
                 }
                 // A capital opening a sentence may be a name ("Ritu and Sam
                 // agreed"): mended only where proofreading would mend it too.
-                if (fix && startsUppercase(word) && (beforeCapital || !sentenceStartFix(text, word))) fix.reset();
+                if (fix && startsUppercase(word) && (beforeCapital || speaksNext || !sentenceStartFix(text, word))) fix.reset();
                 // A day or a month is no one's name ("Thurday 12 June", "3 Febuary"), in summaries too.
                 if (name) fix = closestFix(word, true);
             } else if (name) {
                 fix = nameVariantFix(text, word);
             } else if (startsUppercase(word)) {
-                if (!beforeCapital) fix = sentenceStartFix(text, word);
+                if (!beforeCapital && !speaksNext) fix = sentenceStartFix(text, word);
             } else {
                 fix = suggestionFor(word);
             }

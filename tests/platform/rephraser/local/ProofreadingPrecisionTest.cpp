@@ -94,6 +94,8 @@ TEST(ProofreadingPrecision, NamesAreLeftAsWrittenUnlessTheTextSaysOtherwise) {
     const std::vector<ProofreadCase> cases = {
         {"We met Priya and Aiko at Zentrix.", "We met Priya and Aiko at Zentrix."},
         {"Priya will send it. Okafor agrees.", "Priya will send it. Okafor agrees."},
+        // Whoever suggests something at a sentence's start is a person, not a word one slip away ("Arena").
+        {"It slipped. Abena suggests a new date.", "It slipped. Abena suggests a new date."},
         {"Mateus Carvalho wrote the script.", "Mateus Carvalho wrote the script."},
         // A name used inside a sentence elsewhere is a name at a sentence's start too.
         {"Thanks to Kwame for this. Kwame wrote it.", "Thanks to Kwame for this. Kwame wrote it."},
@@ -179,7 +181,8 @@ TEST(ProofreadingPrecision, RewritesLeaveNamesAndOfficeWordsAlone) {
     EXPECT_TRUE(review("Priya and the onboarding team met Okafur.", SpellingFixes::closest).empty());
     // A name that opens a sentence is no misspelling of a rarer word, in a
     // rewrite as in proofreading, while a slip there is still mended.
-    for (const char* text : {"Ritu opened the meeting. Ritu and Sam agreed.", "We met Ritu today. Ritu and Sam agreed."}) {
+    for (const char* text : {"Ritu opened the meeting. Ritu and Sam agreed.", "We met Ritu today. Ritu and Sam agreed.",
+                             "The rollout is late. Abena suggests half-day sessions on site."}) {
         EXPECT_TRUE(review(text, SpellingFixes::closest).empty()) << text;
     }
     // Nor is a company's or a person's first word at the top of a letter,
