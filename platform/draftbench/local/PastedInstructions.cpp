@@ -17,8 +17,9 @@ namespace {
 // ("Add the eggs", "Use a radiator key", "Sign the form" are steps a reader follows.)
 constexpr std::array<std::string_view, 3> kWritingVerbs = {"mention", "acknowledge", "include"};
 // Words that only say how the draft should sound or how long it should be.
-constexpr std::array<std::string_view, 46> kStyleWords = {
+constexpr std::array<std::string_view, 55> kStyleWords = {
     "short", "shorter", "brief", "long", "funny", "light-hearted", "lighthearted", "heartfelt", "warm", "formal",
+    "light", "relaxed", "chatty", "concise", "sincere", "respectful", "over", "the", "top",
     "informal", "casual", "friendly", "polite", "professional", "playful", "serious", "sweet", "simple", "upbeat",
     "humorous", "witty", "cheerful", "gentle", "kind", "firm", "not", "too", "very", "but", "and", "a", "bit", "under",
     "minutes", "minute", "words", "lines", "with", "hashtags", "emojis", "please", "couple", "of", "few", "some"};
