@@ -74,6 +74,10 @@ bool mentionsAny(std::string_view prompt, std::initializer_list<std::string_view
     }
     return false;
 }
+bool isBusinessLetter(Genre genre) {
+    return genre == Genre::request || genre == Genre::complaint || genre == Genre::followUp || genre == Genre::letter ||
+           genre == Genre::coverLetter || genre == Genre::recommendation;
+}
 }  // namespace
 
 bool isCasual(const DraftPlan& plan) {
@@ -246,7 +250,9 @@ std::string greeting(const Writer& writer) {
     // A crowd of friends or teammates is greeted as a group, never as an unknown official.
     else if (mentionsAny(plan.prompt, {"lads", "guys", "folks", "mates", "squad", "crew", "gang", "girls", "boys"}))
         return "Hi all,";
-    // Whoever reads it is unnamed: the letter's own greeting for that, not a blank to fill in.
+    // A card, a thank-you or an invitation goes to someone the writer knows: their name is the blank to fill in.
+    else if (!isBusinessLetter(plan.genre)) name = placeholder("Recipient's Name");
+    // An unnamed reader of a business letter: the letter's own greeting for that, not a blank to fill in.
     else return plan.tone != Tone::formal && (plan.tone == Tone::friendly || isCasual(plan)) ? "Hi," : "Dear Sir or Madam,";
     if (plan.tone == Tone::formal) return "Dear " + name + ",";
     const bool isClose = facts.relation && isCloseRelation(*facts.relation);

@@ -28,6 +28,10 @@ const DraftCase kCases[] = {
     // Who is greeted: a name typed in lower case, the writer of the message answered, or no name at all.
     {"text sam that the party starts at 8", {"Hi Sam,", "at 8"}, {}, {"Hi,"}, false},
     {"refund request for a cancelled pottery class, 20 pounds", {"Dear Sir or Madam,", "20 pounds"}, {}, {"[Recipient"}, false},
+    // Only a business letter goes to an unknown official: a card, a crowd of friends and a resignation do not.
+    {"birthday card message for my dad's 70th, he loves gardening", {"gardening"}, {}, {"Sir or Madam"}, false},
+    {"Reminder to the five-a-side lads that kick-off is 7pm Thursday", {"Hi all,", "7pm Thursday"}, {}, {"Sir or Madam"}, false},
+    {"resignation email, 2 weeks notice, keep it polite and brief", {"Dear [Manager's Name],"}, {}, {"Sir or Madam"}, false},
     {"remind priya about the dentist on friday at 10", {"Priya,", "Friday at 10"}, {}, {"[Recipient", "priya"}, false},
     // A title typed in lower case, its full stop and all, still greets the person it names.
     {"email prof. anand to say I will send the chapter draft on Monday", {"Dear Prof. Anand,"}, {}, {"[Recipient", "anand"}, false},
