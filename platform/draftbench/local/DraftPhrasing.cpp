@@ -68,12 +68,6 @@ bool isCloseRelation(const std::string& relation) {
 }
 
 namespace {
-bool mentionsAny(std::string_view prompt, std::initializer_list<std::string_view> wanted) {
-    for (const Word& word : wordsOf(prompt, 60)) {
-        if (isOneOf(word.lower, wanted)) return true;
-    }
-    return false;
-}
 bool isBusinessLetter(Genre genre) {
     return genre == Genre::request || genre == Genre::complaint || genre == Genre::followUp || genre == Genre::letter ||
            genre == Genre::coverLetter || genre == Genre::recommendation;
@@ -246,9 +240,9 @@ std::string greeting(const Writer& writer) {
     else if (toOrganization(plan.prompt) || (facts.said && facts.said->starts_with("I'd like to cancel"))) return "Hello,";
     else if (const std::string role = roleNamed(plan.prompt); !role.empty()) name = role;
     // A resignation goes to the writer's own manager, whom they know by name.
-    else if (mentionsAny(plan.prompt, {"resign", "resignation", "resigning"})) name = placeholder("Manager's Name");
+    else if (hasAnyWord(plan.prompt, 60, {"resign", "resignation", "resigning"})) name = placeholder("Manager's Name");
     // A crowd of friends or teammates is greeted as a group, never as an unknown official.
-    else if (mentionsAny(plan.prompt, {"lads", "guys", "folks", "mates", "squad", "crew", "gang", "girls", "boys"}))
+    else if (hasAnyWord(plan.prompt, 60, {"lads", "guys", "folks", "mates", "squad", "crew", "gang", "girls", "boys"}))
         return "Hi all,";
     // A card, a thank-you or an invitation goes to someone the writer knows: their name is the blank to fill in.
     else if (!isBusinessLetter(plan.genre)) name = placeholder("Recipient's Name");

@@ -12,15 +12,6 @@
 namespace penloom::platform::draftbench::local {
 namespace {
 
-bool mentions(const std::string& text, std::initializer_list<std::string_view> words) {
-    for (const Word& word : wordsOf(text, 32)) {
-        for (std::string_view wanted : words) {
-            if (word.lower == wanted) return true;
-        }
-    }
-    return false;
-}
-
 // "on Monday" when the phrase does not already say it.
 std::string whenUnlessIn(const Facts& facts, const std::string& phrase) {
     const std::string time = when(facts);
@@ -74,7 +65,7 @@ std::string rescheduleMessage(const Writer& w) {
 std::string followUpMessage(const Writer& w) {
     const Facts& facts = w.plan().facts;
     const std::string topic = facts.topic ? *facts.topic : placeholder("What You're Following Up On");
-    if (mentions(topic, {"interview", "interviews"})) {
+    if (hasAnyWord(topic, 32, {"interview", "interviews"})) {
         static constexpr std::string_view kOpen[] = {
             "Thank you again for taking the time to meet with me{when}. I wanted to follow up on {topic}.",
             "I wanted to follow up on {topic}{when} and thank you again for your time.",
@@ -194,8 +185,8 @@ std::string declineMessage(const Writer& w) {
     // "Hannah's invitation" said to Hannah is "your invitation".
     if (facts.recipientName && what.starts_with(*facts.recipientName + "'s "))
         what = "your " + what.substr(facts.recipientName->size() + 3);
-    const bool offer = mentions(what, {"offer", "position", "role", "job", "proposal"});
-    const bool invitation = mentions(what, {"invitation", "invite", "party", "wedding", "dinner", "event", "conference"});
+    const bool offer = hasAnyWord(what, 32, {"offer", "position", "role", "job", "proposal"});
+    const bool invitation = hasAnyWord(what, 32, {"invitation", "invite", "party", "wedding", "dinner", "event", "conference"});
     static constexpr std::string_view kOpen[] = {"Thank you very much for {what}.", "Thank you for {what}; I really appreciate it.",
                                                  "I'm grateful for {what}."};
     static constexpr std::string_view kOffer[] = {
@@ -216,11 +207,11 @@ std::string declineMessage(const Writer& w) {
     static constexpr std::string_view kMeetingMiddle[] = {"I'm happy to catch up afterwards if that helps.",
                                                           "Please let me know if I should send anything beforehand.",
                                                           "I'm happy to catch up afterwards if that helps."};
-    const bool meeting = mentions(what, {"meeting", "call", "session", "workshop", "training"});
+    const bool meeting = hasAnyWord(what, 32, {"meeting", "call", "session", "workshop", "training"});
     const Phrases kMiddle = offer ? Phrases(kOfferMiddle) : meeting ? Phrases(kMeetingMiddle) : Phrases(kInvitationMiddle);
     static constexpr std::string_view kClose[] = {"Thank you for your understanding.", "With thanks and best wishes.",
                                                   "Thank you again, and I wish you all the best with it."};
-    const std::string reason = facts.reason && !mentions(*facts.reason, {"invitation", "offer"}) ? " " + capitalised(addressed(*facts.reason)) + "." : "";
+    const std::string reason = facts.reason && !hasAnyWord(*facts.reason, 32, {"invitation", "offer"}) ? " " + capitalised(addressed(*facts.reason)) + "." : "";
     std::string opening = fill(w.pick(kOpen, 1), "what", what) + " " +
                           w.pick(offer ? Phrases(kOffer) : invitation ? Phrases(kInvitation) : Phrases(kOther), 2);
     return letter(w, {opening + reason, w.pick(kMiddle, 3), "", w.pick(kClose, 4), "",

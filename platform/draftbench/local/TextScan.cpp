@@ -81,6 +81,13 @@ bool isOneOf(std::string_view word, std::initializer_list<std::string_view> set)
     return std::find(set.begin(), set.end(), word) != set.end();
 }
 
+bool hasAnyWord(std::string_view text, std::size_t limit, std::initializer_list<std::string_view> set) {
+    for (const Word& word : wordsOf(text, limit)) {
+        if (isOneOf(word.lower, set)) return true;
+    }
+    return false;
+}
+
 bool isWeekday(std::string_view lower) {
     const std::string_view plain = lower.ends_with("s") ? lower.substr(0, lower.size() - 1) : lower;
     return isOneOf(plain, {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"});

@@ -33,6 +33,8 @@ std::string capitalised(std::string text);
 bool startsUpper(std::string_view word);
 bool isNumber(std::string_view word);
 bool isOneOf(std::string_view word, std::initializer_list<std::string_view> set);
+// Whether one of the first `limit` words of the text is one of the set.
+bool hasAnyWord(std::string_view text, std::size_t limit, std::initializer_list<std::string_view> set);
 // Lower-case day names, singular or plural ("friday", "fridays"), and month names.
 bool isWeekday(std::string_view lower);
 bool isMonth(std::string_view lower);
