@@ -108,9 +108,14 @@ std::string availabilityQuestion(const local::IncomingMessage& message) {
 bool offersProposedTime(const std::string& question, const std::string& proposed) {
     const auto choice = local::eitherOrIn(question);
     if (!choice) return false;
-    const std::string day = local::lowercase(proposed.substr(0, proposed.find(" at ")));
+    // "7am or 8am?" offers the "7 am" it proposes, however the time is spaced.
+    const auto unspaced = [](std::string text) {
+        std::erase(text, ' ');
+        return local::lowercase(text);
+    };
+    const std::string day = unspaced(proposed.substr(0, proposed.find(" at ")));
     return std::any_of(choice->alternatives.begin(), choice->alternatives.end(), [&](const auto& alternative) {
-        return local::lowercase(alternative.said).find(day) != std::string::npos;
+        return unspaced(alternative.said).find(day) != std::string::npos;
     });
 }
 

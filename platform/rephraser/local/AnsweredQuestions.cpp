@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "platform/rephraser/local/AsciiText.h"
 #include "platform/rephraser/local/EitherOrQuestion.h"
@@ -16,6 +17,18 @@ namespace penloom::platform::rephraser::local {
 namespace {
 
 bool sameText(const std::string& a, const std::string& b) { return lowercase(trimmed(a)) == lowercase(trimmed(b)); }
+
+// Whether `phrase` stands in `text` as whole words.
+bool holdsPhrase(const std::string& text, const std::string& phrase) {
+    if (phrase.empty()) return false;
+    for (auto at = text.find(phrase); at != std::string::npos; at = text.find(phrase, at + 1)) {
+        const std::size_t end = at + phrase.size();
+        const bool opens = at == 0 || !std::isalnum(static_cast<unsigned char>(text[at - 1]));
+        const bool closes = end == text.size() || !std::isalnum(static_cast<unsigned char>(text[end]));
+        if (opens && closes) return true;
+    }
+    return false;
+}
 
 // "yes", "No." or "not sure" typed in one's own words count as those answers.
 std::optional<std::string_view> yesOrNo(const std::string& answer) {
@@ -103,6 +116,15 @@ std::string directSentence(const std::string& question, const std::string& answe
         if (yesNo) return yesNoAnswer(choice->alternatives.front().asked, *yesNo);
         // "Istanbul" for "in Istanbul", "the pub, please" for "the pub": the alternative it names.
         const std::string said = lowercase(trimmed(answer));
+        // "Monday and Friday" to "Which days: Monday, Wednesday or Friday?" takes two of them.
+        const auto named = std::count_if(choice->alternatives.begin(), choice->alternatives.end(), [&](const auto& alternative) {
+            return holdsPhrase(said, lowercase(alternative.said));
+        });
+        if (named > 1 && said.find(" and ") != std::string::npos) {
+            std::string both = trimmed(answer);
+            while (!both.empty() && both.back() == '.') both.pop_back();
+            return sentenceOf(both + " work for me");
+        }
         for (const auto& alternative : choice->alternatives) {
             const std::string offered = lowercase(alternative.said);
             if (said.size() >= 3 && (said.find(offered) != std::string::npos || offered.find(said) != std::string::npos)) {

@@ -76,11 +76,17 @@ constexpr std::size_t kMaxChoiceWords = 3;
 constexpr std::size_t kMaxVerblessWords = 5;
 
 // The first ASCII word at or after `from`: its start, and its text in lower case.
+// Letters run on from a figure are part of it: "7am" holds no word "am".
 std::pair<std::size_t, std::string> wordAt(std::string_view text, std::size_t from) {
+    const auto letter = [&](std::size_t at) { return std::isalpha(static_cast<unsigned char>(text[at])) != 0; };
     std::size_t start = from;
-    while (start < text.size() && !std::isalpha(static_cast<unsigned char>(text[start]))) ++start;
+    for (;;) {
+        while (start < text.size() && !letter(start)) ++start;
+        if (start == from || start >= text.size() || !std::isdigit(static_cast<unsigned char>(text[start - 1]))) break;
+        while (start < text.size() && letter(start)) ++start;
+    }
     std::size_t end = start;
-    while (end < text.size() && (std::isalpha(static_cast<unsigned char>(text[end])) || text[end] == '\'')) ++end;
+    while (end < text.size() && (letter(end) || text[end] == '\'')) ++end;
     return {start, lowercase(text.substr(start, end - start))};
 }
 
@@ -527,6 +533,10 @@ std::vector<AskedQuestion> indirectQuestionsIn(const std::string& sentence) {
     std::vector<AskedQuestion> questions;
     if (from == std::string::npos) return questions;
     const std::string opening = wordAt(lower, from).second;
+    // "Please also confirm any allergies.": whether the reader has any.
+    if (opening == "any" && !offersHelp(splitOn(lower.substr(from), ' '))) {
+        return {{capitalized(std::string(withoutGreeting(sentence))), true, "Do you have " + trimmed(text.substr(from)) + "?"}};
+    }
     if (opening != "if" && opening != "whether" && !isOneOf(opening, kQuestionWords)) return questions;
     // "why it happened and when it will be refunded": each part asks on its own.
     std::vector<std::string> parts;
@@ -721,6 +731,13 @@ std::string withPreposition(const std::string& time) {
     if (isWeekday(first)) return "on " + time;
     // A date is "on 1 June", "on the 24th"; a bare number is a time.
     const std::vector<std::string> words = splitOn(lowercase(time), ' ');
+    // "14:35 on the 3rd" is a time first, whatever date follows it.
+    const std::string opening = words.empty() ? std::string() : bareWord(words[0]);
+    if (!opening.empty() && std::isdigit(static_cast<unsigned char>(opening[0])) &&
+        (opening.find(':') != std::string::npos || (opening.size() > 2 && isClockSuffix(opening.substr(opening.size() - 2))) ||
+         (words.size() > 1 && isClockSuffix(bareWord(words[1]))))) {
+        return "at " + time;
+    }
     // "the 23rd, in the evening": the ordinal is read without the comma after it.
     const bool date = std::any_of(words.begin(), words.end(), [](const std::string& word) {
         const std::string bare = bareWord(word);
@@ -746,6 +763,25 @@ std::string withPreposition(const std::string& time) {
     return time;
 }
 
+namespace {
+
+// "And what time suits you? – Kenji": a sign-off run on after the last
+// sentence is no part of it, or the question would end in the name.
+std::string withoutRunOnSignOff(const std::string& text) {
+    constexpr std::size_t kMaxNameWords = 3;
+    const auto stop = text.find_last_of(".?!");
+    if (stop == std::string::npos) return text;
+    const std::string tail = trimmed(std::string_view(text).substr(stop + 1));
+    for (const std::string_view dash : {"-", "\u2013", "\u2014", "~"}) {
+        if (!tail.starts_with(dash)) continue;
+        const std::string name = trimmed(std::string_view(tail).substr(dash.size()));
+        if (!name.empty() && splitOn(name, ' ').size() <= kMaxNameWords) return text.substr(0, stop + 1);
+    }
+    return text;
+}
+
+}  // namespace
+
 IncomingMessage readMessage(const std::string& text, const std::optional<std::string>& sender) {
     IncomingMessage message;
     const MessageWriter writer = writerOf(text, sender);
@@ -761,7 +797,7 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
     std::vector<Piece> all;
     // Whether the last question asked is a choice a statement offered.
     bool offeredLast = false;
-    for (const std::string& said : sentencesOf(text, segmenter)) {
+    for (const std::string& said : sentencesOf(withoutRunOnSignOff(text), segmenter)) {
         Sentence sentence{said.back() == '?', piecesOf(said, segmenter)};
         // "I was wondering if you could cover Sunday?" asks indirectly whatever its mark.
         std::vector<AskedQuestion> asked = indirectQuestionsIn(said);
@@ -816,6 +852,20 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
             return isOneOf(piece.lower, kSchedulingWords) || isOneOf(piece.lower, kWeekdays);
         });
 
+    // "Can you bring balls, mine are dead?": the writer's aside after the
+    // question is theirs to say, not the reply's to echo.
+    static constexpr auto kAsideSubjects = std::to_array<std::string_view>(
+        {"mine", "i", "i'm", "i\u2019m", "i've", "i\u2019ve", "my", "ours", "our", "we're", "we\u2019re"});
+    for (AskedQuestion& question : message.questions) {
+        const auto comma = question.direct.find(", ");
+        if (!question.yesNo || comma == std::string::npos) continue;
+        const std::size_t end = question.direct.find(' ', comma + 2);
+        const std::string opening =
+            lowercase(question.direct.substr(comma + 2, end == std::string::npos ? std::string::npos : end - comma - 2));
+        if (isOneOf(opening, kAsideSubjects) || isOneOf(bareWord(opening), kAsideSubjects)) {
+            question.direct = question.direct.substr(0, comma) + "?";
+        }
+    }
     // A company's "Should we keep it in the office?" offers to act for the
     // reader, as "Would you like us to keep it in the office?" does.
     if (message.fromOrganisation) {

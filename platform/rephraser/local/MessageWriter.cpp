@@ -216,7 +216,15 @@ Named signatureOf(const std::vector<std::string>& lines) {
     if (lines.empty()) return {};
     const std::string& last = lines.back();
     std::vector<std::string> tails{last};
-    if (const auto stop = last.find_last_of(".?!"); stop != std::string::npos && stop + 1 < last.size()) {
+    // The full stop of a title ("Thanks, Mrs. Ncube") ends no sentence.
+    auto stop = last.find_last_of(".?!");
+    while (stop != std::string::npos && stop > 0 && last[stop] == '.') {
+        const auto space = last.find_last_of(' ', stop - 1);
+        const std::string word = space == std::string::npos ? last.substr(0, stop) : last.substr(space + 1, stop - space - 1);
+        if (!isOneOf(lowercase(word), kTitles)) break;
+        stop = last.find_last_of(".?!", stop - 1);
+    }
+    if (stop != std::string::npos && stop + 1 < last.size()) {
         tails.push_back(trimmed(std::string_view(last).substr(stop + 1)));
     }
     for (const std::string& tail : tails) {
@@ -304,6 +312,21 @@ bool namesInclude(const std::string& sender, const std::string& name) {
     return std::find(words.begin(), words.end(), lowercase(name)) != words.end();
 }
 
+// "Dear guest,", "Dear valued customer,": the reader addressed by their
+// role, as a business writes to those it serves.
+bool addressesReaderByRole(const std::vector<std::string>& lines) {
+    static constexpr auto kServed = std::to_array<std::string_view>(
+        {"guest", "guests", "customer", "customers", "applicant", "member", "members", "resident", "residents", "patient",
+         "client", "candidate", "tenant", "subscriber", "participant", "visitor", "traveller", "parent", "parents",
+         "sir", "madam", "sir or madam"});
+    if (lines.empty()) return false;
+    std::string opening = lowercase(lines.front());
+    if (!opening.starts_with("dear ")) return false;
+    opening = opening.substr(5, opening.find_first_of(",.!\n") - 5);
+    if (opening.starts_with("valued ")) opening.erase(0, 7);
+    return isOneOf(trimmed(opening), kServed);
+}
+
 }  // namespace
 
 std::vector<std::string> nonEmptyLines(const std::string& text) {
@@ -327,6 +350,19 @@ MessageWriter writerOf(const std::string& text, const std::optional<std::string>
         writer.greeted = host.person;
     } else {
         writer.greeted = signature.person ? signature.person : introduction.person;
+        // "Dear guest, ... Best wishes, Casa Azul": a business signs with its
+        // name, which reads like a person's; only a title or a lone known
+        // first name ("Thanks, Julie") is sure to be someone to greet.
+        if (writer.greeted && signature.person == writer.greeted && addressesReaderByRole(lines)) {
+            const std::string first = writer.greeted->substr(0, writer.greeted->find(' '));
+            const std::string& last = lines.back();
+            const auto comma = last.rfind(", ");
+            const bool lone = splitOn(trimmed(comma == std::string::npos ? last : last.substr(comma + 2)), ' ').size() == 1;
+            if (!isOneOf(bareWord(first), kTitles) && !(lone && isGivenName(first))) {
+                writer.greeted.reset();
+                writer.organisation = true;
+            }
+        }
     }
     return writer;
 }

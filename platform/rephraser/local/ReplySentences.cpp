@@ -528,6 +528,13 @@ std::string yesNoAnswer(const std::string& question, std::string_view answer) {
                 break;
             }
         }
+        // "Any allergies?" asks whether there are some, and proposes nothing.
+        if (proposed.starts_with("any ") && proposed.size() > 4) {
+            const std::string asked = proposed.substr(4);
+            if (answer == kYes) return "Yes, I have some " + asked + ".";
+            if (answer == kNo) return sentenceOf("No " + asked);
+            return "I\u2019m not sure yet about " + asked + "; I\u2019ll let you know soon.";
+        }
         if (answer == kYes) return "Yes, " + proposed + " sounds good.";
         if (answer == kNo) return "Unfortunately, " + proposed + " doesn\u2019t work for me.";
         return "I\u2019m not sure yet about " + proposed + "; I\u2019ll let you know soon.";
@@ -742,7 +749,16 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             return sentenceOf("I\u2019m " + lowered);
         }
         // "Do you have any allergies?" answered "none" is a no.
-        if (isOneOf(opening, kNothing) && said.size() == 1) return yesNoAnswer(question, kNo);
+        if (isOneOf(opening, kNothing) && said.size() == 1) {
+            // "Dietary needs?" answered "none" has none; it turns down no proposal.
+            const bool verbless = std::none_of(words.begin(), words.end(), [](const std::string& word) {
+                return isOneOf(bareWord(word), kAuxiliaries) || isOneOf(bareWord(word), kQuestionWords);
+            });
+            if (!verbless) return yesNoAnswer(question, kNo);
+            std::string asked = lowercase(joinedFrom(words, 0));
+            if (asked.starts_with("any ")) asked.erase(0, 4);
+            return sentenceOf("No " + asked);
+        }
         // "Can you help?" answered "not this week": a refusal, said kindly.
         if (opening == "not") return sentenceOf("Unfortunately, " + lowered);
         if (auto named = namingWhatWasAsked(question, answer)) return *named;

@@ -68,7 +68,9 @@ std::optional<Subject> answeringSubject(const std::vector<std::string>& words, s
     static const std::map<std::string_view, std::pair<std::string_view, Person>, std::less<>> pronouns = {
         {"you", {"I", Person::first}},      {"i", {"you", Person::second}}, {"we", {"we", Person::plural}},
         {"they", {"they", Person::plural}}, {"it", {"it", Person::third}},  {"he", {"he", Person::third}},
-        {"she", {"she", Person::third}}};
+        {"she", {"she", Person::third}},
+        // "Does anyone object?", "Has anybody got a charger?": the reader answers for themself.
+        {"anyone", {"I", Person::first}},   {"anybody", {"I", Person::first}}};
     const std::string first = bareWord(words[1]);
     if (first == "you" && words.size() > 4 && bareWord(words[2]) == "and") {
         // "you and the kids" is one subject, as "you and Tom" is.
@@ -182,6 +184,10 @@ std::optional<Subject> answeringSubject(const std::vector<std::string>& words, s
         std::to_array<std::string_view>({"available", "free", "ok", "okay", "open", "possible", "included", "ready"});
     const std::string last = bareWord(words.back());
     if (words.size() == 3 && (last.ends_with("ed") || isOneOf(last, kStates))) return phraseTo(2, person);
+    // "Is the deposit negotiable?": a determiner, its noun and one word said of them.
+    if (words.size() == 4 && isOneOf(first, kSubjectDeterminers) && startsLowercase(words[2]) && startsLowercase(words[3])) {
+        return phraseTo(3, person);
+    }
     return std::nullopt;
 }
 

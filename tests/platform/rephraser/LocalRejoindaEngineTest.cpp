@@ -166,6 +166,9 @@ TEST(LocalRejoindaEngineTest, GreetsTheWriterAndNamesTheSubjectLine) {
         {"Precious", "Can you cover my shift on Sunday?", "Hi Precious,"},
         {std::nullopt, "Would you like us to try again tomorrow?\n\nSwiftParcel", "Hi,"},
         {std::nullopt, "Are you free on Friday?\n\nCheers,\nEwan MacLeod", "Hi Ewan,"},
+        // Written to a guest or a parent: a business's name is no first name, a person's still is.
+        {std::nullopt, "Dear guest, will you need an airport transfer? Best wishes, Casa Azul", "Hello,"},
+        {std::nullopt, "Dear parent, will your child stay for club? Thanks, Mrs. Ncube", "Dear Mrs. Ncube,"},
         // Only a subject line names the subject: words picked from the message
         // would thank for "your message about the plumber comes".
         {"Omar", "Is it okay if the plumber comes by on Monday?", "Hi Omar,\n\nThank you for your message. "},
@@ -401,6 +404,15 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"Do you also want a service at the same time?", "No", "No, I don\u2019t want a service at the same time."},
         {"Do you have the bank login details as well?", "No", "No, I don\u2019t have the bank login details."},
         {"Are you coming to the dinner too?", "No", "I\u2019m not coming to the dinner."},
+        // A noun and one word said of it; "anyone" answered for oneself; "any" asks whether there are some.
+        {"Is the deposit negotiable?", "No", "No, the deposit isn\u2019t negotiable."},
+        {"Does anyone object to moving the retro to Friday afternoon?", "No",
+         "No, I don\u2019t object to moving the retro to Friday afternoon."},
+        {"Any allergies?", "No", "No allergies."},
+        // The writer's aside after the question is not said back, least of all turned round.
+        {"Also can you bring balls, mine are dead?", "Yes", "Yes, I can bring balls."},
+        // A sign-off run on after the question is no part of it.
+        {"Also, are you joining the planning call at 3? \u2013 Viktor", "No", "I\u2019m not joining the planning call at 3."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -638,6 +650,10 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"What is your address?", "12 Elm Street", "My address is 12 Elm Street."},
         // An answer that is a sentence already stays as it is.
         {"Any dietary restrictions we should know about?", "Tom is vegetarian", "Tom is vegetarian."},
+        {"Dietary needs?", "none", "No dietary needs."},
+        {"Which days: Monday, Wednesday or Friday?", "Monday and Friday", "Monday and Friday work for me."},
+        // A clock time comes first, whatever date follows it.
+        {"What time does your flight arrive?", "14:35 on the 3rd", "My flight arrives at 14:35 on the 3rd."},
         {"How was your trip?", "amazing, but too short", "My trip was amazing, but too short."},
         {"What did you think of the new logo?", "it looks great", "It looks great."},
         // What a question asked "anything" or "any" of, named.
@@ -833,6 +849,10 @@ TEST(LocalRejoindaEngineTest, AsksEachQuestionOnItsOwn) {
          {tone, asked + "I would like to know why this happened.",
           asked + "I would like to know when the extra charge will be refunded."}},
         {"Let me know if you have any questions.", {tone}},
+        // Asked to confirm "any" of a thing: whether the reader has any. A time glued to its "am" holds no "Am".
+        {"Please also confirm any allergies.", {tone, asked + "Please also confirm any allergies."}},
+        {"7am or 8am?", {tone, asked + "7am or 8am?"}},
+        {"And what time suits you? \u2013 Kenji", {tone, asked + "What time suits you?"}},
         // A question typed without its mark is still asked; agreeing ("so do we") asks nothing.
         {"mum says are you coming at christmas", {tone, asked + "Are you coming at Christmas?"}},
         {"Hiya! Coming to Zainab's baby shower on Sunday?", {tone, asked + "Are you coming to Zainab's baby shower on Sunday?", std::string(LocalRejoindaEngine::kAvailabilityQuestion) + " Anna suggested Sunday."}},
