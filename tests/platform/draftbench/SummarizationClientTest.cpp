@@ -17,6 +17,7 @@
 #include "platform/draftbench/ClientProcessInfo.h"
 #include "platform/draftbench/LocalSummarizationEngine.h"
 #include "platform/draftbench/SummarizationClient.h"
+#include "tests/platform/rephraser/StreamDrain.h"
 
 namespace penloom::platform::draftbench {
 namespace {
@@ -27,17 +28,8 @@ struct SummaryDrained {
 };
 
 SummaryDrained summarize(const std::string& text, std::shared_ptr<SummarizationEngine> engine) {
-    auto stream = SummarizationClient(std::move(engine)).partialSummaries(text, {}, "request");
-    SummaryDrained result;
-    auto task = dispatch::spawn([&]() -> asio::awaitable<void> {
-        try {
-            while (auto partial = co_await stream.next()) result.partials.push_back(std::move(*partial));
-        } catch (...) {
-            result.error = std::current_exception();
-        }
-    });
-    EXPECT_TRUE(dispatch::runUntil([&] { return task.isFinished(); }));
-    return result;
+    auto drained = rephraser::drain(SummarizationClient(std::move(engine)).partialSummaries(text, {}, "request"));
+    return {std::move(drained.elements), drained.error};
 }
 
 std::shared_ptr<LocalSummarizationEngine> engine(std::size_t maximumWords = 20000) {

@@ -2,7 +2,9 @@
 // code of a text-composition error.
 #pragma once
 
+#include <chrono>
 #include <exception>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,18 +22,26 @@ struct Drained {
     std::exception_ptr error;
 };
 
+// The reading task owns the stream and what it has read, so a drain that
+// gives up waiting (a loaded machine) fails the test without leaving the task
+// pointing into a returned stack frame.
 template <class T>
 Drained<T> drain(dispatch::AsyncThrowingStream<T> stream) {
-    Drained<T> result;
-    auto task = dispatch::spawn([&]() -> asio::awaitable<void> {
+    struct Reading {
+        dispatch::AsyncThrowingStream<T> stream;
+        Drained<T> result;
+    };
+    auto reading = std::make_shared<Reading>(Reading{std::move(stream), {}});
+    auto task = dispatch::spawn([reading]() -> asio::awaitable<void> {
         try {
-            while (auto element = co_await stream.next()) result.elements.push_back(std::move(*element));
+            while (auto element = co_await reading->stream.next()) reading->result.elements.push_back(std::move(*element));
         } catch (...) {
-            result.error = std::current_exception();
+            reading->result.error = std::current_exception();
         }
     });
-    EXPECT_TRUE(dispatch::runUntil([&] { return task.isFinished(); }));
-    return result;
+    const bool finished = dispatch::runUntil([&] { return task.isFinished(); }, std::chrono::seconds(120));
+    EXPECT_TRUE(finished) << "the stream did not end";
+    return finished ? std::move(reading->result) : Drained<T>{};
 }
 
 // The code of a RephraserError, or -1 for anything else (or nothing).
