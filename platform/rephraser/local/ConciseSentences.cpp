@@ -153,17 +153,86 @@ bool offersToAnswer(std::u16string_view lower) {
 // Whether thanks are for help, time or patience ("Thank you all so much in
 // advance for your understanding"), not for a thing the reader did or sent
 // ("Thanks for sending the draft contract"), which is a fact of the exchange.
+// Whether what thanks or appreciation is for is only help, time or patience
+// ("your understanding", "everyone's patience"), not a thing the reader did.
+bool onlyHelpOrTime(std::u16string_view what) {
+    static constexpr std::array<std::u16string_view, 21> kGeneric = {
+        u"help", u"patience", u"understanding", u"cooperation", u"co-operation", u"support", u"time",
+        u"attention", u"consideration", u"continued", u"kind", u"everything", u"email", u"e-mail", u"message",
+        u"getting", u"taking", u"reaching", u"supporting", u"reply", u"response"};
+    for (const std::u16string_view lead : {u"all ", u"your ", u"the ", u"all your ", u"everyone's "}) {
+        if (what.starts_with(lead)) what.remove_prefix(lead.size());
+    }
+    return std::ranges::any_of(kGeneric, [&](std::u16string_view word) { return what.starts_with(word); });
+}
+
 bool thanksForNothingNamed(std::u16string_view lower) {
-    static constexpr std::array<std::u16string_view, 12> kGeneric = {
-        u"help", u"patience", u"understanding", u"cooperation", u"co-operation", u"support",
-        u"time", u"attention", u"consideration", u"continued", u"kind", u"everything"};
     const std::size_t at = lower.find(u" for ");
     if (at == std::u16string_view::npos) return lower.find(u' ') == std::u16string_view::npos || lower.starts_with(u"thank you") || lower.starts_with(u"thanks");
-    std::u16string_view rest = lower.substr(at + 5);
-    for (const std::u16string_view lead : {u"all ", u"your ", u"the ", u"all your ", u"everyone's "}) {
-        if (rest.starts_with(lead)) rest.remove_prefix(lead.size());
+    return onlyHelpOrTime(lower.substr(at + 5));
+}
+
+// Whether a clause appreciates help, time or patience ("I very much
+// appreciate everyone's patience"); "I would appreciate it if ..." asks.
+bool appreciatesHelp(std::u16string_view lower) {
+    for (const std::u16string_view opening : {u"i appreciate ", u"i really appreciate ", u"i very much appreciate ",
+                                              u"we appreciate ", u"we really appreciate ", u"we very much appreciate "}) {
+        if (lower.starts_with(opening)) return onlyHelpOrTime(lower.substr(opening.size()));
     }
-    return std::ranges::any_of(kGeneric, [&](std::u16string_view word) { return rest.starts_with(word); });
+    return false;
+}
+
+// Whether a clause only warms the message: pleasure at having met or spoken,
+// sympathy in stock words, a hope that things are put right, a
+// looking-forward, thanks in a framing lead ("I would like to take this
+// opportunity to thank all our volunteers"), or excitement with nothing in it.
+// An apology is not among them: answering a complaint, it is the point.
+bool onlyWarms(std::u16string_view lower) {
+    static constexpr std::array<std::u16string_view, 36> kOpenings = {
+        u"it was lovely to", u"it was great to", u"it was nice to", u"it was good to", u"it was a pleasure to",
+        u"it was really great to", u"it was really lovely to", u"it was really nice to", u"it was so nice to",
+        u"it was so lovely to", u"it would be great to see", u"it would be really great to see",
+        u"it would be lovely to see", u"we completely understand how",
+        u"we fully understand how", u"we understand how", u"i completely understand how", u"i understand how",
+        u"we hope this goes some way", u"i hope this goes some way", u"we hope to see you again",
+        u"we hope to welcome you", u"we very much look forward", u"i very much look forward",
+        u"i would like to thank", u"i'd like to thank", u"we would like to thank", u"we'd like to thank",
+        u"i want to thank", u"i would like to take this opportunity to thank",
+        u"we would like to take this opportunity to thank", u"it really does mean the world", u"it means the world",
+        u"it really means a lot", u"it's going to be amazing", u"can't wait"};
+    constexpr std::size_t kMostWordsOfExcitement = 4;
+    // "I would like to say I appreciate ...": the frame adds nothing to what it frames.
+    for (const std::u16string_view frame : {u"i would like to say ", u"i'd like to say ", u"i just want to say ",
+                                            u"i want to say ", u"i just wanted to say "}) {
+        if (lower.starts_with(frame)) lower.remove_prefix(frame.size());
+    }
+    if (appreciatesHelp(lower)) return true;
+    if (std::ranges::any_of(kOpenings, [&](std::u16string_view opening) { return lower.starts_with(opening); })) {
+        // Framed thanks still keep what they thank for when it is a thing the reader did or sent.
+        const std::size_t thanks = lower.find(u"thank");
+        return thanks == std::u16string_view::npos || lower.find(u" for ", thanks) == std::u16string_view::npos ||
+               thanksForNothingNamed(lower.substr(thanks));
+    }
+    return lower.find(u"excited") != std::u16string_view::npos && conciseWords(lower).size() <= kMostWordsOfExcitement;
+}
+
+// Clauses of `sentence`, split at commas, semicolons and dashes set off by spaces.
+std::vector<std::u16string_view> easingClauses(std::u16string_view sentence) {
+    static constexpr std::array<std::u16string_view, 4> kBreaks = {u", ", u"; ", u" \u2013 ", u" - "};
+    std::vector<std::u16string_view> clauses;
+    for (std::size_t from = 0; from < sentence.size();) {
+        std::size_t next = sentence.size(), width = 0;
+        for (const std::u16string_view mark : kBreaks) {
+            const std::size_t at = sentence.find(mark, from);
+            if (at < next) {
+                next = at;
+                width = mark.size();
+            }
+        }
+        clauses.push_back(sentence.substr(from, next - from));
+        from = next + width;
+    }
+    return clauses;
 }
 
 }  // namespace
@@ -187,27 +256,35 @@ bool onlyEasesTheMessage(std::u16string_view sentence) {
     if (asksTheReaderToAct(sentence, false)) return false;
     // Clause by clause: the first must be a courtesy; what follows an apology
     // for a slow reply is its excuse ("..., it has been a busy week").
-    std::vector<std::u16string_view> clauses;
-    for (std::size_t from = 0; from < sentence.size();) {
-        std::size_t comma = sentence.find(u", ", from);
-        if (comma == std::u16string_view::npos) comma = sentence.size();
-        clauses.push_back(sentence.substr(from, comma - from));
-        from = comma + 2;
-    }
+    // What follows a warm clause and only says more of it: whom the thanks are for ("..., whose hard work
+    // ..."), why the sympathy ("..., especially as it was a gift"), why the wish ("..., as it is your chance").
+    static constexpr std::array<std::u16string_view, 5> kWarmthGoesOn = {u"whose ", u"who ", u"especially ",
+                                                                        u"as ", u"which "};
+    const std::vector<std::u16string_view> clauses = easingClauses(sentence);
     bool excused = false;
+    bool warmed = false;
     for (std::size_t k = 0; k < clauses.size(); ++k) {
         std::u16string lower = folded(clauses[k]);
+        std::replace(lower.begin(), lower.end(), u'\u2019', u'\'');
         for (const std::u16string_view link : {u"and ", u"but ", u"also ", u"once again ", u"again "}) {
             if (lower.starts_with(link)) lower.erase(0, link.size());
         }
+        // "As always, thank you ...": the lead alone is no clause.
+        if (lower == u"as always" || lower == u"once again" || lower == u"again" || lower == u"finally") continue;
         if (apologisesForTheDelay(lower)) {
             excused = true;
+            continue;
+        }
+        if (onlyWarms(lower) ||
+            (warmed && std::ranges::any_of(kWarmthGoesOn, [&](std::u16string_view lead) { return lower.starts_with(lead); }))) {
+            warmed = true;
             continue;
         }
         // "and please don't hesitate to contact me if ..." is the stock offer.
         if (lower.starts_with(u"thank") && !thanksForNothingNamed(lower)) return false;
         if (isCourtesyRemark(clauses[k]) || isCourtesyRemark(lower) || isCommentary(lower, false) ||
             offersToAnswer(lower)) {
+            warmed = true;
             continue;
         }
         if (lower.starts_with(u"please ") && isCommentary(lower.substr(7), false)) continue;

@@ -67,6 +67,16 @@ TEST(ConciseSentences, SentencesThatOnlyEaseTheMessageAreToldApart) {
         "Sorry for the slow reply, it has been a really busy week for us here.",
         "Thank you all so much in advance for your understanding and cooperation with this, and please don't "
         "hesitate to get in touch with me if you have any questions or thoughts at all.",
+        // Warmth in a framing lead, and the clause that only says more of it.
+        "It was really great to speak with you on the phone yesterday, and thank you again for taking the time out "
+        "of what I know is a very busy schedule.",
+        "I would like to take this opportunity to thank all of our staff and volunteers, whose hard work and "
+        "dedication continue to be the foundation of everything we do.",
+        "As always, thank you for supporting a small local farm \u2013 it really does mean the world to us.",
+        "We completely understand how frustrating it must have been, especially as it was meant as a gift.",
+        "We hope this goes some way towards putting things right, and we hope to see you again soon.",
+        "Soooo excited!!",
+        "Finally, I would like to say I very much appreciate everyone's patience.",
     };
     for (const char* sentence : easing) EXPECT_TRUE(onlyEasesTheMessage(basalis::toUtf16(sentence))) << sentence;
     const std::vector<const char*> carrying = {
@@ -76,6 +86,13 @@ TEST(ConciseSentences, SentencesThatOnlyEaseTheMessageAreToldApart) {
         "If you have any questions, please call the school office on 01632 960555.",
         "Sorry for the late reply, I was in Lisbon with Carla all week.",
         "Thank you for your patience, and please make sure the cupboard is cleared before I arrive.",
+        // An apology answering a complaint; thanks in a lead for a thing the reader did; warmth with a fact after it.
+        "Thank you for your email, and please accept our sincere apologies for the problems with your order.",
+        "I would like to thank you for the photos of the damaged boxes.",
+        "It was lovely to meet you, and the boiler is older than we thought.",
+        "I'm so excited that the new kitchen is finally going in.",
+        "I would appreciate your help with the seating plan.",
+        "We really appreciate the flowers you sent after the funeral.",
     };
     for (const char* sentence : carrying) EXPECT_FALSE(onlyEasesTheMessage(basalis::toUtf16(sentence))) << sentence;
 }
