@@ -12,6 +12,10 @@
 
 namespace penloom::platform::rephraser::local {
 
+// `sentence` without the sneers and outbursts no formal text keeps ("the
+// so-called service", "I am absolutely fed up"); its threats stay.
+std::u16string withoutHeat(std::u16string_view sentence, Segmenter& segmenter, bool typographicApostrophes);
+
 // `sentence` with its heated phrases said calmly; a demand, a date, an
 // amount and an escalation the writer names ("I will take this to the
 // ombudsman") stay.

@@ -5,6 +5,7 @@
 #include <array>
 #include <initializer_list>
 #include <iterator>
+#include <unordered_set>
 #include <utility>
 
 #include <unicode/uchar.h>
@@ -273,6 +274,43 @@ std::vector<std::u16string> topicWords(std::u16string_view topic) {
 }
 
 namespace {
+
+// The forms of a lower-case word a text may use for it: "fix" as "fixes",
+// "fixed" or "fixing", "fixing" as "fix", "charge" as "charged". An ending
+// comes off only where at least three letters stay ("bus" stays whole), and
+// "es" only after a hissing sound, so "notes" never stands for "not".
+std::vector<std::u16string> wordForms(std::u16string_view word) {
+    constexpr std::size_t kShortestBase = 3;
+    std::vector<std::u16string> bases{std::u16string(word)};
+    const auto cut = [&](std::u16string_view ending) {
+        if (word.size() < ending.size() + kShortestBase || !word.ends_with(ending)) return;
+        const std::u16string base(word.substr(0, word.size() - ending.size()));
+        if (ending == u"es" && !(base.ends_with(u's') || base.ends_with(u'x') || base.ends_with(u'z') ||
+                                 base.ends_with(u"ch") || base.ends_with(u"sh"))) {
+            return;
+        }
+        bases.push_back(base);
+        if (ending == u"ed" || ending == u"ing") bases.push_back(base + u"e");
+        if (ending == u"ies" || ending == u"ied") bases.back() += u"y";
+    };
+    for (const std::u16string_view ending : {u"'s", u"s", u"es", u"ies", u"ed", u"ied", u"ing"}) cut(ending);
+    std::vector<std::u16string> forms;
+    for (const std::u16string& base : bases) {
+        for (const std::u16string_view ending : {u"", u"'s", u"s", u"es", u"ed", u"d", u"ing"}) {
+            forms.push_back(base + std::u16string(ending));
+        }
+        if (base.ends_with(u'e')) {
+            const std::u16string stem = base.substr(0, base.size() - 1);
+            forms.push_back(stem + u"ing");
+        }
+        if (base.ends_with(u'y')) {
+            const std::u16string stem = base.substr(0, base.size() - 1);
+            forms.push_back(stem + u"ies");
+            forms.push_back(stem + u"ied");
+        }
+    }
+    return forms;
+}
 
 Refusal cannot(RephraserErrorCode code, std::string message) { return Refusal{code, std::move(message)}; }
 
@@ -661,8 +699,9 @@ std::optional<std::size_t> sentencesAsked(std::u16string_view lower) {
     static constexpr std::u16string_view kDigits[] = {u"1", u"2", u"3", u"4", u"5", u"6"};
     for (std::size_t k = 0; k < std::size(kNumbers); ++k) {
         for (const std::u16string_view number : {kNumbers[k], kDigits[k]}) {
+            // "a two-sentence summary" as well as "in two sentences".
             for (const std::u16string_view unit : {u" sentence", u" sentences", u" short sentences", u" simple sentences",
-                                                   u" short sentence", u" simple sentence"}) {
+                                                   u" short sentence", u" simple sentence", u"-sentence"}) {
                 const std::u16string phrase = std::u16string(number) + std::u16string(unit);
                 const std::size_t at = findWhole(lower, phrase, 0);
                 if (at == std::u16string_view::npos) continue;
@@ -690,6 +729,13 @@ InstructionReading readClause(std::u16string_view clause, std::u16string_view te
                             u"shakespeare*"})) {
         reading.refusal = cannot(RephraserErrorCode::instructionsNeedCreativeWriting,
                                  "The local model cannot write verse or stories; the text stays as it was.");
+        return reading;
+    }
+    // Questions and answers need questions the text does not ask.
+    if (mentionsAny(lower, {u"faq", u"faqs", u"q&a", u"q and a", u"questions and answers"})) {
+        reading.refusal = cannot(RephraserErrorCode::instructionsNotHandled,
+                                 "The local model cannot write the questions of an FAQ; it can lay the text out as a "
+                                 "list or a table. The text stays as it was.");
         return reading;
     }
     if (mentionsAny(lower, {u"funn*", u"humo*", u"witt*", u"hilarious", u"pun", u"puns", u"sarcas*"})) {
@@ -868,6 +914,11 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
         reading.type = RewriteType::concise;
         // Asked to stay friendly as well, it is the friendly rewrite at an even pitch instead (below).
         reading.calms = true;
+    } else if (mentionsAny(lower, {u"plain english", u"plain words", u"plain language", u"plainer", u"simpler",
+                                   u"simplify", u"non-expert*", u"layperson", u"layman", u"everyday words"})) {
+        // Plain English is the everyday register: short words for long ones, and contractions. Cutting is asked
+        // for in its own words ("shorter").
+        reading.type = RewriteType::friendly;
     } else if (mentionsAny(lower, {u"friend*", u"casual*", u"informal*", u"less formal", u"warm*", u"relaxed",
                                    u"personal", u"enthusias*", u"upbeat", u"excit*", u"cheerful", u"blog*",
                                    u"kinder", u"nicer"})) {
@@ -892,9 +943,7 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
         reading.type = RewriteType::concise;
         reading.cutsHedges = true;
     } else if (mentionsAny(lower, {u"short", u"shorter", u"shorten", u"concise*", u"brief*", u"trim", u"condense*",
-                                   u"tighten", u"cut", u"simpler", u"simplify", u"fewer words", u"less wordy",
-                                   u"wordy", u"succinct*", u"plain english", u"plainer", u"non-expert*",
-                                   u"layperson", u"layman"})) {
+                                   u"tighten", u"cut", u"fewer words", u"less wordy", u"wordy", u"succinct*"})) {
         reading.type = RewriteType::concise;
     } else if (mentionsAny(lower, {u"spell*", u"typo*", u"proofread*", u"grammar*", u"mistake*", u"error*",
                                    u"correct*"})) {
@@ -991,10 +1040,13 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
 
 bool mentionsTopic(std::u16string_view text, std::u16string_view topic) {
     const std::vector<std::u16string> words = topicWords(topic);
-    const std::u16string lower = lowered(text);
-    // "the month's run" is about the month.
-    return !words.empty() && std::all_of(words.begin(), words.end(), [&](const std::u16string& word) {
-        return findWhole(lower, word, 0) != std::u16string::npos || findWhole(lower, word + u"'s", 0) != std::u16string::npos;
+    if (words.empty()) return false;
+    // "the bug fix" is named by "Fixed the bug", "the month's run" by "the month": any form of a word counts.
+    std::unordered_set<std::u16string> present;
+    for (std::u16string& word : topicWords(text)) present.insert(std::move(word));
+    return std::all_of(words.begin(), words.end(), [&](const std::u16string& word) {
+        const std::vector<std::u16string> forms = wordForms(word);
+        return std::any_of(forms.begin(), forms.end(), [&](const std::u16string& form) { return present.contains(form); });
     });
 }
 

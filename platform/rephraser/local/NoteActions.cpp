@@ -74,11 +74,46 @@ std::vector<std::size_t> clauseStarts(std::u16string_view text) {
     return starts;
 }
 
+// Where the lower-case word at `at` ends when it is followed by what a verb
+// takes as its object ("finish the fixes", "tell them", "book 2 rooms"), or
+// nothing: "Aiko: stuck on the webhook" and "Ravi: out sick" hand out no action.
+std::optional<std::size_t> verbWithObjectAt(std::u16string_view text, std::size_t at) {
+    static constexpr std::u16string_view kObjectOpeners[] = {
+        u"the", u"a", u"an", u"all", u"both", u"some", u"his", u"her", u"their", u"our", u"my", u"your", u"its",
+        u"them", u"him", u"it", u"this", u"that", u"these", u"those", u"everyone", u"new", u"two", u"three"};
+    if (at >= text.size() || u_islower(text[at]) == 0) return std::nullopt;
+    std::size_t end = at;
+    while (end < text.size() && u_isalpha(text[end]) != 0) ++end;
+    if (end >= text.size() || text[end] != u' ') return std::nullopt;
+    std::size_t next = end + 1;
+    std::size_t nextEnd = next;
+    while (nextEnd < text.size() && u_isalnum(text[nextEnd]) != 0) ++nextEnd;
+    const std::u16string object = folded(text.substr(next, nextEnd - next));
+    const bool opensObject = !object.empty() && (u_isdigit(object.front()) != 0 ||
+        std::find(std::begin(kObjectOpeners), std::end(kObjectOpeners), object) != std::end(kObjectOpeners));
+    return opensObject ? std::optional<std::size_t>(end) : std::nullopt;
+}
+
 }  // namespace
 
 std::u16string withNoteActionsWritten(std::u16string_view sentence) {
     std::u16string out;
     std::size_t copied = 0;
+    // "Kenji: finish the fixes by Friday" says who does what as a label and an order: "Kenji will finish the
+    // fixes by Friday"; "Jonas: finished the login page" says what was done: "Jonas finished the login page".
+    if (const std::vector<std::size_t> starts = clauseStarts(sentence); !starts.empty()) {
+        const std::optional<std::size_t> end = namesAt(sentence, starts.front());
+        if (end && sentence.substr(*end).starts_with(u": ")) {
+            const std::size_t verb = *end + 2;
+            if (const std::optional<std::size_t> verbEnd = verbWithObjectAt(sentence, verb)) {
+                constexpr std::size_t kShortestPastForm = 4;
+                const bool done = *verbEnd - verb > kShortestPastForm && sentence.substr(verb, *verbEnd - verb).ends_with(u"ed");
+                out.append(sentence.substr(0, *end));
+                out += done ? u" " : u" will ";
+                copied = verb;
+            }
+        }
+    }
     for (const std::size_t start : clauseStarts(sentence)) {
         if (start < copied) continue;
         const std::optional<std::size_t> end = namesAt(sentence, start);

@@ -47,6 +47,13 @@ bool hasLineBreak(std::u16string_view text) {
 }
 
 // White space between rewritten sentences: line breaks stay, anything else becomes one space.
+// Whether the text before `at` ends with a blank line (or is nothing): `at` opens a paragraph.
+bool opensParagraph(std::u16string_view text, std::size_t at) {
+    std::size_t breaks = 0;
+    while (at > 0 && u_isWhitespace(text[at - 1])) breaks += text[--at] == u'\n';
+    return at == 0 || breaks > 1;
+}
+
 std::u16string normalizedGap(std::u16string_view gap) {
     if (gap.empty() || hasLineBreak(gap)) return std::u16string(gap);
     return u" ";
@@ -557,6 +564,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         // sentences all go takes its line break with it.
         // The blank lines after a paragraph that went go with it.
         bool lineKept = false;
+        bool paragraphKept = false;   // a line of the paragraph so far stays
         bool paragraphGone = false;
         // A concise text leaves out what only hedges, comments or says again what it said.
         constexpr std::size_t kWordsOfALongText = 150;
@@ -589,6 +597,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             std::u16string source = prose ? withNoteActionsWritten(segment.corrected) : segment.corrected;
             if (style == SentenceStyle::concise) source = withConciseClauses(source);
             if (reading.calms) source = calmedSentence(source, segmenter_, typographic);
+            // Neither a formal nor a friendly text sneers or bursts out; only a calmer one drops a threat.
+            else if (prose) source = withoutHeat(source, segmenter_, typographic);
             if (style == SentenceStyle::professional) source = inFormalWords(source, segmenter_, typographic);
             restyled = restyle(source, *style, segmenter_, typographic);
             return std::none_of(restyled.begin(), restyled.end(), [](char16_t c) { return u_isalnum(c) != 0; });
@@ -596,6 +606,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         for (const Segment& segment : parts) {
             RewritePiece piece{{}, {segment.begin, segment.end - segment.begin}};
             const bool endsLine = hasLineBreak(gapAfter(segment)) || &segment == &parts.back();
+            if (segment.words > 0 && opensParagraph(text, segment.begin)) paragraphKept = false;
             if (segment.words == 0 && style == SentenceStyle::professional && segment.contentEnd > segment.begin) {
                 // An emoji standing alone after a sentence goes too.
                 piece.text = restyle(segment.corrected, *style, segmenter_, typographic);
@@ -616,7 +627,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 // A sentence on a line of its own goes with its line; one that
                 // ends a line leaves the line break, and takes the space before it.
                 piece.text = lineKept && hasLineBreak(gapAfter(segment)) ? std::u16string(gapAfter(segment)) : u"";
-                paragraphGone = endsLine && !lineKept;
+                // The last line of a paragraph whose other lines stay leaves the blank line after it.
+                paragraphGone = endsLine && !lineKept && !paragraphKept;
                 if (endsLine) {
                     // The spaces end the kept text before it, past sentences that went too.
                     auto before = std::find_if(pieces.rbegin(), pieces.rend(), [](const RewritePiece& p) { return !p.text.empty(); });
@@ -634,6 +646,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             }
             if (segment.words > 0 && !piece.text.empty()) {
                 lineKept = true;
+                paragraphKept = true;
                 paragraphGone = false;
             }
             if (endsLine) lineKept = false;

@@ -379,6 +379,10 @@ constexpr PhraseRule kConciseRules[] = {
 };
 
 constexpr PhraseRule kFriendlyRules[] = {
+    // The everyday words for a condition and a right: "provided" as a condition only after a comma ("the
+    // council provided the funding" stays).
+    {", provided that", ", as long as"}, {", provided it", ", as long as it"}, {", provided the", ", as long as the"},
+    {", provided you", ", as long as you"}, {"we reserve the right to", "we may"}, {"in the event that", "if"},
     {"dear", "Hi", S}, {"hello", "Hi", S}, {"to whom it may concern", "Hello", S},
     // "most of you are": the subject is "most", which "you're" would lose.
     {"of you are", "of you are"}, {"of you will", "of you will"}, {"of you would", "of you would"},

@@ -74,6 +74,56 @@ std::u16string sentence(std::u16string words, char16_t mark = u'.') {
     return words;
 }
 
+// "Tariq wants to see a fado show" as the question put to him: "Would you
+// like to see a fado show?" when the text greets him (or he is the readers),
+// "Would Tariq like to ...?" when he is someone else. Only the verbs whose
+// question is plain word order; anything else is left to the caller.
+std::optional<std::u16string> askedQuestion(std::u16string_view clause, std::u16string_view text) {
+    struct Frame {
+        std::u16string_view verb;     // as the instruction says it, after the one asked about
+        std::u16string_view toYou;    // the question put to the reader
+        std::u16string_view toOther;  // the question about someone else: opening, then the rest after the name
+        std::u16string_view after;
+    };
+    static constexpr Frame kFrames[] = {
+        {u" wants to ", u"would you like to ", u"would ", u" like to "},
+        {u" would like to ", u"would you like to ", u"would ", u" like to "},
+        {u" can ", u"could you ", u"could ", u" "},
+        {u" could ", u"could you ", u"could ", u" "},
+        {u" will ", u"will you ", u"will ", u" "},
+        {u" is ", u"are you ", u"is ", u" "},
+        {u" has ", u"do you have ", u"does ", u" have "},
+        {u" needs ", u"do you need ", u"does ", u" need "},
+    };
+    const std::u16string lower = lowered(clause);
+    // The verb nearest the start is the clause's own ("if Sam can say whether it is ..." asks what Sam can do).
+    const Frame* found = nullptr;
+    std::size_t at = std::u16string::npos;
+    for (const Frame& frame : kFrames) {
+        const std::size_t place = lower.find(frame.verb);
+        if (place != std::u16string::npos && place > 0 && place < at) {
+            at = place;
+            found = &frame;
+        }
+    }
+    if (found == nullptr) return std::nullopt;
+    const Frame& frame = *found;
+    const std::u16string_view who = clause.substr(0, at);
+    const std::u16string_view rest = clause.substr(at + frame.verb.size());
+    if (rest.empty()) return std::nullopt;
+    // The one asked about is a name or a group of a few words ("the new starter"); more words make a clause.
+    constexpr std::size_t kMostWordsInName = 3;
+    if (static_cast<std::size_t>(std::count(who.begin(), who.end(), u' ')) >= kMostWordsInName) return std::nullopt;
+    const std::u16string lowerWho = lowered(who);
+    if (lowerWho == u"i" || lowerWho == u"we") {
+        // "asking if I can bring my dog": "Could I bring my dog?"; wanting is not asked of oneself.
+        if (frame.verb != u" can " && frame.verb != u" could ") return std::nullopt;
+        return sentence(u"could " + std::u16string(lowerWho == u"i" ? u"I" : u"we") + u" " + std::u16string(rest), u'?');
+    }
+    if (isGroup(who) || greets(text, who)) return sentence(std::u16string(frame.toYou) + toReader(rest), u'?');
+    return sentence(std::u16string(frame.toOther) + std::u16string(who) + std::u16string(frame.after) + std::u16string(rest), u'?');
+}
+
 }  // namespace
 
 std::optional<std::u16string> speechActSentence(std::u16string_view act, std::u16string_view text) {
@@ -112,6 +162,9 @@ std::optional<std::u16string> speechActSentence(std::u16string_view act, std::u1
     if (verb == u"apologising" || verb == u"apologizing") {
         if (!lowerPhrase.starts_with(u"for ") || phrase.size() <= 4) return std::nullopt;
         return sentence(u"apologies for " + std::u16string(phrase.substr(4)));
+    }
+    if (verb == u"asking" && (lowerPhrase.starts_with(u"if ") || lowerPhrase.starts_with(u"whether "))) {
+        return askedQuestion(phrase.substr(phrase.find(u' ') + 1), text);
     }
     if (verb == u"asking" || verb == u"reminding" || verb == u"telling") {
         const Target target = splitAt(phrase, lowerPhrase, u" to ");

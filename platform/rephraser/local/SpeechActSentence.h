@@ -1,6 +1,7 @@
 // The sentence an own instruction asks for by naming what it is to do rather
 // than quoting it: "add a sentence thanking Elena for the usability
-// sessions", "add a line asking people to reply by Friday".
+// sessions", "add a line asking people to reply by Friday", "add a sentence
+// asking if Tariq wants to see a fado show".
 #pragma once
 
 #include <optional>

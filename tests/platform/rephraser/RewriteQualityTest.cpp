@@ -1298,6 +1298,9 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "Thanks so much for your help!", "- We should finish it to ship.\n- It is done.", -1, ""},
         {"translate to French", notes, "", 21, "The local model cannot translate; the text stays in its language."},
         {"write it as a haiku", notes, "", 33, "The local model cannot write verse or stories; the text stays as it was."},
+        {"Turn it into a short FAQ", notes, "", 21,
+         "The local model cannot write the questions of an FAQ; it can lay the text out as a list or a table. The "
+         "text stays as it was."},
         {"make it rhyme", notes, "", 33, "The local model cannot write verse or stories; the text stays as it was."},
         {"change the dates to next year", "We meet on 3 May 2025.", "", 28,
          "The local model cannot look up or change facts it does not know; the text stays as it was."},
@@ -1502,6 +1505,14 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "The hall opens at 6. Bring a plate.", -1, ""},
         {"remove the weather paragraph", "The hall opens at 6.", "", 21,
          "The text says nothing about \u201Cweather\u201D; the text stays as it was."},
+        // A part is named in any form of its words ("the bug fix", "Fixed the bug"); the last line of a paragraph
+        // leaves its blank line. "notes" is no form of "not".
+        {"Remove the part about the bug fix",
+         "Done this week:\n- The calendar is live in Harrow.\n- Fixed the bug where late bookings showed the wrong "
+         "date.\n\nIn progress:\n- Card payments.",
+         "Done this week:\n- The calendar is live in Harrow.\n\nIn progress:\n- Card payments.", -1, ""},
+        {"remove the part about the notes", "We do not meet on Friday.", "", 21,
+         "The text says nothing about \u201Cthe notes\u201D; the text stays as it was."},
         // A sentence named by its act is written whole, to the reader when the greeting names whom it is about, and
         // goes before the closing, on a line of its own after a labelled line.
         {"add a sentence thanking Elena for the usability sessions",
@@ -1514,6 +1525,18 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "wishes,\nSam and Rob Whitfield", -1, ""},
         {"add a line asking everyone to bring their own mug", "The kitchen reopens on Monday.",
          "The kitchen reopens on Monday. Please bring your own mug.", -1, ""},
+        // Asking whether is a question: to the one greeted, or about someone else.
+        {"Add a sentence asking if Tariq wants to see a fado show one evening",
+         "Hi Tariq,\n\nThe hotel is booked.\n\nCheers,\nIn\u00e9s",
+         "Hi Tariq,\n\nThe hotel is booked. Would you like to see a fado show one evening?\n\nCheers,\nIn\u00e9s", -1, ""},
+        {"add a sentence asking whether Sam can bring his ladder", "Hi all,\n\nThe fete is on Saturday.\n\nJo",
+         "Hi all,\n\nThe fete is on Saturday. Could Sam bring his ladder?\n\nJo", -1, ""},
+        // Plain English is the everyday register, not a shorter text that finds nothing to cut.
+        {"Rewrite this in plain English for customers",
+         "You may return any item within 30 days, provided it is unused. We reserve the right to refuse a return "
+         "that does not meet these conditions.",
+         "You may return any item within 30 days, as long as it is unused. We may refuse a return that doesn't meet "
+         "these conditions.", -1, ""},
         {"add a note reminding Tom to lock the shed",
          "Dear all,\n\nThe kitchen reopens on Monday.\n\nMany thanks in advance and kind regards,\nDesmond",
          "Dear all,\n\nThe kitchen reopens on Monday. Tom, please remember to lock the shed.\n\nMany thanks in advance "
@@ -1655,7 +1678,8 @@ TEST(RewriteQuality, SentencesAskedAreAParagraphOfThatMany) {
     for (const auto& [text, instructions, count] : std::vector<std::tuple<std::string, std::string, std::size_t>>{
              {compared, "summarise in one sentence", 1},
              {longReport(), "cut this down to 3 sentences", 3},
-             {kWordyMail, "Cut this down to two sentences and keep it polite", 2}}) {
+             {kWordyMail, "Cut this down to two sentences and keep it polite", 2},
+             {compared, "Write a two-sentence summary for the director", 2}}) {
         SCOPED_TRACE(instructions);
         std::string shortened = result(text, rewrite(text, RewriteType::openEnded, instructions));
         if (text == kWordyMail) {
@@ -1720,6 +1744,12 @@ TEST(RewriteQuality, TonesChangeAPlainTextAndCalmTheHeatButKeepTheFacts) {
         {RewriteType::professional,
          "Greenroute asked for the depot to open on Sundays. All three firms asked for more loading bays.",
          "Greenroute asked for the depot to open on Sundays. All three firms requested more loading bays."},
+        // A formal complaint keeps its facts and its threat but not the outbursts and sneers.
+        {RewriteType::professional,
+         "I am absolutely fed up. Nobody has bothered to call me back, so I am complaining in the strongest possible "
+         "terms. Frankly, this is the worst service I have ever had. I will take this to the ombudsman.",
+         "I am very frustrated. Nobody has called me back, so I am complaining. This is very poor service. I will "
+         "take this to the ombudsman."},
         {RewriteType::concise,
          "Hi Ana,\n\nSorry for the slow reply, it has been a really busy week here. The invoice for \u00a3420 is "
          "attached, which covers the two visits in May. Thank you so much for your patience, and please don't "

@@ -1,4 +1,5 @@
-// A note's action handed to someone by name is written "will"; headings,
+// A note's action handed to someone by name is written "will", and what a
+// name's label says was done is said of the name; headings,
 // spans of days or places and common words before "to" stay as written.
 #include <string>
 #include <utility>
@@ -22,7 +23,17 @@ TEST(NoteActions, ANamedActionSaysWhoWillDoIt) {
          "Scaffolding comes down on Friday, Tomasz will confirm with the hire firm."},
         {"We need someone for the urn \u2013 Halima to ask at the next party; Ana and Björn to bring cups.",
          "We need someone for the urn \u2013 Halima will ask at the next party; Ana and Björn will bring cups."},
-        // Not an action: a heading, a span, a common word, a name inside a clause, an abbreviation.
+        // A name as the label of an order or of what was done.
+        {"- Kenji: finish the login screen fixes by Friday 15 March.",
+         "- Kenji will finish the login screen fixes by Friday 15 March."},
+        {"- Jonas: finished the login page, PR #412 waiting for review",
+         "- Jonas finished the login page, PR #412 waiting for review"},
+        {"Maria Santos: tell the support team.", "Maria Santos will tell the support team."},
+        // Not an action: a heading, a span, a common word, a name inside a clause, an abbreviation, a label
+        // before a state or a list.
+        {"- Aiko: stuck on the payment webhook", "- Aiko: stuck on the payment webhook"},
+        {"Attendees: Maria, Kenji and Olu.", "Attendees: Maria, Kenji and Olu."},
+        {"Budget: spent the first half.", "Budget: spent the first half."},
         {"How to reset the office router", "How to reset the office router"},
         {"Open Monday to Friday, London to Leeds by train.", "Open Monday to Friday, London to Leeds by train."},
         {"Budget to be agreed in May.", "Budget to be agreed in May."},
