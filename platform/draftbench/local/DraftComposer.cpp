@@ -239,8 +239,12 @@ std::string invitationDetails(const std::string& prompt, const std::string& open
         };
         const auto carrying = std::count_if(words.begin(), words.end(), carries);
         const auto saidAlready = std::count_if(words.begin(), words.end(), [&](const Word& word) { return carries(word) && isSaid(word); });
-        const bool known = carrying > 0 && saidAlready * 2 >= carrying;
+        // "6pm", "RSVP": words too short to carry are said already when every one of them is.
+        const bool known = carrying > 0 ? saidAlready * 2 >= carrying
+                                        : std::all_of(words.begin(), words.end(), [&](const Word& word) { return isSaid(word); });
         if (known) continue;
+        // "who is retiring after 31 years": a clause that leans on the name before it says nothing alone.
+        if (isOneOf(words[0].lower, {"who", "whose", "which", "whom"})) continue;
         // "tell them it's vegetarian": what to tell the guests, told.
         if (isOneOf(words[0].lower, {"tell", "say", "mention"}) && words.size() > 2) {
             std::size_t from = isOneOf(words[1].lower, {"them", "him", "her", "everyone", "all"}) ? 2 : 1;
@@ -560,7 +564,7 @@ std::string askedQuestion(const std::string& prompt) {
                 why = " " + asSentence(capitalised(asked.substr(comma + 2)));
                 asked.erase(comma);
             }
-            return "Could you " + asked + "?" + why;
+            return askedAsQuestion("Could you " + asked) + why;
         }
         if (isOneOf(verb, {"is", "are"})) return "Are you " + restAfter(2) + "?";
         if (isOneOf(verb, {"has", "have"})) return "Have you " + restAfter(2) + "?";
@@ -1796,7 +1800,8 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
 }
 
 // A message is written in full words whatever shorthand the prompt was typed
-// in ("tmrw", "mtg"); lists, tables, verse and stories keep theirs.
+// in ("tmrw", "mtg"), each sentence opening with a capital; lists, tables,
+// verse and stories keep theirs.
 std::string spelledOut(const DraftPlan& plan, std::string text) {
     switch (plan.genre) {
         case Genre::list:
@@ -1806,7 +1811,7 @@ std::string spelledOut(const DraftPlan& plan, std::string text) {
         case Genre::instructions:
         case Genre::description:
         case Genre::review: return text;
-        default: return withTextingWritten(text);
+        default: return withSentencesCapitalised(withTextingWritten(text));
     }
 }
 

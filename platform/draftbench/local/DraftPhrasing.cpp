@@ -635,7 +635,7 @@ std::string questionSentence(const std::string& question) {
     if (words.empty()) return {};
     // "to do something": about what was just said.
     if (lowerAscii(asked) == "to do something") return "Could you please do something about it?";
-    if (words[0].lower == "to") return "Could you " + trimmed(std::string_view(asked).substr(2)) + "?";
+    if (words[0].lower == "to") return askedAsQuestion("Could you " + trimmed(std::string_view(asked).substr(2)));
     // "and ask for advice"
     if (words[0].lower == "for") return "Could I ask " + asked + "?";
     if (isOneOf(words[0].lower, {"when", "if", "whether", "what", "how", "who", "where", "which", "why"}))

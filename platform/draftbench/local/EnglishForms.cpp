@@ -190,6 +190,21 @@ bool namesMonth(std::string_view text, std::size_t at, std::size_t end) {
 
 }  // namespace
 
+std::string withSentencesCapitalised(std::string text) {
+    for (std::size_t at = text.find_first_of(".!?"); at != std::string::npos; at = text.find_first_of(".!?", at + 1)) {
+        if (at + 2 >= text.size() || text[at + 1] != ' ') continue;
+        std::size_t from = at;
+        while (from > 0 && text[from - 1] != ' ' && text[from - 1] != '\n' && text[from - 1] != '(') --from;
+        const std::string before = lowerAscii(text.substr(from, at - from));
+        // "e.g", "i.e": a word with a full stop inside is an abbreviation too.
+        if (text[at] == '.' && (before.empty() || before.find('.') != std::string::npos ||
+                                isOneOf(before, {"mr", "mrs", "ms", "dr", "prof", "st", "no", "vs", "approx", "etc", "incl", "tel", "ca"})))
+            continue;
+        if (text[at + 2] >= 'a' && text[at + 2] <= 'z') text[at + 2] = static_cast<char>(text[at + 2] - 'a' + 'A');
+    }
+    return text;
+}
+
 std::string withCalendarNamesCapitalised(std::string text) {
     const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     for (std::size_t at = 0; at < text.size();) {

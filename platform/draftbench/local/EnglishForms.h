@@ -34,6 +34,11 @@ std::string gerundOfPast(std::string_view past);
 // also everyday words.
 std::string withCalendarNamesCapitalised(std::string text);
 
+// Each sentence opening with a capital: "(grey instead of teal). replacement
+// arrives Tuesday" as "... Replacement arrives Tuesday". A full stop after a
+// title or an abbreviation ("Dr.", "approx.", "e.g.") ends no sentence.
+std::string withSentencesCapitalised(std::string text);
+
 // "finishing" as "finished": the past of a verb in -ing.
 std::string pastOfGerund(std::string_view gerund);
 

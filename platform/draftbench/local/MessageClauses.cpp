@@ -24,7 +24,7 @@ constexpr std::pair<std::string_view, std::string_view> kVerbForms[] = {
     {"complain", "complain"}, {"complaining", "complain"}, {"complaint", "complain"}, {"let", "let"},
     {"letting", "let"},       {"text", "write"},          {"message", "write"},      {"msg", "write"},
     {"email", "write"},        {"e-mail", "write"},        {"dm", "write"},           {"ping", "write"},
-    {"note", "write"},         {"write", "write"},         {"reply", "write"},       {"saying", "say"},
+    {"note", "write"},         {"letter", "write"},       {"write", "write"},         {"reply", "write"},       {"saying", "say"},
     {"notice", "announce"},   {"announcement", "announce"}, {"post", "announce"},     {"sign", "announce"},
     // A message named by what it does: "reminder to the book club that ...", "request to my manager for ...".
     {"reminder", "remind"},   {"request", "ask"},         {"invitation", "invite"},  {"congratulate", "congratulate"},
@@ -58,6 +58,13 @@ std::string purposeOf(std::string_view lower) {
 
 bool isPurposeVerb(std::string_view lower) {
     return std::any_of(std::begin(kPurposes), std::end(kPurposes), [&](const auto& form) { return form.second == lower; });
+}
+
+// What a landlord, a shop or an office does for the one who writes: never the writer's own act.
+bool isServiceVerb(std::string_view lower) {
+    return isOneOf(lower, {"fix", "repair", "replace", "refund", "send", "resend", "sort", "unblock", "reset", "remove",
+                           "collect", "deliver", "clean", "service", "inspect", "investigate", "approve", "confirm",
+                           "process", "issue", "block", "update", "correct", "waive"});
 }
 
 std::string verbOf(std::string_view lower) {
@@ -386,7 +393,9 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         const std::string verb = verbOf(words[k].lower);
         if (verb.empty() || verb == "say") continue;
         // "a message to ...", "text Dan that ...": a message noun names whom after "to", a verb at once.
-        const bool noun = isOneOf(words[k].lower, {"message", "msg", "email", "e-mail", "text", "note", "apology", "complaint", "dm", "follow-up",
+        // "a letter of recommendation", "a cover letter for the role": only "letter to" names whom.
+        if (words[k].lower == "letter" && !(k + 1 < words.size() && words[k + 1].lower == "to")) continue;
+        const bool noun = isOneOf(words[k].lower, {"message", "msg", "email", "e-mail", "text", "note", "letter", "apology", "complaint", "dm", "follow-up",
                                                    "reply", "notice", "announcement", "post", "sign", "reminder", "request",
                                                    "invitation", "congratulations", "congrats"});
         // "request for a day off": the kind of message, not whom it is to; "a reminder email to ...": the kind comes first.
@@ -499,6 +508,8 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
             if (next < words.size() &&
                 (isLink(words[next]) || leadsContent(words[next].lower) || !purposeOf(words[next].lower).empty() ||
                  (reading.verb == "apologise" && words[next].lower == "because") ||
+                 (reading.verb == "thank" && words[next].lower == "after" && next + 1 < words.size() &&
+                  !isOneOf(words[next + 1].lower, {"my", "our", "i", "we"})) ||
                  (reading.verb == "congratulate" && words[next].lower == "on"))) {
                 const char* from = words[at].text.data();
                 reading.described = withoutEndStop(
@@ -538,15 +549,20 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
     if (at >= words.size()) return std::nullopt;
     const std::string& link = words[at].lower;
     const std::string purpose = purposeOf(link);
+    // "after her talk": what the reader gave; "after my interview" is the writer's and is thanked for otherwise.
+    const bool thanksAfter = link == "after" && at + 1 < words.size() && !isOneOf(words[at + 1].lower, {"my", "our", "i", "we"});
     if (!purpose.empty() && !words[at - 1].clauseEnds) {
         // "disputing the bill for £310": what the message is written to do.
         reading.link = "purpose";
         reading.purpose = purpose;
         ++at;
-    } else if (words[at - 1].clauseEnds && !isLink(words[at])) reading.link = ":";
+    } else if (words[at - 1].clauseEnds && !isLink(words[at]) && !(thanksAfter && reading.verb == "thank")) reading.link = ":";
     else if (link == "to" && asking) {
-        // "asking to view the flat": the writer's own request.
-        reading.link = "self";
+        // "asking to view the flat": the writer's own request; "asking to fix the boiler": what only the reader
+        // (a landlord, a shop, a council) can do is asked of them.
+        const bool theirs = at + 1 < words.size() && isServiceVerb(words[at + 1].lower);
+        reading.link = theirs ? "to" : "self";
+        if (theirs) reading.verb = "ask";
         ++at;
     } else if (link == "regarding" || link == "re") {
         reading.link = "about";
@@ -556,6 +572,10 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
     } else if (link == "on" && reading.verb == "congratulate") {
         // "congratulate Rosa on her promotion": what the congratulations are for.
         reading.link = "on";
+        ++at;
+    } else if (thanksAfter && reading.verb == "thank") {
+        // "a thank-you to the speaker after her talk": what the thanks are for.
+        reading.link = "for";
         ++at;
     } else if (link == "because" && reading.verb == "apologise") {
         // "apologise to ... because our dog dug up her tulips": what the apology is for.
@@ -646,6 +666,7 @@ DescribedKin kinOfDescription(const std::string& described) {
     if (words.empty() || !isOneOf(words.back().lower, {"teacher", "tutor", "coach", "doctor", "gp", "nurse", "dentist", "manager",
                                                       "boss", "supervisor", "principal", "headteacher", "head", "headmaster",
                                                       "headmistress", "childminder", "nanny", "babysitter", "therapist", "carer",
+                                                      "school", "nursery", "college", "club",
                                                       "instructor", "trainer", "keyworker", "counsellor", "counselor"}))
         return {};
     for (std::size_t k = 0; k + 1 < words.size(); ++k) {
@@ -656,6 +677,12 @@ DescribedKin kinOfDescription(const std::string& described) {
         return {k > 0 && isOneOf(words[k - 1].lower, {"my", "our"}) ? words[k - 1].lower + " " + bare : "my " + bare, sex};
     }
     return {};
+}
+
+// Who the recipient is: set off after the name ("Mrs Adeyemi, my son's head
+// teacher") or, with nothing set off, as named ("my son's school").
+const std::string& describedBy(const MessageReading& reading) {
+    return reading.described.empty() ? reading.recipient : reading.described;
 }
 
 // Whether "he" and "she" in what is said may mean someone other than the
@@ -683,7 +710,7 @@ bool speaksOfOthers(const MessageReading& reading) {
     // "that dad's surgery went well and he's resting": a relative of the writer's, other than the reader, whom a
     // later "he" or "she" of the same sex follows, is who the message speaks of.
     // "Mrs Adeyemi, my son's head teacher": the son is spoken of before any clause.
-    int sex = kinOfDescription(reading.described).sex;  // 1 for a man or boy named, 2 for a woman or girl
+    int sex = kinOfDescription(describedBy(reading)).sex;  // 1 for a man or boy named, 2 for a woman or girl
     for (const std::string& clause : reading.clauses) {
         for (const Word& word : wordsOf(clause, 60)) {
             std::string_view bare = word.lower;
@@ -706,7 +733,7 @@ namespace {
 // teacher" as "my son will miss Friday", so the teacher knows who is meant.
 std::vector<std::string> withDescribedKinNamed(const MessageReading& reading) {
     std::vector<std::string> clauses = reading.clauses;
-    const DescribedKin kin = kinOfDescription(reading.described);
+    const DescribedKin kin = kinOfDescription(describedBy(reading));
     if (kin.sex == 0) return clauses;
     const std::string_view relative = std::string_view(kin.phrase).substr(kin.phrase.find(' ') + 1);
     for (std::string& clause : clauses) {

@@ -17,7 +17,8 @@ namespace {
 // ("Add the eggs", "Use a radiator key", "Sign the form" are steps a reader follows.)
 constexpr std::array<std::string_view, 3> kWritingVerbs = {"mention", "acknowledge", "include"};
 // Words that only say how the draft should sound or how long it should be.
-constexpr std::array<std::string_view, 55> kStyleWords = {
+constexpr std::array<std::string_view, 61> kStyleWords = {
+    "sentence", "sentences", "paragraph", "paragraphs", "tone", "max",
     "short", "shorter", "brief", "long", "funny", "light-hearted", "lighthearted", "heartfelt", "warm", "formal",
     "light", "relaxed", "chatty", "concise", "sincere", "respectful", "over", "the", "top",
     "informal", "casual", "friendly", "polite", "professional", "playful", "serious", "sweet", "simple", "upbeat",
@@ -35,8 +36,9 @@ bool isJoiner(const Word& word) {
 bool isStyleOnly(const std::vector<Word>& words) {
     if (std::all_of(words.begin(), words.end(), isJoiner)) return false;
     return std::all_of(words.begin(), words.end(), [](const Word& word) {
-        const bool number = !word.lower.empty() && std::all_of(word.lower.begin(), word.lower.end(), [](char c) {
-            return c >= '0' && c <= '9';
+        // "2-3 sentences": a range is a number too.
+        const bool number = !word.lower.empty() && word.lower.front() != '-' && std::all_of(word.lower.begin(), word.lower.end(), [](char c) {
+            return (c >= '0' && c <= '9') || c == '-';
         });
         return number || std::find(kStyleWords.begin(), kStyleWords.end(), word.lower) != kStyleWords.end();
     });

@@ -174,12 +174,37 @@ std::string noteToSelf(const DraftPlan& plan) {
     return "Reminder: " + asSentence(what);
 }
 
+namespace {
+
+// "rent is due on the 1st", "rent due 1st of month": a subject and what holds of it.
+bool saysWhatHolds(const std::string& action) {
+    const std::vector<Word> words = wordsOf(action, 3);
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        if (isOneOf(words[k].lower, {"is", "are", "was", "were", "will", "has", "have", "due"})) return true;
+        if (words[k - 1].clauseEnds) break;
+    }
+    return false;
+}
+
+// "rent due 1st of month" as "rent is due 1st of month": one thing due, said whole.
+std::string withDueSaid(const std::string& action) {
+    const std::vector<Word> words = wordsOf(action, 2);
+    if (words.size() < 2 || words[1].lower != "due" || words[0].lower.ends_with("s") || words[0].clauseEnds) return action;
+    const auto at = static_cast<std::size_t>(words[1].text.data() - action.data());
+    return action.substr(0, at) + "is " + action.substr(at);
+}
+
+}  // namespace
+
 std::string reminderMessage(const Writer& w) {
     const Facts& facts = w.plan().facts;
     if (std::string note = noteToSelf(w.plan()); !note.empty()) return note;
     std::string opening;
     if (facts.said) {
         opening = "Just a friendly reminder that " + saidClause(*facts.said) + "." + questionOf(facts);
+    } else if (facts.action && saysWhatHolds(*facts.action)) {
+        // "rent is due on the 1st": news to be reminded of, not something to do.
+        opening = "Just a quick reminder that " + addressed(withDueSaid(*facts.action)) + ".";
     } else if (facts.action) {
         opening = "Just a quick reminder to " + withRequests(addressed(*facts.action)) + ".";
     } else if (facts.topic || facts.event) {

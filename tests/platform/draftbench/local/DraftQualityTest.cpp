@@ -829,6 +829,26 @@ const FactCase kFactCases[] = {
     // A group thanked is thanked as all of them, and the person thanked after them by name.
     {"Email to thank the team for finishing the audit early, and Priya for organising the handover",
      {"Thank you all for finishing the audit early.", "Priya, thank you for organising the handover."}, {"Hi all,"}},
+    // Who acts: what only the reader can do is asked of them; what the writer wants to do is asked for.
+    {"email to landlord asking to fix the boiler, no hot water since tuesday", {"Could you fix the boiler"}, {}},
+    {"email to the letting agent asking to view the flat on Elm Street this weekend",
+     {"Could I view the flat on Elm Street this weekend?"}, {}},
+    // A letter to someone that says what it does, and thanks for what came before "after".
+    {"Write a letter to my bank disputing a charge of $189.99 from 'ZX Online Store' on 9 January that I didn't make.",
+     {"I'm writing to dispute a charge of $189.99"}, {}},
+    {"Write a thank-you email to the speaker, Professor Laila Haddad, after her talk on coastal erosion at our society's meeting.",
+     {"Thank you for your talk on coastal erosion at our society's meeting."}, {"Dear Professor Haddad,"}},
+    // Only the sentence that asks ends in a question mark; what follows it is said.
+    {"Message to our babysitter Chloe asking if she can watch the twins on Saturday night from 6 to 11. We'll pay the usual "
+     "rate and leave pizza money.",
+     {"Could you watch the twins on Saturday night from 6 to 11? We'll pay the usual rate and leave pizza money."}, {}},
+    // A reminder of what holds is said whole; a sentence the prompt began in lower case opens with a capital.
+    {"Reminder to tenants: rent is due on the 1st. Late payments after the 5th incur a £25 fee.",
+     {"Just a quick reminder that rent is due on the 1st."}, {}},
+    {"remind tenants rent due 1st of month, late fee 25 after the 5th", {"reminder that rent is due 1st of month"}, {}},
+    {"apologise to the customer, Mrs Delacroix, for delivering the wrong sofa colour (grey instead of teal). replacement "
+     "arrives Tue 9 Dec between 8 and 12.",
+     {"(grey instead of teal). Replacement arrives Tue 9 Dec between 8 and 12."}, {}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {

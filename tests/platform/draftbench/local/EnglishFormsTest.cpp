@@ -61,5 +61,16 @@ TEST(EnglishFormsTest, DayAndMonthNamesTypedInLowerCaseAreCapitalised) {
     for (const auto& [text, written] : cases) EXPECT_EQ(withCalendarNamesCapitalised(text), written) << text;
 }
 
+TEST(EnglishFormsTest, EachSentenceOpensWithACapital) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Wrong colour (grey). replacement arrives Tuesday.", "Wrong colour (grey). Replacement arrives Tuesday."},
+        {"Sorry! it won't happen again. thanks? no.", "Sorry! It won't happen again. Thanks? No."},
+        // A title or an abbreviation ends no sentence.
+        {"Call Dr. patel or a nurse, e.g. the one on duty, for approx. ten minutes in room no. four",
+         "Call Dr. patel or a nurse, e.g. the one on duty, for approx. ten minutes in room no. four"},
+    };
+    for (const auto& [text, written] : cases) EXPECT_EQ(withSentencesCapitalised(text), written) << text;
+}
+
 }  // namespace
 }  // namespace penloom::platform::draftbench::local

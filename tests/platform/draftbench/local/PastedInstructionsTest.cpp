@@ -28,6 +28,8 @@ TEST(PastedInstructions, TheWritersInstructionsGoAndTheMessageStays) {
         {"Hi Sanjay,\n\nYou still owe me 45 euros. Please keep it light.", "remind Sanjay he still owes me 45 euros, keep it light",
          "Hi Sanjay,\n\nYou still owe me 45 euros."},
         {"Well done, team! Upbeat but not over the top!", "congratulate the team. Upbeat but not over the top.", "Well done, team!"},
+        {"Congratulations on your promotion. Professional but warm, 2-3 sentences.",
+         "congratulate Siobhan on her promotion. Professional but warm, 2-3 sentences.", "Congratulations on your promotion."},
         // What the reader is told stays, even where the prompt words it the same.
         {"Thank you for the flowers.", "thank you for the flowers", "Thank you for the flowers."},
         {"Keep warm! Make yourself at home.", "tell her to keep warm and make yourself at home", "Keep warm! Make yourself at home."},
