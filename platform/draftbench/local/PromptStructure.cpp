@@ -73,6 +73,15 @@ bool isSayingVerb(std::string_view lower) {
 }
 bool isWhenVerb(std::string_view lower) { return isOneOf(lower, {"opens", "closes", "starts", "ends", "leaves", "arrives"}); }
 
+// "£10", "$250": a figure the currency sign before it marks as an amount.
+bool afterCurrency(const std::string& text, std::string_view word) {
+    const auto at = static_cast<std::size_t>(word.data() - text.data());
+    for (std::string_view sign : {"£", "$", "€"}) {
+        if (word.starts_with(sign) || (at >= sign.size() && std::string_view(text).substr(at - sign.size(), sign.size()) == sign)) return true;
+    }
+    return false;
+}
+
 // What a piece says of a name written first: the name and the rest, or
 // nothing when the piece is not of that shape.
 std::optional<std::pair<std::string, std::string>> saidOfName(const std::string& text) {
@@ -87,8 +96,10 @@ std::optional<std::pair<std::string, std::string>> saidOfName(const std::string&
         const bool price = isOneOf(lower, {"at", "for"}) && k + 1 < words.size() && hasDigit(words[k + 1].text);
         // "Ana Monday": a person's day.
         const bool day = isWeekday(lower) && startsUpper(words[k].text);
-        // "Vodaphone 20 GB for £15": a figure with its unit is a value, not part of the name.
-        if (hasDigit(words[k].text) && k + 1 < words.size() && isUnit(words[k + 1].lower) && words[k + 1].lower != "a")
+        // "Vodaphone 20 GB for £15": a figure with its unit is a value, not part of the name; so is an amount
+        // ("Plan A £10 for 5GB").
+        if (hasDigit(words[k].text) && ((k + 1 < words.size() && isUnit(words[k + 1].lower) && words[k + 1].lower != "a") ||
+                                         afterCurrency(text, words[k].text)))
             return std::nullopt;
         if (!verb && !price && !day) {
             if (!startsUpper(words[k].text) && !hasDigit(words[k].text)) return std::nullopt;
@@ -182,6 +193,18 @@ std::vector<std::string> attributesOf(std::string_view text) {
 }
 
 }  // namespace
+
+// "Mon-Fri", "mon–sat": a span of weekdays written as one word.
+bool isDayRange(std::string_view lower) {
+    const auto dayPrefix = [](std::string_view part) {
+        return isWeekday(part) || isOneOf(part, {"mon", "tue", "tues", "wed", "thu", "thur", "thurs", "fri", "sat", "sun"});
+    };
+    for (std::string_view dash : {"-", "–"}) {
+        if (const std::size_t at = lower.find(dash); at != std::string_view::npos)
+            return dayPrefix(lower.substr(0, at)) && dayPrefix(lower.substr(at + dash.size()));
+    }
+    return false;
+}
 
 bool hasDigit(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -288,6 +311,17 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
             item.values.push_back(stripEnds(rest.substr(0, and_)));
             rest = rest.substr(and_ + 5 + (isSayingVerb(next[0].lower) ? next[0].text.size() + 1 : 0));
         }
+        // "pays 52,000 with 25 days holiday": a figure after "with" is a value of its own.
+        if (const std::size_t with = rest.find(" with "); with != std::string::npos && hasDigit(rest.substr(0, with)) &&
+                                                           with + 6 < rest.size() && std::isdigit(static_cast<unsigned char>(rest[with + 6]))) {
+            item.values.push_back(stripEnds(rest.substr(0, with)));
+            rest = rest.substr(with + 6);
+            // "30 days and remote work": a figure, then a further thing the item has.
+            if (const std::size_t and_ = rest.find(" and "); and_ != std::string::npos && hasDigit(rest.substr(0, and_)) && !hasDigit(rest.substr(and_))) {
+                item.values.push_back(stripEnds(rest.substr(0, and_)));
+                rest = rest.substr(and_ + 5);
+            }
+        }
         item.values.push_back(stripEnds(rest));
     } else {
         // The name runs to the first word with a digit: "Helix Labs 58k remote".
@@ -302,6 +336,8 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
                 break;
             }
         }
+        // "Friday PE 9am": a row named by its day is that day; what follows is said of it.
+        if (isWeekday(lowerAscii(tokens[0])) && tokens.size() > 1) first = 1;
         // "Mia swimming Monday", "Sun closed", "EE unlimited for £30": a capitalised name ends at
         // its first word in lower case ("Bank of America" keeps its joining words).
         // "me the lasagne": the one writing is named as a person is.
@@ -312,7 +348,7 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
                 const bool joining = isOneOf(lowerAscii(tokens[k]), {"of", "de", "la", "le", "du", "von", "van", "and", "on", "the"}) &&
                                      k + 1 < tokens.size() && startsUpper(tokens[k + 1]);
                 // "Priya on Monday and Wednesday": her days are values, not part of her name.
-                const bool day = isWeekday(lowerAscii(tokens[k])) ||
+                const bool day = isWeekday(lowerAscii(tokens[k])) || isDayRange(lowerAscii(tokens[k])) ||
                                  (isOneOf(lowerAscii(tokens[k]), {"on", "every"}) && k + 1 < tokens.size() && isWeekday(lowerAscii(tokens[k + 1])));
                 if ((!startsUpper(tokens[k]) && !hasDigit(tokens[k]) && tokens[k] != "&" && !joining) || day) {
                     first = k;
@@ -349,7 +385,7 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
                 ++k;
                 continue;
             }
-            const bool number = hasDigit(tokens[k]) || isWeekday(lower);
+            const bool number = hasDigit(tokens[k]) || isWeekday(lower) || isDayRange(lower);
             const bool starts = number || (inNumber && !isUnit(lower));
             // "week 1", "room 4": the word names the figure after it.
             const bool labels = hasDigit(tokens[k]) && value.find(' ') == std::string::npos &&

@@ -25,6 +25,9 @@ struct Comparison {
 
 bool hasDigit(std::string_view text);
 
+// "Mon-Fri", "mon–sat": a span of weekdays written as one word (`lower` in lower case).
+bool isDayRange(std::string_view lower);
+
 // Top-level pieces of "A, B and C", "A vs B", "A; B": separators inside
 // parentheses do not split.
 std::vector<std::string> listPieces(std::string_view text);

@@ -37,7 +37,9 @@ std::optional<double> amountOf(std::string text) {
 }
 
 ValueKind kindOf(const std::string& value) {
-    const std::string lower = lowerAscii(value);
+    std::string lower = lowerAscii(value);
+    // "8–6" is a range as "8-6" is.
+    for (std::size_t dash = lower.find("–"); dash != std::string::npos; dash = lower.find("–")) lower.replace(dash, std::string_view("–").size(), "-");
     const std::vector<Word> words = wordsOf(lower, 8);
     const auto word = [&](std::initializer_list<std::string_view> set) {
         return std::any_of(words.begin(), words.end(), [&](const Word& w) { return isOneOf(w.lower, set); });
@@ -46,6 +48,8 @@ ValueKind kindOf(const std::string& value) {
     if (!words.empty() && std::all_of(words.begin(), words.end(), [](const Word& w) { return isWeekday(w.lower) || w.lower == "and"; }))
         return ValueKind::day;
     if (words.size() == 1 && isOneOf(words[0].lower, {"closed", "shut"})) return ValueKind::hours;
+    // "Mon–Fri", "every day": the days something is open or on.
+    if (isDayRange(lower) || isOneOf(lower, {"every day", "daily", "weekdays", "weekends", "every weekday"})) return ValueKind::day;
     if (!hasDigit(lower)) return ValueKind::text;
     if (has(lower, {"€", "$", "£"}) || word({"euros", "euro", "dollars", "pounds", "eur", "usd", "gbp", "month", "night"}) ||
         (words.size() == 1 && words[0].lower.ends_with("k") && words[0].lower.size() > 1))
@@ -121,7 +125,9 @@ std::string columnOf(ValueKind kind, const std::string& lowerPrompt) {
         case ValueKind::rooms: return "Rooms";
         case ValueKind::speed: return "Speed";
         case ValueKind::size: return "Size";
-        case ValueKind::number: return has(lowerPrompt, {"quote"}) ? "Quote" : "Price";
+        case ValueKind::number:
+            if (has(lowerPrompt, {"job", "offer", "salary"})) return "Salary";
+            return has(lowerPrompt, {"quote"}) ? "Quote" : "Price";
         case ValueKind::experience: return "Experience";
         case ValueKind::text: break;
     }
@@ -142,7 +148,11 @@ std::string textColumnOf(const std::string& value, const std::string& lowerPromp
         if (words[k].lower == "who" && isOneOf(words[k + 2].lower, {"what", "which"})) return capitalised(words[k + 1].lower);
     }
     if (has(lowerPrompt, {"chore", "rota", "cleaning", "duties", "tasks"})) return "Task";
-    if (has(lowerPrompt, {"activities", "activity", "clubs", "lessons"})) return "Activity";
+    if (has(lowerPrompt, {"activities", "activity", "clubs"})) return "Activity";
+    if (std::any_of(words.begin(), words.end(), [](const Word& word) {
+            return isOneOf(word.lower, {"class", "lesson", "lessons", "school", "exam", "exams", "revision"});
+        }))
+        return "Subject";
     // "design (Lena, 5 May)" in a table with owners: the one name is who owns it.
     if (has(lowerPrompt, {"owner", "who does", "who's doing", "responsible"}) && value.find(' ') == std::string::npos && startsUpper(value))
         return "Owner";
@@ -196,7 +206,8 @@ std::optional<Labelled> labelled(const std::string& value) {
         {"walk", "Distance"},        {"drive", "Distance"},    {"data", "Data"},           {"rating", "Rating"},
         {"stars", "Stars"},          {"star", "Stars"},        {"storage", "Storage"},     {"screen", "Screen"},
         {"ram", "Memory"},           {"memory", "Memory"},     {"contract", "Contract length"}, {"delivery", "Delivery"},
-        {"commute", "Commute"},      {"camera", "Camera"},     {"deposit", "Deposit"},     {"cashback", "Cashback"}};
+        {"commute", "Commute"},      {"camera", "Camera"},     {"deposit", "Deposit"},     {"cashback", "Cashback"},
+        {"holiday", "Holiday"},      {"leave", "Holiday"}};
     const std::size_t space = value.rfind(' ');
     if (space == std::string::npos) return std::nullopt;
     const std::string figure = lowerAscii(value.substr(0, space));
@@ -264,15 +275,6 @@ std::string formatted(double value, const MoneyStyle& style = {}) {
     // Rounding can leave "-0" for a sum that is nothing.
     const bool negative = value < 0 && digits.find_first_not_of("0.,") != std::string::npos;
     return (negative ? "-" : "") + style.prefix + digits + style.suffix;
-}
-
-// "venue, catering and flowers with a total of 15,000 dollars": the amounts
-// to fill, and the total the person set.
-std::string budgetToFill(const std::vector<NamedItem>& items, const std::string& total) {
-    std::vector<std::string> lines{"| Item | Amount |", "| --- | ---: |"};
-    for (const NamedItem& item : items) lines.push_back("| " + cell(item.name) + " | " + placeholder("Amount") + " |");
-    if (!total.empty()) lines.push_back("| **Total** | **" + cell(total) + "** |");
-    return joined(lines, "\n");
 }
 
 // "Income is 2400.", "I take home £2,100 a month": the income a remark states, as written, if any.
@@ -347,9 +349,16 @@ std::optional<Column> trailingColumn(std::vector<NamedItem>& items) {
 
 // "..., with contract length 12 months for all": one value every row shares,
 // which the prompt's reading took for a further row. It is taken out of `items`.
-std::optional<Column> sharedColumn(std::vector<NamedItem>& items) {
+std::optional<Column> sharedColumn(std::vector<NamedItem>& items, const std::string& lowerPrompt) {
     for (std::size_t k = 2; k < items.size(); ++k) {
         const std::string lower = lowerAscii(items[k].name);
+        // "..., all 24 months": what every row has, written last.
+        if (k + 1 == items.size() && isOneOf(lower, {"all", "each", "both", "all of them"}) && items[k].values.size() == 1) {
+            const std::string value = items[k].values.front();
+            const ValueKind kind = kindOf(value);
+            items.pop_back();
+            return Column{kind == ValueKind::text ? std::string("Notes") : columnOf(kind, lowerPrompt), std::vector<std::string>(k, value)};
+        }
         std::vector<std::string> values = items[k].values;
         std::erase_if(values, [](const std::string& value) { return isOneOf(lowerAscii(value), {"for all", "for each", "for both", "for every one"}); });
         if (!lower.starts_with("with ") || values.size() != 1) continue;
@@ -411,8 +420,10 @@ std::string rotaTable(const std::vector<NamedItem>& people, const std::vector<st
 // day with something planned.
 std::string dayPlanTable(const std::string& prompt, const Comparison& comparison) {
     const std::vector<NamedItem>& items = comparison.items;
+    // "Monday maths 9am": a time beside what is planned goes in a column of its own.
     if (!comparison.attributes.empty() || !std::all_of(items.begin(), items.end(), [](const NamedItem& item) {
-            return isWeekday(lowerAscii(item.name)) && !item.values.empty();
+            return isWeekday(lowerAscii(item.name)) && !item.values.empty() &&
+                   std::none_of(item.values.begin(), item.values.end(), [](const std::string& value) { return kindOf(value) == ValueKind::hours; });
         }))
         return {};
     // The noun before "plan", "schedule" or "timetable" heads the column: "Meal", "Workout".
@@ -468,11 +479,13 @@ std::vector<std::string> daySpan(const std::string& lowerPrompt) {
         } else if (k + 2 < words.size() && isOneOf(words[k + 1].lower, {"to", "through", "till", "until"})) {
             const auto from = dayIndex(words[k].lower);
             const auto to = dayIndex(words[k + 2].lower);
-            if (from && to && isWeekday(words[k].lower) && isWeekday(words[k + 2].lower)) first = from, last = to;
+            // "Mon to Sat" as "Monday to Saturday"; both ends must be days, so "sat to" alone is no span.
+            if (from && to) first = from, last = to;
         }
     }
     if (!last && (has(lowerPrompt, {"weekdays", "school week", "working week", "work week"}))) first = 0, last = 4;
-    if (!last && has(lowerPrompt, {"for the week", "weekly", "each day", "every day", "7 days", "seven days"})) first = 0, last = 6;
+    if (!last && has(lowerPrompt, {"for the week", "weekly", "each day", "every day", "7 days", "seven days", "7-day", "one-week", "one week"}))
+        first = 0, last = 6;
     std::vector<std::string> days;
     for (std::size_t k = first.value_or(1); last && k <= *last && first; ++k) days.push_back(capitalised(std::string(kDays[k])));
     return days;
@@ -481,14 +494,21 @@ std::vector<std::string> daySpan(const std::string& lowerPrompt) {
 // "a table of the kids' activities mon-fri with times and who picks up": a
 // day a row, and a column for what the table is of and each thing named
 // after "with", to fill; empty when the prompt names no span of days.
-std::string dayRowsTable(const Writer& w) {
+std::string dayRowsTable(const Writer& w, const std::vector<std::string>& people) {
     const std::string& prompt = w.plan().prompt;
     const std::string lower = lowerAscii(prompt);
     const std::vector<std::string> days = daySpan(lower);
     if (days.empty()) return {};
     std::vector<std::string> columns;
+    // "monday to friday, breakfast lunch dinner", "Mon to Sat, morning and afternoon": the parts of a day it names, in its order.
+    for (const Word& word : wordsOf(lower, 80)) {
+        if (isOneOf(word.lower, {"breakfast", "lunch", "dinner", "supper", "snack", "snacks", "morning", "afternoon", "evening"}))
+            if (std::find(columns.begin(), columns.end(), capitalised(word.lower)) == columns.end()) columns.push_back(capitalised(word.lower));
+    }
+    if (columns.size() < 2) columns.clear();
     // "table of the kids activities": the last word before the days heads the first column.
     for (std::string_view marker : {"table of ", "schedule of ", "timetable of ", "plan of "}) {
+        if (!columns.empty()) break;
         std::string of = phraseAfter(prompt, marker, {" with ", " for ", " mon", " from ", " this ", " next ", " on ", ":", "."});
         const std::vector<Word> words = wordsOf(of, 8);
         if (!words.empty() && isPlural(words.back().lower) && !isWeekday(words.back().lower)) {
@@ -497,19 +517,12 @@ std::string dayRowsTable(const Writer& w) {
         }
     }
     for (const std::string& named : listPieces(phraseAfter(prompt, " with ", {" for ", ".", "?", ":"}))) {
+        if (hasDigit(named)) continue;
         const bool oneWord = named.find(' ') == std::string::npos;
         columns.push_back(capitalised(oneWord ? singularOf(named) : named));
     }
-    // "monday to friday, breakfast lunch dinner": the parts of a day it names, in its order.
-    if (columns.empty()) {
-        for (const Word& word : wordsOf(lower, 60)) {
-            if (isOneOf(word.lower, {"breakfast", "lunch", "dinner", "supper", "snack", "snacks", "morning", "afternoon", "evening"}))
-                if (std::find(columns.begin(), columns.end(), capitalised(word.lower)) == columns.end())
-                    columns.push_back(capitalised(word.lower));
-        }
-    }
     if (columns.empty()) return {};
-    w.markOutline();
+    if (people.empty()) w.markOutline();
     std::string header = "| Day |";
     std::string rule = "| --- |";
     for (const std::string& column : columns) {
@@ -517,9 +530,12 @@ std::string dayRowsTable(const Writer& w) {
         rule += " --- |";
     }
     std::vector<std::string> lines{header, rule};
+    // The people named take the slots in turn, so each has a fair share; the rest is theirs to swap.
+    std::size_t slot = 0;
     for (const std::string& day : days) {
         std::string line = "| " + day + " |";
-        for (const std::string& column : columns) line += " " + placeholder(cell(column)) + " |";
+        for (const std::string& column : columns)
+            line += " " + (people.empty() ? placeholder(cell(column)) : cell(people[slot++ % people.size()])) + " |";
         lines.push_back(line);
     }
     return joined(lines, "\n");
@@ -540,7 +556,7 @@ std::optional<std::size_t> smallCount(std::string_view lower) {
 // "a 4-week plan to start running, three sessions a week", "training for the
 // next 6 weeks": a week a row and, when the prompt says how many sessions a
 // week, a column for each, to fill; empty when no span of weeks is named.
-std::string weekRowsTable(const Writer& w) {
+std::string weekRowsTable(const Writer& w, const std::vector<std::string>& named) {
     const std::string& prompt = w.plan().prompt;
     const std::vector<Word> words = wordsOf(lowerAscii(prompt), 80);
     std::optional<std::size_t> weeks;
@@ -565,6 +581,9 @@ std::string weekRowsTable(const Writer& w) {
     w.markOutline();
     std::vector<std::string> columns;
     for (std::size_t k = 1; sessions && k <= *sessions; ++k) columns.push_back("Session " + std::to_string(k));
+    // "4 weeks, maths, English, biology": what each week's plan covers.
+    if (columns.empty() && named.size() >= 2)
+        for (const std::string& name : named) columns.push_back(capitalised(name));
     if (columns.empty()) columns.push_back("Plan");
     std::string header = "| Week |";
     std::string rule = "| --- |";
@@ -629,21 +648,104 @@ void fillKnownTradeOffs(const std::vector<NamedItem>& items, const std::vector<s
     }
 }
 
+// "tasks", "start date", "owners": a word that heads a column rather than names a row.
+bool isColumnWord(const std::string& name) {
+    const std::vector<Word> words = wordsOf(lowerAscii(name), 4);
+    if (words.empty() || words.size() > 2 || hasDigit(name)) return false;
+    return isOneOf(words.back().lower, {"task", "tasks", "owner", "owners", "date", "dates", "deadline", "deadlines", "status",
+                                        "notes", "cost", "costs", "time", "times", "location", "contact", "priority", "progress",
+                                        "comments", "responsible", "duration", "who", "what", "where", "when", "done", "amount"});
+}
+
+// The lines a budget of this kind usually has, when the prompt names none.
+std::vector<std::string> usualBudgetLines(const std::string& lowerPrompt) {
+    if (has(lowerPrompt, {"wedding"}))
+        return {"Venue", "Food and drink", "Photographer", "Outfits", "Flowers and decorations", "Music", "Invitations"};
+    if (has(lowerPrompt, {"trip", "holiday", "travel", "vacation", "weekend away"}))
+        return {"Travel", "Accommodation", "Food and drink", "Activities", "Spending money"};
+    if (has(lowerPrompt, {"party", "birthday", "celebration", "event"})) return {"Venue", "Food", "Drinks", "Decorations", "Entertainment"};
+    if (has(lowerPrompt, {"household", "monthly", "home", "family", "personal", "month"}))
+        return {"Rent or mortgage", "Energy and water", "Groceries", "Transport", "Phone and internet", "Insurance", "Savings"};
+    return {};
+}
+
+// A budget whose lines the prompt does not give amounts for: its lines (those named, or those a
+// budget of its kind has), an amount to fill for each, and the total or income the person set.
+std::string budgetOutline(const Writer& w, const std::vector<std::string>& named) {
+    const std::string& prompt = w.plan().prompt;
+    const std::string lower = lowerAscii(prompt);
+    std::vector<std::string> lines = named;
+    if (lines.empty()) lines = usualBudgetLines(lower);
+    if (lines.empty())
+        for (int k = 1; k <= 5; ++k) lines.push_back(placeholder("Item " + std::to_string(k)));
+    std::string total;
+    for (std::string_view marker : {"total budget of ", "total of ", "budget of "}) {
+        if (total.empty()) total = phraseAfter(prompt, marker, {", ", ";", " for ", " and ", ". "});
+    }
+    while (!total.empty() && (total.back() == '.' || total.back() == '!')) total.pop_back();
+    const std::optional<std::string> income = total.empty() ? incomeIn({prompt}) : std::nullopt;
+    w.markOutline();
+    std::vector<std::string> rows{"| Item | Amount |", "| --- | ---: |"};
+    if (income) rows.push_back("| Income | " + cell(*income) + " |");
+    for (const std::string& line : lines) rows.push_back("| " + cell(capitalised(line)) + " | " + placeholder("Amount") + " |");
+    rows.push_back("| **Total** | " + (total.empty() ? placeholder("Total") : "**" + cell(total) + "**") + " |");
+    if (income) rows.push_back("| **Left over** | " + placeholder("Income less the total") + " |");
+    return joined(rows, "\n");
+}
+
 }  // namespace
 
 std::string itemTable(const Writer& w) {
     std::optional<Comparison> comparison = comparisonIn(w.plan().prompt);
     if (std::string rows = listedRowsTable(w, comparison ? cell(comparison->title) : std::string()); !rows.empty()) return rows;
-    // A plan over weeks whose items state nothing: its rows are the weeks.
-    if (!comparison || std::all_of(comparison->items.begin(), comparison->items.end(), [](const NamedItem& item) { return item.values.empty(); })) {
-        if (std::string weeks = weekRowsTable(w); !weeks.empty()) return weeks;
+    const std::string lowerPrompt = lowerAscii(w.plan().prompt);
+    const bool plain = !comparison || std::all_of(comparison->items.begin(), comparison->items.end(),
+                                                  [](const NamedItem& item) { return item.values.empty(); });
+    // Items that state nothing: the names of people to share out, the subjects of a plan, the lines of a budget.
+    std::vector<std::string> people;
+    std::vector<std::string> subjects;
+    for (const NamedItem& item : comparison && plain ? comparison->items : std::vector<NamedItem>{}) {
+        const bool person = item.name.find(' ') == std::string::npos && startsUpper(item.name) && !isColumnWord(item.name);
+        if (person && !isWeekday(lowerAscii(item.name))) people.push_back(item.name);
+        if (wordsOf(item.name, 3).size() <= 2 && !hasDigit(item.name) && !isColumnWord(item.name)) subjects.push_back(item.name);
     }
-    if (!comparison || comparison->items.empty()) {
-        if (std::string days = dayRowsTable(w); !days.empty()) return days;
+    // A plan over weeks whose items state nothing: its rows are the weeks.
+    if (plain) {
+        if (std::string weeks = weekRowsTable(w, subjects); !weeks.empty()) return weeks;
+    }
+    // A span of days is the rows, unless the items are days of their own; people named take its slots.
+    // A chore rota goes round by the week instead.
+    if (plain && !has(lowerPrompt, {"chore", "cleaning"}) && (!comparison || std::none_of(comparison->items.begin(), comparison->items.end(),
+                                              [](const NamedItem& item) { return isWeekday(lowerAscii(item.name)); }))) {
+        if (std::string days = dayRowsTable(w, people.size() >= 2 && people.size() == comparison->items.size() ? people : std::vector<std::string>{});
+            !days.empty())
+            return days;
+    }
+    // A budget with no amounts given: its lines to fill.
+    if (has(lowerPrompt, {"budget"}) && plain) {
+        std::vector<std::string> lines;
+        if (comparison && comparison->items.empty() && !comparison->attributes.empty()) lines = comparison->attributes;
+        for (const NamedItem& item : comparison ? comparison->items : std::vector<NamedItem>{}) {
+            // "income £3,200 and the usual costs": the income is its own row, "the usual costs" the lines to name.
+            if (!hasDigit(item.name) && !has(lowerAscii(item.name), {"usual", "costs", "expenses", "income", "total"}))
+                lines.push_back(item.name);
+        }
+        return budgetOutline(w, lines);
     }
     if (!comparison) return {};
+    std::vector<std::string> remarks;
+    // "tasks, owner, start date, end date": the columns asked for, the rows to fill.
+    if (plain && comparison->attributes.empty() && comparison->items.size() >= 2 &&
+        std::all_of(comparison->items.begin(), comparison->items.end(), [](const NamedItem& item) { return isColumnWord(item.name); })) {
+        // "tasks" first names what the rows are.
+        const bool rowsNamed = isOneOf(lowerAscii(comparison->items.front().name), {"task", "tasks", "steps", "items"});
+        for (std::size_t k = rowsNamed ? 1 : 0; k < comparison->items.size(); ++k) comparison->attributes.push_back(comparison->items[k].name);
+        comparison->items.clear();
+        for (int k = 1; rowsNamed && k <= 4; ++k) comparison->items.push_back(NamedItem{placeholder("Task " + std::to_string(k)), {}});
+        // "Launch is 30 June.": what the prompt says of the plan stays with it.
+        remarks = comparison->remarks;
+    }
     if (comparison->items.empty()) rowsToFill(*comparison, w.plan().facts);
-    const std::string lowerPrompt = lowerAscii(w.plan().prompt);
     std::vector<NamedItem>& items = comparison->items;
     // "Maths on 3 June": the word that led to the value is no part of the row's name.
     for (NamedItem& item : items) {
@@ -654,7 +756,7 @@ std::string itemTable(const Writer& w) {
     }
     shareObject(items, comparison->title);
     std::optional<Column> given = trailingColumn(items);
-    if (!given) given = sharedColumn(items);
+    if (!given) given = sharedColumn(items, lowerPrompt);
     // "a table of train times: 7:15, 8:40, 10:05": the times are the table, one a row.
     if (!given && comparison->attributes.empty() && !items.empty() &&
         std::all_of(items.begin(), items.end(), [](const NamedItem& item) {
@@ -689,19 +791,12 @@ std::string itemTable(const Writer& w) {
                           return item.values.size() == 1 && amountOf(item.values.front());
                       });
     if (sums && comparison->attributes.empty()) return budgetTable(items, incomeIn(comparison->remarks), restFor);
-    const bool budget = has(lowerPrompt, {"budget"}) && comparison->attributes.empty() &&
-                        std::all_of(items.begin(), items.end(), [](const NamedItem& item) { return item.values.empty(); });
-    if (budget) {
-        w.markOutline();
-        std::string total = phraseAfter(w.plan().prompt, "total of ", {", ", ";", " for ", " and ", ". "});
-        if (total.empty()) total = phraseAfter(w.plan().prompt, "total budget of ", {", ", ";", " for ", " and ", ". "});
-        return budgetToFill(items, total);
-    }
     if (has(lowerPrompt, {"rota", "chore", "cleaning"}) &&
         has(lowerPrompt, {"rotat", "each week", "every week", "take turns", "weekly", "chart"})) {
         std::vector<std::string> chores = comparison->attributes;
         std::erase_if(chores, [](const std::string& chore) {
-            return has(lowerAscii(chore), {"rotat", "each week", "every week", "take turns", "weekly"});
+            // "four people", "3 flatmates": who shares the chores, not a chore.
+            return has(lowerAscii(chore), {"rotat", "each week", "every week", "take turns", "weekly", "people", "flatmates", "housemates"});
         });
         const bool plain = std::all_of(items.begin(), items.end(), [](const NamedItem& item) { return item.values.empty(); });
         // A cleaning rota with no chores named takes the cleaning every shared home has.
@@ -733,15 +828,33 @@ std::string itemTable(const Writer& w) {
         return 2 * static_cast<std::size_t>(timed) >= items.size() && value.find_first_not_of("0123456789") == std::string::npos &&
                hour && *hour >= 1 && *hour <= 24;
     };
+    // "25 days holiday" in one row and "30 days" in another: the bare value goes where its labelled kind went.
+    std::vector<std::pair<ValueKind, std::string>> labelledKinds;
+    for (std::size_t row = 0; row < items.size(); ++row) {
+        for (const std::string& given : items[row].values) {
+            // A bare number says too little of itself to follow another row's label.
+            if (const std::optional<Labelled> label = labelled(given);
+                label && kindOf(label->value) != ValueKind::text && kindOf(label->value) != ValueKind::number)
+                labelledKinds.emplace_back(kindOf(label->value), label->column);
+        }
+    }
     for (std::size_t row = 0; row < items.size(); ++row) {
         for (const std::string& given : items[row].values) {
             const std::optional<Labelled> label = labelled(given);
             const std::string& value = label ? label->value : given;
             // "unlimited" beside other plans' gigabytes is their data too.
-            const ValueKind kind = lowerAscii(value) == "unlimited" && has(lowerPrompt, {" gb", "data"}) ? ValueKind::data
+            const ValueKind kind = lowerAscii(value) == "unlimited" && has(lowerPrompt, {"gb", "data"}) ? ValueKind::data
                                    : bareHour(value)                                                    ? ValueKind::hours
                                                                                                         : kindOf(value);
             std::optional<std::size_t> column;
+            // Only where the row labels no value of that kind itself: "3 weeks" beside "10-year guarantee" is something else.
+            const bool rowLabelsKind = std::any_of(items[row].values.begin(), items[row].values.end(), [&](const std::string& other) {
+                const std::optional<Labelled> otherLabel = labelled(other);
+                return otherLabel && kindOf(otherLabel->value) == kind;
+            });
+            for (const auto& [labelledKind, name] : labelledKinds) {
+                if (!label && !rowLabelsKind && kind == labelledKind && !column) column = columnIndex(name);
+            }
             if (label && !std::any_of(comparison->attributes.begin(), comparison->attributes.end(),
                                       [&](const std::string& attribute) { return answers(attribute, kind); }))
                 column = columnIndex(label->column);
@@ -814,6 +927,7 @@ std::string itemTable(const Writer& w) {
     }
     if (blanks) w.markOutline();
     std::string table = joined(lines, "\n");
+    if (!remarks.empty()) table += "\n\n" + joined(remarks, " ");
     if (!w.plan().details.empty()) table += "\n\n" + joined(w.plan().details, " ");
     return table;
 }

@@ -85,6 +85,36 @@ const Case kCases[] = {
      {"| [Laptop 1] | [Good for] | [Drawbacks] |", "| [Laptop 3] |"}, {}, {"[Laptop 4]", "[First point]", "A student"}, true},
     {"table of my monthly budget: rent 950, groceries 320, transport 85, phone 25",
      {"| Rent | 950 |", "| Phone | 25 |", "| **Total** | **1380** |"}, {}, {}, false},
+    // An amount or a span of days written after a name is a value, not part of the name; what every row has,
+    // written last, is a column of its own.
+    {"Table comparing three phone plans: Plan A £10 for 5GB, Plan B £15 for 20GB, Plan C £22 unlimited, all 24 months.",
+     {"| Plan A | £10 | 5GB | 24 months |", "| Plan C | £22 | unlimited | 24 months |"}, {}, {"| All |", "["}, false},
+    {"Table showing the opening hours of our three branches: Northgate Mon–Fri 8–6, Riverside Mon–Sat 9–5, Airport every day 6–22.",
+     {"| Northgate | Mon–Fri | 8–6 |", "| Airport | every day | 6–22 |", "| Opening hours |"}, {}, {"| Notes |"}, false},
+    {"Table of my class timetable: Monday maths 9am, Tuesday history 10am, Friday PE 9am.",
+     {"| Monday | maths | 9am |", "| Friday | PE | 9am |", "| Subject | Time |"}, {}, {"| Friday PE |"}, false},
+    // A bare "30 days" goes in the column "25 days holiday" of another row named.
+    {"Table comparing two job offers: Alder & Co pays 52,000 with 25 days holiday; Brightline pays 48,000 with 30 days and remote work.",
+     {"| Alder & Co | 52,000 | 25 days | - |", "| Brightline | 48,000 | 30 days | remote work |", "| Salary | Holiday | Notes |"}, {},
+     {"| Price |", "["}, false},
+    // A budget with no amounts given: the lines of its kind to fill, and the total or income the person set.
+    {"Budget table for a wedding of 80 guests with a total of $15,000.",
+     {"| Venue | [Amount] |", "| **Total** | **$15,000** |"}, {}, {"Track every expense", "Idea"}, true},
+    {"A monthly household budget table with income £3,200 and the usual costs.",
+     {"| Income | £3,200 |", "| Groceries | [Amount] |", "| **Left over** |"}, {}, {"Usual costs", "| Income £3,200"}, true},
+    // A span of days is the rows: the parts of the day named are the columns, and the people named take the slots in turn.
+    {"Table of a one-week meal plan, breakfast lunch dinner, vegetarian",
+     {"| Day | Breakfast | Lunch | Dinner |", "| Sunday | [Breakfast] | [Lunch] | [Dinner] |"}, {}, {"| A one-week meal plan |"}, true},
+    {"Table of shifts for the charity shop next week, Mon to Sat, morning and afternoon, volunteers: June, Karim, Bea, Luis.",
+     {"| Day | Morning | Afternoon |", "| Monday | June | Karim |", "| Tuesday | Bea | Luis |", "| Saturday |"}, {},
+     {"Sunday", "[", "Details"}, false},
+    // Column names listed as such are the columns, with rows to fill; a span of weeks with subjects: a week a row.
+    {"Create a project plan table for launching a website: tasks, owner, start date, end date. Launch is 30 June.",
+     {"| | Owner | Start date | End date |", "| [Task 1] | [Owner] |", "Launch is 30 June."}, {}, {"| Tasks |", "Details"}, true},
+    {"Revision timetable for GCSE exams in May, 4 weeks, maths, English, biology, history",
+     {"| Week | Maths | English | Biology | History |", "| 4 | [Maths] |"}, {}, {"[Plan for week"}, true},
+    {"Make a weekly cleaning schedule table for a shared flat with four people: Ana, Ben, Chidi and Dmitri.",
+     {"| | Ana | Ben | Chidi | Dmitri |", "| Week 4 |"}, {}, {"Four people", "["}, false},
     // Agendas: the listed items in order, with the owners and times the prompt gives.
     {"Write an agenda for a one-hour team meeting on Monday at 10: Q2 results (Lena), hiring plan (Arjun), office move (Marco), "
      "any other business",
