@@ -711,11 +711,16 @@ std::string ageIn(const std::string& prompt) {
             (words[k + 1].clauseEnds || k + 2 == words.size() ||
              isOneOf(words[k + 2].lower, {"today", "tomorrow", "on", "this", "next", "and", "in", "years"})))
             return std::string(words[k + 1].text);
+        const std::string& lower = words[k].lower;
+        const bool ordinal = lower.size() > 2 && std::isdigit(static_cast<unsigned char>(lower[0])) &&
+                             (lower.ends_with("th") || lower.ends_with("st") || lower.ends_with("nd") || lower.ends_with("rd"));
+        // "my dad's 70th": an ordinal after whose day it is, ending its clause.
+        if (ordinal && k > 0 && (words[k - 1].lower.ends_with("'s") || words[k - 1].lower.ends_with("\u2019s")) &&
+            (words[k].clauseEnds || k + 1 == words.size()))
+            return lower.substr(0, lower.size() - 2);
         if (k + 1 == words.size()) break;
         if (isOneOf(words[k].lower, {"turns", "turning", "turned"}) && isNumber(words[k + 1].text)) return std::string(words[k + 1].text);
-        const std::string& lower = words[k].lower;
-        if (words[k + 1].lower == "birthday" && lower.size() > 2 && std::isdigit(static_cast<unsigned char>(lower[0])) &&
-            (lower.ends_with("th") || lower.ends_with("st") || lower.ends_with("nd") || lower.ends_with("rd")))
+        if (ordinal && words[k + 1].lower == "birthday")
             return lower.substr(0, lower.size() - 2);
     }
     if (std::none_of(words.begin(), words.end(), [](const Word& word) { return word.lower == "birthday"; })) return {};

@@ -997,10 +997,15 @@ std::string describedReply(const Writer& w, bool declines) {
     if (answer.empty() && lowerPrompt.find(" saying ") != std::string::npos) answer = answerSpoken(answerGiven(plan.prompt));
     const bool given = !answer.empty();
     if (answer.empty() && !facts.items.empty()) answer = asSentence(addressed(joined(facts.items, ", ")));
-    // "the party invite from Marguerite": an invite is an invitation, unless someone is asked to invite.
+    // "the party invite from Marguerite": an invite is an invitation, unless someone is asked to invite
+    // ("to invite", "invite them back").
+    const auto invitedSomeone = [&](const Word& word) {
+        const auto at = static_cast<std::size_t>(&word - words.data());
+        return at + 1 < words.size() && isOneOf(words[at + 1].lower, {"them", "him", "her", "us", "me", "you", "everyone", "all"});
+    };
     const bool invitation = lowerPrompt.find("invitation") != std::string::npos ||
-                            std::ranges::adjacent_find(words, [](const Word& before, const Word& word) {
-                                return isOneOf(word.lower, {"invite", "invites"}) && before.lower != "to";
+                            std::ranges::adjacent_find(words, [&](const Word& before, const Word& word) {
+                                return isOneOf(word.lower, {"invite", "invites"}) && before.lower != "to" && !invitedSomeone(word);
                             }) != words.end() ||
                             // "reply yes to the dinner on fri": a yes or no to an event answers its invitation.
                             (words.size() > 3 && isOneOf(words[1].lower, {"yes", "no"}) && words[2].lower == "to" && facts.event &&

@@ -193,10 +193,31 @@ std::string ordinalOf(const std::string& number) {
     return number + suffix;
 }
 
+void greetWhoseDayItIs(DraftPlan& plan) {
+    if (plan.facts.recipientName || plan.facts.relation) return;
+    const std::vector<Word> words = wordsOf(plan.prompt, 60);
+    for (std::size_t k = 0; k + 2 < words.size(); ++k) {
+        if (!isOneOf(words[k].lower, {"my", "our"})) continue;
+        std::string_view owner = words[k + 1].text;
+        for (std::string_view possessive : {"'s", "\u2019s"}) {
+            if (owner.ends_with(possessive)) owner.remove_suffix(possessive.size());
+        }
+        if (owner.size() == words[k + 1].text.size() || !isCloseRelation(std::string(owner))) continue;
+        const std::string& day = words[k + 2].lower;
+        const bool ordinal = !day.empty() && std::isdigit(static_cast<unsigned char>(day[0])) &&
+                             (day.ends_with("th") || day.ends_with("st") || day.ends_with("nd") || day.ends_with("rd"));
+        if (ordinal || isOneOf(day, {"birthday", "retirement", "graduation", "engagement", "wedding", "promotion", "anniversary"})) {
+            plan.facts.relation = std::string(owner);
+            return;
+        }
+    }
+}
+
 std::string birthdayCard(const Writer& w) {
     DraftPlan plan = w.plan();
     const CardFacts facts = cardFactsOf(plan.prompt);
     if (!plan.facts.recipientName && !facts.name.empty()) plan.facts.recipientName = facts.name;
+    greetWhoseDayItIs(plan);
     // "my twin brothers Kofi and Kwame": the card is for both.
     bool both = false;
     const std::vector<Word> words = wordsOf(plan.prompt, 60);
@@ -237,6 +258,7 @@ std::string occasionCard(const Writer& w) {
     DraftPlan plan = w.plan();
     const CardFacts facts = cardFactsOf(plan.prompt);
     if (!plan.facts.recipientName && !facts.name.empty()) plan.facts.recipientName = facts.name;
+    greetWhoseDayItIs(plan);
     const Writer writer(plan);
     const std::vector<Word> words = wordsOf(plan.prompt, 60);
     const CardOccasion* occasion = occasionOf(words);

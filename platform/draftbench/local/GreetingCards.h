@@ -9,6 +9,10 @@
 
 namespace penloom::platform::draftbench::local {
 
+// "for my dad's 70th", "my grandpa's retirement": with no name given, the card goes to the one whose day it is,
+// called what the writer calls them.
+void greetWhoseDayItIs(DraftPlan& plan);
+
 std::string birthdayCard(const Writer& w);
 // A card for a graduation, wedding, anniversary, new baby, promotion or leaving:
 // the occasion said to the person, what the prompt tells of them, a wish that fits.

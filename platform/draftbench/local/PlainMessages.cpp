@@ -378,6 +378,7 @@ std::optional<std::string> nameAfterRole(const std::string& prompt) {
 std::string farewellMessage(const Writer& base) {
     DraftPlan named = base.plan();
     if (!named.facts.recipientName) named.facts.recipientName = nameAfterRole(named.prompt);
+    greetWhoseDayItIs(named);
     const Writer w(named);
     const DraftPlan& plan = w.plan();
     const std::string who = textAfter(plan.prompt, {" who is ", " who's "}, {",", "\n"});

@@ -548,6 +548,14 @@ void readRecipient(const Words& words, Facts& facts) {
             facts.relation = std::string(words[at + 2].text);
             return;
         }
+        // "reply to my aunt's message": the one who wrote it is answered.
+        if (isOneOf(words[at].lower, {"my", "our"}) && at + 2 < words.size() && words[at + 1].lower.ends_with("'s") &&
+            isOneOf(words[at + 1].lower.substr(0, words[at + 1].lower.size() - 2), kRelations) && !facts.relation &&
+            isOneOf(words[at + 2].lower, {"message", "email", "text", "note", "letter", "invite", "invitation", "question", "request",
+                                          "offer", "msg"})) {
+            facts.relation = std::string(words[at + 1].text.substr(0, words[at + 1].text.size() - 2));
+            return;
+        }
         // "airbnb host Mateus": a word that says what kind, then the relation and the name.
         const bool kindNamed = at + 2 < words.size() && !startsUpper(words[at].text) && !words[at].clauseEnds &&
                                isOneOf(words[at + 1].lower, kRelations) && isNameWord(words[at + 2]);

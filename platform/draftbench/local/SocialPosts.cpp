@@ -303,8 +303,12 @@ Closing closingFor(const std::string& news, const std::string& head, bool owner,
         return {"It took a lot of hard work, and I'm so proud to have done it.", ""};
     if (any({"marathon", "half-marathon", "race", "5k", "10k", "triathlon", "ultra"}) && any({"finished", "finishing", "completed", "completing", "ran"}) && !owner)
         return {"Tired legs, but so proud!", ""};
-    if (any({"started", "starting", "joined", "joining"}) || lower.find("new job") != std::string::npos ||
-        lower.find("new role") != std::string::npos || lower.find("new position") != std::string::npos)
+    // A new job of the poster's own; a course starting, a search for a role or "10 years at ..." is no new chapter.
+    const bool ownStart = any({"i", "i've", "i'm"}) && any({"started", "starting", "joined", "joining"}) &&
+                          !std::isdigit(static_cast<unsigned char>(news.empty() ? ' ' : news.front()));
+    if (lower.find("open to") == std::string::npos &&
+        (ownStart || lower.find("new job") != std::string::npos || lower.find("new role") != std::string::npos ||
+         lower.find("new position") != std::string::npos))
         return {"I'm really looking forward to this next chapter.", ""};
     // "moved to Thursday" and "moving boxes" are no move of house.
     for (std::string_view home : {"new home", "new house", "new flat", "new apartment", "moved house", "moving house", "moved into",
@@ -324,7 +328,8 @@ Closing closingFor(const std::string& news, const std::string& head, bool owner,
     // Pride is for what is done, not for what is still to come.
     const bool coming = any({"will", "upcoming", "coming", "next", "soon", "tomorrow", "tonight", "tickets", "doors"}) ||
                         (announced && hasDayOrTime(words));
-    if (any({"first"}) && !owner && !coming) return {"Pretty proud of this one!", ""};
+    // Lessons or tips shared are no feat to be proud of.
+    if (any({"first"}) && !owner && !coming && !any({"lessons", "tips", "advice"})) return {"Pretty proud of this one!", ""};
     if (venue) return {"", "Come and see us soon!", false};
     return {"", "", false};
 }
@@ -347,6 +352,63 @@ std::string clausesApart(const std::string& text) {
     return out;
 }
 
+// Days people wish each other a happy one of.
+bool isGreetedDay(const std::vector<Word>& words, std::size_t at) {
+    const std::string& first = words[at].lower;
+    const std::string second = at + 1 < words.size() ? words[at + 1].lower : std::string();
+    if (isOneOf(first, {"christmas", "easter", "diwali", "hanukkah", "eid", "thanksgiving"})) return true;
+    if (first == "new" && second == "year") return true;
+    return second == "day" && isOneOf(first, {"mother's", "father's", "valentine's", "mothers", "fathers", "valentines"});
+}
+
+// The news told as a noun phrase ("Mother's Day for my mum Gloria", "a yoga
+// studio launching a beginners' course") is said as the poster says it: a
+// greeting, the owner's own "we", or the phrase with its verb. Empty when the
+// phrase is none of these.
+std::string phraseSaid(const std::string& text, bool owner) {
+    const std::vector<Word> words = wordsOf(text, 40);
+    if (words.empty() || isClause(text)) return {};
+    const auto from = [&](std::size_t k) { return text.substr(static_cast<std::size_t>(words[k].text.data() - text.data())); };
+    // "Mother's Day for my mum Gloria": the day wished to whom it is for.
+    const std::size_t day = isOneOf(words[0].lower, {"a", "an", "the"}) && words.size() > 1 ? 1 : 0;
+    if (isGreetedDay(words, day)) {
+        std::string said = from(day);
+        const std::string lower = lowerAscii(said);
+        if (const std::size_t to = lower.find(" for "); to != std::string::npos && lower.find(',') > to)
+            said.replace(to, 5, " to ");
+        return exclaimed(asSentence("Happy " + said));
+    }
+    // "my yoga studio's 2nd birthday, free class on Saturday": whose day it is, then what comes of it.
+    for (std::size_t k = 1; k + 1 < words.size() && k < 6 && !words[k - 1].clauseEnds; ++k) {
+        if (!isOneOf(words[k + 1].lower, {"birthday", "anniversary"}) || !words[k - 1].lower.ends_with("'s")) continue;
+        const std::string lower = words[k].lower;
+        if (lower.empty() || !std::isdigit(static_cast<unsigned char>(lower[0]))) break;
+        if (!isOneOf(words[0].lower, {"my", "our"})) break;
+        const std::size_t end = static_cast<std::size_t>(words[k + 1].text.data() - text.data()) + words[k + 1].text.size();
+        std::string rest = trimmed(text.substr(end));
+        while (!rest.empty() && (rest.front() == ',' || rest.front() == ':' || rest.front() == ';')) rest = trimmed(rest.substr(1));
+        const std::string head = "It's " + lowerAscii(text.substr(0, 1)) + text.substr(1, end - 1) + "!";
+        return rest.empty() ? head : head + " " + asSentence(capitalised(inSentences(withRequests(clausesApart(rest)))));
+    }
+    // "a yoga studio launching a beginners' course": the one named, doing it now.
+    for (std::size_t k = 1; k < words.size() && k < 5; ++k) {
+        if (words[k - 1].clauseEnds || isOneOf(words[k].lower, {"of", "for", "with", "at", "in", "on", "from", "and", "to"})) break;
+        if (!isGerundWord(words[k].lower) || isOneOf(words[k].lower, {"signing", "reading", "tasting", "meeting", "screening", "painting",
+                                                                      "opening", "baking", "clothing", "fundraising", "funding"}))
+            continue;
+        if (!isOneOf(words[0].lower, {"a", "an", "my", "our"})) break;
+        const std::string named = trimmed(text.substr(static_cast<std::size_t>(words[1].text.data() - text.data()),
+                                                      static_cast<std::size_t>(words[k].text.data() - words[1].text.data())));
+        const bool ownsIt = owner || isOneOf(lowerAscii(named.substr(named.rfind(' ') + 1)), kOwners);
+        if (ownsIt && words[0].lower != "my") return asSentence("We're " + from(k));
+        const bool ours = words[0].lower == "our" || postHasWord(words, {"we", "we're", "we've", "our", "us"});
+        if (words[0].lower == "my") return asSentence("My " + named + " is " + from(k));
+        if (ours) return asSentence("Our " + named + " is " + from(k));
+        break;
+    }
+    return {};
+}
+
 std::vector<std::string> newsLines(const PostRequest& request, bool owner);
 
 // "I've joined Meridian Health. Thank my mentor, Dolores Reyes.": a sentence
@@ -359,7 +421,17 @@ std::vector<std::string> newsWithThanks(const PostRequest& request, bool owner) 
         if (!told.empty() && words.size() >= 2 && isOneOf(words[0].lower, {"thank", "thanks"})) {
             std::string whom = trimmed(sentence.substr(static_cast<std::size_t>(words[1].text.data() - sentence.data())));
             while (!whom.empty() && (whom.back() == '.' || whom.back() == '!')) whom.pop_back();
+            // "Thank our customers and mention the dinner on 18 October": what to mention is said, not asked aloud.
+            std::string mentioned;
+            if (const std::size_t at = lowerAscii(whom).find(" and mention "); at != std::string::npos) {
+                mentioned = trimmed(whom.substr(at + 13));
+                whom.erase(at);
+                while (!whom.empty() && whom.back() == ',') whom.pop_back();
+                if (lowerAscii(mentioned).starts_with("that ")) mentioned.erase(0, 5);
+            }
             thanks.push_back(thanksSentence(whom, owner));
+            if (!mentioned.empty())
+                thanks.push_back(isClause(mentioned) ? asSentence(capitalised(mentioned)) : "Also: " + mentioned + ".");
         } else {
             told.push_back(sentence);
         }
@@ -400,7 +472,9 @@ std::vector<std::string> newsLines(const PostRequest& request, bool owner) {
     const std::string first = words.empty() ? std::string() : words[0].lower;
     std::string sentence;
     if (request.marker == "celebrating") {
-        sentence = asSentence((owner ? "We're celebrating " : "I'm celebrating ") + text);
+        // "10 years of our family restaurant": what is ours is celebrated by us.
+        const bool ours = owner || postHasWord(words, {"our"}) || postHasWord(wordsOf(text, 12), {"our"});
+        sentence = asSentence((ours ? "We're celebrating " : "I'm celebrating ") + text);
     } else if (request.marker == "reflecting on" || request.marker == "looking back on") {
         sentence = asSentence("Looking back on " + text);
     } else if (first == "celebrating") {
@@ -421,6 +495,8 @@ std::vector<std::string> newsLines(const PostRequest& request, bool owner) {
                                               : "Announcing " + named.substr(0, comma) + ": " + exclaimed(named.substr(comma + 2) + ".");
     } else if (request.funny && isSlowness(text)) {
         sentence = capitalised(text) + ": I've seen glaciers move faster.";
+    } else if (std::string said = phraseSaid(text, owner); !said.empty()) {
+        sentence = said;
     } else {
         sentence = asSentence(capitalised(inSentences(withRequests(clausesApart(text)))));
     }

@@ -32,6 +32,10 @@ const DraftCase kCases[] = {
     {"opening paragraph of a sci-fi story: a cargo pilot named Reyes wakes up alone on a ship orbiting Titan", {}, {"Reyes"},
      {"Reyes wakes up alone on a ship orbiting Titan kept"}, false},
     {"write a bedtime story opening for my son Kofi about a dragon who is afraid of the dark", {}, {}, {"they was"}, false},
+    // A card for "my dad's 70th" greets Dad and names the birthday, with no blank for whom it is to.
+    {"birthday card message for my dad's 70th, he loves gardening and bad puns", {"Hi Dad,", "Happy 70th birthday!"}, {},
+     {"[Recipient", "Sir or Madam"}, false},
+    {"a retirement card for my grandma's retirement after 40 years at the bakery", {"Hi Grandma,"}, {}, {"[Recipient"}, false},
     // "and dogs" is no verb: the person's words stay as written.
     {"a poem for my friend Noor's birthday, she loves cats and dogs", {"cats and dogs"}, {}, {"and dog,", "and dog\n"}, false},
     // Each clause with its own subject is a sentence of its own; "her name is" names whom the poem is for.

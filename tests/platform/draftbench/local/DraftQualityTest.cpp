@@ -93,6 +93,12 @@ const Case kCases[] = {
     {"Write an email declining the invitation to speak at the conference in Lisbon",
      {"the invitation to speak at the conference in Lisbon"}, {"Count me in", "at Lisbon", "You're invited"}},
     {"Write a message to decline a job offer from Globex", {"the job offer from Globex", "decided"}, {"\nGlobex"}},
+    // A reply greets the relative whose message it answers; a reply asked to invite someone back answers no invitation.
+    {"reply to my aunt's message about christmas: we'd love to come, we'll bring dessert", {"Hi,", "bring dessert"},
+     {"[Recipient"}},
+    {"Respond to a bad review on our restaurant page that says the wait was 40 minutes. Apologise, explain we were "
+     "short-staffed that night, invite them back.",
+     {"short-staffed"}, {"invitation", "I'd love to come"}},
     {"Write a cover letter for a junior data analyst position at Northwind",
      {"apply for the junior data analyst position at Northwind", "Yours sincerely,"}, {"Dear [Recipient"}},
     // Requests say what is asked of whom.

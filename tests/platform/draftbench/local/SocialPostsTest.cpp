@@ -48,6 +48,22 @@ const DraftCase kCases[] = {
      {"I completed my first 10k in 58 minutes!"}, {}, {"[", "see you there"}, false},
     {"LinkedIn post announcing that I've joined Harbour Bank as a risk analyst",
      {"I've joined Harbour Bank as a risk analyst!", "next chapter"}, {}, {"["}, false},
+    // News given as a noun phrase is said in the poster's voice; a day people celebrate is wished to whom it is for.
+    {"Instagram post for a yoga studio launching a beginners' course, 6 weeks, Mondays 6pm, starts 4 March.",
+     {"We're launching a beginners' course", "6 weeks", "4 March"}, {}, {"A yoga studio launching"}, false},
+    {"A short, heartfelt post for Mother's Day for my mum Gloria.", {"Happy Mother's Day to my mum Gloria!"}, {}, {}, false},
+    {"Post for our climbing club's 3rd birthday, free taster session on Sunday at 11am",
+     {"It's our climbing club's 3rd birthday!", "Free taster session on Sunday at 11am."}, {}, {}, false},
+    // What the post is asked to mention is said, never the ask; a stock line goes where it is false.
+    {"A post celebrating 10 years of our family restaurant, Casa Benedetti. Thank our customers and mention the anniversary "
+     "dinner on 18 October.",
+     {"the anniversary dinner on 18 October", "A huge thank you to our customers!"}, {}, {"mention", "next chapter"}, false},
+    {"LinkedIn post sharing 3 lessons from running my first marathon that apply to project management.", {"3 lessons"}, {},
+     {"Pretty proud"}, false},
+    {"Post for a library's page about the summer reading challenge for kids aged 4-11, starting 13 July, free to join.",
+     {"13 July"}, {}, {"next chapter"}, false},
+    {"LinkedIn post saying I'm open to new roles in supply chain planning, based in Manchester, 8 years experience",
+     {"supply chain planning"}, {}, {"next chapter"}, false},
     // A post that asks the group something asks it as a question.
     {"Write a post for our street group asking if anyone has a gazebo we could borrow on Saturday",
      {"Does anyone have a gazebo we could borrow on Saturday?"}, {}, {"Has anyone"}, false},
