@@ -235,7 +235,97 @@ std::vector<std::u16string_view> easingClauses(std::u16string_view sentence) {
     return clauses;
 }
 
+// The words of `text` that say what it is about: five letters or more, a
+// plural as its singular ("Saturdays" is "saturday").
+std::vector<std::u16string> keyWordsOf(std::u16string_view text) {
+    constexpr std::size_t kShortestKeyWord = 5;
+    std::vector<std::u16string> keys;
+    for (ConciseWord& word : conciseWords(text)) {
+        if (word.lower.size() < kShortestKeyWord) continue;
+        if (word.lower.ends_with(u's') && !word.lower.ends_with(u"ss")) word.lower.pop_back();
+        keys.push_back(std::move(word.lower));
+    }
+    return keys;
+}
+
+bool sharesAKeyWord(std::u16string_view one, std::u16string_view other, std::u16string_view ignored) {
+    const std::vector<std::u16string> theirs = keyWordsOf(other);
+    const std::vector<std::u16string> skipped = keyWordsOf(ignored);
+    return std::ranges::any_of(keyWordsOf(one), [&](const std::u16string& word) {
+        return std::ranges::find(skipped, word) == skipped.end() && std::ranges::find(theirs, word) != theirs.end();
+    });
+}
+
+// Whether the words of `lower` that follow an opening hold a warning or a rule.
+bool warns(std::u16string_view lower) {
+    static constexpr std::array<std::u16string_view, 13> kWarnings = {u"not",    u"never",   u"no",      u"cannot", u"must",
+                                                                      u"only",   u"careful", u"avoid",   u"unless", u"warning",
+                                                                      u"danger", u"hot",     u"sharp"};
+    return std::ranges::any_of(conciseWords(lower), [](const ConciseWord& word) {
+        return listed(kWarnings, word.lower) || word.lower.ends_with(u"n't");
+    });
+}
+
 }  // namespace
+
+bool onlyExplainsTheStep(std::u16string_view sentence) {
+    static constexpr std::array<std::u16string_view, 19> kReassurances = {
+        u"don't worry", u"do not worry", u"no need to worry", u"it's normal", u"it is normal", u"this is normal",
+        u"that's normal", u"that is normal", u"it's perfectly normal", u"it is perfectly normal",
+        u"this is perfectly normal", u"it's completely normal", u"this is completely normal", u"it's fine if",
+        u"it is fine if", u"it's quite normal", u"this is quite normal", u"it's ok if", u"it's okay if"};
+    static constexpr std::array<std::u16string_view, 14> kNoticing = {
+        u"you should hear", u"you should see", u"you should notice", u"you should feel", u"you'll hear",
+        u"you will hear", u"you may hear", u"you might hear", u"you may notice", u"you might notice",
+        u"you'll notice", u"you will notice", u"you'll feel", u"you will feel"};
+    static constexpr std::array<std::u16string_view, 19> kReasons = {
+        u"this gives", u"this lets", u"this allows", u"this helps", u"this makes sure", u"this ensures",
+        u"this stops", u"this prevents", u"that way", u"this way",
+        u"doing this", u"this will give", u"this will let", u"this will help", u"this will stop",
+        u"this will make sure", u"this will ensure", u"that gives", u"that lets"};
+    if (!sentence.ends_with(u'.') || givesFact(sentence)) return false;
+    std::u16string lower = folded(sentence);
+    std::replace(lower.begin(), lower.end(), u'\u2019', u'\'');
+    for (const std::u16string_view opening : kReassurances) {
+        if (lower.starts_with(opening)) return !warns(std::u16string_view(lower).substr(opening.size()));
+    }
+    const auto opensWith = [&](std::u16string_view opening) {
+        return lower.starts_with(opening) && (lower.size() == opening.size() || !u_isalnum(lower[opening.size()]));
+    };
+    return (std::ranges::any_of(kNoticing, opensWith) || std::ranges::any_of(kReasons, opensWith)) && !warns(lower);
+}
+
+bool onlyGivesAnExample(std::u16string_view sentence, std::u16string_view before) {
+    std::u16string lower = folded(sentence);
+    if (!lower.starts_with(u"for example") && !lower.starts_with(u"for instance")) return false;
+    if (!sentence.ends_with(u'.') || givesFact(sentence) || warns(lower)) return false;
+    return sharesAKeyWord(sentence, before, u"example instance");
+}
+
+bool settles(std::u16string_view decision, std::u16string_view suggestion) {
+    static constexpr std::array<std::u16string_view, 8> kProposals = {
+        u"suggested", u"proposed", u"floated", u"wondered", u"raised", u"asked whether", u"asked if", u"thinks we should"};
+    static constexpr std::array<std::u16string_view, 8> kDecisions = {
+        u"agreed", u"we agreed", u"it was agreed", u"decided", u"we decided", u"it was decided", u"decision", u"all agreed"};
+    if (!suggestion.ends_with(u'.') || std::ranges::any_of(suggestion, [](char16_t c) { return u_isdigit(c) != 0; })) {
+        return false;
+    }
+    const std::u16string said = folded(suggestion);
+    // "Emeka suggested ...": the proposal is the sentence's own verb, after the one who made it.
+    const std::size_t space = said.find(u' ');
+    if (space == std::u16string::npos) return false;
+    const std::u16string_view afterSubject = std::u16string_view(said).substr(space + 1);
+    if (std::ranges::none_of(kProposals, [&](std::u16string_view verb) { return afterSubject.starts_with(verb); })) {
+        return false;
+    }
+    const std::u16string decided = folded(decision);
+    if (std::ranges::none_of(kDecisions, [&](std::u16string_view opening) {
+            return decided.starts_with(opening) && decided.size() > opening.size() && !u_isalnum(decided[opening.size()]);
+        })) {
+        return false;
+    }
+    return sharesAKeyWord(suggestion, decision, said.substr(0, space) + u" suggested proposed floated wondered raised whether");
+}
 
 std::u16string withConciseClauses(std::u16string_view sentence) {
     // Only a statement: a greeting, a sign-off and a line before a list keep their stops, and a question

@@ -24,4 +24,22 @@ std::u16string withConciseClauses(std::u16string_view sentence);
 // carries more than that.
 bool onlyEasesTheMessage(std::u16string_view sentence);
 
+// Whether `sentence`, after a step's action on its line, only explains or
+// reassures: why the step is done ("This gives it time to clear its
+// memory."), what the reader will notice ("You should hear hissing as the air
+// escapes."), that something is normal ("Don't worry if it clicks."). One
+// with a figure, a name or a warning ("Don't open it more than a full turn.")
+// is part of the step.
+bool onlyExplainsTheStep(std::u16string_view sentence);
+
+// Whether `sentence` only gives an example of what `before`, the sentence
+// kept just ahead of it, says: it opens "For example" or "For instance",
+// shares a key word with `before` and brings no figure or name of its own.
+bool onlyGivesAnExample(std::u16string_view sentence, std::u16string_view before);
+
+// Whether `decision` ("Agreed: two Saturdays (8 and 15 March)") settles what
+// `suggestion` put forward ("Emeka suggested a Saturday shift."): one is a
+// proposal without a figure, the other an agreement on the same thing.
+bool settles(std::u16string_view decision, std::u16string_view suggestion);
+
 }  // namespace penloom::platform::rephraser::local

@@ -575,17 +575,47 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         bool factBefore = false;
         // Whether the last sentence kept was a question.
         bool askedBefore = false;
+        // A how-to (a "How to ..." title, or numbered steps) explains and reassures between its actions.
+        const auto firstLine = std::ranges::find_if(parts, [](const Segment& part) { return part.words > 0; });
+        bool howTo = firstLine != parts.end() && folded(firstLine->corrected).starts_with(u"how to ");
+        std::size_t numberedLines = 0;
+        const std::u16string_view range = text.substr(request.range.location, request.range.length);
+        for (std::size_t at = 0; at < range.size();) {
+            const std::u16string_view line = range.substr(at, range.find(u'\n', at) - at);
+            if (!line.empty() && u_isdigit(line.front()) != 0 && withoutListMarker(line).size() != line.size()) ++numberedLines;
+            at += line.size() + 1;
+        }
+        constexpr std::size_t kFewestSteps = 3;
+        howTo = howTo || numberedLines >= kFewestSteps;
+        // In notes, a suggestion that a decision a few lines on settles goes: the decision is what stands.
+        constexpr std::size_t kLinesToTheDecision = 3;
+        std::vector<bool> settled(parts.size(), false);
+        for (std::size_t k = 0; k < parts.size() && style == SentenceStyle::concise; ++k) {
+            for (std::size_t j = k + 1; j < parts.size() && j <= k + kLinesToTheDecision; ++j) {
+                const std::u16string_view gap = gapAfter(parts[j - 1]);
+                if (std::count(gap.begin(), gap.end(), u'\n') >= 2) break;
+                if (settles(withoutListMarker(parts[j].corrected), withoutListMarker(parts[k].corrected))) settled[k] = true;
+            }
+        }
+        // Whether the sentence before, on the same line, was kept: a step's explanation follows its action.
+        bool afterOnLine = false;
+        std::u16string keptBefore;
         const auto cutByConcise = [&](const Segment& segment) {
             if (style != SentenceStyle::concise) return false;
             const bool longText = words >= kWordsOfALongText;
+            const std::size_t k = static_cast<std::size_t>(&segment - parts.data());
             const bool cut = isDroppedByConcise(segment.corrected, segment.words, askedBefore) ||
                              onlyEasesTheMessage(segment.corrected) ||
                              isHedgeOnly(segment.corrected) ||
                              isCommentary(segment.corrected, longText) || said.restates(segment.corrected) ||
-                             (longText && factBefore && isFactlessComment(segment.corrected));
+                             (longText && factBefore && isFactlessComment(segment.corrected)) || settled[k] ||
+                             (howTo && afterOnLine && onlyExplainsTheStep(segment.corrected)) ||
+                             (afterOnLine && onlyGivesAnExample(segment.corrected, keptBefore));
             if (!cut) said.add(segment.corrected);
             if (!cut) askedBefore = trimmedUtf16(segment.corrected).ends_with(u'?');
+            if (!cut) keptBefore = segment.corrected;
             factBefore = !hasLineBreak(gapAfter(segment)) && (givesFact(segment.corrected) || (cut && factBefore));
+            afterOnLine = !hasLineBreak(gapAfter(segment)) && (!cut || afterOnLine);
             return cut;
         };
         // A sentence whose every word was chatter ("No idea why tbh.") goes whole.
@@ -791,6 +821,26 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         }
     }
     const auto inFrame = [&](std::size_t k) { return k == greetingLine || (signOffLine && k >= *signOffLine); };
+    // A numbered step of the text ("3. Enter the supplier's legal name"), read from its line as written: the
+    // number may stand as a sentence of its own ("3.").
+    const auto numberedItem = [&](std::size_t k) {
+        if (parts[k].words == 0) return false;
+        std::size_t lineStart = parts[k].begin;
+        while (lineStart > request.range.location && text[lineStart - 1] != u'\n') --lineStart;
+        const std::u16string_view line = text.substr(lineStart, parts[k].contentEnd - lineStart);
+        const std::size_t markerEnd = line.size() - withoutListMarker(line).size();
+        return markerEnd > 0 && u_isdigit(line.front()) != 0 && markerEnd >= parts[k].begin - lineStart;
+    };
+    // "Shorten it to 4 steps": the reader still starts where the steps start, whatever the first one weighs,
+    // and the steps stay numbered; "three bullets" of numbered steps are bullets.
+    const bool stepsAsked = reading.count && folded(request.instructions).find(u"step") != std::u16string::npos;
+    // Asked only of a text with a numbered step.
+    const auto firstStep = [&] {
+        std::size_t first = 0;
+        while (!numberedItem(first)) ++first;
+        return first;
+    };
+    const auto itemIsStep = [&](const Segment* item) { return numberedItem(static_cast<std::size_t>(item - parts.data())); };
     // A handful of the sentences that matter, not every sentence.
     const auto keySentences = [&] {
         std::vector<double> weights = sentenceWeights(bodies, segmenter_);
@@ -837,6 +887,12 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         const bool tooMany = reading.count && compared.size() > *reading.count;
         if (!compared.empty() && !tooMany) return compared;
         std::vector<std::size_t> chosen = heaviestSentences(bodies, weights, count);
+        if (stepsAsked && !chosen.empty() && std::ranges::all_of(chosen, numberedItem)) {
+            if (firstStep() != chosen.front()) {
+                chosen.erase(std::ranges::min_element(chosen, {}, [&](std::size_t k) { return weights[k]; }));
+                chosen.insert(chosen.begin(), firstStep());
+            }
+        }
         // What the text asks of its reader is a point of it whatever its weight, up to the handful.
         for (std::size_t k = 0; k < bodies.size() && !reading.count && chosen.size() < kMostKeyPoints; ++k) {
             if (weights[k] >= 0 && std::ranges::find(chosen, k) == chosen.end() && asksTheReader(bodies[k], segmenter_) &&
@@ -1200,6 +1256,10 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         const auto weightOf = [&](const Segment* item) { return weights[static_cast<std::size_t>(item - parts.data())]; };
         std::stable_sort(items.begin(), items.end(), [&](const Segment* a, const Segment* b) { return weightOf(a) > weightOf(b); });
         items.resize(*reading.count);
+        // Heaviest first: the lightest gives way to the first step.
+        if (stepsAsked && std::ranges::all_of(items, itemIsStep) && std::ranges::find(items, &parts[firstStep()]) == items.end()) {
+            items.back() = &parts[firstStep()];
+        }
         std::sort(items.begin(), items.end());
     }
 
@@ -1249,6 +1309,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             };
             if (type == RewriteType::takeaways) {
                 line = asPoint(std::move(line));
+                // "Cut this down to three sentences" is a shorter text: its sentences are cut as Concise cuts them.
+                if (reading.inSentences) line = restyle(withConciseClauses(line), SentenceStyle::concise, segmenter_, typographic);
                 // "During those weeks ..." comes with the sentence that told of them, when it is in its paragraph.
                 const bool previousLeftOut = k > 0 && !startsParagraph[k] && parts[k - 1].words > 0 &&
                                              std::find(items.begin(), items.end(), &parts[k - 1]) == items.end();
@@ -1309,8 +1371,10 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         }
     }
 
-    // "Put the questions in a numbered list": each item's marker its number.
-    if (subset.numbered && !marker.empty() && type == RewriteType::bullets) {
+    // "Put the questions in a numbered list": each item's marker its number; steps kept from numbered steps stay numbered.
+    const bool stepsKept = stepsAsked && (type == RewriteType::takeaways || type == RewriteType::bullets) &&
+                           !items.empty() && std::ranges::all_of(items, itemIsStep);
+    if (!marker.empty() && ((subset.numbered && type == RewriteType::bullets) || stepsKept)) {
         std::size_t number = 0;
         for (std::u16string& text : texts) {
             for (std::size_t at = 0; at != std::u16string::npos; at = text.find(u"\n- ", at + 1)) {

@@ -25,8 +25,10 @@ constexpr std::array<std::u16string_view, 16> kCommentOpenings = {
     u"as you are aware", u"as you're aware", u"as i mentioned", u"as mentioned", u"as discussed", u"to be fair",
     u"needless to say"};
 
-// Frames that announce what the message does; the clause after them is the fact.
-constexpr std::array<std::u16string_view, 16> kAnnouncingFrames = {
+// Frames that announce what the message does, or that a note records a point; the clause after them is the fact.
+constexpr std::array<std::u16string_view, 22> kAnnouncingFrames = {
+    u"it was noted that ", u"it was mentioned that ", u"it was pointed out that ", u"it was raised that ",
+    u"it should be noted that ", u"it is worth noting that ",
     u"i am writing to let you know that ", u"i am writing to let you know ", u"i'm writing to let you know that ",
     u"i am writing to inform you that ", u"i am writing to confirm that ", u"i am writing to confirm ",
     u"we are writing to let you know that ", u"we are writing to inform you that ", u"we are writing to confirm that ",

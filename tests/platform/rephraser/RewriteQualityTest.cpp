@@ -977,6 +977,19 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          {"The team had a lot of extra work", "In other words", "One agent told us", "a hundred times"}, 0.8,
          {"Support review, Q3\n\n", "18,240 tickets", "4 August", "The launch created a lot of extra work",
           "Dmitri Volkov", "1 November", "64,000 pounds", "cheapest way"}},
+        // A how-to keeps every action, number and warning, not what explains or reassures between them.
+        {RewriteType::concise,
+         "How to reset the router\n\n1. Unplug the router and wait 30 seconds. This gives it time to clear its "
+         "memory.\n2. Plug it back in. Don't worry if the lights flash orange. Don't press the reset button.\n3. Wait "
+         "until the light is green.",
+         {"This gives", "Don't worry"}, 0.8,
+         {"1. Unplug the router and wait 30 seconds.\n2. Plug it back in. Don't press the reset button.\n3. Wait"}},
+        // Notes keep what was decided, not the suggestion it settles, and say what was noted without the frame.
+        {RewriteType::concise,
+         "Stock check\nAbout 340 returns are waiting. Emeka suggested a Saturday shift. Agreed: two Saturdays in "
+         "March. It was noted that the scanner in bay 2 is broken.",
+         {"Emeka suggested", "It was noted"}, 0.8,
+         {"About 340 returns are waiting. Agreed: two Saturdays in March. The scanner in bay 2 is broken."}},
         // A sentence that opens by pointing back keeps its fact.
         {RewriteType::concise, "As I mentioned last week, the card form was the biggest risk for the release. It "
          "actually works really well now.",
@@ -1713,6 +1726,28 @@ TEST(RewriteQuality, SentencesAskedOfALetterKeepItsQuestionAndWholeOpeners) {
         EXPECT_TRUE(shortened.ends_with("Could you send me a new quote by Friday?\n\nBest,\nAna")) << shortened;
         EXPECT_EQ(shortened.find("To the above"), std::string::npos) << shortened;
     }
+}
+
+// Sentences kept to a count are cut as a concise rewrite cuts them; steps kept to a count start where the
+// steps start and stay numbered.
+TEST(RewriteQuality, SentencesAndStepsKeptToACountAreCutAndNumbered) {
+    const std::string mail =
+        "Hi all,\n\nI just wanted to let you know that the planning session will be on Wednesday the 12th in room "
+        "4. Because we will be discussing budgets, I would really appreciate it if you could bring a summary of "
+        "your team's spending. The room has a projector. Lunch will be provided.\n\nNatalie";
+    const std::string shortened = result(mail, rewrite(mail, RewriteType::openEnded, "cut this down to 2 sentences"));
+    EXPECT_EQ(shortened.find("I just wanted to let you know"), std::string::npos) << shortened;
+    EXPECT_NE(shortened.find("Wednesday the 12th in room 4"), std::string::npos) << shortened;
+    const std::string steps =
+        "How to add a supplier\n\n1. Log in and go to Purchases > Suppliers.\n2. Click \"New supplier\".\n"
+        "3. Enter the supplier's legal name exactly as it appears on their invoice.\n4. Enter the bank details from "
+        "their signed supplier form. Never take bank details from an email alone.\n5. Click Save, then ask your "
+        "line manager to approve the new supplier.\n";
+    const std::vector<std::string> kept = linesOf(result(steps, rewrite(steps, RewriteType::openEnded, "Shorten it to 3 steps")));
+    ASSERT_EQ(kept.size(), 3U);
+    EXPECT_EQ(kept[0], "1. Log in and go to Purchases > Suppliers.");
+    EXPECT_TRUE(kept[1].starts_with("2. ")) << kept[1];
+    EXPECT_TRUE(kept[2].starts_with("3. ")) << kept[2];
 }
 
 // "In five bullets" gives five, whether the points are key points or a list's items.

@@ -97,5 +97,42 @@ TEST(ConciseSentences, SentencesThatOnlyEaseTheMessageAreToldApart) {
     for (const char* sentence : carrying) EXPECT_FALSE(onlyEasesTheMessage(basalis::toUtf16(sentence))) << sentence;
 }
 
+TEST(ConciseSentences, AStepsExplanationIsToldFromItsWarning) {
+    const std::vector<const char*> explaining = {
+        "You should hear hissing as the air escapes.",
+        "This gives the router time to clear its memory.",
+        "Don't worry if a little water drips onto the towel.",
+        "It's perfectly normal for the display to flicker at first.",
+    };
+    for (const char* sentence : explaining) EXPECT_TRUE(onlyExplainsTheStep(basalis::toUtf16(sentence))) << sentence;
+    const std::vector<const char*> partOfTheStep = {
+        "Don't open it more than a full turn.",
+        "Don't worry if it clicks, but never force the lid.",
+        "You should see the light turn green within 30 seconds.",
+        "This means the office is closed to visitors.",
+        "Turn the key clockwise to close the valve.",
+    };
+    for (const char* sentence : partOfTheStep) EXPECT_FALSE(onlyExplainsTheStep(basalis::toUtf16(sentence))) << sentence;
+}
+
+TEST(ConciseSentences, AnExampleGoesOnlyWhenItRepeatsItsSentence) {
+    const std::u16string before = u"Receipts must be attached to every claim for travel.";
+    EXPECT_TRUE(onlyGivesAnExample(u"For example, a claim for a train ticket needs the ticket or its receipt.", before));
+    // A figure, a name, or a different subject is more than an example of the sentence before.
+    EXPECT_FALSE(onlyGivesAnExample(u"For example, a claim over 50 pounds needs a receipt.", before));
+    EXPECT_FALSE(onlyGivesAnExample(u"For example, Marta's trip to Leeds needed one.", before));
+    EXPECT_FALSE(onlyGivesAnExample(u"For example, parking at the hospital is free.", before));
+}
+
+TEST(ConciseSentences, ADecisionSettlesTheSuggestionOnItsSubject) {
+    EXPECT_TRUE(settles(u"Agreed: two Saturdays (8 and 15 March), paid at time and a half.",
+                        u"Emeka suggested a Saturday shift."));
+    EXPECT_TRUE(settles(u"We decided to keep the shuttle bus.", u"Priya proposed dropping the shuttle bus."));
+    // A decision on something else, a suggestion with its own figure, or no decision at all.
+    EXPECT_FALSE(settles(u"Agreed to keep one desk staffed at all times.", u"Emeka suggested a Saturday shift."));
+    EXPECT_FALSE(settles(u"Agreed: two Saturdays.", u"Emeka suggested 3 Saturday shifts."));
+    EXPECT_FALSE(settles(u"Joanne will look at the Saturday rota.", u"Emeka suggested a Saturday shift."));
+}
+
 }  // namespace
 }  // namespace penloom::platform::rephraser::local
