@@ -851,9 +851,6 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     if (style == SentenceStyle::concise) {
         if (std::optional<std::u16string> asked = askedDirectly(text, askPlainly)) text = *std::move(asked);
         text = withQuestionMark(std::move(text));
-        // One exclamation mark says as much as several.
-        text.erase(std::unique(text.begin(), text.end(), [](char16_t a, char16_t b) { return a == u'!' && b == u'!'; }),
-                   text.end());
     }
     if (style == SentenceStyle::professional) {
         if (std::optional<std::u16string> asked = askedDirectly(text)) text = *std::move(asked);
@@ -883,6 +880,11 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         if ((endedInEmoji || endsInLaughter(sentence)) && !text.empty() && u_isalnum(text.back()) != 0) {
             text.push_back(u'.');
         }
+    }
+    if (style == SentenceStyle::concise || style == SentenceStyle::friendly) {
+        // One exclamation mark says as much as several.
+        text.erase(std::unique(text.begin(), text.end(), [](char16_t a, char16_t b) { return a == u'!' && b == u'!'; }),
+                   text.end());
     }
     if (style == SentenceStyle::friendly) {
         text = withQuestionMark(std::move(text));
