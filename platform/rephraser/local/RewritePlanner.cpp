@@ -18,6 +18,7 @@
 #include "platform/rephraser/local/KeySentences.h"
 #include "platform/rephraser/local/ListSubset.h"
 #include "platform/rephraser/local/NoteActions.h"
+#include "platform/rephraser/local/NoteLabels.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
 #include "platform/rephraser/local/OwnedTasks.h"
 #include "platform/rephraser/local/ProseItems.h"
@@ -624,7 +625,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (keepsWording) return false;
             // A tone writes notes' shorthand actions as prose in either register; a summary keeps them short.
             const bool prose = style == SentenceStyle::professional || style == SentenceStyle::friendly;
-            std::u16string source = prose ? withNoteActionsWritten(segment.corrected) : segment.corrected;
+            std::u16string source = prose ? withNoteLabelWritten(withNoteActionsWritten(segment.corrected)) : segment.corrected;
             if (style == SentenceStyle::concise) source = withConciseClauses(source);
             if (reading.calms) source = calmedSentence(source, segmenter_, typographic);
             // Neither a formal nor a friendly text sneers or bursts out; only a calmer one drops a threat.

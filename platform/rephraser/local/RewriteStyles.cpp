@@ -767,6 +767,16 @@ std::u16string askedKindly(std::u16string text, Segmenter& segmenter) {
     return asked;
 }
 
+// Whether the sentence asks something for its writer: "me" or "us" among its words.
+bool asksForTheWriter(std::u16string_view text, Segmenter& segmenter) {
+    std::vector<Token> tokens;
+    segmenter.tokenize(text, tokens);
+    return std::any_of(tokens.begin(), tokens.end(), [&](const Token& token) {
+        const std::u16string word = folded(text.substr(token.begin, token.end - token.begin));
+        return token.kind == TokenKind::word && (word == u"me" || word == u"us");
+    });
+}
+
 std::size_t wordCount(std::u16string_view text, Segmenter& segmenter) {
     std::vector<Token> tokens;
     segmenter.tokenize(text, tokens);
@@ -851,9 +861,6 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     if (style == SentenceStyle::concise) {
         if (std::optional<std::u16string> asked = askedDirectly(text, askPlainly)) text = *std::move(asked);
         text = withQuestionMark(std::move(text));
-        // One exclamation mark says as much as several.
-        text.erase(std::unique(text.begin(), text.end(), [](char16_t a, char16_t b) { return a == u'!' && b == u'!'; }),
-                   text.end());
     }
     if (style == SentenceStyle::professional) {
         if (std::optional<std::u16string> asked = askedDirectly(text)) text = *std::move(asked);
@@ -883,6 +890,19 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         if ((endedInEmoji || endsInLaughter(sentence)) && !text.empty() && u_isalnum(text.back()) != 0) {
             text.push_back(u'.');
         }
+        // "Send me the slides." puts an order to the reader; formally it is a request.
+        // A how-to's "Click Save." asks nothing for the writer and stays.
+        // One that already says "Please" is polite as it stands.
+        if (std::u16string ordered = withOrderAsked(text); ordered != text && asksForTheWriter(text, segmenter)) {
+            if (std::u16string asked = askedKindly(std::move(ordered), segmenter); asked.ends_with(u'?')) {
+                text = std::move(asked);
+            }
+        }
+    }
+    if (style == SentenceStyle::concise || style == SentenceStyle::friendly) {
+        // One exclamation mark says as much as several.
+        text.erase(std::unique(text.begin(), text.end(), [](char16_t a, char16_t b) { return a == u'!' && b == u'!'; }),
+                   text.end());
     }
     if (style == SentenceStyle::friendly) {
         text = withQuestionMark(std::move(text));

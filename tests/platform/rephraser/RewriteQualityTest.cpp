@@ -1188,6 +1188,18 @@ TEST(RewriteQuality, TonesLeaveWholeSentencesAndReadChatAsWritten) {
         {RewriteType::professional, "its gonna rain so bring ur coat, someones umbrella is in the hall.",
          "It is going to rain so bring your coat, someone's umbrella is in the hall."},
         {RewriteType::friendly, "ur the best, the gig was sooo good!", "You're the best, the gig was sooo good!"},
+        // An order for the writer is a request formally; a how-to's step stays an order. One "!" of a run.
+        {RewriteType::professional, "Send me the slides by Friday. To reset it, click Save.",
+         "Could you send me the slides by Friday? To reset it, click Save."},
+        {RewriteType::friendly, "I got the job!!! Start on the 5th.", "I got the job! Start on the 5th."},
+        // Notes' labelled facts become sentences in either tone; a heading of names stays.
+        {RewriteType::professional,
+         "Present: Leila, Brendan.\nBudget: approved, 12k.\nNext meeting: Tuesday 18 March, 10am, room 2.\n"
+         "Next week: finish the conversion script.",
+         "Present: Leila, Brendan.\nThe budget has been approved at 12k.\nThe next meeting is on Tuesday 18 March, "
+         "10am, room 2.\nNext week, we will finish the conversion script."},
+        {RewriteType::friendly, "Overall status: amber.\nNext steps: roll out to Ealing on 6 May.",
+         "The overall status is amber.\nNext, we'll roll out to Ealing on 6 May."},
         // A double letter typed on the wrong letter is a slip every tone mends.
         {RewriteType::concise, "I will send the plans tommorow.", "I will send the plans tomorrow."},
         // A lower-case word the dictionary lacks in a name's place is a name, kept as written (a known
