@@ -29,7 +29,8 @@ std::string company(const Facts& facts) {
 
 // A phrase of the prompt said to the one it names: "a quote to Mr. Abdullah"
 // written to Mr. Abdullah is "a quote to you", "Hannah's invitation" to Hannah
-// "your invitation". A title before the name goes with it.
+// "your invitation" and "the invitation from Claire" to Claire "the
+// invitation". A title before the name goes with it.
 std::string namingThemAsYou(std::string phrase, const Facts& facts) {
     if (!facts.recipientName || facts.recipientName->empty()) return phrase;
     const std::string& name = *facts.recipientName;
@@ -45,6 +46,8 @@ std::string namingThemAsYou(std::string phrase, const Facts& facts) {
         if (!word.empty() && word.back() == '.') word.pop_back();
         if (isOneOf(word, {"mr", "mrs", "ms", "mx", "dr", "prof", "professor"})) from = title;
     }
+    // "the invitation from Claire" said to Claire: whose it is goes without saying.
+    if (from >= 6 && phrase.compare(from - 6, 6, " from ") == 0) return phrase.substr(0, from - 6) + phrase.substr(end);
     const bool possessive = phrase.compare(end, 2, "'s") == 0;
     return phrase.substr(0, from) + (possessive ? "your" : "you") + phrase.substr(possessive ? end + 2 : end);
 }

@@ -853,6 +853,8 @@ const FactCase kFactCases[] = {
     {"Follow-up after sending a quote to Mr. Abdullah for the kitchen tiling job (\u00A33,400, sent last Monday). Ask if "
      "he has any questions and say we could start on the 15th.",
      {"a quote to you for the kitchen tiling job"}, {"Dear Mr. Abdullah,"}},
+    {"Decline the invitation from Tomasz to his housewarming on Saturday, we're away that weekend.",
+     {"the invitation to your housewarming on Saturday"}, {"Dear Tomasz,"}},
     // An offer asked for is made once, to the reader, not pasted in as a direction.
     {"pls write an apology to a customer, Mr. Haddad, whose kitchen cabinet delivery was 9 days late. offer 10% off his "
      "next order",
