@@ -380,6 +380,16 @@ std::string invitation(const Writer& w) {
     return letter(w, {opening + details, w.pick(kMiddle, 2), "", answerAsked ? "I hope you can join us." : w.pick(kClose, 4), "", ""});
 }
 
+// What happened, without the offer made for it ("..., offer 10% off his next
+// order"): the offer is said on its own after the apology.
+std::string withoutOfferMade(std::string said) {
+    const std::string lower = lowerAscii(said);
+    for (std::string_view offer : {" and offer ", " and offering ", ", offer ", ". offer "}) {
+        if (const std::size_t at = lower.find(offer); at != std::string::npos && at < said.size()) said.erase(at);
+    }
+    return said;
+}
+
 std::string apology(const Writer& w) {
     static constexpr std::string_view kOpen[] = {"I'm sorry for {reason}.", "I want to apologize for {reason}.",
                                                  "Please accept my apologies for {reason}."};
@@ -438,10 +448,7 @@ std::string apology(const Writer& w) {
         opening = "I'm so sorry that " + addressed(*reason) + ".";
     // "that the report will be two days late", "that the pool will be closed ... for repairs"
     else if (facts.said && (!reason || facts.said->find(*reason) != std::string::npos)) {
-        std::string said = *facts.said;
-        for (std::string_view offer : {" and offer ", " and offering ", ", offer ", ". Offer "}) {
-            if (const std::size_t at = said.find(offer); at != std::string::npos) said.erase(at);
-        }
+        std::string said = withoutOfferMade(*facts.said);
         // "his order arrived damaged, we'll send a replacement": the remedy is said once, after the apology.
         if (!remedyOffered(w.plan().prompt).empty()) {
             for (std::string_view remedy : {", we'll ", ", we will ", ", i'll ", ", i will "}) {
@@ -457,7 +464,7 @@ std::string apology(const Writer& w) {
     // "a customer whose order arrived with a cracked leg"
     else if (const std::size_t whose = lowerAscii(w.plan().prompt).find(" whose "); !reason && whose != std::string::npos) {
         std::string what = trimmed(std::string_view(w.plan().prompt).substr(whose + 7));
-        what = what.substr(0, what.find(';'));
+        what = withoutOfferMade(what.substr(0, what.find(';')));
         opening = "I'm so sorry that your " + addressed(withoutInstructions(what)) + ".";
     }
     // "missing his birthday dinner, my train from Leeds was cancelled": why it happened.

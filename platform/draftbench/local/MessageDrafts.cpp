@@ -3,6 +3,7 @@
 #include "platform/draftbench/local/MessageDrafts.h"
 #include "platform/draftbench/local/PlainMessages.h"
 
+#include <cctype>
 #include <vector>
 
 #include "platform/draftbench/local/EnglishForms.h"
@@ -24,6 +25,31 @@ std::string company(const Facts& facts) {
     const std::string lower = lowerAscii(*facts.place);
     if (lower.starts_with("at ") || lower.starts_with("in ")) return facts.place->substr(3);
     return *facts.place;
+}
+
+// A phrase of the prompt said to the one it names: "a quote to Mr. Abdullah"
+// written to Mr. Abdullah is "a quote to you", "Hannah's invitation" to Hannah
+// "your invitation" and "the invitation from Claire" to Claire "the
+// invitation". A title before the name goes with it.
+std::string namingThemAsYou(std::string phrase, const Facts& facts) {
+    if (!facts.recipientName || facts.recipientName->empty()) return phrase;
+    const std::string& name = *facts.recipientName;
+    const std::size_t at = phrase.find(name);
+    if (at == std::string::npos) return phrase;
+    std::size_t from = at;
+    const std::size_t end = at + name.size();
+    if (end < phrase.size() && (std::isalnum(static_cast<unsigned char>(phrase[end])) != 0)) return phrase;
+    if (from > 0 && phrase[from - 1] == ' ') {
+        std::size_t title = from - 1;
+        while (title > 0 && phrase[title - 1] != ' ') --title;
+        std::string word = lowerAscii(phrase.substr(title, from - 1 - title));
+        if (!word.empty() && word.back() == '.') word.pop_back();
+        if (isOneOf(word, {"mr", "mrs", "ms", "mx", "dr", "prof", "professor"})) from = title;
+    }
+    // "the invitation from Claire" said to Claire: whose it is goes without saying.
+    if (from >= 6 && phrase.compare(from - 6, 6, " from ") == 0) return phrase.substr(0, from - 6) + phrase.substr(end);
+    const bool possessive = phrase.compare(end, 2, "'s") == 0;
+    return phrase.substr(0, from) + (possessive ? "your" : "you") + phrase.substr(possessive ? end + 2 : end);
 }
 
 }  // namespace
@@ -64,7 +90,7 @@ std::string rescheduleMessage(const Writer& w) {
 
 std::string followUpMessage(const Writer& w) {
     const Facts& facts = w.plan().facts;
-    const std::string topic = facts.topic ? *facts.topic : placeholder("What You're Following Up On");
+    const std::string topic = facts.topic ? namingThemAsYou(*facts.topic, facts) : placeholder("What You're Following Up On");
     if (hasAnyWord(topic, 32, {"interview", "interviews"})) {
         static constexpr std::string_view kOpen[] = {
             "Thank you again for taking the time to meet with me{when}. I wanted to follow up on {topic}.",
@@ -181,10 +207,7 @@ std::string introductionMessage(const Writer& w) {
 
 std::string declineMessage(const Writer& w) {
     const Facts& facts = w.plan().facts;
-    std::string what = facts.topic ? definite(addressed(*facts.topic)) : placeholder("What You're Declining");
-    // "Hannah's invitation" said to Hannah is "your invitation".
-    if (facts.recipientName && what.starts_with(*facts.recipientName + "'s "))
-        what = "your " + what.substr(facts.recipientName->size() + 3);
+    std::string what = facts.topic ? definite(addressed(namingThemAsYou(*facts.topic, facts))) : placeholder("What You're Declining");
     const bool offer = hasAnyWord(what, 32, {"offer", "position", "role", "job", "proposal"});
     const bool invitation = hasAnyWord(what, 32, {"invitation", "invite", "party", "wedding", "dinner", "event", "conference"});
     static constexpr std::string_view kOpen[] = {"Thank you very much for {what}.", "Thank you for {what}; I really appreciate it.",

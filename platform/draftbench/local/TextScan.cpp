@@ -15,6 +15,31 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+// Whether the full stop at `at` belongs to an abbreviation rather than ending a
+// sentence: a title before a name ("Mr. Okafor", "St. Mary's"), "approx. 40",
+// or the stops of "e.g." and "i.e.".
+bool isAbbreviationStop(std::string_view text, std::size_t at) {
+    std::size_t begin = at;
+    while (begin > 0 && isWordByte(text[begin - 1])) --begin;
+    const std::string word = lowerAscii(text.substr(begin, at - begin));
+    if (word.empty()) return false;
+    std::size_t next = at + 1;
+    while (next < text.size() && text[next] == ' ') ++next;
+    if (next == text.size() || text[next] == '\n') return false;
+    if (isOneOf(word, {"mr", "mrs", "ms", "mx", "dr", "prof", "st"})) return next > at + 1 && isUpper(text[next]);
+    if (isOneOf(word, {"approx", "nr"})) return next > at + 1 && isDigit(text[next]);
+    // "e.g." and "i.e.": a single letter between stops, before more of the sentence.
+    const bool inner = word.size() == 1 && at + 1 < text.size() && isWordByte(text[at + 1]);
+    const bool last = word.size() == 1 && begin >= 2 && text[begin - 1] == '.' && isWordByte(text[begin - 2]) &&
+                      (begin < 3 || !isWordByte(text[begin - 3]));
+    if (!inner && !last) return false;
+    const std::size_t first = inner ? begin : begin - 2;
+    const std::string pair = lowerAscii(text.substr(first, 3));
+    return pair == "e.g" || pair == "i.e";
+}
+
 }  // namespace
 
 std::vector<Word> wordsOf(std::string_view text, std::size_t limit) {
@@ -26,6 +51,10 @@ std::vector<Word> wordsOf(std::string_view text, std::size_t limit) {
         const bool numberSign = text[at] == '#' && at + 1 < text.size() && isDigit(text[at + 1]);
         if (!isWordByte(text[at]) && !numberSign) {
             const char c = text[at];
+            if (c == '.' && isAbbreviationStop(text, at)) {
+                ++at;
+                continue;
+            }
             if (c == '.' || c == '!' || c == '?' || c == '\n') sentenceStart = true;
             if (!words.empty() && !isBlank(c) && c != '"' && c != '\'' && c != '-') words.back().clauseEnds = true;
             if (!words.empty() && c == '\n') words.back().clauseEnds = true;
@@ -120,7 +149,8 @@ std::vector<std::string> sentencesOf(std::string_view text) {
         const char c = text[at];
         if (c == '\n') {
             take(at);
-        } else if ((c == '.' || c == '!' || c == '?') && (at + 1 == text.size() || isBlank(text[at + 1]))) {
+        } else if ((c == '.' || c == '!' || c == '?') && (at + 1 == text.size() || isBlank(text[at + 1])) &&
+                   !(c == '.' && isAbbreviationStop(text, at))) {
             take(at + 1);
         }
     }

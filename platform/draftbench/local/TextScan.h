@@ -39,7 +39,8 @@ bool hasAnyWord(std::string_view text, std::size_t limit, std::initializer_list<
 bool isWeekday(std::string_view lower);
 bool isMonth(std::string_view lower);
 
-// Sentences end at ".", "!" or "?" before white space, and at line breaks;
+// Sentences end at ".", "!" or "?" before white space, and at line breaks,
+// but not at the stop of a title before a name ("Mr. Okafor") or of "e.g.";
 // each is trimmed and none is empty.
 std::vector<std::string> sentencesOf(std::string_view text);
 // The non-empty stretches between `separator`s, trimmed.

@@ -855,6 +855,16 @@ const FactCase kFactCases[] = {
     {"apologise to the customer, Mrs Delacroix, for delivering the wrong sofa colour (grey instead of teal). replacement "
      "arrives Tue 9 Dec between 8 and 12.",
      {"(grey instead of teal). Replacement arrives Tue 9 Dec between 8 and 12."}, {}},
+    // A title's full stop ends no sentence: the name and what follows it stay with it.
+    {"Follow-up after sending a quote to Mr. Abdullah for the kitchen tiling job (\u00A33,400, sent last Monday). Ask if "
+     "he has any questions and say we could start on the 15th.",
+     {"a quote to you for the kitchen tiling job"}, {"Dear Mr. Abdullah,"}},
+    {"Decline the invitation from Tomasz to his housewarming on Saturday, we're away that weekend.",
+     {"the invitation to your housewarming on Saturday"}, {"Dear Tomasz,"}},
+    // An offer asked for is made once, to the reader, not pasted in as a direction.
+    {"pls write an apology to a customer, Mr. Haddad, whose kitchen cabinet delivery was 9 days late. offer 10% off his "
+     "next order",
+     {"your kitchen cabinet delivery was 9 days late.", "We'd like to offer you 10% off your next order."}, {}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {
