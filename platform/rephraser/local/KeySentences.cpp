@@ -801,8 +801,4 @@ std::size_t keyPointCount(std::size_t candidates) {
     return std::clamp<std::size_t>((candidates * 2 + 2) / 3, 4, 7);
 }
 
-std::size_t summarySentenceCount(std::size_t candidates) {
-    return std::clamp<std::size_t>((candidates + 1) / 2, std::min<std::size_t>(candidates, 2), 6);
-}
-
 }  // namespace penloom::platform::rephraser::local

@@ -36,10 +36,6 @@ std::vector<std::size_t> heaviestSentences(const std::vector<std::u16string_view
 // two, all but one of up to five, else about two in three, at most seven.
 std::size_t keyPointCount(std::size_t candidates);
 
-// How many sentences its summary gets before it is cut to length: about
-// half, at least two when there are that many, at most six.
-std::size_t summarySentenceCount(std::size_t candidates);
-
 // The number of sentences that count toward a text's size: those of weight
 // zero or more, and remarks on the message.
 std::size_t usableSentences(const std::vector<double>& weights);
