@@ -313,8 +313,10 @@ std::vector<SentenceRole> sentenceRoles(const std::vector<std::u16string_view>& 
         constexpr std::size_t kFewestTopicWords = 4;
         const bool opening = std::ranges::none_of(
             roles, [](SentenceRole r) { return r != SentenceRole::frame && r != SentenceRole::chatter; });
+        // Nor does a line about the writer or the reader's week ("I know things have been hectic", "It's Ines from
+        // the vets"): the opening is the topic when it says when something happens.
         const bool says = static_cast<std::size_t>(std::count(lower.begin(), lower.end(), u' ')) + 1 >= kFewestTopicWords &&
-                          hasFiniteVerb(sentences[i]);
+                          hasFiniteVerb(sentences[i]) && !datesIn(sentences[i], segmenter).empty();
         if (openingNamesTheTopic && !headed && opening && says && role != SentenceRole::frame && role != SentenceRole::chatter &&
             rankOf(role) < rankOf(SentenceRole::topic)) {
             role = SentenceRole::topic;
