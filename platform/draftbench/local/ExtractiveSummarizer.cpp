@@ -545,7 +545,8 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         const std::size_t index = toldIndex[k];
         const bool previousKept = k > 0 && kept[k - 1] && toldIndex[k - 1] + 1 == index;
         // A long text's requests stand alone, as they were chosen to.
-        const bool standsAlone = longText && rephraser::local::asksTheReader(bodies[index], segmenter);
+        // So does the answer a message gives ("anyway YES I'm coming"), whatever its opening word leans on.
+        const bool standsAlone = (longText && rephraser::local::asksTheReader(bodies[index], segmenter)) || roles[index] == Role::topic;
         if (kept[k] && index > 0 && !previousKept && !standsAlone && (leans(index) || pointsBackInside(told[k]))) {
             kept[k] = false;
             --left;

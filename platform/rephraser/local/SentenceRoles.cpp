@@ -250,7 +250,9 @@ SentenceRole sentenceRole(std::u16string_view sentence, double weight, Segmenter
     // "If you did not get it, please ..." asks only some readers: it ranks with the dates.
     if (asks) return lower.starts_with(u"if ") && !dated ? SentenceRole::date : SentenceRole::request;
     // "Yes yes we are still on for the weekend": the answer the message was written to give.
-    if (lower.starts_with(u"yes ") || lower.starts_with(u"yes,") || lower.starts_with(u"yes!")) return SentenceRole::topic;
+    // "Anyway YES I'm coming" and "Hi Jo! Yes, I'm coming" alike.
+    const auto opensOnYes = [](std::u16string_view s) { return s.starts_with(u"yes ") || s.starts_with(u"yes,") || s.starts_with(u"yes!"); };
+    if (opensOnYes(lower) || opensOnYes(folded(withoutSalutation(sentence)))) return SentenceRole::topic;
     if ((onlyAFeeling(lower) && !dated && !holdsDigit(sentence)) || isMessageChatter(sentence)) return SentenceRole::chatter;
     if (recordsDecision(sentence)) return SentenceRole::decision;
     // "Lunch will be provided" hands nothing to anyone.
