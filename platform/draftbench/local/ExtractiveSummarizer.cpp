@@ -1,4 +1,4 @@
-// Extractive summaries planned by sentence role, with ICU's sentence and word breaks.
+// Extractive summaries by word frequency, with ICU's sentence and word breaks.
 #include "platform/draftbench/local/ExtractiveSummarizer.h"
 
 #include <algorithm>
@@ -35,12 +35,10 @@ namespace {
 
 // A summary's most sentences, requests included.
 constexpr std::size_t kMostSentences = 6;
-// A long text's summary is about a fifth of it or less.
+// A summary is about a fifth of its text; a short text's is a short paragraph of at most this many words,
+// and never more than half of it (a message of three sentences gets one or two).
 constexpr std::size_t kTextWordsPerSummaryWord = 5;
-// Past this many words a text is a report, not a message.
-constexpr std::size_t kLongTextWords = 600;
-// Up to this many words a message is a few lines: its summary is its point and what it asks.
-constexpr std::size_t kShortMessageWords = 50;
+constexpr std::size_t kShortSummaryWords = 40;
 // Past this many sentences a text is long: its summary keeps only points that stand alone.
 constexpr std::size_t kSentencesOfALongText = 40;
 // Fewer sentences than this say too little to cut further for length.
@@ -144,7 +142,7 @@ bool namesAnAmount(std::u16string_view body) {
     }
     const std::u16string lower = foldedWord(body);
     for (const std::u16string_view unit : {u" percent", u" per cent", u" cents", u" pence", u" dollars", u" euros", u" pounds",
-                                           u" eur ", u" usd ", u" gbp ", u" days", u" weeks"}) {
+                                           u" eur ", u" usd ", u" gbp "}) {
         for (std::size_t at = lower.find(unit); at != std::u16string::npos; at = lower.find(unit, at + 1)) {
             if (at > 0 && u_isdigit(lower[at - 1]) != 0) return true;
             if (unit.ends_with(u' ') && at + unit.size() < lower.size() && u_isdigit(lower[at + unit.size()]) != 0) return true;
@@ -214,6 +212,48 @@ bool isWishForTheReader(std::u16string_view sentence) {
            std::none_of(lower.begin(), lower.end(), [](char16_t c) { return u_isdigit(c) != 0; });
 }
 
+// Whether a word of the sentence, case-folded, is one of `list`.
+template <std::size_t N>
+bool holdsWordOf(const std::array<std::u16string_view, N>& list, std::u16string_view sentence) {
+    const std::u16string lower = foldedWord(sentence);
+    for (std::size_t at = 0; at < lower.size();) {
+        std::size_t end = at;
+        while (end < lower.size() && u_isalpha(lower[end]) != 0) ++end;
+        if (end > at && isOneOf(list, std::u16string_view(lower).substr(at, end - at))) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+// Whether a sentence holds a figure, in digits or in words ("three months").
+bool namesAFigure(std::u16string_view sentence) {
+    static constexpr std::array<std::u16string_view, 17> kNumbers = {u"one",
+        u"two", u"three", u"four", u"five", u"six", u"seven", u"eight", u"nine", u"ten", u"eleven", u"twelve",
+        u"twenty", u"thirty", u"fifty", u"hundred", u"thousand"};
+    if (std::any_of(sentence.begin(), sentence.end(), [](char16_t c) { return u_isdigit(c) != 0; })) return true;
+    return holdsWordOf(kNumbers, sentence);
+}
+
+// Whether a word after the first is capitalised (a name, a place, a day); "I" names no one.
+bool namesSomeone(std::u16string_view sentence) {
+    for (std::size_t i = 1; i < sentence.size(); ++i) {
+        if (sentence[i - 1] != u' ' || u_isupper(sentence[i]) == 0) continue;
+        const bool pronoun = sentence[i] == u'I' && (i + 1 == sentence.size() || u_isalpha(sentence[i + 1]) == 0);
+        if (!pronoun) return true;
+    }
+    return false;
+}
+
+// Whether a sentence says what went wrong: a failure, a fault, a wait, a charge ("two of the main courses
+// arrived cold", "we were charged for 60"). In a complaint or a problem report it is what the text is about.
+bool saysWhatWentWrong(std::u16string_view sentence) {
+    static constexpr std::array<std::u16string_view, 24> kFaults = {
+        u"broke", u"broken", u"failed", u"fails", u"faulty", u"cold", u"late", u"waited", u"waiting", u"missing",
+        u"wrong", u"mistake", u"charged", u"overcharged", u"damaged", u"dropped", u"drops", u"refused", u"leaking",
+        u"crashed", u"crashes", u"error", u"stopped", u"lost"};
+    return holdsWordOf(kFaults, sentence);
+}
+
 // Whether a sentence points back at the one before from inside ("Could you let me know if that works?"):
 // it is no whole statement without it.
 bool pointsBackInside(std::u16string_view sentence) {
@@ -258,45 +298,14 @@ std::optional<std::u16string> toldOfThem(std::u16string_view action) {
 
 using Role = rephraser::local::SentenceRole;
 
-// What a summary keeps whatever its length: requests, decisions, tasks with their owners, offers, and a
-// message's topic.
+// What a reader needs from the text whatever else the summary keeps: what they are asked, what was decided,
+// who does what and when the group meets next, and a message's topic when it says when something happens.
 bool mustKeep(Role role) {
     return role == Role::request || role == Role::decision || role == Role::action || role == Role::topic;
 }
 
-// And with them the dates, and the problems and figures that name a date or an amount; never a plain
-// statement.
-bool keepsAFact(Role role, std::u16string_view sentence, rephraser::local::Segmenter& segmenter) {
-    // A fault with its figure ("it should be 18 Canal Wharf, not 81") is a correction the reader must make.
-    const std::u16string lower = foldedWord(sentence);
-    const bool correction = std::ranges::any_of(sentence, [](char16_t c) { return u_isdigit(c) != 0; }) &&
-                            (lower.find(u"should be") != std::u16string::npos || lower.find(u", not ") != std::u16string::npos);
-    const bool dated = !rephraser::local::datesIn(sentence, segmenter).empty();
-    return role == Role::date || (role == Role::problem && (correction || dated)) ||
-           ((role == Role::problem || role == Role::figure) && namesAnAmount(sentence)) || (role == Role::figure && dated);
-}
-
-struct SummaryLength {
-    std::size_t sentences = 0;
-    std::size_t words = 0;
-};
-
-// About half a message's sentences, two to four by its length; who does what for notes that hand out
-// tasks; about a fifth or less for a long report.
-SummaryLength summaryLength(std::size_t totalWords, const std::vector<Role>& roles) {
-    constexpr std::size_t kMostReportWords = 170, kReportSentences = kMostSentences;
-    constexpr std::size_t kFewestWords = 30, kMostMessageWords = 90, kMessageWords = 300;
-    if (totalWords > kLongTextWords) return {kReportSentences, std::min(totalWords / kTextWordsPerSummaryWord, kMostReportWords)};
-    const auto handedOut = static_cast<std::size_t>(
-        std::ranges::count_if(roles, [](Role role) { return role == Role::action || role == Role::decision || role == Role::request; }));
-    constexpr std::size_t kNotesTasks = 3;
-    if (handedOut >= kNotesTasks) return {handedOut, std::max(kFewestWords, totalWords * 2 / 5)};
-    const auto content = static_cast<std::size_t>(
-        std::ranges::count_if(roles, [](Role role) { return role != Role::frame && role != Role::chatter; }));
-    const std::size_t most = totalWords <= kMessageWords ? 3 : 4;
-    const std::size_t sentences = std::clamp<std::size_t>((content + 1) / 2, 2, most);
-    return {sentences, std::clamp(totalWords * 3 / 10, kFewestWords, kMostMessageWords)};
-}
+// Greetings, sign-offs, announcing lines, thanks and "What do you think?" tell the reader nothing.
+bool saysNothing(Role role) { return role == Role::frame || role == Role::chatter; }
 
 }  // namespace
 
@@ -381,23 +390,10 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
                 rephraser::local::opensWithDanglingPronoun(rephraser::local::withoutOpeningConnective(bodies[i])) ||
                 (rephraser::local::isQuestion(bodies[i]) && rephraser::local::pointsBack(bodies[i])));
     };
-    // Typos one slip from a word and slips of grammar are fixed before the sentences are read ("I'm sory for
-    // the late reply" is an apology), and so the summary does not repeat them.
-    auto lease = rephraser::local::SpellCheckerPool::shared().borrow();
-    rephraser::local::TextReviewer reviewer(*lease, 0, rephraser::local::SpellingFixes::closest);
-    std::vector<std::u16string> corrected;
-    for (const Sentence& sentence : sentences) {
-        corrected.push_back(rephraser::local::applyCorrections(
-            std::u16string_view(text).substr(sentence.begin, sentence.end - sentence.begin), sentence.begin,
-            reviewer.corrections(text, sentence.begin, sentence.end)));
-    }
-    std::vector<std::u16string> readable;
-    for (std::size_t i = 0; i < bodies.size(); ++i) readable.push_back(rephraser::local::withReferent(corrected[i], referents[i]));
-    const std::vector<std::u16string_view> read(readable.begin(), readable.end());
-    std::vector<double> weights = rephraser::local::sentenceWeights(read, segmenter);
+    std::vector<double> weights = rephraser::local::sentenceWeights(bodies, segmenter);
     // What the text holds ("This report sets out ...") and a wish for the reader's week are no facts of it.
     for (std::size_t i = 0; i < bodies.size(); ++i) {
-        const std::u16string_view raw = corrected[i];
+        const std::u16string_view raw = std::u16string_view(text).substr(sentences[i].begin, sentences[i].end - sentences[i].begin);
         if (weights[i] >= 0 && (rephraser::local::tellsWhatTheTextHolds(raw) || isWishForTheReader(raw) ||
                                 rephraser::local::isTitleFragment(raw))) {
             weights[i] = -1;
@@ -405,11 +401,16 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         // An apology for a slow answer counts toward the text's size but is no point of it.
         if (weights[i] >= 0 && rephraser::local::isMessageChatter(raw)) weights[i] = rephraser::local::kRemarkWeight;
     }
-    const std::vector<Role> roles = rephraser::local::sentenceRoles(read, weights, segmenter, totalWords <= kLongTextWords);
-    const std::vector<double> ranked = rephraser::local::rankedByRole(roles, weights);
-    const SummaryLength length = summaryLength(totalWords, roles);
+    // Past this many words a text is a report: its opening is no message's topic.
+    constexpr std::size_t kMessageWords = 600;
+    const std::vector<Role> roles = rephraser::local::sentenceRoles(bodies, weights, segmenter, totalWords <= kMessageWords);
     const std::size_t usable = rephraser::local::usableSentences(weights);
     std::vector<bool> chosen(sentences.size(), false);
+    // Sentences chosen for what they do rather than their words: they stay, and the summary grows by them.
+    std::vector<bool> added(sentences.size(), false);
+    const auto wordsOf = [](std::u16string_view sentence) {
+        return static_cast<std::size_t>(std::count(sentence.begin(), sentence.end(), u' ')) + 1;
+    };
     // A comparison is summed up by its items and its verdict, in the text's order.
     std::vector<std::size_t> compared = rephraser::local::comparisonSentences(bodies, segmenter);
     std::erase_if(compared, [&](std::size_t i) { return weights[i] < 0; });
@@ -419,30 +420,64 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     if (compared.empty() && usable == 0) {
         chosen[0] = true;
     } else if (compared.empty()) {
-        // The plan: every request, decision, task and offer, and a message's topic, highest-ranked first, up
-        // to the summary's longest; then the other facts by rank (dates and amounts on the text's theme
-        // first), to the length the text calls for.
-        std::vector<double> needed = ranked;
-        for (std::size_t i = 0; i < needed.size(); ++i) {
-            if (!mustKeep(roles[i])) needed[i] = -1;
-        }
-        // A date or an amount on the text's theme is kept too, and so is what went wrong or needs correcting;
-        // a short message's few sentences go to its point, what it asks and what it corrects.
-        const double theme = *std::ranges::max_element(weights) / 2;
-        for (std::size_t i = 0; i < needed.size(); ++i) {
-            const bool fits = totalWords > kShortMessageWords || roles[i] == Role::problem;
-            if (fits && !mustKeep(roles[i]) && keepsAFact(roles[i], read[i], segmenter) && weights[i] >= theme) needed[i] = ranked[i];
-        }
-        // Notes that hand out tasks keep every owner's task and when the group meets next.
-        const std::size_t most = std::max(kMostSentences, length.sentences);
-        const std::vector<std::size_t> planned = rephraser::local::heaviestSentences(bodies, needed, most, true);
-        for (const std::size_t i : planned) chosen[i] = true;
-        if (planned.size() < length.sentences) {
-            std::vector<double> rest = ranked;
-            for (const std::size_t i : planned) rest[i] = -1;
-            for (const std::size_t i : rephraser::local::heaviestSentences(bodies, rest, length.sentences - planned.size(), true)) {
-                chosen[i] = true;
+        // Requests to the reader are all kept below, so the heaviest of the rest
+        // carry the news, in the room the requests leave (none in a message of questions).
+        std::vector<double> news = weights;
+        std::size_t requests = 0;
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            if (news[i] >= 0 && rephraser::local::asksTheReader(bodies[i], segmenter)) {
+                news[i] = -1;
+                ++requests;
             }
+        }
+        const std::size_t room = kMostSentences - std::min(requests, kMostSentences);
+        const std::vector<std::size_t> heaviest = rephraser::local::heaviestSentences(
+            bodies, news, std::min(room, rephraser::local::summarySentenceCount(usable)), true);
+        for (const std::size_t i : heaviest) chosen[i] = true;
+        // Every question, request or demand is kept too, then when the
+        // group meets or reports next ("Next update: Friday 9 May"), then every
+        // amount (a price, a budget, a share), up to the summary's longest.
+        std::size_t count = heaviest.size();
+        for (const auto keeps : {+[](std::u16string_view body, rephraser::local::Segmenter& words) {
+                                     return rephraser::local::saysWhatIsWanted(body, words);
+                                 },
+                                 +[](std::u16string_view body, rephraser::local::Segmenter&) {
+                                     return foldedWord(body).starts_with(u"next ") &&
+                                            std::any_of(body.begin(), body.end(), [](char16_t c) { return u_isdigit(c) != 0; });
+                                 },
+                                 +[](std::u16string_view body, rephraser::local::Segmenter&) { return namesAnAmount(body); }}) {
+            for (std::size_t i = 0; i < bodies.size() && count < kMostSentences; ++i) {
+                if (!chosen[i] && weights[i] >= 0 && keeps(bodies[i], segmenter)) {
+                    chosen[i] = true;
+                    ++count;
+                }
+            }
+        }
+        // What the sentences do adds to that choice: what says nothing goes, and every request, decision,
+        // owner's task and next meeting the weights passed over comes in, highest-ranked first, while the
+        // summary stays short of a copy (a report's about a fifth of it). Notes that hand out tasks keep
+        // every owner's task.
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            if (chosen[i] && saysNothing(roles[i]) && std::ranges::count(chosen, true) > 1) chosen[i] = false;
+        }
+        std::vector<double> needed = rephraser::local::rankedByRole(roles, weights);
+        std::size_t words = 0;
+        for (std::size_t i = 0; i < needed.size(); ++i) {
+            if (chosen[i]) words += wordsOf(bodies[i]);
+            if (chosen[i] || !mustKeep(roles[i])) needed[i] = -1;
+        }
+        const bool shortText = totalWords <= kMessageWords;
+        const std::size_t most = shortText ? totalWords * 2 / 3 : totalWords / 4;
+        std::vector<std::size_t> byRank;
+        for (std::size_t i = 0; i < needed.size(); ++i) {
+            if (needed[i] >= 0) byRank.push_back(i);
+        }
+        std::ranges::stable_sort(byRank, [&](std::size_t a, std::size_t b) { return needed[a] > needed[b]; });
+        for (const std::size_t i : byRank) {
+            if (words + wordsOf(bodies[i]) > most && !(shortText && roles[i] == Role::action)) continue;
+            chosen[i] = true;
+            added[i] = true;
+            words += wordsOf(bodies[i]);
         }
     }
     // Remarks on the message count toward its size but are never kept: with nothing else, the first sentence is.
@@ -457,7 +492,7 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     for (int step = 0; step < kMostSteps; ++step) {
         const std::vector<bool> picked = chosen;
         for (std::size_t i = 1; i < sentences.size(); ++i) {
-            if (!picked[i] || chosen[i - 1] || !(leans(i) || pointsBackInside(bodies[i]))) continue;
+            if (!picked[i] || chosen[i - 1] || !leans(i)) continue;
             if (!longText && weights[i - 1] >= 0) chosen[i - 1] = true;
             if (longText && !rephraser::local::asksTheReader(bodies[i], segmenter)) chosen[i] = false;
         }
@@ -470,14 +505,20 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         if (chosen[i]) order.push_back(i);
     }
 
-    // Each sentence is made concise.
+    // Typos one slip from a word and slips of grammar are fixed, so the summary
+    // does not repeat them, and each sentence is made concise.
+    auto lease = rephraser::local::SpellCheckerPool::shared().borrow();
+    rephraser::local::TextReviewer reviewer(*lease, 0, rephraser::local::SpellingFixes::closest);
     const bool typographic = text.find(u'\u2019') != std::u16string::npos;
     const std::u16string greeted = greetedName(bodies.front());
     std::vector<std::u16string> told;
     std::vector<std::size_t> toldIndex;
     for (const std::size_t index : order) {
+        const std::size_t begin = sentences[index].begin, end = sentences[index].end;
+        const std::u16string corrected = rephraser::local::applyCorrections(
+            std::u16string_view(text).substr(begin, end - begin), begin, reviewer.corrections(text, begin, end));
         const std::u16string body = rephraser::local::withReferent(
-            rephraser::local::withoutTitleFragment(rephraser::local::withoutSalutation(corrected[index])), referents[index]);
+            rephraser::local::withoutTitleFragment(rephraser::local::withoutSalutation(corrected)), referents[index]);
         // The asides go before the hedges, which leave no clause for them to join around.
         std::u16string concise = rephraser::local::withoutTrailingAside(rephraser::local::withoutAsides(
             rephraser::local::restyledOnItsOwn(
@@ -513,41 +554,79 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
             toldIndex.push_back(index);
         }
     }
-    // Past its length, the summary loses its lowest-ranked sentences first: plain statements, and only from
-    // a summary still twice its length the problems and figures. The writer's requests, what was decided or
-    // handed out, the dates, and a sentence the next one leans on, stay.
-    const auto wordsOf = [](std::u16string_view sentence) {
-        return static_cast<std::size_t>(std::count(sentence.begin(), sentence.end(), u' ')) + 1;
-    };
+    // A summary about a fifth of its text: past that, sentences without a figure or a name go, the
+    // lightest first, then requests that hang on a condition ("If you did not get it, please ..."), then
+    // facts that neither decide nor ask, and at last, from a summary still past two thirds of its text (a
+    // near copy), facts with a figure. A decision, a request, task or demand, the first point, the two
+    // sentences that carry the news, and a sentence the next one leans on stay. The sentences added for
+    // what they do stay too, outside that length, so that none of the others goes to make room for them.
+    const std::size_t budget =
+        std::max(totalWords / kTextWordsPerSummaryWord, std::min(kShortSummaryWords, totalWords / 2));
     std::vector<bool> kept(told.size(), true);
     std::size_t words = 0;
-    for (const std::u16string& sentence : told) words += wordsOf(sentence);
-    std::vector<std::size_t> lowest(told.size());
-    for (std::size_t k = 0; k < told.size(); ++k) lowest[k] = k;
-    std::stable_sort(lowest.begin(), lowest.end(),
-                     [&](std::size_t a, std::size_t b) { return ranked[toldIndex[a]] < ranked[toldIndex[b]]; });
-    std::size_t left = told.size();
-    for (const std::size_t k : lowest) {
-        if (!compared.empty() || words <= length.words || left <= kFewestSentences) break;
-        const std::size_t index = toldIndex[k];
-        const bool leanedOn = k + 1 < told.size() && kept[k + 1] && toldIndex[k + 1] == index + 1 &&
-                              (leans(index + 1) || pointsBackInside(told[k + 1]) || pointsBackInside(bodies[index + 1]));
-        const bool stays = mustKeep(roles[index]) || keepsAFact(roles[index], read[index], segmenter) ||
-                           (words <= 2 * length.words && roles[index] != Role::statement);
-        if (stays || leanedOn) continue;
-        kept[k] = false;
-        words -= wordsOf(told[k]);
-        --left;
+    for (std::size_t k = 0; k < told.size(); ++k) {
+        if (!added[toldIndex[k]]) words += wordsOf(told[k]);
+    }
+    std::vector<std::size_t> lightest(told.size());
+    for (std::size_t k = 0; k < told.size(); ++k) lightest[k] = k;
+    std::stable_sort(lightest.begin(), lightest.end(),
+                     [&](std::size_t a, std::size_t b) { return weights[toldIndex[a]] < weights[toldIndex[b]]; });
+    auto left = static_cast<std::size_t>(std::ranges::count_if(toldIndex, [&](std::size_t index) { return !added[index]; }));
+    // The two heaviest carry the text's news: they stay whatever else goes.
+    std::vector<bool> news(told.size(), false);
+    for (std::size_t n = 0; n < std::min<std::size_t>(kFewestSentences, lightest.size()); ++n) news[lightest[lightest.size() - 1 - n]] = true;
+    enum class Drops { plainRemarks, conditionalRequests, undecidedFacts, nearCopy };
+    // A comparison is already its items and its verdict.
+    for (const Drops drops : {Drops::plainRemarks, Drops::conditionalRequests, Drops::undecidedFacts, Drops::nearCopy}) {
+        if (!compared.empty()) break;
+        // Facts go only from a summary well past its length: each may be what a reader needs.
+        const std::size_t room = drops == Drops::undecidedFacts ? budget * 3 / 2
+                                 : drops == Drops::nearCopy     ? totalWords * 2 / 3
+                                                                : budget;
+        for (const std::size_t k : lightest) {
+            if (words <= room || left <= kFewestSentences) break;
+            const std::size_t index = toldIndex[k];
+            const bool leanedOn = k + 1 < told.size() && kept[k + 1] && toldIndex[k + 1] == index + 1 &&
+                                  (leans(index + 1) || pointsBackInside(told[k + 1]));
+            const std::u16string lower = foldedWord(told[k]);
+            const bool request = rephraser::local::saysWhatIsWanted(told[k], segmenter) ||
+                                 rephraser::local::asksTheReader(bodies[index], segmenter) ||
+                                 rephraser::local::ownedTask(told[k]).has_value() || lower.find(u" ask ") != std::u16string::npos;
+            const bool conditional = lower.starts_with(u"if ");
+            // A name, or two facts set against each other ("we paid for a sea view, but were given ..."), is news too.
+            const bool contrast = lower.find(u", but ") != std::u16string::npos;
+            bool droppable = false;
+            switch (drops) {
+                case Drops::plainRemarks:
+                    droppable = !namesSomeone(told[k]) && !contrast && !request && !namesAFigure(told[k]) &&
+                                !rephraser::local::asksOrDecides(bodies[index], segmenter);
+                    break;
+                case Drops::conditionalRequests: droppable = conditional && request; break;
+                case Drops::undecidedFacts:
+                    // An offer's day, time or price, a step's figure and what went wrong are the point of the text.
+                    droppable = !request && !namesAFigure(told[k]) && !saysWhatWentWrong(told[k]) &&
+                                !rephraser::local::asksOrDecides(bodies[index], segmenter);
+                    break;
+                case Drops::nearCopy:
+                    // The first point often says what the text is about ("You may return any item within 30 days").
+                    droppable = k > 0 && !request && !rephraser::local::asksOrDecides(bodies[index], segmenter);
+                    break;
+            }
+            if (!kept[k] || news[k] || leanedOn || !droppable || added[index]) {
+                continue;
+            }
+            kept[k] = false;
+            words -= wordsOf(told[k]);
+            --left;
+        }
     }
     // A sentence that points back ("She will be based in Leeds", "... if that works?") goes when what it
     // points at went.
     for (std::size_t k = 0; k < told.size() && left > 1; ++k) {
         const std::size_t index = toldIndex[k];
         const bool previousKept = k > 0 && kept[k - 1] && toldIndex[k - 1] + 1 == index;
-        // A long text's requests stand alone, as they were chosen to.
-        // So does the answer a message gives ("anyway YES I'm coming"), whatever its opening word leans on.
-        const bool standsAlone = (longText && rephraser::local::asksTheReader(bodies[index], segmenter)) || roles[index] == Role::topic;
-        if (kept[k] && index > 0 && !previousKept && !standsAlone && (leans(index) || pointsBackInside(told[k]))) {
+        // The answer a message gives ("Anyway YES I'm coming") stands alone, whatever its opening word leans on.
+        if (kept[k] && index > 0 && !previousKept && roles[index] != Role::topic && (leans(index) || pointsBackInside(told[k]))) {
             kept[k] = false;
             --left;
         }

@@ -1,8 +1,7 @@
-// The local summariser: chooses sentences by what they do for the reader
-// (requests, decisions, tasks, problems, dates and figures before plain
-// statements), to two or three for a message and about a fifth or less of a
-// long report, in their original order, leaving out greetings, chatter and
-// framing lines, each made concise with close typos fixed.
+// The local summariser: keeps the sentences that carry the text (about half
+// of them, two to six, decisions, requests and tasks always among them) in
+// their original order, leaving out greetings, thanks and framing lines, each
+// made concise with close typos fixed.
 #pragma once
 
 #include <cstddef>

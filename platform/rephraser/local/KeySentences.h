@@ -36,6 +36,10 @@ std::vector<std::size_t> heaviestSentences(const std::vector<std::u16string_view
 // two, all but one of up to five, else about two in three, at most seven.
 std::size_t keyPointCount(std::size_t candidates);
 
+// How many sentences its summary gets before it is cut to length: about
+// half, at least two when there are that many, at most six.
+std::size_t summarySentenceCount(std::size_t candidates);
+
 // The number of sentences that count toward a text's size: those of weight
 // zero or more, and remarks on the message.
 std::size_t usableSentences(const std::vector<double>& weights);
@@ -96,7 +100,8 @@ bool isFillerRemark(std::u16string_view sentence);
 void splitRunOnSentences(std::u16string_view text, std::vector<std::size_t>& boundaries);
 
 // `boundaries` without the breaks that follow a title before a name ("Dr.
-// Henrik Aalto", "Mrs. Okafor"), which the break iterator takes for sentence ends.
+// Henrik Aalto", "Mrs. Okafor") or an abbreviation before a figure ("ext.
+// 4412"), which the break iterator takes for sentence ends.
 void joinAfterTitles(std::u16string_view text, std::vector<std::size_t>& boundaries);
 
 // `boundaries` without the breaks inside a list item ("- Widget (owner: Carlos).
