@@ -24,6 +24,7 @@
 #include "platform/rephraser/local/RewriteStyles.h"
 #include "platform/rephraser/local/Segmenter.h"
 #include "platform/rephraser/local/SentenceCompression.h"
+#include "platform/rephraser/local/SentenceRoles.h"
 #include "platform/rephraser/local/SentenceSubjects.h"
 #include "platform/rephraser/local/SpellCheckerPool.h"
 #include "platform/rephraser/local/TextReviewer.h"
@@ -257,9 +258,9 @@ bool saysWhatWentWrong(std::u16string_view sentence) {
 // it is no whole statement without it.
 bool pointsBackInside(std::u16string_view sentence) {
     // Not "if it works": "make it permanent if it works" points inside its own sentence.
-    static constexpr std::array<std::u16string_view, 8> kPointers = {
+    static constexpr std::array<std::u16string_view, 10> kPointers = {
         u"if that ", u"if this ", u"does that ", u"would that ", u"will that ", u"is that ok", u"is that alright",
-        u"is this ok"};
+        u"is this ok", u"if that's ", u"if that\u2019s "};
     const std::u16string lower = foldedWord(sentence);
     return std::any_of(kPointers.begin(), kPointers.end(),
                        [&](std::u16string_view pointer) { return lower.find(pointer) != std::u16string::npos; });
@@ -294,6 +295,17 @@ std::optional<std::u16string> toldOfThem(std::u16string_view action) {
     }
     return told;
 }
+
+using Role = rephraser::local::SentenceRole;
+
+// What a reader needs from the text whatever else the summary keeps: what they are asked, what was decided,
+// who does what and when the group meets next, and a message's topic when it says when something happens.
+bool mustKeep(Role role) {
+    return role == Role::request || role == Role::decision || role == Role::action || role == Role::topic;
+}
+
+// Greetings, sign-offs, announcing lines, thanks and "What do you think?" tell the reader nothing.
+bool saysNothing(Role role) { return role == Role::frame || role == Role::chatter; }
 
 }  // namespace
 
@@ -389,8 +401,16 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         // An apology for a slow answer counts toward the text's size but is no point of it.
         if (weights[i] >= 0 && rephraser::local::isMessageChatter(raw)) weights[i] = rephraser::local::kRemarkWeight;
     }
+    // Past this many words a text is a report: its opening is no message's topic.
+    constexpr std::size_t kMessageWords = 600;
+    const std::vector<Role> roles = rephraser::local::sentenceRoles(bodies, weights, segmenter, totalWords <= kMessageWords);
     const std::size_t usable = rephraser::local::usableSentences(weights);
     std::vector<bool> chosen(sentences.size(), false);
+    // Sentences chosen for what they do rather than their words: they stay, and the summary grows by them.
+    std::vector<bool> added(sentences.size(), false);
+    const auto wordsOf = [](std::u16string_view sentence) {
+        return static_cast<std::size_t>(std::count(sentence.begin(), sentence.end(), u' ')) + 1;
+    };
     // A comparison is summed up by its items and its verdict, in the text's order.
     std::vector<std::size_t> compared = rephraser::local::comparisonSentences(bodies, segmenter);
     std::erase_if(compared, [&](std::size_t i) { return weights[i] < 0; });
@@ -432,6 +452,32 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
                     ++count;
                 }
             }
+        }
+        // What the sentences do adds to that choice: what says nothing goes, and every request, decision,
+        // owner's task and next meeting the weights passed over comes in, highest-ranked first, while the
+        // summary stays short of a copy (a report's about a fifth of it). Notes that hand out tasks keep
+        // every owner's task.
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            if (chosen[i] && saysNothing(roles[i]) && std::ranges::count(chosen, true) > 1) chosen[i] = false;
+        }
+        std::vector<double> needed = rephraser::local::rankedByRole(roles, weights);
+        std::size_t words = 0;
+        for (std::size_t i = 0; i < needed.size(); ++i) {
+            if (chosen[i]) words += wordsOf(bodies[i]);
+            if (chosen[i] || !mustKeep(roles[i])) needed[i] = -1;
+        }
+        const bool shortText = totalWords <= kMessageWords;
+        const std::size_t most = shortText ? totalWords * 2 / 3 : totalWords / 4;
+        std::vector<std::size_t> byRank;
+        for (std::size_t i = 0; i < needed.size(); ++i) {
+            if (needed[i] >= 0) byRank.push_back(i);
+        }
+        std::ranges::stable_sort(byRank, [&](std::size_t a, std::size_t b) { return needed[a] > needed[b]; });
+        for (const std::size_t i : byRank) {
+            if (words + wordsOf(bodies[i]) > most && !(shortText && roles[i] == Role::action)) continue;
+            chosen[i] = true;
+            added[i] = true;
+            words += wordsOf(bodies[i]);
         }
     }
     // Remarks on the message count toward its size but are never kept: with nothing else, the first sentence is.
@@ -512,20 +558,20 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     // lightest first, then requests that hang on a condition ("If you did not get it, please ..."), then
     // facts that neither decide nor ask, and at last, from a summary still past two thirds of its text (a
     // near copy), facts with a figure. A decision, a request, task or demand, the first point, the two
-    // sentences that carry the news, and a sentence the next one leans on stay.
+    // sentences that carry the news, and a sentence the next one leans on stay. The sentences added for
+    // what they do stay too, outside that length, so that none of the others goes to make room for them.
     const std::size_t budget =
         std::max(totalWords / kTextWordsPerSummaryWord, std::min(kShortSummaryWords, totalWords / 2));
-    const auto wordsOf = [](std::u16string_view sentence) {
-        return static_cast<std::size_t>(std::count(sentence.begin(), sentence.end(), u' ')) + 1;
-    };
     std::vector<bool> kept(told.size(), true);
     std::size_t words = 0;
-    for (const std::u16string& sentence : told) words += wordsOf(sentence);
+    for (std::size_t k = 0; k < told.size(); ++k) {
+        if (!added[toldIndex[k]]) words += wordsOf(told[k]);
+    }
     std::vector<std::size_t> lightest(told.size());
     for (std::size_t k = 0; k < told.size(); ++k) lightest[k] = k;
     std::stable_sort(lightest.begin(), lightest.end(),
                      [&](std::size_t a, std::size_t b) { return weights[toldIndex[a]] < weights[toldIndex[b]]; });
-    std::size_t left = told.size();
+    auto left = static_cast<std::size_t>(std::ranges::count_if(toldIndex, [&](std::size_t index) { return !added[index]; }));
     // The two heaviest carry the text's news: they stay whatever else goes.
     std::vector<bool> news(told.size(), false);
     for (std::size_t n = 0; n < std::min<std::size_t>(kFewestSentences, lightest.size()); ++n) news[lightest[lightest.size() - 1 - n]] = true;
@@ -566,7 +612,7 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
                     droppable = k > 0 && !request && !rephraser::local::asksOrDecides(bodies[index], segmenter);
                     break;
             }
-            if (!kept[k] || news[k] || leanedOn || !droppable) {
+            if (!kept[k] || news[k] || leanedOn || !droppable || added[index]) {
                 continue;
             }
             kept[k] = false;
@@ -579,7 +625,8 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     for (std::size_t k = 0; k < told.size() && left > 1; ++k) {
         const std::size_t index = toldIndex[k];
         const bool previousKept = k > 0 && kept[k - 1] && toldIndex[k - 1] + 1 == index;
-        if (kept[k] && index > 0 && !previousKept && (leans(index) || pointsBackInside(told[k]))) {
+        // The answer a message gives ("Anyway YES I'm coming") stands alone, whatever its opening word leans on.
+        if (kept[k] && index > 0 && !previousKept && roles[index] != Role::topic && (leans(index) || pointsBackInside(told[k]))) {
             kept[k] = false;
             --left;
         }

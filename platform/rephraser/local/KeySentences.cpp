@@ -543,13 +543,19 @@ bool isFillerRemark(std::u16string_view sentence) {
                        [&](std::u16string_view phrase) { return lower.find(phrase) != std::u16string::npos; });
 }
 
+namespace {
+
+// Abbreviations that introduce a figure ("Tel. 0161", "ext. 4412", "Sept. 12"): no sentence ends after them.
+constexpr std::u16string_view kWordsBeforeFigures[] = {
+    u"no", u"nos", u"num", u"vol", u"fig", u"figs", u"tab", u"sec", u"sect", u"chap", u"art", u"para", u"ref", u"tel",
+    u"ext", u"mob", u"ver", u"rev", u"est", u"apt", u"flt", u"bldg", u"max", u"min", u"jan", u"feb", u"mar",
+    u"apr", u"jun", u"jul", u"aug", u"sep", u"sept", u"oct", u"nov", u"dec", u"mon", u"tue", u"tues", u"wed",
+    u"thu", u"thur", u"thurs", u"fri", u"sat", u"sun"};
+
+}  // namespace
+
 void splitRunOnSentences(std::u16string_view text, std::vector<std::size_t>& boundaries) {
     static constexpr std::u16string_view kAbbreviations[] = {u"etc", u"approx", u"incl", u"excl", u"vs", u"resp"};
-    static constexpr std::u16string_view kBeforeFigures[] = {
-        u"nos", u"num", u"vol", u"fig", u"figs", u"tab", u"sec", u"sect", u"chap", u"art", u"para", u"ref", u"tel",
-        u"ext", u"mob", u"ver", u"rev", u"est", u"apt", u"flt", u"bldg", u"max", u"min", u"jan", u"feb", u"mar",
-        u"apr", u"jun", u"jul", u"aug", u"sep", u"sept", u"oct", u"nov", u"dec", u"mon", u"tue", u"tues", u"wed",
-        u"thu", u"thur", u"thurs", u"fri", u"sat", u"sun"};
     std::vector<std::size_t> split;
     split.reserve(boundaries.size());
     for (std::size_t b = 0; b + 1 < boundaries.size(); ++b) {
@@ -584,7 +590,7 @@ void splitRunOnSentences(std::u16string_view text, std::vector<std::size_t>& bou
                 figureNext && word > boundaries[b] && (u_isdigit(text[word - 1]) != 0 || text[word - 1] == u'%');
             if (text[i] == u'.' && !afterFigure &&
                 ((before.size() < 3 && !shortWord) || std::ranges::find(kAbbreviations, before) != std::end(kAbbreviations) ||
-                 (figureNext && (before == u"no" || std::ranges::find(kBeforeFigures, before) != std::end(kBeforeFigures))))) {
+                 (figureNext && std::ranges::find(kWordsBeforeFigures, before) != std::end(kWordsBeforeFigures)))) {
                 continue;
             }
             split.push_back(next);
@@ -601,7 +607,8 @@ void joinAfterTitles(std::u16string_view text, std::vector<std::size_t>& boundar
     joined.reserve(boundaries.size());
     for (std::size_t b = 0; b < boundaries.size(); ++b) {
         const std::size_t at = boundaries[b];
-        if (b > 0 && b + 1 < boundaries.size() && at < text.size() && u_isupper(text[at]) != 0) {
+        const bool figureNext = at < text.size() && u_isdigit(text[at]) != 0;
+        if (b > 0 && b + 1 < boundaries.size() && at < text.size() && (u_isupper(text[at]) != 0 || figureNext)) {
             std::size_t end = at;
             while (end > boundaries[b - 1] && u_isWhitespace(text[end - 1]) != 0 && !isLineBreak(text[end - 1])) --end;
             std::size_t word = end > 0 && text[end - 1] == u'.' ? end - 1 : end;
@@ -609,8 +616,10 @@ void joinAfterTitles(std::u16string_view text, std::vector<std::size_t>& boundar
             while (word > boundaries[b - 1] && u_isalpha(text[word - 1]) != 0) --word;
             const bool wordStarts = word == 0 || u_isalpha(text[word - 1]) == 0;
             // Only spaces between the title and the name: a line break ends the line.
-            if (stop < end && end < at && wordStarts &&
-                std::ranges::find(kTitles, folded(text.substr(word, stop - word))) != std::end(kTitles)) {
+            const std::u16string before = folded(text.substr(word, stop - word));
+            const bool introduces = figureNext ? std::ranges::find(kWordsBeforeFigures, before) != std::end(kWordsBeforeFigures)
+                                               : std::ranges::find(kTitles, before) != std::end(kTitles);
+            if (stop < end && end < at && wordStarts && introduces) {
                 continue;
             }
         }

@@ -285,6 +285,38 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
     }
 }
 
+// Notes that hand out tasks keep every owner's task and when the group meets
+// next, however many there are; a line that only announces what follows, or
+// asks nothing in particular, is never the summary's opening.
+TEST(SummarizationClient, NotesKeepEveryOwnersTaskAndTheNextMeeting) {
+    const std::string notes =
+        "Product Sync - 12 March\n\nAttendees: Maria, Kenji, Olu, Freya\n\nDecisions\n"
+        "- The mobile release moves from 20 March to 27 March.\n- We keep the free tier at 3 projects per user.\n\n"
+        "Action items\n- Kenji: finish the login screen fixes by Friday 15 March.\n"
+        "- Olu: book the usability test room for 19 March and recruit five participants.\n"
+        "- Freya: update the pricing page copy and send it to Maria for review by Monday.\n"
+        "- Maria: tell the support team about the new release date.\n\n"
+        "Open questions\n- Who owns the Android crash reports while Kenji is on leave in April?\n\n"
+        "Next meeting: Tuesday 19 March, 10:00, Room 3B.";
+    const SummaryDrained fromNotes = summarize(notes, engine());
+    ASSERT_FALSE(fromNotes.error);
+    const std::string summary = joined(fromNotes.partials);
+    for (const char* kept : {"27 March", "Kenji", "Olu", "Freya", "Maria: tell", "crash reports", "Next meeting: Tuesday 19 March"}) {
+        EXPECT_NE(summary.find(kept), std::string::npos) << kept << " in " << summary;
+    }
+    EXPECT_EQ(summary.find("Attendees"), std::string::npos) << summary;
+
+    const std::string message =
+        "Hi Ana,\n\nA few things about the Lisbon trip before I book anything. Are you still able to fly out on "
+        "Thursday the 10th? I found a hotel near Alfama for about 95 euros a night. Should we book the Sintra tour "
+        "in advance? What do you think?\n\nBest,\nJo";
+    const SummaryDrained fromMessage = summarize(message, engine());
+    ASSERT_FALSE(fromMessage.error);
+    const std::string asked = joined(fromMessage.partials);
+    for (const char* kept : {"Thursday the 10th", "Sintra"}) EXPECT_NE(asked.find(kept), std::string::npos) << kept << " in " << asked;
+    for (const char* gone : {"A few things", "What do you think"}) EXPECT_EQ(asked.find(gone), std::string::npos) << gone << " in " << asked;
+}
+
 // A wordy message is summed up in a short paragraph: its asides, reasons and
 // examples go, its dates and requests stay, and a request is told of the
 // person asked without a "me" or "you" that would no longer point at anyone.
