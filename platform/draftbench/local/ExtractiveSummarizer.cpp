@@ -457,7 +457,9 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         // owner's task and next meeting the weights passed over comes in, highest-ranked first, while the
         // summary stays short of a copy (a report's about a fifth of it). Notes that hand out tasks keep
         // every owner's task.
-        for (std::size_t i = 0; i < chosen.size(); ++i) {
+        const bool shortText = totalWords <= kMessageWords;
+        // A report's opening lines frame its findings, which the weights already passed over.
+        for (std::size_t i = 0; shortText && i < chosen.size(); ++i) {
             if (chosen[i] && saysNothing(roles[i]) && std::ranges::count(chosen, true) > 1) chosen[i] = false;
         }
         std::vector<double> needed = rephraser::local::rankedByRole(roles, weights);
@@ -466,15 +468,24 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
             if (chosen[i]) words += wordsOf(bodies[i]);
             if (chosen[i] || !mustKeep(roles[i])) needed[i] = -1;
         }
-        const bool shortText = totalWords <= kMessageWords;
         const std::size_t most = shortText ? totalWords * 2 / 3 : totalWords / 4;
         std::vector<std::size_t> byRank;
         for (std::size_t i = 0; i < needed.size(); ++i) {
             if (needed[i] >= 0) byRank.push_back(i);
         }
         std::ranges::stable_sort(byRank, [&](std::size_t a, std::size_t b) { return needed[a] > needed[b]; });
+        // "It replaces the guidance issued in 2022.": a sentence that leans on the one before it comes only with it.
+        const auto leansBack = [&](std::size_t i) {
+            // Not "this" or "that": "This week, Grace will ..." stands on its own.
+            static constexpr std::array<std::u16string_view, 6> kPointers = {u"it ", u"these ", u"those ",
+                                                                             u"they ", u"he ", u"she "};
+            const std::u16string lower = foldedWord(bodies[i].substr(0, 8));
+            return (i == 0 || !chosen[i - 1]) &&
+                   std::ranges::any_of(kPointers, [&](std::u16string_view pointer) { return lower.starts_with(pointer); });
+        };
         for (const std::size_t i : byRank) {
             if (words + wordsOf(bodies[i]) > most && !(shortText && roles[i] == Role::action)) continue;
+            if (leansBack(i)) continue;
             chosen[i] = true;
             added[i] = true;
             words += wordsOf(bodies[i]);
