@@ -543,13 +543,15 @@ bool isFillerRemark(std::u16string_view sentence) {
                        [&](std::u16string_view phrase) { return lower.find(phrase) != std::u16string::npos; });
 }
 
+// Abbreviations that introduce a figure ("ext. 4412", "No. 4", "Sept. 12"): their full stop ends no sentence.
+constexpr std::u16string_view kBeforeFigures[] = {
+    u"nos", u"num", u"vol", u"fig", u"figs", u"tab", u"sec", u"sect", u"chap", u"art", u"para", u"ref", u"tel",
+    u"ext", u"mob", u"ver", u"rev", u"est", u"apt", u"flt", u"bldg", u"max", u"min", u"jan", u"feb", u"mar",
+    u"apr", u"jun", u"jul", u"aug", u"sep", u"sept", u"oct", u"nov", u"dec", u"mon", u"tue", u"tues", u"wed",
+    u"thu", u"thur", u"thurs", u"fri", u"sat", u"sun"};
+
 void splitRunOnSentences(std::u16string_view text, std::vector<std::size_t>& boundaries) {
     static constexpr std::u16string_view kAbbreviations[] = {u"etc", u"approx", u"incl", u"excl", u"vs", u"resp"};
-    static constexpr std::u16string_view kBeforeFigures[] = {
-        u"nos", u"num", u"vol", u"fig", u"figs", u"tab", u"sec", u"sect", u"chap", u"art", u"para", u"ref", u"tel",
-        u"ext", u"mob", u"ver", u"rev", u"est", u"apt", u"flt", u"bldg", u"max", u"min", u"jan", u"feb", u"mar",
-        u"apr", u"jun", u"jul", u"aug", u"sep", u"sept", u"oct", u"nov", u"dec", u"mon", u"tue", u"tues", u"wed",
-        u"thu", u"thur", u"thurs", u"fri", u"sat", u"sun"};
     std::vector<std::size_t> split;
     split.reserve(boundaries.size());
     for (std::size_t b = 0; b + 1 < boundaries.size(); ++b) {
@@ -601,7 +603,8 @@ void joinAfterTitles(std::u16string_view text, std::vector<std::size_t>& boundar
     joined.reserve(boundaries.size());
     for (std::size_t b = 0; b < boundaries.size(); ++b) {
         const std::size_t at = boundaries[b];
-        if (b > 0 && b + 1 < boundaries.size() && at < text.size() && u_isupper(text[at]) != 0) {
+        const bool figureNext = at < text.size() && u_isdigit(text[at]) != 0;
+        if (b > 0 && b + 1 < boundaries.size() && at < text.size() && (u_isupper(text[at]) != 0 || figureNext)) {
             std::size_t end = at;
             while (end > boundaries[b - 1] && u_isWhitespace(text[end - 1]) != 0 && !isLineBreak(text[end - 1])) --end;
             std::size_t word = end > 0 && text[end - 1] == u'.' ? end - 1 : end;
@@ -609,8 +612,10 @@ void joinAfterTitles(std::u16string_view text, std::vector<std::size_t>& boundar
             while (word > boundaries[b - 1] && u_isalpha(text[word - 1]) != 0) --word;
             const bool wordStarts = word == 0 || u_isalpha(text[word - 1]) == 0;
             // Only spaces between the title and the name: a line break ends the line.
-            if (stop < end && end < at && wordStarts &&
-                std::ranges::find(kTitles, folded(text.substr(word, stop - word))) != std::end(kTitles)) {
+            const std::u16string before = folded(text.substr(word, stop - word));
+            const bool joins = figureNext ? std::ranges::find(kBeforeFigures, before) != std::end(kBeforeFigures)
+                                          : std::ranges::find(kTitles, before) != std::end(kTitles);
+            if (stop < end && end < at && wordStarts && joins) {
                 continue;
             }
         }

@@ -100,7 +100,8 @@ bool isFillerRemark(std::u16string_view sentence);
 void splitRunOnSentences(std::u16string_view text, std::vector<std::size_t>& boundaries);
 
 // `boundaries` without the breaks that follow a title before a name ("Dr.
-// Henrik Aalto", "Mrs. Okafor"), which the break iterator takes for sentence ends.
+// Henrik Aalto", "Mrs. Okafor") or an abbreviation before a figure ("ext.
+// 4412", "No. 4"), which the break iterator takes for sentence ends.
 void joinAfterTitles(std::u16string_view text, std::vector<std::size_t>& boundaries);
 
 // `boundaries` without the breaks inside a list item ("- Widget (owner: Carlos).

@@ -39,9 +39,11 @@ std::vector<std::size_t> comparisonSentences(const std::vector<std::u16string_vi
 // `points` (one each), with the names and dates each mentions: nothing unless
 // at least two of them and half of them name something or a date, and they
 // are short enough for cells.
+// Questions a message asks make a table whoever and whatever they name: each is a row a reply answers.
+enum class PointsAre { points, questions };
 std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& sentences,
                                       const std::vector<std::size_t>& chosen, const std::vector<std::u16string>& points,
-                                      Segmenter& segmenter);
+                                      Segmenter& segmenter, PointsAre kind = PointsAre::points);
 
 // The name of an item a sentence opens with, as written with its article
 // ("The Aerosweep S5" of "The Aerosweep S5 was the cheapest"), when a

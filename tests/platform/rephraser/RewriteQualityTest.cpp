@@ -341,6 +341,28 @@ TEST(RewriteQuality, ProfessionalKeepsAnAmountOfSomething) {
 
 // A list item is one point, a title before a name ends no sentence, and a
 // colon inside brackets labels nothing.
+// Numbered instructions lay out as their steps, whole and in order, with the title above and the note below;
+// "ext. 4412" ends no sentence, in the table or in a list.
+TEST(RewriteQuality, NumberedStepsMakeAStepTable) {
+    const std::string howTo =
+        "Claiming travel expenses\n\n1. Open the Expenses page and click New claim.\n2. Add each journey with its "
+        "date and cost. Keep the receipts.\n3. Submit the claim by the 5th of the month.\n\nIf anything is unclear, "
+        "call Ruth in Payroll (ext. 4412).";
+    EXPECT_EQ(result(howTo, rewrite(howTo, RewriteType::tables)),
+              "Claiming travel expenses\n\n| Step | What to do |\n| --- | --- |\n"
+              "| 1 | Open the Expenses page and click New claim. |\n"
+              "| 2 | Add each journey with its date and cost. Keep the receipts. |\n"
+              "| 3 | Submit the claim by the 5th of the month. |\n\n"
+              "If anything is unclear, call Ruth in Payroll (ext. 4412).");
+    EXPECT_NE(result(howTo, rewrite(howTo, RewriteType::bullets)).find("- If anything is unclear, call Ruth in Payroll (ext. 4412)."),
+              std::string::npos);
+    // An agenda's numbered headings are no steps, nor is a numbering that skips.
+    for (const std::string& notSteps : {std::string("Agenda\n\n1. Budget\n2. Hiring\n3. Office move\n"),
+                                        std::string("Notes\n\n1. Open the page.\n3. Click Save.\n4. Close it.\n")}) {
+        EXPECT_EQ(result(notSteps, rewrite(notSteps, RewriteType::tables)).find("| Step |"), std::string::npos) << notSteps;
+    }
+}
+
 TEST(RewriteQuality, ItemsAndSentencesStayWhole) {
     for (const RewriteType type : {RewriteType::bullets, RewriteType::takeaways, RewriteType::tables}) {
         SCOPED_TRACE(static_cast<int>(type));
@@ -752,6 +774,27 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
     const auto longRows = rewrite(report, RewriteType::tables);
     EXPECT_TRUE(longRows.elements.empty()) << result(report, longRows);
     EXPECT_EQ(rephraserCode(longRows.error), 21);
+
+    // The names column holds people: both of two who act together, and nothing that takes an article.
+    const std::string rota =
+        "Hannah and Joe will set up the gazebos from 8am on Saturday. The barbecue gas comes from the Netherlands and "
+        "arrives on Friday. Mr Patel is running the tombola until 3pm.";
+    const std::string rotaTable = result(rota, rewrite(rota, RewriteType::tables));
+    EXPECT_NE(rotaTable.find("| Hannah, Joe |"), std::string::npos) << rotaTable;
+    EXPECT_EQ(rotaTable.find("| Netherlands |"), std::string::npos) << rotaTable;
+
+    // A message that is mostly questions lays out what it asks, a question that says nothing alone with the
+    // sentence it asks about.
+    const std::string questions =
+        "Hi Farid,\n\nAre you still happy to be the quizmaster on 15 November? Would you rather do six rounds or "
+        "eight? Do you need a microphone, or is the room small enough without one?\n\nMy sister asked whether teams "
+        "can be up to six people this year. What do you think?\n\nThanks,\nRoisin";
+    EXPECT_EQ(result(questions, rewrite(questions, RewriteType::tables)),
+              "| Question | When |\n| --- | --- |\n"
+              "| Are you still happy to be the quizmaster on 15 November? | 15 November |\n"
+              "| Would you rather do six rounds or eight? | \u2013 |\n"
+              "| Do you need a microphone, or is the room small enough without one? | \u2013 |\n"
+              "| My sister asked whether teams can be up to six people this year. What do you think? | \u2013 |");
 
     // Prose that compares nothing and names no one and no date says so.
     const std::string prose = "The garden looks lovely this year. The roses are doing well and the grass is green "
