@@ -1095,13 +1095,17 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         // A message that hands out several tasks reads best as who does what, by when. Minutes that mark
         // their actions ("Action: ...") keep what else was said; their actions alone are asked for by name.
         if (!table && !byLabels && tasks.size() - labelledTasks >= 3) table = tasksTable(taskRows, tasks, segmenter_);
-        // Instructions numbered 1, 2, 3 are steps: a row each, in their order and whole.
+        // Instructions numbered 1, 2, 3 are steps: a row each, in their order and whole. Numbered questions
+        // are what a message asks, laid out below.
         if (!table && !byLabels) {
             for (std::size_t k = 0; k < parts.size(); ++k) {
                 if (stepNumber(k) != steps.size() + 1) continue;
                 const std::size_t lineEnd = lineEndAt(k);
                 const std::u16string last = trimmedUtf16(parts[lineEnd].corrected);
-                if (!last.ends_with(u'.') && !last.ends_with(u'!') && !last.ends_with(u'?')) break;
+                const bool asks = std::any_of(parts.begin() + static_cast<std::ptrdiff_t>(k),
+                                              parts.begin() + static_cast<std::ptrdiff_t>(lineEnd) + 1,
+                                              [](const Segment& s) { return s.corrected.find(u'?') != std::u16string::npos; });
+                if (asks || (!last.ends_with(u'.') && !last.ends_with(u'!'))) break;
                 steps.push_back(k);
             }
             constexpr std::size_t kFewestSteps = 3;
@@ -1116,7 +1120,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             std::vector<bool> states(parts.size(), false);   // a sentence of weight that asks nothing
             for (std::size_t k = 0; k < parts.size(); ++k) {
                 if (parts[k].words < 3 || weights[k] < 0 || isFillerRemark(bodies[k])) continue;
-                if (!trimmedUtf16(bodies[k]).ends_with(u'?')) {
+                // A list item may ask and then say why ("When do we get the photos? My grandmother flies ...").
+                if (!trimmedUtf16(bodies[k]).ends_with(u'?') && bodies[k].find(u"? ") == std::u16string_view::npos) {
                     states[k] = true;
                     continue;
                 }

@@ -356,8 +356,10 @@ TEST(RewriteQuality, NumberedStepsMakeAStepTable) {
               "If anything is unclear, call Ruth in Payroll (ext. 4412).");
     EXPECT_NE(result(howTo, rewrite(howTo, RewriteType::bullets)).find("- If anything is unclear, call Ruth in Payroll (ext. 4412)."),
               std::string::npos);
-    // An agenda's numbered headings are no steps, nor is a numbering that skips.
+    // An agenda's numbered headings are no steps, nor are numbered questions, nor is a numbering that skips.
     for (const std::string& notSteps : {std::string("Agenda\n\n1. Budget\n2. Hiring\n3. Office move\n"),
+                                        std::string("Hi Rafael,\n\n1. Is the deposit refundable?\n2. Can you stay "
+                                                    "until 9:30 pm?\n3. Do you bring a second photographer?\n"),
                                         std::string("Notes\n\n1. Open the page.\n3. Click Save.\n4. Close it.\n")}) {
         EXPECT_EQ(result(notSteps, rewrite(notSteps, RewriteType::tables)).find("| Step |"), std::string::npos) << notSteps;
     }
