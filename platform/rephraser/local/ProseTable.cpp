@@ -1082,9 +1082,21 @@ std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& se
     for (std::size_t f = 0; f < kFacts; ++f) {
         if (anyFact[f]) names.emplace_back(kFactNames[f]);
     }
+    const auto factless = [&](std::size_t k) {
+        return std::all_of(cells[k].begin() + 1, cells[k].end(), [](const std::u16string& cell) { return cell.empty(); });
+    };
+    std::size_t factRows = 0;
+    for (std::size_t k = 0; k < chosen.size(); ++k) factRows += factless(k) ? 0 : 1;
+    // Only where the rows hold most of the points: a text mostly of plain statements (a how-to's steps) keeps
+    // them in order, a row each.
+    const bool withNotes = !asked && !bySection && factRows >= 2 && factRows * 2 >= chosen.size();
     ProseTable table;
     table.header = headerOf(names);
     for (std::size_t k = 0; k < chosen.size(); ++k) {
+        if (withNotes && factless(k)) {
+            table.notes.push_back(points[k]);
+            continue;
+        }
         std::vector<std::u16string> line;
         if (bySection) line.push_back(sectionOf[chosen[k]]);
         line.push_back(cells[k][0]);

@@ -1139,6 +1139,13 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             constexpr std::size_t kFewestQuestions = 3;
             if (asked.size() >= kFewestQuestions && asked.size() >= static_cast<std::size_t>(std::ranges::count(states, true))) {
                 table = pointsTable(bodies, asked, questions, segmenter_, PointsAre::questions);
+                // What the message says before it asks ("YES I'm up for Saturday!") goes beneath the questions:
+                // its weightiest statement there. One said after a question is that question's reason.
+                std::optional<std::size_t> said;
+                for (std::size_t k = 0; k < asked.front(); ++k) {
+                    if (states[k] && (!said || weights[k] > weights[*said])) said = k;
+                }
+                if (table && said) table->notes.push_back(standalone(*said));
             }
         }
         if (!table && !byLabels && steps.empty()) {
@@ -1161,6 +1168,9 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 items.push_back(&parts[table->rows[k]]);
                 texts.push_back(k == 0 ? table->header + table->lines[k] : table->lines[k]);
             }
+            std::u16string notes;
+            for (const std::u16string& note : table->notes) notes += (notes.empty() ? u"" : u" ") + note;
+            if (!notes.empty()) texts.back() += u"\n\n" + notes;
         } else if (!steps.empty()) {
             for (const std::size_t k : steps) items.push_back(&parts[k]);
         } else {

@@ -293,7 +293,13 @@ TEST(RewriteQuality, MarkupStaysWhole) {
             if (type == RewriteType::tables) {
                 ASSERT_GE(lines.size(), 3u);
                 const auto cells = [](const std::string& row) { return std::count(row.begin(), row.end(), '|'); };
-                for (const std::string& row : lines) EXPECT_EQ(cells(row), cells(lines[0])) << row;
+                // Rows first, each with the header's cells; only notes beneath them are prose.
+                bool beneath = false;
+                for (const std::string& row : lines) {
+                    beneath = beneath || !row.starts_with("|");
+                    if (!beneath) EXPECT_EQ(cells(row), cells(lines[0])) << row;
+                    else EXPECT_FALSE(row.starts_with("|")) << row;
+                }
             } else {
                 for (const std::string& line : lines) {
                     EXPECT_TRUE(line.starts_with("- ")) << line;
@@ -784,6 +790,24 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
     const std::string rotaTable = result(rota, rewrite(rota, RewriteType::tables));
     EXPECT_NE(rotaTable.find("| Hannah, Joe |"), std::string::npos) << rotaTable;
     EXPECT_EQ(rotaTable.find("| Netherlands |"), std::string::npos) << rotaTable;
+
+    // Statements that name no one, no date and no sum go beneath the table, not a row each of empty cells;
+    // a message of questions keeps what it says besides them.
+    const std::string policy =
+        "Returns are accepted within 30 days of delivery. Sale items are not eligible for return. Customers pay "
+        "their own return postage. Refunds are issued within 10 working days.";
+    const std::string policyTable = result(policy, rewrite(policy, RewriteType::tables));
+    EXPECT_NE(policyTable.find("| Returns are accepted within 30 days of delivery. | 30 days |\n| Refunds are issued "
+                               "within 10 working days. | 10 working days |\n\n"),
+              std::string::npos)
+        << policyTable;
+    EXPECT_NE(policyTable.find("\n\nCustomers pay their own return postage."), std::string::npos) << policyTable;
+    const std::string chat =
+        "YES I'm totally up for Saturday!! Can we do the Thai place instead of pizza? Is Maddie coming? Can you "
+        "drive, or shall I pick you up around 7?";
+    const std::string chatTable = result(chat, rewrite(chat, RewriteType::tables));
+    EXPECT_NE(chatTable.find("| Question |"), std::string::npos) << chatTable;
+    EXPECT_NE(chatTable.find("up for Saturday"), std::string::npos) << chatTable;
 
     // A message that is mostly questions lays out what it asks, a question that says nothing alone with the
     // sentence it asks about.
