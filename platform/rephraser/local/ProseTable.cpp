@@ -241,6 +241,11 @@ bool opensAsDoer(const Words& words, std::size_t j, const TextNames& names) {
     if (j + 1 >= words.tokens.size() || !words.isWord(j + 1) || startsUppercase(words.at(j + 1))) return false;
     if (names.writtenLower.contains(word) || names.dictionary.isCorrect(basalis::toUtf8(word))) return false;
     const std::u16string& next = words.folded[j + 1];
+    // "Hannah and Joe will set up": the first of two people who act together.
+    if (next == u"and" && j + 3 < words.tokens.size() && words.isWord(j + 2) && startsUppercase(words.at(j + 2)) &&
+        !names.dictionary.isCorrect(basalis::toUtf8(words.folded[j + 2]))) {
+        return actsAsPerson(words, j + 2, j + 2);
+    }
     return isAuxiliary(next) || (next.size() > 3 && (next.ends_with(u"s") || next.ends_with(u"ed")));
 }
 
@@ -299,8 +304,12 @@ std::u16string namesOf(const Words& words, const TextNames& text, bool& namesATh
         };
         const bool place = k > 0 && (isPlacePreposition(words.folded[k - 1]) || qualifies() ||
                                      (words.folded[k - 1] == u"," && placeEnd + 2 == k));
+        // "The Netherlands", "the Board", "the Crown is booked": a person takes no article.
+        const bool thing = !titled && k > 0 && isDeterminer(words.folded[k - 1]);
         if (place) {
             placeEnd = last;
+        } else if (thing) {
+            namesAThing = true;
         } else if (!titled && isWordsNotSomeone(words, k, last, text)) {
             // "Press Book", "Staff > Add person": what the reader clicks or is, not who.
             namesAThing = true;
@@ -992,7 +1001,7 @@ std::u16string contactsOf(std::u16string_view point) {
 
 std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& sentences,
                                       const std::vector<std::size_t>& chosen, const std::vector<std::u16string>& points,
-                                      Segmenter& segmenter) {
+                                      Segmenter& segmenter, PointsAre kind) {
     using namespace prose;
     const SpellCheckerPool::Lease dictionary = SpellCheckerPool::shared().borrow();
     TextNames textNames{{}, {}, {}, *dictionary};
@@ -1027,7 +1036,7 @@ std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& se
         // A cell holds the fact without the hedges and asides around it.
         std::u16string point = withoutTrailingAside(points[k]);
         Words pointWords(point, segmenter);
-        if (wordCount(pointWords) > kLongestPoint) {
+        if (kind == PointsAre::points && wordCount(pointWords) > kLongestPoint) {
             const std::size_t stop = point.find(u". ");
             if (stop != std::u16string::npos) {
                 point.resize(stop + 1);
@@ -1064,17 +1073,30 @@ std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& se
     }
     const bool named = placed >= 2 && placings.size() >= 2 && placed * 2 >= chosen.size() &&
                        words <= kLongestMeanPoint * chosen.size();
-    if (chosen.size() < 2 || !(named || (bySection && words <= kLongestMeanSortedPoint * chosen.size()))) return std::nullopt;
+    const bool asked = kind == PointsAre::questions;
+    if (chosen.size() < 2 || !(asked || named || (bySection && words <= kLongestMeanSortedPoint * chosen.size()))) return std::nullopt;
     static constexpr std::array<std::u16string_view, kFacts> kFactNames = {u"Names", u"When", u"Amount", u"Contact"};
     std::vector<std::u16string> names;
     if (bySection) names.emplace_back(u"Section");
-    names.emplace_back(u"Point");
+    names.emplace_back(asked ? u"Question" : u"Point");
     for (std::size_t f = 0; f < kFacts; ++f) {
         if (anyFact[f]) names.emplace_back(kFactNames[f]);
     }
+    const auto factless = [&](std::size_t k) {
+        return std::all_of(cells[k].begin() + 1, cells[k].end(), [](const std::u16string& cell) { return cell.empty(); });
+    };
+    std::size_t factRows = 0;
+    for (std::size_t k = 0; k < chosen.size(); ++k) factRows += factless(k) ? 0 : 1;
+    // Only where the rows hold most of the points: a text mostly of plain statements (a how-to's steps) keeps
+    // them in order, a row each.
+    const bool withNotes = !asked && !bySection && factRows >= 2 && factRows * 2 >= chosen.size();
     ProseTable table;
     table.header = headerOf(names);
     for (std::size_t k = 0; k < chosen.size(); ++k) {
+        if (withNotes && factless(k)) {
+            table.notes.push_back(points[k]);
+            continue;
+        }
         std::vector<std::u16string> line;
         if (bySection) line.push_back(sectionOf[chosen[k]]);
         line.push_back(cells[k][0]);

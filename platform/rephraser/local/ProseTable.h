@@ -20,6 +20,7 @@ struct ProseTable {
     std::vector<std::u16string> items;   // a comparison's items, a name per row
     std::vector<std::size_t> rows;       // the sentences that make rows, in text order
     std::vector<std::u16string> lines;   // the row of each, "| ... |" with cells escaped
+    std::vector<std::u16string> notes;   // statements that name nothing a column holds, for beneath the table
 };
 
 // The comparison `sentences` (trimmed, without list markers) make: at least
@@ -38,10 +39,14 @@ std::vector<std::size_t> comparisonSentences(const std::vector<std::u16string_vi
 // The sentences `chosen` (indices into `sentences`, in text order), worded as
 // `points` (one each), with the names and dates each mentions: nothing unless
 // at least two of them and half of them name something or a date, and they
-// are short enough for cells.
+// are short enough for cells. Unless the rows sort under headings, a point
+// that names no one, no date, sum or contact is a note beneath the table
+// rather than a row of empty cells, where such points are the fewer.
+// Questions a message asks make a table whoever and whatever they name: each is a row a reply answers.
+enum class PointsAre { points, questions };
 std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& sentences,
                                       const std::vector<std::size_t>& chosen, const std::vector<std::u16string>& points,
-                                      Segmenter& segmenter);
+                                      Segmenter& segmenter, PointsAre kind = PointsAre::points);
 
 // The name of an item a sentence opens with, as written with its article
 // ("The Aerosweep S5" of "The Aerosweep S5 was the cheapest"), when a

@@ -1020,6 +1020,21 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     std::vector<std::size_t> taskRows;
     std::vector<OwnedTask> tasks;
     std::size_t labelledTasks = 0;   // given on "Action: Daniel to ..." lines
+    // The number a line opens with as a list item ("3. Enter the ..."), 0 for none.
+    const auto stepNumber = [&](std::size_t k) -> std::size_t {
+        if (!startsLine(parts[k])) return 0;
+        const std::u16string line = trimmedUtf16(parts[k].corrected);
+        std::size_t digits = 0;
+        while (digits < line.size() && digits < 3 && u_isdigit(line[digits]) != 0) ++digits;
+        if (digits == 0 || withoutListMarker(line).size() == line.size()) return 0;
+        return static_cast<std::size_t>(std::stoul(basalis::toUtf8(line.substr(0, digits))));
+    };
+    // The last sentence on the line sentence `k` is on.
+    const auto lineEndAt = [&](std::size_t k) {
+        while (k + 1 < parts.size() && !hasLineBreak(gapAfter(parts[k]))) ++k;
+        return k;
+    };
+    std::vector<std::size_t> steps;   // the sentences that open numbered steps, when a table lays them out
     if (type == RewriteType::tables) {
         for (std::size_t k = 0; k < parts.size(); ++k) {
             if (parts[k].words == 0) continue;
@@ -1150,7 +1165,60 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         // A message that hands out several tasks reads best as who does what, by when. Minutes that mark
         // their actions ("Action: ...") keep what else was said; their actions alone are asked for by name.
         if (!table && !byLabels && tasks.size() - labelledTasks >= 3) table = tasksTable(taskRows, tasks, segmenter_);
+        // Instructions numbered 1, 2, 3 are steps: a row each, in their order and whole. Numbered questions
+        // are what a message asks, laid out below.
         if (!table && !byLabels) {
+            for (std::size_t k = 0; k < parts.size(); ++k) {
+                if (stepNumber(k) != steps.size() + 1) continue;
+                const std::size_t lineEnd = lineEndAt(k);
+                const std::u16string last = trimmedUtf16(parts[lineEnd].corrected);
+                const bool asks = std::any_of(parts.begin() + static_cast<std::ptrdiff_t>(k),
+                                              parts.begin() + static_cast<std::ptrdiff_t>(lineEnd) + 1,
+                                              [](const Segment& s) { return s.corrected.find(u'?') != std::u16string::npos; });
+                if (asks || (!last.ends_with(u'.') && !last.ends_with(u'!'))) break;
+                steps.push_back(k);
+            }
+            constexpr std::size_t kFewestSteps = 3;
+            if (steps.size() < kFewestSteps) steps.clear();
+        }
+        // A message that is mostly questions lays out what it asks, a row each; a question that says nothing
+        // on its own ("What do you think?", "Is that OK?") comes with the sentence it asks about.
+        if (!table && !byLabels && steps.empty()) {
+            const std::vector<double> weights = sentenceWeights(bodies, segmenter_);
+            std::vector<std::size_t> asked;
+            std::vector<std::u16string> questions;
+            std::vector<bool> states(parts.size(), false);   // a sentence of weight that asks nothing
+            for (std::size_t k = 0; k < parts.size(); ++k) {
+                if (parts[k].words < 3 || weights[k] < 0 || isFillerRemark(bodies[k])) continue;
+                // A list item may ask and then say why ("When do we get the photos? My grandmother flies ...").
+                if (!trimmedUtf16(bodies[k]).ends_with(u'?') && bodies[k].find(u"? ") == std::u16string_view::npos) {
+                    states[k] = true;
+                    continue;
+                }
+                constexpr std::size_t kMostWordsOfABareQuestion = 4;
+                const bool bare = parts[k].words <= kMostWordsOfABareQuestion &&
+                                  std::none_of(bodies[k].begin() + 1, bodies[k].end(), [](char16_t c) {
+                                      return u_isupper(c) != 0 || u_isdigit(c) != 0;
+                                  });
+                const bool leans = (pointsBack(bodies[k]) || bare) && !startsParagraph[k] && k > 0 && parts[k - 1].words > 0 &&
+                                   !trimmedUtf16(bodies[k - 1]).ends_with(u'?');
+                asked.push_back(leans ? k - 1 : k);
+                questions.push_back(leans ? standalone(k - 1) + u" " + standalone(k) : standalone(k));
+                if (leans) states[k - 1] = false;
+            }
+            constexpr std::size_t kFewestQuestions = 3;
+            if (asked.size() >= kFewestQuestions && asked.size() >= static_cast<std::size_t>(std::ranges::count(states, true))) {
+                table = pointsTable(bodies, asked, questions, segmenter_, PointsAre::questions);
+                // What the message says before it asks ("YES I'm up for Saturday!") goes beneath the questions:
+                // its weightiest statement there. One said after a question is that question's reason.
+                std::optional<std::size_t> said;
+                for (std::size_t k = 0; k < asked.front(); ++k) {
+                    if (states[k] && (!said || weights[k] > weights[*said])) said = k;
+                }
+                if (table && said) table->notes.push_back(standalone(*said));
+            }
+        }
+        if (!table && !byLabels && steps.empty()) {
             // Web addresses are what a reader keeps of a text: their sentences join the points.
             std::vector<std::size_t> chosen = keySentences();
             for (std::size_t k = 0; k < bodies.size(); ++k) {
@@ -1170,6 +1238,11 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 items.push_back(&parts[table->rows[k]]);
                 texts.push_back(k == 0 ? table->header + table->lines[k] : table->lines[k]);
             }
+            std::u16string notes;
+            for (const std::u16string& note : table->notes) notes += (notes.empty() ? u"" : u" ") + note;
+            if (!notes.empty()) texts.back() += u"\n\n" + notes;
+        } else if (!steps.empty()) {
+            for (const std::size_t k : steps) items.push_back(&parts[k]);
         } else {
             for (const Segment& segment : parts) {
                 if (segment.words > 0 && labelColon(segment)) items.push_back(&segment);
@@ -1357,16 +1430,18 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             const std::u16string label = trimmedUtf16(withoutListMarker(item->corrected).substr(0, labelColon(*item).value_or(0)));
             return isWeekday(basalis::toUtf8(label));
         });
-        const std::u16string header = std::u16string(u"| ") + (byDay ? u"Day" : u"Item") + u" | Details |\n| --- | --- |\n";
+        const std::u16string header = !steps.empty() ? u"| Step | What to do |\n| --- | --- |\n"
+                                                      : std::u16string(u"| ") + (byDay ? u"Day" : u"Item") + u" | Details |\n| --- | --- |\n";
         for (std::size_t k = 0; k < items.size(); ++k) {
             const std::u16string_view content = withoutListMarker(items[k]->corrected);
             const std::size_t colon = labelColon(*items[k]).value_or(0);
-            std::u16string details(content.substr(colon + 1));
+            std::u16string label = steps.empty() ? std::u16string(content.substr(0, colon)) : basalis::toUtf16(std::to_string(k + 1));
+            std::u16string details(steps.empty() ? content.substr(colon + 1) : content);
             const Segment* const stop = k + 1 < items.size() ? items[k + 1] : parts.data() + parts.size();
             for (const Segment* next = items[k] + 1; next < stop && !hasLineBreak(gapAfter(*(next - 1))); ++next) {
                 details += u" " + next->corrected;
             }
-            std::u16string row = u"| " + tableCell(content.substr(0, colon)) + u" | " + tableCell(details) + u" |";
+            std::u16string row = u"| " + tableCell(label) + u" | " + tableCell(details) + u" |";
             if (k + 1 == items.size() && !below.empty()) row += u"\n\n" + below;
             texts.push_back(k == 0 ? (above.empty() ? u"" : above + u"\n\n") + header + row : row);
         }

@@ -112,6 +112,20 @@ constexpr std::array<std::u16string_view, 24> kSpeechAfterName = {
     u"said",     u"says",     u"thinks",    u"thought",  u"asked",     u"asks",      u"told",     u"tells",
     u"mentioned", u"mentions", u"agreed",   u"agrees",   u"suggested", u"suggests",  u"wants",    u"wanted",
     u"proposed", u"proposes", u"confirmed", u"confirms", u"explained", u"explains",  u"replied",  u"wrote"};
+// Words a person does right after their name opens a sentence ("Bea is off",
+// "Ravi will bring", "Kez and Ife sorted"): the name acts, so it is no slip for "Bear".
+constexpr std::array<std::u16string_view, 19> kActsAfterName = {
+    u"is",    u"was",   u"has",    u"had",   u"will",  u"would", u"can",    u"could", u"should",
+    u"isn't", u"can't", u"won't",  u"hasn't", u"wasn't", u"didn't", u"doesn't", u"did", u"does", u"needs"};
+// Words that open a request to someone named just before the comma ("Bea, can you").
+constexpr std::array<std::u16string_view, 7> kRequestAfterAddress = {u"can", u"could", u"would", u"will",
+                                                                     u"please", u"are", u"do"};
+// Slips that stand where a name could but are a subject word of their own
+// ("Wat is", "Evryone has"), beside the function words ("Tehy will"): still mended.
+constexpr std::array<std::u16string_view, 19> kSubjectWords = {
+    u"what", u"when", u"where", u"who", u"which", u"why", u"how", u"there", u"here", u"everyone",
+    u"everybody", u"everything", u"someone", u"somebody", u"something", u"nobody", u"nothing", u"anyone",
+    u"anything"};
 // Names are short words; a longer unknown word is far likelier a slip ("tommorow").
 constexpr std::size_t kLongestLowercaseName = 6;
 
@@ -131,6 +145,22 @@ bool standsForName(std::u16string_view para, const std::vector<ReviewWord>& word
     const ReviewWord& partner = words[w - 2];
     return contains(kPartnersBeforeAnd, partner.folded) ||
            (!partner.startsSentence && startsUppercase(para.substr(partner.begin)));
+}
+
+bool isSubjectWord(std::u16string_view foldedWord) {
+    return contains(kSubjectWords, foldedWord) || contains(kEnglishFunctionWords, foldedWord);
+}
+
+// A capitalised word opening a sentence that acts, stands before "and" another
+// name, or is asked something after a comma.
+bool personOpensSentence(std::u16string_view para, const std::vector<ReviewWord>& words, std::size_t w) {
+    if (w + 1 >= words.size() || words[w + 1].startsSentence) return false;
+    const ReviewWord& next = words[w + 1];
+    if (!next.followsWordDirectly) return words[w].endsClause && contains(kRequestAfterAddress, next.folded);
+    if (next.folded == u"and") {
+        return w + 2 < words.size() && words[w + 2].followsWordDirectly && startsUppercase(para.substr(words[w + 2].begin));
+    }
+    return contains(kSpeechAfterName, next.folded) || contains(kActsAfterName, next.folded);
 }
 
 // folded(), without ICU for the plain ASCII words that make up most text.
@@ -471,11 +501,10 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
             const bool beforeCapital = startsUppercase(word) && w + 1 < words_.size() &&
                                        words_[w + 1].followsWordDirectly &&
                                        startsUppercase(para.substr(words_[w + 1].begin));
-            // Whoever "suggests" or "confirms" at a sentence's start is a person ("Abena suggests"), not a
-            // word one slip away ("Arena").
-            const bool speaksNext = startsUppercase(word) && entry.startsSentence && w + 1 < words_.size() &&
-                                    words_[w + 1].followsWordDirectly &&
-                                    contains(kSpeechAfterName, words_[w + 1].folded);
+            // Whoever "suggests", "will" or "has" at a sentence's start, stands before "and" another
+            // name, or is asked something after a comma, is a person ("Abena suggests", "Bea is off",
+            // "Kez and Ife", "Bea, can you"), not a word one slip away ("Arena", "Bear", "Key").
+            const bool speaksNext = startsUppercase(word) && entry.startsSentence && personOpensSentence(para, words_, w);
             std::optional<std::u16string> fix;
             if (fixes_ != SpellingFixes::suggest) {
                 // A day or month in lower case ("sunday") wants its capital, not a word one slip away ("sundry").
@@ -492,13 +521,18 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
                 }
                 // A capital opening a sentence may be a name ("Ritu and Sam
                 // agreed"): mended only where proofreading would mend it too.
-                if (fix && startsUppercase(word) && (beforeCapital || speaksNext || !sentenceStartFix(text, word))) fix.reset();
+                if (fix && startsUppercase(word) &&
+                    (beforeCapital || (speaksNext && !isSubjectWord(folded(*fix))) ||
+                     !sentenceStartFix(text, word))) {
+                    fix.reset();
+                }
                 // A day or a month is no one's name ("Thurday 12 June", "3 Febuary"), in summaries too.
                 if (name) fix = closestFix(word, true);
             } else if (name) {
                 fix = nameVariantFix(text, word);
             } else if (startsUppercase(word)) {
-                if (!beforeCapital && !speaksNext) fix = sentenceStartFix(text, word);
+                if (!beforeCapital) fix = sentenceStartFix(text, word);
+                if (fix && speaksNext && !isSubjectWord(folded(*fix))) fix.reset();
             } else {
                 fix = suggestionFor(word);
             }

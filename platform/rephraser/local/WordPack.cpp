@@ -146,8 +146,10 @@ std::string packWordLists(const std::string& directory) {
             readList(directory + "/variant_1-words" + suffix, accepted);
             readList(directory + "/variant_2-words" + suffix, accepted);
         }
-        readList(directory + "/english-abbreviations" + suffix,
-                 [&](const std::string& word) { table[word].marks |= abbreviationOrSlang; });
+        const auto shortened = [&](const std::string& word) { table[word].marks |= abbreviationOrSlang; };
+        readList(directory + "/english-abbreviations" + suffix, shortened);
+        // British shortenings the shared list lacks ("maths"), so they are not mended into a word ("moths").
+        readList(directory + "/british-abbreviations" + suffix, shortened);
     }
     // The larger class holds real but rare words ("compostable"): never
     // offered as fixes, though written on purpose.

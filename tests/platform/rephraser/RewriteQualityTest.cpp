@@ -293,7 +293,13 @@ TEST(RewriteQuality, MarkupStaysWhole) {
             if (type == RewriteType::tables) {
                 ASSERT_GE(lines.size(), 3u);
                 const auto cells = [](const std::string& row) { return std::count(row.begin(), row.end(), '|'); };
-                for (const std::string& row : lines) EXPECT_EQ(cells(row), cells(lines[0])) << row;
+                // Rows first, each with the header's cells; only notes beneath them are prose.
+                bool beneath = false;
+                for (const std::string& row : lines) {
+                    beneath = beneath || !row.starts_with("|");
+                    if (!beneath) EXPECT_EQ(cells(row), cells(lines[0])) << row;
+                    else EXPECT_FALSE(row.starts_with("|")) << row;
+                }
             } else {
                 for (const std::string& line : lines) {
                     EXPECT_TRUE(line.starts_with("- ")) << line;
@@ -341,6 +347,30 @@ TEST(RewriteQuality, ProfessionalKeepsAnAmountOfSomething) {
 
 // A list item is one point, a title before a name ends no sentence, and a
 // colon inside brackets labels nothing.
+// Numbered instructions lay out as their steps, whole and in order, with the title above and the note below;
+// "ext. 4412" ends no sentence, in the table or in a list.
+TEST(RewriteQuality, NumberedStepsMakeAStepTable) {
+    const std::string howTo =
+        "Claiming travel expenses\n\n1. Open the Expenses page and click New claim.\n2. Add each journey with its "
+        "date and cost. Keep the receipts.\n3. Submit the claim by the 5th of the month.\n\nIf anything is unclear, "
+        "call Ruth in Payroll (ext. 4412).";
+    EXPECT_EQ(result(howTo, rewrite(howTo, RewriteType::tables)),
+              "Claiming travel expenses\n\n| Step | What to do |\n| --- | --- |\n"
+              "| 1 | Open the Expenses page and click New claim. |\n"
+              "| 2 | Add each journey with its date and cost. Keep the receipts. |\n"
+              "| 3 | Submit the claim by the 5th of the month. |\n\n"
+              "If anything is unclear, call Ruth in Payroll (ext. 4412).");
+    EXPECT_NE(result(howTo, rewrite(howTo, RewriteType::bullets)).find("- If anything is unclear, call Ruth in Payroll (ext. 4412)."),
+              std::string::npos);
+    // An agenda's numbered headings are no steps, nor are numbered questions, nor is a numbering that skips.
+    for (const std::string& notSteps : {std::string("Agenda\n\n1. Budget\n2. Hiring\n3. Office move\n"),
+                                        std::string("Hi Rafael,\n\n1. Is the deposit refundable?\n2. Can you stay "
+                                                    "until 9:30 pm?\n3. Do you bring a second photographer?\n"),
+                                        std::string("Notes\n\n1. Open the page.\n3. Click Save.\n4. Close it.\n")}) {
+        EXPECT_EQ(result(notSteps, rewrite(notSteps, RewriteType::tables)).find("| Step |"), std::string::npos) << notSteps;
+    }
+}
+
 TEST(RewriteQuality, ItemsAndSentencesStayWhole) {
     for (const RewriteType type : {RewriteType::bullets, RewriteType::takeaways, RewriteType::tables}) {
         SCOPED_TRACE(static_cast<int>(type));
@@ -752,6 +782,45 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
     const auto longRows = rewrite(report, RewriteType::tables);
     EXPECT_TRUE(longRows.elements.empty()) << result(report, longRows);
     EXPECT_EQ(rephraserCode(longRows.error), 21);
+
+    // The names column holds people: both of two who act together, and nothing that takes an article.
+    const std::string rota =
+        "Hannah and Joe will set up the gazebos from 8am on Saturday. The barbecue gas comes from the Netherlands and "
+        "arrives on Friday. Mr Patel is running the tombola until 3pm.";
+    const std::string rotaTable = result(rota, rewrite(rota, RewriteType::tables));
+    EXPECT_NE(rotaTable.find("| Hannah, Joe |"), std::string::npos) << rotaTable;
+    EXPECT_EQ(rotaTable.find("| Netherlands |"), std::string::npos) << rotaTable;
+
+    // Statements that name no one, no date and no sum go beneath the table, not a row each of empty cells;
+    // a message of questions keeps what it says besides them.
+    const std::string policy =
+        "Returns are accepted within 30 days of delivery. Sale items are not eligible for return. Customers pay "
+        "their own return postage. Refunds are issued within 10 working days.";
+    const std::string policyTable = result(policy, rewrite(policy, RewriteType::tables));
+    EXPECT_NE(policyTable.find("| Returns are accepted within 30 days of delivery. | 30 days |\n| Refunds are issued "
+                               "within 10 working days. | 10 working days |\n\n"),
+              std::string::npos)
+        << policyTable;
+    EXPECT_NE(policyTable.find("\n\nCustomers pay their own return postage."), std::string::npos) << policyTable;
+    const std::string chat =
+        "YES I'm totally up for Saturday!! Can we do the Thai place instead of pizza? Is Maddie coming? Can you "
+        "drive, or shall I pick you up around 7?";
+    const std::string chatTable = result(chat, rewrite(chat, RewriteType::tables));
+    EXPECT_NE(chatTable.find("| Question |"), std::string::npos) << chatTable;
+    EXPECT_NE(chatTable.find("up for Saturday"), std::string::npos) << chatTable;
+
+    // A message that is mostly questions lays out what it asks, a question that says nothing alone with the
+    // sentence it asks about.
+    const std::string questions =
+        "Hi Farid,\n\nAre you still happy to be the quizmaster on 15 November? Would you rather do six rounds or "
+        "eight? Do you need a microphone, or is the room small enough without one?\n\nMy sister asked whether teams "
+        "can be up to six people this year. What do you think?\n\nThanks,\nRoisin";
+    EXPECT_EQ(result(questions, rewrite(questions, RewriteType::tables)),
+              "| Question | When |\n| --- | --- |\n"
+              "| Are you still happy to be the quizmaster on 15 November? | 15 November |\n"
+              "| Would you rather do six rounds or eight? | \u2013 |\n"
+              "| Do you need a microphone, or is the room small enough without one? | \u2013 |\n"
+              "| My sister asked whether teams can be up to six people this year. What do you think? | \u2013 |");
 
     // Prose that compares nothing and names no one and no date says so.
     const std::string prose = "The garden looks lovely this year. The roses are doing well and the grass is green "

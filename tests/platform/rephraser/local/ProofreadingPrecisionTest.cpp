@@ -97,6 +97,14 @@ TEST(ProofreadingPrecision, NamesAreLeftAsWrittenUnlessTheTextSaysOtherwise) {
         // Whoever suggests something at a sentence's start is a person, not a word one slip away ("Arena").
         {"It slipped. Abena suggests a new date.", "It slipped. Abena suggests a new date."},
         {"Mateus Carvalho wrote the script.", "Mateus Carvalho wrote the script."},
+        // A name that acts, stands before "and" another name, or is asked something is a person too
+        // ("Bear", "Rave", "Key" are one slip away).
+        {"Bea is on leave today.", "Bea is on leave today."},
+        {"Ravi will bring the samples.", "Ravi will bring the samples."},
+        {"Kez and Ife sorted the tyres.", "Kez and Ife sorted the tyres."},
+        {"Bea, can you check this?", "Bea, can you check this?"},
+        // A slip into a word that is a subject of its own is still mended there.
+        {"Tehy will be late. Evryone has a copy.", "They will be late. Everyone has a copy."},
         // A name used inside a sentence elsewhere is a name at a sentence's start too.
         {"Thanks to Kwame for this. Kwame wrote it.", "Thanks to Kwame for this. Kwame wrote it."},
         // A slip of a common word at a sentence's start is still fixed...
@@ -118,6 +126,7 @@ TEST(ProofreadingPrecision, NamesAreLeftAsWrittenUnlessTheTextSaysOtherwise) {
 TEST(ProofreadingPrecision, OfficeWordsAndBritishSpellingsAreKnownAndTheirSlipsFixed) {
     EXPECT_TRUE(flags("Our onboarding, offboarding and livestream tools share one backend and a roadmap.").empty());
     EXPECT_TRUE(flags("The organisation cancelled the programme; the colour of the licence is favourite.").empty());
+    EXPECT_TRUE(flags("The maths tutor checked the cheque and the tyres.").empty());
     EXPECT_TRUE(flags("Onboarding starts today.").empty());
     EXPECT_EQ(proofreadDocument("The onbaording starts today."), "The onboarding starts today.");
     EXPECT_EQ(proofreadDocument("The colour is nicce."), "The colour is nice.");
