@@ -186,7 +186,10 @@ std::vector<std::string> taskOutline(const std::string& task) {
         return steps;
     }
     const TaskParts parts = partsOf(task);
-    if (parts.verb.empty() || parts.object.empty()) return {};
+    // "a small office on the second floor" names a thing, not a task: there is no verb to build steps on.
+    if (parts.verb.empty() || parts.object.empty() ||
+        isOneOf(lowerAscii(parts.verb), {"a", "an", "the", "my", "our", "your", "their", "his", "her", "its", "this", "that"}))
+        return {};
     const std::string what = parts.verb + " " + again(parts.object);
     const std::vector<Word> objectWords = wordsOf(parts.object, 12);
     // "migrate our blog from WordPress to Ghost": from one place to another.

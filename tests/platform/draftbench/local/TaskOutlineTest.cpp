@@ -45,6 +45,12 @@ const DraftCase kCases[] = {
 
 TEST(TaskOutlineTest, AnUnknownTaskIsOutlinedInItsOwnWords) { cases::expectDrafts(kCases, kFiller, false); }
 
+TEST(TaskOutlineTest, BuildsNoStepsOnAThingWithoutAVerb) {
+    // "Fire evacuation steps for a small office": the article is no verb to slot the office into.
+    EXPECT_TRUE(taskOutline("a small office on the second floor").empty());
+    EXPECT_TRUE(taskOutline("our new kitchen").empty());
+}
+
 TEST(TaskOutlineTest, TellsActionsFromThingsListed) {
     const std::pair<const char*, bool> series[] = {
         {"sign in at the food bank, pick a shift and log their hours", true},
