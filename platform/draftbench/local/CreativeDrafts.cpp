@@ -74,8 +74,17 @@ bool saysOnlyHowToWrite(const std::string& piece) {
                                     "cheeky", "sentimental", "simple", "casual", "formal", "upbeat", "gentle", "not", "too",
                                     "very", "but", "and", "a", "bit", "under", "over", "about", "minutes", "minute", "words",
                                     "lines", "on", "note", "with", "joke", "jokes", "laugh", "one", "two", "three", "five",
-                                    "long", "cheesy", "soppy", "tone", "max", "maximum"});
+                                    "long", "cheesy", "soppy", "tone", "max", "maximum", "of", "humour", "humor", "at",
+                                    "the", "start", "end", "i", "want", "it", "clean"});
     });
+}
+
+// A verb in the past, or an adverb that opens a verb phrase: a piece that carries on the subject before it.
+bool continuesSubject(const std::string& word) {
+    return (word.size() > 4 && word.ends_with("ed")) ||
+           isOneOf(word, {"got", "met", "ran", "won", "built", "had", "made", "took", "went", "became", "bought", "spent",
+                          "taught", "left", "grew", "found", "kept", "lost", "drove", "gave", "wrote", "brought", "began",
+                          "came", "still", "never", "always", "once", "later"});
 }
 
 Premise premiseOf(const std::string& prompt, std::initializer_list<std::string_view> markers) {
@@ -131,6 +140,18 @@ Premise premiseOf(const std::string& prompt, std::initializer_list<std::string_v
             }
             if (saysOnlyHowToWrite(piece)) piece.clear();
             if (piece.empty()) continue;
+            const std::vector<Word> lead = wordsOf(piece, 2);
+            // "He was a carpenter in Krakow, then in Chicago": the place goes on the fact before it.
+            if (!premise.facts.empty() && lead.size() == 2 && lead[0].text == "then" &&
+                isOneOf(lead[1].lower, {"in", "at", "to", "on", "for"})) {
+                premise.facts.back() += ", " + piece;
+                continue;
+            }
+            // "They met on a ferry, got married a year later, still argue about it": each verb shares the subject before it.
+            if (!premise.facts.empty() && !lead.empty() && !startsUpper(lead[0].text) && continuesSubject(lead[0].lower)) {
+                const std::string subject = premise.facts.back().substr(0, premise.facts.back().find(' '));
+                if (isOneOf(lowerAscii(subject), {"they", "she", "he", "we", "i"})) piece = subject + " " + piece;
+            }
             for (std::string& clause : clausesOf(piece)) {
                 // "her name is Clara": whom the piece is for, not a fact to tell them.
                 const std::vector<Word> words = wordsOf(clause, 5);
@@ -203,6 +224,7 @@ std::string factSentence(const std::string& fact, const std::string& name, const
     if (lower.starts_with("who ") && !name.empty()) return asSentence(name + " " + fact.substr(4));
     // "she loves dancing" of Hannah: "Hannah loves dancing".
     if ((first == "she" || first == "he") && !name.empty()) return asSentence(name + fact.substr(first.size()));
+    if ((first == "she's" || first == "he's") && !name.empty()) return asSentence(name + " is" + fact.substr(first.size()));
     // "We met at university", said by their friend: "Dario and I met at university".
     if (lower.starts_with("we ") && !name.empty()) return asSentence(name + " and I " + fact.substr(3));
     // "a school librarian for 35 years": the years are still running.
@@ -800,6 +822,21 @@ std::string toastDraft(const Writer& w) {
     std::replace(lower.begin(), lower.end(), '-', ' ');
     const std::vector<Word> words = wordsOf(plan.prompt, 80);
     Premise premise = premiseOf(plan.prompt, {"toast for ", "toast to ", "toast at ", "speech for ", "speech at ", "opening for ", "opener for ", "toast "});
+    // "Best man speech opening, my brother Luke marrying Hana, ...": whom it is for follows the comma.
+    if (premise.head.empty() && premise.facts.empty()) {
+        premise = premiseOf(plan.prompt, {", "});
+        // "opening, about 150 words, for my brother Callum ...": a length is no one the speech is for.
+        if (saysOnlyHowToWrite(premise.head)) premise.head.clear();
+    }
+    // "groom is called Pedro": the name is whom the speech is for.
+    {
+        const std::vector<Word> head = wordsOf(premise.head, 6);
+        const std::size_t from = !head.empty() && head[0].lower == "the" ? 1 : 0;
+        if (head.size() >= from + 3 && isOneOf(head[from].lower, {"groom", "bride"}) && head[from + 1].lower == "is") {
+            const std::size_t at = isOneOf(head[from + 2].lower, {"called", "named"}) ? from + 3 : from + 2;
+            if (at + 1 == head.size() && startsUpper(head[at].text)) premise.head = std::string(head[at].text);
+        }
+    }
     // "a small village school class": the people we are here for are ours.
     for (std::string_view determiner : {"a ", "an "}) {
         const std::string lowerHead = lowerAscii(premise.head);
@@ -881,7 +918,17 @@ std::string toastDraft(const Writer& w) {
     else opening += here + "celebrate " + celebrated + ".";
     std::vector<std::string> paragraphs{opening};
     std::vector<std::string> said;
-    for (const std::string& fact : premise.facts) said.push_back(factSentence(fact, first, andList(names)));
+    for (const std::string& fact : premise.facts) {
+        // "after 38 years at St Luke's", "30 years on the children's ward": the years the one retiring gave.
+        const std::vector<Word> opens = wordsOf(fact, 3);
+        const std::size_t number = !opens.empty() && opens[0].lower == "after" ? 1 : 0;
+        if (occasion == "retirement" && !first.empty() && opens.size() > number + 1 && isNumber(opens[number].text) &&
+            opens[number + 1].lower == "years") {
+            said.push_back(asSentence(first + " is retiring after " + fact.substr(static_cast<std::size_t>(opens[number].text.data() - fact.data()))));
+            continue;
+        }
+        said.push_back(factSentence(fact, first, andList(names)));
+    }
     // "her love of crime novels" recalled to the room: "Ruth's love of crime novels".
     for (std::string thing : premise.recalled) {
         const std::string opener = lowerAscii(thing.substr(0, thing.find(' ')));

@@ -1085,20 +1085,14 @@ std::string describedReply(const Writer& w, bool declines) {
                (declining ? std::string("After careful thought, I've decided to decline, and I appreciate your understanding.")
                           : std::string("I'm happy to accept, and I look forward to the next steps."));
     }
-    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
-        if (!isOneOf(words[k].lower, {"complained", "complains", "complaining"})) continue;
-        std::size_t at = k + 1;
-        // "complaining about our dog barking" is heard about; "complained that her order arrived late" is heard that.
-        const std::string heard = words[at].lower == "about" ? "about " : "that ";
-        if (words[at].lower == "that" || words[at].lower == "about") ++at;
-        if (at >= words.size()) break;
+    // What they complained of, and the answer after it: "complained that her order arrived late. Apologise and offer 10% off".
+    const auto answerComplaint = [&](const std::string& heard, std::size_t at) {
         std::string complaint = trimmed(std::string_view(plan.prompt).substr(static_cast<std::size_t>(words[at].text.data() - plan.prompt.data())));
         std::string offer;
         if (const std::size_t cut = complaint.find_first_of(";"); cut != std::string::npos) {
             offer = trimmed(std::string_view(complaint).substr(cut + 1));
             complaint = trimmed(std::string_view(complaint).substr(0, cut));
         }
-        // "... arrived late. Apologise and offer 10% off": what to answer follows the complaint.
         if (const std::size_t at = offer.empty() ? laterInstructionAt(complaint) : std::string::npos; at != std::string::npos) {
             offer = trimmed(std::string_view(complaint).substr(at));
             complaint = trimmed(std::string_view(complaint).substr(0, at));
@@ -1119,6 +1113,31 @@ std::string describedReply(const Writer& w, bool declines) {
             if (!answer.empty()) text += " " + answer;
         }
         return text;
+    };
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+        // "a review that says the wait was 40 minutes", "a review that gave us 2 stars because the coffee was cold":
+        // what the reviewer found wrong is heard as a complaint.
+        if (isOneOf(words[k].lower, {"review", "reviews"})) {
+            std::size_t that = k + 1;
+            while (that < words.size() && that < k + 8 && !isOneOf(words[that].lower, {"that", "which", "saying"})) ++that;
+            if (that + 1 >= words.size() || that == k + 8) continue;
+            std::size_t at = that + 1;
+            if (isOneOf(words[at].lower, {"says", "said", "complains", "complained"})) ++at;
+            else {
+                while (at < words.size() && !words[at].clauseEnds && words[at].lower != "because") ++at;
+                if (at >= words.size() || words[at].lower != "because") continue;
+                ++at;
+            }
+            if (at + 1 < words.size() && words[at].lower == "that") ++at;
+            if (at < words.size()) return answerComplaint("that ", at);
+        }
+        if (!isOneOf(words[k].lower, {"complained", "complains", "complaining"})) continue;
+        std::size_t at = k + 1;
+        // "complaining about our dog barking" is heard about; "complained that her order arrived late" is heard that.
+        const std::string heard = words[at].lower == "about" ? "about " : "that ";
+        if (words[at].lower == "that" || words[at].lower == "about") ++at;
+        if (at >= words.size()) break;
+        return answerComplaint(heard, at);
     }
     return {};
 }
@@ -1763,6 +1782,8 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
             else if (words[k].lower == "and" && !name.empty() && k + 1 < words.size() && startsUpper(words[k + 1].text)) name.emplace_back("and");
             // "the recruiter Hannah Berg at Lumos Talent": where they work is not who they are.
             else if (!name.empty() && isOneOf(words[k].lower, {"at", "from", "of"})) break;
+            // "a job recruiter from Tessel Systems": the company of someone unnamed is not whom to greet.
+            else if (k > 0 && words[k].lower == "from") break;
             // "the IT helpdesk": a capital before the noun of whom names no one.
             else name.clear();
         }

@@ -23,7 +23,7 @@ bool isDirectiveVerb(std::string_view lower) {
 
 // In an answer the prompt gives, the writer is also told what to put forward or own to.
 bool isAnswerVerb(std::string_view lower) {
-    return isDirectiveVerb(lower) || isOneOf(lower, {"suggest", "recommend", "offer", "confirm", "acknowledge"});
+    return isDirectiveVerb(lower) || isOneOf(lower, {"suggest", "recommend", "offer", "confirm", "acknowledge", "invite"});
 }
 
 // Words that join a later instruction to what comes before: "..., and ask", "but say".
@@ -229,6 +229,11 @@ std::string sentenceFor(const std::string& prompt, const Words& words, std::size
         if (at > last) return {};
         if (link == "to") return finished("I'd be glad to " + addressed(contentFrom(at + 1)), '.');
         return finished("I'd be glad to offer you " + addressed(contentFrom(at)), '.');
+    }
+    // "invite them back for a free drink": a welcome, in the writer's words.
+    if (verb == "invite") {
+        if (pronoun.empty() || at > last || link != "back") return {};
+        return finished("We'd love to welcome you back" + (at < last ? " " + contentFrom(at + 1) : std::string()), '.');
     }
     if (verb == "confirm") {
         if (at > last) return {};

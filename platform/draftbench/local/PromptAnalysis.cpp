@@ -414,7 +414,7 @@ const std::initializer_list<std::string_view> kAddressed = {
     "invitations", "notes", "messages", "letters", "emails", "speech", "toast", "apologize", "apologise", "sorry",
     "reach", "out", "goodbye", "farewell", "congratulations", "wishes", "update", "complain", "complaint",
     "reminder", "announce", "explain", "say", "mention", "speak", "talk", "notice", "post", "encouragement", "msg", "sms",
-    "condolences", "congrats", "invite", "smth", "something"};
+    "condolences", "congrats", "invite", "smth", "something", "respond"};
 
 // Things a person sends and is answered about: "Mei's email", "the party invite from Marguerite".
 bool isReceivedThing(std::string_view lower) {
@@ -491,7 +491,7 @@ void readRecipient(const Words& words, Facts& facts) {
         if (!addressed && !isOneOf(words[i].lower, {"thank", "thanking", "invite", "inviting", "dear", "tell", "ask", "let", "welcoming",
                                                     "asking", "email", "remind", "congratulate", "welcome", "thanks",
                                                     "congratulating", "reminding", "telling", "remind", "wish", "message",
-                                                    "msg", "text"}) &&
+                                                    "msg", "text", "answer"}) &&
             !(i > 0 && isOneOf(words[i].lower, {"message", "msg", "text"}) && !words[i - 1].clauseEnds))
             continue;
         std::size_t at = i + 1;
@@ -1208,7 +1208,12 @@ void readSender(const Words& words, Facts& facts) {
                              (i > 1 && isOneOf(words[i - 2].lower, {"a", "an", "the", "my", "our"}) &&
                               !isOneOf(words[i - 1].lower, {"card", "note", "message", "text", "wishes", "greetings",
                                                             "love", "thanks", "post"})));
-        if ((w == "from" && !travel && !origin) || ((w == "sign" || w == "signed") && at < words.size())) {
+        // "reply to a recruiter from Tessel Systems": the one written back to is from there, not the writer.
+        bool theirs = false;
+        for (std::size_t k = i; w == "from" && k-- > 0 && !words[k].clauseEnds;) {
+            if (isOneOf(words[k].lower, {"reply", "replying", "respond", "responding", "answer", "answering"})) theirs = true;
+        }
+        if ((w == "from" && !travel && !origin && !theirs) || ((w == "sign" || w == "signed") && at < words.size())) {
             if (isOneOf(words[at].lower, {"it", "off", "as"})) ++at;
             if (at < words.size() && words[at].lower == "as") ++at;
             const auto name = nameAt(words, at);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -411,6 +412,24 @@ std::string phraseSaid(const std::string& text, bool owner) {
 
 std::vector<std::string> newsLines(const PostRequest& request, bool owner);
 
+// "mention the pumpkin risotto and that bookings are open": what the post is asked to mention, said in
+// the poster's voice; a thing a business offers is recommended, anything else added plainly.
+std::vector<std::string> mentionedLines(std::string mentioned, bool owner) {
+    std::vector<std::string> lines;
+    if (lowerAscii(mentioned).starts_with("that ")) mentioned.erase(0, 5);
+    std::string clause;
+    if (const std::size_t at = lowerAscii(mentioned).find(" and that "); at != std::string::npos) {
+        clause = trimmed(mentioned.substr(at + 10));
+        mentioned.erase(at);
+    }
+    for (const std::string& said : {mentioned, clause}) {
+        if (said.empty()) continue;
+        if (isClause(said)) lines.push_back(asSentence(capitalised(said)));
+        else lines.push_back(owner ? "Look out for " + said + "!" : "Also: " + said + ".");
+    }
+    return lines;
+}
+
 // "I've joined Meridian Health. Thank my mentor, Dolores Reyes.": a sentence
 // that asks to thank someone is said as thanks, after the news.
 std::vector<std::string> newsWithThanks(const PostRequest& request, bool owner) {
@@ -427,11 +446,9 @@ std::vector<std::string> newsWithThanks(const PostRequest& request, bool owner) 
                 mentioned = trimmed(whom.substr(at + 13));
                 whom.erase(at);
                 while (!whom.empty() && whom.back() == ',') whom.pop_back();
-                if (lowerAscii(mentioned).starts_with("that ")) mentioned.erase(0, 5);
             }
             thanks.push_back(thanksSentence(whom, owner));
-            if (!mentioned.empty())
-                thanks.push_back(isClause(mentioned) ? asSentence(capitalised(mentioned)) : "Also: " + mentioned + ".");
+            if (!mentioned.empty()) std::ranges::move(mentionedLines(mentioned, false), std::back_inserter(thanks));
         } else {
             told.push_back(sentence);
         }
@@ -452,9 +469,15 @@ std::vector<std::string> newsLines(const PostRequest& request, bool owner) {
         return lines;
     }
     std::vector<std::string> told;
-    std::string joinedThanks;
-    for (const std::string& piece : piecesOf(request.news, ", ")) {
+    std::vector<std::string> mentioned;
+    for (std::string piece : piecesOf(request.news, ", ")) {
         const std::vector<Word> words = wordsOf(piece, 3);
+        if (!told.empty() && words.size() >= 2 && isOneOf(words[0].lower, {"mention", "mentioning", "include", "including"})) {
+            while (!piece.empty() && (piece.back() == '.' || piece.back() == '!')) piece.pop_back();
+            std::ranges::move(mentionedLines(trimmed(piece.substr(words[1].text.data() - piece.data())), owner),
+                              std::back_inserter(mentioned));
+            continue;
+        }
         if (words.size() >= 2 && isOneOf(words[0].lower, {"thank", "thanking", "thanks"})) {
             lines.push_back(thanksSentence(trimmed(piece.substr(words[1].text.data() - piece.data())), owner));
             continue;
@@ -501,6 +524,7 @@ std::vector<std::string> newsLines(const PostRequest& request, bool owner) {
         sentence = asSentence(capitalised(inSentences(withRequests(clausesApart(text)))));
     }
     lines.insert(lines.begin(), sentence);
+    lines.insert(lines.begin() + 1, mentioned.begin(), mentioned.end());
     return lines;
 }
 

@@ -130,6 +130,23 @@ const DraftCase kCases[] = {
      {}, {"please enjoy", "graduation party", "[A favourite"}, false},
     {"a short speech to open our street festival on Saturday, which raises money for the food bank",
      {"welcome to our street festival.", "It raises money for the food bank."}, {}, {"welcome to the food bank", "["}, false},
+    // Whom a wedding speech is for may follow a comma or be said as "the groom is called"; the best man stands by the
+    // groom, not the bride, and each detail is said of the person.
+    {"Best man speech opening, my cousin Ravi marrying Elena, keep it clean, he once locked himself out of the church hall.",
+     {"Ravi's best man", "the wedding of my cousin Ravi and Elena.", "Ravi once locked himself out of the church hall."}, {},
+     {"[Occasion]", "Elena's best man", "Keep it"}, false},
+    {"best man speech opening lines, the groom is called Tomasz, he's a paramedic",
+     {"Tomasz's best man", "celebrate Tomasz's wedding.", "Tomasz is a paramedic."}, {}, {"[Occasion]", "[Name]"}, false},
+    // Years of service are the one retiring's; how the speech should sound is not said of anyone.
+    {"Retirement toast for our depot manager, Gareth Lloyd, after 41 years at the depot. Warm, a bit of humour.",
+     {"Gareth Lloyd is retiring after 41 years at the depot."}, {}, {"is a bit of humour", "\nAfter 41", "After 41 years at the depot."}, false},
+    // Verbs strung after one subject keep it; a place added with "then" stays with its fact.
+    {"Toast for my grandparents' 50th anniversary. They met at a dance in Cork, moved to Leeds in 1976, ran a corner shop for "
+     "thirty years, and still hold hands at the bus stop. I want it about a minute long, funny at the start and moving at the end.",
+     {"They moved to Leeds in 1976.", "They ran a corner shop for thirty years.", "They still hold hands at the bus stop."}, {},
+     {"I want it", "Funny at the start"}, false},
+    {"A short speech for my uncle's 80th birthday. He was a baker in Lyon, then in Montreal.",
+     {"He was a baker in Lyon, then in Montreal."}, {}, {"Then in"}, false},
 };
 
 TEST(CreativeDetailsTest, EveryDetailIsSaidOnceInASentenceThatHoldsTogether) { cases::expectDrafts(kCases, kFiller, false); }

@@ -98,7 +98,13 @@ const Case kCases[] = {
      {"[Recipient"}},
     {"Respond to a bad review on our restaurant page that says the wait was 40 minutes. Apologise, explain we were "
      "short-staffed that night, invite them back.",
-     {"short-staffed"}, {"invitation", "I'd love to come"}},
+     {"short-staffed", "We'd love to welcome you back."}, {"invitation", "I'd love to come", "invite them"}},
+    // A reply is signed by its writer, never by the company of the one it answers; "respond" and "answer" read whom
+    // as "reply" does.
+    {"Reply to a headhunter from Brightwell Partners, thank them but say I'm happy where I am", {"happy where I am"},
+     {"\nBrightwell Partners"}},
+    {"Respond to my neighbour's text asking to borrow our drill. Yes, I'll drop it round tonight.", {"Hi,"}, {"[Recipient"}},
+    {"Answer my colleague's question about the rota: I'm on the late shift on Friday.", {"[Colleague's Name]"}, {"[Recipient"}},
     {"Write a cover letter for a junior data analyst position at Northwind",
      {"apply for the junior data analyst position at Northwind", "Yours sincerely,"}, {"Dear [Recipient"}},
     // Requests say what is asked of whom.

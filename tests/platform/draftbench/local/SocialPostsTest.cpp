@@ -58,6 +58,8 @@ const DraftCase kCases[] = {
     {"A post celebrating 10 years of our family restaurant, Casa Benedetti. Thank our customers and mention the anniversary "
      "dinner on 18 October.",
      {"the anniversary dinner on 18 October", "A huge thank you to our customers!"}, {}, {"mention", "next chapter"}, false},
+    {"An upbeat Instagram caption for a photo of our bakery's new spring window, mention the rhubarb tart and that we open at 7.",
+     {"Look out for the rhubarb tart!", "We open at 7."}, {}, {"mention"}, false},
     {"LinkedIn post sharing 3 lessons from running my first marathon that apply to project management.", {"3 lessons"}, {},
      {"Pretty proud"}, false},
     {"Post for a library's page about the summer reading challenge for kids aged 4-11, starting 13 July, free to join.",
