@@ -21,7 +21,12 @@ namespace {
 constexpr std::u16string_view kHeadingLabels[] = {
     u"present", u"attendees", u"attending", u"apologies", u"absent", u"subject", u"re", u"to", u"from", u"cc",
     u"date", u"time", u"agenda", u"minutes", u"notes", u"note", u"action", u"actions", u"aob", u"ps", u"chair",
-    u"where", u"when", u"who", u"owner", u"owners", u"done", u"blockers", u"questions", u"tl;dr", u"tldr"};
+    u"where", u"when", u"who", u"owner", u"owners", u"done", u"blockers", u"questions", u"tl;dr", u"tldr",
+    u"appendix", u"annex", u"contents", u"summary", u"introduction", u"background", u"references", u"sources"};
+
+// Verbs that make a label a clause of its own: "Monthly totals were: March 2,410; ...".
+constexpr std::u16string_view kLabelVerbs[] = {u"is", u"are", u"was", u"were", u"has", u"have", u"had", u"will",
+                                               u"would", u"can", u"could", u"include", u"includes", u"included"};
 
 // Labels that say when; the words after them are what happens then.
 constexpr std::u16string_view kTimeLabels[] = {u"next week", u"next steps", u"next step", u"this week", u"today",
@@ -95,6 +100,9 @@ bool isThingLabel(std::u16string_view label) {
     }
     const std::u16string first = folded(words.front());
     if (isOneOf(kNotActions, first)) return false;
+    if (std::any_of(words.begin(), words.end(), [](std::u16string_view word) { return isOneOf(kLabelVerbs, folded(word)); })) {
+        return false;
+    }
     const std::string lower = basalis::toUtf8(first);
     const WordLists& lists = WordLists::shared();
     return !lists.isProperName(lower) && lists.commonness(lower).has_value();
@@ -157,9 +165,11 @@ std::optional<std::u16string> asStatedFact(std::u16string_view label, std::u16st
         }
         return subject + (plural ? u" have been " : u" has been ") + said;
     }
-    // "Overall status: amber", "Status: on track": a word or two of state.
+    // "Overall status: amber", "Status: on track": a word or two of state; "key figures" names things.
     constexpr std::size_t kMostStateWords = 2;
-    if (words.size() <= kMostStateWords && first != u"none" && first != u"n/a" &&
+    const std::u16string last = folded(withoutEdgePunctuation(words.back()));
+    const bool namesThings = words.size() > 1 && isPlural(last);
+    if (words.size() <= kMostStateWords && !namesThings && first != u"none" && first != u"n/a" &&
         std::all_of(words.begin(), words.end(), [](std::u16string_view word) {
             const std::u16string_view bare = withoutEdgePunctuation(word);
             return !bare.empty() && bare.size() + 1 >= word.size() &&
@@ -183,8 +193,10 @@ std::u16string withNoteLabelWritten(std::u16string_view sentence) {
     const std::u16string_view label = sentence.substr(at, colon - at);
     std::u16string_view rest = sentence.substr(colon + 2);
     while (!rest.empty() && rest.back() == u' ') rest.remove_suffix(1);
-    // One fact per sentence: a second colon or a question is another shape.
-    if (rest.empty() || rest.find(u':') != std::u16string_view::npos || rest.back() == u'?') return std::u16string(sentence);
+    // One fact per sentence: a second colon, a list of values or a question is another shape.
+    if (rest.empty() || rest.find_first_of(u":;") != std::u16string_view::npos || rest.back() == u'?') {
+        return std::u16string(sentence);
+    }
     std::optional<std::u16string> written = asTimedActions(label, rest);
     if (!written) written = asStatedFact(label, rest);
     if (!written) return std::u16string(sentence);

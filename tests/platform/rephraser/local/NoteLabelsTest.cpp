@@ -42,6 +42,10 @@ TEST(NoteLabels, ALabelledFactIsWrittenWhole) {
         {"Budget: £18,400 spent of £30,000.", "Budget: £18,400 spent of £30,000."},
         {"Next week: testing, mostly.", "Next week: testing, mostly."},
         {"Decisions needed: do we launch now?", "Decisions needed: do we launch now?"},
+        // A label that is a clause already, a list of values, and a heading over things named.
+        {"Monthly totals were: March 2,410; April 3,020.", "Monthly totals were: March 2,410; April 3,020."},
+        {"Appendix: key figures", "Appendix: key figures"},
+        {"Costs: key figures", "Costs: key figures"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(basalis::toUtf8(withNoteLabelWritten(basalis::toUtf16(text))), expected) << text;
