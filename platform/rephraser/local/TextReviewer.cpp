@@ -411,7 +411,12 @@ void TextReviewer::collectWords(std::u16string_view para) {
         // but not after a number that names a thing ("invoice no. 4471 wich").
         const bool unit = word.size() <= kLongestUnit && j > 0 && tokens_[j - 1].kind == TokenKind::number &&
                           !numbersAThing(j - 1);
-        if (unit || skipsSpelling(word)) spelling_.push_back(Spelling::notChecked);
+        // A short part of a hyphenated word ("hi-vis", "co-op", "e-bike") is no
+        // word of its own to mend: "vis" is not a slip for "via".
+        constexpr std::size_t kShortestCheckedPart = 4;
+        const bool hyphenBefore = i >= 2 && isChar(tokens_[i - 1], u"-\u2010\u2011") && tokens_[i - 2].kind == TokenKind::word;
+        const bool shortPart = word.size() < kShortestCheckedPart && (hyphenBefore || words_.back().hyphenFollows);
+        if (unit || shortPart || skipsSpelling(word)) spelling_.push_back(Spelling::notChecked);
         else if (hasLettersOutsideEnglish(word)) spelling_.push_back(Spelling::outsideEnglish);
         else spelling_.push_back(isMisspelled(word) ? Spelling::notInDictionary : Spelling::inDictionary);
     }

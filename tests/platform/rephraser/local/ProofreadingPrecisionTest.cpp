@@ -157,6 +157,8 @@ TEST(ProofreadingPrecision, RareWordsCompoundsNamesAndLabelsOfCleanTextsRaiseNoF
         {"a report is late.", "A report is late."},
         // A known word with its "'s" is no slip one letter from another word ("mumps").
         {"mum's asking if you want tea.", "Mum's asking if you want tea."},
+        // A short part of a hyphenated word is no word of its own.
+        {"Hi-vis vests must be worn; the co-op sells e-bikes.", "Hi-vis vests must be worn; the co-op sells e-bikes."},
     };
     for (const ProofreadCase& c : cases) EXPECT_EQ(proofreadDocument(c.text), c.expected) << c.text;
 }
