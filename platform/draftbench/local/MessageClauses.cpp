@@ -501,7 +501,8 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
     // commas before the link still says whom.
     if (words[at - 1].clauseEnds) {
         for (std::size_t k = at; k < words.size() && k < at + 6; ++k) {
-            if (!words[k].clauseEnds || isOneOf(words[k].lower, {"mr", "mrs", "ms", "dr", "prof", "st"})) continue;
+            // A title's full stop ends no clause: the word scan reads "Ms. Fernández" as one name.
+            if (!words[k].clauseEnds) continue;
             std::size_t next = k + 1;
             while (next < words.size() && isOneOf(words[next].lower, {"politely", "nicely", "kindly", "gently", "firmly"})) ++next;
             // "Ms. Fernández, my daughter's teacher, because ...": an apology's reason is its link.

@@ -127,6 +127,19 @@ constexpr auto kClauseOpenings = std::to_array<std::string_view>(
     {"it's", "it\u2019s", "that's", "that\u2019s", "there's", "there\u2019s", "he's", "he\u2019s", "she's",
      "she\u2019s", "they're", "they\u2019re", "we'll", "we\u2019ll", "let's", "let\u2019s", "you're", "you\u2019re"});
 
+// "Dinner tonight?", "Dietary needs?": a question with neither a verb nor a question word.
+bool hasNoVerb(const std::vector<std::string>& words) {
+    return std::none_of(words.begin(), words.end(), [](const std::string& word) {
+        return isOneOf(bareWord(word), kAuxiliaries) || isOneOf(bareWord(word), kQuestionWords);
+    });
+}
+
+// There are none of what was asked after: "any allergies" gives "No allergies.".
+std::string noneOf(std::string asked) {
+    if (asked.starts_with("any ")) asked.erase(0, 4);
+    return sentenceOf("No " + asked);
+}
+
 bool looksLikeClause(const std::string& answer) {
     std::vector<std::string> words = splitOn(answer, ' ');
     // "just come round the back" is an instruction by its verb; "just yourselves" is not.
@@ -510,10 +523,7 @@ std::string yesNoAnswer(const std::string& question, std::string_view answer) {
                          lowercase(question).find("any chance") != std::string::npos;
     // "Dinner tonight?" has no verb to say back: the proposal itself is taken up.
     const std::vector<std::string> words = questionWordsOf(question);
-    const bool verbless = !statement && !words.empty() && !isOneOf(opening, kClippedOpenings) &&
-                          std::none_of(words.begin(), words.end(), [](const std::string& word) {
-                              return isOneOf(bareWord(word), kAuxiliaries) || isOneOf(bareWord(word), kQuestionWords);
-                          });
+    const bool verbless = !statement && !words.empty() && !isOneOf(opening, kClippedOpenings) && hasNoVerb(words);
     // "You in?", "You coming?": a clipped invitation to the reader, not a thing proposed.
     const bool invitesReader = verbless && (opening == "you" || opening == "u");
     request = request || invitesReader;
@@ -532,7 +542,7 @@ std::string yesNoAnswer(const std::string& question, std::string_view answer) {
         if (proposed.starts_with("any ") && proposed.size() > 4) {
             const std::string asked = proposed.substr(4);
             if (answer == kYes) return "Yes, I have some " + asked + ".";
-            if (answer == kNo) return sentenceOf("No " + asked);
+            if (answer == kNo) return noneOf(asked);
             return "I\u2019m not sure yet about " + asked + "; I\u2019ll let you know soon.";
         }
         if (answer == kYes) return "Yes, " + proposed + " sounds good.";
@@ -751,13 +761,7 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         // "Do you have any allergies?" answered "none" is a no.
         if (isOneOf(opening, kNothing) && said.size() == 1) {
             // "Dietary needs?" answered "none" has none; it turns down no proposal.
-            const bool verbless = std::none_of(words.begin(), words.end(), [](const std::string& word) {
-                return isOneOf(bareWord(word), kAuxiliaries) || isOneOf(bareWord(word), kQuestionWords);
-            });
-            if (!verbless) return yesNoAnswer(question, kNo);
-            std::string asked = lowercase(joinedFrom(words, 0));
-            if (asked.starts_with("any ")) asked.erase(0, 4);
-            return sentenceOf("No " + asked);
+            return hasNoVerb(words) ? noneOf(lowercase(joinedFrom(words, 0))) : yesNoAnswer(question, kNo);
         }
         // "Can you help?" answered "not this week": a refusal, said kindly.
         if (opening == "not") return sentenceOf("Unfortunately, " + lowered);
