@@ -109,6 +109,9 @@ std::string directSentence(const std::string& question, const std::string& answe
                 return chosenAlternative(alternative);
             }
         }
+        // "We'll come on Christmas Eve and stay two nights": an answer the person
+        // wrote as a sentence of their own is said as written, whichever alternative it names.
+        if (!yesNo && speaksForWriter(answer)) return sentenceOf(trimmed(answer));
         // Undecided between the alternatives, not doubtful about the first.
         if (yesNo == kNotSure) return undecided(*choice);
         // A yes or no to a choice answers its first alternative: "Should we

@@ -211,7 +211,9 @@ std::string withArticleFor(const std::string& prefix, const std::string& next) {
 
 std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& left, const std::vector<std::string>& right) {
     // "Should I use the old palette or wait for the new one?": a second thing to do.
-    if (right.size() >= 2 && isOneOf(bareWord(right[0]), kActionVerbs) && left.size() >= 3 &&
+    // "Will you stay Christmas Eve or just come on the day?": the same, with the second one's "just".
+    const bool justActs = right.size() >= 3 && bareWord(right[0]) == "just" && isOneOf(bareWord(right[1]), kActionVerbs);
+    if (right.size() >= 2 && (isOneOf(bareWord(right[0]), kActionVerbs) || justActs) && left.size() >= 3 &&
         isOneOf(bareWord(left[0]), kAuxiliaries) &&
         isOneOf(bareWord(left[1]), std::to_array<std::string_view>({"i", "we", "you"}))) {
         return clauseChoice(left, right);
@@ -475,10 +477,14 @@ std::optional<EitherOrQuestion> eitherOrIn(const std::string& question) {
         // "Football on Thursday at 6 or 7?", "drinks after work thursday or friday?": the two numbers or days are the choice.
         const bool sameKind = (isNumber(bareWord(left.back())) && isNumber(bareWord(right[0]))) ||
                               (isWeekday(bareWord(left.back())) && isWeekday(bareWord(right[0])));
-        if (right.size() == 1 && sameKind && (left.size() > 1 || isNumber(bareWord(left.back())))) {
+        // "Tuesday or Wednesday evening?": the part of the day is each day's.
+        static constexpr auto kPartsOfDay = std::to_array<std::string_view>({"morning", "afternoon", "evening", "night"});
+        const bool partOfDay = right.size() == 2 && isWeekday(bareWord(right[0])) && isOneOf(bareWord(right[1]), kPartsOfDay);
+        if ((right.size() == 1 || partOfDay) && sameKind && (left.size() > 1 || isNumber(bareWord(left.back())))) {
             const std::string prefix = joinedBetween(left, 0, left.size() - 1);
+            const std::string part = partOfDay ? " " + bareWord(right[1]) : "";
             EitherOrQuestion choice;
-            for (const std::string& said : {left.back(), right[0]}) {
+            for (const std::string& said : {left.back() + part, right[0] + part}) {
                 choice.alternatives.push_back({capitalized(said), said, prefix + " " + said + "?"});
             }
             return choice;

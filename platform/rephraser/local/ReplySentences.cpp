@@ -609,6 +609,14 @@ std::string chosenAlternative(const EitherOrQuestion::Alternative& alternative) 
     return sentenceOf(alternative.said + (plural ? " work best for me" : " works best for me"));
 }
 
+bool speaksForWriter(const std::string& typed) {
+    static constexpr auto kWritersOwn = std::to_array<std::string_view>(
+        {"i", "i'll", "i\u2019ll", "i'm", "i\u2019m", "i'd", "i\u2019d", "i've", "i\u2019ve", "we", "we'll",
+         "we\u2019ll", "we're", "we\u2019re", "we'd", "we\u2019d", "we've", "we\u2019ve"});
+    const std::vector<std::string> words = splitOn(trimmed(typed), ' ');
+    return words.size() >= 3 && isOneOf(lowercase(bareWord(words.front())), kWritersOwn) && looksLikeClause(typed);
+}
+
 std::string preferredAnswer(const std::string& typed) {
     const std::string answer = withoutFullStop(typed);
     if (answer.empty() || looksLikeClause(answer) || startsWithYesOrNo(answer)) return sentenceOf(answer);
@@ -802,7 +810,14 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             }
             // "Which day will you arrive?" is answered with its day as "When ...?" is: "on the 23rd".
             static constexpr auto kDayNouns = std::to_array<std::string_view>({"day", "date", "night", "evening"});
-            const bool dated = (asking == "which" || asking == "what") && isOneOf(bareWord(words[1]), kDayNouns);
+            // "Which date are you considering?" takes the day as its object: "I'm considering Saturday".
+            static constexpr auto kChoosingVerbs = std::to_array<std::string_view>(
+                {"consider", "considering", "prefer", "choose", "choosing", "pick", "picking", "suggest", "suggesting",
+                 "want", "like", "fancy", "book", "booking", "propose", "proposing", "need"});
+            const std::vector<std::string> literalWords = splitOn(statement->literal, ' ');
+            const bool chosen = std::any_of(literalWords.begin(), literalWords.end(),
+                                            [](const std::string& w) { return isOneOf(bareWord(w), kChoosingVerbs); });
+            const bool dated = (asking == "which" || asking == "what") && isOneOf(bareWord(words[1]), kDayNouns) && !chosen;
             std::string placed = when || dated ? withPreposition(inside(answer)) : inside(answer);
             // "How many students should I expect?": "about 60 students".
             const bool counted = asking == "how" && (bareWord(words[1]) == "many" || bareWord(words[1]) == "much");

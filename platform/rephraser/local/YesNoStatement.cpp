@@ -3,6 +3,7 @@
 #include "platform/rephraser/local/YesNoStatement.h"
 
 #include "platform/rephraser/local/AsciiText.h"
+#include "platform/rephraser/local/IncomingMessage.h"
 #include "platform/rephraser/local/QuestionWords.h"
 
 #include <algorithm>
@@ -45,6 +46,9 @@ constexpr auto kPredicateOpeners = std::to_array<std::string_view>(
 constexpr auto kTimeOfReader = std::to_array<std::string_view>(
     {"free", "available", "coming", "joining", "able", "around", "up"});
 // Verbs of coming along: declining them is a matter of regret.
+// Adverbs between a question's subject and its verb: "Does Leo *still* eat meat?".
+constexpr auto kFrequencyAdverbs = std::to_array<std::string_view>(
+    {"still", "usually", "always", "often", "ever", "really", "already", "normally", "sometimes", "never", "actually"});
 constexpr auto kComingVerbs = std::to_array<std::string_view>(
     {"be", "join", "come", "attend", "meet", "go", "visit", "stay", "see", "have", "grab", "make"});
 // Verbs of a visit to the replier's place: asked for someone else, they ask leave.
@@ -411,6 +415,22 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
     const std::string next = restAt < words.size() ? bareWord(words[restAt]) : std::string();
     // "When can we expect payment?": the writers' "we" waits on the reader, who answers "you can expect it".
     if (who == "we" && isOneOf(next, std::to_array<std::string_view>({"expect", "receive", "hear"}))) who = "you";
+    // "Can we leave the key with the neighbour?": the writers ask leave to do something at the reader's,
+    // which the reader gives them: "you can leave the key".
+    static constexpr auto kLeaveAsked = std::to_array<std::string_view>(
+        {"leave", "send", "use", "post", "forward", "share", "keep", "drop", "deliver", "call", "pop", "come",
+         "visit", "bring", "collect", "install", "contact"});
+    const bool leaveAsked = who == "we" && (auxiliary == "can" || auxiliary == "could" || auxiliary == "may") &&
+                            isOneOf(next, kLeaveAsked);
+    if (leaveAsked) {
+        who = "you";
+        *verb = {"can", "can\u2019t"};
+        // "on our website" is theirs, as a single writer's "my" would be: said back, "on your website".
+        for (std::size_t i = restAt; i < words.size(); ++i) {
+            const std::string bare = bareWord(words[i]);
+            if (bare == "our" || bare == "ours") words[i] = (bare == "our" ? "my" : "mine") + words[i].substr(bare.size());
+        }
+    }
     const std::string afterNext = restAt + 1 < words.size() ? bareWord(words[restAt + 1]) : std::string();
     // "Would you be able to ...?" is declined "I won’t be able to ...".
     // "Would you be able to ...?" is answered "I will be able to ..." or "I won’t be able to ...".
@@ -501,12 +521,31 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
     if (auxiliary == "do" || auxiliary == "does" || auxiliary == "did") {
         // "Do you need it?" is answered "I need it", not "I do need it";
         // "Did you get it?" "I got it".
+        // "Does Leo still eat meat?": the verb is the word after the adverbs, and
+        // "Does Leo still not eat mushrooms?" asks a "not" that a yes keeps.
+        std::size_t verbAt = restAt;
+        while (verbAt + 1 < words.size() && isOneOf(bareWord(words[verbAt]), kFrequencyAdverbs)) ++verbAt;
+        if (verbAt + 1 < words.size() && bareWord(words[verbAt]) == "not") {
+            std::string adverbs;
+            for (std::size_t i = restAt; i < verbAt; ++i) adverbs += words[i] + " ";
+            const std::string action = restOf(words, verbAt + 1, isWe);
+            statement.affirmative = joined(who + " " + adverbs + verb->second, action);
+            std::vector<std::string> doing(words.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1, words.end());
+            doing[0] = auxiliary == "did" ? pastOf(doing[0]) : subject->person == Person::third ? thirdPersonOf(doing[0]) : doing[0];
+            std::string said;
+            for (const auto& word : doing) said += (said.empty() ? "" : " ") + word;
+            statement.negative = joined(who, spokenBack(said, isWe)) + (bareWord(words[restAt]) == "still" ? " now" : "");
+            statement.literal = statement.affirmative;
+            statement.plain = statement.affirmative;
+            return statement;
+        }
         if (restAt < words.size()) {
             std::vector<std::string> verbFirst(words.begin() + static_cast<std::ptrdiff_t>(restAt), words.end());
+            const std::size_t inflected = verbAt - restAt;
             if (auxiliary == "did") {
-                verbFirst[0] = pastOf(verbFirst[0]);
+                verbFirst[inflected] = pastOf(verbFirst[inflected]);
             } else if (subject->person == Person::third) {
-                verbFirst[0] = thirdPersonOf(verbFirst[0]);
+                verbFirst[inflected] = thirdPersonOf(verbFirst[inflected]);
             }
             if (subject->person == Person::first && next == "want") verbFirst[0] = "would like";
             std::string said;
@@ -515,11 +554,23 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
             if (subject->person == Person::third || auxiliary == "did") statement.literal = statement.affirmative;
         }
         statement.negative = joined(statement.negative, deniedRest);
+        // "Does Maria still play the cello?" No: she doesn't play it any more. A time said
+        // ("this weekend") would put "any more" after it, where it no longer reads.
+        static constexpr auto kTimeWords = std::to_array<std::string_view>(
+            {"this", "next", "tonight", "tomorrow", "today", "weekend", "on", "at", "by", "until", "before", "after"});
+        const std::vector<std::string> denied = splitOn(deniedRest, ' ');
+        const bool timed = std::any_of(denied.begin(), denied.end(), [](const std::string& w) {
+            return isOneOf(bareWord(w), kTimeWords) || isWeekday(bareWord(w));
+        });
+        if (next == "still" && !deniedRest.empty() && !timed) statement.negative += " any more";
         statement.plain = statement.affirmative;
         return statement;
     }
     statement.affirmative = joined(statement.affirmative, rest);
     statement.negative = joined(statement.negative, deniedRest);
+    // "Will someone be home?" No: no one will be, rather than "someone won't be".
+    static constexpr auto kAnyone = std::to_array<std::string_view>({"someone", "somebody", "anyone", "anybody"});
+    if (isOneOf(who, kAnyone)) statement.negative = joined("no one " + verb->first, deniedRest);
     if (subject->person == Person::first && verb->first == "am" && !rest.empty()) {
         // "I’m free", as people write it.
         statement.affirmative = "I\u2019m" + statement.affirmative.substr(4);

@@ -413,6 +413,18 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"Also can you bring balls, mine are dead?", "Yes", "Yes, I can bring balls."},
         // A sign-off run on after the question is no part of it.
         {"Also, are you joining the planning call at 3? \u2013 Viktor", "No", "I\u2019m not joining the planning call at 3."},
+        // An adverb before the verb, and a "not" that a yes keeps.
+        {"And does Leo still not eat mushrooms?", "Yes", "Yes, Leo still doesn\u2019t eat mushrooms."},
+        {"And does Leo still not eat mushrooms?", "No", "No, Leo eats mushrooms now."},
+        {"Does Maria still play the cello?", "Yes", "Yes, Maria still plays the cello."},
+        {"Does Maria still play the cello?", "No", "No, Maria doesn\u2019t play the cello any more."},
+        // Nobody, rather than "someone won't".
+        {"Will someone be home on Monday to let the plumber in?", "No",
+         "Unfortunately, no one will be home on Monday to let the plumber in."},
+        // The writers ask leave to do something of theirs at the reader's: the reader gives it.
+        {"If not, can we leave the key with the neighbour?", "Yes", "Yes, you can leave the key with the neighbour."},
+        {"May we use your photo on our website?", "No", "Unfortunately, you can\u2019t use my photo on your website."},
+        {"Can we meet on Friday instead?", "Yes", "Yes, we can meet on Friday instead."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -588,6 +600,12 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
          "The delivery van (12\u20133) works for me."},
         {"Hi, we have two slots left: Monday morning or Wednesday afternoon.",
          {"Monday morning", "Wednesday afternoon"}, "Wednesday afternoon", "Wednesday afternoon works for me."},
+        // A part of the day named once is each day's; a second thing to do may come with "just".
+        {"Hey, wanna go to the climbing wall Tuesday or Wednesday evening?", {"Tuesday evening", "Wednesday evening"},
+         "Wednesday evening", "I\u2019d love to go to the climbing wall Wednesday evening."},
+        {"Will you stay Christmas Eve or just come on the day?",
+         {"I will stay Christmas Eve", "I will just come on the day"}, "I will just come on the day",
+         "I will just come on the day."},
     };
     const RephraserClient client;
     for (const auto& c : cases) {
@@ -648,6 +666,7 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"When will the release notes be ready?", "on Thursday afternoon",
          "The release notes will be ready on Thursday afternoon."},
         {"What is your address?", "12 Elm Street", "My address is 12 Elm Street."},
+        {"Which date are you considering?", "Saturday 20 September", "I\u2019m considering Saturday 20 September."},
         // An answer that is a sentence already stays as it is.
         {"Any dietary restrictions we should know about?", "Tom is vegetarian", "Tom is vegetarian."},
         {"Dietary needs?", "none", "No dietary needs."},
@@ -670,6 +689,8 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         // An instruction or a sentence typed as the answer stays as written, never spliced into the question.
         {"Who should I ask for at reception?", "Ask for Jamal in the design team", "Ask for Jamal in the design team."},
         {"What's the wifi password?", "It's on the card next to the door", "It's on the card next to the door."},
+        {"Will you stay Christmas Eve or just come on the day?", "We'll come on Christmas Eve and stay two nights",
+         "We'll come on Christmas Eve and stay two nights."},
         // A short answer in the question's frame where it fits, else introduced by what it is about.
         {"What time should I arrive on my first day?", "9:00", "You should arrive at 9:00 on your first day."},
         {"Roughly how many students should I expect?", "About 60", "You should expect about 60 students."},
