@@ -687,6 +687,14 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         std::none_of(words.begin(), words.end(), [](const std::string& w) { return isOneOf(bareWord(w), kAuxiliaries); })) {
         return sentenceOf(answer + " works for me");
     }
+    // "How many guests?" answered "about 90": "There will be about 90 guests."
+    static constexpr auto kPeople = std::to_array<std::string_view>(
+        {"guests", "people", "attendees", "adults", "children", "kids", "participants", "delegates", "players"});
+    if (asking == "how" && words.size() == 3 && bareWord(words[1]) == "many" && isOneOf(bareWord(words[2]), kPeople) &&
+        std::any_of(answer.begin(), answer.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+        const bool named = lowercase(answer).find(bareWord(words[2])) != std::string::npos;
+        return sentenceOf("There will be " + inside(answer) + (named ? "" : " " + bareWord(words[2])));
+    }
     // "What time ...?" is answered as "When ...?" is: "at 9:00".
     const bool when = asking == "when" || (asking == "what" && bareWord(words[1]) == "time");
     // "How many of you will there be?" answered "three of us": "There will be three of us."
@@ -773,6 +781,14 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         }
         // "Can you help?" answered "not this week": a refusal, said kindly.
         if (opening == "not") return sentenceOf("Unfortunately, " + lowered);
+        // "Can I see it this evening?" answered "after 6pm": a yes, on that condition.
+        static constexpr auto kTimeConditions =
+            std::to_array<std::string_view>({"after", "before", "from", "between", "around", "anytime"});
+        if (isOneOf(opening, kTimeConditions) && said.size() <= 4) {
+            if (const auto statement = statementsAnswering(question)) {
+                return sentenceOf("Yes, " + statement->affirmative + ", " + lowered);
+            }
+        }
         if (auto named = namingWhatWasAsked(question, answer)) return *named;
         if (auto given = givenDetail(words, answer)) return *given;
         if (auto introduced = introducedAnswer(words, answer)) return *introduced;

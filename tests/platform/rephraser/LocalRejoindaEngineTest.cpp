@@ -667,6 +667,8 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
          "The release notes will be ready on Thursday afternoon."},
         {"What is your address?", "12 Elm Street", "My address is 12 Elm Street."},
         {"Which date are you considering?", "Saturday 20 September", "I\u2019m considering Saturday 20 September."},
+        {"How many guests?", "about 90", "There will be about 90 guests."},
+        {"Can I see it this evening?", "after 6pm", "Yes, you can see it this evening, after 6pm."},
         // An answer that is a sentence already stays as it is.
         {"Any dietary restrictions we should know about?", "Tom is vegetarian", "Tom is vegetarian."},
         {"Dietary needs?", "none", "No dietary needs."},
