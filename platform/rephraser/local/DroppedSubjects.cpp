@@ -19,6 +19,11 @@ struct SubjectWord {
     std::u16string lower;
 };
 
+std::u16string_view trimmedEnd(std::u16string_view text) {
+    while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
+    return text;
+}
+
 bool isApostrophe(char16_t c) { return c == u'\'' || c == u'\u2019'; }
 
 // The first few words of `text`: runs of letters and inner apostrophes, folded.
@@ -52,11 +57,30 @@ std::u16string withSubject(std::u16string_view subject, std::u16string_view sent
     return out + rest;
 }
 
+std::u16string withSubjectOfOne(std::u16string_view sentence);
+
 }  // namespace
 
-std::u16string withDroppedSubjectSaid(std::u16string_view sentence) {
+std::u16string withDroppedSubjectSaid(std::u16string_view text) {
+    // Chat typed in lower case runs its sentences together ("after 4. miss you loads"): each is read alone.
+    std::u16string out;
+    std::size_t begin = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool ends = (text[at] == u'.' || text[at] == u'!' || text[at] == u'?') && at + 1 < text.size() &&
+                          text[at + 1] == u' ';
+        if (!ends) continue;
+        out += withSubjectOfOne(text.substr(begin, at + 2 - begin));
+        begin = at + 2;
+    }
+    out += withSubjectOfOne(text.substr(begin));
+    return out;
+}
+
+namespace {
+
+std::u16string withSubjectOfOne(std::u16string_view sentence) {
     const std::vector<SubjectWord> words = openingWords(sentence, 3);
-    if (words.size() < 2 || words[0].begin != 0 || sentence.ends_with(u'?')) return std::u16string(sentence);
+    if (words.size() < 2 || words[0].begin != 0 || trimmedEnd(sentence).ends_with(u'?')) return std::u16string(sentence);
     const std::u16string_view w0 = words[0].lower, w1 = words[1].lower;
     const std::u16string_view w2 = words.size() > 2 ? std::u16string_view(words[2].lower) : std::u16string_view();
 
@@ -124,6 +148,8 @@ std::u16string withDroppedSubjectSaid(std::u16string_view sentence) {
     if (w0 == u"only" && among(kSnags, w1) && (w2 == u"is" || w2 == u"was")) return withSubject(u"The ", sentence, words[0]);
     return std::u16string(sentence);
 }
+
+}  // namespace
 
 std::u16string withoutClosingKisses(std::u16string_view sentence) {
     std::size_t end = sentence.size();

@@ -31,6 +31,9 @@ TEST(DroppedSubjects, TheWriterIsSaidWhereOnlyTheWriterCanBeMeant) {
         {"Glad to hear the move went well.", "I am glad to hear the move went well."},
         {"Thinking of a picnic in the park on the 21st.", "I am thinking of a picnic in the park on the 21st."},
         {"Only thing is I have to be back by Sunday 4ish.", "The only thing is I have to be back by Sunday 4ish."},
+        // Sentences run together in lower case are read one by one.
+        {"i'm around saturday after 4. miss you loads", "i'm around saturday after 4. I miss you very much"},
+        {"can you come? hope you can. have a good one", "can you come? I hope you can. have a good one"},
     }, withDroppedSubjectSaid);
 }
 
