@@ -103,7 +103,7 @@ std::u16string withoutShouting(std::u16string_view sentence) {
         static constexpr std::u16string_view kEmphatic[] = {
             u"not", u"never", u"really", u"always", u"everything", u"nothing", u"everyone", u"nobody", u"love",
             u"hate", u"huge", u"totally", u"absolutely", u"definitely", u"seriously", u"ever", u"best", u"worst",
-            u"amazing", u"awesome", u"insane", u"please", u"now", u"today", u"again", u"what", u"why"};
+            u"amazing", u"awesome", u"insane", u"please", u"now", u"today", u"again", u"another", u"what", u"why"};
         if (!isEverydayForm(lower) && std::ranges::find(kEmphatic, lower) == std::end(kEmphatic)) continue;
         out.replace(words[w].begin, lower.size(), lower);
         lowered[w] = true;
@@ -482,8 +482,14 @@ std::u16string withOrderAsked(std::u16string_view sentence) {
     if (sentence.ends_with(u"?") || folded(sentence).find(u"please") != std::u16string::npos) {
         return std::u16string(sentence);
     }
-    // "Review of the service, 2025": a verb's noun, heading a title, orders nothing.
-    if (foldedWord(sentence, words[1]) == u"of") return std::u16string(sentence);
+    // "Review of the service, 2025": a verb's noun, heading a title, orders nothing; nor does one that a
+    // verb follows as its subject ("Use was highest in June", "Report is due Friday").
+    static constexpr std::u16string_view kAfterANoun[] = {
+        u"of", u"is", u"was", u"are", u"were", u"has", u"had", u"will", u"would", u"can", u"could",
+        u"should", u"may", u"might", u"must"};
+    if (std::ranges::find(kAfterANoun, foldedWord(sentence, words[1])) != std::end(kAfterANoun)) {
+        return std::u16string(sentence);
+    }
     std::u16string out = u"Please ";
     if (startsUppercase(sentence.substr(0, 1)) && !isAllUppercase(sentence.substr(words[0].begin, words[0].end))) {
         out += folded(sentence.substr(0, words[0].end));

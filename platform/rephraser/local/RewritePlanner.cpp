@@ -387,27 +387,26 @@ void RewritePlanner::addSentences(const std::vector<Segment>& parts, std::vector
     body.insert(end, added);
 }
 
-// A stiff message (a formal greeting on a line of its own) made warmer: a
-// friendly word after the greeting unless it wishes the reader well already,
-// and thanks before the sign-off when it asks for something and thanks no one.
+// A message (a greeting on a line of its own) made warmer: a friendly word
+// after the greeting unless it asks after the reader already, and thanks
+// before the sign-off when it asks for something and thanks no one.
 void RewritePlanner::warmMessage(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces,
                                  bool typographic) {
     std::vector<std::size_t> spoken;
     for (std::size_t k = 0; k < parts.size(); ++k) {
         if (parts[k].words > 0 && !pieces[k].text.empty()) spoken.push_back(k);
     }
-    // Only a message that opened stiffly: one that says "Hi" is friendly already.
-    static constexpr std::u16string_view kStiffGreetings[] = {u"dear", u"hello", u"good morning", u"good afternoon",
-                                                              u"good evening", u"greetings"};
     // A note of a sentence or two needs no more words.
     constexpr std::size_t kFewestSentences = 2;
     constexpr std::size_t kWordsOfASentence = 4;
     const auto sentences = std::count_if(spoken.begin(), spoken.end(),
                                          [&](std::size_t k) { return parts[k].words >= kWordsOfASentence; });
+    // Only a message greeted by name or group on a line of its own: a stiff greeting is made friendly there,
+    // "Hi Mateo," greets as plainly, and the well-wish after either is what makes it warm. A letter to
+    // whom it may concern knows no one to wish well.
+    const std::u16string greeting = folded(parts[spoken[0]].corrected);
     if (static_cast<std::size_t>(sentences) < kFewestSentences || !hasLineBreak(pieces[spoken[0]].text) ||
-        std::ranges::none_of(kStiffGreetings, [&](std::u16string_view greeting) {
-            return folded(parts[spoken[0]].corrected).starts_with(greeting);
-        })) {
+        !opensWithGreeting(greeting) || greeting.starts_with(u"to whom")) {
         return;
     }
     const auto says = [&](std::u16string_view phrase) {
@@ -418,8 +417,15 @@ void RewritePlanner::warmMessage(const std::vector<Segment>& parts, std::vector<
     static constexpr std::u16string_view kGrievances[] = {u"complain", u"dissatisf", u"unacceptable", u"disappoint",
                                                           u"refund", u"object to", u"compensation", u"appalled"};
     if (std::ranges::any_of(kGrievances, says)) return;
+    // Nor does a cheerful word go before sad news.
+    static constexpr std::u16string_view kSadNews[] = {u"passed away", u"funeral", u"condolence", u"sad news",
+                                                       u"bad news", u"died"};
+    if (std::ranges::any_of(kSadNews, says)) return;
     const std::u16string apostrophe = typographic ? u"\u2019" : u"'";
-    if (folded(parts[spoken[1]].corrected).find(u"hope") == std::u16string::npos) {
+    const std::u16string second = folded(parts[spoken[1]].corrected);
+    static constexpr std::u16string_view kAskingAfter[] = {u"hope", u"how are you", u"how are things", u"how's",
+                                                           u"how is everyone", u"how have you been"};
+    if (std::ranges::none_of(kAskingAfter, [&](std::u16string_view asked) { return second.find(asked) != std::u16string::npos; })) {
         pieces[spoken[1]].text.insert(0, u"Hope you" + apostrophe + u"re well! ");
     }
     // The sign-off is one of the last three lines (a name and a role may follow it).
@@ -631,7 +637,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             // Neither a formal nor a friendly text sneers or bursts out; only a calmer one drops a threat.
             else if (prose) source = withoutHeat(source, segmenter_, typographic);
             if (style == SentenceStyle::professional) source = inFormalWords(source, segmenter_, typographic);
-            restyled = restyle(source, *style, segmenter_, typographic);
+            restyled = restyle(source, *style, segmenter_, typographic, true, howTo);
             return std::none_of(restyled.begin(), restyled.end(), [](char16_t c) { return u_isalnum(c) != 0; });
         };
         for (const Segment& segment : parts) {

@@ -18,6 +18,7 @@
 #include "platform/rephraser/local/ChatSpellings.h"
 #include "platform/rephraser/local/ClauseEdits.h"
 #include "platform/rephraser/local/ConciseCuts.h"
+#include "platform/rephraser/local/DroppedSubjects.h"
 #include "platform/rephraser/local/MessageFrames.h"
 #include "platform/rephraser/local/HedgeLexicon.h"
 #include "platform/rephraser/local/PhraseRewriter.h"
@@ -828,7 +829,7 @@ std::u16string tidySpacing(std::u16string_view text) {
 }
 
 std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmenter& segmenter,
-                       bool typographicApostrophes, bool askPlainly) {
+                       bool typographicApostrophes, bool askPlainly, bool givesSteps) {
     std::u16string plain =
         pronounRewriter().apply(withYourAndYoureMended(sentence, segmenter), segmenter, typographicApostrophes);
     plain = withGreetedNameCapitalized(plain, WordLists::shared());
@@ -838,7 +839,10 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     if (plainSpoken) plain = withoutRestatedAsides(plain, segmenter);
     if (plainSpoken) plain = withoutHedgeClauses(plain);
     if (style == SentenceStyle::concise) plain = withoutBracketAsides(plain);
+    // Capitals for emphasis shout in any register: "I am writing AGAIN" is neither formal nor friendly.
+    if (style == SentenceStyle::friendly) plain = withoutShouting(plain);
     if (style == SentenceStyle::professional) {
+        plain = withDroppedSubjectSaid(withoutClosingKisses(plain));
         plain = inFormalRegister(withLovedSaidFormally(withoutShouting(
                                      withEmojiAsSentenceEnds(withEmoticonsAsEmoji(withNounContractionsInFull(plain))))),
                                  segmenter);
@@ -893,7 +897,8 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         // "Send me the slides." puts an order to the reader; formally it is a request.
         // A how-to's "Click Save." asks nothing for the writer and stays.
         // One that already says "Please" is polite as it stands.
-        if (std::u16string ordered = withOrderAsked(text); ordered != text && asksForTheWriter(text, segmenter)) {
+        if (std::u16string ordered = withOrderAsked(text);
+            !givesSteps && ordered != text && asksForTheWriter(text, segmenter)) {
             if (std::u16string asked = askedKindly(std::move(ordered), segmenter); asked.ends_with(u'?')) {
                 text = std::move(asked);
             }
@@ -906,8 +911,8 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     }
     if (style == SentenceStyle::friendly) {
         text = withQuestionMark(std::move(text));
-        text = askedKindly(withOrderAsked(withMustAsNeed(withPerfectContracted(text, typographicApostrophes))),
-                           segmenter);
+        text = withMustAsNeed(withPerfectContracted(text, typographicApostrophes));
+        if (!givesSteps) text = askedKindly(withOrderAsked(text), segmenter);
     }
     if (text != sentence) text = withoutOrphanedComma(std::move(text));
     text = capitalizeStart(std::move(text), segmenter);

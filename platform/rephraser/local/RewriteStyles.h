@@ -15,9 +15,11 @@ enum class SentenceStyle { tidy, concise, friendly, professional, spelling };
 
 // One sentence (without its trailing white space, spelling already
 // corrected) in `style`. A concise request is "Please send ..." unless
-// `askPlainly` is off (a key point keeps "Could you send ...?").
+// `askPlainly` is off (a key point keeps "Could you send ...?"). A step of a
+// how-to (`givesSteps`) tells the reader what to do and stays an order in
+// every tone: "Turn the heating off." is no favour asked of the reader.
 std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmenter& segmenter,
-                       bool typographicApostrophes, bool askPlainly = true);
+                       bool typographicApostrophes, bool askPlainly = true, bool givesSteps = false);
 
 // A sentence taken out of its text for a summary or a key point: concise, and
 // in plain words rather than chat shorthand ("u still ok with" gives "Are you

@@ -866,13 +866,13 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          {"Dear", "We are pleased to inform you", "Please find attached", "we would appreciate it if you could",
           "Kind regards"},
          1.0, {"Hi Ms Okoro", "Cheers"}},
-        // Plain orders and demands in a message become requests.
+        // Plain orders and demands in a message become requests, after a well-wish below the greeting.
         {RewriteType::friendly,
          "Hi Sven,\n\nCan you confirm the headcount? Do you want the hotel in Alfama? Please send the deposit of "
          "4,500 euros to Central Events by Friday. You must sign the form. I need your answers by Thursday.\n\n"
          "Thanks,\nMira",
-         {"Can you", "Do you want", "Please send", "You must", "I need"}, 1.2,
-         {"Could you confirm", "Would you like", "Could you send the deposit of 4,500 euros to Central Events by Friday?",
+         {"Can you", "Do you want", "Please send", "You must", "I need"}, 1.3,
+         {"Hi Sven,\n\nHope you're well! Could you confirm", "Would you like", "Could you send the deposit of 4,500 euros to Central Events by Friday?",
           "You'll need to sign the form.", "It'd be great to have your answers by Thursday."}},
         {RewriteType::professional, kTypoMail, {"thats", "dont", "Hi Paul"}, 1.3},
         // Notes' shorthand actions say who will do them; a demand is put as a wish, without the strongest terms.
@@ -1215,6 +1215,15 @@ TEST(RewriteQuality, TonesActOnPhrasingsOfAnyWriter) {
          "with this.\n\nBest,\nAnna",
          "Hi Sam,\n\nThe boiler service is booked for Tuesday morning. Hope you can let the engineer in. Let me know "
          "what suits you.\n\nBest,\nAnna"},
+        // A how-to's steps tell the reader what to do and stay orders; a noun that opens a fact is no order;
+        // capitals for emphasis shout in a friendly text too.
+        {RewriteType::friendly,
+         "How to reset the router\n\n1. Turn the router off at the wall.\n2. Do not unplug the cable.\n3. Wait "
+         "ten seconds and turn it on again.",
+         "How to reset the router\n\n1. Turn the router off at the wall.\n2. Don't unplug the cable.\n3. Wait "
+         "ten seconds and turn it on again."},
+        {RewriteType::friendly, "I am writing AGAIN about order 5512. Use was highest in June. Send me the invoice.",
+         "I'm writing again about order 5512. Use was highest in June. Could you send me the invoice?"},
         // A subject's "will not" shortens to "won't", never "'ll not".
         {RewriteType::friendly, "We will not be able to attend on Friday. You will NOT guess who called.",
          "We won't be able to attend on Friday. You won't guess who called."},

@@ -80,6 +80,9 @@ TEST(RegisterEdits, ABareOrderOpeningASentenceIsAsked) {
         {"Review of the Library Home Delivery Service, April 2025", "Review of the Library Home Delivery Service, April 2025"},
         {"Bring what?", "Bring what?"},
         {"Sandra will bring the figures.", "Sandra will bring the figures."},
+        // The verb's noun as the subject of a sentence of fact.
+        {"Use was highest in June and July.", "Use was highest in June and July."},
+        {"Report is due on Friday.", "Report is due on Friday."},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(basalis::toUtf8(withOrderAsked(basalis::toUtf16(text))), expected) << text;
@@ -99,6 +102,7 @@ TEST(RegisterEdits, ShoutingIntensifiersAndCommaSplicesReadAsAFormalTextWritesTh
         {"I PASSED MY DRIVING TEST", "I passed my driving test"},
         {"I GOT THE NHS JOB", "I got the NHS job"},
         {"the IT team is GREAT", "the IT team is great"},
+        {"I took ANOTHER day off", "I took another day off"},
     }, withoutShouting);
     expectEach({
         {"it is so good, you have to try some", "it is very good, you have to try some"},

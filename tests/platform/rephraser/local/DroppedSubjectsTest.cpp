@@ -1,0 +1,69 @@
+// The writer a chatty sentence leaves out is said again only where the opening
+// can be nobody else; orders, questions, notes' lines and sentences with their
+// own verb keep their opening. Kisses go from a sentence's end, never from a word.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/basalis/Utf16.h"
+#include "platform/rephraser/local/DroppedSubjects.h"
+
+namespace penloom::platform::rephraser::local {
+namespace {
+
+using Cases = std::vector<std::pair<std::string, std::string>>;
+
+void expectEach(const Cases& cases, std::u16string (*edit)(std::u16string_view)) {
+    for (const auto& [text, expected] : cases) EXPECT_EQ(basalis::toUtf8(edit(basalis::toUtf16(text))), expected) << text;
+}
+
+TEST(DroppedSubjects, TheWriterIsSaidWhereOnlyTheWriterCanBeMeant) {
+    expectEach({
+        {"Miss you loads, call me soon", "I miss you very much, call me soon"},
+        {"Hope you are well.", "I hope you are well."},
+        {"Cannot wait to see you all.", "I cannot wait to see you all."},
+        {"Have not seen her since the summer.", "I have not seen her since the summer."},
+        {"Not sure if Jess is coming.", "I am not sure if Jess is coming."},
+        {"So sorry I missed your call.", "I am very sorry I missed your call."},
+        {"Looking forward to hearing from you,", "I look forward to hearing from you,"},
+        {"Glad to hear the move went well.", "I am glad to hear the move went well."},
+        {"Thinking of a picnic in the park on the 21st.", "I am thinking of a picnic in the park on the 21st."},
+        {"Only thing is I have to be back by Sunday 4ish.", "The only thing is I have to be back by Sunday 4ish."},
+        // Sentences run together in lower case are read one by one.
+        {"i'm around saturday after 4. miss you loads", "i'm around saturday after 4. I miss you very much"},
+        {"can you come? hope you can. have a good one", "can you come? I hope you can. have a good one"},
+    }, withDroppedSubjectSaid);
+}
+
+TEST(DroppedSubjects, OrdersQuestionsWishesAndFramedLinesKeepTheirOpening) {
+    expectEach({
+        {"Have a good weekend.", "Have a good weekend."},
+        {"Hope you can come?", "Hope you can come?"},
+        {"Start the oven at 9.", "Start the oven at 9."},
+        {"Happy birthday, Sam!", "Happy birthday, Sam!"},
+        {"Working on the budget - Priya", "Working on the budget - Priya"},
+        {"Going out on a weeknight is hard.", "Going out on a weeknight is hard."},
+        {"Sorry.", "Sorry."},
+        {"Sorry for the late reply.", "Sorry for the late reply."},
+        {"Hopefully it stays dry.", "Hopefully it stays dry."},
+    }, withDroppedSubjectSaid);
+}
+
+TEST(DroppedSubjects, KissesGoFromTheEndOnly) {
+    expectEach({
+        {"Miss you, call me soon xx", "Miss you, call me soon"},
+        {"Love you lots xxx.", "Love you lots."},
+        {"Xx", ""},
+        {"Speak soon, xx", "Speak soon"},
+        // Letters of a word, a sign-off's single kiss, or a capital label stay.
+        {"Ask for Max", "Ask for Max"},
+        {"It fits in the box", "It fits in the box"},
+        {"Dev x", "Dev"},
+        {"Size X", "Size X"},
+    }, withoutClosingKisses);
+}
+
+}  // namespace
+}  // namespace penloom::platform::rephraser::local
