@@ -55,6 +55,13 @@ bool isLiteral(std::u16string_view chunk) {
                     [](char16_t c) { return (c | 0x20) >= u'a' && (c | 0x20) <= u'z'; })) {
         return true;
     }
+    // "RN-A5-GRY", "ZE-55710": a reference or product code, capitals and figures joined by hyphens.
+    if (chunk.find(u'-') != std::u16string_view::npos &&
+        std::any_of(chunk.begin(), chunk.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }) &&
+        std::any_of(chunk.begin(), chunk.end(), [](char16_t c) { return c >= u'A' && c <= u'Z'; }) &&
+        std::none_of(chunk.begin(), chunk.end(), [](char16_t c) { return u_islower(c); })) {
+        return true;
+    }
     // "docs/notes.md", "~/runbooks", "C:\Users"; a lone slash between words ("and/or") is prose.
     if (chunk[0] == u'~' || chunk.find(u'\\') != std::u16string_view::npos) return true;
     const std::size_t slash = chunk.find(u'/');

@@ -34,6 +34,7 @@ TEST(LiteralSpans, FindsAddressesHandlesTagsPathsAndCode) {
         {"Open C:\\Users\\ann today", {"C:\\Users\\ann"}},
         {"Edit Q3_Plan_v2.docx or notes2.txt, not plan_b.", {"Q3_Plan_v2.docx", "notes2.txt", "plan_b"}},
         {"Run `git push` and ``a ` b`` now", {"`git push`", "``a ` b``"}},
+        {"Order ref. RN-A5-GRY, parcel ZE-55710.", {"RN-A5-GRY", "ZE-55710"}},
         {"Use `a b`` c` here", {"`a b`` c`"}},
         // Near-misses: prose.
         {"Rock and/or roll, 24/7.", {}},
@@ -41,6 +42,7 @@ TEST(LiteralSpans, FindsAddressesHandlesTagsPathsAndCode) {
         {"An unclosed ` backtick and ``two", {}},
         {"Email me at noon.", {}},
         {"It rose 2.5 points in 2024.", {}},
+        {"A well-known 3-4 week wait, 9-5.", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(literalsOf(c.text), c.literals) << c.text;
 }
