@@ -3,6 +3,8 @@
 #include "platform/draftbench/local/StepWording.h"
 
 #include <algorithm>
+#include <cctype>
+#include <utility>
 #include <vector>
 
 #include "platform/draftbench/local/EnglishForms.h"
@@ -54,10 +56,15 @@ bool isPlainThing(const std::vector<Word>& words) {
     });
 }
 
-// "the tea urn" stays; "tea urn" takes "the".
+// "VPN", "PIN": capitals that name a thing, not someone.
+bool isAcronym(std::string_view word) {
+    return word.size() > 1 && std::none_of(word.begin(), word.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; });
+}
+
+// "the tea urn" stays; "tea urn" and "VPN" take "the"; "Derek's keys" stays.
 std::string withDeterminer(const std::string& thing) {
     const std::vector<Word> words = wordsOf(thing, 1);
-    if (words.empty() || isDeterminerWord(words[0].lower) || startsUpper(words[0].text)) return thing;
+    if (words.empty() || isDeterminerWord(words[0].lower) || (startsUpper(words[0].text) && !isAcronym(words[0].text))) return thing;
     return "the " + thing;
 }
 
@@ -109,13 +116,20 @@ std::string stepWorded(const std::string& piece, std::string_view task) {
         return capitalised(baseVerb(words[0].lower)) + piece.substr(offset(0) + words[0].text.size());
     if (opensOnVerb(piece)) return piece;
     // A thing alone: what the task does with it.
-    // "keys back to Sunita" says where they go: it is no thing alone.
+    // "keys back to Sunita" says where they go: it is no thing alone; "VPN" is a thing, "Derek" someone.
     const bool placed = std::any_of(words.begin(), words.end(), [](const Word& word) {
-        return startsUpper(word.text) || isOneOf(word.lower, {"to", "from", "in", "on", "at", "for", "with", "by", "into", "onto",
-                                                              "up", "down", "off", "out", "over", "of"});
+        return (startsUpper(word.text) && !isAcronym(word.text)) || isOneOf(word.lower, {"to", "from", "in", "on", "at", "for", "with", "by", "into",
+                                                                             "onto", "up", "down", "off", "out", "over", "of"});
     });
     if (!isPlainThing(words) || placed) return piece;
     const std::string lowerTask = lowerAscii(task);
+    // "How to set up a new laptop: accounts, VPN, printer": each part gets the task's own verb.
+    for (const auto& [doing, verb] : {std::pair<std::string_view, std::string_view>{"set up", "Set up "}, {"setting up", "Set up "},
+                                      {"prepare", "Prepare "}, {"preparing", "Prepare "}, {"clean", "Clean "}, {"cleaning", "Clean "},
+                                      {"install", "Install "}, {"installing", "Install "}}) {
+        if (std::string(" " + lowerTask + " ").find(" " + std::string(doing) + " ") != std::string::npos)
+            return std::string(verb) + withDeterminer(piece);
+    }
     const bool closing = hasAnyWord(lowerTask, 40, {"lock", "locking", "close", "closing", "shut", "shutting"});
     const bool opening = hasAnyWord(lowerTask, 40, {"open", "opening", "unlock", "unlocking"});
     const std::string_view last = words.back().lower;

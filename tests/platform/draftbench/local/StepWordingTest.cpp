@@ -34,6 +34,10 @@ TEST(StepWordingTest, ATaskListedAsThingsIsToldAsSteps) {
         {"coffee machine", "Steps for opening the shop", "Switch on the coffee machine"},
         {"alarm", "Steps for locking up the studio", "Set the alarm"},
         {"till", "Checklist for closing the bar", "Check the till"},
+        // A part of what the task sets up, prepares or cleans gets the task's own verb.
+        {"VPN", "How to set up a new employee's laptop", "Set up the VPN"},
+        {"price labels", "Guide for volunteers setting up the jumble sale", "Set up the price labels"},
+        {"hob", "Steps for cleaning the kitchen", "Clean the hob"},
         // A gerund as the verb it is.
         {"using the Rooms app", "Step by step", "Use the Rooms app"},
     };
