@@ -479,6 +479,12 @@ bool isCauseClause(const std::string& phrase) {
     return false;
 }
 
+// "temporary", "until the end of May": how long the change lasts, no cause of it.
+bool isDuration(const std::string& lowerFact) {
+    return isOneOf(lowerFact, {"temporary", "temporarily", "only temporary", "for now", "just for now", "permanent", "permanently"}) ||
+           opensWith(lowerFact, {"until ", "till ", "for the next ", "for a few "});
+}
+
 // Why something is or was so, from the reasons the prompt gives after its
 // question: the statement, its cause, what followed, and a word to the
 // readers it affects. Empty without a reason given.
@@ -502,7 +508,7 @@ std::string whyExplained(const Writer& w, std::string question, std::vector<std:
     while (causes.size() < facts.size()) {
         const std::string& next = facts[causes.size()];
         const std::string lowerNext = lowerAscii(next);
-        if (isCauseClause(next) != clause || hasDigit(next.substr(0, 3)) ||
+        if (isCauseClause(next) != clause || hasDigit(next.substr(0, 3)) || isDuration(lowerNext) ||
             opensWith(lowerNext, {"delays", "cancellations", "queues", "about ", "around ", "up to ", "nearly ", "almost ", "over "}))
             break;
         causes.push_back(next);
@@ -527,31 +533,34 @@ std::string whyExplained(const Writer& w, std::string question, std::vector<std:
     const bool plural = subject.size() >= 2 && isPlural(std::string(subject[1].text));
     for (std::size_t k = 1; k < facts.size(); ++k) {
         const std::string lowerFact = lowerAscii(facts[k]);
-        if (opensWith(lowerFact, {"delays", "cancellations", "queues"})) said.push_back(asSentence("There were " + facts[k]));
+        if (isDuration(lowerFact)) {
+            said.push_back(lowerFact.starts_with("perm") ? "The change is permanent."
+                           : opensWith(lowerFact, {"until ", "till ", "for "}) ? asSentence("This will last " + facts[k])
+                                                                                : "The change is only temporary.");
+        } else if (opensWith(lowerFact, {"delays", "cancellations", "queues"})) said.push_back(asSentence("There were " + facts[k]));
         else if (opensWith(lowerFact, {"about ", "around ", "up to ", "nearly ", "almost ", "over "}) || hasDigit(facts[k].substr(0, 3)))
             said.push_back(asSentence((plural ? "They were " : "It was ") + facts[k]));
         else said.push_back(asSentence(facts[k]));
     }
     lower = lowerAscii(statement);
     const bool late = lower.find("late") != std::string::npos || lower.find("delay") != std::string::npos;
-    const bool closed = lower.find("closed") != std::string::npos || lower.find("cancel") != std::string::npos ||
-                        lower.find("moved") != std::string::npos || lower.find("postponed") != std::string::npos ||
-                        lower.find("rescheduled") != std::string::npos ||
-                        lower.find("not available") != std::string::npos || lower.find("out of") != std::string::npos;
+    bool closed = lower.find("closed") != std::string::npos || lower.find("cancel") != std::string::npos ||
+                  lower.find("moved") != std::string::npos || lower.find("postponed") != std::string::npos ||
+                  lower.find("rescheduled") != std::string::npos ||
+                  lower.find("not available") != std::string::npos || lower.find("out of") != std::string::npos;
     const bool dearer = lower.find("going up") != std::string::npos || lower.find("went up") != std::string::npos ||
                         lower.find("gone up") != std::string::npos || lower.find("rising") != std::string::npos ||
                         lower.find("increase") != std::string::npos || lower.find("higher") != std::string::npos;
     std::vector<std::string> parts;
-    // Readers named as a group are greeted: "Dear passengers".
-    const std::vector<Word> readerWords = wordsOf(reader, 4);
-    if (!readerWords.empty() && readerWords.size() <= 2 && isPlural(reader) &&
-        isOneOf(readerWords.back().lower, {"passengers", "customers", "parents", "members", "guests", "residents", "tenants",
-                                           "students", "visitors", "clients", "neighbours", "neighbors", "patients"}))
-        parts.push_back("Dear " + std::string(readerWords.back().text) + ",");
+    const ReaderFrame frame = frameFor(reader);
+    if (!frame.greeting.empty()) parts.push_back(frame.greeting);
     parts.push_back(joined(said, " "));
+    // Shorter hours are an inconvenience to those who come; to the staff they are news.
+    if (!closed && frame.group && lower.find("closing") != std::string::npos) closed = true;
     if (late) parts.push_back("We're sorry for the delay and for the trouble it caused, and thank you for your patience.");
     else if (closed) parts.push_back("We're sorry for the inconvenience, and thank you for your understanding.");
     else if (dearer) parts.push_back("We don't take this step lightly, and we're grateful for your understanding.");
+    if (!frame.closing.empty()) parts.push_back(frame.closing);
     if (!w.plan().details.empty()) parts.push_back(joined(w.plan().details, " "));
     return joined(parts, "\n\n");
 }
@@ -581,18 +590,50 @@ bool speaksOf(const std::string& lowerText, const std::vector<std::string>& term
 
 }  // namespace
 
+ReaderFrame frameFor(const std::string& reader) {
+    const std::vector<Word> words = wordsOf(reader, 4);
+    if (words.empty()) return {};
+    // Readers named as a group are greeted as one: "Dear passengers".
+    if (words.size() <= 2 && isPlural(reader) &&
+        isOneOf(words.back().lower, {"passengers", "customers", "parents", "members", "guests", "residents", "tenants", "students",
+                                     "visitors", "clients", "neighbours", "neighbors", "patients"}))
+        return {"Dear " + std::string(words.back().text) + ",", "If you have any questions, please get in touch.", true};
+    // Those the writer works with: "my team", "new volunteers".
+    if (isOneOf(words.back().lower, {"team", "staff", "colleagues", "volunteers", "employees", "everyone"}))
+        return {"Hi everyone,", "Let me know if you have any questions.", false};
+    return {};
+}
+
 std::string writtenExplanation(const Writer& w, const std::string& subject, const std::string& reader) {
     // The reasons given after the question: "...: signal failure at Didcot, delays", "... (energy and ingredient costs)".
     std::string question = subject;
     std::vector<std::string> facts;
-    if (const std::size_t colon = subject.find(": "); colon != std::string::npos) {
+    std::size_t reasonsAt = std::string::npos;
+    std::string_view lead;
+    // "why the café is closing early, because of staff shortages", "..., citing staff shortages and a trial".
+    if (lowerAscii(subject).starts_with("why ")) {
+        for (std::string_view marker : {", because of ", " because of ", ", because ", " because ", ", citing ", " citing ", ", due to ",
+                                        " due to ", ", owing to ", " owing to "}) {
+            if (const std::size_t at = lowerAscii(subject).find(marker); at != std::string::npos && at < reasonsAt) {
+                reasonsAt = at;
+                lead = marker;
+            }
+        }
+    }
+    if (reasonsAt != std::string::npos) {
+        question = subject.substr(0, reasonsAt);
+        const std::string reasons = subject.substr(reasonsAt + lead.size());
+        facts = lead.find("because ") != std::string_view::npos && !lead.ends_with("of ") ? std::vector<std::string>{reasons}
+                                                                                           : listPieces(reasons);
+    } else if (const std::size_t colon = subject.find(": "); colon != std::string::npos) {
         question = subject.substr(0, colon);
         const std::string given = subject.substr(colon + 2);
         // "fuel and packaging costs rose" is one cause, not fuel and a sentence.
         facts = given.find_first_of(",;") == std::string::npos && isCauseClause(given) ? std::vector<std::string>{given} : listPieces(given);
     } else if (const std::size_t open = subject.find(" ("); open != std::string::npos && subject.ends_with(")")) {
         question = subject.substr(0, open);
-        facts = {subject.substr(open + 2, subject.size() - open - 3)};
+        // "(a new warehouse in Nottingham, temporary)": the cause, and how long it lasts; "energy and ingredient costs" is one cause.
+        facts = piecesOf(subject.substr(open + 2, subject.size() - open - 3), ", ");
     }
     for (std::string& fact : facts) {
         while (!fact.empty() && (fact.back() == '.' || fact.back() == ')')) fact.pop_back();

@@ -10,6 +10,16 @@
 
 namespace penloom::platform::draftbench::local {
 
+// How an explanation to people it touches opens and closes: "Dear customers,"
+// and where they can ask, or "Hi everyone," to those the writer works with;
+// both empty for one reader or none.
+struct ReaderFrame {
+    std::string greeting;
+    std::string closing;
+    bool group = false;  // readers outside: customers, parents, tenants
+};
+ReaderFrame frameFor(const std::string& reader);
+
 // The explanation of `subject` ("what compound interest is", "why our prices
 // are going up 5% (energy costs)") for `reader` (may be empty); empty when the
 // model knows too little to write it.

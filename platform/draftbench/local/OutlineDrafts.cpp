@@ -7,8 +7,10 @@
 
 #include "platform/draftbench/local/DraftPhrasing.h"
 #include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/ExplanationDrafts.h"
 #include "platform/draftbench/local/HowToSteps.h"
 #include "platform/draftbench/local/PromptStructure.h"
+#include "platform/draftbench/local/StepWording.h"
 #include "platform/draftbench/local/TaskOutline.h"
 #include "platform/draftbench/local/TextScan.h"
 
@@ -36,8 +38,10 @@ std::string imperative(const std::string& task) {
 // A heading from the prompt's task: "How to change a flat tyre"; a routine
 // it names ("the evening closing routine") heads as it is.
 std::string taskHeading(const std::string& task) {
-    const std::string verb = imperative(task);
+    std::string verb = imperative(task);
     const std::string first = lowerAscii(task.substr(0, task.find(' ')));
+    // "locking up the hall": any gerund the spelling rules read.
+    if (verb == task && first.ends_with("ing") && baseVerb(first) != first) verb = baseVerb(first) + task.substr(first.size());
     if (isOneOf(first, {"the", "a", "an", "my", "our", "your", "this"})) return capitalised(addressed(task));
     if (verb != task || !first.ends_with("ing")) return "How to " + addressed(verb);
     return capitalised(addressed(task));
@@ -49,7 +53,7 @@ std::string taskIn(const std::string& prompt) {
     const std::string lower = lowerAscii(prompt);
     std::size_t from = std::string::npos;
     for (std::string_view marker : {" on how to ", "how to ", "how do i ", "how do you ", "how can i ", "how should i ", "steps to ", "instructions to ", "guide to ",
-                                    "instructions on ", "instructions for ", "steps for ", "step by step: "}) {
+                                    "instructions on ", "instructions for ", "steps for ", "guide for ", "step by step: "}) {
         if (const std::size_t at = lower.find(marker); at != std::string::npos) {
             from = at + marker.size();
             break;
@@ -58,7 +62,9 @@ std::string taskIn(const std::string& prompt) {
     if (from == std::string::npos) return {};
     std::string task = prompt.substr(from);
     // "for the new volunteer on opening the hall": the task follows "on".
-    if (const std::size_t on = lowerAscii(task).find(" on "); on != std::string::npos && lowerAscii(task).starts_with("the ")) {
+    // "the fire drill of an office on the second floor" is a place, not a task after "on".
+    if (const std::size_t on = lowerAscii(task).find(" on "); on != std::string::npos && lowerAscii(task).starts_with("the ") &&
+                                                              lowerAscii(task.substr(on + 4, task.find(' ', on + 4) - on - 4)).ends_with("ing")) {
         task.erase(0, on + 4);
     }
     std::string lowerTask = lowerAscii(task);
@@ -81,13 +87,16 @@ std::string taskIn(const std::string& prompt) {
         const std::size_t to = lowerAscii(task).find(" to ");
         if (!words.empty() && !words[0].lower.ends_with("ing") && to != std::string::npos && wordsOf(task.substr(0, to), 6).size() <= 4)
             return trimmed(task.substr(to + 4));
+        // "guide for volunteers setting up the hall": the doing after those who do it.
+        if (words.size() >= 3 && isPlural(words[0].lower) && words[1].lower.ends_with("ing") && baseVerb(words[1].lower) != words[1].lower)
+            return trimmed(task.substr(static_cast<std::size_t>(words[1].text.data() - task.data())));
         if (!words.empty() && (isPlural(words[0].lower) || isOneOf(words[0].lower, {"new", "someone", "anyone", "visitors"}))) return {};
     }
     // "for the dog sitter": who the steps are for, not a task.
     if (lowerTask.starts_with("the ") || lowerTask.starts_with("my ") || lowerTask.starts_with("our ")) {
         const std::vector<Word> words = wordsOf(task, 6);
         if (words.size() < 2 || !words[1].lower.ends_with("ing")) {
-            if (lowerTask.find("routine") == std::string::npos) return {};
+            if (lowerTask.find("routine") == std::string::npos && lowerTask.find("procedure") == std::string::npos) return {};
         }
     }
     // "safely defrosting a turkey": the manner goes after the doing, so that the task reads from its verb.
@@ -168,6 +177,7 @@ std::vector<std::string> listedSteps(const std::string& prompt) {
     const std::size_t colon = prompt.find(": ");
     if (colon == std::string::npos) return taskFactSteps(prompt);
     std::vector<std::string> steps;
+    const std::string task = prompt.substr(0, colon);
     for (std::string piece : piecesOf(prompt.substr(colon + 2), ",")) {
         std::string joint = ", ";
         for (std::string_view lead : {"and ", "then "}) {
@@ -176,8 +186,14 @@ std::vector<std::string> listedSteps(const std::string& prompt) {
                 if (lead == "and ") joint = " and ";
             }
         }
+        // "... submit to your manager. Write it as numbered steps": how to write them is no step.
+        piece = withoutInstructions(piece);
         while (!piece.empty() && (piece.back() == '.' || piece.back() == ';')) piece.pop_back();
-        if (piece.empty()) continue;
+        // "Step by step: how to book a room, using the app, ...": the task heads the steps already.
+        const std::string lowerPiece = lowerAscii(piece);
+        if (piece.empty() || (steps.empty() && (lowerPiece.starts_with("how to ") || lowerPiece.starts_with("how do i "))) ||
+            lowerPiece.starts_with("keep it ") || lowerPiece.starts_with("make it "))
+            continue;
         // "enter the patient number, the drug, the dose given": a piece with neither verb nor subject of its own
         // goes on the step before it, as more of what that step does.
         if (!steps.empty() && isStepContinuation(piece, steps.back())) {
@@ -186,7 +202,7 @@ std::vector<std::string> listedSteps(const std::string& prompt) {
             before += joint + piece + ".";
             continue;
         }
-        steps.push_back(asSentence(piece));
+        steps.push_back(asSentence(stepWorded(piece, task)));
     }
     return steps;
 }
@@ -282,6 +298,24 @@ std::string askingMessage(const Writer& w, std::size_t askAt) {
     return letter(Writer(plan), {(told.empty() ? "" : told + " ") + questionSentence(question), "", "", "Thank you!", "", ""});
 }
 
+// "Assembly point is the car park opposite.": what the prompt states after
+// asking for the steps. Only the person knows it, so an outline keeps it.
+std::vector<std::string> statedAfterTask(const std::string& prompt) {
+    std::vector<std::string> stated;
+    const std::vector<std::string> sentences = sentencesOf(prompt);
+    for (std::size_t k = 1; k < sentences.size(); ++k) {
+        const std::vector<Word> words = wordsOf(sentences[k], 40);
+        const bool says = words.size() >= 3 && std::any_of(words.begin() + 1, words.end(), [](const Word& word) {
+                              return isOneOf(word.lower, {"is", "are", "has", "have", "will", "must", "should", "can't", "mustn't"});
+                          });
+        // "Keep it simple, the steps are for my dad." tells how to write them.
+        const bool directs = hasAnyWord(sentences[k], 40, {"step", "steps", "numbered", "simple", "short", "words", "instructions",
+                                                           "keep", "write", "please", "list", "make"});
+        if (says && !directs) stated.push_back(asSentence(trimmed(sentences[k])));
+    }
+    return stated;
+}
+
 }  // namespace
 
 std::string instructionsDraft(const Writer& w) {
@@ -337,6 +371,8 @@ std::string instructionsDraft(const Writer& w) {
                                          "If anything is unclear, just ask.", "", ""});
     }
     parts.push_back(joined(numbered, "\n"));
+    if (const std::vector<std::string> stated = known ? std::vector<std::string>{} : statedAfterTask(plan.prompt); !stated.empty())
+        parts.push_back(joined(stated, " "));
     if (!plan.details.empty()) parts.push_back(joined(plan.details, " "));
     if (plan.length != Length::brief) {
         if (!howTo.caution.empty()) parts.push_back(howTo.caution);
@@ -443,9 +479,13 @@ std::string explanationOutline(const Writer& w, const std::string& asked) {
                         ": " + placeholder("what it is and what it does"));
         parts.push_back("The main difference: " + placeholder("the one thing that sets them apart") + ".");
     } else if (lower.starts_with("why ") && isWhyClause(subject.substr(4))) {
-        // The statement the question asks about, said, with the reason to fill in.
+        // The statement the question asks about, with the reason to fill in; told to readers it touches, it is a
+        // message to them, greeted instead of headed.
+        const ReaderFrame frame = frameFor(facts.audience.value_or(""));
+        if (!frame.greeting.empty()) parts = {frame.greeting};
         parts.push_back(asSentence(capitalised(subject.substr(4)) + " because " + placeholder("the main reason" + reader)));
         parts.push_back(placeholder("Any further reason, and what it means for " + facts.audience.value_or("the reader")));
+        if (!frame.closing.empty()) parts.push_back(frame.closing);
     } else if (lower.starts_with("why ")) {
         parts.push_back(placeholder("The main reason, in one sentence" + reader));
         parts.push_back("- " + placeholder("First reason") + "\n- " + placeholder("Second reason") + "\n- " +

@@ -155,8 +155,9 @@ bool isContext(const std::string& piece) {
            (words.size() == 1 && isOneOf(first, {"buffet", "barbecue", "bbq", "picnic", "potluck", "vegetarian", "vegan",
                                                  "outdoors", "indoors", "cheap", "budget", "daily", "weekly", "fortnightly",
                                                  "monthly", "yearly"})) ||
-           // "budget around $50", "temperatures down to -15°C": what the list is for, with its figure.
-           (isOneOf(first, {"budget", "temperatures", "temperature", "nights", "lows", "highs"}) && hasDigit(piece));
+           // "budget around $50", "under £50 each", "temperatures down to -15°C": what the list is for, with its figure.
+           (isOneOf(first, {"budget", "temperatures", "temperature", "nights", "lows", "highs", "under", "below", "max", "maximum"}) &&
+            hasDigit(piece));
 }
 
 // "she loves lemon cake": the thing loved belongs on the list.

@@ -135,22 +135,26 @@ bool isActionSeries(std::string_view series) {
     if (series.find(" and ") == std::string_view::npos) return false;
     const std::vector<std::string> pieces = actionsOf(series);
     return pieces.size() >= 2 && std::all_of(pieces.begin(), pieces.end(), [](const std::string& piece) {
-               const std::vector<Word> words = wordsOf(piece, 8);
-               if (words.size() < 2 || words.size() > 7 || startsUpper(words[0].text)) return false;
-               const std::string_view first = words[0].lower;
-               // "the café, the hall and the car park" are places; "quickly", "items" and "then" lead no action.
-               return !isOneOf(first, {"the", "a", "an", "my", "our", "your", "their", "his", "her", "its", "this", "that", "these",
-                                       "those", "some", "any", "all", "each", "every", "then", "so", "but", "or", "which", "who",
-                                       "where", "when", "what", "how", "why", "because", "if", "please", "also", "both", "one",
-                                       "two", "three", "new", "other", "more", "not", "no"}) &&
-                      !first.ends_with("ly") && !(first.ends_with("s") && !first.ends_with("ss")) && !isPreposition(first) &&
-                      // A verb is followed by what it acts on or where: "pick a shift", "sign in", "feed Biscuit";
-                      // "oil levels" and "brake lights" are things.
-                      (startsUpper(words[1].text) || isPreposition(words[1].lower) ||
-                       isOneOf(words[1].lower, {"the", "a", "an", "my", "our", "your", "their", "his", "her", "its", "this", "that",
-                                                "these", "those", "some", "any", "all", "each", "every", "it", "them", "up", "out",
-                                                "off", "down", "back", "away", "over", "round", "around", "in"}));
+               return wordsOf(piece, 8).size() <= 7 && opensOnVerb(piece);
            });
+}
+
+bool opensOnVerb(std::string_view piece) {
+    const std::vector<Word> words = wordsOf(piece, 8);
+    if (words.size() < 2 || startsUpper(words[0].text)) return false;
+    const std::string_view first = words[0].lower;
+    // "the café, the hall and the car park" are places; "quickly", "items" and "then" lead no action.
+    return !isOneOf(first, {"the", "a", "an", "my", "our", "your", "their", "his", "her", "its", "this", "that", "these",
+                            "those", "some", "any", "all", "each", "every", "then", "so", "but", "or", "which", "who",
+                            "where", "when", "what", "how", "why", "because", "if", "please", "also", "both", "one",
+                            "two", "three", "new", "other", "more", "not", "no"}) &&
+           !first.ends_with("ly") && !(first.ends_with("s") && !first.ends_with("ss")) && !isPreposition(first) &&
+           // A verb is followed by what it acts on or where: "pick a shift", "sign in", "feed Biscuit";
+           // "oil levels" and "brake lights" are things.
+           (startsUpper(words[1].text) || isPreposition(words[1].lower) ||
+            isOneOf(words[1].lower, {"the", "a", "an", "my", "our", "your", "their", "his", "her", "its", "this", "that",
+                                     "these", "those", "some", "any", "all", "each", "every", "it", "them", "up", "out",
+                                     "off", "down", "back", "away", "over", "round", "around", "in"}));
 }
 
 std::vector<std::string> actionsOf(std::string_view series) {

@@ -23,6 +23,10 @@ std::vector<std::string> actionsOf(std::string_view series);
 // rather than things or places listed ("the café, the hall and the car park").
 bool isActionSeries(std::string_view series);
 
+// Whether `piece` opens on its verb: "pick a shift", "sign in", "feed Biscuit";
+// not "the back door" or "brake lights".
+bool opensOnVerb(std::string_view piece);
+
 // `task` as the prompt says it: "repot a monstera", "submitting an expense
 // report in Concur", "feeding the fish and watering the plants".
 std::vector<std::string> taskOutline(const std::string& task);

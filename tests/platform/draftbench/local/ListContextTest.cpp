@@ -34,6 +34,8 @@ const DraftCase kCases[] = {
     {"Gift ideas for my dad who likes fishing, history books and cooking. Budget around $50.",
      {"who likes fishing, history books and cooking (budget around $50)**", "- A good cookbook"}, {},
      {"- History books", "- Cooking", "novel"}, false},
+    {"Gift ideas for my uncle who likes sailing and old maps, under £40 each", {"who likes sailing and old maps (under £40 each)**"}, {},
+     {"maps and under"}, false},
     {"gift ideas for my sister who just started running, around 30 pounds", {"- A book about running", "(around 30 pounds)"}, {},
      {"about around"}, false},
     {"Packing list for a 3-day winter camping trip in Norway, temperatures down to -15°C.", {"(temperatures down to -15°C)**"}, {},

@@ -148,6 +148,20 @@ const Case kCases[] = {
      "dose given and the dose prescribed, and submit before the end of the shift",
      {"2. Enter the patient number, the drug, the dose given and the dose prescribed.", "3. Submit before the end of the shift."},
      {}, {"4. ", "The drug."}, false},
+    // Things listed as steps are told with their verbs; the task that heads the steps and how to write them are no steps.
+    {"Steps for locking up the scout hut at night, for new leaders: windows, fire door, heaters off, lights, keys from Olu.",
+     {"1. Close and lock the windows.", "2. Close and lock the fire door.", "3. Turn the heaters off.", "4. Switch off the lights.",
+      "5. Get the keys from Olu."}, {}, {"6. "}, false},
+    {"Step by step: how to add a printer in our office, using the Settings app, open Devices, choose Add printer, confirm. Write it "
+     "as numbered steps.",
+     {"1. Use the Settings app.", "2. Open Devices.", "4. Confirm."}, {}, {"How to add a printer in our office.", "Write it", "5. "},
+     false},
+    {"Step-by-step guide for parents helping at the school fair: tombola prizes from the office, cash tin from Mr Oduya, music on at 2.",
+     {"**How to help at the school fair**", "1. Get the tombola prizes from the office.", "2. Get the cash tin from Mr Oduya.",
+      "3. Turn the music on at 2."}, {}, {"**Instructions**"}, false},
+    // An outline keeps what the person states after asking for the steps.
+    {"Write the steps for the lockdown procedure of our library on the ground floor. The safe room is the staff kitchen.",
+     {"**The lockdown procedure of our library on the ground floor**", "The safe room is the staff kitchen."}, {"1. ["}, {}, true},
     {"Instructions for the cat sitter: feed Miso twice a day, half a pouch each time, the keys are under the blue pot",
      {"1. Feed Miso twice a day, half a pouch each time.", "2. The keys are under the blue pot."}, {}, {"3. "}, false},
     {"Give me steps to set up out-of-office in an email program for someone who is not good with computers (for my dad Gerhard)",
@@ -201,8 +215,8 @@ const Case kCases[] = {
     {"explain to my grandma what a podcast is and how she can listen to one",
      {"**What a podcast is and how you can listen to one**", "A podcast is"}, {"1. ", "4. "}, {"[", "she can"}, false},
     {"Write a short explanation for customers of why our delivery times are longer in December",
-     {"**Why our delivery times are longer in December**",
-      "Our delivery times are longer in December because [the main reason, in words customers will follow]."}, {}, {}, true},
+     {"Dear customers,", "Our delivery times are longer in December because [the main reason, in words customers will follow].",
+      "If you have any questions"}, {}, {"**Why our delivery times"}, true},
     // Toasts: each name and fact once, plainly.
     {"Write a wedding toast for my best friend Dmitri and his bride Leila; we met at university in Edinburgh and he once got lost "
      "on the way to his own exam",
@@ -251,6 +265,17 @@ const Case kCases[] = {
     {"What is compound interest? Explain it in one paragraph with an example.", {"**What is compound interest**", "£121"}, {},
      {"**It**"}, false},
     {"Explain what jet lag is and how to reduce it.", {"Jet lag is [what it is", "1. [First step]"}, {}, {"How to reduce it"}, true},
+    // Reasons given after "because" or "citing", or in brackets with how long the change lasts; a word to those it touches.
+    {"Explain to customers why the bakery is closing early on Mondays from June, because of staff shortages.",
+     {"Dear customers,", "The bakery is closing early on Mondays from June because of staff shortages.", "If you have any questions"},
+     {}, {"[", "shortages because"}, false},
+    {"Explain to parents why the nursery is moving to a 4pm pickup for the autumn term, citing staff training and a new rota agreed "
+     "by the governors.",
+     {"Dear parents,", "because of staff training and a new rota agreed by the governors."}, {}, {"citing", "["}, false},
+    {"Write an explanation for our customers of why orders now take 4 days instead of 2 (a move to a new depot in Leeds, temporary).",
+     {"because of a move to a new depot in Leeds.", "The change is only temporary."}, {}, {"and temporary", "Temporary."}, false},
+    {"Explain to my team why we're moving the monthly review to Thursdays: the board call now falls on Tuesdays.",
+     {"Hi everyone,", "because the board call now falls on Tuesdays.", "Let me know if you have any questions."}, {}, {"["}, false},
     // A plural subject with its verb is a clause of its own.
     {"Explain to my team why we are moving our weekly stand-up from Friday to Thursday: too many people work from home on Fridays.",
      {"We are moving our weekly stand-up from Friday to Thursday because too many people work from home on Fridays."}, {},
