@@ -172,6 +172,13 @@ std::vector<bool> needlessSentences(const std::vector<std::u16string_view>& sent
         const auto said = std::ranges::count_if(own, [&](const std::u16string& w) { return std::ranges::find(beside, w) != beside.end(); });
         needless[k] = static_cast<double>(said) >= kShareSaidBeside * static_cast<double>(own.size());
     }
+    // A text that is all remarks, between a greeting and a sign-off at most, keeps them: a concise rewrite
+    // always says something.
+    bool contentKept = false;
+    for (std::size_t k = 0; k < sentences.size() && !contentKept; ++k) {
+        contentKept = !needless[k] && !sentences[k].empty() && std::u16string_view(u".!?").find(sentences[k].back()) != std::u16string_view::npos;
+    }
+    if (!contentKept) needless.assign(sentences.size(), false);
     return needless;
 }
 
