@@ -32,8 +32,9 @@ constexpr std::array<std::u16string_view, 6> kReasonOpenings = {u"because", u"ma
                                                                 u"not least because", u"given that", u"so that"};
 
 // Words that open a clause after "as" or "since" when they give a reason ("as the hall is cold").
-constexpr std::array<std::u16string_view, 13> kReasonSubjects = {u"the", u"he", u"she", u"it", u"they", u"we", u"i",
-                                                                 u"you", u"this", u"there", u"our", u"their", u"his"};
+constexpr std::array<std::u16string_view, 16> kReasonSubjects = {u"the", u"he", u"she", u"it", u"they", u"we", u"i",
+                                                                 u"you", u"this", u"there", u"our", u"their", u"his",
+                                                                 u"someone", u"others", u"everyone"};
 
 // Words that go on with the clause a dropped list of examples interrupted ("belongings, including ..., into the boxes").
 constexpr std::array<std::u16string_view, 12> kContinuations = {u"into", u"to", u"by", u"on", u"in", u"at", u"for",

@@ -266,6 +266,32 @@ bool warns(std::u16string_view lower) {
     });
 }
 
+// `sentence` without a closing clause that only judges the figure before it
+// (", which is a small increase", ", which was a really good result"): the
+// figure says it. A clause with a figure or a name of its own stays.
+std::u16string withoutJudgingTail(std::u16string_view sentence) {
+    static constexpr std::array<std::u16string_view, 4> kOpenings = {u", which is ", u", which was ", u", which is a ",
+                                                                     u", which was a "};
+    static constexpr std::array<std::u16string_view, 22> kJudgements = {
+        u"good", u"great", u"excellent", u"small", u"big", u"large", u"huge", u"significant", u"welcome", u"positive",
+        u"encouraging", u"disappointing", u"result", u"increase", u"improvement", u"achievement", u"rise", u"drop",
+        u"fall", u"decrease", u"step", u"success"};
+    constexpr std::size_t kMostTailWords = 7;
+    const std::u16string lower = folded(sentence);
+    std::size_t at = std::u16string::npos;
+    for (const std::u16string_view opening : kOpenings) at = std::min(at, lower.rfind(opening));
+    if (at == std::u16string::npos || !lower.ends_with(u'.')) return std::u16string(sentence);
+    const std::u16string_view head = sentence.substr(0, at);
+    const std::u16string_view tail = sentence.substr(at + 1, sentence.size() - at - 2);
+    const std::vector<ConciseWord> words = conciseWords(tail);
+    const bool judges = std::ranges::any_of(words, [](const ConciseWord& w) { return listed(kJudgements, w.lower); });
+    const bool figureBefore = std::ranges::any_of(head, [](char16_t c) { return u_isdigit(c) != 0; });
+    if (!judges || !figureBefore || words.size() > kMostTailWords || givesFact(tail) || warns(folded(tail))) {
+        return std::u16string(sentence);
+    }
+    return std::u16string(head) + u'.';
+}
+
 }  // namespace
 
 bool onlyExplainsTheStep(std::u16string_view sentence) {
@@ -336,8 +362,8 @@ std::u16string withConciseClauses(std::u16string_view sentence) {
     }
     if (conciseWords(sentence).size() < kFewestWords) return std::u16string(sentence);
     std::u16string cut = compressedSentence(withoutAsides(sentence));
-    if (cutLosesSomething(sentence, cut)) return std::u16string(sentence);
-    return cut;
+    if (cutLosesSomething(sentence, cut)) return withoutJudgingTail(sentence);
+    return withoutJudgingTail(cut);
 }
 
 bool onlyEasesTheMessage(std::u16string_view sentence) {

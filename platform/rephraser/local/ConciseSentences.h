@@ -9,7 +9,8 @@ namespace penloom::platform::rephraser::local {
 
 // `sentence` without the words around its fact: an opening comment or frame
 // ("As you may already be aware,", "I just wanted to let you know that"),
-// asides, reasons and purposes that name no figure or person. A cut that
+// asides, reasons and purposes that name no figure or person, and a closing
+// verdict on the figure before it (", which is a small increase"). A cut that
 // would take a place ("which are kept in the grey cabinet") or leave a
 // clause leaning on what went ("..., some of which ...") is not made; a
 // question, a greeting, a sign-off or a line leading into a list stays as

@@ -17,6 +17,7 @@
 #include "platform/rephraser/local/LiteralSpans.h"
 #include "platform/rephraser/local/KeySentences.h"
 #include "platform/rephraser/local/ListSubset.h"
+#include "platform/rephraser/local/NeedlessSentences.h"
 #include "platform/rephraser/local/NoteActions.h"
 #include "platform/rephraser/local/NoteLabels.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
@@ -604,6 +605,28 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 if (settles(withoutListMarker(parts[j].corrected), withoutListMarker(parts[k].corrected))) settled[k] = true;
             }
         }
+        // Remarks, feelings and statements that only say again what the sentence beside them says go whole.
+        // Each is read as the rewrite words it: "As I am sure you can appreciate, this is difficult, especially
+        // as ..." is no remark once its frame has gone.
+        std::vector<bool> needless(parts.size(), false);
+        if (style == SentenceStyle::concise) {
+            std::vector<std::u16string> cut;
+            cut.reserve(parts.size());
+            for (const Segment& part : parts) {
+                cut.push_back(part.words > 0 ? restyle(withConciseClauses(part.corrected), *style, segmenter_, typographic)
+                                             : std::u16string());
+            }
+            std::vector<std::u16string_view> bodies;
+            std::vector<std::size_t> paragraphs;
+            std::size_t paragraph = 0;
+            for (const Segment& part : parts) {
+                bodies.push_back(withoutListMarker(cut[bodies.size()]));
+                paragraphs.push_back(paragraph);
+                const std::u16string_view gap = gapAfter(part);
+                if (std::count(gap.begin(), gap.end(), u'\n') >= 2) ++paragraph;
+            }
+            needless = needlessSentences(bodies, paragraphs, segmenter_);
+        }
         // Whether the sentence before, on the same line, was kept: a step's explanation follows its action.
         bool afterOnLine = false;
         std::u16string keptBefore;
@@ -611,13 +634,18 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (style != SentenceStyle::concise) return false;
             const bool longText = words >= kWordsOfALongText;
             const std::size_t k = static_cast<std::size_t>(&segment - parts.data());
-            const bool cut = isDroppedByConcise(segment.corrected, segment.words, askedBefore) ||
+            // Where to write or call is a fact, however stock the offer around it ("If you have any
+            // questions, please contact hr@...").
+            const bool givesAddress = segment.corrected.find(u'@') != std::u16string::npos ||
+                                      segment.corrected.find(u"://") != std::u16string::npos ||
+                                      folded(segment.corrected).find(u"www.") != std::u16string::npos;
+            const bool cut = !givesAddress && (isDroppedByConcise(segment.corrected, segment.words, askedBefore) ||
                              onlyEasesTheMessage(segment.corrected) ||
                              isHedgeOnly(segment.corrected) ||
                              isCommentary(segment.corrected, longText) || said.restates(segment.corrected) ||
-                             (longText && factBefore && isFactlessComment(segment.corrected)) || settled[k] ||
+                             (longText && factBefore && isFactlessComment(segment.corrected)) || settled[k] || needless[k] ||
                              (howTo && afterOnLine && onlyExplainsTheStep(segment.corrected)) ||
-                             (afterOnLine && onlyGivesAnExample(segment.corrected, keptBefore));
+                             (afterOnLine && onlyGivesAnExample(segment.corrected, keptBefore)));
             if (!cut) said.add(segment.corrected);
             if (!cut) askedBefore = trimmedUtf16(segment.corrected).ends_with(u'?');
             if (!cut) keptBefore = segment.corrected;

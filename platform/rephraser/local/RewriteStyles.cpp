@@ -329,6 +329,9 @@ constexpr PhraseRule kConciseRules[] = {
     {"at the moment", "now"}, {"whenever you have a moment is", "any time is"}, {"whenever you have a moment", ""},
     // "In advance" is padding only on thanks; on approval, notice or payment it is the condition.
     {"thank you in advance", "thank you"}, {"thanks in advance", "thanks"},
+    // The long forms of rules and terms.
+    {"is found to have been", "has been"}, {"are found to have been", "have been"}, {"accompanied by proof", "with proof"},
+    {"in accordance with", "under"}, {"are not permitted to", "may not"}, {"is not permitted to", "may not"},
     {"it might be a good idea for us to", "we should"}, {"it may be a good idea for us to", "we should"},
     {"we kindly request that you", "please"}, {"we request that you", "please"}, {"i kindly request that you", "please"},
     {"you are kindly requested to", "please"}, {"you are requested to", "please"}, {"kindly request", "ask"},

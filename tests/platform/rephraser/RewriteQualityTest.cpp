@@ -1104,6 +1104,49 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
     }
 }
 
+// Concise reads each sentence's role: announcements, feelings and thanks with no fact go whole; a stock
+// offer that gives an address, a rule, a line leading into a list and a remark that names the message's
+// topic stay.
+TEST(RewriteQuality, ConciseLeavesOutSentencesThatCarryNoFact) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> gone;
+        std::vector<std::string> kept;
+    };
+    const std::vector<Case> cases = {
+        {"Subject: Website rebuild – update for week 6\n\nHi all,\n\nHere is this week's update on the website rebuild.\n\nDesign: the product pages were signed off "
+         "by Chloe on Tuesday. Development: the payment integration is one week behind because the test keys "
+         "arrived late.\n\nLet me know if you have any questions.\n\nThanks,\nDaniel",
+         {"Here is this week's update", "Let me know if you have any questions"},
+         {"signed off by Chloe on Tuesday", "one week behind", "Thanks,\nDaniel"}},
+        {"Up to five days of unused leave may be carried over. It is important to note that leave cannot be taken "
+         "in the last week of March. If you have any questions about this policy, please contact "
+         "hr@brightwell.co.uk.",
+         {"important to note"}, {"hr@brightwell.co.uk", "five days"}},
+        {"Dear Mr Pereira,\n\nThe boiler has stopped working three times in two weeks. As I am sure you can "
+         "appreciate, this is quite difficult, especially as we have a six-month-old baby in the flat. Could you "
+         "send an engineer this week?\n\nKind regards,\nHannah",
+         {"As I am sure"}, {"six-month-old baby", "Could you send an engineer this week?"}},
+        {"Finally, tell payroll the new starter's name and start date. Payroll needs this at least five days before "
+         "the end of the month, or the person will be paid the following month. Thank you for your help with this.",
+         {"Thank you for your help"}, {"paid the following month"}},
+        {"Hi Noor,\n\nI'm finalising the plans for the team offsite and had a few questions for you. Is the hall free "
+         "on 9 May? Can we bring our own food?\n\nSorry for all the questions!\n\nThanks,\nSam",
+         {"Sorry for all the questions"}, {"team offsite", "9 May", "own food"}},
+        {"I am absolutely fed up with your service and I want this sorted out now. My broadband has dropped out "
+         "every evening for three weeks. I am furious. Nobody has called me back.",
+         {}, {"I want this sorted out now", "Nobody has called me back"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        const auto drained = rewrite(c.text, RewriteType::concise);
+        ASSERT_FALSE(drained.error);
+        const std::string out = result(c.text, drained);
+        for (const std::string& phrase : c.gone) EXPECT_EQ(out.find(phrase), std::string::npos) << phrase << " in\n" << out;
+        for (const std::string& phrase : c.kept) EXPECT_NE(out.find(phrase), std::string::npos) << phrase << " not in\n" << out;
+    }
+}
+
 // Wording the tones meet in texts of any writer: asides of stance, light
 // verbs with an action noun, comments on a report's figures, typed faces, a
 // noun's "'s" and stiff requests. Each case is whole text to whole text.

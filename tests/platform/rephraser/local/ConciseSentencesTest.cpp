@@ -24,6 +24,10 @@ TEST(ConciseSentences, ClausesThatOnlyExplainGo) {
          "inspect it.",
          "If an item arrives damaged, please tell us within 48 hours and keep the packaging."},
         {"I have attached a photo of the fence so you can see how tall it is.", "I have attached a photo of the fence."},
+        // A verdict on the figure before it: the figure says it.
+        {"The average response time went from 3.1 hours to 3.4 hours, which is a small increase.",
+         "The average response time went from 3.1 hours to 3.4 hours."},
+        {"Last year the fair made £2,340, which was a really good result.", "Last year the fair made £2,340."},
     };
     for (const Case& c : cases) EXPECT_EQ(concise(c.sentence), c.cut) << c.sentence;
 }
@@ -43,6 +47,8 @@ TEST(ConciseSentences, ACutThatLosesSomethingIsNotMade) {
         "handle to the door.",
         "The service spent less than its budget, but only because a planned buy of new audiobook players was delayed.",
         "Several members asked for a service on Saturdays, which we do not run.",
+        "Spending came to £12,000 in May, which is 20% over the budget for the quarter.",
+        "The printer jams every day, which is a big problem for the front desk.",
         "Volunteers are paid a mileage allowance of 45p per mile, which is the most the scheme can pay without the "
         "payment being taxable.",
         "Weekday trips peaked between 7:30 and 9:00 in the morning, which confirms that a large share of the use is "
