@@ -712,6 +712,14 @@ std::optional<std::size_t> sentencesAsked(std::u16string_view lower) {
             }
         }
     }
+    // "a short paragraph for the newsletter", "a one-paragraph press release": a paragraph is a few of the
+    // sentences that matter. "Add a paragraph about ..." asks for words the text does not have.
+    constexpr std::size_t kSentencesInAParagraph = 4, kSentencesInAShortParagraph = 3;
+    if (mentionsAny(lower, {u"a paragraph", u"one paragraph", u"one-paragraph", u"a single paragraph", u"a short paragraph",
+                            u"press release", u"blurb"}) &&
+        !mentionsAny(lower, {u"add", u"include", u"insert", u"each", u"every"})) {
+        return mentionsAny(lower, {u"short", u"brief", u"quick"}) ? kSentencesInAShortParagraph : kSentencesInAParagraph;
+    }
     return std::nullopt;
 }
 
@@ -883,9 +891,10 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
     }
     // "the dates in a table" lays out what the text says; "update the dates" would need to know more.
     const bool laysOut = mentionsAny(lower, {u"table*", u"tabular", u"tabulate", u"list", u"lists", u"checklist*", u"bullet*"});
-    if (mentionsAny(lower, {u"next year", u"last year", u"latest", u"current", u"up to date", u"up-to-date", u"fact*",
-                            u"statistic*", u"look up", u"research", u"source*"}) ||
-        (!laysOut && mentionsAny(lower, {u"the date", u"the dates", u"the price", u"the prices"}))) {
+    // "list the facts of what happened" lays out the text's own facts; "check the facts" would need others.
+    if (mentionsAny(lower, {u"next year", u"last year", u"latest", u"current", u"up to date", u"up-to-date",
+                            u"look up", u"research", u"source*"}) ||
+        (!laysOut && mentionsAny(lower, {u"fact*", u"statistic*", u"the date", u"the dates", u"the price", u"the prices"}))) {
         reading.refusal = cannot(RephraserErrorCode::instructionsNeedKnowledge,
                                  "The local model cannot look up or change facts it does not know; the text stays as "
                                  "it was.");
