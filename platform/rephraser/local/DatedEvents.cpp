@@ -1,6 +1,8 @@
 // Dated happenings laid out as a table, a row per date.
 #include "platform/rephraser/local/DatedEvents.h"
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 #include <unicode/uchar.h>
@@ -78,6 +80,29 @@ std::u16string withoutDate(const std::u16string& point, std::u16string_view when
     return point;
 }
 
+// Whether a sentence tells of something done: a verb in the past ("ordered", "came"), as a history is told;
+// steps with dates ("Press Book on 7 June") tell the reader what to do.
+bool toldInThePast(std::u16string_view sentence) {
+    static constexpr std::u16string_view kIrregular[] = {
+        u"was", u"were", u"had", u"did", u"came", u"went", u"said", u"told", u"rang", u"sent", u"got", u"took",
+        u"made", u"paid", u"bought", u"left", u"gave", u"saw", u"found", u"broke", u"fell", u"began", u"spoke",
+        u"wrote", u"met", u"heard", u"kept", u"brought", u"lost", u"put", u"ran", u"stood", u"thought"};
+    constexpr std::size_t kShortestRegular = 5;
+    const std::u16string lower = foldedCopy(sentence);
+    for (std::size_t at = 0; at < lower.size();) {
+        while (at < lower.size() && u_isalpha(lower[at]) == 0) ++at;
+        std::size_t end = at;
+        while (end < lower.size() && u_isalpha(lower[end]) != 0) ++end;
+        const std::u16string_view word = std::u16string_view(lower).substr(at, end - at);
+        if ((word.size() >= kShortestRegular && word.ends_with(u"ed")) ||
+            std::find(std::begin(kIrregular), std::end(kIrregular), word) != std::end(kIrregular)) {
+            return true;
+        }
+        at = end;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<DatedEvent> datedEvents(const std::vector<EventSentence>& sentences, Segmenter& segmenter) {
@@ -108,16 +133,20 @@ std::vector<DatedEvent> datedEvents(const std::vector<EventSentence>& sentences,
 std::optional<ProseTable> eventsTable(const std::vector<EventSentence>& sentences, bool asked, Segmenter& segmenter) {
     const std::vector<DatedEvent> rows = datedEvents(sentences, segmenter);
     std::vector<bool> covered(sentences.size(), false);
+    // Distinct dates of the calendar or the clock: "yesterday" and "Monday" in a chat are no timeline.
     std::unordered_set<std::u16string> dates;
     for (const DatedEvent& row : rows) {
-        dates.insert(foldedCopy(row.when));
+        if (std::any_of(row.when.begin(), row.when.end(), [](char16_t c) { return u_isdigit(c) != 0; })) dates.insert(foldedCopy(row.when));
         for (std::size_t k = row.first; k < row.first + row.sentences; ++k) covered[k] = true;
     }
-    // A text that dates one statement in four or more is a timeline, a few dates in prose are not; what it asks
-    // of its reader is no statement of it.
+    // A text that dates one statement in four or more, most of them told as done, is a timeline; a few dates in
+    // prose are not, nor steps with dates. What it asks of its reader is no statement of it.
     std::size_t statements = 0;
     for (const EventSentence& sentence : sentences) statements += sentence.asks ? 0 : 1;
-    const bool timeline = rows.size() >= kFewestRows && dates.size() >= kFewestRows && rows.size() * 4 >= statements;
+    const std::size_t past = static_cast<std::size_t>(
+        std::count_if(rows.begin(), rows.end(), [](const DatedEvent& row) { return toldInThePast(row.event); }));
+    const bool timeline = rows.size() >= kFewestRows && dates.size() >= kFewestRows && rows.size() * 4 >= statements &&
+                          past * 2 >= rows.size();
     if (asked ? rows.size() < 2 : !timeline) return std::nullopt;
     ProseTable table;
     table.header = u"| When | Event |\n| --- | --- |\n";

@@ -35,9 +35,9 @@ std::vector<DatedEvent> datedEvents(const std::vector<EventSentence>& sentences,
 // and "Event": the date or time a sentence names, and the sentence without
 // it; the short statements after it in its paragraph that name no date of
 // their own ("Nobody called.") go on the same row. Unless `asked`, nothing
-// when fewer than three sentences name distinct dates or when fewer than one
-// statement in four names one, and the rest of the text goes beneath the
-// table.
+// when fewer than three sentences name distinct dates, when fewer than one
+// statement in four names one or when most of them tell of nothing done,
+// and the rest of the text goes beneath the table.
 std::optional<ProseTable> eventsTable(const std::vector<EventSentence>& sentences, bool asked, Segmenter& segmenter);
 
 }  // namespace penloom::platform::rephraser::local

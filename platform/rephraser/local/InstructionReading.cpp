@@ -1033,6 +1033,13 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
             std::erase_if(then, [](RewriteType t) { return t == RewriteType::friendly || t == RewriteType::professional; });
         }
     }
+    // "List the dates and what happened in a table": one layout, the table; a list laid out again as a
+    // table would read its own lines as labels.
+    auto& then = reading.thenTypes;
+    if (reading.type == RewriteType::bullets && std::ranges::find(then, RewriteType::tables) != then.end()) reading.type = RewriteType::tables;
+    if (reading.type == RewriteType::tables) {
+        std::erase_if(then, [](RewriteType t) { return t == RewriteType::tables || t == RewriteType::bullets; });
+    }
     reading.count = countAsked(lower);
     if (reading.type == RewriteType::tables) reading.columns = columnsAsked(instructions);
     // "Summarise it in one sentence", "cut this down to three sentences": the sentences that matter most,

@@ -1200,7 +1200,11 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         // the text, the rest of it then stays out; a few among prose do not.
         std::optional<ProseTable> table;
         if (subset.tasks) table = tasksTable(taskRows, tasks, segmenter_);
-        if (whenAsked) table = events(true);
+        bool byDate = false;
+        if (whenAsked && !table) {
+            table = events(true);
+            byDate = table.has_value();
+        }
         // Columns asked that read as tasks ("status, issue, owner, date") in a text that hands out none: the
         // table the text's own layout makes.
         // A label repeated line after line ("Action: ...") heads no row of its own: those lines are the
@@ -1270,7 +1274,10 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 if (table && said) table->notes.push_back(standalone(*said));
             }
         }
-        if (!table && !byLabels && steps.empty() && tasks.size() < 2) table = events(false);
+        if (!table && !byLabels && steps.empty() && tasks.size() < 2) {
+            table = events(false);
+            byDate = table.has_value();
+        }
         if (!table && !byLabels && steps.empty()) {
             // Web addresses are what a reader keeps of a text: their sentences join the points.
             std::vector<std::size_t> chosen = keySentences();
@@ -1286,7 +1293,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (!table) throw RephraserError(RephraserErrorCode::instructionsNotHandled, std::string(kNothingToTabulate));
         }
         if (table) {
-            underAskedColumns(*table, reading.columns);
+            // "The dates and what happened on each" names the two columns a timeline has.
+            if (!byDate) underAskedColumns(*table, reading.columns);
             for (std::size_t k = 0; k < table->rows.size(); ++k) {
                 items.push_back(&parts[table->rows[k]]);
                 texts.push_back(k == 0 ? table->header + table->lines[k] : table->lines[k]);
@@ -1443,7 +1451,12 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (type == RewriteType::takeaways) {
                 line = asPoint(std::move(line));
                 // "Cut this down to three sentences" is a shorter text: its sentences are cut as Concise cuts them.
-                if (reading.inSentences) line = restyle(withConciseClauses(line), SentenceStyle::concise, segmenter_, typographic);
+                if (reading.inSentences) {
+                    line = restyle(withConciseClauses(line), SentenceStyle::concise, segmenter_, typographic);
+                    // A list item taken into a paragraph ends as a sentence does, not run into the next.
+                    while (!line.empty() && (line.back() == u';' || line.back() == u',' || u_isWhitespace(line.back()) != 0)) line.pop_back();
+                    if (!line.empty() && std::u16string_view(u".?!:\u201D\")").find(line.back()) == std::u16string_view::npos) line += u'.';
+                }
                 // "During those weeks ..." comes with the sentence that told of them, when it is in its paragraph.
                 const bool previousLeftOut = k > 0 && !startsParagraph[k] && parts[k - 1].words > 0 &&
                                              std::find(items.begin(), items.end(), &parts[k - 1]) == items.end();

@@ -834,7 +834,7 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
                                  "| 3 November | I rang and was told the job was closed. |";
     EXPECT_EQ(result(history, rewrite(history, RewriteType::tables)),
               timeline + "\n\nI would like a surveyor visit within 7 days.");
-    EXPECT_EQ(result(history, rewrite(history, RewriteType::openEnded, "put the dates and what happened in a table")), timeline);
+    EXPECT_EQ(result(history, rewrite(history, RewriteType::openEnded, "list the dates and what happened in a table")), timeline);
     EXPECT_EQ(result(history, rewrite(history, RewriteType::openEnded, "list what happened, with dates")),
               "- 2 October: I reported black mould in the bedroom.\n"
               "- 16 October: Someone came and said a surveyor would come. Nobody came.\n"
