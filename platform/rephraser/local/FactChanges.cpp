@@ -247,12 +247,18 @@ std::optional<FactSpan> factSpanIn(std::u16string_view text, const FactChange& c
     for (std::size_t w = 0; w < words.size(); ++w) {
         std::u16string stem = words[w];
         if (stem.size() > 3 && stem.ends_with(u's')) stem.pop_back();
-        for (std::size_t at = lower.find(stem); at != std::u16string::npos; at = lower.find(stem, at + 1)) {
-            if (at > 0 && u_isalnum(lower[at - 1])) continue;
-            std::size_t end = at + stem.size();
-            while (end < lower.size() && (lower[end] == u's' || lower[end] == u'\'')) ++end;
-            if (end < lower.size() && u_isalnum(lower[end])) continue;
-            mentions.push_back({at, end, w});
+        // "the payment deadline" of a text that says "please pay by Friday": the verb names the thing too.
+        std::vector<std::u16string> stems{stem};
+        constexpr std::size_t kShortestVerb = 3;
+        if (stem.size() >= 4 + kShortestVerb && stem.ends_with(u"ment")) stems.push_back(stem.substr(0, stem.size() - 4));
+        for (const std::u16string& form : stems) {
+            for (std::size_t at = lower.find(form); at != std::u16string::npos; at = lower.find(form, at + 1)) {
+                if (at > 0 && u_isalnum(lower[at - 1])) continue;
+                std::size_t end = at + form.size();
+                while (end < lower.size() && (lower[end] == u's' || lower[end] == u'\'')) ++end;
+                if (end < lower.size() && u_isalnum(lower[end])) continue;
+                mentions.push_back({at, end, w});
+            }
         }
     }
     if (mentions.empty()) {

@@ -712,6 +712,14 @@ std::optional<std::size_t> sentencesAsked(std::u16string_view lower) {
             }
         }
     }
+    // "a short paragraph for the newsletter", "a one-paragraph press release": a paragraph is a few of the
+    // sentences that matter. "Add a paragraph about ..." asks for words the text does not have.
+    constexpr std::size_t kSentencesInAParagraph = 4, kSentencesInAShortParagraph = 3;
+    if (mentionsAny(lower, {u"a paragraph", u"one paragraph", u"one-paragraph", u"a single paragraph", u"a short paragraph",
+                            u"press release", u"blurb"}) &&
+        !mentionsAny(lower, {u"add", u"include", u"insert", u"each", u"every"})) {
+        return mentionsAny(lower, {u"short", u"brief", u"quick"}) ? kSentencesInAShortParagraph : kSentencesInAParagraph;
+    }
     return std::nullopt;
 }
 
@@ -883,9 +891,10 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
     }
     // "the dates in a table" lays out what the text says; "update the dates" would need to know more.
     const bool laysOut = mentionsAny(lower, {u"table*", u"tabular", u"tabulate", u"list", u"lists", u"checklist*", u"bullet*"});
-    if (mentionsAny(lower, {u"next year", u"last year", u"latest", u"current", u"up to date", u"up-to-date", u"fact*",
-                            u"statistic*", u"look up", u"research", u"source*"}) ||
-        (!laysOut && mentionsAny(lower, {u"the date", u"the dates", u"the price", u"the prices"}))) {
+    // "list the facts of what happened" lays out the text's own facts; "check the facts" would need others.
+    if (mentionsAny(lower, {u"next year", u"last year", u"latest", u"current", u"up to date", u"up-to-date",
+                            u"look up", u"research", u"source*"}) ||
+        (!laysOut && mentionsAny(lower, {u"fact*", u"statistic*", u"the date", u"the dates", u"the price", u"the prices"}))) {
         reading.refusal = cannot(RephraserErrorCode::instructionsNeedKnowledge,
                                  "The local model cannot look up or change facts it does not know; the text stays as "
                                  "it was.");
@@ -1023,6 +1032,13 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
             reading.type = RewriteType::friendly;
             std::erase_if(then, [](RewriteType t) { return t == RewriteType::friendly || t == RewriteType::professional; });
         }
+    }
+    // "List the dates and what happened in a table": one layout, the table; a list laid out again as a
+    // table would read its own lines as labels.
+    auto& then = reading.thenTypes;
+    if (reading.type == RewriteType::bullets && std::ranges::find(then, RewriteType::tables) != then.end()) reading.type = RewriteType::tables;
+    if (reading.type == RewriteType::tables) {
+        std::erase_if(then, [](RewriteType t) { return t == RewriteType::tables || t == RewriteType::bullets; });
     }
     reading.count = countAsked(lower);
     if (reading.type == RewriteType::tables) reading.columns = columnsAsked(instructions);

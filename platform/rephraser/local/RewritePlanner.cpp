@@ -12,6 +12,7 @@
 #include "platform/rephraser/local/ClauseTrimming.h"
 #include "platform/rephraser/local/ConciseCuts.h"
 #include "platform/rephraser/local/ConciseSentences.h"
+#include "platform/rephraser/local/DatedEvents.h"
 #include "platform/rephraser/local/IncomingMessage.h"
 #include "platform/rephraser/local/InstructionReading.h"
 #include "platform/rephraser/local/LiteralSpans.h"
@@ -215,7 +216,18 @@ bool isSignOff(std::u16string_view line) {
     }
     std::u16string bare = folded(line);
     while (!bare.empty() && (u_ispunct(bare.back()) != 0 || u_isWhitespace(bare.back()))) bare.pop_back();
-    return std::ranges::find(kSignOffs, bare) != std::end(kSignOffs);
+    if (std::ranges::find(kSignOffs, bare) != std::end(kSignOffs)) return true;
+    // "cheers, Lena" closes a chat on the line it ends.
+    const std::size_t comma = line.find(u',');
+    if (comma == std::u16string_view::npos || std::ranges::find(kSignOffs, folded(line.substr(0, comma))) == std::end(kSignOffs)) {
+        return false;
+    }
+    std::u16string_view name = line.substr(comma + 1);
+    while (!name.empty() && (u_isWhitespace(name.front()) != 0)) name.remove_prefix(1);
+    while (!name.empty() && (u_isWhitespace(name.back()) != 0 || name.back() == u'.')) name.remove_suffix(1);
+    return !name.empty() && u_isupper(name.front()) != 0 &&
+           static_cast<std::size_t>(std::count(name.begin(), name.end(), u' ')) < kMaxSignatureWords &&
+           std::ranges::all_of(name, [](char16_t c) { return u_isalpha(c) != 0 || c == u' ' || c == u'-' || c == u'\''; });
 }
 
 // Whether a sentence opens with a pronoun that stands for someone or
@@ -347,7 +359,11 @@ void RewritePlanner::addSentences(const std::vector<Segment>& parts, std::vector
     const auto closes = [&](const Segment& part) {
         std::u16string_view line = part.corrected;
         while (!line.empty() && u_isWhitespace(line.back())) line.remove_suffix(1);
-        return isSignOff(line) || (!line.empty() && line.back() == u',' && part.words <= kMostClosingWords);
+        // "miss you, call me soon xx": kisses end a line that takes leave.
+        std::size_t lastWord = line.size();
+        while (lastWord > 0 && (line[lastWord - 1] == u'x' || line[lastWord - 1] == u'X')) --lastWord;
+        const bool kisses = lastWord < line.size() && line.size() - lastWord <= 3 && lastWord > 0 && line[lastWord - 1] == u' ';
+        return isSignOff(line) || (!line.empty() && (line.back() == u',' || kisses) && part.words <= kMostClosingWords);
     };
     const auto endsLine = [&](std::size_t k) {
         const std::u16string_view piece = pieces[k].text;
@@ -1083,6 +1099,41 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             }
         }
     }
+    // A complaint's history or an incident told by date: what happened when, a row per date. Laid out unasked
+    // only for a text that hands out no tasks and has no headings of its own: notes and updates sort otherwise.
+    const auto toldSentences = [&](bool asked) {
+        const std::vector<double> weights = sentenceWeights(bodies, segmenter_);
+        std::vector<EventSentence> told;
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            // A heading stands over what follows it; the writer's name on the last line stands over nothing.
+            const bool heading = parts[k].words > 0 && k + 1 < parts.size() && isHeadingLine(bodies[k], parts[k].words) &&
+                                 hasLineBreak(gapAfter(parts[k])) &&
+                                 std::any_of(parts.begin() + static_cast<std::ptrdiff_t>(k) + 1, parts.end(),
+                                             [](const Segment& part) { return part.words >= 3; });
+            if (heading && !asked) return std::vector<EventSentence>{};
+            // "Nobody came." is a happening of two words.
+            if (heading || parts[k].words < 2 || weights[k] < 0 || isFillerRemark(bodies[k]) || inFrame(k)) continue;
+            told.push_back({k, standalone(k), startsParagraph[k], isQuestion(bodies[k]) || asksTheReader(bodies[k], segmenter_)});
+        }
+        return told;
+    };
+    const auto events = [&](bool asked) { return eventsTable(toldSentences(asked), asked, segmenter_); };
+    const std::u16string instructed = folded(request.instructions);
+    const bool whenAsked = request.type == RewriteType::openEnded && !subset.tasks &&
+                           (instructed.find(u"happened") != std::u16string::npos || instructed.find(u"timeline") != std::u16string::npos ||
+                            instructed.find(u"chronolog") != std::u16string::npos);
+    // "The dates and what happened" names no part of the text but how to read all of it.
+    if (whenAsked) {
+        scope.reset();
+        scoped.clear();
+    }
+    // "List what happened with dates": a line per happening, its date first.
+    std::vector<EventSentence> toldForList;
+    std::vector<DatedEvent> happenings;
+    if (type == RewriteType::bullets && whenAsked) {
+        toldForList = toldSentences(true);
+        happenings = datedEvents(toldForList, segmenter_);
+    }
     // Items worded other than as the sentence they come from: a task as who does what, requests one each.
     std::vector<std::optional<std::u16string>> worded(parts.size());
     std::vector<const Segment*> items;
@@ -1183,6 +1234,11 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         // the text, the rest of it then stays out; a few among prose do not.
         std::optional<ProseTable> table;
         if (subset.tasks) table = tasksTable(taskRows, tasks, segmenter_);
+        bool byDate = false;
+        if (whenAsked && !table) {
+            table = events(true);
+            byDate = table.has_value();
+        }
         // Columns asked that read as tasks ("status, issue, owner, date") in a text that hands out none: the
         // table the text's own layout makes.
         // A label repeated line after line ("Action: ...") heads no row of its own: those lines are the
@@ -1252,6 +1308,10 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 if (table && said) table->notes.push_back(standalone(*said));
             }
         }
+        if (!table && !byLabels && steps.empty() && tasks.size() < 2) {
+            table = events(false);
+            byDate = table.has_value();
+        }
         if (!table && !byLabels && steps.empty()) {
             // Web addresses are what a reader keeps of a text: their sentences join the points.
             std::vector<std::size_t> chosen = keySentences();
@@ -1267,7 +1327,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (!table) throw RephraserError(RephraserErrorCode::instructionsNotHandled, std::string(kNothingToTabulate));
         }
         if (table) {
-            underAskedColumns(*table, reading.columns);
+            // "The dates and what happened on each" names the two columns a timeline has.
+            if (!byDate) underAskedColumns(*table, reading.columns);
             for (std::size_t k = 0; k < table->rows.size(); ++k) {
                 items.push_back(&parts[table->rows[k]]);
                 texts.push_back(k == 0 ? table->header + table->lines[k] : table->lines[k]);
@@ -1281,6 +1342,12 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             for (const Segment& segment : parts) {
                 if (segment.words > 0 && labelColon(segment)) items.push_back(&segment);
             }
+        }
+    } else if (happenings.size() >= 2) {
+        for (const DatedEvent& happening : happenings) {
+            const std::size_t k = toldForList[happening.first].index;
+            items.push_back(&parts[k]);
+            worded[k] = happening.when + u": " + happening.event;
         }
     } else if (subset.any()) {
         // Only the part asked for, in plain words: list items under "I ask that you:" are requests, and a
@@ -1418,7 +1485,12 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (type == RewriteType::takeaways) {
                 line = asPoint(std::move(line));
                 // "Cut this down to three sentences" is a shorter text: its sentences are cut as Concise cuts them.
-                if (reading.inSentences) line = restyle(withConciseClauses(line), SentenceStyle::concise, segmenter_, typographic);
+                if (reading.inSentences) {
+                    line = restyle(withConciseClauses(line), SentenceStyle::concise, segmenter_, typographic);
+                    // A list item taken into a paragraph ends as a sentence does, not run into the next.
+                    while (!line.empty() && (line.back() == u';' || line.back() == u',' || u_isWhitespace(line.back()) != 0)) line.pop_back();
+                    if (!line.empty() && std::u16string_view(u".?!:\u201D\")").find(line.back()) == std::u16string_view::npos) line += u'.';
+                }
                 // "During those weeks ..." comes with the sentence that told of them, when it is in its paragraph.
                 const bool previousLeftOut = k > 0 && !startsParagraph[k] && parts[k - 1].words > 0 &&
                                              std::find(items.begin(), items.end(), &parts[k - 1]) == items.end();

@@ -166,6 +166,15 @@ std::optional<std::u16string> speechActSentence(std::u16string_view act, std::u1
     if (verb == u"asking" && (lowerPhrase.starts_with(u"if ") || lowerPhrase.starts_with(u"whether "))) {
         return askedQuestion(phrase.substr(phrase.find(u' ') + 1), text);
     }
+    // "asking for the payment by Friday", "asking Sam for the slides": a request for a thing, not for a deed.
+    if (verb == u"asking") {
+        const Target target = lowerPhrase.starts_with(u"for ") ? Target{{}, phrase.substr(4)} : splitAt(phrase, lowerPhrase, u" for ");
+        if (!target.rest.empty() && lowerPhrase.find(u" to ") == std::u16string_view::npos) {
+            const std::u16string request = u"could I have " + toReader(target.rest) + u", please";
+            if (target.who.empty() || said(target)) return sentence(request, u'?');
+            return sentence(std::u16string(target.who) + u", " + request, u'?');
+        }
+    }
     if (verb == u"asking" || verb == u"reminding" || verb == u"telling") {
         const Target target = splitAt(phrase, lowerPhrase, u" to ");
         if (target.rest.empty() || target.who.empty()) {

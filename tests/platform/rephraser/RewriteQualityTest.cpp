@@ -822,6 +822,24 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
               "| Do you need a microphone, or is the room small enough without one? | \u2013 |\n"
               "| My sister asked whether teams can be up to six people this year. What do you think? | \u2013 |");
 
+    // A complaint told by date: what happened when, a row per date with the short aftermath on it and the date
+    // out of the sentence; what it asks goes beneath. Asked for what happened, as a table or a list, only that.
+    const std::string history =
+        "To whom it may concern,\n\nOn 2 October I reported black mould in the bedroom. Someone came on 16 October "
+        "and said a surveyor would come. Nobody came. I rang on 3 November and was told the job was closed.\n\n"
+        "I would like a surveyor visit within 7 days.\n\nRuth Okonjo";
+    const std::string timeline = "| When | Event |\n| --- | --- |\n"
+                                 "| 2 October | I reported black mould in the bedroom. |\n"
+                                 "| 16 October | Someone came and said a surveyor would come. Nobody came. |\n"
+                                 "| 3 November | I rang and was told the job was closed. |";
+    EXPECT_EQ(result(history, rewrite(history, RewriteType::tables)),
+              timeline + "\n\nI would like a surveyor visit within 7 days.");
+    EXPECT_EQ(result(history, rewrite(history, RewriteType::openEnded, "list the dates and what happened in a table")), timeline);
+    EXPECT_EQ(result(history, rewrite(history, RewriteType::openEnded, "list what happened, with dates")),
+              "- 2 October: I reported black mould in the bedroom.\n"
+              "- 16 October: Someone came and said a surveyor would come. Nobody came.\n"
+              "- 3 November: I rang and was told the job was closed.");
+
     // Prose that compares nothing and names no one and no date says so.
     const std::string prose = "The garden looks lovely this year. The roses are doing well and the grass is green "
                               "again after the rain.";
@@ -1792,6 +1810,17 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         // A letter to someone's manager greets no one by the other person's name.
         {"write this up as a short email to Becky's manager", notes,
          "Hello,\n\nTom will send the slides. Ask Tomas about it.\n\nBest regards,", -1, ""},
+        // A request for a thing is asked as a question; kisses close a chat, so what is added goes above them.
+        {"add a sentence asking for the payment by Friday", "Hi Sam,\n\nInvoice 0412 is still unpaid.\n\nCheers,\nLena",
+         "Hi Sam,\n\nInvoice 0412 is still unpaid. Could I have the payment by Friday, please?\n\nCheers,\nLena", -1, ""},
+        {"add that I'm moving house in June", "The puppies are fine.\n\nmiss you, call me soon xx\nJas",
+         "The puppies are fine. I'm moving house in June.\n\nmiss you, call me soon xx\nJas", -1, ""},
+        // A deadline named by its verb ("pay by"), and the text's own facts laid out, are no facts to look up.
+        {"change the payment deadline to Monday 2 March", "Please pay through the app by Friday 27 February. The trip is on 12 March.",
+         "Please pay through the app by Monday 2 March. The trip is on 12 March.", -1, ""},
+        {"list the facts of what happened with dates",
+         "I ordered a sofa on 3 October. Delivery was promised for 17 October. Nobody came.",
+         "- 3 October: I ordered a sofa.\n- 17 October: Delivery was promised for 17 October. Nobody came.", -1, ""},
         // Half an instruction is not done as if it were all.
         {"make it a bit warmer and add more about the venue", notes, "", 21,
          "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as "
