@@ -1364,6 +1364,23 @@ std::string answerToQuestion(const std::string& prompt) {
     return asSentence(answer);
 }
 
+// "Thank you for it.", "Thank you for I'm happy where I am": a thanks whose object is a bare pronoun or a
+// whole clause names nothing; it thanks for the message instead, and the clause is said as a sentence of its own.
+std::string withThanksNamed(std::string body) {
+    for (std::string_view lead : {"Thank you for ", "Thanks for "}) {
+        if (!body.starts_with(lead)) continue;
+        const std::vector<Word> words = wordsOf(std::string_view(body).substr(lead.size()), 2);
+        if (words.empty()) return body;
+        const std::size_t at = lead.size();
+        if (isOneOf(words[0].lower, {"it", "that", "this"}) && words[0].clauseEnds)
+            return body.replace(at, words[0].text.size(), "your message");
+        if (isOneOf(words[0].lower, {"i", "i'm", "i've", "i'll", "i'd", "we", "we're", "we've", "we'll", "he", "she", "they"}))
+            return body.substr(0, at) + "your message. " + capitalised(body.substr(at));
+        return body;
+    }
+    return body;
+}
+
 std::string reply(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::string message = plan.original ? *plan.original : plan.surrounding ? *plan.surrounding : plan.documents;
@@ -1444,9 +1461,12 @@ std::string reply(const Writer& w) {
         if (body.starts_with(open) && body.size() > open.size() + 6 && body.compare(open.size() + 1, 5, "Thank") == 0)
             body.erase(0, open.size() + 1);
     }
+    paragraphs.back() = withThanksNamed(paragraphs.back());
     if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
-    if (plan.length != Length::brief) {
-        static constexpr std::string_view kClose[] = {"Thanks again.", "Thank you again.", "Many thanks."};
+    // A reply that thanked already ends on its answer: a second thanks before the sign-off says nothing new.
+    const bool thanked = std::ranges::any_of(paragraphs, [](const std::string& p) { return p.find("Thank") != std::string::npos; });
+    if (plan.length != Length::brief && !thanked) {
+        static constexpr std::string_view kClose[] = {"Thank you.", "Thanks.", "Many thanks."};
         paragraphs.push_back(w.pick(kClose, 3));
     }
     if (std::string end = signOff(w); !end.empty()) paragraphs.push_back(end);
