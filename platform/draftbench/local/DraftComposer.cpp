@@ -2019,8 +2019,14 @@ std::vector<std::string> suggestionsFor(const DraftPlan& plan) {
     const auto add = [&](std::string_view text) {
         if (suggestions.size() < 3) suggestions.emplace_back(text);
     };
-    if (plan.length != Length::brief) add("Make it shorter");
-    else add("Make it longer");
+    // A draft that has nothing to leave out (a thank-you note of one sentence) is not offered a shorter form.
+    if (plan.length != Length::brief) {
+        DraftPlan brief = plan;
+        brief.length = Length::brief;
+        if (composeBody(brief, nullptr) != composeBody(plan, nullptr)) add("Make it shorter");
+    } else {
+        add("Make it longer");
+    }
     switch (plan.task == DraftPlan::Task::write ? plan.genre : Genre::prose) {
         case Genre::list: add(plan.layout == Layout::table ? "Turn it into a list" : "Turn it into a table"); break;
         case Genre::table: add("Turn it into a list"); break;
