@@ -98,18 +98,15 @@ std::string thankYouCustomers(const Writer& w, const std::string& reason) {
 std::string thankYouAtWork(const Writer& w, const std::string& reason) {
     static constexpr std::string_view kOpen[] = {"Thank you for {reason}.", "I wanted to say thank you for {reason}.",
                                                  "I'm writing to say thank you for {reason}."};
-    static constexpr std::string_view kHelp[] = {"I really appreciate your help.", "I'm very grateful.",
-                                                 "I really appreciate the time you took."};
-    static constexpr std::string_view kGift[] = {"It was so generous of you.", "It was a lovely surprise.",
-                                                 "It was very thoughtful of you."};
+    // Help is thanked by the opening alone; a gift is also thoughtful, whatever it was.
+    static constexpr std::string_view kGift = "It was very thoughtful of you.";
     // Thanked for a thing ("the birthday cake"), not for help ("fixing the heater").
     const std::vector<Word> words = wordsOf(reason, 4);
     const bool gift = !words.empty() && (isOneOf(words.front().lower, {"the", "a", "an", "your", "my", "our"}) &&
                                          !(words.size() > 1 && isOneOf(words[1].lower, {"help", "support", "advice", "guidance", "time", "work",
                                                                                         "feedback", "care", "patience", "hard"})));
-    const Phrases kMiddle = gift ? Phrases(kGift) : Phrases(kHelp);
     static constexpr std::string_view kClose[] = {"Thank you again.", "Thanks again for your support.", "Many thanks again."};
-    return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
+    return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), gift ? std::string(kGift) : std::string(), "", w.pick(kClose, 4), "", ""});
 }
 
 // A thank-you after a job interview: for the conversation, about the role.
@@ -208,10 +205,9 @@ std::string thankYou(const Writer& w) {
     static constexpr std::string_view kOpen[] = {
         "I wanted to say a big thank you for {reason}.", "I wanted to say a heartfelt thank you for {reason}.",
         "I'm writing to say thank you for {reason}; I'm truly grateful."};
-    static constexpr std::string_view kMiddle[] = {"It meant a lot to me.", "It was so good of you.",
-                                                   "I really appreciate it."};
+    // The opening thanks already; a line that says it mattered again adds nothing.
     static constexpr std::string_view kClose[] = {"Thank you again!", "Thanks again!", "Thank you so much."};
-    return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
+    return letter(w, {fill(w.pick(kOpen, 1), "reason", reason), "", "", w.pick(kClose, 4), "", ""});
 }
 
 // What else an invitation prompt lists after commas and the opening does not
@@ -406,8 +402,9 @@ std::string apology(const Writer& w) {
     const bool customer = relation && isOneOf(lowerAscii(*relation), {"customer", "customers", "client", "clients", "guests"}) &&
                           lowerAscii(w.plan().prompt).find("my " + lowerAscii(*relation)) == std::string::npos;
     const Phrases middle = customer ? Phrases(kAtWork) : isWorkRelation(w.plan().facts) ? Phrases(kWork) : Phrases(kPersonal);
+    // Nobody waited on a personal apology, so it thanks for no patience.
     static constexpr std::string_view kClose[] = {"Thank you for your understanding.", "I hope you can forgive me.",
-                                                  "Thank you for your patience."};
+                                                  "Sorry again."};
     static constexpr std::string_view kCustomerClose[] = {"Thank you for your patience.", "Thank you for your understanding.",
                                                           "Please accept our apologies once more."};
     // "because my dog dug up her garden": sorry that it happened.
@@ -681,8 +678,7 @@ std::string request(const Writer& w) {
                                                        "If you'd like to join, just let me know.",
                                                        "Every pair of hands helps; please let me know if you can come."};
     static constexpr std::string_view kNeutralMiddle[] = {"Please let me know if that would be possible.",
-                                                          "I'd really appreciate it.",
-                                                          "Please let me know if you need anything from me."};
+                                                          "I'd really appreciate it."};
     const Facts& facts = w.plan().facts;
     std::string time = when(facts);
     std::string opening;
@@ -865,6 +861,8 @@ std::string request(const Writer& w) {
         else if (!why.empty()) opening += " " + asSentence(capitalised(addressed(why)));
     }
     if (lowerPrompt.ends_with(", sorry") || lowerPrompt.ends_with(" sorry")) middleText = "I'm sorry for any inconvenience.";
+    // "Could I ask for two days off?" asks already: a second "let me know if that's possible" asks it twice.
+    else if (opening.ends_with('?') && middleText.find(" possible") != std::string::npos) middleText.clear();
     return letter(w, {opening, middleText, "", w.pick(kClose, 4), "", ""});
 }
 
@@ -924,15 +922,10 @@ std::string announcement(const Writer& w) {
     static constexpr std::string_view kNoticeOpen[] = {"I wanted to let you know that {news}.",
                                                        "Just a quick note to let you know that {news}.",
                                                        "Please note that {news}."};
-    static constexpr std::string_view kHappyMiddle[] = {"We're really happy to share it with you.",
-                                                        "We hope you're as excited as we are!"};
-    static constexpr std::string_view kNoticeMiddle[] = {"Please plan accordingly.", "Please keep this in mind.",
-                                                         "Please plan around it."};
-    static constexpr std::string_view kClose[] = {"If you have any questions, feel free to reach out.",
-                                                  "Thanks, and let me know if anything is unclear.",
-                                                  "If you have any questions, just let me know."};
-    static constexpr std::string_view kHappyClose[] = {"Thank you for being part of this.", "Thanks for your support!",
-                                                       "Spread the word!"};
+    // The news is the whole announcement: no stock line about how it feels or what readers should plan, which the
+    // prompt did not say; one thanks closes it.
+    static constexpr std::string_view kClose[] = {"Thank you.", "Thanks.", "Many thanks."};
+    static constexpr std::string_view kHappyClose[] = {"Thank you!", "Thanks, everyone!", "Thanks for your support!"};
     const Facts& facts = w.plan().facts;
     std::string news = facts.said    ? saidClause(*facts.said)
                        : facts.topic ? *facts.topic
@@ -967,9 +960,8 @@ std::string announcement(const Writer& w) {
     if (!place.empty() && news.find(place.substr(3)) == std::string::npos) details += " " + place;
     if (!details.empty()) opening.insert(opening.size() - 1, details);
     if (!thanks.empty()) opening += " " + thanks;
-    const Phrases middle = happy ? Phrases(kHappyMiddle) : Phrases(kNoticeMiddle);
     const Phrases close = happy ? Phrases(kHappyClose) : Phrases(kClose);
-    return letter(w, {opening, w.pick(middle, 2), "", w.pick(close, 4), "", ""});
+    return letter(w, {opening, "", "", w.pick(close, 4), "", ""});
 }
 
 // The name under a message's sign-off (a short last line of capitalised words).
@@ -1372,6 +1364,23 @@ std::string answerToQuestion(const std::string& prompt) {
     return asSentence(answer);
 }
 
+// "Thank you for it.", "Thank you for I'm happy where I am": a thanks whose object is a bare pronoun or a
+// whole clause names nothing; it thanks for the message instead, and the clause is said as a sentence of its own.
+std::string withThanksNamed(std::string body) {
+    for (std::string_view lead : {"Thank you for ", "Thanks for "}) {
+        if (!body.starts_with(lead)) continue;
+        const std::vector<Word> words = wordsOf(std::string_view(body).substr(lead.size()), 2);
+        if (words.empty()) return body;
+        const std::size_t at = lead.size();
+        if (isOneOf(words[0].lower, {"it", "that", "this"}) && words[0].clauseEnds)
+            return body.replace(at, words[0].text.size(), "your message");
+        if (isOneOf(words[0].lower, {"i", "i'm", "i've", "i'll", "i'd", "we", "we're", "we've", "we'll", "he", "she", "they"}))
+            return body.substr(0, at) + "your message. " + capitalised(body.substr(at));
+        return body;
+    }
+    return body;
+}
+
 std::string reply(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::string message = plan.original ? *plan.original : plan.surrounding ? *plan.surrounding : plan.documents;
@@ -1452,10 +1461,12 @@ std::string reply(const Writer& w) {
         if (body.starts_with(open) && body.size() > open.size() + 6 && body.compare(open.size() + 1, 5, "Thank") == 0)
             body.erase(0, open.size() + 1);
     }
+    paragraphs.back() = withThanksNamed(paragraphs.back());
     if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
-    if (plan.length != Length::brief) {
-        static constexpr std::string_view kClose[] = {"Thanks again.", "Thank you again.",
-                                                      "Let me know if you have any questions."};
+    // A reply that thanked already ends on its answer: a second thanks before the sign-off says nothing new.
+    const bool thanked = std::ranges::any_of(paragraphs, [](const std::string& p) { return p.find("Thank") != std::string::npos; });
+    if (plan.length != Length::brief && !thanked) {
+        static constexpr std::string_view kClose[] = {"Thank you.", "Thanks.", "Many thanks."};
         paragraphs.push_back(w.pick(kClose, 3));
     }
     if (std::string end = signOff(w); !end.empty()) paragraphs.push_back(end);
@@ -2008,8 +2019,14 @@ std::vector<std::string> suggestionsFor(const DraftPlan& plan) {
     const auto add = [&](std::string_view text) {
         if (suggestions.size() < 3) suggestions.emplace_back(text);
     };
-    if (plan.length != Length::brief) add("Make it shorter");
-    else add("Make it longer");
+    // A draft that has nothing to leave out (a thank-you note of one sentence) is not offered a shorter form.
+    if (plan.length != Length::brief) {
+        DraftPlan brief = plan;
+        brief.length = Length::brief;
+        if (composeBody(brief, nullptr) != composeBody(plan, nullptr)) add("Make it shorter");
+    } else {
+        add("Make it longer");
+    }
     switch (plan.task == DraftPlan::Task::write ? plan.genre : Genre::prose) {
         case Genre::list: add(plan.layout == Layout::table ? "Turn it into a list" : "Turn it into a table"); break;
         case Genre::table: add("Turn it into a list"); break;

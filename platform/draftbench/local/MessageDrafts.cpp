@@ -128,15 +128,11 @@ std::string followUpMessage(const Writer& w) {
                                                   "chance to look at it.",
                                                   "Is there any news on your side, or anything you need from me to "
                                                   "move it forward?"};
-    static constexpr std::string_view kMiddle[] = {
-        "I'm happy to answer any questions or go through it together if that would help.",
-        "If anything is unclear, I can send more detail or set up a short call.",
-        "If it would help to talk it through, I'm glad to find a time."};
     static constexpr std::string_view kClose[] = {"Thanks, and I look forward to hearing from you.",
                                                   "Thank you for your time; I look forward to your reply.",
                                                   "Thanks again, and speak soon."};
     std::string opening = fill(fill(w.pick(kOpen, 1), "topic", addressed(topic)), "when", whenUnlessIn(facts, topic));
-    return letter(w, {opening + " " + w.pick(kCheck, 2), w.pick(kMiddle, 3), "", w.pick(kClose, 4), "",
+    return letter(w, {opening + " " + w.pick(kCheck, 2), "", "", w.pick(kClose, 4), "",
                       "I appreciate you taking the time to look at it."});
 }
 

@@ -88,9 +88,7 @@ std::string itemLines(const Facts& facts) {
 std::string saidLetter(const Writer& w) {
     const Facts& facts = w.plan().facts;
     if (!facts.said && facts.items.empty()) return {};
-    static constexpr std::string_view kMiddle[] = {"If you have any questions, just let me know.",
-                                                   "Let me know if anything is unclear.",
-                                                   "Feel free to get in touch if you need anything else."};
+    // No stock middle: an offer to answer questions says nothing the reader does not already know.
     static constexpr std::string_view kClose[] = {"Thanks!", "Thank you.", "Many thanks."};
     // "celebrating that we hit our sales target": good news, celebrated.
     if (facts.said && lowerAscii(w.plan().prompt).find("celebrating") != std::string::npos) {
@@ -144,7 +142,7 @@ std::string saidLetter(const Writer& w) {
         praise.back() = '!';
         return letter(w, {praise, "", "", "Thank you all!", "", ""});
     }
-    return letter(w, {opening, w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
+    return letter(w, {opening, "", "", w.pick(kClose, 4), "", ""});
 }
 
 // "reminder for myself: renew passport, photos, £88.50", "reminder dentist
@@ -215,11 +213,8 @@ std::string reminderMessage(const Writer& w) {
     } else {
         opening = "Just a friendly reminder about " + placeholder("What to Remember") + ".";
     }
-    static constexpr std::string_view kMiddle[] = {"If you have any questions, just ask.",
-                                                   "If you have any questions, just let me know.",
-                                                   "Let me know if you have any questions."};
     static constexpr std::string_view kClose[] = {"Thanks!", "Thanks, and see you soon.", "Thank you."};
-    return letter(w, {opening, w.pick(kMiddle, 2), "", w.pick(kClose, 4), "", ""});
+    return letter(w, {opening, "", "", w.pick(kClose, 4), "", ""});
 }
 
 std::string complaintMessage(const Writer& w) {

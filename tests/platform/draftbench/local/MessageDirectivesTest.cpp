@@ -145,6 +145,33 @@ const DraftCase kReplies[] = {
 
 TEST(MessageDirectives, RepliesSayTheAnswerGiven) { cases::expectDrafts(kReplies, {}, false); }
 
+// A letter, reminder, notice or reply ends on one plain close: no stock line inviting questions the text
+// does not raise, saying the thanks mattered, or thanking a second time; a thanks names what it is for.
+const DraftCase kPlainCloses[] = {
+    {"Write a notice for residents that water will be shut off on Tuesday between 9am and 1pm for pipe repairs",
+     {"Tuesday between 9am and 1pm"}, {}, {}, false},
+    {"Email to a recruiter, Hannah, saying I'm interested in the warehouse supervisor role and available for a call any "
+     "afternoon next week.",
+     {"warehouse supervisor role"}, {"Dear Hannah,"}, {}, false},
+    {"Remind the choir that rehearsal moves to 6pm on Thursday at St Anne's hall", {"6pm on Thursday"}, {}, {}, false},
+    {"Thank you note to my godmother Irene for the cookbook she sent", {"cookbook"}, {}, {}, false},
+    {"Request a day off from my manager Yusuf on 4 April for my son's graduation", {"4 April"}, {},
+     {"Please let me know if that would be possible"}, false},
+    {"Follow up with the council about my parking permit application from 2 September", {"2 September"}, {}, {}, false},
+    {"reply to my landlord's email about the boiler service: I agree to it but ask if it can be after 10am",
+     {"after 10am"}, {}, {"Thank you for it.", "Thanks again", "Thank you again"}, false},
+    {"Reply to a recruiter, Elif, who offered a logistics role. Decline, I'm settled in my job for now.",
+     {"Elif"}, {}, {"Thank you for I'm", "Thanks again", "Thank you again"}, false},
+};
+
+TEST(MessageDirectives, DraftsEndOnOnePlainClose) {
+    cases::expectDrafts(kPlainCloses,
+                        {"any questions", "anything is unclear", "anything's unclear", "get in touch if you need", "meant a lot",
+                         "appreciate the time you took", "Please plan", "as excited as we are", "happy to share it",
+                         "send more detail or set up a short call"},
+                        false);
+}
+
 // A notice says the news it was given, for whoever passes: no greeting, no placeholder for the news.
 const DraftCase kNotices[] = {
     {"announce the studio's new class times: Mon 6pm yoga, Wed 7pm spin", {"Mon 6pm yoga.", "Wed 7pm spin."},
