@@ -366,7 +366,12 @@ std::string factStanza(const VerseTheme* theme, const std::string& given, const 
                         isOneOf(lower.substr(0, lower.find(' ')), {"she", "he", "she's", "he's", "is", "has", "was", "who", "a", "an"}) ||
                         (!name.empty() && fact.starts_with(name + " "));
     if (!clause) {
-        return capitalised(fact) + ",\nWe'll always think of you;\nThe memories you gave us\nAre ones we'll hold on to.";
+        // "to my wife Margarethe", "Ingrid": only whom the poem is for, which the poem already says.
+        const std::vector<Word> words = wordsOf(fact, 6);
+        if (words.size() <= 4 && !words.empty() && startsUpper(words.back().text)) return {};
+        if (theme && theme->name == "retirement")
+            return capitalised(fact) + ",\nWe'll always think of you;\nThe memories you gave us\nAre ones we'll hold on to.";
+        return capitalised(fact) + ",\nAnd we wouldn't change a thing;\nYou make the most ordinary day\nFeel like the start of spring.";
     }
     const std::string said = capitalised(lower.starts_with("a ") || lower.starts_with("an ") ? "you're " + fact : toThem(fact, name));
     // "delivered to our street for 25 years": the years of work behind, said to them.
@@ -525,7 +530,7 @@ std::string quatrains(const Writer& w, const VerseTheme* theme, const Premise& p
         for (const std::string& fact : premise.facts) {
             // The age has its own stanza.
             if (!age.empty() && fact.find(age) != std::string::npos) continue;
-            facts.push_back(factStanza(theme, fact, name));
+            if (std::string stanza = factStanza(theme, fact, name); !stanza.empty()) facts.push_back(std::move(stanza));
         }
         const std::size_t opening = usable.empty() ? 0 : 1;
         stanzas.insert(stanzas.end(), usable.begin(), usable.begin() + static_cast<std::ptrdiff_t>(opening));

@@ -163,6 +163,9 @@ const DraftCase kCases[] = {
     {"A birthday poem for my cousin Lena turning 25, three short verses", {"Today you're 25, Lena,"}, {}, {"verses"}, false},
     {"A retirement poem for our lollipop lady Brenda, 20 years of safe crossings", {"20 years of safe crossings,"}, {},
      {"You 20 years", "train", "coffee machine", "printer"}, false},
+    // A piece that only says whom the poem is for gets no stanza of its own.
+    {"A poem for our 30th wedding anniversary, to my husband Piotr. Mention the tent in Brittany where we started.",
+     {"I still remember the tent in Brittany where we started"}, {}, {"You to my", "To my husband Piotr,"}, false},
     {"Write a short poem for a retirement card, for a bus driver who drove the number 9 for 30 years.",
      {"You drove the number 9 for 30 years,"}, {}, {"For a bus driver who"}, false},
 };
