@@ -75,7 +75,8 @@ bool saysOnlyHowToWrite(const std::string& piece) {
                                     "very", "but", "and", "a", "bit", "under", "over", "about", "minutes", "minute", "words",
                                     "lines", "on", "note", "with", "joke", "jokes", "laugh", "one", "two", "three", "five",
                                     "long", "cheesy", "soppy", "tone", "max", "maximum", "of", "humour", "humor", "at",
-                                    "the", "start", "end", "i", "want", "it", "clean"});
+                                    "the", "start", "end", "i", "want", "it", "clean", "verses", "verse", "stanzas",
+                                    "stanza", "four", "six", "rhyming", "rhymes", "poem", "line", "light", "little", "touch"});
     });
 }
 
@@ -160,6 +161,14 @@ Premise premiseOf(const std::string& prompt, std::initializer_list<std::string_v
                     premise.named = std::string(words[3].text);
                     continue;
                 }
+                // "She's Amelia", "he is Oliver": the same.
+                const std::size_t nameAt = words.size() == 2 && isOneOf(words[0].lower, {"she's", "he's"})                  ? 1
+                                           : words.size() == 3 && isOneOf(words[0].lower, {"she", "he"}) && words[1].lower == "is" ? 2
+                                                                                                                                    : 0;
+                if (nameAt != 0 && startsUpper(words[nameAt].text)) {
+                    premise.named = std::string(words[nameAt].text);
+                    continue;
+                }
                 premise.facts.push_back(std::move(clause));
             }
         }
@@ -213,10 +222,37 @@ std::vector<std::string> namesOf(const std::string& phrase) {
     return names;
 }
 
+bool opensWithWord(const std::string& phrase, std::initializer_list<std::string_view> set) {
+    const std::vector<Word> words = wordsOf(phrase, 1);
+    return !words.empty() && isOneOf(words[0].lower, set);
+}
+
+// "studied marine biology", "plays the drums", "wants to study engineering": a fact that opens with its verb
+// and needs the person as its subject. An "-s" word is read as a verb unless a list or an "of" follows it
+// ("cats and dogs", "lots of friends").
+bool opensWithVerb(const std::string& fact) {
+    const std::vector<Word> words = wordsOf(fact, 2);
+    if (words.size() < 2 || startsUpper(words[0].text)) return false;
+    const std::string& first = words[0].lower;
+    return continuesSubject(first) ||
+           (first.size() > 3 && first.ends_with("s") && !first.ends_with("ss") && !first.ends_with("us") && !first.ends_with("is") &&
+            !first.ends_with("'s") && !isOneOf(words[1].lower, {"and", "or", "of", "&"}));
+}
+
+// "first in the family to go to university", "youngest of five": a rank the person holds.
+bool isRank(const std::string& fact) {
+    const std::vector<Word> words = wordsOf(fact, 2);
+    return words.size() == 2 && isOneOf(words[0].lower, {"first", "youngest", "oldest", "eldest", "only", "last"}) &&
+           isOneOf(words[1].lower, {"in", "of", "to", "one", "person", "woman", "man", "girl", "boy", "child"});
+}
+
 // "who taught maths for 35 years" about Henrik: "Henrik taught maths for 35 years."
-// `everyone` names all the people toasted: "Rosa and Miguel".
-std::string factSentence(const std::string& fact, const std::string& name, const std::string& everyone) {
+// `everyone` names all the people toasted: "Rosa and Miguel". `subject` is the
+// name, or "she" or "he" where the name has been said; `past` tells of someone
+// no longer here.
+std::string factSentence(const std::string& fact, const std::string& subject, const std::string& everyone, bool past = false) {
     const std::string lower = lowerAscii(fact);
+    const std::string name = subject.empty() ? subject : capitalised(subject);
     // "married in Valencia in 1985" of Rosa and Miguel: whose it is, said.
     const std::string first = lower.substr(0, lower.find(' '));
     if (!everyone.empty() && isOneOf(first, {"married", "born", "engaged", "wed", "founded", "raised", "trained", "based", "known"}))
@@ -227,11 +263,15 @@ std::string factSentence(const std::string& fact, const std::string& name, const
     if ((first == "she's" || first == "he's") && !name.empty()) return asSentence(name + " is" + fact.substr(first.size()));
     // "We met at university", said by their friend: "Dario and I met at university".
     if (lower.starts_with("we ") && !name.empty()) return asSentence(name + " and I " + fact.substr(3));
+    if (name.empty()) return asSentence(fact);
     // "a school librarian for 35 years": the years are still running.
-    if ((lower.starts_with("a ") || lower.starts_with("an ")) && !name.empty()) {
+    if (first == "a" || first == "an") {
         const bool lasting = lower.find(" for ") != std::string::npos && lower.find(" years") != std::string::npos;
-        return asSentence(name + (lasting ? " has been " : " is ") + fact);
+        return asSentence(name + (past ? " was " : lasting ? " has been " : " is ") + fact);
     }
+    // "first in the family to go to university": a rank is the person's.
+    if (isRank(fact)) return asSentence(name + (past ? " was the " : name == "She" || name == "He" ? "'s the " : " is the ") + fact);
+    if (opensWithVerb(fact)) return asSentence(name + " " + fact);
     return asSentence(fact);
 }
 
@@ -298,7 +338,12 @@ std::string placeIn(const std::string& phrase) {
 }
 
 // A stanza holding one of the prompt's facts about the person a poem is for.
-std::string factStanza(const VerseTheme* theme, const std::string& fact, const std::string& name) {
+std::string factStanza(const VerseTheme* theme, const std::string& given, const std::string& name) {
+    // "for a postman who delivered to our street for 25 years": the poem is to them, so the clause is what they did.
+    std::string fact = given;
+    if (const std::size_t who = lowerAscii(given).find(" who "); who != std::string::npos &&
+        opensWithWord(given, {"for", "a", "an", "our", "the", "my"}))
+        fact = given.substr(who + 5);
     const std::string lower = lowerAscii(fact);
     // "the rainy day we met in Kyoto": a memory shared.
     // "we have been married 25 years": the writer's own clause, said as it is.
@@ -311,11 +356,28 @@ std::string factStanza(const VerseTheme* theme, const std::string& fact, const s
                "Who takes my breath away.";
     }
     // "is retiring after 31 years in accounting": the years of work behind.
-    if (const std::size_t after = lower.find("after "); after != std::string::npos && theme && theme->name == "retirement") {
+    const bool retiring = theme && theme->name == "retirement";
+    if (const std::size_t after = lower.find("after "); after != std::string::npos && retiring) {
         return capitalised(fact.substr(after)) + ",\nOf work done well and true;\nThe place won't be the same" +
                (name.empty() ? std::string() : ", " + name) + ",\nWithout someone like you.";
     }
-    const std::string said = capitalised(toThem(fact, name));
+    // "30 years of Friday fish and chips": a thing of theirs that is no clause is remembered as it is.
+    const bool clause = opensWithVerb(fact) || isRank(fact) ||
+                        isOneOf(lower.substr(0, lower.find(' ')), {"she", "he", "she's", "he's", "is", "has", "was", "who", "a", "an"}) ||
+                        (!name.empty() && fact.starts_with(name + " "));
+    if (!clause) {
+        // "to my wife Margarethe", "Ingrid": only whom the poem is for, which the poem already says.
+        const std::vector<Word> words = wordsOf(fact, 6);
+        if (words.size() <= 4 && !words.empty() && startsUpper(words.back().text)) return {};
+        if (theme && theme->name == "retirement")
+            return capitalised(fact) + ",\nWe'll always think of you;\nThe memories you gave us\nAre ones we'll hold on to.";
+        return capitalised(fact) + ",\nAnd we wouldn't change a thing;\nYou make the most ordinary day\nFeel like the start of spring.";
+    }
+    const std::string said = capitalised(lower.starts_with("a ") || lower.starts_with("an ") ? "you're " + fact : toThem(fact, name));
+    // "delivered to our street for 25 years": the years of work behind, said to them.
+    if (retiring && lower.find(" years") != std::string::npos)
+        return said + ",\nOf work done well and true;\nThe place won't be the same" + (name.empty() ? std::string() : ", " + name) +
+               ",\nWithout someone like you.";
     const std::vector<Word> words = wordsOf(lower, 4);
     const bool step = std::any_of(words.begin(), words.end(), [](const Word& word) {
         return isOneOf(word.lower, {"starting", "starts", "finishing", "finished", "graduating", "graduated", "passed",
@@ -468,7 +530,7 @@ std::string quatrains(const Writer& w, const VerseTheme* theme, const Premise& p
         for (const std::string& fact : premise.facts) {
             // The age has its own stanza.
             if (!age.empty() && fact.find(age) != std::string::npos) continue;
-            facts.push_back(factStanza(theme, fact, name));
+            if (std::string stanza = factStanza(theme, fact, name); !stanza.empty()) facts.push_back(std::move(stanza));
         }
         const std::size_t opening = usable.empty() ? 0 : 1;
         stanzas.insert(stanzas.end(), usable.begin(), usable.begin() + static_cast<std::ptrdiff_t>(opening));
@@ -586,14 +648,11 @@ std::string pastOfVerb(const std::string& verb) {
     return base.ends_with("e") ? base + "d" : base + "ed";
 }
 
-bool opensWithWord(const std::string& phrase, std::initializer_list<std::string_view> set) {
-    const std::vector<Word> words = wordsOf(phrase, 1);
-    return !words.empty() && isOneOf(words[0].lower, set);
-}
-
 // "she", "he" or "they", from the premise's own words.
 std::string pronounOf(const std::string& premise) {
-    for (const Word& word : wordsOf(premise, 40)) {
+    for (Word word : wordsOf(premise, 40)) {
+        // "my son's birthday" is his.
+        if (word.lower.ends_with("'s")) word.lower.resize(word.lower.size() - 2);
         if (isOneOf(word.lower, {"she", "her", "herself", "girl", "woman", "grandmother", "mother", "queen", "princess",
                                  "wife", "sister", "daughter", "widow", "aunt"}))
             return "she";
@@ -876,8 +935,12 @@ std::string toastDraft(const Writer& w) {
         if (onlyNames && names.empty()) names = namesOf(fact);
         return onlyNames;
     });
+    // "my daughter's graduation party. She's Amelia": the name the facts give.
+    if (names.empty() && !premise.named.empty()) names.push_back(premise.named);
     if (!partner.empty()) names.push_back(partner);
     const std::string first = names.empty() ? std::string() : names.front();
+    // One person named once; after that "she" or "he" where the prompt's words tell which.
+    const std::string pronoun = names.size() == 1 ? pronounOf(premise.head) : std::string("they");
     // What we celebrate: "my brother Omar's 40th birthday", "Henrik's retirement".
     std::string celebrated = premise.head;
     // "the team dinner celebrating 100,000 downloads": we celebrate the downloads, not the dinner.
@@ -927,7 +990,7 @@ std::string toastDraft(const Writer& w) {
             said.push_back(asSentence(first + " is retiring after " + fact.substr(static_cast<std::size_t>(opens[number].text.data() - fact.data()))));
             continue;
         }
-        said.push_back(factSentence(fact, first, andList(names)));
+        said.push_back(factSentence(fact, said.empty() || pronoun == "they" ? first : pronoun, andList(names)));
     }
     // "her love of crime novels" recalled to the room: "Ruth's love of crime novels".
     for (std::string thing : premise.recalled) {
@@ -1009,6 +1072,14 @@ std::string toastDraft(const Writer& w) {
 std::string eulogyDraft(const Writer& w) {
     const DraftPlan& plan = w.plan();
     Premise premise = premiseOf(plan.prompt, {"eulogy for ", "eulogy opening for ", "eulogy about ", "eulogy to ", "eulogy "});
+    // "a eulogy opening paragraph for my grandfather": the part of the eulogy asked for is no one remembered.
+    {
+        const std::vector<Word> head = wordsOf(premise.head, 4);
+        std::size_t k = 0;
+        while (k < head.size() && isOneOf(head[k].lower, {"opening", "paragraph", "intro", "introduction", "speech", "part", "section"})) ++k;
+        if (k > 0 && k < head.size() && isOneOf(head[k].lower, {"for", "about", "of", "to"}) && k + 1 < head.size())
+            premise.head = trimmed(premise.head.substr(static_cast<std::size_t>(head[k + 1].text.data() - premise.head.data())));
+    }
     if (const std::size_t who = premise.head.find(" who "); who != std::string::npos) {
         premise.facts.insert(premise.facts.begin(), premise.head.substr(who + 1));
         premise.head.erase(who);
@@ -1018,7 +1089,9 @@ std::string eulogyDraft(const Writer& w) {
     const std::string remembered = premise.head.empty() ? placeholder("Name") : premise.head;
     std::vector<std::string> paragraphs{"Thank you all for being here today to remember " + remembered + "."};
     std::vector<std::string> said;
-    for (const std::string& fact : premise.facts) said.push_back(factSentence(fact, name, std::string()));
+    const std::string pronoun = pronounOf(premise.head);
+    for (const std::string& fact : premise.facts)
+        said.push_back(factSentence(fact, said.empty() || pronoun == "they" ? name : pronoun, std::string(), true));
     for (std::string thing : premise.recalled) said.push_back("We remember " + thing + ".");
     if (!said.empty()) paragraphs.push_back(joined(said, " "));
     paragraphs.push_back(placeholder("A memory of " + (name.empty() ? std::string("them") : name) + " that you would like to share"));

@@ -381,7 +381,7 @@ std::string speechBody(const Writer& w) {
         return asText(plan, paragraphs);
     }
     if (!has({"toast", "wedding", "birthday", "retirement", "anniversary", "engagement", "marrying", "married", "honour", "honor",
-              "bridesmaid", "best", "graduation"})) {
+              "bridesmaid", "best", "graduation", "leaving", "farewell", "retiring"})) {
         // Opening an event: a welcome, a word on why we're here, and on with it. "..., the green shed": the event's own name.
         const std::size_t comma = plan.prompt.find(", ");
         if (comma != std::string::npos && !topicOf(plan).empty()) {

@@ -94,7 +94,7 @@ bool splitAtMarker(const std::string& text, PostRequest& request) {
     std::string_view found;
     for (std::string_view marker : {" announcing that ", " announcing ", " sharing that ", " sharing ", " saying that ", " reflecting on ",
                                     " looking back on ",
-                                    " saying ", " celebrating ", " thanking ", " offering ", " giving away ", " about ", " that "}) {
+                                    " saying ", " celebrating ", " thanking ", " wishing ", " offering ", " giving away ", " about ", " that "}) {
         const std::size_t at = lower.find(marker);
         if (at != std::string::npos && (best == std::string::npos || at < best)) {
             best = at;
@@ -461,6 +461,73 @@ std::vector<std::string> newsWithThanks(const PostRequest& request, bool owner) 
     return lines;
 }
 
+// The rest of the news after its lead, in sentences of its own.
+std::string restSaid(const std::vector<std::string>& pieces, std::size_t from) {
+    if (from >= pieces.size()) return {};
+    const std::vector<std::string> rest(pieces.begin() + static_cast<std::ptrdiff_t>(from), pieces.end());
+    return asSentence(capitalised(inSentences(withRequests(clausesApart(joined(rest, ", "))))));
+}
+
+// "author signing with Amara Nwosu on Thursday 6pm, limited seats": an event a page or group puts on, named
+// without a verb, is an invitation to it; what follows is said after. Empty when the lead names no coming event.
+std::string invitationTo(const std::vector<std::string>& pieces, bool we) {
+    if (!we || pieces.empty() || isClause(pieces.front())) return {};
+    const std::vector<Word> words = wordsOf(pieces.front(), 12);
+    if (words.empty() || isNumber(words[0].text) || words[0].text.find('%') != std::string_view::npos ||
+        postHasWord(words, {"raising", "raised", "off", "sale!", "selling", "lost", "found", "missing", "closed", "closing"}))
+        return {};
+    if (!postHasWord(words, {"signing", "sale", "run", "walk", "hike", "class", "challenge", "day", "fair", "concert", "quiz",
+                             "night", "workshop", "gig", "tasting", "meet-up", "meetup", "talk", "screening", "festival",
+                             "party", "picnic", "match", "tournament", "session", "evening", "morning", "afternoon", "launch"}))
+        return {};
+    std::string named = pieces.front();
+    while (!named.empty() && (named.back() == '.' || named.back() == '!')) named.pop_back();
+    if (isOneOf(words[0].lower, {"the", "a", "an", "our", "my"})) named = named.substr(words[0].text.size() + 1);
+    // "Bake sale Friday" is capitalised only as the start of the news; "Sunday long run" keeps its day.
+    else if (!isWeekday(words[0].lower) && !isMonth(words[0].lower) && words[0].text.size() > 1 &&
+             std::islower(static_cast<unsigned char>(words[0].text[1])))
+        named.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(named.front())));
+    const std::string rest = restSaid(pieces, 1);
+    return "Join us for our " + named + "!" + (rest.empty() ? std::string() : " " + rest);
+}
+
+// "Bruno, 3 yo lab mix, good with kids, needs a home": an animal or person introduced by name is met, then
+// what is said of them is said of them by name. Empty when the news does not open with a name alone.
+std::string introductionOf(const std::string& text) {
+    // "..., needs a home with a garden. Adoption fee 150": the sentences after the first are said apart.
+    const std::size_t stop = text.find(". ");
+    const std::vector<std::string> pieces = piecesOf(text.substr(0, stop), ", ");
+    if (pieces.size() < 3) return {};
+    const std::vector<Word> name = wordsOf(pieces.front(), 3);
+    if (name.size() != 1 || !startsUpper(name[0].text) || isWeekday(name[0].lower) || isMonth(name[0].lower)) return {};
+    std::string what = pieces[1];
+    const std::vector<Word> kind = wordsOf(what, 2);
+    if (kind.empty() || isClause(what)) return {};
+    // "3 yo lab mix": one of its kind.
+    if (isNumber(kind[0].text) || std::isdigit(static_cast<unsigned char>(kind[0].text[0]))) what = "a " + what;
+    else if (!isOneOf(kind[0].lower, {"a", "an"})) return {};
+    std::vector<std::string> traits;
+    std::vector<std::string> does;
+    for (std::size_t k = 2; k < pieces.size(); ++k) {
+        std::string piece = pieces[k];
+        while (!piece.empty() && (piece.back() == '.' || piece.back() == '!')) piece.pop_back();
+        const std::vector<Word> words = wordsOf(piece, 2);
+        if (words.empty()) continue;
+        // "needs a home", "loves walks": a verb of theirs; "good with kids", "vaccinated": what they are.
+        const bool verb = words.size() == 2 && words[0].lower.size() > 3 && words[0].lower.ends_with("s") &&
+                          !words[0].lower.ends_with("ss") && isOneOf(words[1].lower, {"a", "an", "the", "to", "long", "lots", "walks", "cuddles", "people", "other"});
+        (verb ? does : traits).push_back(piece);
+    }
+    const std::string who(name[0].text);
+    std::string said = "Meet " + who + ", " + what + "!";
+    std::string told = who;
+    if (!traits.empty()) told += " is " + andList(traits);
+    if (!does.empty()) told += (traits.empty() ? " " : " and ") + andList(does);
+    said += " " + asSentence(told);
+    if (stop != std::string::npos) said += " " + asSentence(capitalised(inSentences(withRequests(clausesApart(text.substr(stop + 2))))));
+    return said;
+}
+
 // The news as the post's first lines: each piece that thanks or invites said as such.
 std::vector<std::string> newsLines(const PostRequest& request, bool owner) {
     std::vector<std::string> lines;
@@ -520,6 +587,11 @@ std::vector<std::string> newsLines(const PostRequest& request, bool owner) {
         sentence = capitalised(text) + ": I've seen glaciers move faster.";
     } else if (std::string said = phraseSaid(text, owner); !said.empty()) {
         sentence = said;
+    } else if (std::string met = introductionOf(text); !met.empty() && request.marker.empty()) {
+        sentence = met;
+    } else if (std::string invited = invitationTo(told, owner || request.head.find("group") != std::string::npos);
+               !invited.empty() && request.marker.empty()) {
+        sentence = invited;
     } else {
         sentence = asSentence(capitalised(inSentences(withRequests(clausesApart(text)))));
     }
@@ -593,6 +665,8 @@ std::string socialPost(const Writer& w) {
         return placeholder("Your News") + "\n\n" + placeholder("A line on what it means to you");
     }
     if (lower.find("caption") != std::string::npos) request.news = withoutPictureWord(request.news);
+    // "wishing my parents a happy 40th anniversary": the wish is the post, in the poster's own words.
+    if (request.marker == "wishing") return exclaimed(asSentence("Wishing " + request.news));
     std::vector<std::string> lines = newsWithThanks(request, we);
     // A look back says what only the person lived.
     const bool looksBack = request.marker == "reflecting on" || request.marker == "looking back on";
@@ -634,7 +708,13 @@ std::string socialPost(const Writer& w) {
     if (!closing.feeling.empty()) lines.insert(thanked == lines.end() ? lines.end() : thanked + 1, closing.feeling);
     else if (looksBack) lines.push_back("I'm grateful for every part of it.");
     const bool invited = std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("Join us"); });
-    if (request.funny && closing.feeling.empty() && !isSlowness(request.news)) {
+    // A funny post about a thing of everyday life, not news: the joke any such post can make.
+    if (request.funny && closing.feeling.empty() && !isSlowness(request.news) && request.marker == "about" &&
+        !opening.empty() && !isOneOf(opening[0].lower, {"i", "i'm", "we", "we're", "my", "our", "how", "why", "when", "what", "that"})) {
+        std::string subject = request.news;
+        if (subject.size() > 1 && std::islower(static_cast<unsigned char>(subject[1]))) subject.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(subject.front())));
+        lines = {"An update on " + subject + ": it's going about as well as you'd expect."};
+    } else if (request.funny && closing.feeling.empty() && !isSlowness(request.news)) {
         w.markOutline();
         lines.push_back(placeholder("Your joke about it"));
     }

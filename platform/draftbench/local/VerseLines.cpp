@@ -165,8 +165,8 @@ Lines kRetirementOpening = {"No alarm today", "The desk is cleared now", "Monday
 Lines kRetirementMiddle = {"the long years of work behind", "a garden, a book, the sea", "time to do just as you please"};
 Lines kRetirementClosing = {"the best days begin", "well earned, and well done", "now the time is yours"};
 Lines kRetirementStanzas = {
-    "No more alarms at seven,\nNo more rushing for the train;\nThe only thing to plan now\nIs whether it will rain.",
-    "The coffee machine will miss you,\nThe printer's sure to weep,\nBut you'll be in the garden\nOr catching up on sleep.",
+    "Your working days are over,\nThe final day is through;\nThe only thing to plan now\nIs what you'd like to do.",
+    "We'll miss your face around the place,\nWe'll miss you every day;\nBut you have earned your freedom now,\nAnd time to rest and play.",
     "So here's to you, dear {name},\nAnd all the years ahead:\nMay they be full of sunshine\nAnd long lie-ins in bed."};
 
 // People the poem is for, whatever the occasion: used when no occasion is named.

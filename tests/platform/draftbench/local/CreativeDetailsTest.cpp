@@ -147,6 +147,27 @@ const DraftCase kCases[] = {
      {"I want it", "Funny at the start"}, false},
     {"A short speech for my uncle's 80th birthday. He was a baker in Lyon, then in Montreal.",
      {"He was a baker in Lyon, then in Montreal."}, {}, {"Then in"}, false},
+    // A detail given without its subject is said of the person: by name first, then as "he" or "she"; "He's Jonah"
+    // names him, so the glasses are raised to Jonah alone.
+    {"A short speech for my son's 21st birthday party. He's Jonah, builds boats, first in the family to learn to sail.",
+     {"Jonah builds boats. He's the first in the family to learn to sail.", "to Jonah, and a very happy birthday!"}, {},
+     {"to He and", "\nBuilds", "Builds boats.", "\nFirst in"}, false},
+    // Someone remembered is told of in the past; the part of the eulogy asked for is not whom we remember.
+    {"A eulogy opening paragraph for my grandmother Irena, a seamstress who loved card games.",
+     {"to remember my grandmother Irena.", "Irena was a seamstress who loved card games."}, {}, {"remember opening", "Irena is"}, false},
+    // A leaving speech wishes the one leaving well; how it should sound is no fact about them.
+    {"Leaving speech for our colleague Tariq who is moving to Oslo after 4 years in logistics. Warm, light humour.",
+     {"Tariq is moving to Oslo after 4 years in logistics.", "wishing Tariq all the best"}, {}, {"[Occasion]", "humour"}, false},
+    // A poem's form is how to write it; a thing of theirs with no verb is not said as "you ..."; a retirement's stock
+    // lines hold for any job; "for a bus driver who ..." is said to the driver.
+    {"A birthday poem for my cousin Lena turning 25, three short verses", {"Today you're 25, Lena,"}, {}, {"verses"}, false},
+    {"A retirement poem for our lollipop lady Brenda, 20 years of safe crossings", {"20 years of safe crossings,"}, {},
+     {"You 20 years", "train", "coffee machine", "printer"}, false},
+    // A piece that only says whom the poem is for gets no stanza of its own.
+    {"A poem for our 30th wedding anniversary, to my husband Piotr. Mention the tent in Brittany where we started.",
+     {"I still remember the tent in Brittany where we started"}, {}, {"You to my", "To my husband Piotr,"}, false},
+    {"Write a short poem for a retirement card, for a bus driver who drove the number 9 for 30 years.",
+     {"You drove the number 9 for 30 years,"}, {}, {"For a bus driver who"}, false},
 };
 
 TEST(CreativeDetailsTest, EveryDetailIsSaidOnceInASentenceThatHoldsTogether) { cases::expectDrafts(kCases, kFiller, false); }

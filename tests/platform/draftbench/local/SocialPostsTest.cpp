@@ -29,7 +29,7 @@ const DraftCase kCases[] = {
      {"For sale: our sofa bed, grey, barely used, £120, pick up from Leith.", "Message me if you're interested."}, {}, {"!"}, false},
     // An event invites; a milestone is said gladly, with the feeling its kind bears.
     {"short post for our choir: summer concert Saturday 7pm at St Mary's Hall, tickets £8 at the door",
-     {"Summer concert Saturday 7pm at St Mary's Hall, tickets £8 at the door.", "Hope to see you there!"}, {}, {}, false},
+     {"Join us for our summer concert Saturday 7pm at St Mary's Hall! Tickets £8 at the door."}, {}, {}, false},
     // An event named after "for" is the news, not who posts; a date counts as its day.
     {"Social post for a charity dog walk on Sunday 8 February at Victoria Park, 10 am, £5 entry, all proceeds to the animal "
      "shelter.",
@@ -101,6 +101,17 @@ const DraftCase kCases[] = {
     // A look back leaves what only the person lived to them.
     {"LinkedIn post reflecting on 15 years as a primary school teacher. Warm, under 150 words.",
      {"Looking back on 15 years as a primary school teacher."}, {}, {"Warm", "150"}, true},
+    // A wish is the post, said by the poster; a funny post about an everyday thing makes the joke any such post can.
+    {"Facebook post wishing my sister Ana good luck in her exams", {"Wishing my sister Ana good luck in her exams!"}, {}, {"["},
+     false},
+    {"A funny tweet about potty training a puppy", {"An update on potty training a puppy: it's going about as well as you'd expect."},
+     {}, {"["}, false},
+    // An animal named with no verb is met, and what is said of it is said of it by name; a page's event named
+    // with no verb is an invitation, with the rest after it.
+    {"Post for our horse sanctuary: Clover, 12-year-old cob, calm and gentle, needs a quiet field. Rehoming fee £200.",
+     {"Meet Clover, a 12-year-old cob! Clover is calm and gentle and needs a quiet field.", "£200"}, {}, {"\nClover, 12"}, false},
+    {"Post for the cricket club page: junior taster session Saturday 10am, bats provided",
+     {"Join us for our junior taster session Saturday 10am!", "Bats provided"}, {}, {"Junior taster session Saturday"}, false},
 };
 
 TEST(SocialPostsTest, EachPostTellsItsNewsWithTheLinesItsKindBears) { cases::expectDrafts(kCases, kFiller, false); }
