@@ -29,6 +29,7 @@ std::vector<std::u16string> topicWordsOf(std::u16string_view sentence) {
         u"other", u"quite", u"maybe", u"might"};
     constexpr std::size_t kShortestTopicWord = 5;
     std::vector<std::u16string> words;
+    std::unordered_set<std::u16string> seen;
     const std::u16string lower = folded(sentence);
     for (std::size_t at = 0; at < lower.size();) {
         std::size_t end = at;
@@ -37,7 +38,7 @@ std::vector<std::u16string> topicWordsOf(std::u16string_view sentence) {
         at = end + 1;
         if (word.size() < kShortestTopicWord || std::ranges::find(kFunctionWords, word) != kFunctionWords.end()) continue;
         if (word.ends_with(u's') && !word.ends_with(u"ss")) word.pop_back();
-        if (std::ranges::find(words, word) == words.end()) words.push_back(std::move(word));
+        if (seen.insert(word).second) words.push_back(std::move(word));
     }
     return words;
 }
@@ -164,12 +165,12 @@ std::vector<bool> needlessSentences(const std::vector<std::u16string_view>& sent
         if (needless[k] || !may[k] || roles[k] != SentenceRole::statement || deniesOrLimits(sentences[k])) continue;
         const std::vector<std::u16string>& own = topics[k];
         if (own.size() < kFewestTopicWords) continue;
-        std::vector<std::u16string> beside;
+        std::unordered_set<std::u16string_view> beside;
         for (const std::size_t j : {k - 1, k + 1}) {
             if (j >= sentences.size() || needless[j] || paragraphs[j] != paragraphs[k]) continue;
-            beside.insert(beside.end(), topics[j].begin(), topics[j].end());
+            beside.insert(topics[j].begin(), topics[j].end());
         }
-        const auto said = std::ranges::count_if(own, [&](const std::u16string& w) { return std::ranges::find(beside, w) != beside.end(); });
+        const auto said = std::ranges::count_if(own, [&](const std::u16string& w) { return beside.contains(w); });
         needless[k] = static_cast<double>(said) >= kShareSaidBeside * static_cast<double>(own.size());
     }
     // A text that is all remarks, between a greeting and a sign-off at most, keeps them: a concise rewrite
