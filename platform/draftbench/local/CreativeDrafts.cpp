@@ -990,6 +990,21 @@ std::string toastDraft(const Writer& w) {
             said.push_back(asSentence(first + " is retiring after " + fact.substr(static_cast<std::size_t>(opens[number].text.data() - fact.data()))));
             continue;
         }
+        // "He's a firefighter, she's a vet" of Luca marrying Sienna: "she" is the partner.
+        const std::string opener = opens.empty() ? std::string() : opens[0].lower;
+        const bool hers = opener == "she" || opener == "she's";
+        const bool his = opener == "he" || opener == "he's";
+        std::string other = partner;
+        // "my brother Luca's wedding to Sienna": the one he marries.
+        if (const std::size_t to = lowerAscii(premise.head).find("wedding to "); other.empty() && to != std::string::npos) {
+            const std::string rest = premise.head.substr(to + 11);
+            const std::vector<Word> after = wordsOf(rest, 1);
+            if (!after.empty() && startsUpper(after[0].text)) other = std::string(after[0].text);
+        }
+        if (!other.empty() && ((hers && pronoun == "he") || (his && pronoun == "she"))) {
+            said.push_back(factSentence(fact, other, andList(names)));
+            continue;
+        }
         said.push_back(factSentence(fact, said.empty() || pronoun == "they" ? first : pronoun, andList(names)));
     }
     // "her love of crime novels" recalled to the room: "Ruth's love of crime novels".

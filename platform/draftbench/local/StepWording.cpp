@@ -95,8 +95,9 @@ std::string stepWorded(const std::string& piece, std::string_view task) {
         const bool ends = k + 1 == words.size() || isOneOf(words[k + 1].lower, {"at", "by", "before", "after", "when", "every", "each",
                                                                                "tonight", "overnight", "first", "last"}) ||
                           isWeekday(words[k + 1].lower) || hasDigit(words[k + 1].text);
-        if (!ends || !thingBefore(k)) break;
-        const std::string verb = words[k].lower == "out" ? "Put " : "Turn ";
+        // "bins on Tuesday" says when, not that the bins are switched on.
+        if (!ends || !thingBefore(k) || (words[k].lower != "out" && !isSwitched(words[k - 1].lower))) break;
+        const std::string verb = words[k].lower == "out" && !isSwitched(words[k - 1].lower) ? "Put " : "Turn ";
         return verb + withDeterminer(piece.substr(0, offset(k) - 1)) + piece.substr(offset(k) - 1);
     }
     // "float from Margaret", "key in the lockbox": the thing and whom it comes from or where it is kept.
@@ -105,6 +106,8 @@ std::string stepWorded(const std::string& piece, std::string_view task) {
         const bool from = words[k].lower == "from";
         if (!from && !isOneOf(words[k].lower, {"in", "on", "under", "behind", "inside"})) continue;
         if (k + 1 == words.size() || !thingBefore(k)) break;
+        // "on Tuesday", "in May": a time, not where the thing is kept.
+        if (!from && (isWeekday(words[k + 1].lower) || hasDigit(words[k + 1].text))) break;
         if (opensOnVerb(piece) && !(from && startsUpper(words[k + 1].text))) break;
         const std::string named = withDeterminer(piece.substr(0, offset(k) - 1));
         if (from) return "Get " + named + piece.substr(offset(k) - 1);

@@ -611,6 +611,10 @@ constexpr PhraseRule kProfessionalRules[] = {
     // A person who is OK to do something is able to, not "acceptable".
     {"you ok to", "you able to"}, {"you okay to", "you able to"}, {"still ok to", "still able to"},
     {"still okay to", "still able to"}, {"you ok with", "you comfortable with"}, {"you okay with", "you comfortable with"},
+    // "Are you still okay for us to stay?" asks whether the reader is happy with it; a place OK with a
+    // toddler suits one.
+    {"you ok for", "you happy for"}, {"you okay for", "you happy for"}, {"still ok for", "still happy for"},
+    {"still okay for", "still happy for"}, {"ok with a", "suitable for a"}, {"okay with a", "suitable for a"},
     {"hope that's ok", "I hope that is acceptable"}, {"hope that is ok", "I hope that is acceptable"},
     {"folks", "people"}, {"hi folks", "Hello everyone", S}, {"hey folks", "Hello everyone", S},
     {"a heads up that", "please note that"}, {"just a heads up that", "please note that"},

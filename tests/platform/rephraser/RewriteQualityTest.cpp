@@ -992,6 +992,9 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          {"yo Ben", " u ", "gonna", " em", "lmk", "lol"}, 1.4,
          {"Hello Ben, are you still happy with", "I will need the slides by Thursday", "check them. Please let me know",
           "Anna says hi."}},
+        // Whether the reader is OK with something is whether they are happy with it; a place is suitable.
+        {RewriteType::professional, "Are you still okay for us to stay with you from the 10th? Is your flat okay with a toddler?",
+         {"acceptable"}, 1.2, {"Are you still happy for us to stay with you", "Is your flat suitable for a toddler?"}},
         // A greeting on a line of its own stays a greeting line; slang and contractions go.
         {RewriteType::professional, "Hey Marcus!!\n\nI told them we'd see what we can do, which is nuts.\n\nCheers,\nYaw",
          {"Hey", "Hello Marcus.", "we'd", "nuts", "Cheers"}, 1.3,

@@ -20,6 +20,9 @@ const DraftCase kCases[] = {
     {"a retirement speech for our head teacher Mrs. Fairweather who has led the school for 18 years",
      {"Mrs. Fairweather has led the school for 18 years."}, {"wishing Mrs. Fairweather a long and happy retirement"},
      {"Mrs has", "Mrs and"}, false},
+    // "he" is the groom and "she" the one he marries.
+    {"a best man's speech opening for my brother Luca's wedding to Sienna. He's a firefighter, she's a vet.",
+     {"Luca is a firefighter.", "Sienna is a vet."}, {}, {"He is a vet"}, false},
     {"a toast for my parents' 40th anniversary, Rosa and Miguel, married in Valencia in 1985",
      {"Rosa and Miguel were married in Valencia in 1985."}, {"raise your glasses"}, {"\nMarried in"}, false},
     {"write a short poem for my mum's 60th birthday, she loves gardening and lives in Cornwall",

@@ -22,6 +22,7 @@ TEST(StepWordingTest, ATaskListedAsThingsIsToldAsSteps) {
         {"heating off", "Steps for locking up the hall", "Turn the heating off"},
         {"tea urn on at 9", "Guide for setting up the hall", "Turn the tea urn on at 9"},
         {"bins out Thursday night", "Instructions for the house sitter", "Put the bins out Thursday night"},
+        {"lights out at 7.15", "Instructions for the babysitter", "Turn the lights out at 7.15"},
         // Where a thing comes from or is kept.
         {"float from Margaret", "Guide for setting up the hall", "Get the float from Margaret"},
         {"spare keys in the hall drawer", "Instructions for the cat sitter", "The spare keys are in the hall drawer"},
@@ -48,7 +49,7 @@ TEST(StepWordingTest, AnActionOrAWholeSentenceStaysAsWritten) {
     for (const char* piece : {"add attendees", "attach receipts", "walk Biscuit at 8am and 6pm", "switch the heating off", "confirm",
                               "no chicken", "the alarm code is on the fridge", "one scoop of dry food morning and evening",
                               "keys back to Sunita", "checkout by 10am", "lock up", "one pouch in the morning",
-                              "fresh water daily"}) {
+                              "fresh water daily", "bins on Tuesday", "recycling in May"}) {
         EXPECT_EQ(stepWorded(piece, "Steps for locking up the hall"), piece);
     }
     // A thing alone, for a task that opens or closes nothing, is too little to guess a verb for.
