@@ -61,7 +61,17 @@ std::vector<std::string> sentencesOf(const std::string& text, Segmenter& segment
     for (std::size_t i = 0; i + 1 < boundaries.size(); ++i) {
         std::string sentence = trimmed(
             basalis::toUtf8(std::u16string_view(utf16).substr(boundaries[i], boundaries[i + 1] - boundaries[i])));
-        if (!sentence.empty()) sentences.push_back(std::move(sentence));
+        if (sentence.empty()) continue;
+        // "with Dr. Malik?": a title's full stop ends no sentence.
+        static constexpr auto kTitles = std::to_array<std::string_view>({"mr.", "mrs.", "ms.", "dr.", "prof.", "st."});
+        const std::size_t space = sentences.empty() ? std::string::npos : sentences.back().rfind(' ');
+        const std::string last = sentences.empty() ? std::string()
+                                                   : lowercase(sentences.back().substr(space == std::string::npos ? 0 : space + 1));
+        if (isOneOf(last, kTitles)) {
+            sentences.back() += " " + sentence;
+            continue;
+        }
+        sentences.push_back(std::move(sentence));
     }
     return sentences;
 }
@@ -159,6 +169,8 @@ std::optional<AskedQuestion> clauseQuestionIn(const std::string& sentence) {
         if (c == ' ' && i + 2 < sentence.size() && sentence[i + 1] == '-' && sentence[i + 2] == ' ') {
             clauseStarts.push_back(i + 2);
         }
+        // "so sorry to ask again but could you lend me the tent?": the question after the apology.
+        if (std::string_view(sentence).substr(i).starts_with(" but ")) clauseStarts.push_back(i + 5);
         // "I'm in town next week – fancy a coffee?": an en or em dash between spaces too.
         for (const std::string_view dash : {" \u2013 ", " \u2014 "}) {
             if (std::string_view(sentence).substr(i).starts_with(dash)) clauseStarts.push_back(i + dash.size() - 1);
@@ -167,6 +179,19 @@ std::optional<AskedQuestion> clauseQuestionIn(const std::string& sentence) {
     for (const std::size_t clauseStart : clauseStarts) {
         auto [start, word] = wordAt(sentence, clauseStart);
         while (isLeadIn(word)) std::tie(start, word) = wordAt(sentence, start + word.size());
+        // "mum can I stay at Zoe's?", "Tom, can you…": whom it is asked of, then the question.
+        static constexpr auto kAddressed = std::to_array<std::string_view>({"mum", "mom", "mam", "dad", "guys", "everyone", "team", "folks", "love"});
+        if (!isOneOf(word, kAuxiliaries) && !isOneOf(openingOf(word), kQuestionWords)) {
+            const auto [nextAt, next] = wordAt(sentence, start + word.size());
+            const auto [thirdAt, third] = wordAt(sentence, nextAt + next.size());
+            const bool named = isOneOf(word, kAddressed) ||
+                               (start < sentence.size() && std::isupper(static_cast<unsigned char>(sentence[start])) != 0);
+            if (named && isOneOf(next, kAuxiliaries) &&
+                isOneOf(third, std::to_array<std::string_view>({"i", "you", "we"}))) {
+                start = nextAt;
+                word = next;
+            }
+        }
         if (auto chance = chanceQuestion(sentence.substr(start))) return chance;
         // "Lovely day, isn't it?": a tag asks to confirm all that comes before it.
         if (clauseStart > 0 && isQuestionTag(sentence.substr(start))) {

@@ -87,6 +87,13 @@ std::optional<Subject> answeringSubject(const std::vector<std::string>& words, s
     if (first == "that" && words.size() > 2 && isOneOf(bareWord(words[2]), kPredicateOpeners)) {
         return Subject{"that", Person::third, 1};
     }
+    // "Does that work for you?", "Would this suit you?": "that" is the subject of a verb of suiting, not a determiner.
+    static constexpr auto kSuitingVerbs =
+        std::to_array<std::string_view>({"work", "suit", "sound", "help", "matter", "fit", "make", "seem", "look"});
+    if ((first == "that" || first == "this") && words.size() > 2 && isOneOf(bareWord(words[2]), kSuitingVerbs) &&
+        isOneOf(auxiliary, std::to_array<std::string_view>({"does", "did", "would", "will", "could", "might"}))) {
+        return Subject{first, Person::third, 1};
+    }
     if (const auto found = pronouns.find(first); found != pronouns.end()) {
         return Subject{std::string(found->second.first), found->second.second, 1};
     }
@@ -612,8 +619,26 @@ std::string withoutOtherSide(const std::string& question) {
 
 }  // namespace
 
+// `question` from its auxiliary on, past a name it is addressed to or a lead-in:
+// "Mum can I stay at Zoe's?", "So sorry to ask again but could you lend me the tent?".
+std::string fromItsAuxiliary(const std::string& question) {
+    constexpr std::size_t kLongestLeadIn = 8;
+    const std::vector<std::string> words = splitOn(question, ' ');
+    if (words.empty() || isOneOf(bareWord(words[0]), kAuxiliaries)) return question;
+    for (std::size_t i = 1; i < words.size() && i <= kLongestLeadIn; ++i) {
+        if (!isOneOf(bareWord(words[i]), kAuxiliaries)) continue;
+        const std::string before = bareWord(words[i - 1]);
+        const bool addressed = i == 1 || words[i - 1].ends_with(',');
+        if (!addressed && before != "but" && before != "so") break;
+        std::string rest;
+        for (std::size_t j = i; j < words.size(); ++j) rest += (rest.empty() ? "" : " ") + words[j];
+        return rest;
+    }
+    return question;
+}
+
 std::optional<YesNoStatement> statementsAnswering(const std::string& question) {
-    std::optional<YesNoStatement> statement = statementsOf(withoutOtherSide(question));
+    std::optional<YesNoStatement> statement = statementsOf(withoutOtherSide(fromItsAuxiliary(question)));
     if (statement) statement->affirmative = affirmed(statement->affirmative);
     return statement;
 }

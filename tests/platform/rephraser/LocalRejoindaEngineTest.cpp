@@ -425,6 +425,15 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"If not, can we leave the key with the neighbour?", "Yes", "Yes, you can leave the key with the neighbour."},
         {"May we use your photo on our website?", "No", "Unfortunately, you can\u2019t use my photo on your website."},
         {"Can we meet on Friday instead?", "Yes", "Yes, we can meet on Friday instead."},
+        // A title's full stop is no end of the question; whom it is asked of, or an apology before it, is no part of it.
+        {"Would you like to bring your appointment forward to tomorrow at 9:15 with Dr. Malik?", "Yes",
+         "Yes, I\u2019d love to bring my appointment forward to tomorrow at 9:15 with Dr. Malik."},
+        {"mum can I stay at Zoe's on friday??", "Yes", "Yes, you can stay at Zoe's on Friday."},
+        {"so sorry to ask again but could you lend me the tent for the festival?", "Yes",
+         "Yes, I can lend you the tent for the festival."},
+        // "that" before a verb of suiting is the subject.
+        {"The client wants to move the review to Friday at 10. Does that work for you?", "No",
+         "No, that doesn\u2019t work for me."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
