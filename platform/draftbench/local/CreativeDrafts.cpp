@@ -981,6 +981,13 @@ std::string toastDraft(const Writer& w) {
     else opening += here + "celebrate " + celebrated + ".";
     std::vector<std::string> paragraphs{opening};
     std::vector<std::string> said;
+    // Whom the one celebrated marries: the partner named, or "my brother Luca's wedding to Sienna".
+    std::string other = partner;
+    if (const std::size_t to = lowerAscii(premise.head).find("wedding to "); other.empty() && to != std::string::npos) {
+        const std::string rest = premise.head.substr(to + 11);
+        const std::vector<Word> after = wordsOf(rest, 1);
+        if (!after.empty() && startsUpper(after[0].text)) other = std::string(after[0].text);
+    }
     for (const std::string& fact : premise.facts) {
         // "after 38 years at St Luke's", "30 years on the children's ward": the years the one retiring gave.
         const std::vector<Word> opens = wordsOf(fact, 3);
@@ -994,13 +1001,6 @@ std::string toastDraft(const Writer& w) {
         const std::string opener = opens.empty() ? std::string() : opens[0].lower;
         const bool hers = opener == "she" || opener == "she's";
         const bool his = opener == "he" || opener == "he's";
-        std::string other = partner;
-        // "my brother Luca's wedding to Sienna": the one he marries.
-        if (const std::size_t to = lowerAscii(premise.head).find("wedding to "); other.empty() && to != std::string::npos) {
-            const std::string rest = premise.head.substr(to + 11);
-            const std::vector<Word> after = wordsOf(rest, 1);
-            if (!after.empty() && startsUpper(after[0].text)) other = std::string(after[0].text);
-        }
         if (!other.empty() && ((hers && pronoun == "he") || (his && pronoun == "she"))) {
             said.push_back(factSentence(fact, other, andList(names)));
             continue;

@@ -40,6 +40,10 @@ constexpr auto kStates = std::to_array<std::string_view>(
 // Days a question names by a word of their own.
 constexpr auto kDays = std::to_array<std::string_view>({"today", "tonight", "tomorrow"});
 // A whole answer that denies what was asked.
+// Subjects with which the replier speaks for themself: "I'll join online", "We've booked".
+constexpr auto kWritersOwn = std::to_array<std::string_view>(
+    {"i", "i'll", "i\u2019ll", "i'm", "i\u2019m", "i'd", "i\u2019d", "i've", "i\u2019ve", "we", "we'll",
+     "we\u2019ll", "we're", "we\u2019re", "we'd", "we\u2019d", "we've", "we\u2019ve"});
 constexpr auto kNothing = std::to_array<std::string_view>({"none", "nothing", "nobody", "nope", "no-one"});
 // Opening words of a place that takes "at" after a verb: "meet at the café".
 constexpr auto kPlaceDeterminers = std::to_array<std::string_view>({"the", "a", "an", "my", "your", "our", "their"});
@@ -591,10 +595,9 @@ std::string chosenAlternative(const EitherOrQuestion::Alternative& alternative) 
     // "Will join online", "I can attend in person": an alternative that is already the person's own answer.
     const std::string lowerSaid = lowercase(alternative.said);
     const std::string first = bareWord(lowerSaid.substr(0, lowerSaid.find(' ')));
-    static constexpr std::array<std::string_view, 10> kOwnSubjects = {"i", "i'll", "i\u2019ll", "i'm", "i\u2019m",
-                                                                       "i'd", "i\u2019d", "we", "we'll", "we\u2019ll"};
+
     static constexpr std::array<std::string_view, 5> kModals = {"will", "can", "could", "would", "shall"};
-    if (isOneOf(first, kOwnSubjects)) {
+    if (isOneOf(first, kWritersOwn)) {
         return sentenceOf(alternative.said);
     }
     if (isOneOf(first, kModals) && lowerSaid.find(' ') != std::string::npos) {
@@ -610,9 +613,6 @@ std::string chosenAlternative(const EitherOrQuestion::Alternative& alternative) 
 }
 
 bool speaksForWriter(const std::string& typed) {
-    static constexpr auto kWritersOwn = std::to_array<std::string_view>(
-        {"i", "i'll", "i\u2019ll", "i'm", "i\u2019m", "i'd", "i\u2019d", "i've", "i\u2019ve", "we", "we'll",
-         "we\u2019ll", "we're", "we\u2019re", "we'd", "we\u2019d", "we've", "we\u2019ve"});
     const std::vector<std::string> words = splitOn(trimmed(typed), ' ');
     return words.size() >= 3 && isOneOf(lowercase(bareWord(words.front())), kWritersOwn) && looksLikeClause(typed);
 }

@@ -409,12 +409,14 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
     // cat", as "join our running group" is joining theirs; so too when the
     // reader answers for more than one ("Are you and Tom free for dinner at ours?").
     const bool readerAndOthers = bareWord(words[1]) == "you" && subject->said == "we";
-    if (subject->person == Person::first || readerAndOthers) {
+    // The writers' "our" said as a single writer's "my", which is said back as the reader's "your".
+    const auto ourAsMy = [&] {
         for (std::size_t i = restAt; i < words.size(); ++i) {
             const std::string bare = bareWord(words[i]);
             if (bare == "our" || bare == "ours") words[i] = (bare == "our" ? "my" : "mine") + words[i].substr(bare.size());
         }
-    }
+    };
+    if (subject->person == Person::first || readerAndOthers) ourAsMy();
     std::string who = subject->said;
     // "Do you also want a service?" is answered as "Do you want a service?": the
     // answer needs no "also" ("I don’t also want"), whatever the message asked before.
@@ -432,11 +434,8 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
     if (leaveAsked) {
         who = "you";
         *verb = {"can", "can\u2019t"};
-        // "on our website" is theirs, as a single writer's "my" would be: said back, "on your website".
-        for (std::size_t i = restAt; i < words.size(); ++i) {
-            const std::string bare = bareWord(words[i]);
-            if (bare == "our" || bare == "ours") words[i] = (bare == "our" ? "my" : "mine") + words[i].substr(bare.size());
-        }
+        // "on our website" is theirs: said back, "on your website".
+        ourAsMy();
     }
     const std::string afterNext = restAt + 1 < words.size() ? bareWord(words[restAt + 1]) : std::string();
     // "Would you be able to ...?" is declined "I won’t be able to ...".
@@ -576,8 +575,7 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
     statement.affirmative = joined(statement.affirmative, rest);
     statement.negative = joined(statement.negative, deniedRest);
     // "Will someone be home?" No: no one will be, rather than "someone won't be".
-    static constexpr auto kAnyone = std::to_array<std::string_view>({"someone", "somebody", "anyone", "anybody"});
-    if (isOneOf(who, kAnyone)) statement.negative = joined("no one " + verb->first, deniedRest);
+    if (who == "someone" || who == "somebody") statement.negative = joined("no one " + verb->first, deniedRest);
     if (subject->person == Person::first && verb->first == "am" && !rest.empty()) {
         // "I’m free", as people write it.
         statement.affirmative = "I\u2019m" + statement.affirmative.substr(4);
