@@ -270,6 +270,16 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
     const std::string first = bareWord(lined[0]);
     // The alternative before "or" starts at the last word of the same kind, after a comma, or is as long as the last.
     std::size_t start = timedFrom ? *timedFrom : itemStart(left, left.size(), first, end - (adverb ? 1 : 0));
+    // "PE kit or uniform": an abbreviation in capitals before the first alternative names its kind.
+    const auto isAbbreviation = [](const std::string& word) {
+        return word.size() >= 2 && std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isupper(c); });
+    };
+    while (!timedFrom && start > 1 && start < left.size() && isAbbreviation(left[start - 1])) --start;
+    // "on 3 or 4 March", "collect it today or tomorrow morning": a preposition or an object the second
+    // alternative lacks belongs to the question, not to the first alternative.
+    static constexpr auto kObjects = std::to_array<std::string_view>({"it", "them", "him", "her", "me", "us"});
+    const auto leads = [](const std::string& word) { return isOneOf(word, kPrepositions) || isOneOf(word, kObjects); };
+    if (start + 1 < left.size() && leads(bareWord(left[start])) && !leads(bareWord(lined[0]))) ++start;
     // "a boat trip on the fjord or a hike in the hills": each alternative is
     // a whole phrase, the first from its own article on.
     // "the hotel near the station or the one by the river": the same where the

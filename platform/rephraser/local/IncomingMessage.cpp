@@ -53,6 +53,29 @@ std::vector<Piece> piecesOf(std::string_view text, Segmenter& segmenter) {
     return pieces;
 }
 
+// Chat runs sentences on without capitals: "the friday or the saturday. tickets are 35 each, is that ok?"
+// is two sentences. A full stop before a lower-case word ends one unless it closes an abbreviation
+// ("e.g.", "p.m.", "approx.") or a lone letter ("J. smith").
+std::vector<std::string> splitAtLowerCaseStops(const std::string& sentence) {
+    static constexpr auto kAbbreviations = std::to_array<std::string_view>(
+        {"approx", "etc", "vs", "no", "nos", "incl", "esp", "min", "max", "ca", "cf", "dept", "est", "fig", "mr",
+         "mrs", "ms", "dr", "prof", "st"});
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t at = sentence.find(". "); at != std::string::npos; at = sentence.find(". ", at + 2)) {
+        const std::size_t next = at + 2;
+        if (next >= sentence.size() || !std::islower(static_cast<unsigned char>(sentence[next]))) continue;
+        std::size_t wordStart = at;
+        while (wordStart > start && sentence[wordStart - 1] != ' ') --wordStart;
+        const std::string word = lowercase(sentence.substr(wordStart, at - wordStart));
+        if (word.size() < 2 || word.find('.') != std::string::npos || isOneOf(word, kAbbreviations)) continue;
+        parts.push_back(sentence.substr(start, at + 1 - start));
+        start = next;
+    }
+    parts.push_back(sentence.substr(start));
+    return parts;
+}
+
 std::vector<std::string> sentencesOf(const std::string& text, Segmenter& segmenter) {
     const std::u16string utf16 = basalis::toUtf16(text);
     std::vector<std::size_t> boundaries;
@@ -71,7 +94,7 @@ std::vector<std::string> sentencesOf(const std::string& text, Segmenter& segment
             sentences.back() += " " + sentence;
             continue;
         }
-        sentences.push_back(std::move(sentence));
+        for (std::string& part : splitAtLowerCaseStops(sentence)) sentences.push_back(std::move(part));
     }
     return sentences;
 }
@@ -159,6 +182,23 @@ std::optional<AskedQuestion> chanceQuestion(const std::string& clause) {
     return AskedQuestion{text, true, direct};
 }
 
+// A question about the reader with "are you" left out, as chat writes it: asked with it put back.
+std::optional<AskedQuestion> withDroppedAreYou(const std::string& clause, const std::string& opening) {
+    static constexpr auto kStates = std::to_array<std::string_view>(
+        {"free", "around", "coming", "ready", "busy", "joining", "keen", "home", "awake", "up"});
+    const std::vector<std::string> words = splitOn(clause, ' ');
+    if (words.size() < 2) return std::nullopt;
+    const std::string second = lowercase(bareWord(words[1]));
+    const bool state = isOneOf(opening, kStates) || (opening == "still" && isOneOf(second, kStates));
+    // "Free Saturday – fancy a coffee?": a clause before another says how things stand, and asks nothing.
+    const bool oneClause = clause.find_first_of(",;") == std::string::npos && clause.find(" - ") == std::string::npos &&
+                           clause.find(" \u2013 ") == std::string::npos && clause.find(" \u2014 ") == std::string::npos;
+    if (!state || !oneClause) return std::nullopt;
+    std::string rest = clause;
+    rest[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(rest[0])));
+    return AskedQuestion{capitalized(clause), true, "Are you " + rest};
+}
+
 std::optional<AskedQuestion> clauseQuestionIn(const std::string& sentence) {
     std::vector<std::size_t> clauseStarts{0};
     for (std::size_t i = 0; i < sentence.size(); ++i) {
@@ -193,6 +233,8 @@ std::optional<AskedQuestion> clauseQuestionIn(const std::string& sentence) {
             }
         }
         if (auto chance = chanceQuestion(sentence.substr(start))) return chance;
+        // Chat drops "are you": "Hey mate, still up for the five-a-side tonight?", "coming saturday?".
+        if (const auto dropped = withDroppedAreYou(sentence.substr(start), word)) return dropped;
         // "Lovely day, isn't it?": a tag asks to confirm all that comes before it.
         if (clauseStart > 0 && isQuestionTag(sentence.substr(start))) {
             auto [from, first] = wordAt(sentence, 0);
@@ -856,8 +898,15 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
         if (!past) sentences.push_back(std::move(sentence));
     }
     const std::string lower = lowercase(text);
-    message.complaint = std::any_of(kComplaintPhrases.begin(), kComplaintPhrases.end(),
-                                    [&](std::string_view phrase) { return lower.find(phrase) != std::string::npos; });
+    // "Would you like a refund to your card?" offers a refund: the writer wants none.
+    const auto complains = [&](std::string_view phrase) {
+        for (std::size_t at = lower.find(phrase); at != std::string::npos; at = lower.find(phrase, at + 1)) {
+            const std::string_view before = std::string_view(lower).substr(0, at);
+            if (!before.ends_with("you ") && !before.ends_with("you'd ") && !before.ends_with("you\u2019d ")) return true;
+        }
+        return false;
+    };
+    message.complaint = std::any_of(kComplaintPhrases.begin(), kComplaintPhrases.end(), complains);
 
     // The day and time come from one sentence, the first about meeting if
     // one names a time ("the budget by Thursday? ... meet on Friday at 2 pm"

@@ -233,6 +233,11 @@ Named signatureOf(const std::vector<std::string>& lines) {
         }
         const auto comma = tail.find(',');
         if (comma != std::string::npos && isClosing(tail.substr(0, comma))) return readName(tail.substr(comma + 1));
+        // "... will you get a taxi? Dad x", "... my chalk bag?? tom": a name run on after the last question.
+        const std::vector<std::string> words = splitOn(tail, ' ');
+        const bool kissed = words.size() <= 3 && (tail.ends_with(" x") || tail.ends_with(" xx") || tail.ends_with(" xxx"));
+        const bool named = words.size() == 1 && (isGivenName(capitalized(words[0])) || isOneOf(lowercase(words[0]), kFamily));
+        if (tail != last && (kissed || named)) return readName(capitalized(tail));
     }
     constexpr std::size_t kSignatureLines = 4;
     std::size_t from = lines.size();

@@ -41,7 +41,7 @@ constexpr auto kPredicateOpeners = std::to_array<std::string_view>(
      "working", "able", "happy", "sure", "good", "better", "best", "worse", "enough", "due", "set",
      "included", "needed", "required", "missing", "over", "up", "true", "back", "there", "here", "planned",
      "scheduled", "too", "also", "really", "very", "cancelled", "canceled", "approved", "signed", "paid",
-     "doable", "feasible", "convenient", "alright", "acceptable"});
+     "doable", "feasible", "convenient", "alright", "acceptable", "yours", "mine", "ours", "theirs"});
 // Being free, coming or able: a question about the reader's time.
 constexpr auto kTimeOfReader = std::to_array<std::string_view>(
     {"free", "available", "coming", "joining", "able", "around", "up"});

@@ -155,6 +155,9 @@ TEST(LocalRejoindaEngineTest, GreetsTheWriterAndNamesTheSubjectLine) {
         {"Anna Berg", "Can you join the review?\n\nThanks,\nTom", "Hi Anna,\n\nThank you for your message."},
         {std::nullopt, "Can you join the review?\n\nThanks,\nTom", "Hi Tom,"},
         {std::nullopt, "Could you check my draft? - Tom", "Hi Tom,\n\nThank you for your message."},
+        // A name run on after the last question, with or without a kiss.
+        {std::nullopt, "What time does your train get in on Friday? Dad x", "Hi Dad,"},
+        {std::nullopt, "do you still have my chalk bag?? tom", "Hi Tom"},
         // A title goes with the surname; a company, a team or a role is no one to greet.
         {"Mr. George Hall", "Will you renew the lease?", "Hi Mr. Hall,"},
         {std::nullopt, "Will you renew the lease?\n\nRegards,\nDr. Rivera", "Hi Dr. Rivera,"},
@@ -434,6 +437,10 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         // "that" before a verb of suiting is the subject.
         {"The client wants to move the review to Friday at 10. Does that work for you?", "No",
          "No, that doesn\u2019t work for me."},
+        // Chat leaves out "are you"; whom it is asked of is no part of it.
+        {"Hey mate, still up for the five-a-side tonight?", "Yes", "Yes, I\u2019m still up for the five-a-side tonight."},
+        {"coming saturday?", "No", "I\u2019m not coming Saturday."},
+        {"Is the black cat yours? He keeps coming in through our window.", "Yes", "Yes, the black cat is mine."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -463,6 +470,17 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
          "I would rather present second at the review."},
         {"Do you want the report in Word or as a PDF?", {"In Word", "As a PDF"}, "As a PDF",
          "I would like the report as a PDF."},
+        // What the second alternative lacks (a shared preposition, the object) is the question's, and an
+        // abbreviation before the first names its kind.
+        {"Are you available for an interview on 3 or 4 March?", {"3 March", "4 March"}, "4 March",
+         "available for an interview on 4 March."},
+        {"Would you like to collect it today or tomorrow morning?", {"Today", "Tomorrow morning"}, "Tomorrow morning",
+         "to collect it tomorrow morning."},
+        {"Please confirm if your child will wear PE kit or uniform.", {"PE kit", "Uniform"}, "Uniform",
+         "My child will wear uniform."},
+        // Chat runs a question on into the next sentence without a capital.
+        {"do you want to go on the friday or the saturday. tickets are 35 each", {"The Friday", "The Saturday"},
+         "The Saturday", "go on the Saturday."},
         {"Do you need the projector, or are you bringing your own adapter?",
          {"I need the projector", "I\u2019m bringing my own adapter"}, "I need the projector", "I need the projector."},
         {"Shall we move our 1:1 to Thursday, or keep it on Wednesday?",
@@ -1067,6 +1085,11 @@ TEST(LocalRejoindaEngineTest, AComplaintIsApologisedFor) {
                   .find("sorry"),
               std::string::npos);
     EXPECT_NE(replyWith("I want a refund for the broken kettle. When will I get it?", {std::nullopt, "by Friday"})
+                  .find("sorry"),
+              std::string::npos);
+    // A shop offering a refund hears no apology from its customer.
+    EXPECT_EQ(replyWith("We received your return. Would you like a refund to your card or store credit?",
+                        {std::nullopt, "A refund to your card"})
                   .find("sorry"),
               std::string::npos);
     // A complaint that asks nothing asks how it is put right; one that asks is answered.
