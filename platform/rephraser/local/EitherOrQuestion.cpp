@@ -386,6 +386,14 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
                                          (itemBegin >= 1 && isOneOf(bareWord(left[itemBegin - 1]), kTimePrepositions)))) {
             break;
         }
+        // "order in advance, pasta or pizza": an idiom that ends the question is no alternative either.
+        static constexpr auto kIdioms = std::to_array<std::string_view>(
+            {"in advance", "in person", "in time", "on time", "at once", "for now", "in total", "in general", "at all",
+             "for sure", "by then", "in full"});
+        if (itemEnd - itemBegin == 1 && itemBegin >= 1 &&
+            isOneOf(bareWord(left[itemBegin - 1]) + " " + bareWord(left[itemBegin]), kIdioms)) {
+            break;
+        }
         // "a book, flowers, or a gift card": where the last alternative has an
         // article of its own, so has each; in "the blue, green or grey cover"
         // the article goes with all of them.

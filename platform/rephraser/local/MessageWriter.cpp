@@ -235,7 +235,8 @@ Named signatureOf(const std::vector<std::string>& lines) {
         if (comma != std::string::npos && isClosing(tail.substr(0, comma))) return readName(tail.substr(comma + 1));
         // "... will you get a taxi? Dad x", "... my chalk bag?? tom": a name run on after the last question.
         const std::vector<std::string> words = splitOn(tail, ' ');
-        const bool kissed = words.size() <= 3 && (tail.ends_with(" x") || tail.ends_with(" xx") || tail.ends_with(" xxx"));
+        const bool kissed = words.size() <= 3 && (tail.ends_with(" x") || tail.ends_with(" xx") || tail.ends_with(" xxx") ||
+                                                  tail.starts_with("x ") || tail.starts_with("xx "));
         const bool named = words.size() == 1 && (isGivenName(capitalized(words[0])) || isOneOf(lowercase(words[0]), kFamily));
         if (tail != last && (kissed || named)) return readName(capitalized(tail));
     }

@@ -335,6 +335,23 @@ std::optional<std::string> askedOfWriter(const std::vector<std::string>& words, 
     return std::nullopt;
 }
 
+// Whether a count given as an answer names what it counts: "two adults and a baby" does, "about 90" and
+// "three or four" do not.
+bool namesItsOwnThings(const std::string& answer) {
+    static constexpr auto kCountWords = std::to_array<std::string_view>(
+        {"a", "an", "about", "around", "roughly", "approximately", "only", "just", "maybe", "probably", "over",
+         "under", "up", "to", "or", "and", "few", "couple", "several", "dozen", "half", "lots", "of", "all", "both",
+         "none", "no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven",
+         "twelve", "fifteen", "twenty", "thirty", "forty", "fifty", "hundred", "more", "less", "than", "at", "least",
+         "most", "max", "maximum", "min", "minimum", "ish", "us", "them"});
+    for (const std::string& word : splitOn(lowercase(answer), ' ')) {
+        const std::string bare = bareWord(word);
+        if (bare.empty() || !std::isalpha(static_cast<unsigned char>(bare[0])) || isOneOf(bare, kCountWords)) continue;
+        return true;
+    }
+    return false;
+}
+
 // Verbs by which a question asks to be told something: "Could you confirm the meter reading?".
 constexpr auto kTellingVerbs =
     std::to_array<std::string_view>({"tell", "confirm", "give", "send", "share", "remind", "check"});
@@ -350,6 +367,12 @@ std::optional<std::string> introducedAnswer(const std::vector<std::string>& word
         std::size_t from = i + 1;
         if (isOneOf(bareWord(words[from]), kObjects)) ++from;
         if (from >= words.size()) return std::nullopt;
+        // "Could you confirm when payment will be made?": the clause is said, with the answer as its time.
+        const std::string opening = bareWord(words[from]);
+        if ((opening == "when" || opening == "where") && from + 2 < words.size()) {
+            const std::string said = inside(answer);
+            return sentenceOf(spokenBack(joinedFrom(words, from + 1)) + " " + (opening == "when" ? withPreposition(said) : said));
+        }
         // "the reading you submitted" is said back as "the reading I submitted".
         return "About " + spokenBack(joinedFrom(words, from)) + ": " + inside(answer) + ".";
     }
@@ -590,6 +613,18 @@ std::string chosenAlternative(const EitherOrQuestion::Alternative& alternative) 
     }
     if (const auto statement = statementsAnswering(alternative.asked)) {
         if (led) return "Yes, " + statement->affirmative + ", and I\u2019d prefer " + inside(alternative.said) + ".";
+        // Picking one of two things offered ("Would you like to book it in for the 3rd or the 10th?") is a
+        // preference; delight is kept for an invitation ("go on the Friday or the Saturday?", "fancy bowling?").
+        static constexpr std::string_view kDelighted = "I\u2019d love to ";
+        static constexpr auto kInvitedTo =
+            std::to_array<std::string_view>({"go", "come", "join", "meet", "see", "visit", "stay"});
+        const bool offered = lowerAsked.starts_with("would you like to ") || lowerAsked.starts_with("do you want to ");
+        if (offered && statement->affirmative.starts_with(kDelighted)) {
+            const std::string action = statement->affirmative.substr(kDelighted.size());
+            if (!isOneOf(bareWord(action.substr(0, action.find(' '))), kInvitedTo)) {
+                return sentenceOf("I\u2019d like to " + action);
+            }
+        }
         return sentenceOf(statement->affirmative);
     }
     // "Will join online", "I can attend in person": an alternative that is already the person's own answer.
@@ -742,7 +777,8 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         for (std::size_t i = 2; i + 1 < words.size(); ++i) {
             if (!isOneOf(bareWord(words[i]), kQuestionWords)) continue;
             const std::string before = bareWord(words[i - 1]);
-            if (before != "know" && before != "me" && before != "us") break;
+            // "Any ideas what you'd like?" asks it too.
+            if (before != "know" && before != "me" && before != "us" && before != "ideas" && before != "idea") break;
             // "Do you know which day the bins go out?" answered "Tuesday": "The bins go out on Tuesday."
             const std::string embedded = bareWord(words[i]);
             const bool ofTime = (embedded == "which" || embedded == "what") &&
@@ -953,15 +989,15 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
                               " " + acting + (rest.empty() ? "" : " " + spokenBack(rest)) + " " + withPreposition(inside(answer)));
         }
     }
-    // "How many people are coming?": "Three people are coming."
+    // "How many people are coming?": "Three people are coming."; "two adults and a baby" names its own.
     if (asking == "how" && auxiliary >= 3 && (bareWord(words[1]) == "many" || bareWord(words[1]) == "much")) {
-        const bool named = lowercase(answer).find(bareWord(words[2])) != std::string::npos;
+        const bool named = lowercase(answer).find(bareWord(words[2])) != std::string::npos || namesItsOwnThings(answer);
         return sentenceOf(answer + (named ? "" : " " + words[2]) + " " + spokenBack(joinedFrom(words, 3)));
     }
     if (!auxiliary) {
         // "How many desks need to be moved?": "14 desks need to be moved."
         if (asking == "how" && words.size() > 3 && (bareWord(words[1]) == "many" || bareWord(words[1]) == "much")) {
-            const bool named = lowercase(answer).find(bareWord(words[2])) != std::string::npos;
+            const bool named = lowercase(answer).find(bareWord(words[2])) != std::string::npos || namesItsOwnThings(answer);
             return sentenceOf(answer + (named ? "" : " " + words[2]) + " " + spokenBack(joinedFrom(words, 3)));
         }
         // "Which suits you better?", "When works for you?": "The 25th suits me better."

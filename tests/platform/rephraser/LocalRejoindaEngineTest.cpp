@@ -158,6 +158,7 @@ TEST(LocalRejoindaEngineTest, GreetsTheWriterAndNamesTheSubjectLine) {
         // A name run on after the last question, with or without a kiss.
         {std::nullopt, "What time does your train get in on Friday? Dad x", "Hi Dad,"},
         {std::nullopt, "do you still have my chalk bag?? tom", "Hi Tom"},
+        {std::nullopt, "are we still doing brunch sunday? x Jo", "Hi Jo"},
         // A title goes with the surname; a company, a team or a role is no one to greet.
         {"Mr. George Hall", "Will you renew the lease?", "Hi Mr. Hall,"},
         {std::nullopt, "Will you renew the lease?\n\nRegards,\nDr. Rivera", "Hi Dr. Rivera,"},
@@ -584,7 +585,7 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         {"Would you rather join the waiting list or get a refund?", {"Join the waiting list", "Get a refund"},
          "Get a refund", "I would rather get a refund."},
         {"Would you like to keep the annual plan or switch to monthly?", {"Keep the annual plan", "Switch to monthly"},
-         "Switch to monthly", "I’d love to switch to monthly."},
+         "Switch to monthly", "I’d like to switch to monthly."},
         // A capital makes "May" a month.
         {"Are you hosting in April or May?", {"April", "May"}, "April", "I’m hosting in April."},
         {"Would a 20-minute or a 40-minute slot suit you better?", {"A 20-minute slot", "A 40-minute slot"},
@@ -633,6 +634,10 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         {"Will you stay Christmas Eve or just come on the day?",
          {"I will stay Christmas Eve", "I will just come on the day"}, "I will just come on the day",
          "I will just come on the day."},
+        // A choice of date is a preference; "in advance" ends the question and is none of the alternatives.
+        {"Would you like to book it in for the 3rd or the 10th?", {"The 3rd", "The 10th"}, "The 10th",
+         "I\u2019d like to book it in for the 10th."},
+        {"Do you want to order in advance, pasta or pizza?", {"Pasta", "Pizza"}, "Pizza", "and I\u2019d prefer pizza."},
     };
     const RephraserClient client;
     for (const auto& c : cases) {
@@ -688,6 +693,11 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"How many people are coming from your team?", "three", "Three people are coming from my team."},
         {"Who will present it?", "Both of us together", "Both of us together will present it."},
         {"What time should we leave?", "around 8 am", "We should leave around 8 am."},
+        // A count that names what it counts takes no other noun.
+        {"How many guests will be staying?", "two adults and a baby", "Two adults and a baby will be staying."},
+        {"How many guests will be staying?", "about 6", "About 6 guests will be staying."},
+        {"Could you please confirm when payment will be made?", "by Friday 5 December",
+         "Payment will be made by Friday 5 December."},
         {"Which talk are you most looking forward to?", "the keynote",
          "I\u2019m most looking forward to the keynote."},
         {"When will the release notes be ready?", "on Thursday afternoon",
