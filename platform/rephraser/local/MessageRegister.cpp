@@ -27,7 +27,7 @@ constexpr auto kChatOpenings =
 // Words people write only to friends: shorthand and chat fillers.
 constexpr auto kChatWords = std::to_array<std::string_view>(
     {"u", "ur", "lol", "haha", "hahaha", "gonna", "wanna", "gotta", "btw", "omg", "mate", "dude", "tbh",
-     "pls", "plz", "thx", "ya", "cya", "xx", "xoxo", "lmk", "bro", "yeah", "yep", "nope", "cool"});
+     "pls", "plz", "thx", "ya", "cya", "xx", "xxx", "xoxo", "lmk", "bro", "yeah", "yep", "nope", "cool", "hun", "babe"});
 
 // "heyyy", "hiii": a greeting stretched for warmth.
 bool isStretchedGreeting(const std::string& word) {
@@ -183,6 +183,12 @@ MessageRegister registerOf(const std::string& text) {
     }
     for (const std::string& word : words) {
         if (isOneOf(word, kChatWords)) return MessageRegister::casual;
+    }
+    // "Dad x": a kiss by the name is for family and friends.
+    const std::string end = trimmed(text);
+    if (end.ends_with(" x") || end.ends_with("\nx") || lower.find("\nx ") != std::string::npos ||
+        lower.find("? x ") != std::string::npos || lower.find(". x ") != std::string::npos) {
+        return MessageRegister::casual;
     }
     if (text.find("!!") != std::string::npos || text.find("??") != std::string::npos || hasEmoji(text)) {
         return MessageRegister::casual;

@@ -156,7 +156,7 @@ TEST(LocalRejoindaEngineTest, GreetsTheWriterAndNamesTheSubjectLine) {
         {std::nullopt, "Can you join the review?\n\nThanks,\nTom", "Hi Tom,"},
         {std::nullopt, "Could you check my draft? - Tom", "Hi Tom,\n\nThank you for your message."},
         // A name run on after the last question, with or without a kiss.
-        {std::nullopt, "What time does your train get in on Friday? Dad x", "Hi Dad,"},
+        {std::nullopt, "What time does your train get in on Friday? Dad x", "Hi Dad"},
         {std::nullopt, "do you still have my chalk bag?? tom", "Hi Tom"},
         {std::nullopt, "are we still doing brunch sunday? x Jo", "Hi Jo"},
         // A title goes with the surname; a company, a team or a role is no one to greet.
@@ -201,7 +201,7 @@ TEST(LocalRejoindaEngineTest, GreetsTheWriterAndNamesTheSubjectLine) {
         {std::nullopt, "Can your child come?\n\nMs Kowalski, Class 3", "Hi Ms Kowalski,"},
         {std::nullopt, "Can you help on Saturday?\n\nThanks,\nPatrick, Northside Food Bank", "Hi Patrick,"},
         {std::nullopt, "Are you coming?\n\nLove,\nAuntie Wen", "Hi Auntie Wen,"},
-        {std::nullopt, "Do you want to go halves?\n\nx Nisha", "Hi Nisha,"},
+        {std::nullopt, "Do you want to go halves?\n\nx Nisha", "Hi Nisha"},
         // A writer who introduces themselves; a title is part of a name, not its end.
         {std::nullopt, "Hi, this is Fiona from Oakfield Dental. Would you like the slot?", "Hi Fiona,"},
         {"Dr. Patel's office", "Hello, this is Dr. Patel's office. Can you confirm your appointment?", "Hi,"},
@@ -818,6 +818,9 @@ TEST(LocalRejoindaEngineTest, RepliesInTheWritersRegister) {
          {std::nullopt, "No"}, {"Dear Thomas,", "I will not be at home", "Kind regards"}, {"won\u2019t", "Hi "}},
         {"Anna Berg", "Can you send me the slides?", {std::nullopt, "Yes"},
          {"Hi Anna,\n\nThank you for your message.", "Best regards"}, {"Cheers"}},
+        // A kiss by the name is family's or a friend's.
+        {"Dad", "Hi love, what time does your train get in on Friday? Dad x", {std::nullopt, "6:40 pm"},
+         {"Hi Dad!"}, {"Best regards", "Thank you for your message"}},
         // A chosen tone wins over the message's register.
         {"Jonas", "hey, can u cover my shift on sunday?", {"Formal", "No"},
          {"Dear Jonas,", "I cannot cover your shift on Sunday."}, {"can\u2019t"}},
