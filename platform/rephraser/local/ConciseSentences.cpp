@@ -363,7 +363,7 @@ std::u16string withConciseClauses(std::u16string_view sentence) {
     if (conciseWords(sentence).size() < kFewestWords) return std::u16string(sentence);
     std::u16string cut = compressedSentence(withoutAsides(sentence));
     if (cutLosesSomething(sentence, cut)) return withoutJudgingTail(sentence);
-    return withoutJudgingTail(cut);
+    return withGreetingComma(sentence, withoutJudgingTail(cut));
 }
 
 bool onlyEasesTheMessage(std::u16string_view sentence) {

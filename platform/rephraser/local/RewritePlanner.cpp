@@ -112,7 +112,8 @@ bool isPadding(std::u16string_view sentence) {
         u"whatever works best", u"fine with me either way", u"sorry for the long", u"sorry again", u"a bother",
         u"bothering you", u"hope this makes sense", u"hope that makes sense", u"don't want to cause",
         u"do not want to cause", u"no pressure", u"sorry to bother", u"hope i'm not bothering",
-        u"thought i'd mention it", u"thought i would mention it", u"in case it's helpful", u"in case it is helpful"};
+        u"thought i'd mention it", u"thought i would mention it", u"in case it's helpful", u"in case it is helpful",
+        u"thought i'd let you know", u"thought i would let you know"};
     static constexpr std::u16string_view kAskings[] = {u"?", u"please", u"let me know", u"let us know", u"could you",
                                                        u"can you", u"would you"};
     if (hasDigit(sentence) || namesSomething(sentence)) return false;
@@ -167,6 +168,40 @@ bool isDroppedByConcise(std::u16string_view sentence, std::size_t words, bool af
     if (words < kMinWordsOfDroppedCourtesy || words > kMaxWordsOfDroppedCourtesy) return false;
     return isFillerRemark(sentence) ||
            (!namesSomething(sentence) && isCourtesyRemark(sentence) && !thanksForSomethingNamed(sentence));
+}
+
+// Whether `a` and `b` have the same letters and digits in the same order,
+// whatever their case, spaces and punctuation.
+bool sameWords(std::u16string_view a, std::u16string_view b) {
+    const auto next = [](std::u16string_view text, std::size_t& at) -> char16_t {
+        while (at < text.size() && u_isalnum(text[at]) == 0) ++at;
+        return at < text.size() ? static_cast<char16_t>(u_tolower(text[at++])) : u'\0';
+    };
+    std::size_t i = 0, j = 0;
+    for (;;) {
+        const char16_t x = next(a, i), y = next(b, j);
+        if (x != y) return false;
+        if (x == u'\0') return true;
+    }
+}
+
+// A sentence that follows a greeting's comma once the sentence between them
+// went: its first word in lower case when it is one of the words that open a
+// sentence only by place ("Have you ...", "Please ..."); a name keeps its capital.
+std::u16string continuingTheGreeting(std::u16string sentence) {
+    static constexpr std::u16string_view kOpeners[] = {
+        u"have", u"has", u"had", u"can", u"could", u"would", u"will", u"do", u"does", u"did", u"is", u"are", u"was",
+        u"were", u"please", u"thank", u"thanks", u"the", u"a", u"an", u"we", u"you", u"it", u"this", u"that", u"there",
+        u"my", u"our", u"your", u"just", u"as", u"what", u"when", u"where", u"how", u"which", u"who", u"why", u"if",
+        u"unfortunately", u"sorry", u"yes", u"no", u"following", u"further", u"regarding", u"about", u"after",
+        u"before", u"since"};
+    std::size_t end = 0;
+    while (end < sentence.size() && u_isalpha(sentence[end]) != 0) ++end;
+    const std::u16string first = folded(std::u16string_view(sentence).substr(0, end));
+    if (end > 0 && std::ranges::find(kOpeners, first) != std::end(kOpeners)) {
+        sentence[0] = static_cast<char16_t>(u_tolower(sentence[0]));
+    }
+    return sentence;
 }
 
 // What a tone says when it finds nothing to change in a text.
@@ -373,9 +408,16 @@ void RewritePlanner::addSentences(const std::vector<Segment>& parts, std::vector
     // The writer's name under a message ("Sinéad", "Mr Haddad") is a line of its own of a few capitalised
     // words and no stop: what is added goes above it, not after it.
     constexpr std::size_t kMostNameWords = 3;
+    // A name may also close the message's last line after its last sentence ("... short notice. Helen").
+    const auto endsSentence = [&](std::size_t k) {
+        const std::u16string line = trimmedUtf16(parts[k].corrected);
+        return !line.empty() && (line.back() == u'.' || line.back() == u'!' || line.back() == u'?');
+    };
     const auto signsName = [&](std::size_t k) {
         const std::u16string line = trimmedUtf16(parts[k].corrected);
-        if (k == 0 || !endsLine(k - 1) || parts[k].words > kMostNameWords || line.empty() || u_ispunct(line.back())) {
+        const bool closesLastLine = k + 1 == parts.size() && k > 0 && endsSentence(k - 1);
+        if (k == 0 || !(endsLine(k - 1) || closesLastLine) || parts[k].words > kMostNameWords || line.empty() ||
+            u_ispunct(line.back())) {
             return false;
         }
         for (std::size_t at = 0; at < line.size(); ++at) {
@@ -684,6 +726,16 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             restyled = restyle(source, *style, segmenter_, typographic, true, howTo);
             return std::none_of(restyled.begin(), restyled.end(), [](char16_t c) { return u_isalnum(c) != 0; });
         };
+        // "Hello Karen, I hope you are well. Have you ...?" keeps its greeting for the sentence after the
+        // well-wish that went: "Hello Karen, have you ...?".
+        const auto greetingBeforeAWish = [&](const Segment& segment) -> std::size_t {
+            if (style != SentenceStyle::concise || &segment == &parts.back() || hasLineBreak(gapAfter(segment))) return 0;
+            const std::size_t greeting = salutationLength(segment.corrected);
+            if (greeting == 0) return 0;
+            const std::u16string_view rest = std::u16string_view(segment.corrected).substr(greeting);
+            return isCommentary(rest, false) || onlyEasesTheMessage(rest) ? greeting : 0;
+        };
+        bool greetingWaits = false;
         for (const Segment& segment : parts) {
             RewritePiece piece{{}, {segment.begin, segment.end - segment.begin}};
             const bool endsLine = hasLineBreak(gapAfter(segment)) || &segment == &parts.back();
@@ -703,6 +755,9 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                         pieces.back().text.pop_back();
                     }
                 }
+            } else if (const std::size_t greeting = greetingBeforeAWish(segment); greeting > 0) {
+                piece.text = segment.corrected.substr(0, greeting);
+                greetingWaits = true;
             } else if (aboutRemovedTopic(segment) || outsideKeptPart(segment) || cutByConcise(segment) ||
                        emptiedByStyle(segment)) {
                 // A sentence on a line of its own goes with its line; one that
@@ -723,6 +778,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 if (style == SentenceStyle::professional && hasLineBreak(gapAfter(segment))) {
                     restyled = greetingLine(std::move(restyled));
                 }
+                if (greetingWaits) restyled = continuingTheGreeting(std::move(restyled));
+                greetingWaits = false;
                 piece.text = std::move(restyled) + normalizedGap(gapAfter(segment));
             }
             if (segment.words > 0 && !piece.text.empty()) {
@@ -772,8 +829,13 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         for (const RewritePiece& piece : pieces) rewritten += piece.text;
         // Instructions that change nothing say so rather than hand back the text as if they had been carried out:
         // a tone with its own reason, anything else with the plain fact.
-        if (rewritten == text.substr(request.range.location, request.range.length)) {
-            if (why && !keepsWording) throw RephraserError(RephraserErrorCode::instructionsNotHandled, *why);
+        const std::u16string_view original = text.substr(request.range.location, request.range.length);
+        // A tone that only mended capitals or stops ("make it warmer" giving the text with "Maybe" for
+        // "maybe") did not do what was asked, and says so as well.
+        if (why && !keepsWording && sameWords(rewritten, original)) {
+            throw RephraserError(RephraserErrorCode::instructionsNotHandled, *why);
+        }
+        if (rewritten == original) {
             if (request.type == RewriteType::openEnded) {
                 throw RephraserError(RephraserErrorCode::instructionsNotHandled, std::string(kChangedNothing));
             }

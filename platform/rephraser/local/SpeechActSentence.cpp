@@ -38,13 +38,23 @@ bool isGroup(std::u16string_view who) {
 }
 
 // Whether the text's first line greets `who` ("Dear Mrs Okafor," for "Mrs Okafor").
+// A pronoun ("if he can ...") is someone the text is about: the reader would be "you".
 bool greets(std::u16string_view text, std::u16string_view who) {
     const std::u16string first = lowered(text.substr(0, text.find(u'\n')));
     static constexpr std::u16string_view kGreetings[] = {u"dear ", u"hi ", u"hello ", u"hey ", u"morning ",
                                                          u"good morning ", u"good afternoon "};
+    static constexpr std::u16string_view kPronouns[] = {u"he", u"she", u"they", u"him", u"her", u"them"};
     const std::u16string name = lowered(who);
-    return !name.empty() && std::any_of(std::begin(kGreetings), std::end(kGreetings), [&](std::u16string_view g) { return first.starts_with(g); }) &&
-           first.find(name) != std::u16string::npos;
+    if (name.empty() || std::ranges::find(kPronouns, name) != std::end(kPronouns)) return false;
+    if (std::none_of(std::begin(kGreetings), std::end(kGreetings), [&](std::u16string_view g) { return first.starts_with(g); })) {
+        return false;
+    }
+    // The name as whole words: "Al" is not greeted by "Hi Alice".
+    for (std::size_t at = first.find(name); at != std::u16string::npos; at = first.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if ((at == 0 || u_isalpha(first[at - 1]) == 0) && (end == first.size() || u_isalpha(first[end]) == 0)) return true;
+    }
+    return false;
 }
 
 // "their forms" said to the group itself: "your forms".
