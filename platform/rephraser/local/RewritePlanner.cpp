@@ -113,7 +113,8 @@ bool isPadding(std::u16string_view sentence) {
         u"bothering you", u"hope this makes sense", u"hope that makes sense", u"don't want to cause",
         u"do not want to cause", u"no pressure", u"sorry to bother", u"hope i'm not bothering",
         u"thought i'd mention it", u"thought i would mention it", u"in case it's helpful", u"in case it is helpful",
-        u"thought i'd let you know", u"thought i would let you know"};
+        u"thought i'd let you know", u"thought i would let you know", u"for the inconvenience",
+        u"for any inconvenience"};
     static constexpr std::u16string_view kAskings[] = {u"?", u"please", u"let me know", u"let us know", u"could you",
                                                        u"can you", u"would you"};
     if (hasDigit(sentence) || namesSomething(sentence)) return false;
@@ -374,6 +375,57 @@ void RewritePlanner::addSignOff(const std::vector<Segment>& parts, std::vector<R
     // A text written with Windows line ends keeps them.
     const std::u16string_view lineEnd = text.find(u"\r\n") != std::u16string_view::npos ? u"\r\n" : u"\n";
     last.insert(end, std::u16string(lineEnd) + std::u16string(lineEnd) + u"Best regards,");
+}
+
+// A formal letter greets with "Dear" and closes with "Kind regards," above the
+// writer's name, where "Hello David," and a bare "Ana" under the text, or
+// "Love,", are the everyday frame. A greeting to a group ("Hello everyone,")
+// stays: "Dear everyone" is no formal greeting.
+void RewritePlanner::frameFormally(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces) {
+    static constexpr std::u16string_view kEveryday[] = {u"Hello ", u"Hi ", u"Hey ", u"Good morning ",
+                                                        u"Good afternoon ", u"Good evening "};
+    static constexpr std::u16string_view kGroups[] = {u"everyone", u"all", u"team", u"there", u"everybody", u"folks",
+                                                      u"guys", u"both"};
+    constexpr std::size_t kMostNameWords = 3;
+    const auto namesOnly = [&](std::u16string_view words) {
+        if (words.empty() || static_cast<std::size_t>(std::count(words.begin(), words.end(), u' ')) >= kMostNameWords) {
+            return false;
+        }
+        for (std::size_t at = 0; at < words.size(); ++at) {
+            const bool wordStart = at == 0 || words[at - 1] == u' ';
+            if (wordStart && u_isupper(words[at]) == 0) return false;
+            if (u_isalpha(words[at]) == 0 && words[at] != u' ' && words[at] != u'-' && words[at] != u'\'') return false;
+        }
+        return std::ranges::find(kGroups, folded(words)) == std::end(kGroups);
+    };
+    std::vector<std::size_t> kept;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (parts[k].words > 0 && !trimmedUtf16(pieces[k].text).empty()) kept.push_back(k);
+    }
+    if (kept.size() < 2) return;
+    std::u16string& opening = pieces[kept.front()].text;
+    for (const std::u16string_view greeting : kEveryday) {
+        if (!opening.starts_with(greeting)) continue;
+        const std::size_t comma = opening.find(u',', greeting.size());
+        if (comma != std::u16string::npos && namesOnly(std::u16string_view(opening).substr(greeting.size(), comma - greeting.size()))) {
+            opening.replace(0, greeting.size(), u"Dear ");
+        }
+        break;
+    }
+    std::u16string& last = pieces[kept.back()].text;
+    std::u16string& before = pieces[kept[kept.size() - 2]].text;
+    for (std::u16string* closing : {&before, &last}) {
+        if (closing->starts_with(u"Love,") && isSignOff(trimmedUtf16(*closing))) {
+            closing->replace(0, 4, u"Kind regards");
+            return;
+        }
+    }
+    const std::u16string closedBy = trimmedUtf16(before);
+    if (isSignOff(closedBy) || closedBy.ends_with(u',') || isSignOff(trimmedUtf16(last)) ||
+        !namesOnly(trimmedUtf16(parts[kept.back()].corrected))) {
+        return;
+    }
+    last.insert(0, hasLineBreak(before) ? u"Kind regards,\n" : u"Kind regards, ");
 }
 
 // Sentences asked for ("add a line saying the key is with Imran") close the
@@ -805,6 +857,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         if (reading.addsSignOff || reading.asLetter) {
             addSignOff(parts, pieces, text.substr(request.range.location, request.range.length), !reading.asLetter);
         }
+        if (reading.formal && style == SentenceStyle::professional) frameFormally(parts, pieces);
         // Notes or steps: most lines are list items (a step may run to a few sentences) or a few words long.
         constexpr std::size_t kWordsOfAShortLine = 8;
         std::size_t lines = 0, noteLines = 0;

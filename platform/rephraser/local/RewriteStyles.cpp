@@ -383,7 +383,13 @@ constexpr PhraseRule kConciseRules[] = {
     {"for months now", "for months"}, {"for weeks now", "for weeks"}, {"for ages now", "for ages"},
     // A request wrapped twice ("I was wondering if you could please tell me") asks once.
     {"please please", "please"},
-    // Frames that only announce the message: what follows them is the point.
+    // Frames that only announce the message: what follows them is the point. "Let you know" with a
+    // question word or "about" after it is what is told, and stays.
+    {"wanted to let you know", "", S},
+    {"wanted to let you know about", "wanted to let you know about"}, {"wanted to let you know if", "wanted to let you know if"},
+    {"wanted to let you know when", "wanted to let you know when"}, {"wanted to let you know how", "wanted to let you know how"},
+    {"wanted to let you know what", "wanted to let you know what"},
+    {"wanted to let you know whether", "wanted to let you know whether"},
     {"just to let you know ,", ""}, {"to let you know ,", ""}, {"as it turns out ,", ""},
     {"so what happened is that", ""}, {"what happened is that", ""}, {"in answer to your question ,", ""},
     {"i am contacting you because", ""}, {"i'm contacting you because", ""},

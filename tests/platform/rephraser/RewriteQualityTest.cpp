@@ -1859,11 +1859,24 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "driver.\n\nAna",
          "Hello Dave,\n\nI would like to let you know the delivery has been moved to Thursday. Something came up with "
          "the driver.\n\nAna", -1, ""},
-        // "he" is the child the note is about, not the teacher it greets; the name signing the last line stays last.
+        // "he" is the child the note already speaks of, else the teacher it greets; the name signing the last line
+        // stays last.
         {"add a line asking if he can bring his homework home",
-         "Hi Mr Okafor, Jamie has a dentist appointment on Wednesday at 2pm. Sorry for the short notice. Helen",
-         "Hi Mr Okafor, Jamie has a dentist appointment on Wednesday at 2pm. Sorry for the short notice. Could he bring "
-         "his homework home? Helen", -1, ""},
+         "Hi Mr Okafor, Jamie has a dentist appointment at 2pm so he'll leave at 1:30. Sorry for the short notice. Helen",
+         "Hi Mr Okafor, Jamie has a dentist appointment at 2pm so he'll leave at 1:30. Sorry for the short notice. Could "
+         "he bring his homework home? Helen", -1, ""},
+        {"add a line asking if he can send home any work she misses",
+         "Hi Mr Patel, Aisha is off school today with a temperature. Thanks, Layla",
+         "Hi Mr Patel, Aisha is off school today with a temperature. Could you send home any work she misses? Thanks, "
+         "Layla", -1, ""},
+        // Formal is a letter's frame too: "Dear" for a named reader, a closing above the name, none added twice.
+        {"make it more formal", "Hi Ellie, the dentist moved the appointment to Tuesday 3:45. Can you take him? Mark",
+         "Dear Ellie, the dentist moved the appointment to Tuesday 3:45. Could you take him? Kind regards, Mark", -1, ""},
+        {"make it more formal", "Hi everyone,\n\nThe kitchen is closed on Monday.\n\nThanks,\nMark",
+         "Hello everyone,\n\nThe kitchen is closed on Monday.\n\nThank you,\nMark", -1, ""},
+        // What the person says it is "not" is replaced by what they say it is.
+        {"say revenue is up 9% not 8%", "Revenue is up 8% on last quarter. Costs are flat.",
+         "Revenue is up 9% on last quarter. Costs are flat.", -1, ""},
         // Capitals mended are not a warmer text.
         {"make it warmer", "Hi Kerry, sorry but i wont be able to cover your shift on sunday after all. maybe ask Josh? "
          "really sorry. Beth", "", 21, "The local model found nothing to make friendlier; the text stays as it was."},
