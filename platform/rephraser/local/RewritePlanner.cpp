@@ -883,15 +883,15 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         // Instructions that change nothing say so rather than hand back the text as if they had been carried out:
         // a tone with its own reason, anything else with the plain fact.
         const std::u16string_view original = text.substr(request.range.location, request.range.length);
-        // A tone that only mended capitals or stops ("make it warmer" giving the text with "Maybe" for
-        // "maybe") did not do what was asked, and says so as well.
-        if (why && !keepsWording && sameWords(rewritten, original)) {
+        // A tone asked in the person's own words that only mended capitals or stops ("make it warmer" giving
+        // the text with "Maybe" for "maybe") did not do what was asked, and says so as well.
+        const bool unchanged = rewritten == original;
+        if (why && !keepsWording &&
+            (unchanged || (request.type == RewriteType::openEnded && sameWords(rewritten, original)))) {
             throw RephraserError(RephraserErrorCode::instructionsNotHandled, *why);
         }
-        if (rewritten == original) {
-            if (request.type == RewriteType::openEnded) {
-                throw RephraserError(RephraserErrorCode::instructionsNotHandled, std::string(kChangedNothing));
-            }
+        if (unchanged && request.type == RewriteType::openEnded) {
+            throw RephraserError(RephraserErrorCode::instructionsNotHandled, std::string(kChangedNothing));
         }
         return pieces;
     }
