@@ -113,8 +113,7 @@ bool isPadding(std::u16string_view sentence) {
         u"bothering you", u"hope this makes sense", u"hope that makes sense", u"don't want to cause",
         u"do not want to cause", u"no pressure", u"sorry to bother", u"hope i'm not bothering",
         u"thought i'd mention it", u"thought i would mention it", u"in case it's helpful", u"in case it is helpful",
-        u"thought i'd let you know", u"thought i would let you know", u"for the inconvenience",
-        u"for any inconvenience"};
+        u"thought i'd let you know", u"thought i would let you know"};
     static constexpr std::u16string_view kAskings[] = {u"?", u"please", u"let me know", u"let us know", u"could you",
                                                        u"can you", u"would you"};
     if (hasDigit(sentence) || namesSomething(sentence)) return false;

@@ -435,7 +435,7 @@ constexpr PhraseRule kConciseRules[] = {
     {"check in with you to see if", "ask whether"}, {"i have already checked and", ""},
     // Words that add nothing to the fact beside them.
     {"at some point", ""}, {"anything else at all", "anything else"}, {"anything at all", "anything"},
-    {"in total", ""}, {"if for some reason", "if"}, {"for the amount of", "for"}, {"within a period of", "within"},
+    {"of us in total", "of us"}, {"people in total", "people"}, {"if for some reason", "if"}, {"for the amount of", "for"}, {"within a period of", "within"},
     {"and so", "so"}, {"and so on", "and so on"}, {"and so forth", "and so forth"}, {"at around", "around"}, {"at approximately", "around"}, {"as you normally do", ""},
     {"people who are on the", "people on the"}, {"everyone who is on the", "everyone on the"},
     {"anyone who is on the", "anyone on the"}, {"that are submitted", "submitted"}, {"that were submitted", "submitted"},

@@ -1853,12 +1853,13 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         {"list the facts of what happened with dates",
          "I ordered a sofa on 3 October. Delivery was promised for 17 October. Nobody came.",
          "- 3 October: I ordered a sofa.\n- 17 October: Delivery was promised for 17 October. Nobody came.", -1, ""},
-        // The subject a chatty opening left out is said; "came up with" a delay is no idea developed.
+        // The subject a chatty opening left out is said, "came up with" a delay is no idea developed, and the
+        // letter takes its formal greeting and closing.
         {"make it more formal",
          "Hi Dave,\n\nJust wanted to let you know the delivery got pushed to Thursday. Something came up with the "
          "driver.\n\nAna",
-         "Hello Dave,\n\nI would like to let you know the delivery has been moved to Thursday. Something came up with "
-         "the driver.\n\nAna", -1, ""},
+         "Dear Dave,\n\nI would like to let you know the delivery has been moved to Thursday. Something came up with "
+         "the driver.\n\nKind regards,\nAna", -1, ""},
         // "he" is the child the note already speaks of, else the teacher it greets; the name signing the last line
         // stays last.
         {"add a line asking if he can bring his homework home",
