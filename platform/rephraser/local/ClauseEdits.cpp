@@ -249,7 +249,10 @@ std::optional<std::u16string> askedDirectly(std::u16string_view sentence, bool p
         std::u16string asked;
         // Concise asks in the fewest words: "Could you send ...?" is "Please send ...".
         if (plainly && question == u"Could you ") {
-            asked = u"Please " + std::u16string(sentence.substr(rest));
+            // "... if you could please tell me" already says it: one "Please".
+            std::u16string_view request = sentence.substr(rest);
+            if (folded(request.substr(0, 7)) == u"please ") request.remove_prefix(7);
+            asked = u"Please " + std::u16string(request);
             asked.back() = u'.';
         } else {
             asked = std::u16string(question) + std::u16string(sentence.substr(rest));

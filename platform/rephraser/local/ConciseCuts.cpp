@@ -185,7 +185,7 @@ bool wishesTheReaderWell(std::u16string_view lower) {
         u"well", u"good", u"great", u"fine", u"ok", u"okay", u"lovely", u"nice", u"restful", u"relaxing", u"fun",
         u"a", u"and", u"so", u"far", u"off", u"to", u"start", u"finds", u"email", u"e-mail", u"message", u"in",
         u"health", u"spirits", u"safe", u"both", u"at", u"home", u"with", u"nicely", u"smoothly", u"busy", u"not",
-        u"too", u"happy", u"new"};
+        u"too", u"happy", u"new", u"that"};
     std::size_t at = lower.starts_with(u"i ") ? 2 : 0;
     const std::u16string_view rest = lower.substr(at);
     if (!rest.starts_with(u"hope ") && !rest.starts_with(u"trust ")) return false;

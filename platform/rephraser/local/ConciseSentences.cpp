@@ -363,7 +363,7 @@ std::u16string withConciseClauses(std::u16string_view sentence) {
     if (conciseWords(sentence).size() < kFewestWords) return std::u16string(sentence);
     std::u16string cut = compressedSentence(withoutAsides(sentence));
     if (cutLosesSomething(sentence, cut)) return withoutJudgingTail(sentence);
-    return withoutJudgingTail(cut);
+    return withGreetingComma(sentence, withoutJudgingTail(cut));
 }
 
 bool onlyEasesTheMessage(std::u16string_view sentence) {
@@ -382,7 +382,8 @@ bool onlyEasesTheMessage(std::u16string_view sentence) {
     for (std::size_t k = 0; k < clauses.size(); ++k) {
         std::u16string lower = folded(clauses[k]);
         std::replace(lower.begin(), lower.end(), u'\u2019', u'\'');
-        for (const std::u16string_view link : {u"and ", u"but ", u"also ", u"once again ", u"again "}) {
+        // "If there is anything else you need, then please let me know": the "then" only links.
+        for (const std::u16string_view link : {u"and ", u"but ", u"also ", u"once again ", u"again ", u"then "}) {
             if (lower.starts_with(link)) lower.erase(0, link.size());
         }
         // "As always, thank you ...": the lead alone is no clause.

@@ -7,6 +7,7 @@
 
 #include <unicode/uchar.h>
 
+#include "platform/rephraser/local/MessageCourtesies.h"
 #include "platform/rephraser/local/TextCase.h"
 
 namespace penloom::platform::rephraser::local {
@@ -78,7 +79,15 @@ std::u16string withDroppedSubjectSaid(std::u16string_view text) {
 
 namespace {
 
+std::u16string withSubjectAfterGreeting(std::u16string_view sentence);
+
+// "Hi Dave, just wanted to say ..." has lost its subject after the greeting.
 std::u16string withSubjectOfOne(std::u16string_view sentence) {
+    const std::size_t greeting = salutationLength(sentence);
+    return std::u16string(sentence.substr(0, greeting)) + withSubjectAfterGreeting(sentence.substr(greeting));
+}
+
+std::u16string withSubjectAfterGreeting(std::u16string_view sentence) {
     const std::vector<SubjectWord> words = openingWords(sentence, 3);
     if (words.size() < 2 || words[0].begin != 0 || trimmedEnd(sentence).ends_with(u'?')) return std::u16string(sentence);
     const std::u16string_view w0 = words[0].lower, w1 = words[1].lower;
@@ -104,6 +113,10 @@ std::u16string withSubjectOfOne(std::u16string_view sentence) {
     // "Have not seen her since May"; "Have a good weekend" wishes the reader well and stays.
     if (w0 == u"haven't" || (w0 == u"have" && (w1 == u"not" || w1 == u"never"))) return withSubject(u"I ", sentence, words[0]);
     if (w0 == u"not" && w1 == u"sure") return withSubject(u"I am ", sentence, words[0]);
+    // "Just wanted to let you know", "Wanted to check": the writer's wish.
+    if ((w0 == u"just" && w1 == u"wanted" && w2 == u"to") || (w0 == u"wanted" && w1 == u"to")) {
+        return withSubject(u"I ", sentence, words[0]);
+    }
 
     // A state of the writer's: "Glad to hear it", "Sorry I missed your call", "So sorry for the delay".
     static constexpr std::u16string_view kStates[] = {u"glad", u"happy", u"delighted", u"pleased", u"excited",

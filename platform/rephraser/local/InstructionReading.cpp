@@ -144,6 +144,20 @@ std::optional<WordReplacement> replacementIn(std::u16string_view instructions) {
             if (at != std::u16string::npos) return take(after, at, at + link.size(), lower.size());
         }
     }
+    // "say the lesson is on Wednesday not Thursday", "it's at 3pm, not 2pm": the words after "not" are
+    // replaced by as many words before it.
+    constexpr std::size_t kMostWords = 3;
+    for (std::u16string_view link : {u", not ", u" not ", u" rather than "}) {
+        const std::size_t at = lower.rfind(link);
+        if (at == std::u16string::npos) continue;
+        const std::u16string_view replaced = trimmedPhrase(instructions.substr(at + link.size()));
+        const auto words = static_cast<std::size_t>(std::count(replaced.begin(), replaced.end(), u' ')) + 1;
+        if (replaced.empty() || words > kMostWords) break;
+        std::size_t begin = at;
+        for (std::size_t k = 0; k < words && begin != std::u16string::npos && begin > 0; ++k) begin = lower.rfind(u' ', begin - 1);
+        if (begin == std::u16string::npos || begin == 0) break;
+        return take(at + link.size(), lower.size(), begin + 1, at);
+    }
     return std::nullopt;
 }
 
@@ -1040,6 +1054,8 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
     if (reading.type == RewriteType::tables) {
         std::erase_if(then, [](RewriteType t) { return t == RewriteType::tables || t == RewriteType::bullets; });
     }
+    reading.formal = !reading.refusal && mentionsAny(lower, {u"formal*"}) &&
+                     !mentionsAny(lower, {u"less formal", u"informal*", u"too formal", u"so formal", u"not formal"});
     reading.count = countAsked(lower);
     if (reading.type == RewriteType::tables) reading.columns = columnsAsked(instructions);
     // "Summarise it in one sentence", "cut this down to three sentences": the sentences that matter most,

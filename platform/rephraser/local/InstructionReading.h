@@ -45,6 +45,7 @@ struct InstructionReading {
     bool removesEmoji = false;
     bool cutsHedges = false;   // "might possibly", "I think", "sort of" go
     bool calms = false;        // "less angry", "calmer": polite, and said so when there is nothing to calm
+    bool formal = false;       // "more formal": a letter's greeting and closing in their formal words too
     std::optional<Refusal> refusal;
 };
 

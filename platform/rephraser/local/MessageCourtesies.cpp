@@ -98,6 +98,19 @@ std::u16string withoutSalutation(std::u16string_view sentence) {
     return capitalizedFirst(rest);
 }
 
+std::u16string withGreetingComma(std::u16string_view sentence, std::u16string text) {
+    const std::size_t length = salutationLength(sentence);
+    if (length == 0) return text;
+    std::u16string_view greeting = sentence.substr(0, length);
+    while (!greeting.empty() && u_isWhitespace(greeting.back())) greeting.remove_suffix(1);
+    if (!greeting.ends_with(u',')) return text;
+    greeting.remove_suffix(1);
+    if (text.size() > greeting.size() && text.starts_with(greeting) && text[greeting.size()] == u' ') {
+        text.insert(greeting.size(), u",");
+    }
+    return text;
+}
+
 bool isCourtesyRemark(std::u16string_view sentence) {
     const std::vector<WordSpan> words = leadingWords(sentence, 4);
     // "Thanks to the new process, costs fell" says something.

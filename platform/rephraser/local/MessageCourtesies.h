@@ -18,6 +18,12 @@ std::size_t salutationLength(std::u16string_view sentence);
 // `sentence` without its opening greeting, the rest starting with a capital.
 std::u16string withoutSalutation(std::u16string_view sentence);
 
+// `text`, a rewrite of `sentence`, with the comma after the greeting that
+// `sentence` opens with: an aside cut from between two commas right after it
+// ("Hi Tom, as you probably know, the server") takes that comma along, and
+// "Hi Tom the server" reads as one clause.
+std::u16string withGreetingComma(std::u16string_view sentence, std::u16string text);
+
 // A thank-you, an offer to answer questions or a looking-forward: a sentence
 // a summary or a list of key points does without.
 bool isCourtesyRemark(std::u16string_view sentence);

@@ -112,7 +112,8 @@ bool isPadding(std::u16string_view sentence) {
         u"whatever works best", u"fine with me either way", u"sorry for the long", u"sorry again", u"a bother",
         u"bothering you", u"hope this makes sense", u"hope that makes sense", u"don't want to cause",
         u"do not want to cause", u"no pressure", u"sorry to bother", u"hope i'm not bothering",
-        u"thought i'd mention it", u"thought i would mention it", u"in case it's helpful", u"in case it is helpful"};
+        u"thought i'd mention it", u"thought i would mention it", u"in case it's helpful", u"in case it is helpful",
+        u"thought i'd let you know", u"thought i would let you know"};
     static constexpr std::u16string_view kAskings[] = {u"?", u"please", u"let me know", u"let us know", u"could you",
                                                        u"can you", u"would you"};
     if (hasDigit(sentence) || namesSomething(sentence)) return false;
@@ -167,6 +168,40 @@ bool isDroppedByConcise(std::u16string_view sentence, std::size_t words, bool af
     if (words < kMinWordsOfDroppedCourtesy || words > kMaxWordsOfDroppedCourtesy) return false;
     return isFillerRemark(sentence) ||
            (!namesSomething(sentence) && isCourtesyRemark(sentence) && !thanksForSomethingNamed(sentence));
+}
+
+// Whether `a` and `b` have the same letters and digits in the same order,
+// whatever their case, spaces and punctuation.
+bool sameWords(std::u16string_view a, std::u16string_view b) {
+    const auto next = [](std::u16string_view text, std::size_t& at) -> char16_t {
+        while (at < text.size() && u_isalnum(text[at]) == 0) ++at;
+        return at < text.size() ? static_cast<char16_t>(u_tolower(text[at++])) : u'\0';
+    };
+    std::size_t i = 0, j = 0;
+    for (;;) {
+        const char16_t x = next(a, i), y = next(b, j);
+        if (x != y) return false;
+        if (x == u'\0') return true;
+    }
+}
+
+// A sentence that follows a greeting's comma once the sentence between them
+// went: its first word in lower case when it is one of the words that open a
+// sentence only by place ("Have you ...", "Please ..."); a name keeps its capital.
+std::u16string continuingTheGreeting(std::u16string sentence) {
+    static constexpr std::u16string_view kOpeners[] = {
+        u"have", u"has", u"had", u"can", u"could", u"would", u"will", u"do", u"does", u"did", u"is", u"are", u"was",
+        u"were", u"please", u"thank", u"thanks", u"the", u"a", u"an", u"we", u"you", u"it", u"this", u"that", u"there",
+        u"my", u"our", u"your", u"just", u"as", u"what", u"when", u"where", u"how", u"which", u"who", u"why", u"if",
+        u"unfortunately", u"sorry", u"yes", u"no", u"following", u"further", u"regarding", u"about", u"after",
+        u"before", u"since"};
+    std::size_t end = 0;
+    while (end < sentence.size() && u_isalpha(sentence[end]) != 0) ++end;
+    const std::u16string first = folded(std::u16string_view(sentence).substr(0, end));
+    if (end > 0 && std::ranges::find(kOpeners, first) != std::end(kOpeners)) {
+        sentence[0] = static_cast<char16_t>(u_tolower(sentence[0]));
+    }
+    return sentence;
 }
 
 // What a tone says when it finds nothing to change in a text.
@@ -341,6 +376,57 @@ void RewritePlanner::addSignOff(const std::vector<Segment>& parts, std::vector<R
     last.insert(end, std::u16string(lineEnd) + std::u16string(lineEnd) + u"Best regards,");
 }
 
+// A formal letter greets with "Dear" and closes with "Kind regards," above the
+// writer's name, where "Hello David," and a bare "Ana" under the text, or
+// "Love,", are the everyday frame. A greeting to a group ("Hello everyone,")
+// stays: "Dear everyone" is no formal greeting.
+void RewritePlanner::frameFormally(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces) {
+    static constexpr std::u16string_view kEveryday[] = {u"Hello ", u"Hi ", u"Hey ", u"Good morning ",
+                                                        u"Good afternoon ", u"Good evening "};
+    static constexpr std::u16string_view kGroups[] = {u"everyone", u"all", u"team", u"there", u"everybody", u"folks",
+                                                      u"guys", u"both"};
+    constexpr std::size_t kMostNameWords = 3;
+    const auto namesOnly = [&](std::u16string_view words) {
+        if (words.empty() || static_cast<std::size_t>(std::count(words.begin(), words.end(), u' ')) >= kMostNameWords) {
+            return false;
+        }
+        for (std::size_t at = 0; at < words.size(); ++at) {
+            const bool wordStart = at == 0 || words[at - 1] == u' ';
+            if (wordStart && u_isupper(words[at]) == 0) return false;
+            if (u_isalpha(words[at]) == 0 && words[at] != u' ' && words[at] != u'-' && words[at] != u'\'') return false;
+        }
+        return std::ranges::find(kGroups, folded(words)) == std::end(kGroups);
+    };
+    std::vector<std::size_t> kept;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (parts[k].words > 0 && !trimmedUtf16(pieces[k].text).empty()) kept.push_back(k);
+    }
+    if (kept.size() < 2) return;
+    std::u16string& opening = pieces[kept.front()].text;
+    for (const std::u16string_view greeting : kEveryday) {
+        if (!opening.starts_with(greeting)) continue;
+        const std::size_t comma = opening.find(u',', greeting.size());
+        if (comma != std::u16string::npos && namesOnly(std::u16string_view(opening).substr(greeting.size(), comma - greeting.size()))) {
+            opening.replace(0, greeting.size(), u"Dear ");
+        }
+        break;
+    }
+    std::u16string& last = pieces[kept.back()].text;
+    std::u16string& before = pieces[kept[kept.size() - 2]].text;
+    for (std::u16string* closing : {&before, &last}) {
+        if (closing->starts_with(u"Love,") && isSignOff(trimmedUtf16(*closing))) {
+            closing->replace(0, 4, u"Kind regards");
+            return;
+        }
+    }
+    const std::u16string closedBy = trimmedUtf16(before);
+    if (isSignOff(closedBy) || closedBy.ends_with(u',') || isSignOff(trimmedUtf16(last)) ||
+        !namesOnly(trimmedUtf16(parts[kept.back()].corrected))) {
+        return;
+    }
+    last.insert(0, hasLineBreak(before) ? u"Kind regards,\n" : u"Kind regards, ");
+}
+
 // Sentences asked for ("add a line saying the key is with Imran") close the
 // body: after its last sentence, before a sign-off and the name under it.
 void RewritePlanner::addSentences(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces,
@@ -373,9 +459,16 @@ void RewritePlanner::addSentences(const std::vector<Segment>& parts, std::vector
     // The writer's name under a message ("Sinéad", "Mr Haddad") is a line of its own of a few capitalised
     // words and no stop: what is added goes above it, not after it.
     constexpr std::size_t kMostNameWords = 3;
+    // A name may also close the message's last line after its last sentence ("... short notice. Helen").
+    const auto endsSentence = [&](std::size_t k) {
+        const std::u16string line = trimmedUtf16(parts[k].corrected);
+        return !line.empty() && (line.back() == u'.' || line.back() == u'!' || line.back() == u'?');
+    };
     const auto signsName = [&](std::size_t k) {
         const std::u16string line = trimmedUtf16(parts[k].corrected);
-        if (k == 0 || !endsLine(k - 1) || parts[k].words > kMostNameWords || line.empty() || u_ispunct(line.back())) {
+        const bool closesLastLine = k + 1 == parts.size() && k > 0 && endsSentence(k - 1);
+        if (k == 0 || !(endsLine(k - 1) || closesLastLine) || parts[k].words > kMostNameWords || line.empty() ||
+            u_ispunct(line.back())) {
             return false;
         }
         for (std::size_t at = 0; at < line.size(); ++at) {
@@ -684,6 +777,16 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             restyled = restyle(source, *style, segmenter_, typographic, true, howTo);
             return std::none_of(restyled.begin(), restyled.end(), [](char16_t c) { return u_isalnum(c) != 0; });
         };
+        // "Hello Karen, I hope you are well. Have you ...?" keeps its greeting for the sentence after the
+        // well-wish that went: "Hello Karen, have you ...?".
+        const auto greetingBeforeAWish = [&](const Segment& segment) -> std::size_t {
+            if (style != SentenceStyle::concise || &segment == &parts.back() || hasLineBreak(gapAfter(segment))) return 0;
+            const std::size_t greeting = salutationLength(segment.corrected);
+            if (greeting == 0) return 0;
+            const std::u16string_view rest = std::u16string_view(segment.corrected).substr(greeting);
+            return isCommentary(rest, false) || onlyEasesTheMessage(rest) ? greeting : 0;
+        };
+        bool greetingWaits = false;
         for (const Segment& segment : parts) {
             RewritePiece piece{{}, {segment.begin, segment.end - segment.begin}};
             const bool endsLine = hasLineBreak(gapAfter(segment)) || &segment == &parts.back();
@@ -703,6 +806,9 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                         pieces.back().text.pop_back();
                     }
                 }
+            } else if (const std::size_t greeting = greetingBeforeAWish(segment); greeting > 0) {
+                piece.text = segment.corrected.substr(0, greeting);
+                greetingWaits = true;
             } else if (aboutRemovedTopic(segment) || outsideKeptPart(segment) || cutByConcise(segment) ||
                        emptiedByStyle(segment)) {
                 // A sentence on a line of its own goes with its line; one that
@@ -723,6 +829,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 if (style == SentenceStyle::professional && hasLineBreak(gapAfter(segment))) {
                     restyled = greetingLine(std::move(restyled));
                 }
+                if (greetingWaits) restyled = continuingTheGreeting(std::move(restyled));
+                greetingWaits = false;
                 piece.text = std::move(restyled) + normalizedGap(gapAfter(segment));
             }
             if (segment.words > 0 && !piece.text.empty()) {
@@ -748,6 +856,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         if (reading.addsSignOff || reading.asLetter) {
             addSignOff(parts, pieces, text.substr(request.range.location, request.range.length), !reading.asLetter);
         }
+        if (reading.formal && style == SentenceStyle::professional) frameFormally(parts, pieces);
         // Notes or steps: most lines are list items (a step may run to a few sentences) or a few words long.
         constexpr std::size_t kWordsOfAShortLine = 8;
         std::size_t lines = 0, noteLines = 0;
@@ -772,11 +881,16 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         for (const RewritePiece& piece : pieces) rewritten += piece.text;
         // Instructions that change nothing say so rather than hand back the text as if they had been carried out:
         // a tone with its own reason, anything else with the plain fact.
-        if (rewritten == text.substr(request.range.location, request.range.length)) {
-            if (why && !keepsWording) throw RephraserError(RephraserErrorCode::instructionsNotHandled, *why);
-            if (request.type == RewriteType::openEnded) {
-                throw RephraserError(RephraserErrorCode::instructionsNotHandled, std::string(kChangedNothing));
-            }
+        const std::u16string_view original = text.substr(request.range.location, request.range.length);
+        // A tone asked in the person's own words that only mended capitals or stops ("make it warmer" giving
+        // the text with "Maybe" for "maybe") did not do what was asked, and says so as well.
+        const bool unchanged = rewritten == original;
+        if (why && !keepsWording &&
+            (unchanged || (request.type == RewriteType::openEnded && sameWords(rewritten, original)))) {
+            throw RephraserError(RephraserErrorCode::instructionsNotHandled, *why);
+        }
+        if (unchanged && request.type == RewriteType::openEnded) {
+            throw RephraserError(RephraserErrorCode::instructionsNotHandled, std::string(kChangedNothing));
         }
         return pieces;
     }

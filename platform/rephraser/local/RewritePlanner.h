@@ -70,6 +70,7 @@ private:
                            std::u16string_view text, bool asked);
     static void addSentences(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces,
                              const std::vector<std::u16string>& sentences);
+    static void frameFormally(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces);
 
     TextReviewer reviewer_;
     Segmenter segmenter_;

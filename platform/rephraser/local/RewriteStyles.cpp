@@ -19,6 +19,7 @@
 #include "platform/rephraser/local/ClauseEdits.h"
 #include "platform/rephraser/local/ConciseCuts.h"
 #include "platform/rephraser/local/DroppedSubjects.h"
+#include "platform/rephraser/local/MessageCourtesies.h"
 #include "platform/rephraser/local/MessageFrames.h"
 #include "platform/rephraser/local/HedgeLexicon.h"
 #include "platform/rephraser/local/PhraseRewriter.h"
@@ -380,6 +381,65 @@ constexpr PhraseRule kConciseRules[] = {
     {"regardless of the fact that", "although"},
     {"am going to be", "will be"}, {"for a long time now", "for a long time"}, {"for years now", "for years"},
     {"for months now", "for months"}, {"for weeks now", "for weeks"}, {"for ages now", "for ages"},
+    // A request wrapped twice ("I was wondering if you could please tell me") asks once.
+    {"please please", "please"},
+    // Frames that only announce the message: what follows them is the point. "Let you know" with a
+    // question word or "about" after it is what is told, and stays.
+    {"wanted to let you know", "", S},
+    {"wanted to let you know about", "wanted to let you know about"}, {"wanted to let you know if", "wanted to let you know if"},
+    {"wanted to let you know when", "wanted to let you know when"}, {"wanted to let you know how", "wanted to let you know how"},
+    {"wanted to let you know what", "wanted to let you know what"},
+    {"wanted to let you know whether", "wanted to let you know whether"},
+    {"just to let you know ,", ""}, {"to let you know ,", ""}, {"as it turns out ,", ""},
+    {"so what happened is that", ""}, {"what happened is that", ""}, {"in answer to your question ,", ""},
+    {"i am contacting you because", ""}, {"i'm contacting you because", ""},
+    {"i am writing to you today to", "I am writing to"}, {"i am writing to you to", "I am writing to"},
+    {"i am writing to follow up on", "I am following up on"}, {"i am emailing you to", "I am writing to"},
+    {"the email that i sent to you", "the email I sent you"}, {"the email i sent to you", "the email I sent you"},
+    {"the email that i sent you", "the email I sent you"},
+    {"i would like to say a big thank you to", "a big thank you to"},
+    {"i would like to say thank you to", "thank you to"},
+    {"it is with great pleasure that i am able to announce that", "I am pleased to announce that"},
+    {"it is with great pleasure that i announce that", "I am pleased to announce that"},
+    {"it is with great pleasure that we announce that", "we are pleased to announce that"},
+    {"we would like to remind you that", "a reminder that"}, {"i would like to remind you that", "a reminder that"},
+    {"a quick reminder that", "a reminder that"},
+    // Wishes and suggestions in their plain form.
+    {"i was thinking that it might be a nice idea if we were to", "we could"},
+    {"i was thinking that it would be a nice idea if we were to", "we could"},
+    {"it might be a nice idea if we were to", "we could"}, {"it would be a nice idea if we were to", "we could"},
+    {"it might be a good idea if we were to", "we could"}, {"i was thinking that we could", "we could"},
+    {"it would be a good idea for them to", "they should"}, {"it would be a good idea for you to", "you should"},
+    {"it would be a good idea for everyone to", "everyone should"},
+    {"it is important that we all", "we all need to"}, {"it is important that we", "we need to"},
+    {"it is important that you", "you need to"}, {"it is important that everyone", "everyone needs to"},
+    {"make sure that we remember to", ""}, {"make sure we remember to", ""}, {"remember to make sure that", "make sure that"},
+    {"if it would be at all possible for me to", "if I could"}, {"if it would be possible for me to", "if I could"},
+    {"whether it would be possible for me to", "whether I could"}, {"if that is at all possible", "if possible"},
+    {"if that's at all possible", "if possible"}, {"if at all possible", "if possible"}, {"if that is possible", "if possible"},
+    {"i would appreciate it if somebody could", "please"}, {"i would appreciate it if someone could", "please"},
+    {"i am sure that you will all join me in", "please join me in"}, {"i am sure you will all join me in", "please join me in"},
+    {"giving her a warm welcome", "welcoming her"}, {"giving him a warm welcome", "welcoming him"},
+    {"giving them a warm welcome", "welcoming them"},
+    // Verb phrases that take several words for one.
+    {"i am not going to be able to", "I cannot"}, {"i'm not going to be able to", "I can't"},
+    {"am going to have to", "have to"}, {"i'm going to have to", "I have to"}, {"have got to", "have to"},
+    {"are not able to", "cannot"}, {"is not able to", "cannot"}, {"will end up being", "will be"},
+    {"will be taking place on", "will be on"}, {"will take place on", "will be on"},
+    {"will be taking place", "will take place"}, {", which will take place on", " on"},
+    {"will be leaving", "will leave"}, {"will be joining", "will join"}, {"will be starting", "will start"},
+    {"will be arriving", "will arrive"}, {"will be closing", "will close"}, {"will be going down", "will go down"},
+    {"will be coming round", "will come"}, {"will be coming", "will come"},
+    {"sent over to you", "sent you"}, {"gone ahead and", ""}, {"went ahead and", ""}, {"finish off", "finish"}, {"come along to", "come to"},
+    {"bring along", "bring"}, {"quickly check in", "check in"}, {"check in with you to see whether", "ask whether"},
+    {"check in with you to see if", "ask whether"}, {"i have already checked and", ""},
+    // Words that add nothing to the fact beside them.
+    {"at some point", ""}, {"anything else at all", "anything else"}, {"anything at all", "anything"},
+    {"of us in total", "of us"}, {"people in total", "people"}, {"if for some reason", "if"}, {"for the amount of", "for"}, {"within a period of", "within"},
+    {"and so", "so"}, {"and so on", "and so on"}, {"and so forth", "and so forth"}, {"at around", "around"}, {"at approximately", "around"}, {"as you normally do", ""},
+    {"people who are on the", "people on the"}, {"everyone who is on the", "everyone on the"},
+    {"anyone who is on the", "anyone on the"}, {"that are submitted", "submitted"}, {"that were submitted", "submitted"},
+    {"at this point in time we are still", "we are still"}, {"at the moment we are still", "we are still"},
 };
 
 constexpr PhraseRule kFriendlyRules[] = {
@@ -536,6 +596,9 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"at like", "at about"}, {"for like", "for about"}, {"like seriously", ""}, {"killer", "excellent"},
 {"pumped", "excited"}, {"pretty", "quite"}, {"stoked", "delighted"}, {"thrilled", "delighted"}, {"a ton of", "a great deal of"},
     {"heaps of", "many"}, {"nah", "no"}, {"dude", ""}, {"annoying", "inconvenient"},
+    {"got pushed back to", "has been moved to"}, {"got pushed to", "has been moved to"},
+    {"got pushed back", "has been postponed"}, {"got moved to", "has been moved to"}, {"got delayed", "has been delayed"},
+    {"got cancelled", "has been cancelled"}, {"got canceled", "has been canceled"},
     {"freaked out", "concerned"}, {"screwed up", "made an error with"}, {"kids", "children"},
     {"thanks so much", "thank you very much"}, {"thanks everyone", "thank you all"},
     {"thanks all", "thank you all"}, {"thanks for", "thank you for"}, {"thanks again", "thank you again"},
@@ -624,7 +687,8 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"insane", "extraordinary"}, {"freaking", ""}, {"damn", ""}, {"sure thing", "certainly"},
     {"no prob", "no problem"}, {"np", "no problem"}, {"tho", "though"}, {"brb", ""}, {"cool", "good", S},
     {"a lot better", "much better"}, {"get it done", "complete it"}, {"bummer", "unfortunate"},
-    {"wrap up", "conclude"}, {"wrapped up", "concluded"}, {"came up with", "developed"}, {"come up with", "develop"},
+    {"wrap up", "conclude"}, {"wrapped up", "concluded"}, {"came up with a", "developed a"}, {"came up with an", "developed an"},
+    {"come up with a", "develop a"}, {"come up with an", "develop an"},
     {"found out", "learned"}, {"find out", "determine"}, {"put off", "postpone"}, {"look into", "investigate"},
     {"looking into", "investigating"}, {"looked into", "investigated"}, {"get rid of", "remove"},
     {"sorted out", "resolved"}, {"fixed up", "repaired"}, {"a ton", "a great deal"},
@@ -922,6 +986,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         if (!givesSteps) text = askedKindly(withOrderAsked(text), segmenter);
     }
     if (text != sentence) text = withoutOrphanedComma(std::move(text));
+    text = withGreetingComma(sentence, std::move(text));
     text = capitalizeStart(std::move(text), segmenter);
     if (style == SentenceStyle::professional) text = withSentencesCapitalized(withCommaSplicesSplit(withSoAsVery(text)));
     // A sentence of a few words or more ends with a full stop; shorter lines

@@ -2,6 +2,7 @@
 #include "platform/rephraser/local/SpeechActSentence.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <vector>
 
@@ -38,13 +39,37 @@ bool isGroup(std::u16string_view who) {
 }
 
 // Whether the text's first line greets `who` ("Dear Mrs Okafor," for "Mrs Okafor").
+// Whether `lower` has `word` as a whole word.
+bool hasWord(std::u16string_view lower, std::u16string_view word) {
+    for (std::size_t at = lower.find(word); at != std::u16string_view::npos; at = lower.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if ((at == 0 || u_isalpha(lower[at - 1]) == 0) && (end == lower.size() || u_isalpha(lower[end]) == 0)) return true;
+    }
+    return false;
+}
+
+// A pronoun ("if he can ...") is the greeted reader unless the text speaks of
+// someone by it already ("Jamie ... so he'll need to leave"): then it is them.
 bool greets(std::u16string_view text, std::u16string_view who) {
     const std::u16string first = lowered(text.substr(0, text.find(u'\n')));
     static constexpr std::u16string_view kGreetings[] = {u"dear ", u"hi ", u"hello ", u"hey ", u"morning ",
                                                          u"good morning ", u"good afternoon "};
     const std::u16string name = lowered(who);
-    return !name.empty() && std::any_of(std::begin(kGreetings), std::end(kGreetings), [&](std::u16string_view g) { return first.starts_with(g); }) &&
-           first.find(name) != std::u16string::npos;
+    if (name.empty() ||
+        std::none_of(std::begin(kGreetings), std::end(kGreetings), [&](std::u16string_view g) { return first.starts_with(g); })) {
+        return false;
+    }
+    static constexpr std::array<std::array<std::u16string_view, 3>, 3> kPronouns = {
+        {{u"he", u"him", u"his"}, {u"she", u"her", u"hers"}, {u"they", u"them", u"their"}}};
+    for (const auto& forms : kPronouns) {
+        if (std::ranges::find(forms, name) == forms.end()) continue;
+        const std::u16string all = lowered(text);
+        return std::ranges::none_of(forms, [&](std::u16string_view form) {
+            return hasWord(all, form) || hasWord(all, std::u16string(form) + u"'ll") || hasWord(all, std::u16string(form) + u"'s");
+        });
+    }
+    // The name as whole words: "Al" is not greeted by "Hi Alice".
+    return hasWord(first, name);
 }
 
 // "their forms" said to the group itself: "your forms".

@@ -1181,6 +1181,35 @@ void expectRewrites(const std::vector<std::tuple<RewriteType, std::string, std::
     }
 }
 
+// Everyday mail wrapped in frames, future progressives and doubled requests
+// says the same in fewer words; a greeting keeps its comma, and one whose
+// well-wish went leads into the next sentence.
+TEST(RewriteQuality, ConciseCutsTheFramesOfEverydayMail) {
+    expectRewrites({
+        {RewriteType::concise,
+         "Hi Tom, as you probably already know, the server will be going down for maintenance on Saturday night from 11pm.",
+         "Hi Tom, the server will go down for maintenance on Saturday night from 11pm."},
+        {RewriteType::concise,
+         "Hello Mr Singh, I was wondering if you could please tell me whether I need to fill out a new form.",
+         "Hello Mr Singh, please tell me whether I need to fill out a new form."},
+        {RewriteType::concise,
+         "Hello Karen, I hope you are doing well. I just wanted to quickly check in with you to see whether or not you "
+         "have had a chance to have a look at the proposal that I sent over to you on Monday. Best, Leo",
+         "Hello Karen, have you had a chance to look at the proposal I sent you on Monday? Best, Leo"},
+        {RewriteType::concise,
+         "Dear parents, we would like to take this opportunity to remind you that the school trip will be taking place "
+         "on Thursday 22 May. The coach will be leaving at 8:45am sharp. Children need a packed lunch, and it would be "
+         "a good idea for them to wear comfortable shoes. Thank you, Mrs Collins",
+         "Dear parents, a reminder that the school trip will be on Thursday 22 May. The coach will leave at 8:45am "
+         "sharp. Children need a packed lunch, and they should wear comfortable shoes. Thank you, Mrs Collins"},
+        {RewriteType::concise,
+         "Hi Ben, really sorry about this, but I am not going to be able to make it to practice tonight, because I "
+         "have got to stay late at work in order to finish off a report. Cheers, Joe",
+         "Hi Ben, sorry about this, but I cannot make it to practice tonight, because I have to stay late at work to "
+         "finish a report. Cheers, Joe"},
+    });
+}
+
 TEST(RewriteQuality, TonesActOnPhrasingsOfAnyWriter) {
     const std::string report =
         "Spring Campaign Review\n\nThis report describes the results of the spring campaign. The campaign ran from "
@@ -1824,6 +1853,34 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         {"list the facts of what happened with dates",
          "I ordered a sofa on 3 October. Delivery was promised for 17 October. Nobody came.",
          "- 3 October: I ordered a sofa.\n- 17 October: Delivery was promised for 17 October. Nobody came.", -1, ""},
+        // The subject a chatty opening left out is said, "came up with" a delay is no idea developed, and the
+        // letter takes its formal greeting and closing.
+        {"make it more formal",
+         "Hi Dave,\n\nJust wanted to let you know the delivery got pushed to Thursday. Something came up with the "
+         "driver.\n\nAna",
+         "Dear Dave,\n\nI would like to let you know the delivery has been moved to Thursday. Something came up with "
+         "the driver.\n\nKind regards,\nAna", -1, ""},
+        // "he" is the child the note already speaks of, else the teacher it greets; the name signing the last line
+        // stays last.
+        {"add a line asking if he can bring his homework home",
+         "Hi Mr Okafor, Jamie has a dentist appointment at 2pm so he'll leave at 1:30. Sorry for the short notice. Helen",
+         "Hi Mr Okafor, Jamie has a dentist appointment at 2pm so he'll leave at 1:30. Sorry for the short notice. Could "
+         "he bring his homework home? Helen", -1, ""},
+        {"add a line asking if he can send home any work she misses",
+         "Hi Mr Patel, Aisha is off school today with a temperature. Thanks, Layla",
+         "Hi Mr Patel, Aisha is off school today with a temperature. Could you send home any work she misses? Thanks, "
+         "Layla", -1, ""},
+        // Formal is a letter's frame too: "Dear" for a named reader, a closing above the name, none added twice.
+        {"make it more formal", "Hi Ellie, the dentist moved the appointment to Tuesday 3:45. Can you take him? Mark",
+         "Dear Ellie, the dentist moved the appointment to Tuesday 3:45. Could you take him? Kind regards, Mark", -1, ""},
+        {"make it more formal", "Hi everyone,\n\nThe kitchen is closed on Monday.\n\nThanks,\nMark",
+         "Hello everyone,\n\nThe kitchen is closed on Monday.\n\nThank you,\nMark", -1, ""},
+        // What the person says it is "not" is replaced by what they say it is.
+        {"say revenue is up 9% not 8%", "Revenue is up 8% on last quarter. Costs are flat.",
+         "Revenue is up 9% on last quarter. Costs are flat.", -1, ""},
+        // Capitals mended are not a warmer text.
+        {"make it warmer", "Hi Kerry, sorry but i wont be able to cover your shift on sunday after all. maybe ask Josh? "
+         "really sorry. Beth", "", 21, "The local model found nothing to make friendlier; the text stays as it was."},
         // Half an instruction is not done as if it were all.
         {"make it a bit warmer and add more about the venue", notes, "", 21,
          "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as "

@@ -31,6 +31,8 @@ TEST(DroppedSubjects, TheWriterIsSaidWhereOnlyTheWriterCanBeMeant) {
         {"Glad to hear the move went well.", "I am glad to hear the move went well."},
         {"Thinking of a picnic in the park on the 21st.", "I am thinking of a picnic in the park on the 21st."},
         {"Only thing is I have to be back by Sunday 4ish.", "The only thing is I have to be back by Sunday 4ish."},
+        {"Just wanted to let you know the van is booked.", "I just wanted to let you know the van is booked."},
+        {"Hi Dave, wanted to check the date.", "Hi Dave, I wanted to check the date."},
         // Sentences run together in lower case are read one by one.
         {"i'm around saturday after 4. miss you loads", "i'm around saturday after 4. I miss you very much"},
         {"can you come? hope you can. have a good one", "can you come? I hope you can. have a good one"},
@@ -48,6 +50,7 @@ TEST(DroppedSubjects, OrdersQuestionsWishesAndFramedLinesKeepTheirOpening) {
         {"Sorry.", "Sorry."},
         {"Sorry for the late reply.", "Sorry for the late reply."},
         {"Hopefully it stays dry.", "Hopefully it stays dry."},
+        {"Wanted: a second-hand bike.", "Wanted: a second-hand bike."},
     }, withDroppedSubjectSaid);
 }
 

@@ -18,7 +18,7 @@ using Cases = std::vector<std::pair<std::string, std::string>>;
 TEST(MessageFrames, AFrameOfTellingGoesOnlyBeforeAClause) {
     Segmenter segmenter;
     const Cases cases = {
-        {"I wanted to let you all know that I will be leaving in June.", "I will be leaving in June."},
+        {"I wanted to let you all know that I will be leaving in June.", "I will leave in June."},
         {"Just a reminder that the office is closed on Monday 26 May.", "The office is closed on Monday 26 May."},
         {"I'm writing to let you know we have moved to 4 Mill Lane.", "We have moved to 4 Mill Lane."},
         // A noun or "about" after the frame is what is told: the frame stays.
