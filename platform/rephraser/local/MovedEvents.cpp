@@ -28,7 +28,9 @@ std::span<const PhraseRule> movedEventRules() {
             {"rescheduled for", "has been rescheduled for"}, {"got rescheduled to", "has been rescheduled to"},
             {"got cancelled", "has been cancelled"}, {"got canceled", "has been canceled"},
             {"got postponed", "has been postponed"}, {"cancelled", "has been cancelled"},
-            {"canceled", "has been canceled"}, {"postponed", "has been postponed"}};
+            {"canceled", "has been canceled"}, {"postponed", "has been postponed"},
+            {"slipping to", "is slipping to"}, {"slipped to", "has slipped to"}, {"delayed to", "has been delayed to"},
+            {"delayed until", "has been delayed until"}, {"got delayed", "has been delayed"}};
         auto* rules = new Made;
         const auto add = [&](std::string phrase, std::string replacement, std::uint8_t flags) {
             const std::string& p = rules->texts.emplace_back(std::move(phrase));
@@ -42,6 +44,7 @@ std::span<const PhraseRule> movedEventRules() {
                 // Opening a sentence or a clause, the note has dropped its article as well.
                 add(said, "The " + written, kSentenceStart);
                 add(", " + said, ", the " + written, 0);
+                add(": " + said, ": the " + written, 0);
                 // After its article only the verb is chatty ("the client call got pushed to"); the plain
                 // past "the meeting moved to the hall" is a sentence already.
                 if (chatty.starts_with("got ") || chatty.starts_with("pushed") || chatty.starts_with("is ")) {

@@ -28,6 +28,7 @@
 #include "platform/rephraser/local/CalmerWording.h"
 #include "platform/rephraser/local/FormalWords.h"
 #include "platform/rephraser/local/ProseTable.h"
+#include "platform/rephraser/local/QuestionWords.h"
 #include "platform/rephraser/local/RewriteStyles.h"
 #include "platform/rephraser/local/ScopedInstruction.h"
 #include "platform/rephraser/local/SentenceCompression.h"
@@ -738,10 +739,15 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 // A formal sentence ends with a full stop, however the chat left it ("see you at 3", "... thx"
                 // after a sentence on its line); a line of a word or two alone is a heading or a greeting, and
                 // a sign-off on a line of its own or with a name ("Kind regards, Jess") keeps its form.
+                // An open question typed without its mark ("who organised this") is no statement.
                 constexpr std::size_t kWordsOfAFormalSentence = 3;
+                const std::u16string lowered = folded(restyled);
+                const std::string opening = basalis::toUtf8(lowered.substr(0, lowered.find(u' ')));
+                const bool signsOff = isSignOff(restyled) && !lowered.starts_with(u"thank");
                 if (style == SentenceStyle::professional && !restyled.empty() && u_isalnum(restyled.back()) != 0 &&
+                    !isOneOf(opening, kQuestionWords) && !signsOff &&
                     ((!opensLine && restyled.find(u',') == std::u16string::npos) ||
-                     (segment.words >= kWordsOfAFormalSentence && !isSignOff(segment.corrected) && !isSignOff(restyled)))) {
+                     (segment.words >= kWordsOfAFormalSentence && !isSignOff(segment.corrected)))) {
                     restyled.push_back(u'.');
                 }
                 piece.text = std::move(restyled) + normalizedGap(gapAfter(segment));

@@ -961,13 +961,15 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         // "Send me the slides." puts an order to the reader; formally it is a
         // request, asked for the writer ("Could you send me ...?") or said with
         // "Please" ("Please leave them with reception."). A how-to's "Click
-        // Save." is a step and stays; one that already says "Please" is polite as it stands.
+        // Save." is a step and stays; one that already says "Please" is polite as it stands. A point
+        // taken out of its text (`askPlainly` off) keeps a recommendation as one ("Keep the hub open.").
         if (!givesSteps) {
             text = eachSentence(text, [&](std::u16string_view one) {
                 std::u16string ordered = withOrderAsked(one);
                 if (ordered == one) return ordered;
                 std::u16string asked = asksForTheWriter(one, segmenter) ? askedKindly(ordered, segmenter) : std::u16string();
-                return asked.ends_with(u'?') ? asked : ordered;
+                if (asked.ends_with(u'?')) return asked;
+                return askPlainly ? ordered : std::u16string(one);
             });
         }
     }
@@ -1009,7 +1011,7 @@ std::u16string restyledOnItsOwn(std::u16string_view sentence, Segmenter& segment
     }
     // Concise first: its phrases are the writer's own, before the shorthand is spelt out.
     const std::u16string plain = restyle(restyle(sentence, SentenceStyle::concise, segmenter, typographicApostrophes, false),
-                                         SentenceStyle::professional, segmenter, typographicApostrophes);
+                                         SentenceStyle::professional, segmenter, typographicApostrophes, false);
     // "I wanted to ask whether you could send ..." is the request "Could you send ...?".
     if (std::optional<std::u16string> asked = askedDirectly(plain)) return *std::move(asked);
     // "..., but that is up to you, and I am fine either way." leaves the choice

@@ -47,10 +47,13 @@ std::optional<std::u16string> introduced(std::u16string_view opening, std::u16st
     if (end == 0) return std::nullopt;
     const std::u16string word(sentence.substr(0, end));
     const std::string lower = basalis::toUtf8(folded(word));
+    static constexpr std::string_view kFunctionWords[] = {"the", "a", "an", "your", "our", "my", "this", "that",
+                                                          "these", "those", "his", "her", "their", "its", "we",
+                                                          "you", "they", "it", "there", "all", "some"};
     const WordLists& lists = WordLists::shared();
-    if (lower == "i" || isAllUppercase(word) || lists.isProperName(lower) || !lists.commonness(lower)) {
-        return std::nullopt;
-    }
+    const bool everyday = std::ranges::find(kFunctionWords, lower) != std::end(kFunctionWords) ||
+                          (lists.commonness(lower) && !lists.isProperName(lower));
+    if (!everyday || lower == "i" || (isAllUppercase(word) && word.size() > 1)) return std::nullopt;
     std::u16string out(opening);
     out += static_cast<char16_t>(u_tolower(sentence[0]));
     out += sentence.substr(1);
@@ -81,7 +84,8 @@ std::u16string warmedSentence(std::u16string_view sentence, bool typographicApos
     static constexpr std::u16string_view kBadNews[] = {
         u"been rejected", u"been declined", u"been cancelled", u"been canceled", u"been postponed", u"is cancelled",
         u"is canceled", u"is postponed", u"was cancelled", u"was canceled", u"was rejected", u"was declined",
-        u"been unsuccessful", u"was unsuccessful", u"not be delivered", u"n't be delivered", u"n\u2019t be delivered",
+        u"been unsuccessful", u"was unsuccessful", u"been suspended", u"been refused", u"been denied",
+        u"been withdrawn", u"not be delivered", u"n't be delivered", u"n\u2019t be delivered",
         u"unable to accommodate", u"unable to offer", u"unable to approve", u"unable to accept"};
     if (statement && !softened && containsAny(lower, kBadNews)) {
         if (std::optional<std::u16string> regretted = introduced(u"Unfortunately, ", sentence)) return *regretted;

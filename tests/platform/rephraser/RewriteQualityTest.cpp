@@ -1287,7 +1287,7 @@ TEST(RewriteQuality, TonesActOnPhrasingsOfAnyWriter) {
          "How to reset the router\n\n1. Turn the router off at the wall.\n2. Don't unplug the cable.\n3. Wait "
          "ten seconds and turn it on again."},
         {RewriteType::friendly, "I am writing AGAIN about order 5512. Use was highest in June. Send me the invoice.",
-         "I'm writing again about order 5512. Use was highest in June. Could you send me the invoice?"},
+         "I'm writing again about order 5512. Use was highest in June. Could you send me the invoice? Thanks!"},
         // A subject's "will not" shortens to "won't", never "'ll not".
         {RewriteType::friendly, "We will not be able to attend on Friday. You will NOT guess who called.",
          "We won't be able to attend on Friday. You won't guess who called."},
