@@ -1,5 +1,6 @@
 #include "platform/rephraser/local/ChatSpellings.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -70,7 +71,9 @@ std::u16string withDrawnOutWordsUndone(std::u16string_view sentence, const WordL
         while (end < sentence.size() && isAsciiLetter(sentence[end])) ++end;
         const std::u16string_view word = sentence.substr(at, end - at);
         at = end;
-        if (!hasDrawnOutLetter(word) || isEverydayWord(word, lists)) {
+        // "OOO" and "AAA" are abbreviations in capitals, not a letter drawn out.
+        const bool capitalRun = isAllUppercase(word) && std::ranges::all_of(word, [&](char16_t c) { return c == word[0]; });
+        if (!hasDrawnOutLetter(word) || capitalRun || isEverydayWord(word, lists)) {
             out.append(word);
             continue;
         }

@@ -59,6 +59,7 @@ std::u16string withSubject(std::u16string_view subject, std::u16string_view sent
 }
 
 std::u16string withSubjectOfOne(std::u16string_view sentence);
+std::u16string withSubjectOfClause(std::u16string_view sentence);
 
 }  // namespace
 
@@ -79,15 +80,28 @@ std::u16string withDroppedSubjectSaid(std::u16string_view text) {
 
 namespace {
 
-std::u16string withSubjectAfterGreeting(std::u16string_view sentence);
-
 // "Hi Dave, just wanted to say ..." has lost its subject after the greeting.
 std::u16string withSubjectOfOne(std::u16string_view sentence) {
-    const std::size_t greeting = salutationLength(sentence);
-    return std::u16string(sentence.substr(0, greeting)) + withSubjectAfterGreeting(sentence.substr(greeting));
+    // After a greeting or a name the sentence proper starts: "Hi Sarah, just checking in", "Tom - need the slides".
+    if (const std::size_t greeting = salutationLength(sentence); greeting > 0) {
+        return std::u16string(sentence.substr(0, greeting)) + withSubjectOfClause(sentence.substr(greeting));
+    }
+    static constexpr std::u16string_view kGreetings[] = {u"hi", u"hey", u"hello", u"hiya", u"morning", u"dear"};
+    for (const std::u16string_view mark : {std::u16string_view(u", "), std::u16string_view(u" - ")}) {
+        const std::size_t at = sentence.find(mark);
+        if (at == std::u16string_view::npos) continue;
+        const std::vector<SubjectWord> named = openingWords(sentence.substr(0, at), 3);
+        const bool greeted = !named.empty() && named.size() <= 2 && among(kGreetings, named[0].lower);
+        const bool addressed = named.size() == 1 && at == named[0].end && startsUppercase(sentence.substr(0, 1)) &&
+                               mark == u" - ";
+        if (!greeted && !addressed) continue;
+        const std::size_t rest = at + mark.size();
+        return std::u16string(sentence.substr(0, rest)) + withSubjectOfClause(sentence.substr(rest));
+    }
+    return withSubjectOfClause(sentence);
 }
 
-std::u16string withSubjectAfterGreeting(std::u16string_view sentence) {
+std::u16string withSubjectOfClause(std::u16string_view sentence) {
     const std::vector<SubjectWord> words = openingWords(sentence, 3);
     if (words.size() < 2 || words[0].begin != 0 || trimmedEnd(sentence).ends_with(u'?')) return std::u16string(sentence);
     const std::u16string_view w0 = words[0].lower, w1 = words[1].lower;
@@ -112,11 +126,71 @@ std::u16string withSubjectAfterGreeting(std::u16string_view sentence) {
     }
     // "Have not seen her since May"; "Have a good weekend" wishes the reader well and stays.
     if (w0 == u"haven't" || (w0 == u"have" && (w1 == u"not" || w1 == u"never"))) return withSubject(u"I ", sentence, words[0]);
-    if (w0 == u"not" && w1 == u"sure") return withSubject(u"I am ", sentence, words[0]);
-    // "Just wanted to let you know", "Wanted to check": the writer's wish.
-    if ((w0 == u"just" && w1 == u"wanted" && w2 == u"to") || (w0 == u"wanted" && w1 == u"to")) {
+    static constexpr std::u16string_view kFeelings[] = {u"sure", u"happy", u"pleased", u"satisfied", u"impressed",
+                                                        u"able", u"available", u"keen", u"convinced", u"ready",
+                                                        u"aware", u"free"};
+    if (w0 == u"not" && among(kFeelings, w1)) return withSubject(u"I am ", sentence, words[0]);
+
+    // What the writer needs, will do, did not do or cannot do: "Need them by Friday", "Will look at it
+    // tomorrow", "Can't make the 3rd". A subject of its own after the verb makes it another sentence
+    // ("Will you ...", "Need you to ..." stays a request to the reader and keeps "you" as its object).
+    static constexpr std::u16string_view kOwnSubjects[] = {u"you", u"he", u"she", u"it", u"they", u"we", u"i",
+                                                           u"this", u"that", u"there", u"these", u"those",
+                                                           u"someone", u"anyone", u"everyone", u"somebody"};
+    static constexpr std::u16string_view kNeeded[] = {u"the", u"them", u"it", u"this", u"that", u"these", u"those",
+                                                      u"a", u"an", u"your", u"to", u"more", u"some", u"help",
+                                                      u"someone", u"everyone", u"all", u"you"};
+    if (w0 == u"need" && among(kNeeded, w1)) return withSubject(u"I ", sentence, words[0]);
+    // "Forgot to reply", "Missed your call".
+    static constexpr std::u16string_view kMissedObjects[] = {u"to", u"your", u"ur", u"the", u"it", u"that", u"you"};
+    if ((w0 == u"forgot" || w0 == u"missed") && among(kMissedObjects, w1)) return withSubject(u"I ", sentence, words[0]);
+    static constexpr std::u16string_view kSaidAlone[] = {u"will", u"won't", u"can't", u"cannot", u"didn't", u"wasn't"};
+    // "Will be delivered on Monday" and "Wasn't delivered" tell of a thing, not of the writer.
+    static constexpr std::u16string_view kIrregularParticiples[] = {u"sent", u"paid", u"shown", u"given", u"taken",
+                                                                    u"held", u"built", u"made", u"done", u"seen"};
+    const auto passive = [&](std::u16string_view word) {
+        return word.ends_with(u"ed") || among(kIrregularParticiples, word);
+    };
+    if (among(kSaidAlone, w0) && !among(kOwnSubjects, w1) && w1 != u"not" && !(w0 == u"will" && w1 == u"do") &&
+        !passive(w1) && !(w1 == u"be" && passive(w2))) {
         return withSubject(u"I ", sentence, words[0]);
     }
+    // "Got your email" says it arrived.
+    static constexpr std::u16string_view kOwners[] = {u"your", u"ur", u"the", u"this", u"that", u"my", u"his", u"her",
+                                                      u"their", u"our"};
+    static constexpr std::u16string_view kMessages[] = {u"email", u"e-mail", u"message", u"note", u"text",
+                                                        u"letter", u"invoice", u"parcel", u"package", u"form",
+                                                        u"file", u"files", u"report", u"voicemail", u"card"};
+    if (w0 == u"got" && among(kOwners, w1) && among(kMessages, w2)) {
+        return u"I have received" + std::u16string(sentence.substr(words[0].end));
+    }
+    // The writer's day: "Busy today", "Free on Friday", "Running 10 minutes behind", "Still waiting on Tom".
+    static constexpr std::u16string_view kDays[] = {u"today", u"tomorrow", u"tonight", u"this", u"next", u"on",
+                                                    u"all", u"until", u"till", u"from", u"after", u"before",
+                                                    u"in", u"at", u"monday", u"tuesday", u"wednesday",
+                                                    u"thursday", u"friday", u"saturday", u"sunday", u"mon",
+                                                    u"tue", u"tues", u"wed", u"thu", u"thurs", u"fri", u"sat",
+                                                    u"sun", u"tmrw", u"tmr"};
+    static constexpr std::u16string_view kOccupied[] = {u"busy", u"free", u"available", u"away", u"off", u"out"};
+    if (among(kOccupied, w0) && among(kDays, w1)) return withSubject(u"I am ", sentence, words[0]);
+    static constexpr std::u16string_view kBehind[] = {u"late", u"behind", u"minutes", u"mins", u"min", u"a",
+                                                      u"about", u"slightly"};
+    if (w0 == u"running" && among(kBehind, w1)) return withSubject(u"I am ", sentence, words[0]);
+    if (w0 == u"still" && (w1 == u"waiting" || w1 == u"working" || w1 == u"looking" || w1 == u"chasing")) {
+        return withSubject(u"I am ", sentence, words[0]);
+    }
+    if (w0 == u"still" && (w1 == u"haven't" || (w1 == u"have" && w2 == u"not") || w1 == u"need" ||
+                           w1 == u"can't" || w1 == u"cannot")) {
+        return withSubject(u"I ", sentence, words[0]);
+    }
+    // "Just checking in", "Just wanted to ask".
+    static constexpr std::u16string_view kJustDoing[] = {u"checking", u"wondering", u"writing", u"following",
+                                                         u"letting", u"reaching", u"confirming"};
+    static constexpr std::u16string_view kJustDone[] = {u"wanted", u"got", u"sent", u"heard", u"saw", u"spoke",
+                                                        u"finished", u"arrived", u"landed", u"noticed", u"checked"};
+    if (w0 == u"just" && among(kJustDoing, w1)) return withSubject(u"I am ", sentence, words[0]);
+    if (w0 == u"just" && among(kJustDone, w1)) return withSubject(u"I ", sentence, words[0]);
+    if (w0 == u"wanted" && w1 == u"to") return withSubject(u"I ", sentence, words[0]);
 
     // A state of the writer's: "Glad to hear it", "Sorry I missed your call", "So sorry for the delay".
     static constexpr std::u16string_view kStates[] = {u"glad", u"happy", u"delighted", u"pleased", u"excited",

@@ -12,7 +12,10 @@ namespace penloom::platform::rephraser::local {
 // that can only be the writer speaking: a feeling about the reader ("Miss
 // you", "Hope you are well"), "Cannot wait", "Have not seen her", a state or
 // plan ("Not sure if", "Glad to", "Sorry I", "Thinking of", "Looking forward
-// to"), and "Only thing is" with its article. An order ("Start the oven") or
+// to"), what the writer needs, will or cannot do ("Need them by Friday",
+// "Will look at it tomorrow", "Can't make the 3rd"), a message that arrived
+// ("Got your email"), the writer's day ("Busy today", "Running 10 minutes
+// behind", "Just checking in"), and "Only thing is" with its article. An order ("Start the oven") or
 // a question keeps its opening.
 std::u16string withDroppedSubjectSaid(std::u16string_view sentence);
 

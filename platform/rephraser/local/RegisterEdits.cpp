@@ -463,6 +463,29 @@ std::u16string withMustAsNeed(std::u16string_view sentence) {
     return out;
 }
 
+std::size_t closingThanksStart(std::u16string_view sentence) {
+    static constexpr std::u16string_view kThanks[] = {u"cheers", u"ta", u"thx", u"thanks", u"ty", u"tx", u"thank you",
+                                                      u"thanks in advance", u"thx in advance", u"cheers in advance"};
+    std::size_t end = sentence.size();
+    while (end > 0 && (sentence[end - 1] == u'.' || sentence[end - 1] == u'!' || sentence[end - 1] == u' ')) --end;
+    const std::u16string lower = folded(sentence.substr(0, end));
+    for (const std::u16string_view thanks : kThanks) {
+        if (!std::u16string_view(lower).ends_with(thanks) || lower.size() == thanks.size()) continue;
+        std::size_t at = lower.size() - thanks.size();
+        // A word of its own after a comma: "..., cheers" but not "... for the cheers".
+        if (lower[at - 1] != u' ' && lower[at - 1] != u',') continue;
+        std::size_t cut = at;
+        while (cut > 0 && lower[cut - 1] == u' ') --cut;
+        if (cut == 0 || lower[cut - 1] != u',') continue;
+        --cut;
+        // Something of its own stands before the thanks.
+        const std::vector<Word> before = wordsOf(sentence.substr(0, cut));
+        constexpr std::size_t kFewestWordsBefore = 2;
+        return before.size() >= kFewestWordsBefore ? cut : std::u16string_view::npos;
+    }
+    return std::u16string_view::npos;
+}
+
 std::u16string withOrderAsked(std::u16string_view sentence) {
     // Verbs a notice or a message commonly opens an order with.
     static constexpr std::u16string_view kOrders[] = {
@@ -470,10 +493,22 @@ std::u16string withOrderAsked(std::u16string_view sentence) {
         u"complete", u"sign", u"read", u"keep", u"leave", u"use", u"do", u"email", u"reply", u"pay", u"book",
         u"arrive", u"wear", u"switch", u"turn", u"close", u"lock", u"save", u"update", u"register", u"attach",
         u"forward", u"confirm", u"review", u"print", u"fill", u"collect", u"take", u"give", u"tell", u"ask",
-        u"follow", u"share", u"add", u"remove", u"clean", u"report", u"enter", u"click", u"make", u"write", u"don't"};
+        u"follow", u"share", u"add", u"remove", u"clean", u"report", u"enter", u"click", u"make", u"write", u"don't",
+        u"fix", u"put", u"stop", u"correct", u"provide", u"resend", u"unsubscribe", u"cancel", u"delete", u"explain",
+        u"answer", u"post", u"drop", u"hand", u"clear", u"tidy", u"wash", u"empty", u"move", u"finish", u"start",
+        u"get"};
     const std::vector<Word> words = wordsOf(sentence);
-    if (words.size() < 3 || words[0].begin != 0) return std::u16string(sentence);
+    // Two words make an order only as a whole sentence ("Fix it."); "Read more" is a link's label.
+    const bool endsAsASentence = sentence.ends_with(u'.') || sentence.ends_with(u'!');
+    if (words.size() < (endsAsASentence ? 2 : 3) || words[0].begin != 0) return std::u16string(sentence);
     const std::u16string first = foldedWord(sentence, words[0]);
+    // "Somebody fix it." orders whoever reads it: "Could someone please fix it?"
+    if ((first == u"someone" || first == u"somebody") && endsAsASentence && words.size() >= 3 &&
+        std::ranges::find(kOrders, foldedWord(sentence, words[1])) != std::end(kOrders) && words[1].begin == words[0].end + 1) {
+        std::u16string asked = u"Could someone please " + std::u16string(sentence.substr(words[1].begin));
+        asked.back() = u'?';
+        return asked;
+    }
     // The verb leads straight on to its object, not to a colon or a hyphen ("Check-in: 3 pm").
     if (std::ranges::find(kOrders, first) == std::end(kOrders) || sentence[words[0].end] != u' ' ||
         words[1].begin != words[0].end + 1) {
@@ -487,7 +522,18 @@ std::u16string withOrderAsked(std::u16string_view sentence) {
     static constexpr std::u16string_view kAfterANoun[] = {
         u"of", u"is", u"was", u"are", u"were", u"has", u"had", u"will", u"would", u"can", u"could",
         u"should", u"may", u"might", u"must"};
-    if (std::ranges::find(kAfterANoun, foldedWord(sentence, words[1])) != std::end(kAfterANoun)) {
+    const std::u16string second = foldedWord(sentence, words[1]);
+    if (std::ranges::find(kAfterANoun, second) != std::end(kAfterANoun)) return std::u16string(sentence);
+    // Verbs that as often describe a noun ("Correct answers are in bold", "Stop sign ahead") order only
+    // when their object follows ("Correct them", "Stop sending me").
+    static constexpr std::u16string_view kAlsoDescribing[] = {u"correct", u"empty", u"clear", u"post", u"start",
+                                                              u"finish", u"move", u"drop", u"hand", u"answer",
+                                                              u"tidy", u"stop", u"fix", u"get"};
+    static constexpr std::u16string_view kObjects[] = {u"it", u"them", u"me", u"us", u"him", u"her", u"the",
+                                                       u"this", u"that", u"these", u"those", u"your", u"my",
+                                                       u"our", u"all", u"any", u"everything", u"without", u"a"};
+    if (std::ranges::find(kAlsoDescribing, first) != std::end(kAlsoDescribing) &&
+        std::ranges::find(kObjects, second) == std::end(kObjects) && !(first == u"stop" && second.ends_with(u"ing"))) {
         return std::u16string(sentence);
     }
     std::u16string out = u"Please ";

@@ -61,8 +61,14 @@ std::u16string withPerfectContracted(std::u16string_view sentence, bool typograp
 // as "Payment needs to be made": the verb agrees with the word before "must".
 std::u16string withMustAsNeed(std::u16string_view sentence);
 
+// Where a chatty thanks tacked on to a sentence starts ("Please send it asap,
+// cheers" and "... by Friday. thx" at ", cheers" and " thx"), or npos. A
+// formal text thanks the reader in a sentence of its own.
+std::size_t closingThanksStart(std::u16string_view sentence);
+
 // "Bring the Q3 figures." as "Please bring the Q3 figures.": a sentence that
-// opens with a bare order asks instead.
+// opens with a bare order asks instead, and "Somebody fix it." is "Could
+// someone please fix it?".
 std::u16string withOrderAsked(std::u16string_view sentence);
 
 }  // namespace penloom::platform::rephraser::local

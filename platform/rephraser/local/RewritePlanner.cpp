@@ -28,6 +28,7 @@
 #include "platform/rephraser/local/CalmerWording.h"
 #include "platform/rephraser/local/FormalWords.h"
 #include "platform/rephraser/local/ProseTable.h"
+#include "platform/rephraser/local/QuestionWords.h"
 #include "platform/rephraser/local/RewriteStyles.h"
 #include "platform/rephraser/local/ScopedInstruction.h"
 #include "platform/rephraser/local/SentenceCompression.h"
@@ -499,7 +500,8 @@ void RewritePlanner::addSentences(const std::vector<Segment>& parts, std::vector
 
 // A message (a greeting on a line of its own) made warmer: a friendly word
 // after the greeting unless it asks after the reader already, and thanks
-// before the sign-off when it asks for something and thanks no one.
+// before the sign-off when it asks for something and thanks no one. A note
+// without a greeting that ends asking a favour thanks for it there.
 void RewritePlanner::warmMessage(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces,
                                  bool typographic) {
     std::vector<std::size_t> spoken;
@@ -514,11 +516,7 @@ void RewritePlanner::warmMessage(const std::vector<Segment>& parts, std::vector<
     // Only a message greeted by name or group on a line of its own: a stiff greeting is made friendly there,
     // "Hi Mateo," greets as plainly, and the well-wish after either is what makes it warm. A letter to
     // whom it may concern knows no one to wish well.
-    const std::u16string greeting = folded(parts[spoken[0]].corrected);
-    if (static_cast<std::size_t>(sentences) < kFewestSentences || !hasLineBreak(pieces[spoken[0]].text) ||
-        !opensWithGreeting(greeting) || greeting.starts_with(u"to whom")) {
-        return;
-    }
+    if (spoken.empty()) return;
     const auto says = [&](std::u16string_view phrase) {
         return std::ranges::any_of(spoken, [&](std::size_t k) { return folded(pieces[k].text).find(phrase) != std::u16string::npos; });
     };
@@ -531,6 +529,20 @@ void RewritePlanner::warmMessage(const std::vector<Segment>& parts, std::vector<
     static constexpr std::u16string_view kSadNews[] = {u"passed away", u"funeral", u"condolence", u"sad news",
                                                        u"bad news", u"died"};
     if (std::ranges::any_of(kSadNews, says)) return;
+    const std::u16string greeting = folded(parts[spoken[0]].corrected);
+    if (static_cast<std::size_t>(sentences) < kFewestSentences || !hasLineBreak(pieces[spoken[0]].text) ||
+        !opensWithGreeting(greeting) || greeting.starts_with(u"to whom")) {
+        // A note that ends by asking a favour thanks for it: "Could you send me the photos? Thanks!"
+        std::u16string& last = pieces[spoken.back()].text;
+        const std::size_t end = last.find_last_not_of(u" \n\t");
+        const std::u16string lower = folded(last);
+        const bool asks = lower.starts_with(u"could you ") || lower.starts_with(u"could i ") ||
+                          lower.starts_with(u"would you ") || lower.starts_with(u"could someone ");
+        if (asks && end != std::u16string::npos && last[end] == u'?' && !says(u"thank") && !says(u"please")) {
+            last.insert(end + 1, u" Thanks!");
+        }
+        return;
+    }
     const std::u16string apostrophe = typographic ? u"\u2019" : u"'";
     const std::u16string second = folded(parts[spoken[1]].corrected);
     static constexpr std::u16string_view kAskingAfter[] = {u"hope", u"how are you", u"how are things", u"how's",
@@ -787,6 +799,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             return isCommentary(rest, false) || onlyEasesTheMessage(rest) ? greeting : 0;
         };
         bool greetingWaits = false;
+        bool opensLine = true;
         for (const Segment& segment : parts) {
             RewritePiece piece{{}, {segment.begin, segment.end - segment.begin}};
             const bool endsLine = hasLineBreak(gapAfter(segment)) || &segment == &parts.back();
@@ -831,6 +844,20 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 }
                 if (greetingWaits) restyled = continuingTheGreeting(std::move(restyled));
                 greetingWaits = false;
+                // A formal sentence ends with a full stop, however the chat left it ("see you at 3", "... thx"
+                // after a sentence on its line); a line of a word or two alone is a heading or a greeting, and
+                // a sign-off on a line of its own or with a name ("Kind regards, Jess") keeps its form.
+                // An open question typed without its mark ("who organised this") is no statement.
+                constexpr std::size_t kWordsOfAFormalSentence = 3;
+                const std::u16string lowered = folded(restyled);
+                const std::string opening = basalis::toUtf8(lowered.substr(0, lowered.find(u' ')));
+                const bool signsOff = isSignOff(restyled) && !lowered.starts_with(u"thank");
+                if (style == SentenceStyle::professional && !restyled.empty() && u_isalnum(restyled.back()) != 0 &&
+                    !isOneOf(opening, kQuestionWords) && !signsOff &&
+                    ((!opensLine && restyled.find(u',') == std::u16string::npos) ||
+                     (segment.words >= kWordsOfAFormalSentence && !isSignOff(segment.corrected)))) {
+                    restyled.push_back(u'.');
+                }
                 piece.text = std::move(restyled) + normalizedGap(gapAfter(segment));
             }
             if (segment.words > 0 && !piece.text.empty()) {
@@ -839,6 +866,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 paragraphGone = false;
             }
             if (endsLine) lineKept = false;
+            opensLine = endsLine;
             pieces.push_back(std::move(piece));
         }
         // Paragraphs that went at the end leave no blank lines behind the last one kept.

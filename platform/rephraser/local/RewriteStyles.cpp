@@ -21,10 +21,12 @@
 #include "platform/rephraser/local/DroppedSubjects.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
 #include "platform/rephraser/local/MessageFrames.h"
+#include "platform/rephraser/local/MovedEvents.h"
 #include "platform/rephraser/local/HedgeLexicon.h"
 #include "platform/rephraser/local/PhraseRewriter.h"
 #include "platform/rephraser/local/RegisterEdits.h"
 #include "platform/rephraser/local/TextCase.h"
+#include "platform/rephraser/local/WarmWording.h"
 #include "platform/rephraser/local/WordyClauses.h"
 #include "platform/rephraser/local/WordyFrames.h"
 
@@ -457,6 +459,9 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"yours faithfully", "Cheers", S}, {"yours truly", "Cheers", S}, {"respectfully", "Cheers", S},
     {"additionally ,", "Also,", S}, {"furthermore ,", "Also,", S}, {"moreover ,", "Also,", S},
     {"in addition ,", "Also,", S},
+    {"your concerns have been noted", "I've taken note of your concerns"},
+    {"your comments have been noted", "I've taken note of your comments"},
+    {"your feedback has been noted", "thanks for the feedback"}, {"it is noted that", "I see that"}, {"it has been noted that", "I see that"},
     {"we regret to inform you that", "unfortunately,"}, {"i regret to inform you that", "unfortunately,"},
     {"we are pleased to announce that", "good news:"}, {"we are pleased to inform you that", "good news:"},
     {"i am pleased to inform you that", "good news:"}, {"i am pleased to", "I'm happy to"},
@@ -584,6 +589,8 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"many thanks", "many thanks"}, {"thanks to", "thanks to"}, {"so far", "so far"}, {"so that", "so that"}, {"so much", "so much"},
     {"so many", "so many"},
 
+    // "Yeah Tuesday works" answers first: "Yes, Tuesday works".
+    {"yeah", "Yes,", S}, {"yep", "Yes,", S}, {"yup", "Yes,", S},
     {"hi", "Hello", S}, {"hey", "Hello", S}, {"hiya", "Hello", S}, {"cheers", "Kind regards", S},
     {"best ,", "Best regards,", S}, {"talk soon", "I look forward to hearing from you", S},
     {"thanks", "Thank you", S}, {"thx", "Thank you", S}, {"sorry for", "I apologize for", S},
@@ -693,6 +700,31 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"looking into", "investigating"}, {"looked into", "investigated"}, {"get rid of", "remove"},
     {"sorted out", "resolved"}, {"fixed up", "repaired"}, {"a ton", "a great deal"},
     {"stuff like that", "similar matters"},
+    // "gonna be late" is the writer's news, not the weather's.
+    {"gonna be late", "I am going to be late", S}, {"gonna be a bit late", "I am going to be slightly late", S},
+    {"gonna be there", "I will be there", S}, {"gonna be back", "I will be back", S},
+    {"gonna be away", "I will be away", S}, {"gonna be out", "I will be out", S}, {"gonna be in", "I will be in", S},
+    // Office shorthand written out.
+    {"ooo", "out of the office"}, {"oof", "out of the office"}, {"wfh", "working from home"},
+    {"eod", "the end of the day"}, {"by eod", "by the end of the day"}, {"cob", "close of business"},
+    {"by end of day", "by the end of the day"}, {"by end of month", "by the end of the month"},
+    {"before end of month", "before the end of the month"}, {"by end of week", "by the end of the week"},
+    {"re the", "regarding the"}, {"re your", "regarding your"}, {"have not got it", "have not received it"},
+    {"haven't got it", "have not received it"},
+    {"any chance you could", "Would you be able to", S}, {"any chance u could", "Would you be able to", S},
+    {"i'll owe you one", "I would be very grateful"}, {"i will owe you one", "I would be very grateful"},
+    {"i'll owe u one", "I would be very grateful"}, {"i will owe u one", "I would be very grateful"},
+    {", wanna", ", would you like to"}, {"grab lunch", "have lunch"}, {"grab a coffee", "have a coffee"},
+    {"u guys", "you"}, {"you guys rock", "you all did an excellent job"}, {"u guys rock", "you all did an excellent job"},
+    {"you rock", "you did an excellent job"}, {"u rock", "you did an excellent job"},
+    {", any chance you could", ", would you be able to"}, {", any chance u could", ", would you be able to"},
+    {"i told you already", "As I mentioned previously,", S}, {"i already told you", "As I mentioned previously,", S},
+    {"sorry forgot to", "I apologize, I forgot to", S}, {"sorry i forgot to", "I apologize, I forgot to", S},
+    {"thoughts ?", "What are your thoughts?", S}, {"any thoughts ?", "Do you have any thoughts?", S},
+    {"quick q -", "A quick question:", S}, {"quick q :", "A quick question:", S},
+    {"kinda urgent", "This is fairly urgent", S}, {"pretty urgent", "This is quite urgent", S},
+    {"free mon", "free on Monday"}, {"free wed", "free on Wednesday"}, {"free sat", "free on Saturday"},
+    {"free sun", "free on Sunday"}, {"q1", "Q1"}, {"q2", "Q2"}, {"q3", "Q3"}, {"q4", "Q4"},
 };
 
 // The compiled tables are never destroyed, so a rewrite still running on a
@@ -756,7 +788,8 @@ const PhraseRewriter& rewriterFor(SentenceStyle style) {
         joined(joined(joined(joined(kFriendlyRules, kOpenerRules), kPlainRules), kPlainWords), kBareContractions),
         kWordSlips));
     static const auto* professional = new PhraseRewriter(joined(
-        joined(joined(joined(joined(joined(kProfessionalRules, casualWordRules()), kOpenerRules), kPlainRules),
+        joined(joined(joined(joined(joined(joined(kProfessionalRules, movedEventRules()), casualWordRules()), kOpenerRules),
+                             kPlainRules),
                       perfectContractions()),
                kContractionsInFull),
         kWordSlips));
@@ -857,6 +890,23 @@ std::size_t wordCount(std::u16string_view text, Segmenter& segmenter) {
     return count;
 }
 
+// `text` with `edit` made to each of its sentences: chat typed in lower case
+// runs its sentences together ("room 4B. bring ur laptops").
+template <typename Edit>
+std::u16string eachSentence(std::u16string_view text, Edit edit) {
+    std::u16string out;
+    out.reserve(text.size());
+    std::size_t begin = 0;
+    for (std::size_t at = 0; at + 1 < text.size(); ++at) {
+        if ((text[at] != u'.' && text[at] != u'!' && text[at] != u'?') || text[at + 1] != u' ') continue;
+        out += edit(text.substr(begin, at + 1 - begin));
+        out += u' ';
+        begin = at + 2;
+    }
+    out += edit(text.substr(begin));
+    return out;
+}
+
 // An aside cut from between two commas ("because, to be honest, quite a
 // lot") can leave the first one behind a conjunction: "because, quite a lot".
 // The comma is an orphan when no other comma follows in the sentence to
@@ -904,6 +954,13 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     std::u16string plain =
         pronounRewriter().apply(withYourAndYoureMended(sentence, segmenter), segmenter, typographicApostrophes);
     plain = withGreetedNameCapitalized(plain, WordLists::shared());
+    // "..., cheers" closes a formal request as a sentence of thanks of its own, said after it.
+    bool thanksApart = false;
+    if (const std::size_t thanks = closingThanksStart(plain);
+        style == SentenceStyle::professional && thanks != std::u16string::npos) {
+        plain.erase(thanks);
+        thanksApart = true;
+    }
     const bool plainSpoken = style == SentenceStyle::concise || style == SentenceStyle::professional;
     // "sooo" says no more than "so" in a plain or formal text; a friendly one keeps the stretch.
     if (plainSpoken) plain = withDrawnOutWordsUndone(plain, WordLists::shared());
@@ -965,14 +1022,19 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         if ((endedInEmoji || endsInLaughter(sentence)) && !text.empty() && u_isalnum(text.back()) != 0) {
             text.push_back(u'.');
         }
-        // "Send me the slides." puts an order to the reader; formally it is a request.
-        // A how-to's "Click Save." asks nothing for the writer and stays.
-        // One that already says "Please" is polite as it stands.
-        if (std::u16string ordered = withOrderAsked(text);
-            !givesSteps && ordered != text && asksForTheWriter(text, segmenter)) {
-            if (std::u16string asked = askedKindly(std::move(ordered), segmenter); asked.ends_with(u'?')) {
-                text = std::move(asked);
-            }
+        // "Send me the slides." puts an order to the reader; formally it is a
+        // request, asked for the writer ("Could you send me ...?") or said with
+        // "Please" ("Please leave them with reception."). A how-to's "Click
+        // Save." is a step and stays; one that already says "Please" is polite as it stands. A point
+        // taken out of its text (`askPlainly` off) keeps a recommendation as one ("Keep the hub open.").
+        if (!givesSteps) {
+            text = eachSentence(text, [&](std::u16string_view one) {
+                std::u16string ordered = withOrderAsked(one);
+                if (ordered == one) return ordered;
+                std::u16string asked = asksForTheWriter(one, segmenter) ? askedKindly(ordered, segmenter) : std::u16string();
+                if (asked.ends_with(u'?')) return asked;
+                return askPlainly ? ordered : std::u16string(one);
+            });
         }
     }
     if (style == SentenceStyle::concise || style == SentenceStyle::friendly) {
@@ -983,12 +1045,21 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     if (style == SentenceStyle::friendly) {
         text = withQuestionMark(std::move(text));
         text = withMustAsNeed(withPerfectContracted(text, typographicApostrophes));
-        if (!givesSteps) text = askedKindly(withOrderAsked(text), segmenter);
+        text = eachSentence(text, [&](std::u16string_view one) {
+            return warmedSentence(givesSteps ? std::u16string(one) : askedKindly(withOrderAsked(one), segmenter),
+                                  typographicApostrophes);
+        });
     }
     if (text != sentence) text = withoutOrphanedComma(std::move(text));
     text = withGreetingComma(sentence, std::move(text));
     text = capitalizeStart(std::move(text), segmenter);
-    if (style == SentenceStyle::professional) text = withSentencesCapitalized(withCommaSplicesSplit(withSoAsVery(text)));
+    if (style == SentenceStyle::professional) {
+        text = withSentencesCapitalized(withCommaSplicesSplit(withSoAsVery(text)));
+        if (thanksApart) {
+            if (!text.empty() && u_isalnum(text.back()) != 0) text.push_back(u'.');
+            text += u" Thank you.";
+        }
+    }
     // A sentence of a few words or more ends with a full stop; shorter lines
     // are greetings, sign-offs or headings.
     if (style == SentenceStyle::tidy && !text.empty() && (u_isalnum(text.back()) != 0) &&
@@ -999,9 +1070,13 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
 }
 
 std::u16string restyledOnItsOwn(std::u16string_view sentence, Segmenter& segmenter, bool typographicApostrophes) {
+    // A point stands without the thanks tacked on to it ("..., cheers").
+    if (const std::size_t thanks = closingThanksStart(sentence); thanks != std::u16string_view::npos) {
+        sentence = sentence.substr(0, thanks);
+    }
     // Concise first: its phrases are the writer's own, before the shorthand is spelt out.
     const std::u16string plain = restyle(restyle(sentence, SentenceStyle::concise, segmenter, typographicApostrophes, false),
-                                         SentenceStyle::professional, segmenter, typographicApostrophes);
+                                         SentenceStyle::professional, segmenter, typographicApostrophes, false);
     // "I wanted to ask whether you could send ..." is the request "Could you send ...?".
     if (std::optional<std::u16string> asked = askedDirectly(plain)) return *std::move(asked);
     // "..., but that is up to you, and I am fine either way." leaves the choice

@@ -15,7 +15,9 @@ enum class SentenceStyle { tidy, concise, friendly, professional, spelling };
 
 // One sentence (without its trailing white space, spelling already
 // corrected) in `style`. A concise request is "Please send ..." unless
-// `askPlainly` is off (a key point keeps "Could you send ...?"). A step of a
+// `askPlainly` is off (a key point keeps "Could you send ...?"); a
+// professional one puts a bare order as "Please ..." only while it is on (a
+// key point keeps the recommendation "Keep the hub open."). A step of a
 // how-to (`givesSteps`) tells the reader what to do and stays an order in
 // every tone: "Turn the heating off." is no favour asked of the reader.
 std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmenter& segmenter,

@@ -1316,7 +1316,7 @@ TEST(RewriteQuality, TonesActOnPhrasingsOfAnyWriter) {
          "How to reset the router\n\n1. Turn the router off at the wall.\n2. Don't unplug the cable.\n3. Wait "
          "ten seconds and turn it on again."},
         {RewriteType::friendly, "I am writing AGAIN about order 5512. Use was highest in June. Send me the invoice.",
-         "I'm writing again about order 5512. Use was highest in June. Could you send me the invoice?"},
+         "I'm writing again about order 5512. Use was highest in June. Could you send me the invoice? Thanks!"},
         // A subject's "will not" shortens to "won't", never "'ll not".
         {RewriteType::friendly, "We will not be able to attend on Friday. You will NOT guess who called.",
          "We won't be able to attend on Friday. You won't guess who called."},
@@ -1325,6 +1325,24 @@ TEST(RewriteQuality, TonesActOnPhrasingsOfAnyWriter) {
          "Hello, could you send me the notes by Friday? Would you check the numbers too?"},
         {RewriteType::professional, "can you bring back my dish when you come, no rush lol",
          "Could you bring back my dish when you come, at your convenience?"},
+        // A formal text says who needs and will do things, asks with "Please", thanks in a sentence of its own,
+        // ends its sentences with full stops and writes a note's moved meeting and office shorthand out.
+        {RewriteType::professional, "got ur email. will look at it tmrw. busy today",
+         "I have received your email. I will look at it tomorrow. I am busy today."},
+        {RewriteType::professional, "Need the keys back by Monday. Leave them with reception.",
+         "I need the keys back by Monday. Please leave them with reception."},
+        {RewriteType::professional, "pls send the signed contract asap, cheers",
+         "Please send the signed contract as soon as possible. Thank you."},
+        {RewriteType::professional, "hey guys, meeting moved to thurs 10am, room 4B. bring ur laptops",
+         "Hello everyone, the meeting has been moved to Thursday 10am, room 4B. Please bring your laptops."},
+        {RewriteType::professional, "gonna be late, traffic on the M25. btw i'm OOO next week",
+         "I am going to be late, traffic on the M25. I am out of the office next week."},
+        // A friendly text regrets bad news, reminds rather than demands, and thanks for the favour it asks.
+        {RewriteType::friendly, "Your parcel could not be delivered. Collect it from the depot by 20 May.",
+         "Unfortunately, your parcel couldn't be delivered. Could you collect it from the depot by 20 May? Thanks!"},
+        {RewriteType::friendly, "Payment of £85 is overdue. Pay immediately.",
+         "Just a reminder that payment of £85 is overdue. Could you pay as soon as you can? Thanks!"},
+        {RewriteType::friendly, "No. I can't come on Sunday.", "Sorry, no. I can't come on Sunday."},
         // A letter to no one by name is greeted plainly, "most of you" keeps its verb, and a request with a
         // second clause after its semicolon stays a request, not a question.
         {RewriteType::friendly,

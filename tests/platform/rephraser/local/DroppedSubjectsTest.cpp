@@ -36,6 +36,17 @@ TEST(DroppedSubjects, TheWriterIsSaidWhereOnlyTheWriterCanBeMeant) {
         // Sentences run together in lower case are read one by one.
         {"i'm around saturday after 4. miss you loads", "i'm around saturday after 4. I miss you very much"},
         {"can you come? hope you can. have a good one", "can you come? I hope you can. have a good one"},
+        // What the writer needs, will or cannot do, what arrived, and the writer's day.
+        {"Need the keys back by Monday.", "I need the keys back by Monday."},
+        {"will look at it tmrw. busy today", "I will look at it tmrw. I am busy today"},
+        {"Can't make the training on the 3rd.", "I can't make the training on the 3rd."},
+        {"Not happy with the work.", "I am not happy with the work."},
+        {"got ur email.", "I have received ur email."},
+        {"Running 10 mins behind, sorry!", "I am running 10 mins behind, sorry!"},
+        {"Forgot to reply.", "I forgot to reply."},
+        // After a greeting or a name set off by a dash the sentence proper starts.
+        {"Hi Sarah, just checking in on the invoice.", "Hi Sarah, I am just checking in on the invoice."},
+        {"Tom - need the slides by 5.", "Tom - I need the slides by 5."},
     }, withDroppedSubjectSaid);
 }
 
@@ -51,6 +62,12 @@ TEST(DroppedSubjects, OrdersQuestionsWishesAndFramedLinesKeepTheirOpening) {
         {"Sorry for the late reply.", "Sorry for the late reply."},
         {"Hopefully it stays dry.", "Hopefully it stays dry."},
         {"Wanted: a second-hand bike.", "Wanted: a second-hand bike."},
+        // A thing that will be or was not done, a request to the reader, and a thing got that is no message.
+        {"Will be delivered on Monday.", "Will be delivered on Monday."},
+        {"Wasn't delivered yesterday.", "Wasn't delivered yesterday."},
+        {"Will you be there?", "Will you be there?"},
+        {"Will do.", "Will do."},
+        {"Got the flu again.", "Got the flu again."},
     }, withDroppedSubjectSaid);
 }
 

@@ -83,9 +83,37 @@ TEST(RegisterEdits, ABareOrderOpeningASentenceIsAsked) {
         // The verb's noun as the subject of a sentence of fact.
         {"Use was highest in June and July.", "Use was highest in June and July."},
         {"Report is due on Friday.", "Report is due on Friday."},
+        // A whole sentence of two words orders; a link's label does not.
+        {"Fix it.", "Please fix it."},
+        {"Read more", "Read more"},
+        {"Somebody fix it.", "Could someone please fix it?"},
+        // A verb that as often describes a noun orders only with its object after it.
+        {"Correct them and resend.", "Please correct them and resend."},
+        {"Stop sending me these emails.", "Please stop sending me these emails."},
+        {"Correct answers are in bold.", "Correct answers are in bold."},
+        {"Stop sign ahead.", "Stop sign ahead."},
+        {"Get well soon.", "Get well soon."},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(basalis::toUtf8(withOrderAsked(basalis::toUtf16(text))), expected) << text;
+    }
+}
+
+TEST(RegisterEdits, AThanksTackedOnAfterACommaIsFoundWhereItStarts) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"pls send the signed contract asap, cheers", "pls send the signed contract asap"},
+        {"update the wiki w/ the new steps, ta.", "update the wiki w/ the new steps"},
+        {"Can you check it, thanks in advance!", "Can you check it"},
+        // Thanks that are the sentence, a word that only ends like one, or no comma: nothing to split.
+        {"Thanks", ""},
+        {"Cheers, thanks", ""},
+        {"We raised a glass to the cheers", ""},
+        {"Send it over thanks", ""},
+    };
+    for (const auto& [text, before] : cases) {
+        const std::u16string utf16 = basalis::toUtf16(text);
+        const std::size_t at = closingThanksStart(utf16);
+        EXPECT_EQ(at == std::u16string::npos ? std::string() : basalis::toUtf8(utf16.substr(0, at)), before) << text;
     }
 }
 

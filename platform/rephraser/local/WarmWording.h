@@ -1,0 +1,18 @@
+// What a friendly text says that a stiff or curt one leaves out: a word of
+// regret before bad news, a gentle reminder, thanks for what arrived, and
+// wishes said with feeling.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace penloom::platform::rephraser::local {
+
+// `sentence`, already in friendly words, made warm where it is curt:
+// "No." is "Sorry, no.", "Received." is "Got it, thanks!", bad news is
+// "Unfortunately, ..." or "..., I'm afraid.", an overdue bill is "Just a
+// reminder that ...", "Happy birthday." ends with "!", and a request to act
+// "immediately" asks for it "as soon as you can". Any other sentence stays.
+std::u16string warmedSentence(std::u16string_view sentence, bool typographicApostrophes);
+
+}  // namespace penloom::platform::rephraser::local
