@@ -910,7 +910,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         const std::u16string lower = folded(body);
         const bool endsOnIt = parts[k].words <= kShortSentenceWords &&
                               (lower.ends_with(u" it.") || lower.ends_with(u" them.") || lower.ends_with(u" that."));
-        return opensWithDanglingPronoun(body) || person || endsOnIt ||
+        return opensWithDanglingPronoun(body) || person || endsOnIt || isInfinitiveListItem(bodies[k]) ||
                (contracted && std::ranges::find(kPointers, first) != std::end(kPointers));
     };
     // How many sentences before a point that points back it takes to name what it points at (the "He" of
@@ -976,8 +976,10 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             constexpr std::size_t kMessageWords = 600;
             const std::vector<SentenceRole> roles = sentenceRoles(bodies, weights, segmenter_, totalWords <= kMessageWords);
             for (std::size_t k = 0; k < parts.size(); ++k) {
-                if (weights[k] >= 0 && roles[k] == SentenceRole::frame) weights[k] = -1;
-                if (weights[k] >= 0 && roles[k] == SentenceRole::chatter) weights[k] = kRemarkWeight;
+                // Still counted toward the text's size, so that a report keeps its one point a section.
+                if (weights[k] >= 0 && (roles[k] == SentenceRole::frame || roles[k] == SentenceRole::chatter)) {
+                    weights[k] = kRemarkWeight;
+                }
             }
         }
         // A comparison's points are its items and its verdict.
@@ -992,7 +994,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         if (!compared.empty() && !tooMany) return compared;
         // A sentence that points back is a point only with the one it points at.
         for (std::size_t k = 0; plainPoints && k < parts.size(); ++k) {
-            if (weights[k] >= 0 && !sentencesBack(k, weights)) weights[k] = -1;
+            if (weights[k] >= 0 && !sentencesBack(k, weights)) weights[k] = kRemarkWeight;
         }
         std::vector<std::size_t> chosen = heaviestSentences(bodies, weights, count, plainPoints);
         // Sentences joined into one point leave room for as many more points, taken once more from the heaviest.
@@ -1579,6 +1581,11 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                     line = asPoint(standalone(k - 1)) + u" " + line;
                 }
                 if (joinsPrevious[k] && !texts.empty()) {
+                    // "The committee proposes three priorities: to make sure ...; to set up ...".
+                    if (isInfinitiveListItem(bodies[k]) && texts.back().ends_with(u'.') && !line.empty()) {
+                        texts.back().back() = isInfinitiveListItem(bodies[k - 1]) ? u';' : u':';
+                        line.front() = static_cast<char16_t>(u_tolower(line.front()));
+                    }
                     texts.back() += u" " + line;
                     continue;
                 }
