@@ -998,7 +998,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         }
         std::vector<std::size_t> chosen = heaviestSentences(bodies, weights, count, plainPoints);
         // Sentences joined into one point leave room for as many more points, taken once more from the heaviest.
-        for (std::size_t sentences = count, round = 0; plainPoints && round < 2; ++round) {
+        constexpr std::size_t kRounds = 3;
+        for (std::size_t sentences = count, round = 0; plainPoints && round < kRounds; ++round) {
             joinsPrevious.assign(parts.size(), false);
             std::vector<std::size_t> joined;
             std::size_t points = 0;
@@ -1011,7 +1012,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                     joined.push_back(at);
                 }
             }
-            if (round == 1 || points >= count || chosen.size() < sentences) {
+            if (round + 1 == kRounds || points >= count || chosen.size() < sentences) {
                 chosen = std::move(joined);
                 break;
             }
