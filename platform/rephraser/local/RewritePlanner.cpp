@@ -958,8 +958,9 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             // "During those weeks ..." after a sentence that cannot come with it ("It was off the road ...").
             const bool cannotBringPrevious = opensOnThePrevious(originals[k]) &&
                                              (k == 0 || startsParagraph[k] || opensWithDanglingPronoun(bodies[k - 1]));
+            // Each still counts toward the text's size: a report keeps its point a section.
             if (weights[k] >= 0 && (tellsWhatTheTextHolds(originals[k]) || pointsBackAfterPhrase || cannotBringPrevious)) {
-                weights[k] = -1;
+                weights[k] = kRemarkWeight;
             }
             // An apology for a slow answer or a title line ("So, Dad's 60th!!") counts toward the text's size
             // but makes no point.
