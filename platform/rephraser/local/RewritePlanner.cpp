@@ -896,7 +896,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     // A key point that opens on "He", "They" or "This is" joins the point of the sentence before it, which
     // names what it points at; flagged by keySentences for the plain key points.
     std::vector<bool> joinsPrevious(parts.size(), false);
-    // "He said ...", "They've asked ...", "That's ...": a pronoun of a person, or one shortened with its verb.
+    // "He said ...", "They've asked ...", "That's ...", "The remaining 20% ...": a pronoun of a person, one
+    // shortened with its verb, or an opening on what the sentence before counted.
     const auto pointsBackAt = [&](std::size_t k) {
         static constexpr std::u16string_view kPointers[] = {u"he", u"she", u"his", u"her", u"it", u"they", u"that", u"this"};
         const std::u16string_view body = withoutOpeningConnective(bodies[k]);
@@ -911,6 +912,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         const bool endsOnIt = parts[k].words <= kShortSentenceWords &&
                               (lower.ends_with(u" it.") || lower.ends_with(u" them.") || lower.ends_with(u" that."));
         return opensWithDanglingPronoun(body) || person || endsOnIt || isInfinitiveListItem(bodies[k]) ||
+               opensOnThePrevious(originals[k]) ||
                (contracted && std::ranges::find(kPointers, first) != std::end(kPointers));
     };
     // How many sentences before a point that points back it takes to name what it points at (the "He" of
