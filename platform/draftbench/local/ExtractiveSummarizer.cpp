@@ -394,8 +394,9 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     // What the text holds ("This report sets out ...") and a wish for the reader's week are no facts of it.
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         const std::u16string_view raw = std::u16string_view(text).substr(sentences[i].begin, sentences[i].end - sentences[i].begin);
+        // Nor is "First, to make sure ...", an item of a list whose lead a summary cannot bring along.
         if (weights[i] >= 0 && (rephraser::local::tellsWhatTheTextHolds(raw) || isWishForTheReader(raw) ||
-                                rephraser::local::isTitleFragment(raw))) {
+                                rephraser::local::isTitleFragment(raw) || rephraser::local::isInfinitiveListItem(raw))) {
             weights[i] = -1;
         }
         // An apology for a slow answer counts toward the text's size but is no point of it.

@@ -457,12 +457,15 @@ bool tellsWhatTheTextHolds(std::u16string_view sentence) {
         u"sets out", u"describes", u"summarises", u"summarizes", u"outlines", u"explains", u"looks at",
         u"gives an overview", u"provides an overview"};
     const std::u16string lower = folded(sentence);
-    for (const std::u16string_view self : {u"it ", u"this ", u"the report ", u"this report "}) {
-        if (!lower.starts_with(self)) continue;
+    // "This report sets out" as well as "This sets out": each opening is tried, not only the first that fits.
+    static constexpr std::array<std::u16string_view, 10> kSelves = {
+        u"it ", u"this ", u"the report ", u"this report ", u"this policy ", u"this document ", u"this note ",
+        u"this update ", u"this guide ", u"this paper "};
+    return std::ranges::any_of(kSelves, [&](std::u16string_view self) {
+        if (!lower.starts_with(self)) return false;
         const std::u16string_view rest = std::u16string_view(lower).substr(self.size());
-        return std::any_of(kTellings.begin(), kTellings.end(), [&](std::u16string_view t) { return rest.starts_with(t); });
-    }
-    return false;
+        return std::ranges::any_of(kTellings, [&](std::u16string_view t) { return rest.starts_with(t); });
+    });
 }
 
 }  // namespace penloom::platform::rephraser::local

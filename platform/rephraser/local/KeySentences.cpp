@@ -461,6 +461,11 @@ std::u16string_view withoutOpeningConnective(std::u16string_view sentence) {
     return sentence;
 }
 
+bool isInfinitiveListItem(std::u16string_view sentence) {
+    const std::u16string_view rest = withoutOpeningConnective(sentence);
+    return rest.size() < sentence.size() && folded(rest).starts_with(u"to ");
+}
+
 void endAsSentence(std::u16string& line) {
     // "Suspend the direct debit ... until the matter is resolved; and" was an item of a list.
     for (const std::u16string_view tail : {u"; and", u"; or", u", and", u", or"}) {

@@ -77,6 +77,11 @@ bool isTitleFragment(std::u16string_view sentence);
 // gives "would you"), for a sentence taken out of its text.
 std::u16string_view withoutOpeningConnective(std::u16string_view sentence);
 
+// Whether a sentence is an item of a list announced before it, with no verb
+// of its own ("First, to make sure the backlog is cleared by March."): taken
+// out of its text it is a fragment.
+bool isInfinitiveListItem(std::u16string_view sentence);
+
 // `line` without what tied it, as an item, to the next one ("...; and", ";").
 void endAsSentence(std::u16string& line);
 

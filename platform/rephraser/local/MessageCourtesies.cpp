@@ -56,8 +56,9 @@ bool opensWith(std::u16string_view text, const std::vector<WordSpan>& words, std
     return true;
 }
 
-constexpr std::array<std::u16string_view, 9> kGreetings = {
-    u"hi", u"hello", u"hey", u"dear", u"greetings", u"good morning", u"good afternoon", u"good evening", u"morning"};
+constexpr std::array<std::u16string_view, 11> kGreetings = {
+    u"hi",           u"hello",          u"hey",           u"hiya",   u"heya", u"dear", u"greetings",
+    u"good morning", u"good afternoon", u"good evening", u"morning"};
 
 constexpr std::array<std::u16string_view, 19> kCourtesyOpenings = {
     u"thanks",         u"thank you",        u"many thanks",    u"let me know",      u"please let me know",

@@ -78,7 +78,10 @@ std::u16string withoutOptionalThat(std::u16string_view sentence) {
         u"ask", u"asks", u"asked", u"request", u"requests", u"requested", u"insist", u"insists", u"insisted",
         u"suggest", u"suggests", u"suggested", u"recommend", u"recommends", u"recommended", u"propose",
         u"proposes", u"proposed", u"require", u"requires", u"required", u"demand", u"demands", u"demanded",
-        u"urge", u"urged", u"advise", u"advises", u"advised", u"order", u"ordered"};
+        u"urge", u"urged", u"advise", u"advises", u"advised", u"order", u"ordered",
+        // After a preposition "that" is what it points at: "after that we lose access".
+        u"after", u"before", u"until", u"till", u"about", u"with", u"for", u"on", u"at", u"from", u"by",
+        u"without", u"despite", u"of", u"to", u"into", u"over", u"under", u"against", u"during"};
     std::u16string out;
     out.reserve(sentence.size());
     std::u16string previous;   // the last word copied, folded, when only a space follows it

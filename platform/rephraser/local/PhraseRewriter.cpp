@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/basalis/Utf16.h"
+#include "platform/rephraser/local/Abbreviations.h"
 #include "platform/rephraser/local/GrammarRules.h"
 #include "platform/rephraser/local/LiteralSpans.h"
 #include "platform/rephraser/local/TextCase.h"
@@ -122,9 +123,11 @@ std::u16string PhraseRewriter::apply(std::u16string_view sentence, Segmenter& se
     };
     // A sentence the segmenter did not split off ("... this morning. theres a
     // couple ...", where a lower-case word follows the full stop) starts there too.
+    // Not after an abbreviation's stop: "snacks, drinks etc. and the games" runs on.
     const auto followsSentenceEnd = [&](std::size_t s) {
         if (s == 0) return false;
         const std::u16string& before = foldedTokens[s - 1];
+        if (before == u"." && s >= 2 && isRunningAbbreviation(foldedTokens[s - 2])) return false;
         return before == u"." || before == u"?" || before == u"!";
     };
     // Whether replacing a phrase that ends before `after` would break the

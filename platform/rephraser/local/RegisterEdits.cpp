@@ -9,6 +9,7 @@
 #include <unicode/utf16.h>
 
 #include "platform/basalis/Utf16.h"
+#include "platform/rephraser/local/Abbreviations.h"
 #include "platform/rephraser/local/CommonWords.h"
 #include "platform/rephraser/local/GrammarRules.h"
 #include "platform/rephraser/local/TextCase.h"
@@ -360,8 +361,12 @@ std::u16string withSentencesCapitalized(std::u16string_view text) {
     for (std::size_t i = 2; i < out.size(); ++i) {
         const char16_t end = out[i - 2];
         if (out[i - 1] != u' ' || (end != u'.' && end != u'!' && end != u'?') || u_islower(out[i]) == 0) continue;
-        // "e.g. the" and "approx. 40" are no sentence ends.
+        // "e.g. the" and "incl. the forklift hire" are no sentence ends.
         if (end == u'.' && i >= 4 && out[i - 4] == u'.') continue;
+        std::size_t wordStart = i - 2;
+        while (wordStart > 0 && u_isalpha(out[wordStart - 1]) != 0) --wordStart;
+        const std::u16string before = folded(std::u16string_view(out).substr(wordStart, i - 2 - wordStart));
+        if (end == u'.' && isRunningAbbreviation(before)) continue;
         std::size_t wordEnd = i;
         while (wordEnd < out.size() && u_isalpha(out[wordEnd]) != 0) ++wordEnd;
         const std::u16string_view word = std::u16string_view(out).substr(i, wordEnd - i);

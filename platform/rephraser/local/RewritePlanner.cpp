@@ -32,6 +32,7 @@
 #include "platform/rephraser/local/RewriteStyles.h"
 #include "platform/rephraser/local/ScopedInstruction.h"
 #include "platform/rephraser/local/SentenceCompression.h"
+#include "platform/rephraser/local/SentenceRoles.h"
 #include "platform/rephraser/local/SentenceSubjects.h"
 #include "platform/rephraser/local/TextCase.h"
 
@@ -1034,6 +1035,42 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         return first;
     };
     const auto itemIsStep = [&](const Segment* item) { return numberedItem(static_cast<std::size_t>(item - parts.data())); };
+    // A key point that opens on "He", "They" or "This is" joins the point of the sentence before it, which
+    // names what it points at; flagged by keySentences for the plain key points.
+    std::vector<bool> joinsPrevious(parts.size(), false);
+    // "He said ...", "They've asked ...", "That's ...", "The remaining 20% ...": a pronoun of a person, one
+    // shortened with its verb, or an opening on what the sentence before counted.
+    const auto pointsBackAt = [&](std::size_t k) {
+        static constexpr std::u16string_view kPointers[] = {u"he", u"she", u"his", u"her", u"it", u"they", u"that", u"this"};
+        const std::u16string_view body = withoutOpeningConnective(bodies[k]);
+        std::u16string first = folded(body.substr(0, body.find(u' ')));
+        std::ranges::replace(first, u'\u2019', u'\'');
+        const bool contracted = first.find(u'\'') != std::u16string::npos;
+        first = first.substr(0, first.find(u'\''));
+        const bool person = first == u"he" || first == u"she" || first == u"his" || first == u"her";
+        // "I said I would consider it.": a short sentence that ends on what it acts on names it before.
+        constexpr std::size_t kShortSentenceWords = 8;
+        const std::u16string lower = folded(body);
+        const bool endsOnIt = parts[k].words <= kShortSentenceWords &&
+                              (lower.ends_with(u" it.") || lower.ends_with(u" them.") || lower.ends_with(u" that."));
+        return opensWithDanglingPronoun(body) || person || endsOnIt || isInfinitiveListItem(bodies[k]) ||
+               opensOnThePrevious(originals[k]) ||
+               (contracted && std::ranges::find(kPointers, first) != std::end(kPointers));
+    };
+    // How many sentences before a point that points back it takes to name what it points at (the "He" of
+    // "He can come on Thursday" after "He said ..." after "The engineer came"), within its paragraph and
+    // among the sentences that may be points; none when it cannot be named so.
+    constexpr std::size_t kMostSentencesJoined = 3;
+    const auto sentencesBack = [&](std::size_t k, const std::vector<double>& weights) -> std::optional<std::size_t> {
+        std::size_t back = 0;
+        for (std::size_t at = k; pointsBackAt(at); --at, ++back) {
+            if (back + 1 >= kMostSentencesJoined || at == 0 || startsParagraph[at] || parts[at - 1].words == 0 ||
+                weights[at - 1] < 0) {
+                return std::nullopt;
+            }
+        }
+        return back;
+    };
     // A handful of the sentences that matter, not every sentence.
     const auto keySentences = [&] {
         std::vector<double> weights = sentenceWeights(bodies, segmenter_);
@@ -1065,21 +1102,68 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             // "During those weeks ..." after a sentence that cannot come with it ("It was off the road ...").
             const bool cannotBringPrevious = opensOnThePrevious(originals[k]) &&
                                              (k == 0 || startsParagraph[k] || opensWithDanglingPronoun(bodies[k - 1]));
+            // Each still counts toward the text's size: a report keeps its point a section.
             if (weights[k] >= 0 && (tellsWhatTheTextHolds(originals[k]) || pointsBackAfterPhrase || cannotBringPrevious)) {
-                weights[k] = -1;
+                weights[k] = kRemarkWeight;
             }
             // An apology for a slow answer or a title line ("So, Dad's 60th!!") counts toward the text's size
             // but makes no point.
             if (weights[k] >= 0 && (isMessageChatter(originals[k]) || isTitleFragment(originals[k]))) weights[k] = kRemarkWeight;
         }
+        // The plain key points: what a sentence does for the reader, not only its words, says whether it
+        // is a point at all, and a short text bears fewer of them.
+        const bool plainPoints = type == RewriteType::takeaways && !reading.count && !reading.inSentences;
+        std::size_t totalWords = 0;
+        for (const Segment& part : parts) totalWords += part.words;
+        const std::size_t borne = keyPointCount(usableSentences(weights));
+        if (plainPoints) {
+            // Greetings, attendee lines, sign-offs and "I wanted to check in about ..." are no points.
+            constexpr std::size_t kMessageWords = 600;
+            const std::vector<SentenceRole> roles = sentenceRoles(bodies, weights, segmenter_, totalWords <= kMessageWords);
+            for (std::size_t k = 0; k < parts.size(); ++k) {
+                // Still counted toward the text's size, so that a report keeps its one point a section.
+                if (weights[k] >= 0 && (roles[k] == SentenceRole::frame || roles[k] == SentenceRole::chatter)) {
+                    weights[k] = kRemarkWeight;
+                }
+            }
+        }
         // A comparison's points are its items and its verdict.
         std::vector<std::size_t> compared = comparisonSentences(bodies, segmenter_);
         std::erase_if(compared, [&](std::size_t k) { return weights[k] < 0; });
-        // "In five bullets": as many as asked, else as many as the text bears.
-        const std::size_t count = reading.count.value_or(keyPointCount(usableSentences(weights)));
+        // "In five bullets": as many as asked, else as many as the text bears, about one for each
+        // kWordsPerKeyPoint words of it.
+        constexpr std::size_t kWordsPerKeyPoint = 15, kFewestKeyPoints = 3;
+        const std::size_t count = reading.count.value_or(
+            plainPoints ? std::min(borne, std::max(kFewestKeyPoints, totalWords / kWordsPerKeyPoint)) : borne);
         const bool tooMany = reading.count && compared.size() > *reading.count;
         if (!compared.empty() && !tooMany) return compared;
-        std::vector<std::size_t> chosen = heaviestSentences(bodies, weights, count);
+        // A sentence that points back is a point only with the one it points at.
+        for (std::size_t k = 0; plainPoints && k < parts.size(); ++k) {
+            if (weights[k] >= 0 && !sentencesBack(k, weights)) weights[k] = kRemarkWeight;
+        }
+        std::vector<std::size_t> chosen = heaviestSentences(bodies, weights, count, plainPoints);
+        // Sentences joined into one point leave room for as many more points, taken once more from the heaviest.
+        constexpr std::size_t kRounds = 3;
+        for (std::size_t sentences = count, round = 0; plainPoints && round < kRounds; ++round) {
+            joinsPrevious.assign(parts.size(), false);
+            std::vector<std::size_t> joined;
+            std::size_t points = 0;
+            for (const std::size_t k : chosen) {
+                const std::size_t back = *sentencesBack(k, weights);
+                for (std::size_t at = k - back; at <= k; ++at) {
+                    if (!joined.empty() && joined.back() >= at) continue;
+                    joinsPrevious[at] = at + back > k;
+                    points += joinsPrevious[at] ? 0 : 1;
+                    joined.push_back(at);
+                }
+            }
+            if (round + 1 == kRounds || points >= count || chosen.size() < sentences) {
+                chosen = std::move(joined);
+                break;
+            }
+            sentences += count - points;
+            chosen = heaviestSentences(bodies, weights, sentences, true);
+        }
         if (stepsAsked && !chosen.empty() && std::ranges::all_of(chosen, numberedItem)) {
             if (firstStep() != chosen.front()) {
                 chosen.erase(std::ranges::min_element(chosen, {}, [&](std::size_t k) { return weights[k]; }));
@@ -1288,9 +1372,11 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             items.push_back(&parts[k]);
             // A point that asks someone by name for something reads as their task ("Jaime: redo the
             // palette"); "Priya will send the deck" says it already.
+            // A point of two sentences stays whole.
+            const bool joined = joinsPrevious[k] || (k + 1 < parts.size() && joinsPrevious[k + 1]);
             const std::optional<OwnedTask> opening = ownedTask(plainPoint(k));
             std::vector<OwnedTask> found =
-                opening && opening->asked && !reading.inSentences ? tasksOf(k) : std::vector<OwnedTask>{};
+                opening && opening->asked && !reading.inSentences && !joined ? tasksOf(k) : std::vector<OwnedTask>{};
             // "Everyone who entered will get a refund" names who gets something, not who is to act.
             std::erase_if(found, [](const OwnedTask& task) {
                 return task.who == u"Me" || task.who == u"Someone" || folded(task.what).starts_with(u"who ");
@@ -1640,9 +1726,22 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 if (previousLeftOut && opensOnThePrevious(originals[k]) && !opensWithDanglingPronoun(bodies[k - 1])) {
                     line = asPoint(standalone(k - 1)) + u" " + line;
                 }
+                if (joinsPrevious[k] && !texts.empty()) {
+                    // "The committee proposes three priorities: to make sure ...; to set up ...".
+                    if (isInfinitiveListItem(bodies[k]) && texts.back().ends_with(u'.') && !line.empty()) {
+                        texts.back().back() = isInfinitiveListItem(bodies[k - 1]) ? u';' : u':';
+                        line.front() = static_cast<char16_t>(u_tolower(line.front()));
+                    }
+                    texts.back() += u" " + line;
+                    continue;
+                }
             }
             texts.push_back(marker + line);
         }
+        // A point joined to the one before it is no item of its own.
+        std::erase_if(items, [&](const Segment* item) {
+            return type == RewriteType::takeaways && joinsPrevious[static_cast<std::size_t>(item - parts.data())];
+        });
         if (!texts.empty() && greetingLine) texts.front().insert(0, trimmedUtf16(parts[*greetingLine].corrected) + u"\n\n");
         if (!texts.empty() && signOffLine) {
             std::u16string below;

@@ -20,9 +20,9 @@ constexpr std::u16string_view kQuoteOpeners = u"\"'([\u201C\u2018";
 constexpr std::u16string_view kClosers = u"\"')]\u201D\u2019";
 
 // Words after which a period does not end the sentence.
-constexpr std::array<std::u16string_view, 22> kAbbreviations = {
-    u"mr", u"mrs", u"ms", u"dr", u"st", u"jr", u"sr", u"prof", u"vs", u"etc", u"e.g", u"i.e",
-    u"inc", u"ltd", u"co", u"approx", u"cf", u"al", u"fig", u"no", u"pp", u"vol"};
+constexpr std::array<std::u16string_view, 28> kAbbreviations = {
+    u"mr", u"mrs", u"ms", u"dr",  u"st",   u"jr",  u"sr",   u"prof", u"vs", u"etc", u"e.g", u"i.e", u"inc", u"ltd",
+    u"co", u"approx", u"cf", u"al", u"fig", u"no", u"pp", u"vol", u"incl", u"excl", u"esp", u"dept", u"ext", u"tel"};
 
 // Common English words that few other languages share in their spelling; a
 // sentence using them is English even when most of its words are misspelled.

@@ -517,6 +517,20 @@ TEST(SummarizationClient, AReportIsSummedUpByWhatItFindsAndRecommends) {
     EXPECT_GE(recommended, 2) << summary;
 }
 
+// "First, to clear ..." is an item of the list the sentence before it announced: alone it is a fragment.
+TEST(SummarizationClient, AnItemOfAnAnnouncedListIsNoSentenceOfItsOwn) {
+    const SummaryDrained drained = summarize(
+        "Membership grew from 212 to 268 households this year, the largest rise since 2011. The committee proposes two "
+        "priorities for 2025. First, to clear the damp backlog by March. Second, to set up a tenants' panel that meets "
+        "every two months. Nominations must reach the secretary by 30 January.",
+        engine());
+    ASSERT_FALSE(drained.error);
+    const std::string summary = joined(drained.partials);
+    EXPECT_FALSE(summary.starts_with("To ")) << summary;
+    EXPECT_EQ(summary.find(". To "), std::string::npos) << summary;
+    EXPECT_NE(summary.find("by 30 January"), std::string::npos) << summary;
+}
+
 // The summary runs its sentences together: a line without a full stop gets one.
 TEST(SummarizationClient, LinesWithoutAFullStopEndAsSentences) {
     const SummaryDrained drained = summarize(

@@ -533,6 +533,28 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
         const std::string points = result(text, rewrite(text, RewriteType::takeaways));
         for (const std::string& fragment : fragments) EXPECT_NE(points.find(fragment), std::string::npos) << points;
     }
+    // A point that opens on "He" or "First, to" comes as one point with the sentence that names what it
+    // points at, never alone; an attendee line makes no point.
+    const std::vector<std::pair<std::string, std::string>> joined = {
+        {"The boiler engineer came this morning. He said the pressure valve is faulty and needs replacing, it's a "
+         "£220 part plus £90 labour. Do you want me to book him in or get another quote? I need to tell him by "
+         "tomorrow lunchtime.",
+         "- The boiler engineer came this morning. He said the pressure valve is faulty"},
+        {"Membership grew from 212 to 268 households this year. The committee proposes two priorities for 2025. "
+         "First, to clear the damp backlog by March. Second, to set up a tenants' panel that meets every two months. "
+         "Nominations must reach the secretary by 30 January.",
+         "- The committee proposes two priorities for 2025: to clear the damp backlog by March; to set up a tenants' panel"},
+        {"Meeting notes, 4 Nov\nWho: Kate, Luis, Fran, Dev, Olu\n\n- decided: launch moves to 25 Nov because of the legal "
+         "review\n- Luis to fix the broken links on the pricing page by Fri\n- next check-in Mon 11th 10am",
+         "- Decided: launch moves to 25 Nov"},
+    };
+    for (const auto& [text, fragment] : joined) {
+        const std::string points = result(text, rewrite(text, RewriteType::takeaways));
+        EXPECT_NE(points.find(fragment), std::string::npos) << points;
+        for (const std::string& point : linesOf(points)) {
+            for (const char* opener : {"- He ", "- To ", "- Who:"}) EXPECT_FALSE(point.starts_with(opener)) << points;
+        }
+    }
     // Kisses sign the message off; the point ends before them.
     const std::string kissed = "Hi Jo! The barbecue is on Sunday from 2pm at ours. Could you bring a salad? Tom is "
                                "doing the burgers, so text me if you want anything veggie xx";

@@ -45,6 +45,9 @@ TEST(MessageFrames, ThatBeforeAPronounSubjectGoesWhereTheClauseReadsTheSame) {
         {"The fact that you came helped.", "The fact that you came helped."},
         {"She said that the room is free.", "She said that the room is free."},
         {"That we won was a surprise.", "That we won was a surprise."},
+        // After a preposition "that" is what the clause points at.
+        {"Export your files, because after that we lose access.", "Export your files, because after that we lose access."},
+        {"Thanks for that, we will check it.", "Thanks for that, we will check it."},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(basalis::toUtf8(withoutOptionalThat(basalis::toUtf16(text))), expected) << text;

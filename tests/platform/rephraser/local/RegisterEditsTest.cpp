@@ -154,6 +154,13 @@ TEST(RegisterEdits, ShoutingIntensifiersAndCommaSplicesReadAsAFormalTextWritesTh
         {"We need chairs, tables, cups and plates.", "We need chairs, tables, cups and plates."},
         {"He said \"I know, it is late\", and left.", "He said \"I know, it is late\", and left."},
     }, withCommaSplicesSplit);
+    expectEach({
+        {"We met. the room was cold.", "We met. The room was cold."},
+        // An abbreviation's stop ends no sentence.
+        {"The cap is £4,800, incl. the forklift hire.", "The cap is £4,800, incl. the forklift hire."},
+        {"Bring cups, plates etc. and the games.", "Bring cups, plates etc. and the games."},
+        {"Use this, e.g. the blue one.", "Use this, e.g. the blue one."},
+    }, withSentencesCapitalized);
 }
 
 }  // namespace
