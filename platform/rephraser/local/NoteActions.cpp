@@ -121,6 +121,15 @@ std::u16string withNoteActionsWritten(std::u16string_view sentence) {
         // The verb follows in lower case: "Monday to Friday" and "London to Leeds" name two things.
         const std::size_t verb = *end + 4;
         if (verb >= sentence.size() || u_islower(sentence[verb]) == 0) continue;
+        // "Welcome to the team": what follows "to" is a place or a thing, not a verb.
+        static constexpr std::u16string_view kNotVerbs[] = {
+            u"the", u"a", u"an", u"my", u"your", u"our", u"his", u"her", u"their", u"its", u"this", u"that",
+            u"these", u"those", u"all", u"every", u"each", u"some", u"any", u"me", u"you", u"him", u"us", u"them",
+            u"it", u"everyone", u"everybody"};
+        std::size_t verbEnd = verb;
+        while (verbEnd < sentence.size() && u_isalpha(sentence[verbEnd]) != 0) ++verbEnd;
+        const std::u16string next = folded(sentence.substr(verb, verbEnd - verb));
+        if (std::find(std::begin(kNotVerbs), std::end(kNotVerbs), next) != std::end(kNotVerbs)) continue;
         out.append(sentence.substr(copied, *end - copied));
         out += u" will ";
         copied = verb;

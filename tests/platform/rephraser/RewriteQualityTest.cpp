@@ -1399,6 +1399,8 @@ TEST(RewriteQuality, TonesLeaveWholeSentencesAndReadChatAsWritten) {
         {RewriteType::professional, "its gonna rain so bring ur coat, someones umbrella is in the hall.",
          "It is going to rain so bring your coat, someone's umbrella is in the hall."},
         {RewriteType::friendly, "ur the best, the gig was sooo good!", "You're the best, the gig was sooo good!"},
+        {RewriteType::professional, "Welcome to the team. sry I missed you yesterday.",
+         "Welcome to the team. Sorry I missed you yesterday."},
         // An order for the writer is a request formally; a how-to's step stays an order. One "!" of a run.
         {RewriteType::professional, "Send me the slides by Friday. To reset it, click Save.",
          "Could you send me the slides by Friday? To reset it, click Save."},

@@ -39,6 +39,8 @@ TEST(NoteActions, ANamedActionSaysWhoWillDoIt) {
         {"Budget to be agreed in May.", "Budget to be agreed in May."},
         {"We asked Priya to send it.", "We asked Priya to send it."},
         {"IT to reset the passwords.", "IT to reset the passwords."},
+        {"Welcome to the team.", "Welcome to the team."},
+        {"Congratulations to everyone who ran.", "Congratulations to everyone who ran."},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(basalis::toUtf8(withNoteActionsWritten(basalis::toUtf16(text))), expected) << text;
