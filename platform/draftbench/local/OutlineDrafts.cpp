@@ -52,7 +52,7 @@ std::string taskHeading(const std::string& task) {
 std::string taskIn(const std::string& prompt) {
     const std::string lower = lowerAscii(prompt);
     std::size_t from = std::string::npos;
-    for (std::string_view marker : {" on how to ", "how to ", "how do i ", "how do you ", "how can i ", "how should i ", "steps to ", "instructions to ", "guide to ",
+    for (std::string_view marker : {" on how to ", "how to ", "how-to for ", "how-to on ", "how do i ", "how do you ", "how can i ", "how should i ", "steps to ", "instructions to ", "guide to ",
                                     "instructions on ", "instructions for ", "steps for ", "guide for ", "step by step: "}) {
         if (const std::size_t at = lower.find(marker); at != std::string::npos) {
             from = at + marker.size();
@@ -68,7 +68,7 @@ std::string taskIn(const std::string& prompt) {
         task.erase(0, on + 4);
     }
     std::string lowerTask = lowerAscii(task);
-    for (std::string_view end : {":", "?", ",", " step by step", " step-by-step", " in simple steps", " in easy steps", " in a few steps",
+    for (std::string_view end : {":", " - ", "?", ",", " step by step", " step-by-step", " in simple steps", " in easy steps", " in a few steps",
                                  " in steps", " for someone", " for my ", " for new ",
                                  " for the new ", " for guests", " for beginners", " please", " (", "."}) {
         if (const std::size_t at = lowerTask.find(end); at != std::string::npos && at > 0) {
@@ -166,21 +166,69 @@ bool isStepContinuation(const std::string& piece, const std::string& before) {
         return !words.empty() && isOneOf(words[0].lower, {"the", "a", "an", "half", "some", "his", "her", "their", "its", "extra"});
     };
     if (!determined(piece) || determined(before)) return false;
+    // "the pots by the door twice a week": a when of its own makes it a step of its own.
     const std::vector<Word> words = wordsOf(piece, 16);
     return std::none_of(words.begin(), words.end(), [](const Word& word) {
         return isOneOf(word.lower, {"is", "are", "was", "were", "will", "should", "must", "can", "needs", "need", "has", "have",
-                                    "goes", "go", "comes", "gets", "stays"});
+                                    "goes", "go", "comes", "gets", "stays", "every", "daily", "weekly", "once", "twice"});
     });
 }
 
-std::vector<std::string> listedSteps(const std::string& prompt) {
-    const std::size_t colon = prompt.find(": ");
-    if (colon == std::string::npos) return taskFactSteps(prompt);
+// The steps the prompt gives, and what it says after them that is no step ("max 2 hours").
+struct GivenSteps {
     std::vector<std::string> steps;
-    const std::string task = prompt.substr(0, colon);
-    for (std::string piece : piecesOf(prompt.substr(colon + 2), ",")) {
+    std::vector<std::string> notes;
+};
+
+// Where the steps the prompt gives begin: after its colon, after a dash ("how to reset the router - unplug it, wait
+// 30 seconds"), or after the sentence that asks for them ("... how to sign in visitors. check their voucher, write ...",
+// "how to book a room? you go to the intranet, ...") when what follows reads as steps; npos where it gives none.
+std::size_t givenStepsAt(const std::string& prompt) {
+    const std::size_t colon = prompt.find(": ");
+    const std::size_t dash = prompt.find(" - ");
+    if (colon != std::string::npos && colon < dash) return colon + 2;
+    std::size_t from = dash == std::string::npos ? std::string::npos : dash + 3;
+    if (from == std::string::npos) {
+        const std::vector<std::string> sentences = sentencesOf(prompt);
+        if (sentences.size() < 2) return std::string::npos;
+        // "How do you make pancakes? write the steps, recipe for 4 people": how to write them, not the steps.
+        if (const std::vector<Word> next = wordsOf(sentences[1], 2);
+            next.empty() || isOneOf(next[0].lower, {"write", "please", "make", "keep", "number", "numbered", "list", "include", "recipe",
+                                                    "steps", "it's", "its", "it", "for", "thanks", "thank", "ta", "thx", "should"}))
+            return std::string::npos;
+        from = prompt.find(sentences[1], sentences[0].size());
+    }
+    // "how to bleed a radiator. my heating is noisy, the top is cold" tells the trouble, not the steps.
+    const std::string task = prompt.substr(0, from);
+    const std::vector<std::string> sentences = sentencesOf(std::string_view(prompt).substr(from));
+    const std::vector<std::string> pieces = sentences.empty() ? std::vector<std::string>{} : piecesOf(sentences.front(), ",");
+    const auto steps = std::count_if(pieces.begin(), pieces.end(), [&](std::string piece) {
+        for (std::string_view lead : {"and ", "then ", "you "}) {
+            if (lowerAscii(piece).starts_with(lead)) piece.erase(0, lead.size());
+        }
+        return readsAsStep(piece, task);
+    });
+    if (pieces.size() < 2 || steps * 2 < static_cast<std::ptrdiff_t>(pieces.size())) return colon == std::string::npos ? colon : colon + 2;
+    return from;
+}
+
+// "paper jams - call Dave on ext 214": what to do when it happens, "For paper jams, call Dave on ext 214".
+std::string caseStep(const std::string& sentence) {
+    const std::size_t dash = sentence.find(" - ");
+    if (dash == std::string::npos || !opensOnVerb(std::string_view(sentence).substr(dash + 3))) return sentence;
+    return "For " + lowerAscii(sentence.substr(0, 1)) + sentence.substr(1, dash - 1) + ", " + sentence.substr(dash + 3);
+}
+
+GivenSteps listedSteps(const std::string& prompt) {
+    const std::size_t from = givenStepsAt(prompt);
+    if (from == std::string::npos) return {taskFactSteps(prompt), {}};
+    GivenSteps given;
+    std::vector<std::string>& steps = given.steps;
+    const std::string task = prompt.substr(0, from);
+    for (std::string piece : piecesOf(std::string_view(prompt).substr(from), ",")) {
         std::string joint = ", ";
-        for (std::string_view lead : {"and ", "then "}) {
+        // "you go to the intranet", "and press eco": the step is the verb on.
+        for (std::string_view lead : {"and ", "then ", "you "}) {
             if (lowerAscii(piece).starts_with(lead)) {
                 piece = trimmed(piece.substr(lead.size()));
                 if (lead == "and ") joint = " and ";
@@ -189,6 +237,11 @@ std::vector<std::string> listedSteps(const std::string& prompt) {
         // "... submit to your manager. Write it as numbered steps": how to write them is no step.
         piece = withoutInstructions(piece);
         while (!piece.empty() && (piece.back() == '.' || piece.back() == ';')) piece.pop_back();
+        // "press the green button. paper jams - call Dave": the sentences after the first are steps or notes of their own.
+        std::vector<std::string> sentences = sentencesOf(piece);
+        if (sentences.empty()) continue;
+        piece = sentences.front();
+        while (!piece.empty() && piece.back() == '.') piece.pop_back();
         // "Step by step: how to book a room, using the app, ...": the task heads the steps already.
         const std::string lowerPiece = lowerAscii(piece);
         if (piece.empty() || (steps.empty() && (lowerPiece.starts_with("how to ") || lowerPiece.starts_with("how do i "))) ||
@@ -200,11 +253,23 @@ std::vector<std::string> listedSteps(const std::string& prompt) {
             std::string& before = steps.back();
             if (before.ends_with('.')) before.pop_back();
             before += joint + piece + ".";
-            continue;
+        } else if (const std::size_t then = lowerPiece.find(" then "); then != std::string::npos &&
+                                                                       opensOnVerb(std::string_view(piece).substr(then + 6)) &&
+                                                                       opensOnVerb(piece)) {
+            // "wait for the green light then reconnect the till": two steps, one after the other.
+            steps.push_back(asSentence(piece.substr(0, then)));
+            steps.push_back(asSentence(piece.substr(then + 6)));
+        } else {
+            steps.push_back(asSentence(stepWorded(piece, task)));
         }
-        steps.push_back(asSentence(stepWorded(piece, task)));
+        for (std::size_t k = 1; k < sentences.size(); ++k) {
+            std::string sentence = caseStep(sentences[k]);
+            while (!sentence.empty() && sentence.back() == '.') sentence.pop_back();
+            if (sentence.empty()) continue;
+            (readsAsStep(sentence, task) || sentence.starts_with("For ") ? steps : given.notes).push_back(asSentence(stepWorded(sentence, task)));
+        }
     }
-    return steps;
+    return given;
 }
 
 // The ingredients a recipe's prompt gives: "..., I use 3 ripe bananas, 250 g
@@ -342,7 +407,8 @@ std::string instructionsDraft(const Writer& w) {
                                                    : "Instructions";
     std::vector<std::string> parts{"**" + heading + "**"};
     const Ingredients ingredients = ingredientsIn(plan.prompt);
-    std::vector<std::string> steps = ingredients.named.empty() ? listedSteps(plan.prompt) : std::vector<std::string>{};
+    const GivenSteps given = ingredients.named.empty() ? listedSteps(plan.prompt) : GivenSteps{};
+    std::vector<std::string> steps = given.steps;
     const HowTo howTo = steps.empty() ? knownSteps(task.empty() ? plan.prompt : task) : HowTo{};
     if (!howTo.steps.empty()) steps = howTo.steps;
     const bool known = !steps.empty();
@@ -371,6 +437,7 @@ std::string instructionsDraft(const Writer& w) {
                                          "If anything is unclear, just ask.", "", ""});
     }
     parts.push_back(joined(numbered, "\n"));
+    if (!given.notes.empty()) parts.push_back(joined(given.notes, " "));
     if (const std::vector<std::string> stated = known ? std::vector<std::string>{} : statedAfterTask(plan.prompt); !stated.empty())
         parts.push_back(joined(stated, " "));
     if (!plan.details.empty()) parts.push_back(joined(plan.details, " "));
