@@ -206,6 +206,16 @@ const Known kKnown[] = {
      "Once a seller accepts your offer on a home, you make the full application. The lender checks your documents, such as "
      "payslips and bank statements, and values the property. If all is well, it sends the formal mortgage offer: its binding "
      "promise to lend, usually valid for about six months."},
+    {{{"mortgage", "mortgages"}, {"offer", "offers"}},
+     "A mortgage offer is a lender's formal, written promise to lend you a set amount to buy one particular home, after it has "
+     "checked both you and the property.\n\n"
+     "It comes at the end of the full application. The lender looks at your payslips, bank statements and credit history, and "
+     "has the home valued to make sure it is worth what you are paying. If all is well, it sends the offer. It sets out how "
+     "much it will lend, the interest rate and how long that rate lasts, the monthly payment, the number of years, the fees, "
+     "and any conditions.\n\n"
+     "It is not the same as a mortgage in principle, which is only a quick early estimate of what a lender might lend. An "
+     "offer usually lasts about six months, so the purchase has to be completed within that time. Read it carefully, and if "
+     "anything in it is wrong, ask for it to be put right before you and the seller exchange contracts."},
     {{{"401k", "401"}, {"401k", "k"}},
      "A 401(k), or 401k, is a retirement savings plan that employers in the United States offer their staff, named after the "
      "section of the US tax code that created it.\n\n"

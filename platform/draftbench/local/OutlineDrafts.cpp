@@ -547,10 +547,19 @@ std::string explanationOutline(const Writer& w, const std::string& asked) {
         parts.push_back("The main difference: " + placeholder("the one thing that sets them apart") + ".");
     } else if (lower.starts_with("why ") && isWhyClause(subject.substr(4))) {
         // The statement the question asks about, with the reason to fill in; told to readers it touches, it is a
-        // message to them, greeted instead of headed.
+        // message to them, greeted instead of headed. "... and what they have to help with" asks a second question.
         const ReaderFrame frame = frameFor(facts.audience.value_or(""));
         if (!frame.greeting.empty()) parts = {frame.greeting};
-        parts.push_back(asSentence(capitalised(subject.substr(4)) + " because " + placeholder("the main reason" + reader)));
+        std::string statement = subject.substr(4);
+        std::string also;
+        for (std::string_view second : {" and what ", " and how ", " and when ", " and who "}) {
+            if (const std::size_t at = lowerAscii(statement).find(second); at != std::string::npos && also.empty()) {
+                also = statement.substr(at + 5);
+                statement.erase(at);
+            }
+        }
+        parts.push_back(asSentence(capitalised(statement) + " because " + placeholder("the main reason" + reader)));
+        if (!also.empty()) parts.push_back(placeholder(capitalised(also)));
         parts.push_back(placeholder("Any further reason, and what it means for " + facts.audience.value_or("the reader")));
         if (!frame.closing.empty()) parts.push_back(frame.closing);
     } else if (lower.starts_with("why ")) {

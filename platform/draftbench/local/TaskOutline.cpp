@@ -98,6 +98,22 @@ bool namesProduct(const std::string& phrase) {
     return std::any_of(words.begin(), words.end(), [](const Word& word) { return startsUpper(word.text) || isDigital(word.lower); });
 }
 
+// What is applied for, cancelled or claimed through an office: "a parking permit", "a direct debit", "leave".
+bool isPaperwork(std::string_view word) {
+    return isOneOf(word, {"permit", "permits", "licence", "license", "debit", "subscription", "leave", "holiday", "refund", "claim",
+                          "application", "passport", "appointment", "reading", "bill", "payment", "tax", "benefit", "benefits",
+                          "insurance", "council", "bank", "complaint", "form", "visa", "membership", "contract", "allowance",
+                          "expenses", "absence", "pension", "mortgage", "loan", "parcel", "prescription", "voucher"});
+}
+
+// Paperwork in its own words: what to have ready, where to go, the doing, and the confirmation to keep.
+std::vector<std::string> officeTask(const std::string& doing) {
+    return {"Have ready what you will be asked for: " + placeholder("dates, reference numbers or documents") + ".",
+            "Go to " + placeholder("where: the website, the app, the office or the phone number") + ".",
+            doing + ": " + placeholder("what to fill in or say, in order") + ".",
+            "Keep the confirmation: " + placeholder("what you should get, and when") + "."};
+}
+
 }  // namespace
 
 std::string baseVerb(const std::string& word) {
@@ -176,7 +192,11 @@ std::vector<std::string> taskOutline(const std::string& task) {
     });
     // "feeding the fish and watering the plants", "sign in at the food bank, pick a shift and log their hours":
     // a step for each task named, said to the person who does them.
-    if (pieces.size() >= 2 && (gerunds || (task.find(", ") != std::string::npos && isActionSeries(task)))) {
+    // "take a meter reading and send it to Octopus": two actions of some length, joined by "and" alone.
+    const bool twoActions = pieces.size() == 2 && std::all_of(pieces.begin(), pieces.end(), [](const std::string& piece) {
+        return wordsOf(piece, 4).size() >= 3;
+    });
+    if (pieces.size() >= 2 && (gerunds || ((task.find(", ") != std::string::npos || twoActions) && isActionSeries(task)))) {
         std::vector<std::string> steps;
         for (const std::string& piece : pieces) {
             const std::size_t space = piece.find(' ');
@@ -191,15 +211,22 @@ std::vector<std::string> taskOutline(const std::string& task) {
     }
     const TaskParts parts = partsOf(task);
     // "a small office on the second floor" names a thing, not a task: there is no verb to build steps on.
-    if (parts.verb.empty() || parts.object.empty() ||
+    // "apply for a parking permit": what is done may be said by its place alone.
+    if (parts.verb.empty() || (parts.object.empty() && parts.places.empty()) ||
         isOneOf(lowerAscii(parts.verb), {"a", "an", "the", "my", "our", "your", "their", "his", "her", "its", "this", "that"}))
         return {};
+    std::string placed;
+    for (const auto& [preposition, place] : parts.places) placed += " " + preposition + " " + place;
+    const std::vector<Word> taskWords = wordsOf(task, 40);
+    const bool paperwork = std::any_of(taskWords.begin(), taskWords.end(), [](const Word& word) { return isPaperwork(word.lower); });
+    if (parts.object.empty()) return paperwork ? officeTask(capitalised(parts.verb) + placed) : std::vector<std::string>{};
     const std::string what = parts.verb + " " + again(parts.object);
     const std::vector<Word> objectWords = wordsOf(parts.object, 12);
     // "migrate our blog from WordPress to Ghost": from one place to another.
     const std::string from = placeAfter(parts, {"from"});
     const std::string to = placeAfter(parts, {"to", "into", "onto"});
-    if (!from.empty() && !to.empty()) {
+    if (!from.empty() && !to.empty() && isOneOf(lowerAscii(parts.verb), {"migrate", "move", "transfer", "copy", "switch", "port", "sync",
+                                                                      "import", "export"})) {
         return {"Back up " + again(parts.object) + " on " + from + " before you start.",
                 "Get " + to + " ready: " + placeholder("what to set up there first"),
                 capitalised(parts.verb) + " " + again(parts.object) + " from " + from + " to " + to + ": " +
@@ -244,8 +271,9 @@ std::vector<std::string> taskOutline(const std::string& task) {
     if (const std::size_t space = object.rfind(' '); space != std::string::npos && object.ends_with("ly") &&
                                                       !isOneOf(lowerAscii(object.substr(space + 1)), {"family", "daily", "weekly", "monthly", "early"}))
         how = object.substr(space), object.erase(space);
-    std::string placed;
-    for (const auto& [preposition, place] : parts.places) placed += " " + preposition + " " + place;
+    // "cancel a direct debit", "request leave": paperwork, done where the person knows and confirmed.
+    if (paperwork)
+        return officeTask(capitalised(parts.verb) + " " + again(parts.object) + how + placed);
     // The heading names the task; the steps say it again only as "it" or "them".
     const std::vector<Word> named = wordsOf(object, 12);
     std::string pronoun = !named.empty() && isPlural(named.back().lower) ? "them" : "it";
