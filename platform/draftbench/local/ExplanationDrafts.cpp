@@ -537,6 +537,14 @@ std::string whyExplained(const Writer& w, std::string question, std::vector<std:
         statement += ", " + facts.front() + ",";
         facts.erase(facts.begin());
     }
+    // "(resurfacing, Monday to Wednesday)": when it happens belongs to the statement too, not to its cause.
+    for (std::size_t k = 1; k < facts.size(); ++k) {
+        const std::vector<Word> when = wordsOf(facts[k], 5);
+        if (when.empty() || when.size() > 4 || !(isWeekday(when[0].lower) || isMonth(when[0].lower))) continue;
+        statement += ", " + facts[k] + ",";
+        facts.erase(facts.begin() + static_cast<std::ptrdiff_t>(k));
+        break;
+    }
     // "mostly the heater in Jess's room": how much of the cause it is goes before "because".
     std::string share;
     for (std::string_view much : {"mostly ", "mainly ", "partly ", "largely ", "probably ", "just "}) {
@@ -572,16 +580,18 @@ std::string whyExplained(const Writer& w, std::string question, std::vector<std:
     const std::vector<Word> causeWords = wordsOf(cause, 2);
     const bool compared = !causeWords.empty() && isOneOf(causeWords[0].lower, {"higher", "lower", "rising", "increased", "more", "fewer",
                                                                                "less", "new", "extra", "bigger", "smaller", "falling"});
-    if (clause) because = "because " + cause;
+    // "it leaves at 6am but saves us £320": a cause weighed against a cost is told as it is, after a colon.
+    if (clause && lowerCause.find(" but ") != std::string::npos) because = ": " + cause;
+    else if (clause) because = "because " + cause;
     else if (!compared && causes.size() == 1 && (lowerCause.ends_with("costs") || lowerCause.ends_with("prices") || lowerCause.ends_with("bills")))
         because = "because of rising " + cause;
-    else if (causes.size() == 1 && !compared && !isPlural(cause) && withoutDeterminer(cause) &&
+    else if (causes.size() == 1 && !compared && !isPlural(cause) && withoutDeterminer(cause) && !lowerCause.ends_with("ing") &&
              !isOneOf(causeWords[0].lower, {"too", "many", "much", "more", "less", "fewer", "few", "several", "some", "no", "not", "lots"}))
         because = "because of a " + cause;
     else because = "because of " + cause;
     // "my wages were paid late because of a payroll error": one "because" to a sentence.
     if (const std::size_t inner = because.find(" because of ", 1); inner != std::string::npos) because.replace(inner, 12, " due to ");
-    std::vector<std::string> said{asSentence(statement + " " + share + because)};
+    std::vector<std::string> said{asSentence(statement + (because.starts_with(":") ? "" : " ") + share + because)};
     // What followed: "delays of up to 40 minutes", "about 25 minutes late".
     const std::vector<Word> subject = wordsOf(statement, 4);
     const bool plural = subject.size() >= 2 && isPlural(std::string(subject[1].text));
@@ -705,6 +715,12 @@ std::string writtenExplanation(const Writer& w, const std::string& subject, cons
         const std::string reasons = subject.substr(reasonsAt + lead.size());
         facts = lead.find("because ") != std::string_view::npos && !lead.ends_with("of ") ? std::vector<std::string>{reasons}
                                                                                            : listPieces(reasons);
+    } else if (const std::size_t comma = subject.find(", ");
+               colon == std::string::npos && comma != std::string::npos && lowerAscii(subject).starts_with("why ") &&
+               isCauseClause(subject.substr(comma + 2)) && wordsOf(subject.substr(comma + 2), 3).size() >= 3) {
+        // "why I'm leaving my job, I've been offered a place on a course": the reason, said after a comma.
+        question = subject.substr(0, comma);
+        facts = {subject.substr(comma + 2)};
     } else if (colon != std::string::npos) {
         question = subject.substr(0, colon);
         const std::string given = subject.substr(colon + (subject.compare(colon, 2, ": ") == 0 ? 2 : 3));

@@ -70,7 +70,7 @@ std::string taskIn(const std::string& prompt) {
     std::string lowerTask = lowerAscii(task);
     for (std::string_view end : {":", " - ", "?", ",", " step by step", " step-by-step", " in simple steps", " in easy steps", " in a few steps",
                                  " in steps", " for someone", " for my ", " for new ",
-                                 " for the new ", " for guests", " for beginners", " please", " (", "."}) {
+                                 " for the new ", " for guests", " for beginners", " please", " (", ". ", "? "}) {
         if (const std::size_t at = lowerTask.find(end); at != std::string::npos && at > 0) {
             // "sign in at the food bank, pick a shift and log their hours": the actions after the comma are the task's own.
             if (end == "," && isActionSeries(std::string_view(task).substr(0, std::min(task.size(), lowerTask.find_first_of(".?:(", at)))))
@@ -79,7 +79,9 @@ std::string taskIn(const std::string& prompt) {
             lowerTask.erase(at);
         }
     }
+    // "7.30" keeps its point; the sentence's own full stop goes.
     task = trimmed(task);
+    while (task.ends_with('.')) task.pop_back();
     // "steps for new volunteers to sign in at the food bank": who they are for, then the task;
     // "instructions for guests": only whom.
     if (from >= 4 && lower.compare(from - 4, 4, "for ") == 0) {
@@ -219,6 +221,20 @@ std::string caseStep(const std::string& sentence) {
     return "For " + lowerAscii(sentence.substr(0, 1)) + sentence.substr(1, dash - 1) + ", " + sentence.substr(dash + 3);
 }
 
+// Where "then" or "and" joins two actions of some length in one piece ("wait for the green light then reconnect
+// the till", "put it in the big bin outside and put a new bag in"); npos where it joins no two.
+std::size_t bothActions(const std::string& piece) {
+    const std::string lower = lowerAscii(piece);
+    for (std::string_view joint : {" then ", " and then ", " and "}) {
+        const std::size_t at = lower.find(joint);
+        if (at == std::string::npos) continue;
+        const std::string_view first = std::string_view(piece).substr(0, at);
+        const std::string_view second = std::string_view(piece).substr(at + joint.size());
+        if (opensOnVerb(first) && opensOnVerb(second) && wordsOf(first, 3).size() >= 3 && wordsOf(second, 3).size() >= 3) return at;
+    }
+    return std::string::npos;
+}
+
 GivenSteps listedSteps(const std::string& prompt) {
     const std::size_t from = givenStepsAt(prompt);
     if (from == std::string::npos) return {taskFactSteps(prompt), {}};
@@ -253,12 +269,10 @@ GivenSteps listedSteps(const std::string& prompt) {
             std::string& before = steps.back();
             if (before.ends_with('.')) before.pop_back();
             before += joint + piece + ".";
-        } else if (const std::size_t then = lowerPiece.find(" then "); then != std::string::npos &&
-                                                                       opensOnVerb(std::string_view(piece).substr(then + 6)) &&
-                                                                       opensOnVerb(piece)) {
+        } else if (const std::size_t then = bothActions(piece); then != std::string::npos) {
             // "wait for the green light then reconnect the till": two steps, one after the other.
             steps.push_back(asSentence(piece.substr(0, then)));
-            steps.push_back(asSentence(piece.substr(then + 6)));
+            steps.push_back(asSentence(trimmed(piece.substr(piece.find(' ', then + 1)))));
         } else {
             steps.push_back(asSentence(stepWorded(piece, task)));
         }
@@ -391,7 +405,8 @@ std::string instructionsDraft(const Writer& w) {
     }
     const Facts& facts = plan.facts;
     const std::string task = taskIn(plan.prompt);
-    const std::string forWhom = phraseAfter(plan.prompt, "instructions for ", {":", " on ", ","});
+    std::string forWhom = phraseAfter(plan.prompt, "instructions for ", {":", " on ", ",", " - "});
+    if (forWhom.empty()) forWhom = phraseAfter(plan.prompt, "steps for ", {":", " on ", ",", " - "});
     // "tonight's instructions": the prompt's own name for them.
     std::string named;
     if (const std::size_t at = lowerAscii(plan.prompt).find("'s instructions"); at != std::string::npos) {

@@ -163,7 +163,7 @@ bool opensOnVerb(std::string_view piece) {
     return !isOneOf(first, {"the", "a", "an", "my", "our", "your", "their", "his", "her", "its", "this", "that", "these",
                             "those", "some", "any", "all", "each", "every", "then", "so", "but", "or", "which", "who",
                             "where", "when", "what", "how", "why", "because", "if", "please", "also", "both", "one",
-                            "two", "three", "new", "other", "more", "not", "no"}) &&
+                            "two", "three", "half", "once", "twice", "new", "other", "more", "not", "no"}) &&
            !first.ends_with("ly") && !(first.ends_with("s") && !first.ends_with("ss")) && !isPreposition(first) &&
            // A verb is followed by what it acts on or where: "pick a shift", "sign in", "feed Biscuit";
            // "oil levels" and "brake lights" are things.
@@ -218,7 +218,9 @@ std::vector<std::string> taskOutline(const std::string& task) {
     std::string placed;
     for (const auto& [preposition, place] : parts.places) placed += " " + preposition + " " + place;
     const std::vector<Word> taskWords = wordsOf(task, 40);
-    const bool paperwork = std::any_of(taskWords.begin(), taskWords.end(), [](const Word& word) { return isPaperwork(word.lower); });
+    // Booking, requesting or renewing through whoever handles it is paperwork too.
+    const bool paperwork = std::any_of(taskWords.begin(), taskWords.end(), [](const Word& word) { return isPaperwork(word.lower); }) ||
+                           isOneOf(lowerAscii(parts.verb), {"book", "request", "apply", "register", "renew", "claim"});
     if (parts.object.empty()) return paperwork ? officeTask(capitalised(parts.verb) + placed) : std::vector<std::string>{};
     const std::string what = parts.verb + " " + again(parts.object);
     const std::vector<Word> objectWords = wordsOf(parts.object, 12);
