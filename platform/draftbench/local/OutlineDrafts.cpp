@@ -182,6 +182,16 @@ struct GivenSteps {
     std::vector<std::string> notes;
 };
 
+// "- hoover the stairs", "2. mop": a line of a list without its mark.
+std::string withoutBullet(std::string line) {
+    std::size_t mark = 0;
+    while (mark < line.size() && std::isdigit(static_cast<unsigned char>(line[mark])) != 0) ++mark;
+    if (mark > 0 && mark < line.size() && (line[mark] == '.' || line[mark] == ')')) ++mark;
+    else if (mark == 0 && !line.empty() && (line[0] == '-' || line[0] == '*')) mark = 1;
+    else mark = 0;
+    return mark == 0 ? line : trimmed(std::string_view(line).substr(mark));
+}
+
 // Where the steps the prompt gives begin: after its colon, after a dash ("how to reset the router - unplug it, wait
 // 30 seconds"), or after the sentence that asks for them ("... how to sign in visitors. check their voucher, write ...",
 // "how to book a room? you go to the intranet, ...") when what follows reads as steps; npos where it gives none.
@@ -202,8 +212,11 @@ std::size_t givenStepsAt(const std::string& prompt) {
     }
     // "how to bleed a radiator. my heating is noisy, the top is cold" tells the trouble, not the steps.
     const std::string task = prompt.substr(0, from);
-    const std::vector<std::string> sentences = sentencesOf(std::string_view(prompt).substr(from));
-    const std::vector<std::string> pieces = sentences.empty() ? std::vector<std::string>{} : piecesOf(sentences.front(), ",");
+    // "Cash up. Lock the door. Set the alarm.": each sentence may hold steps.
+    std::vector<std::string> pieces;
+    for (const std::string& sentence : sentencesOf(std::string_view(prompt).substr(from))) {
+        for (std::string& piece : piecesOf(sentence, ",")) pieces.push_back(withoutBullet(std::move(piece)));
+    }
     const auto steps = std::count_if(pieces.begin(), pieces.end(), [&](std::string piece) {
         for (std::string_view lead : {"and ", "then ", "you "}) {
             if (lowerAscii(piece).starts_with(lead)) piece.erase(0, lead.size());
@@ -256,6 +269,7 @@ GivenSteps listedSteps(const std::string& prompt) {
         // "press the green button. paper jams - call Dave": the sentences after the first are steps or notes of their own.
         std::vector<std::string> sentences = sentencesOf(piece);
         if (sentences.empty()) continue;
+        for (std::string& sentence : sentences) sentence = withoutBullet(std::move(sentence));
         piece = sentences.front();
         while (!piece.empty() && piece.back() == '.') piece.pop_back();
         // "Step by step: how to book a room, using the app, ...": the task heads the steps already.

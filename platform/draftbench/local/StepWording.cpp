@@ -131,7 +131,7 @@ std::string stepWorded(const std::string& piece, std::string_view task) {
     if (words.size() >= 3 && isOneOf(words[1].lower, {"is", "are"}) && !startsUpper(words[0].text) && !isDeterminerWord(words[0].lower) &&
         !isOneOf(words[0].lower, {"it", "this", "that", "there", "here", "what", "which", "who", "everything", "nothing", "everyone"}) &&
         !hasDigit(words[0].text))
-        return withDeterminer(piece);
+        return capitalised(withDeterminer(piece));
     // A thing alone: what the task does with it.
     // "keys back to Sunita" says where they go: it is no thing alone; "VPN" is a thing, "Derek" someone.
     const bool placed = std::any_of(words.begin(), words.end(), [](const Word& word) {
