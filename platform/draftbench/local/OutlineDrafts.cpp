@@ -208,7 +208,8 @@ std::size_t givenStepsAt(const std::string& prompt) {
             next.empty() || isOneOf(next[0].lower, {"write", "please", "make", "keep", "number", "numbered", "list", "include", "recipe",
                                                     "steps", "it's", "its", "it", "for", "thanks", "thank", "ta", "thx", "should"}))
             return std::string::npos;
-        from = prompt.find(sentences[1], sentences[0].size());
+        // The first sentence runs from the prompt's first word; the next starts at the first word after it.
+        from = prompt.find_first_not_of(" \t\n", prompt.find_first_not_of(" \t\n") + sentences[0].size());
     }
     // "how to bleed a radiator. my heating is noisy, the top is cold" tells the trouble, not the steps.
     const std::string task = prompt.substr(0, from);

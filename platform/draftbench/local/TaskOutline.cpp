@@ -98,6 +98,15 @@ bool namesProduct(const std::string& phrase) {
     return std::any_of(words.begin(), words.end(), [](const Word& word) { return startsUpper(word.text) || isDigital(word.lower); });
 }
 
+// "it" or "them" for what the heading named; "set up a budget" as "it up", the particle after the pronoun.
+std::string pronounFor(const std::string& object) {
+    const std::vector<Word> named = wordsOf(object, 12);
+    std::string pronoun = !named.empty() && isPlural(named.back().lower) ? "them" : "it";
+    if (named.size() >= 2 && isOneOf(named.front().lower, {"up", "out", "off", "down", "back", "away", "over"}))
+        pronoun += " " + named.front().lower;
+    return pronoun;
+}
+
 // What is applied for, cancelled or claimed through an office: "a parking permit", "a direct debit", "leave".
 bool isPaperwork(std::string_view word) {
     return isOneOf(word, {"permit", "permits", "licence", "license", "debit", "subscription", "leave", "holiday", "refund", "claim",
@@ -221,7 +230,10 @@ std::vector<std::string> taskOutline(const std::string& task) {
     // Booking, requesting or renewing through whoever handles it is paperwork too.
     const bool paperwork = std::any_of(taskWords.begin(), taskWords.end(), [](const Word& word) { return isPaperwork(word.lower); }) ||
                            isOneOf(lowerAscii(parts.verb), {"book", "request", "apply", "register", "renew", "claim"});
-    if (parts.object.empty()) return paperwork ? officeTask(capitalised(parts.verb) + placed) : std::vector<std::string>{};
+    // The heading names the task; the steps say it again only as "it" or "them": "Apply for it".
+    if (parts.object.empty())
+        return paperwork ? officeTask(capitalised(parts.verb) + " " + parts.places.front().first + " " + pronounFor(parts.places.front().second))
+                         : std::vector<std::string>{};
     const std::string what = parts.verb + " " + again(parts.object);
     const std::vector<Word> objectWords = wordsOf(parts.object, 12);
     // "migrate our blog from WordPress to Ghost": from one place to another.
@@ -274,17 +286,11 @@ std::vector<std::string> taskOutline(const std::string& task) {
                                                       !isOneOf(lowerAscii(object.substr(space + 1)), {"family", "daily", "weekly", "monthly", "early"}))
         how = object.substr(space), object.erase(space);
     // "cancel a direct debit", "request leave": paperwork, done where the person knows and confirmed.
-    if (paperwork)
-        return officeTask(capitalised(parts.verb) + " " + again(parts.object) + how + placed);
+    if (paperwork) return officeTask(capitalised(parts.verb) + " " + pronounFor(object) + how);
     // The heading names the task; the steps say it again only as "it" or "them".
-    const std::vector<Word> named = wordsOf(object, 12);
-    std::string pronoun = !named.empty() && isPlural(named.back().lower) ? "them" : "it";
-    // "set up a budget": the particle follows the pronoun, "Set it up".
-    if (named.size() >= 2 && isOneOf(named.front().lower, {"up", "out", "off", "down", "back", "away", "over"}))
-        pronoun += " " + named.front().lower;
     return {"Have ready what you need: " + placeholder("tools and materials") + ".",
             "Before you start: " + placeholder("anything to prepare or make safe first") + ".",
-            capitalised(parts.verb) + " " + pronoun + how + placed + ": " + placeholder("how, one action at a time") + ".",
+            capitalised(parts.verb) + " " + pronounFor(object) + how + placed + ": " + placeholder("how, one action at a time") + ".",
             "Check that it worked: " + placeholder("what you should see") + "."};
 }
 

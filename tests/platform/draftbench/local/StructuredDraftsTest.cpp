@@ -201,7 +201,7 @@ const Case kCases[] = {
      {"Dinner in the fridge.", "Bed at 8."}, {}, {"How to"}, false},
     // It gives the steps to its readers, or asks for them after what it tells.
     {"Write a message to my team with the steps to submit expenses", {"Hi all,", "Here are the steps to submit expenses:"},
-     {"1. Have ready what you will be asked for: [", "3. Submit the expenses: ["}, {"**How to"}, true},
+     {"1. Have ready what you will be asked for: [", "3. Submit them: ["}, {"**How to"}, true},
     {"write to airbnb host Mateus that we'll arrive late, around 23:30, on friday, and ask how to get the keys",
      {"Mateus,", "We'll arrive late, around 23:30, on Friday.", "how to get the keys?"}, {}, {"1. ", "How to get"}, false},
     // A tourist guide is where a description goes, not a how-to.
