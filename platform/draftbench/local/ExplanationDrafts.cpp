@@ -8,6 +8,7 @@
 
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/PromptStructure.h"
+#include "platform/draftbench/local/TaskOutline.h"
 #include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
@@ -205,6 +206,16 @@ const Known kKnown[] = {
      "Once a seller accepts your offer on a home, you make the full application. The lender checks your documents, such as "
      "payslips and bank statements, and values the property. If all is well, it sends the formal mortgage offer: its binding "
      "promise to lend, usually valid for about six months."},
+    {{{"mortgage", "mortgages"}, {"offer", "offers"}},
+     "A mortgage offer is a lender's formal, written promise to lend you a set amount to buy one particular home, after it has "
+     "checked both you and the property.\n\n"
+     "It comes at the end of the full application. The lender looks at your payslips, bank statements and credit history, and "
+     "has the home valued to make sure it is worth what you are paying. If all is well, it sends the offer. It sets out how "
+     "much it will lend, the interest rate and how long that rate lasts, the monthly payment, the number of years, the fees, "
+     "and any conditions.\n\n"
+     "It is not the same as a mortgage in principle, which is only a quick early estimate of what a lender might lend. An "
+     "offer usually lasts about six months, so the purchase has to be completed within that time. Read it carefully, and if "
+     "anything in it is wrong, ask for it to be put right before you and the seller exchange contracts."},
     {{{"401k", "401"}, {"401k", "k"}},
      "A 401(k), or 401k, is a retirement savings plan that employers in the United States offer their staff, named after the "
      "section of the US tax code that created it.\n\n"
@@ -452,10 +463,18 @@ bool isCauseClause(const std::string& phrase) {
     if (words.empty()) return false;
     // "we want to cut overtime": a subject of its own.
     if (isOneOf(words[0].lower, {"we", "they", "i", "he", "she", "it", "you"})) return true;
+    // "it'll be 1.8m", "we're short-staffed": a subject and its verb in one word.
+    for (std::string_view joined : {"'ll", "'re", "'ve", "'m", "n't"}) {
+        if (words[0].lower.ends_with(joined)) return true;
+    }
+    // "our dog keeps getting out": a subject with a determiner, then its verb in -s before what it does.
+    if (words.size() >= 4 && isOneOf(words[0].lower, {"our", "my", "their", "his", "her", "the", "a", "an"}) && words[2].lower.ends_with("s") &&
+        !words[2].lower.ends_with("ss") && (words[3].lower.ends_with("ing") || words[3].lower == "to"))
+        return true;
     for (std::size_t k = 0; k < words.size(); ++k) {
         const std::string& word = words[k].lower;
         if (isOneOf(word, {"is", "are", "was", "were", "has", "have", "had", "will", "can", "could", "need", "needs", "went", "broke", "rose", "fell", "grew", "came",
-                           "ran", "took", "got", "began", "became", "shut",
+                           "ran", "took", "got", "began", "became", "shut", "put", "kept", "lost", "left", "paid", "sent", "made", "gave", "told", "found",
                            "did", "didn't", "isn't", "aren't", "wasn't", "weren't", "won't", "can't"}))
             return true;
         if (k == 0 || isOneOf(words[k - 1].lower, {"a", "an", "the", "our", "their", "your", "my", "his", "her", "its", "and", "or"}))
@@ -501,6 +520,39 @@ std::string whyExplained(const Writer& w, std::string question, std::vector<std:
         statement.erase(at);
         break;
     }
+    // "our dog keeps getting out and it'll be 1.8m": what will follow is a fact of its own, not more of the cause.
+    for (std::size_t k = 0; k < facts.size(); ++k) {
+        for (std::string_view next : {" and it'll ", " and we'll ", " and i'll ", " and it will ", " and we will ", " and i will "}) {
+            if (const std::size_t at = lowerAscii(facts[k]).find(next); at != std::string::npos) {
+                facts.insert(facts.begin() + static_cast<std::ptrdiff_t>(k) + 1, facts[k].substr(at + 5));
+                facts[k].erase(at);
+                break;
+            }
+        }
+    }
+    // "£412, mostly the heater": the figure belongs to the statement, the reason follows it.
+    if (const std::vector<Word> figure = wordsOf(facts.front(), 3);
+        facts.size() >= 2 && figure.size() <= 2 && !facts.front().empty() &&
+        (hasDigit(facts.front().substr(0, 1)) || opensWith(facts.front(), {"£", "$", "€"}))) {
+        statement += ", " + facts.front() + ",";
+        facts.erase(facts.begin());
+    }
+    // "(resurfacing, Monday to Wednesday)": when it happens belongs to the statement too, not to its cause.
+    for (std::size_t k = 1; k < facts.size(); ++k) {
+        const std::vector<Word> when = wordsOf(facts[k], 5);
+        if (when.empty() || when.size() > 4 || !(isWeekday(when[0].lower) || isMonth(when[0].lower))) continue;
+        statement += ", " + facts[k] + ",";
+        facts.erase(facts.begin() + static_cast<std::ptrdiff_t>(k));
+        break;
+    }
+    // "mostly the heater in Jess's room": how much of the cause it is goes before "because".
+    std::string share;
+    for (std::string_view much : {"mostly ", "mainly ", "partly ", "largely ", "probably ", "just "}) {
+        if (lowerAscii(facts.front()).starts_with(much)) {
+            share = std::string(much);
+            facts.front().erase(0, much.size());
+        }
+    }
     // The reasons run on while they are of one kind: "higher energy and flour costs" is one list of
     // causes, "footfall drops after 3 pm and we want to cut overtime" two clauses; "delays of 40 minutes" is what followed.
     const bool clause = isCauseClause(facts.front());
@@ -508,6 +560,14 @@ std::string whyExplained(const Writer& w, std::string question, std::vector<std:
     while (causes.size() < facts.size()) {
         const std::string& next = facts[causes.size()];
         const std::string lowerNext = lowerAscii(next);
+        // "I want to work and save up, and travel for 3 months": a verb without its subject goes on with the cause before.
+        if (clause && opensOnVerb(next) && !opensWith(lowerNext, {"let ", "please ", "call ", "ask "})) {
+            causes.back() += ", and " + next;
+            facts.erase(facts.begin() + static_cast<std::ptrdiff_t>(causes.size()));
+            continue;
+        }
+        // "it'll be 1.8m", "we'll pay for it": what will follow, not another cause.
+        if (opensWith(lowerNext, {"it'll ", "we'll ", "i'll ", "they'll ", "it will ", "we will ", "i will ", "they will "})) break;
         if (isCauseClause(next) != clause || hasDigit(next.substr(0, 3)) || isDuration(lowerNext) ||
             opensWith(lowerNext, {"delays", "cancellations", "queues", "about ", "around ", "up to ", "nearly ", "almost ", "over "}))
             break;
@@ -520,14 +580,18 @@ std::string whyExplained(const Writer& w, std::string question, std::vector<std:
     const std::vector<Word> causeWords = wordsOf(cause, 2);
     const bool compared = !causeWords.empty() && isOneOf(causeWords[0].lower, {"higher", "lower", "rising", "increased", "more", "fewer",
                                                                                "less", "new", "extra", "bigger", "smaller", "falling"});
-    if (clause) because = "because " + cause;
+    // "it leaves at 6am but saves us £320": a cause weighed against a cost is told as it is, after a colon.
+    if (clause && lowerCause.find(" but ") != std::string::npos) because = ": " + cause;
+    else if (clause) because = "because " + cause;
     else if (!compared && causes.size() == 1 && (lowerCause.ends_with("costs") || lowerCause.ends_with("prices") || lowerCause.ends_with("bills")))
         because = "because of rising " + cause;
-    else if (causes.size() == 1 && !compared && !isPlural(cause) && withoutDeterminer(cause) &&
+    else if (causes.size() == 1 && !compared && !isPlural(cause) && withoutDeterminer(cause) && !lowerCause.ends_with("ing") &&
              !isOneOf(causeWords[0].lower, {"too", "many", "much", "more", "less", "fewer", "few", "several", "some", "no", "not", "lots"}))
         because = "because of a " + cause;
     else because = "because of " + cause;
-    std::vector<std::string> said{asSentence(statement + " " + because)};
+    // "my wages were paid late because of a payroll error": one "because" to a sentence.
+    if (const std::size_t inner = because.find(" because of ", 1); inner != std::string::npos) because.replace(inner, 12, " due to ");
+    std::vector<std::string> said{asSentence(statement + (because.starts_with(":") ? "" : " ") + share + because)};
     // What followed: "delays of up to 40 minutes", "about 25 minutes late".
     const std::vector<Word> subject = wordsOf(statement, 4);
     const bool plural = subject.size() >= 2 && isPlural(std::string(subject[1].text));
@@ -557,7 +621,10 @@ std::string whyExplained(const Writer& w, std::string question, std::vector<std:
     parts.push_back(joined(said, " "));
     // Shorter hours are an inconvenience to those who come; to the staff they are news.
     if (!closed && frame.group && lower.find("closing") != std::string::npos) closed = true;
-    if (late) parts.push_back("We're sorry for the delay and for the trouble it caused, and thank you for your patience.");
+    if (frame.personal) {
+        if (late) parts.push_back("I'm sorry for the delay, and thank you for your patience.");
+        else if (closed) parts.push_back("I'm sorry for the trouble, and thank you for understanding.");
+    } else if (late) parts.push_back("We're sorry for the delay and for the trouble it caused, and thank you for your patience.");
     else if (closed) parts.push_back("We're sorry for the inconvenience, and thank you for your understanding.");
     else if (dearer) parts.push_back("We don't take this step lightly, and we're grateful for your understanding.");
     if (!frame.closing.empty()) parts.push_back(frame.closing);
@@ -591,16 +658,36 @@ bool speaksOf(const std::string& lowerText, const std::vector<std::string>& term
 }  // namespace
 
 ReaderFrame frameFor(const std::string& reader) {
-    const std::vector<Word> words = wordsOf(reader, 4);
+    const std::vector<Word> words = wordsOf(reader, 8);
     if (words.empty()) return {};
+    // The reader's own noun: "the parents in my class" are parents, "my teenage son" a son.
+    std::size_t head = 0;
+    while (head + 1 < words.size() && !words[head].clauseEnds && !isOneOf(words[head + 1].lower, {"in", "of", "at", "on", "who", "from", "with"}))
+        ++head;
+    const std::string& noun = words[head].lower;
+    const bool own = words[0].lower == "my";
+    // Family called by what the writer calls them: "Hi Grandma,", "Hi Mum and Dad,".
+    if (own && noun == "parents") return {"Hi Mum and Dad,", "", false, true};
+    if (own && noun == "grandparents") return {"Hi Grandma and Grandpa,", "", false, true};
+    if (own && isOneOf(noun, {"mum", "mom", "dad", "grandma", "grandpa", "granny", "gran", "nan", "nana", "grandad", "granddad"}))
+        return {"Hi " + capitalised(noun) + ",", "", false, true};
     // Readers named as a group are greeted as one: "Dear passengers".
-    if (words.size() <= 2 && isPlural(reader) &&
-        isOneOf(words.back().lower, {"passengers", "customers", "parents", "members", "guests", "residents", "tenants", "students",
-                                     "visitors", "clients", "neighbours", "neighbors", "patients"}))
-        return {"Dear " + std::string(words.back().text) + ",", "If you have any questions, please get in touch.", true};
+    if (!own && isOneOf(noun, {"passengers", "customers", "parents", "members", "guests", "residents", "tenants", "students", "visitors",
+                               "clients", "neighbours", "neighbors", "patients"}))
+        return {"Dear " + std::string(words[head].text) + ",", "If you have any questions, please get in touch.", true};
+    if (own && isOneOf(noun, {"students", "tenants", "clients", "customers", "members", "residents", "patients"}))
+        return {"Dear " + std::string(words[head].text) + ",", "If you have any questions, please get in touch.", true};
     // Those the writer works with: "my team", "new volunteers".
-    if (isOneOf(words.back().lower, {"team", "staff", "colleagues", "volunteers", "employees", "everyone"}))
+    if (isOneOf(noun, {"team", "staff", "colleagues", "volunteers", "employees", "everyone"}))
         return {"Hi everyone,", "Let me know if you have any questions.", false};
+    if (!own) return {};
+    // Flatmates and the children of the house, greeted together; one close reader with a plain "Hi".
+    if (isOneOf(noun, {"flatmates", "housemates", "roommates", "kids", "children", "friends"})) return {"Hi all,", "", false, true};
+    if (isCloseRelation(noun)) return {"Hi,", "", false, true};
+    // Someone the writer knows by a name only they can fill in: "my landlord", "my boss".
+    if (words.size() == 2 && isOneOf(noun, {"landlord", "landlady", "boss", "manager", "teacher", "tutor", "coach", "supervisor", "neighbour",
+                                            "neighbor", "doctor", "agent"}))
+        return {"Hi " + placeholder(capitalised(noun) + "'s Name") + ",", "", false, true};
     return {};
 }
 
@@ -611,10 +698,13 @@ std::string writtenExplanation(const Writer& w, const std::string& subject, cons
     std::size_t reasonsAt = std::string::npos;
     std::string_view lead;
     // "why the café is closing early, because of staff shortages", "..., citing staff shortages and a trial".
+    // The reasons follow a colon or a dash: "why the rent will be late: my wages were paid late because of ...", whose own
+    // "because" is part of the reason.
+    const std::size_t colon = std::min(subject.find(": "), subject.find(" - "));
     if (lowerAscii(subject).starts_with("why ")) {
         for (std::string_view marker : {", because of ", " because of ", ", because ", " because ", ", citing ", " citing ", ", due to ",
                                         " due to ", ", owing to ", " owing to "}) {
-            if (const std::size_t at = lowerAscii(subject).find(marker); at != std::string::npos && at < reasonsAt) {
+            if (const std::size_t at = lowerAscii(subject).find(marker); at < reasonsAt && at < colon) {
                 reasonsAt = at;
                 lead = marker;
             }
@@ -625,9 +715,15 @@ std::string writtenExplanation(const Writer& w, const std::string& subject, cons
         const std::string reasons = subject.substr(reasonsAt + lead.size());
         facts = lead.find("because ") != std::string_view::npos && !lead.ends_with("of ") ? std::vector<std::string>{reasons}
                                                                                            : listPieces(reasons);
-    } else if (const std::size_t colon = subject.find(": "); colon != std::string::npos) {
+    } else if (const std::size_t comma = subject.find(", ");
+               colon == std::string::npos && comma != std::string::npos && lowerAscii(subject).starts_with("why ") &&
+               isCauseClause(subject.substr(comma + 2)) && wordsOf(subject.substr(comma + 2), 3).size() >= 3) {
+        // "why I'm leaving my job, I've been offered a place on a course": the reason, said after a comma.
+        question = subject.substr(0, comma);
+        facts = {subject.substr(comma + 2)};
+    } else if (colon != std::string::npos) {
         question = subject.substr(0, colon);
-        const std::string given = subject.substr(colon + 2);
+        const std::string given = subject.substr(colon + (subject.compare(colon, 2, ": ") == 0 ? 2 : 3));
         // "fuel and packaging costs rose" is one cause, not fuel and a sentence.
         facts = given.find_first_of(",;") == std::string::npos && isCauseClause(given) ? std::vector<std::string>{given} : listPieces(given);
     } else if (const std::size_t open = subject.find(" ("); open != std::string::npos && subject.ends_with(")")) {

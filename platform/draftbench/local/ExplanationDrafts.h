@@ -11,12 +11,13 @@
 namespace penloom::platform::draftbench::local {
 
 // How an explanation to people it touches opens and closes: "Dear customers,"
-// and where they can ask, or "Hi everyone," to those the writer works with;
-// both empty for one reader or none.
+// and where they can ask, "Hi everyone," to those the writer works with, or
+// "Hi Grandma," to the writer's own; both empty for a reader of no message.
 struct ReaderFrame {
     std::string greeting;
     std::string closing;
-    bool group = false;  // readers outside: customers, parents, tenants
+    bool group = false;     // readers outside: customers, parents, tenants
+    bool personal = false;  // one the writer knows: "my landlord", "my grandma"; it is "I", not "we", who is sorry
 };
 ReaderFrame frameFor(const std::string& reader);
 

@@ -52,7 +52,7 @@ std::string taskHeading(const std::string& task) {
 std::string taskIn(const std::string& prompt) {
     const std::string lower = lowerAscii(prompt);
     std::size_t from = std::string::npos;
-    for (std::string_view marker : {" on how to ", "how to ", "how do i ", "how do you ", "how can i ", "how should i ", "steps to ", "instructions to ", "guide to ",
+    for (std::string_view marker : {" on how to ", "how to ", "how-to for ", "how-to on ", "how do i ", "how do you ", "how can i ", "how should i ", "steps to ", "instructions to ", "guide to ",
                                     "instructions on ", "instructions for ", "steps for ", "guide for ", "step by step: "}) {
         if (const std::size_t at = lower.find(marker); at != std::string::npos) {
             from = at + marker.size();
@@ -68,9 +68,9 @@ std::string taskIn(const std::string& prompt) {
         task.erase(0, on + 4);
     }
     std::string lowerTask = lowerAscii(task);
-    for (std::string_view end : {":", "?", ",", " step by step", " step-by-step", " in simple steps", " in easy steps", " in a few steps",
+    for (std::string_view end : {":", " - ", "?", ",", " step by step", " step-by-step", " in simple steps", " in easy steps", " in a few steps",
                                  " in steps", " for someone", " for my ", " for new ",
-                                 " for the new ", " for guests", " for beginners", " please", " (", "."}) {
+                                 " for the new ", " for guests", " for beginners", " please", " (", ". ", "? "}) {
         if (const std::size_t at = lowerTask.find(end); at != std::string::npos && at > 0) {
             // "sign in at the food bank, pick a shift and log their hours": the actions after the comma are the task's own.
             if (end == "," && isActionSeries(std::string_view(task).substr(0, std::min(task.size(), lowerTask.find_first_of(".?:(", at)))))
@@ -79,7 +79,9 @@ std::string taskIn(const std::string& prompt) {
             lowerTask.erase(at);
         }
     }
+    // "7.30" keeps its point; the sentence's own full stop goes.
     task = trimmed(task);
+    while (task.ends_with('.')) task.pop_back();
     // "steps for new volunteers to sign in at the food bank": who they are for, then the task;
     // "instructions for guests": only whom.
     if (from >= 4 && lower.compare(from - 4, 4, "for ") == 0) {
@@ -166,21 +168,97 @@ bool isStepContinuation(const std::string& piece, const std::string& before) {
         return !words.empty() && isOneOf(words[0].lower, {"the", "a", "an", "half", "some", "his", "her", "their", "its", "extra"});
     };
     if (!determined(piece) || determined(before)) return false;
+    // "the pots by the door twice a week": a when of its own makes it a step of its own.
     const std::vector<Word> words = wordsOf(piece, 16);
     return std::none_of(words.begin(), words.end(), [](const Word& word) {
         return isOneOf(word.lower, {"is", "are", "was", "were", "will", "should", "must", "can", "needs", "need", "has", "have",
-                                    "goes", "go", "comes", "gets", "stays"});
+                                    "goes", "go", "comes", "gets", "stays", "every", "daily", "weekly", "once", "twice"});
     });
 }
 
-std::vector<std::string> listedSteps(const std::string& prompt) {
-    const std::size_t colon = prompt.find(": ");
-    if (colon == std::string::npos) return taskFactSteps(prompt);
+// The steps the prompt gives, and what it says after them that is no step ("max 2 hours").
+struct GivenSteps {
     std::vector<std::string> steps;
-    const std::string task = prompt.substr(0, colon);
-    for (std::string piece : piecesOf(prompt.substr(colon + 2), ",")) {
+    std::vector<std::string> notes;
+};
+
+// "- hoover the stairs", "2. mop": a line of a list without its mark.
+std::string withoutBullet(std::string line) {
+    std::size_t mark = 0;
+    while (mark < line.size() && std::isdigit(static_cast<unsigned char>(line[mark])) != 0) ++mark;
+    if (mark > 0 && mark < line.size() && (line[mark] == '.' || line[mark] == ')')) ++mark;
+    else if (mark == 0 && !line.empty() && (line[0] == '-' || line[0] == '*')) mark = 1;
+    else mark = 0;
+    return mark == 0 ? line : trimmed(std::string_view(line).substr(mark));
+}
+
+// Where the steps the prompt gives begin: after its colon, after a dash ("how to reset the router - unplug it, wait
+// 30 seconds"), or after the sentence that asks for them ("... how to sign in visitors. check their voucher, write ...",
+// "how to book a room? you go to the intranet, ...") when what follows reads as steps; npos where it gives none.
+std::size_t givenStepsAt(const std::string& prompt) {
+    const std::size_t colon = prompt.find(": ");
+    const std::size_t dash = prompt.find(" - ");
+    if (colon != std::string::npos && colon < dash) return colon + 2;
+    std::size_t from = dash == std::string::npos ? std::string::npos : dash + 3;
+    if (from == std::string::npos) {
+        const std::vector<std::string> sentences = sentencesOf(prompt);
+        if (sentences.size() < 2) return std::string::npos;
+        // "How do you make pancakes? write the steps, recipe for 4 people": how to write them, not the steps.
+        if (const std::vector<Word> next = wordsOf(sentences[1], 2);
+            next.empty() || isOneOf(next[0].lower, {"write", "please", "make", "keep", "number", "numbered", "list", "include", "recipe",
+                                                    "steps", "it's", "its", "it", "for", "thanks", "thank", "ta", "thx", "should"}))
+            return std::string::npos;
+        // The first sentence runs from the prompt's first word; the next starts at the first word after it.
+        from = prompt.find_first_not_of(" \t\n", prompt.find_first_not_of(" \t\n") + sentences[0].size());
+    }
+    // "how to bleed a radiator. my heating is noisy, the top is cold" tells the trouble, not the steps.
+    const std::string task = prompt.substr(0, from);
+    // "Cash up. Lock the door. Set the alarm.": each sentence may hold steps.
+    std::vector<std::string> pieces;
+    for (const std::string& sentence : sentencesOf(std::string_view(prompt).substr(from))) {
+        for (std::string& piece : piecesOf(sentence, ",")) pieces.push_back(withoutBullet(std::move(piece)));
+    }
+    const auto steps = std::count_if(pieces.begin(), pieces.end(), [&](std::string piece) {
+        for (std::string_view lead : {"and ", "then ", "you "}) {
+            if (lowerAscii(piece).starts_with(lead)) piece.erase(0, lead.size());
+        }
+        return readsAsStep(piece, task);
+    });
+    if (pieces.size() < 2 || steps * 2 < static_cast<std::ptrdiff_t>(pieces.size())) return colon == std::string::npos ? colon : colon + 2;
+    return from;
+}
+
+// "paper jams - call Dave on ext 214": what to do when it happens, "For paper jams, call Dave on ext 214".
+std::string caseStep(const std::string& sentence) {
+    const std::size_t dash = sentence.find(" - ");
+    if (dash == std::string::npos || !opensOnVerb(std::string_view(sentence).substr(dash + 3))) return sentence;
+    return "For " + lowerAscii(sentence.substr(0, 1)) + sentence.substr(1, dash - 1) + ", " + sentence.substr(dash + 3);
+}
+
+// Where "then" or "and" joins two actions of some length in one piece ("wait for the green light then reconnect
+// the till", "put it in the big bin outside and put a new bag in"); npos where it joins no two.
+std::size_t bothActions(const std::string& piece) {
+    const std::string lower = lowerAscii(piece);
+    for (std::string_view joint : {" then ", " and then ", " and "}) {
+        const std::size_t at = lower.find(joint);
+        if (at == std::string::npos) continue;
+        const std::string_view first = std::string_view(piece).substr(0, at);
+        const std::string_view second = std::string_view(piece).substr(at + joint.size());
+        if (opensOnVerb(first) && opensOnVerb(second) && wordsOf(first, 3).size() >= 3 && wordsOf(second, 3).size() >= 3) return at;
+    }
+    return std::string::npos;
+}
+
+GivenSteps listedSteps(const std::string& prompt) {
+    const std::size_t from = givenStepsAt(prompt);
+    if (from == std::string::npos) return {taskFactSteps(prompt), {}};
+    GivenSteps given;
+    std::vector<std::string>& steps = given.steps;
+    const std::string task = prompt.substr(0, from);
+    for (std::string piece : piecesOf(std::string_view(prompt).substr(from), ",")) {
         std::string joint = ", ";
-        for (std::string_view lead : {"and ", "then "}) {
+        // "you go to the intranet", "and press eco": the step is the verb on.
+        for (std::string_view lead : {"and ", "then ", "you "}) {
             if (lowerAscii(piece).starts_with(lead)) {
                 piece = trimmed(piece.substr(lead.size()));
                 if (lead == "and ") joint = " and ";
@@ -189,6 +267,12 @@ std::vector<std::string> listedSteps(const std::string& prompt) {
         // "... submit to your manager. Write it as numbered steps": how to write them is no step.
         piece = withoutInstructions(piece);
         while (!piece.empty() && (piece.back() == '.' || piece.back() == ';')) piece.pop_back();
+        // "press the green button. paper jams - call Dave": the sentences after the first are steps or notes of their own.
+        std::vector<std::string> sentences = sentencesOf(piece);
+        if (sentences.empty()) continue;
+        for (std::string& sentence : sentences) sentence = withoutBullet(std::move(sentence));
+        piece = sentences.front();
+        while (!piece.empty() && piece.back() == '.') piece.pop_back();
         // "Step by step: how to book a room, using the app, ...": the task heads the steps already.
         const std::string lowerPiece = lowerAscii(piece);
         if (piece.empty() || (steps.empty() && (lowerPiece.starts_with("how to ") || lowerPiece.starts_with("how do i "))) ||
@@ -200,11 +284,21 @@ std::vector<std::string> listedSteps(const std::string& prompt) {
             std::string& before = steps.back();
             if (before.ends_with('.')) before.pop_back();
             before += joint + piece + ".";
-            continue;
+        } else if (const std::size_t then = bothActions(piece); then != std::string::npos) {
+            // "wait for the green light then reconnect the till": two steps, one after the other.
+            steps.push_back(asSentence(piece.substr(0, then)));
+            steps.push_back(asSentence(trimmed(piece.substr(piece.find(' ', then + 1)))));
+        } else {
+            steps.push_back(asSentence(stepWorded(piece, task)));
         }
-        steps.push_back(asSentence(stepWorded(piece, task)));
+        for (std::size_t k = 1; k < sentences.size(); ++k) {
+            std::string sentence = caseStep(sentences[k]);
+            while (!sentence.empty() && sentence.back() == '.') sentence.pop_back();
+            if (sentence.empty()) continue;
+            (readsAsStep(sentence, task) || sentence.starts_with("For ") ? steps : given.notes).push_back(asSentence(stepWorded(sentence, task)));
+        }
     }
-    return steps;
+    return given;
 }
 
 // The ingredients a recipe's prompt gives: "..., I use 3 ripe bananas, 250 g
@@ -326,7 +420,8 @@ std::string instructionsDraft(const Writer& w) {
     }
     const Facts& facts = plan.facts;
     const std::string task = taskIn(plan.prompt);
-    const std::string forWhom = phraseAfter(plan.prompt, "instructions for ", {":", " on ", ","});
+    std::string forWhom = phraseAfter(plan.prompt, "instructions for ", {":", " on ", ",", " - "});
+    if (forWhom.empty()) forWhom = phraseAfter(plan.prompt, "steps for ", {":", " on ", ",", " - "});
     // "tonight's instructions": the prompt's own name for them.
     std::string named;
     if (const std::size_t at = lowerAscii(plan.prompt).find("'s instructions"); at != std::string::npos) {
@@ -342,7 +437,8 @@ std::string instructionsDraft(const Writer& w) {
                                                    : "Instructions";
     std::vector<std::string> parts{"**" + heading + "**"};
     const Ingredients ingredients = ingredientsIn(plan.prompt);
-    std::vector<std::string> steps = ingredients.named.empty() ? listedSteps(plan.prompt) : std::vector<std::string>{};
+    const GivenSteps given = ingredients.named.empty() ? listedSteps(plan.prompt) : GivenSteps{};
+    std::vector<std::string> steps = given.steps;
     const HowTo howTo = steps.empty() ? knownSteps(task.empty() ? plan.prompt : task) : HowTo{};
     if (!howTo.steps.empty()) steps = howTo.steps;
     const bool known = !steps.empty();
@@ -371,6 +467,7 @@ std::string instructionsDraft(const Writer& w) {
                                          "If anything is unclear, just ask.", "", ""});
     }
     parts.push_back(joined(numbered, "\n"));
+    if (!given.notes.empty()) parts.push_back(joined(given.notes, " "));
     if (const std::vector<std::string> stated = known ? std::vector<std::string>{} : statedAfterTask(plan.prompt); !stated.empty())
         parts.push_back(joined(stated, " "));
     if (!plan.details.empty()) parts.push_back(joined(plan.details, " "));
@@ -480,10 +577,19 @@ std::string explanationOutline(const Writer& w, const std::string& asked) {
         parts.push_back("The main difference: " + placeholder("the one thing that sets them apart") + ".");
     } else if (lower.starts_with("why ") && isWhyClause(subject.substr(4))) {
         // The statement the question asks about, with the reason to fill in; told to readers it touches, it is a
-        // message to them, greeted instead of headed.
+        // message to them, greeted instead of headed. "... and what they have to help with" asks a second question.
         const ReaderFrame frame = frameFor(facts.audience.value_or(""));
         if (!frame.greeting.empty()) parts = {frame.greeting};
-        parts.push_back(asSentence(capitalised(subject.substr(4)) + " because " + placeholder("the main reason" + reader)));
+        std::string statement = subject.substr(4);
+        std::string also;
+        for (std::string_view second : {" and what ", " and how ", " and when ", " and who "}) {
+            if (const std::size_t at = lowerAscii(statement).find(second); at != std::string::npos && also.empty()) {
+                also = statement.substr(at + 5);
+                statement.erase(at);
+            }
+        }
+        parts.push_back(asSentence(capitalised(statement) + " because " + placeholder("the main reason" + reader)));
+        if (!also.empty()) parts.push_back(placeholder(capitalised(also)));
         parts.push_back(placeholder("Any further reason, and what it means for " + facts.audience.value_or("the reader")));
         if (!frame.closing.empty()) parts.push_back(frame.closing);
     } else if (lower.starts_with("why ")) {

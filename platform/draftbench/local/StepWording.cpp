@@ -100,6 +100,15 @@ std::string stepWorded(const std::string& piece, std::string_view task) {
         const std::string verb = words[k].lower == "out" && !isSwitched(words[k - 1].lower) ? "Put " : "Turn ";
         return verb + withDeterminer(piece.substr(0, offset(k) - 1)) + piece.substr(offset(k) - 1);
     }
+    // "plates at the back", "tablet in the little door": loading or packing, a thing and where it goes.
+    if (hasAnyWord(task, 40, {"load", "loading", "pack", "packing", "stack", "stacking", "store", "storing", "fill", "filling", "arrange",
+                              "arranging", "lay", "laying"})) {
+        for (std::size_t k = 1; k < words.size() && k <= 3; ++k) {
+            if (!isOneOf(words[k].lower, {"at", "on", "in", "into", "under", "behind", "inside", "by", "next", "upside", "facing"})) continue;
+            if (k + 1 == words.size() || !thingBefore(k)) break;
+            return "Put " + withDeterminer(piece.substr(0, offset(k) - 1)) + piece.substr(offset(k) - 1);
+        }
+    }
     // "float from Margaret", "key in the lockbox": the thing and whom it comes from or where it is kept.
     // A verb is seldom followed by "from" and a name, so "float" here is a thing.
     for (std::size_t k = 1; k < words.size() && k <= 4; ++k) {
@@ -118,12 +127,25 @@ std::string stepWorded(const std::string& piece, std::string_view task) {
         (isDeterminerWord(words[1].lower) || startsUpper(words[1].text)))
         return capitalised(baseVerb(words[0].lower)) + piece.substr(offset(0) + words[0].text.size());
     if (opensOnVerb(piece)) return piece;
+    // "hose is behind the shed": the thing a sentence is about takes its article.
+    if (words.size() >= 3 && isOneOf(words[1].lower, {"is", "are"}) && !startsUpper(words[0].text) && !isDeterminerWord(words[0].lower) &&
+        !isOneOf(words[0].lower, {"it", "this", "that", "there", "here", "what", "which", "who", "everything", "nothing", "everyone"}) &&
+        !hasDigit(words[0].text))
+        return capitalised(withDeterminer(piece));
     // A thing alone: what the task does with it.
     // "keys back to Sunita" says where they go: it is no thing alone; "VPN" is a thing, "Derek" someone.
     const bool placed = std::any_of(words.begin(), words.end(), [](const Word& word) {
         return (startsUpper(word.text) && !isAcronym(word.text)) || isOneOf(word.lower, {"to", "from", "in", "on", "at", "for", "with", "by", "into",
                                                                              "onto", "up", "down", "off", "out", "over", "of"});
     });
+    // "tomatoes every evening" when watering: what the task's own verb does, and when.
+    if (!hasOwnVerb(words) && !startsUpper(words[0].text) && !hasDigit(words[0].text) &&
+        !isOneOf(words[0].lower, {"no", "not", "never", "only", "max", "maximum", "min", "once", "twice", "every", "daily"})) {
+        for (const auto& [verb, doing] : {std::pair<std::string_view, std::string_view>{"water", "watering"}, {"clean", "cleaning"},
+                                          {"wash", "washing"}, {"dust", "dusting"}, {"polish", "polishing"}, {"prune", "pruning"}}) {
+            if (hasAnyWord(task, 40, {verb, doing})) return capitalised(std::string(verb)) + " " + withDeterminer(piece);
+        }
+    }
     if (!isPlainThing(words) || placed) return piece;
     const std::string lowerTask = lowerAscii(task);
     // "How to set up a new laptop: accounts, VPN, printer": each part gets the task's own verb.
@@ -144,6 +166,17 @@ std::string stepWorded(const std::string& piece, std::string_view task) {
     if (last == "alarm" && (closing || opening)) return closing ? "Set " + thing : "Turn off " + thing;
     // Going round a place to open or close it is checking each thing; elsewhere the thing alone says too little to guess.
     return closing || opening ? "Check " + thing : piece;
+}
+
+bool readsAsStep(const std::string& piece, std::string_view task) {
+    const std::vector<Word> words = wordsOf(piece, 4);
+    if (words.empty()) return false;
+    // "don't give him milk", "no wooden spoons": what not to do is a step as much as what to do.
+    if (isOneOf(words[0].lower, {"no", "don't", "never", "dont", "avoid"})) return true;
+    if (isOneOf(words[0].lower, {"i", "i'm", "i've", "my", "it's", "we", "we're", "our"})) return false;
+    std::string worded = stepWorded(piece, task);
+    if (worded != piece) worded = lowerAscii(worded.substr(0, 1)) + worded.substr(1);
+    return isStepVerb(words[0].lower) || opensOnVerb(worded);
 }
 
 }  // namespace penloom::platform::draftbench::local

@@ -16,4 +16,9 @@ namespace penloom::platform::draftbench::local {
 // or names a thing for another task stays as it is.
 std::string stepWorded(const std::string& piece, std::string_view task);
 
+// Whether `piece`, worded as a step for `task`, tells the person what to do:
+// "press eco", "plates at the back" when loading, "no wooden spoons"; not
+// "my heating is noisy" or "the top is cold".
+bool readsAsStep(const std::string& piece, std::string_view task);
+
 }  // namespace penloom::platform::draftbench::local

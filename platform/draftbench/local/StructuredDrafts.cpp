@@ -519,9 +519,18 @@ std::string explained(const Writer& w) {
             if (at == std::string::npos) continue;
             const auto spaces = std::count(subject.begin() + static_cast<std::ptrdiff_t>(at + to.size()), subject.end(), ' ');
             // "for my parents" names readers; "for my retirement" is part of the subject.
-            const std::vector<Word> after = wordsOf(std::string_view(subject).substr(at + to.size()), 6);
+            const std::vector<Word> after = wordsOf(std::string_view(subject).substr(at + to.size()), 12);
+            // "my daughter who just turned 18": the reader, then who they are.
+            std::size_t last = after.empty() ? 0 : after.size() - 1;
+            for (std::size_t k = 1; k < after.size(); ++k) {
+                if (isOneOf(after[k].lower, {"who", "aged"})) {
+                    last = k - 1;
+                    break;
+                }
+            }
+            const bool described = !after.empty() && last + 1 < after.size();
             const bool reads = !after.empty() &&
-                               isOneOf(after.back().lower, {"pupils", "beginners", "newcomers", "child", "teenager", "parents", "mum", "mom", "dad", "son", "daughter", "kids", "children",
+                               isOneOf(after[last].lower, {"pupils", "beginners", "newcomers", "child", "teenager", "parents", "mum", "mom", "dad", "son", "daughter", "kids", "children",
                                                             "grandmother", "grandma", "gran", "granny", "nan", "grandfather",
                                                             "grandad", "grandpa", "grandparents", "family", "team", "staff",
                                                             "students", "class", "wife", "husband", "partner", "friend",
@@ -530,7 +539,7 @@ std::string explained(const Writer& w) {
                                                             "volunteers", "homeowner", "homeowners", "tenants", "residents", "patients"});
             // "to someone who has never watched a match": the reader, however long.
             const bool someone = isOneOf(to, {" to someone ", " to somebody ", " to anyone "});
-            if (!someone && spaces > (reads ? 4 : 2)) continue;
+            if (!someone && !(described && reads) && spaces > (reads ? 4 : 2)) continue;
             if (to.starts_with(" for ") && !reads) continue;
             reader = subject.substr(at + to.find(' ', 1) + 1);
             subject.erase(at);

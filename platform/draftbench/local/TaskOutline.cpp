@@ -98,6 +98,31 @@ bool namesProduct(const std::string& phrase) {
     return std::any_of(words.begin(), words.end(), [](const Word& word) { return startsUpper(word.text) || isDigital(word.lower); });
 }
 
+// "it" or "them" for what the heading named; "set up a budget" as "it up", the particle after the pronoun.
+std::string pronounFor(const std::string& object) {
+    const std::vector<Word> named = wordsOf(object, 12);
+    std::string pronoun = !named.empty() && isPlural(named.back().lower) ? "them" : "it";
+    if (named.size() >= 2 && isOneOf(named.front().lower, {"up", "out", "off", "down", "back", "away", "over"}))
+        pronoun += " " + named.front().lower;
+    return pronoun;
+}
+
+// What is applied for, cancelled or claimed through an office: "a parking permit", "a direct debit", "leave".
+bool isPaperwork(std::string_view word) {
+    return isOneOf(word, {"permit", "permits", "licence", "license", "debit", "subscription", "leave", "holiday", "refund", "claim",
+                          "application", "passport", "appointment", "reading", "bill", "payment", "tax", "benefit", "benefits",
+                          "insurance", "council", "bank", "complaint", "form", "visa", "membership", "contract", "allowance",
+                          "expenses", "absence", "pension", "mortgage", "loan", "parcel", "prescription", "voucher"});
+}
+
+// Paperwork in its own words: what to have ready, where to go, the doing, and the confirmation to keep.
+std::vector<std::string> officeTask(const std::string& doing) {
+    return {"Have ready what you will be asked for: " + placeholder("dates, reference numbers or documents") + ".",
+            "Go to " + placeholder("where: the website, the app, the office or the phone number") + ".",
+            doing + ": " + placeholder("what to fill in or say, in order") + ".",
+            "Keep the confirmation: " + placeholder("what you should get, and when") + "."};
+}
+
 }  // namespace
 
 std::string baseVerb(const std::string& word) {
@@ -147,7 +172,7 @@ bool opensOnVerb(std::string_view piece) {
     return !isOneOf(first, {"the", "a", "an", "my", "our", "your", "their", "his", "her", "its", "this", "that", "these",
                             "those", "some", "any", "all", "each", "every", "then", "so", "but", "or", "which", "who",
                             "where", "when", "what", "how", "why", "because", "if", "please", "also", "both", "one",
-                            "two", "three", "new", "other", "more", "not", "no"}) &&
+                            "two", "three", "half", "once", "twice", "new", "other", "more", "not", "no"}) &&
            !first.ends_with("ly") && !(first.ends_with("s") && !first.ends_with("ss")) && !isPreposition(first) &&
            // A verb is followed by what it acts on or where: "pick a shift", "sign in", "feed Biscuit";
            // "oil levels" and "brake lights" are things.
@@ -176,7 +201,11 @@ std::vector<std::string> taskOutline(const std::string& task) {
     });
     // "feeding the fish and watering the plants", "sign in at the food bank, pick a shift and log their hours":
     // a step for each task named, said to the person who does them.
-    if (pieces.size() >= 2 && (gerunds || (task.find(", ") != std::string::npos && isActionSeries(task)))) {
+    // "take a meter reading and send it to Octopus": two actions of some length, joined by "and" alone.
+    const bool twoActions = pieces.size() == 2 && std::all_of(pieces.begin(), pieces.end(), [](const std::string& piece) {
+        return wordsOf(piece, 4).size() >= 3;
+    });
+    if (pieces.size() >= 2 && (gerunds || ((task.find(", ") != std::string::npos || twoActions) && isActionSeries(task)))) {
         std::vector<std::string> steps;
         for (const std::string& piece : pieces) {
             const std::size_t space = piece.find(' ');
@@ -191,15 +220,27 @@ std::vector<std::string> taskOutline(const std::string& task) {
     }
     const TaskParts parts = partsOf(task);
     // "a small office on the second floor" names a thing, not a task: there is no verb to build steps on.
-    if (parts.verb.empty() || parts.object.empty() ||
+    // "apply for a parking permit": what is done may be said by its place alone.
+    if (parts.verb.empty() || (parts.object.empty() && parts.places.empty()) ||
         isOneOf(lowerAscii(parts.verb), {"a", "an", "the", "my", "our", "your", "their", "his", "her", "its", "this", "that"}))
         return {};
+    std::string placed;
+    for (const auto& [preposition, place] : parts.places) placed += " " + preposition + " " + place;
+    const std::vector<Word> taskWords = wordsOf(task, 40);
+    // Booking, requesting or renewing through whoever handles it is paperwork too.
+    const bool paperwork = std::any_of(taskWords.begin(), taskWords.end(), [](const Word& word) { return isPaperwork(word.lower); }) ||
+                           isOneOf(lowerAscii(parts.verb), {"book", "request", "apply", "register", "renew", "claim"});
+    // The heading names the task; the steps say it again only as "it" or "them": "Apply for it".
+    if (parts.object.empty())
+        return paperwork ? officeTask(capitalised(parts.verb) + " " + parts.places.front().first + " " + pronounFor(parts.places.front().second))
+                         : std::vector<std::string>{};
     const std::string what = parts.verb + " " + again(parts.object);
     const std::vector<Word> objectWords = wordsOf(parts.object, 12);
     // "migrate our blog from WordPress to Ghost": from one place to another.
     const std::string from = placeAfter(parts, {"from"});
     const std::string to = placeAfter(parts, {"to", "into", "onto"});
-    if (!from.empty() && !to.empty()) {
+    if (!from.empty() && !to.empty() && isOneOf(lowerAscii(parts.verb), {"migrate", "move", "transfer", "copy", "switch", "port", "sync",
+                                                                      "import", "export"})) {
         return {"Back up " + again(parts.object) + " on " + from + " before you start.",
                 "Get " + to + " ready: " + placeholder("what to set up there first"),
                 capitalised(parts.verb) + " " + again(parts.object) + " from " + from + " to " + to + ": " +
@@ -244,17 +285,12 @@ std::vector<std::string> taskOutline(const std::string& task) {
     if (const std::size_t space = object.rfind(' '); space != std::string::npos && object.ends_with("ly") &&
                                                       !isOneOf(lowerAscii(object.substr(space + 1)), {"family", "daily", "weekly", "monthly", "early"}))
         how = object.substr(space), object.erase(space);
-    std::string placed;
-    for (const auto& [preposition, place] : parts.places) placed += " " + preposition + " " + place;
+    // "cancel a direct debit", "request leave": paperwork, done where the person knows and confirmed.
+    if (paperwork) return officeTask(capitalised(parts.verb) + " " + pronounFor(object) + how);
     // The heading names the task; the steps say it again only as "it" or "them".
-    const std::vector<Word> named = wordsOf(object, 12);
-    std::string pronoun = !named.empty() && isPlural(named.back().lower) ? "them" : "it";
-    // "set up a budget": the particle follows the pronoun, "Set it up".
-    if (named.size() >= 2 && isOneOf(named.front().lower, {"up", "out", "off", "down", "back", "away", "over"}))
-        pronoun += " " + named.front().lower;
     return {"Have ready what you need: " + placeholder("tools and materials") + ".",
             "Before you start: " + placeholder("anything to prepare or make safe first") + ".",
-            capitalised(parts.verb) + " " + pronoun + how + placed + ": " + placeholder("how, one action at a time") + ".",
+            capitalised(parts.verb) + " " + pronounFor(object) + how + placed + ": " + placeholder("how, one action at a time") + ".",
             "Check that it worked: " + placeholder("what you should see") + "."};
 }
 

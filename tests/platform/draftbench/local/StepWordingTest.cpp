@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace penloom::platform::draftbench::local {
 namespace {
@@ -39,6 +40,11 @@ TEST(StepWordingTest, ATaskListedAsThingsIsToldAsSteps) {
         {"VPN", "How to set up a new employee's laptop", "Set up the VPN"},
         {"price labels", "Guide for volunteers setting up the jumble sale", "Set up the price labels"},
         {"hob", "Steps for cleaning the kitchen", "Clean the hob"},
+        // Loading puts a thing where it goes; watering waters it; a thing a sentence is about takes its article.
+        {"plates at the back", "Instructions on how to load the dishwasher", "Put the plates at the back"},
+        {"tablet in the little door", "how to load the dishwasher", "Put the tablet in the little door"},
+        {"tomatoes every evening", "a how-to for watering the garden", "Water the tomatoes every evening"},
+        {"hose is behind the shed", "a how-to for watering the garden", "The hose is behind the shed"},
         // A gerund as the verb it is.
         {"using the Rooms app", "Step by step", "Use the Rooms app"},
     };
@@ -54,6 +60,15 @@ TEST(StepWordingTest, AnActionOrAWholeSentenceStaysAsWritten) {
     }
     // A thing alone, for a task that opens or closes nothing, is too little to guess a verb for.
     EXPECT_EQ(stepWorded("litter tray", "Instructions for the cat sitter"), "litter tray");
+}
+
+TEST(StepWordingTest, TellsAStepFromWhatThePersonTells) {
+    const std::pair<const char*, bool> pieces[] = {
+        {"press eco", true},           {"no wooden spoons", true},          {"don't give him milk", true},
+        {"plates at the back", true},  {"you go to the intranet", false},   {"my heating is making noises", false},
+        {"the top is cold", false},    {"check their referral voucher", true},
+    };
+    for (const auto& [piece, step] : pieces) EXPECT_EQ(readsAsStep(piece, "how to load the dishwasher"), step) << piece;
 }
 
 }  // namespace

@@ -171,12 +171,37 @@ const Case kCases[] = {
      {"1. ", "5. "}, {"["}, false},
     {"Write instructions for new staff on how to book a meeting room in the office using the Roomly app",
      {"**How to book a meeting room in the office using the Roomly app**", "1. Open the Roomly app and sign in."}, {}, {}, true},
+    // Steps given after a dash or after the sentence that asks for them are the steps, before any the model knows; a
+    // sentence after a step is a step or a note of its own, and two actions joined in one piece are two steps.
+    {"how to reset the wifi router at the shop - unplug it, wait 30 seconds, plug it back in, wait for the green light then "
+     "reconnect the till",
+     {"**How to reset the wifi router at the shop**", "1. Unplug it.", "4. Wait for the green light.", "5. Reconnect the till."}, {},
+     {"paperclip", " - "}, false},
+    {"Write instructions for new volunteers at the food bank on how to sign in visitors. check their referral voucher, write name "
+     "and postcode in the book, give them a number, and ask about allergies",
+     {"**How to sign in visitors**", "1. Check their referral voucher.", "4. Ask about allergies."}, {}, {"["}, false},
+    {"can you write how to book a meeting room in our office? you go to the intranet, click Rooms, pick the floor, choose a free slot "
+     "and add the meeting name. max 2 hours",
+     {"1. Go to the intranet.", "4. Choose a free slot.", "5. Add the meeting name.", "Max 2 hours."}, {}, {"6. ", "["}, false},
+    {"instructions for using the new photocopier: enter your pin, press the green button. paper jams - call Dave on ext 214",
+     {"2. Press the green button.", "3. For paper jams, call Dave on ext 214."}, {}, {"button. paper"}, false},
+    {"How do you make pancakes? write the steps, recipe for 4 people", {"**How to make pancakes**"}, {"frying pan"},
+     {"Write the steps", "["}, false},
+    {"write instructions for feeding our cat while we're away: half a pouch at 8am and half at 6pm, fresh water daily",
+     {"1. Half a pouch at 8am and half at 6pm."}, {}, {"3. "}, false},
+    // Things placed when loading are put there; things watered are watered; a thing a sentence is about takes its article.
+    {"Write instructions for the kids on how to load the dishwasher. plates at the back, cups on top, no wooden spoons, press eco",
+     {"1. Put the plates at the back.", "2. Put the cups on top.", "3. No wooden spoons.", "4. Press eco."}, {}, {"["}, false},
+    {"write a how-to for watering the garden while I'm on holiday: tomatoes every evening, the pots by the door twice a week, "
+     "hose is behind the shed",
+     {"**How to water the garden while I'm on holiday**", "1. Water the tomatoes every evening.",
+      "2. Water the pots by the door twice a week.", "3. The hose is behind the shed."}, {}, {"**Instructions**"}, false},
     // A message that carries instructions stays a message.
     {"Write a text to my babysitter, Maja, with tonight's instructions: dinner in the fridge, bed at 8",
      {"Dinner in the fridge.", "Bed at 8."}, {}, {"How to"}, false},
     // It gives the steps to its readers, or asks for them after what it tells.
     {"Write a message to my team with the steps to submit expenses", {"Hi all,", "Here are the steps to submit expenses:"},
-     {"1. Have ready what you need: [", "3. Submit them: ["}, {"**How to"}, true},
+     {"1. Have ready what you will be asked for: [", "3. Submit them: ["}, {"**How to"}, true},
     {"write to airbnb host Mateus that we'll arrive late, around 23:30, on friday, and ask how to get the keys",
      {"Mateus,", "We'll arrive late, around 23:30, on Friday.", "how to get the keys?"}, {}, {"1. ", "How to get"}, false},
     // A tourist guide is where a description goes, not a how-to.
@@ -280,6 +305,40 @@ const Case kCases[] = {
     {"Explain to my team why we are moving our weekly stand-up from Friday to Thursday: too many people work from home on Fridays.",
      {"We are moving our weekly stand-up from Friday to Thursday because too many people work from home on Fridays."}, {},
      {"because of"}, false},
+    // Reasons after a dash or a comma; the writer's own family greeted as the writer calls them, and one reader the writer
+    // knows told "I'm sorry", not "we"; a reason's own "because" is said once.
+    {"Explain to my grandma why we can't come for Christmas this year - Tom has to work on the 24th and 26th",
+     {"Hi Grandma,", "We can't come for Christmas this year because Tom has to work on the 24th and 26th."}, {}, {"[", " - "}, false},
+    {"explain to my parents why I'm moving to Leeds in March: the new job pays £6,000 more",
+     {"Hi Mum and Dad,", "I'm moving to Leeds in March because the new job pays £6,000 more."}, {},
+     {"Dear parents", "If you have any questions"}, false},
+    {"explain to my landlord why the rent will be a week late: my wages were paid late because of a payroll error, I'll pay on the 8th",
+     {"Hi [Landlord's Name],", "The rent will be a week late because my wages were paid late due to a payroll error.",
+      "I'll pay on the 8th.", "I'm sorry for the delay"}, {}, {"We're sorry", "error and"}, false},
+    {"explain to my tutor why my essay is late, I had covid last week and couldn't work for 5 days",
+     {"My essay is late because I had covid last week and couldn't work for 5 days."}, {}, {"late, I"}, false},
+    {"Explain to my parents why I've decided to take a gap year - I want to work and save up, and travel in Peru for 3 months",
+     {"I've decided to take a gap year because I want to work and save up, and travel in Peru for 3 months."}, {}, {"Travel in"}, false},
+    // A figure and a time go with the statement; a cause weighed against a cost follows a colon; what will follow is no cause.
+    {"explain to my flatmates why the electricity bill is so high this quarter - £412, mostly the heater in Jess's room",
+     {"Hi all,", "The electricity bill is so high this quarter, £412, mostly because of the heater in Jess's room."}, {},
+     {"because of £412"}, false},
+    {"explain to staff why the car park will be closed next week (resurfacing, Monday to Wednesday)",
+     {"The car park will be closed next week, Monday to Wednesday, because of resurfacing."}, {}, {"and Monday", "a resurfacing"},
+     false},
+    {"Explain to my husband why I booked the cheaper flight, it leaves at 6am but saves us £320",
+     {"I booked the cheaper flight: it leaves at 6am but saves us £320."}, {}, {"because it leaves", "["}, false},
+    {"explain to my neighbour why we're putting up a fence - our dog keeps getting out and it'll be 1.8m, we'll pay for it",
+     {"We're putting up a fence because our dog keeps getting out.", "It'll be 1.8m.", "We'll pay for it."}, {}, {"because of our"},
+     false},
+    {"explain to the parents in my class why school trips now cost £12 instead of £8 - the coach company put its prices up",
+     {"Dear parents,", "School trips now cost £12 instead of £8 because the coach company put its prices up."}, {}, {"["}, false},
+    // Without the reason, a second question asked with it gets its own place to fill.
+    {"explain to the kids why we're getting a dog in June and what they have to help with",
+     {"We're getting a dog in June because [", "[What they have to help with]"}, {}, {"help with because"}, true},
+    // The reader is named before who they are; a mortgage offer is no mortgage in principle.
+    {"explain what an ISA is to my daughter who just turned 18", {"**What an ISA is**"}, {}, {"daughter", "["}, false},
+    {"explain what a mortgage offer is to my son", {"**What a mortgage offer is**", "mortgage in principle"}, {}, {"["}, false},
     // Poems and stories: written from the verse and story shapes the model knows, with the prompt's names and facts.
     {"Write a funny limerick about a cat named Sir Reginald who steals socks",
      {"**A cat named Sir Reginald**", "Sir Reginald steals socks, so they say,"}, {}, {"["}, false},

@@ -39,6 +39,16 @@ const DraftCase kCases[] = {
     {"How to wax a snowboard safely in the garage",
      {"1. Have ready what you need: [", "3. Wax it safely in the garage: ["}, {"Check that it worked"}, {"snowboard safely:"}, true},
     {"How do I set up a weekly meal plan? Numbered steps please.", {"3. Set it up: ["}, {}, {"Set it:"}, true},
+    // Paperwork: what to have ready, where to go, the doing in its own words, and the confirmation.
+    {"how to apply for a parking permit from the council",
+     {"1. Have ready what you will be asked for: [", "3. Apply for it: [", "4. Keep the confirmation: ["},
+     {}, {"tools and materials", "make safe"}, true},
+    {"explain to a new employee how to book a meeting room", {"3. Book it: ["}, {}, {"tools and materials"}, true},
+    // Two actions joined by "and" are two steps; printing from one thing to another is no move to back up first.
+    {"how to take a gas reading for the flat and send it to the landlord",
+     {"1. Take a gas reading for the flat: [", "2. Send it to the landlord: ["}, {}, {"Take it"}, true},
+    {"write instructions for my dad on how to print a photo from his phone to the Canon printer", {}, {"Canon printer"},
+     {"Back up", "came across"}, true},
     {"Write instructions to wax a snowboard in simple steps", {"**How to wax a snowboard**"}, {}, {"simple steps", "**Instructions**"},
      true},
 };
