@@ -852,7 +852,14 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 constexpr std::size_t kWordsOfAFormalSentence = 3;
                 const std::u16string lowered = folded(restyled);
                 const std::string opening = basalis::toUtf8(lowered.substr(0, lowered.find(u' ')));
-                const bool signsOff = isSignOff(restyled) && !lowered.starts_with(u"thank");
+                // A name alone after the last sentence signs the text; it takes no full stop ("… him? Mark").
+                constexpr std::size_t kWordsOfAName = 2;
+                const std::size_t space = restyled.find(u' ');
+                const bool signsWithName = !opensLine && segment.words <= kWordsOfAName && space == restyled.rfind(u' ') &&
+                                           u_isupper(restyled.front()) != 0 &&
+                                           (space == std::u16string::npos ||
+                                            (space + 1 < restyled.size() && u_isupper(restyled[space + 1]) != 0));
+                const bool signsOff = (isSignOff(restyled) && !lowered.starts_with(u"thank")) || signsWithName;
                 if (style == SentenceStyle::professional && !restyled.empty() && u_isalnum(restyled.back()) != 0 &&
                     !isOneOf(opening, kQuestionWords) && !signsOff &&
                     ((!opensLine && restyled.find(u',') == std::u16string::npos) ||
