@@ -94,7 +94,7 @@ bool splitAtMarker(const std::string& text, PostRequest& request) {
     std::string_view found;
     for (std::string_view marker : {" announcing that ", " announcing ", " sharing that ", " sharing ", " saying that ", " reflecting on ",
                                     " looking back on ",
-                                    " saying ", " celebrating ", " thanking ", " wishing ", " offering ", " giving away ", " about ", " that "}) {
+                                    " saying ", " celebrating ", " thanking ", " congratulating ", " wishing ", " offering ", " giving away ", " about ", " that "}) {
         const std::size_t at = lower.find(marker);
         if (at != std::string::npos && (best == std::string::npos || at < best)) {
             best = at;
@@ -277,12 +277,19 @@ bool hasDayOrTime(const std::vector<Word>& words) {
 }
 
 // What the news bears: a line of feeling and what readers can do, each only where the words show the kind.
-Closing closingFor(const std::string& news, const std::string& head, bool owner, bool venue, bool thanks, bool announced) {
+Closing closingFor(const std::string& news, const std::string& head, bool owner, bool venue, bool thanks, bool announced,
+                   bool congratulating) {
     const std::vector<Word> words = wordsOf(lowerAscii(news + " " + head), 120);
     const auto any = [&](WordSet set) { return postHasWord(words, set); };
     const std::string lower = lowerAscii(news + " " + head);
     const bool we = owner || any({"we", "we're", "we've", "our", "us"});
     const std::string name = nameIn(news);
+    // Congratulations are to others: the pride is the poster's in them, not in a feat of the poster's own.
+    if (congratulating) {
+        if (!name.empty() && any({"my", "our"})) return {"So proud of you, " + name + "!", ""};
+        const bool many = any({"team", "everyone", "all", "squad", "club", "class", "staff", "and"});
+        return {many ? "Well done, everyone!" : "Well done!", ""};
+    }
     if (any({"lost", "missing", "stolen"}))
         return {"", "Please share, and let us know if you see " + (name.empty() ? std::string("them") : name) + ".", false};
     if (any({"found"})) return {"", "Please share so we can find the owner.", false};
@@ -295,6 +302,9 @@ Closing closingFor(const std::string& news, const std::string& head, bool owner,
     if (any({"episode", "podcast"})) return {"", "Have a listen!"};
     if (any({"retire", "retiring", "retirement", "retired"}))
         return {"It has been quite a journey, and I'm grateful for every part of it.", ""};
+    // A baby born is met already; one expected is still awaited.
+    if (any({"born", "birth", "arrived"}) && !any({"expecting", "pregnant", "due"}) && !owner)
+        return {"We're completely in love.", ""};
     if (any({"expecting", "pregnant", "baby"}) && !owner) return {"We can't wait to meet our little one.", ""};
     if (any({"engaged", "engagement"})) return {"We're over the moon!", ""};
     if (any({"anniversary"}) && !owner && !thanks) return {"Here's to many more.", ""};
@@ -535,6 +545,11 @@ std::vector<std::string> newsLines(const PostRequest& request, bool owner) {
         lines.push_back(thanksSentence(request.news, owner));
         return lines;
     }
+    // "my daughter Mia on passing her driving test": the congratulations name who did it and what they did.
+    if (request.marker == "congratulating") {
+        lines.push_back("Huge congratulations to " + request.news + "!");
+        return lines;
+    }
     std::vector<std::string> told;
     std::vector<std::string> mentioned;
     for (std::string piece : piecesOf(request.news, ", ")) {
@@ -583,6 +598,12 @@ std::vector<std::string> newsLines(const PostRequest& request, bool owner) {
         const std::size_t comma = named.find(", ");
         sentence = comma == std::string::npos ? exclaimed(asSentence("Announcing " + named))
                                               : "Announcing " + named.substr(0, comma) + ": " + exclaimed(named.substr(comma + 2) + ".");
+    } else if (!isClause(text) && request.marker == "announcing" && !owner && isOneOf(first, {"the", "our", "my"}) &&
+               postHasWord(wordsOf(text, 12), {"our", "my"})) {
+        // "the birth of our son Oliver": news of the poster's own life, told gladly in their voice.
+        const bool ours = postHasWord(wordsOf(text, 12), {"our"});
+        sentence = exclaimed(asSentence((ours ? "We're delighted to announce " : "I'm delighted to announce ") +
+                                        inSentences(withRequests(clausesApart(text)))));
     } else if (request.funny && isSlowness(text)) {
         sentence = capitalised(text) + ": I've seen glaciers move faster.";
     } else if (std::string said = phraseSaid(text, owner); !said.empty()) {
@@ -696,7 +717,8 @@ std::string socialPost(const Writer& w) {
     }
     const bool thanks = request.marker == "thanking" ||
                         std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return line.find("thank you") != std::string::npos; });
-    const Closing closing = closingFor(request.news, request.head, owner, venue, thanks, request.marker == "announcing");
+    const Closing closing = closingFor(request.news, request.head, owner, venue, thanks, request.marker == "announcing",
+                                      request.marker == "congratulating");
     // Good news is said gladly; a loss, a closure or a sale plainly.
     const bool caption = !shows.empty() && lower.find("caption") != std::string::npos;
     if ((caption || !closing.feeling.empty() || (closing.glad && !isClause(request.news))) &&

@@ -148,10 +148,14 @@ bool isContext(const std::string& piece) {
     const bool described = words.size() >= 2 && isOneOf(first, {"things", "stuff", "what"}) && words[1].lower == "to";
     // "3-hour flight", "8 months old": a figure first says what the list is for.
     const bool figure = std::isdigit(static_cast<unsigned char>(first[0])) != 0;
-    return settled || doing || coming || described || figure || isHeadcount(piece) ||
+    // "£10 limit", "$30 each": a sum of money first is the budget.
+    const bool money = hasDigit(first) && (first.starts_with("£") || first.starts_with("$") || first.starts_with("€"));
+    // "they're all 5", "she's gluten-free": what is said of those the list is for.
+    const bool saidOfThem = isOneOf(first, {"they're", "they", "he's", "she's", "he", "she", "everyone", "all"});
+    return settled || doing || coming || described || figure || money || saidOfThem || isHeadcount(piece) ||
            isOneOf(first, {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "staying", "on",
                            "in", "at", "with", "without", "near", "travelling", "traveling", "flying", "driving", "about",
-                           "around", "roughly", "approximately", "mix", "mostly", "mainly", "mixture"}) ||
+                           "around", "roughly", "approximately", "mix", "mostly", "mainly", "mixture", "secret"}) ||
            (words.size() == 1 && isOneOf(first, {"buffet", "barbecue", "bbq", "picnic", "potluck", "vegetarian", "vegan",
                                                  "outdoors", "indoors", "cheap", "budget", "daily", "weekly", "fortnightly",
                                                  "monthly", "yearly"})) ||

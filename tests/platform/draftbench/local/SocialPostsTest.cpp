@@ -48,6 +48,16 @@ const DraftCase kCases[] = {
      {"I completed my first 10k in 58 minutes!"}, {}, {"[", "see you there"}, false},
     {"LinkedIn post announcing that I've joined Harbour Bank as a risk analyst",
      {"I've joined Harbour Bank as a risk analyst!", "next chapter"}, {}, {"["}, false},
+    // Congratulations name who did what; the pride is in them. A birth is news of a baby already met.
+    {"instagram post congratulating my daughter Mia on passing her driving test first time",
+     {"Huge congratulations to my daughter Mia on passing her driving test first time!", "So proud of you, Mia!"}, {},
+     {"[", "to have done it"}, false},
+    {"write a post congratulating Coach Davies and the under 12s football team on winning the county cup",
+     {"Huge congratulations to Coach Davies and the under 12s football team on winning the county cup!", "Well done, everyone!"}, {},
+     {"["}, false},
+    {"post announcing the birth of our son Oliver James, born 3rd April weighing 7lb 2oz",
+     {"We're delighted to announce the birth of our son Oliver James", "We're completely in love."}, {}, {"can't wait to meet"},
+     false},
     // News given as a noun phrase is said in the poster's voice; a day people celebrate is wished to whom it is for.
     {"Instagram post for a yoga studio launching a beginners' course, 6 weeks, Mondays 6pm, starts 4 March.",
      {"We're launching a beginners' course", "6 weeks", "4 March"}, {}, {"A yoga studio launching"}, false},
