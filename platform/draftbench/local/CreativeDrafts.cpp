@@ -299,6 +299,19 @@ Premise versePremise(const DraftPlan& plan) {
         premise.facts.insert(premise.facts.begin(), named.empty() ? premise.head.substr(who + 5)
                                                                   : named.back() + premise.head.substr(who + 4));
         premise.head.erase(who);
+    } else {
+        // "my sister Leah graduating from nursing school in May": what the one named is doing is a fact about them.
+        const std::vector<Word> words = wordsOf(premise.head, 30);
+        for (std::size_t k = 1; k + 1 < words.size(); ++k) {
+            const std::string& lower = words[k].lower;
+            if (!startsUpper(words[k - 1].text) || words[k - 1].startsSentence || words[k - 1].clauseEnds || lower.size() < 6 ||
+                !lower.ends_with("ing") || isOneOf(lower, {"wedding", "morning", "evening", "spring", "christening", "building"}))
+                continue;
+            const auto at = static_cast<std::size_t>(words[k].text.data() - premise.head.data());
+            premise.facts.insert(premise.facts.begin(), std::string(words[k - 1].text) + " is " + premise.head.substr(at));
+            premise.head = trimmed(premise.head.substr(0, at));
+            break;
+        }
     }
     return premise;
 }

@@ -55,10 +55,20 @@ bool namesPost(const std::vector<Word>& words) {
 // Pieces that say how to write the post ("keep it sweet", "funny") are no news.
 std::string withoutStyle(const std::string& text, bool& funny) {
     std::vector<std::string> kept;
-    for (const std::string& piece : piecesOf(text, ", ")) {
+    const std::vector<std::string> pieces = piecesOf(text, ", ");
+    const auto isStyle = [](const std::string& piece) {
         const std::vector<Word> words = wordsOf(piece, 12);
-        const bool style = !words.empty() && std::all_of(words.begin(), words.end(), [](const Word& word) { return isOneOf(word.lower, kStyle); });
-        if (style) {
+        return !words.empty() && std::all_of(words.begin(), words.end(), [](const Word& word) { return isOneOf(word.lower, kStyle); });
+    };
+    // "black labrador, very friendly, reward offered": between facts, "very friendly" is one of them.
+    std::size_t leading = 0;
+    while (leading < pieces.size() && isStyle(pieces[leading])) ++leading;
+    std::size_t trailing = pieces.size();
+    while (trailing > leading && isStyle(pieces[trailing - 1])) --trailing;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const std::string& piece = pieces[k];
+        const std::vector<Word> words = wordsOf(piece, 12);
+        if (k < leading || k >= trailing) {
             funny = funny || postHasWord(words, kFunny);
             continue;
         }
@@ -355,9 +365,13 @@ std::string clausesApart(const std::string& text) {
     std::vector<std::string> pieces = piecesOf(text, ", ");
     std::string out = pieces.empty() ? text : pieces.front();
     for (std::size_t k = 1; k < pieces.size(); ++k) {
-        const std::vector<Word> words = wordsOf(pieces[k], 4);
-        const bool clause = (words.size() >= 3 && isOneOf(words[1].lower, {"is", "are", "go", "goes", "will", "starts", "opens"})) ||
-                            (words.size() >= 4 && isOneOf(words[2].lower, {"is", "are", "go", "goes", "will", "starts", "opens"}));
+        const std::vector<Word> words = wordsOf(pieces[k], 5);
+        // "first 50 customers get a free croissant": the verb may come as late as the fourth word.
+        const auto verbAt = [&](std::size_t at) {
+            return words.size() > at + 1 &&
+                   isOneOf(words[at].lower, {"is", "are", "go", "goes", "will", "starts", "opens", "get", "gets", "can", "need", "needs"});
+        };
+        const bool clause = verbAt(1) || verbAt(2) || verbAt(3);
         out += clause ? ". " + capitalised(pieces[k]) : ", " + pieces[k];
     }
     return out;
@@ -538,6 +552,19 @@ std::string introductionOf(const std::string& text) {
     return said;
 }
 
+// "our new puppy Luna, she's a 10 week old golden retriever": the newcomer met by name, then what is said of them.
+// Empty when the news opens on no newcomer named.
+std::string newcomerMet(const std::string& text) {
+    const std::vector<std::string> pieces = piecesOf(text, ", ");
+    const std::vector<Word> words = wordsOf(pieces.front(), 6);
+    if (words.size() != 4 || !isOneOf(words[0].lower, {"our", "my"}) || words[1].lower != "new" || startsUpper(words[2].text) ||
+        !startsUpper(words[3].text))
+        return {};
+    const std::string met = "Meet " + std::string(words[3].text) + ", " + words[0].lower + " new " + std::string(words[2].text) + "!";
+    const std::string rest = restSaid(pieces, 1);
+    return rest.empty() ? met : met + " " + rest;
+}
+
 // The news as the post's first lines: each piece that thanks or invites said as such.
 std::vector<std::string> newsLines(const PostRequest& request, bool owner) {
     std::vector<std::string> lines;
@@ -608,6 +635,8 @@ std::vector<std::string> newsLines(const PostRequest& request, bool owner) {
         sentence = capitalised(text) + ": I've seen glaciers move faster.";
     } else if (std::string said = phraseSaid(text, owner); !said.empty()) {
         sentence = said;
+    } else if (std::string newcomer = newcomerMet(text); !newcomer.empty()) {
+        sentence = newcomer;
     } else if (std::string met = introductionOf(text); !met.empty() && request.marker.empty()) {
         sentence = met;
     } else if (std::string invited = invitationTo(told, owner || request.head.find("group") != std::string::npos);
@@ -680,7 +709,9 @@ std::string socialPost(const Writer& w) {
                             return isOneOf(bare, kOwners);
                         }));
     const bool we = owner || postHasWord(wordsOf(request.news, 2), {"we", "we're", "we've", "our"});
-    const bool venue = postHasWord(headWords, kVenues);
+    // "our bakery Crumb & Co opens ...": a place of the poster's named in the news is a venue too.
+    const bool venue = postHasWord(headWords, kVenues) ||
+                       (opening.size() >= 2 && opening[0].lower == "our" && postHasWord({opening.begin() + 1, opening.end()}, kVenues));
     if (request.news.empty()) {
         w.markOutline();
         return placeholder("Your News") + "\n\n" + placeholder("A line on what it means to you");

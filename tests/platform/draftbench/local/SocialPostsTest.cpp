@@ -58,6 +58,13 @@ const DraftCase kCases[] = {
     {"post announcing the birth of our son Oliver James, born 3rd April weighing 7lb 2oz",
      {"We're delighted to announce the birth of our son Oliver James", "We're completely in love."}, {}, {"can't wait to meet"},
      false},
+    // A place of the poster's opening is welcomed to; a newcomer is met by name; a fact between facts is no tone asked for.
+    {"facebook post announcing that our bakery Crumb & Co opens on Saturday 14 March at 8am, first 50 customers get a free croissant",
+     {"First 50 customers get a free croissant.", "We can't wait to welcome you!"}, {}, {"["}, false},
+    {"instagram caption for a photo of our new puppy Luna, she's a 10 week old golden retriever",
+     {"Meet Luna, our new puppy!", "She's a 10 week old golden retriever"}, {}, {"["}, false},
+    {"lost dog post: black labrador named Max, lost near Hampstead Heath on Friday afternoon, very friendly, reward offered",
+     {"very friendly", "reward offered", "let us know if you see Max."}, {}, {"["}, false},
     // News given as a noun phrase is said in the poster's voice; a day people celebrate is wished to whom it is for.
     {"Instagram post for a yoga studio launching a beginners' course, 6 weeks, Mondays 6pm, starts 4 March.",
      {"We're launching a beginners' course", "6 weeks", "4 March"}, {}, {"A yoga studio launching"}, false},
