@@ -259,8 +259,6 @@ std::string factSentence(const std::string& fact, const std::string& subject, co
     if (!everyone.empty() && isOneOf(first, {"married", "born", "engaged", "wed", "founded", "raised", "trained", "based", "known"}))
         return asSentence(everyone + (everyone.find(" and ") != std::string::npos ? " were " : " was ") + fact);
     if (lower.starts_with("who ") && !name.empty()) return asSentence(name + " " + fact.substr(4));
-    // "they met at uni" of Tom and Priya: the couple by name.
-    if (first == "they" && everyone.find(" and ") != std::string::npos) return asSentence(everyone + fact.substr(4));
     // "she loves dancing" of Hannah: "Hannah loves dancing".
     if ((first == "she" || first == "he") && !name.empty()) return asSentence(name + fact.substr(first.size()));
     if ((first == "she's" || first == "he's") && !name.empty()) return asSentence(name + " is" + fact.substr(first.size()));

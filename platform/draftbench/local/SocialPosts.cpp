@@ -38,6 +38,10 @@ const WordSet kStyle = {"funny", "fun", "short", "sweet", "simple", "professiona
                             "little", "keep", "make", "it", "with", "emojis", "emoji", "hashtags", "hashtag", "some", "few",
                             "no", "catchy", "punchy", "couple", "of", "under", "words", "characters", "lines", "two", "three",
                             "lots", "plenty", "tone", "nostalgic", "proud", "grateful", "positive", "inspiring", "motivational"};
+// Style words that can only be about the writing, never a trait of what the post is about.
+const WordSet kWritingOnly = {"short", "brief", "funny", "humorous", "witty", "professional", "formal", "informal", "casual", "upbeat",
+                              "heartfelt", "emoji", "emojis", "hashtag", "hashtags", "catchy", "punchy", "words", "characters",
+                              "lines", "tone", "inspiring", "motivational", "light-hearted"};
 const WordSet kFunny = {"funny", "fun", "humorous", "witty", "playful", "jokey"};
 
 // What the prompt says to post, apart from the words that ask for the post.
@@ -60,7 +64,8 @@ std::string withoutStyle(const std::string& text, bool& funny) {
         const std::vector<Word> words = wordsOf(piece, 12);
         return !words.empty() && std::all_of(words.begin(), words.end(), [](const Word& word) { return isOneOf(word.lower, kStyle); });
     };
-    // "black labrador, very friendly, reward offered": between facts, "very friendly" is one of them.
+    // "black labrador, very friendly, reward offered": between facts, "very friendly" is one of them, unless it
+    // says how to write ("short and fun").
     std::size_t leading = 0;
     while (leading < pieces.size() && isStyle(pieces[leading])) ++leading;
     std::size_t trailing = pieces.size();
@@ -68,7 +73,8 @@ std::string withoutStyle(const std::string& text, bool& funny) {
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const std::string& piece = pieces[k];
         const std::vector<Word> words = wordsOf(piece, 12);
-        if (k < leading || k >= trailing) {
+        const bool writing = postHasWord(words, kWritingOnly);
+        if ((k < leading || k >= trailing || writing) && isStyle(piece)) {
             funny = funny || postHasWord(words, kFunny);
             continue;
         }
@@ -296,8 +302,13 @@ Closing closingFor(const std::string& news, const std::string& head, bool owner,
     const std::string name = nameIn(news);
     // Congratulations are to others: the pride is the poster's in them, not in a feat of the poster's own.
     if (congratulating) {
-        if (!name.empty() && any({"my", "our"})) return {"So proud of you, " + name + "!", ""};
+        if (any({"wedding", "married", "marrying", "engagement", "engaged"})) return {"Wishing you both every happiness!", ""};
+        if (any({"baby", "birth", "arrival", "born"})) return {"Wishing you all so much joy!", ""};
         const bool many = any({"team", "everyone", "all", "squad", "club", "class", "staff", "and"});
+        // "my daughter Mia": one of the poster's own family.
+        if (!name.empty() && !many && any({"daughter", "son", "sister", "brother", "mum", "mom", "dad", "wife", "husband", "partner",
+                                           "niece", "nephew", "grandson", "granddaughter", "cousin"}))
+            return {"So proud of you, " + name + "!", ""};
         return {many ? "Well done, everyone!" : "Well done!", ""};
     }
     if (any({"lost", "missing", "stolen"}))

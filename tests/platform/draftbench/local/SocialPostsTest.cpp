@@ -107,7 +107,7 @@ const DraftCase kCases[] = {
      {}, {"Happy birthday"}, false},
     // A sentence that only says how to write is no news; one that asks to thank someone is said as thanks.
     {"Instagram caption for a photo of our new puppy Mabel. Sweet, with a couple of hashtags.",
-     {"Our new puppy Mabel!"}, {}, {"Sweet", "couple", "#sweet"}, false},
+     {"Meet Mabel, our new puppy!"}, {}, {"Sweet", "couple", "#sweet"}, false},
     {"LinkedIn post announcing I've joined Orchard Labs as a junior developer. Thank my manager, Tunde Bakare.",
      {"I've joined Orchard Labs as a junior developer!", "A huge thank you to my manager, Tunde Bakare!"}, {}, {"Thank my"}, false},
     // What the asking words tell leads what follows the colon; a caption says what the picture shows.
