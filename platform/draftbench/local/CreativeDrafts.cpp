@@ -9,6 +9,7 @@
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/PromptStructure.h"
 #include "platform/draftbench/local/SourceMessage.h"
+#include "platform/draftbench/local/StoryArc.h"
 #include "platform/draftbench/local/VerseLines.h"
 
 namespace penloom::platform::draftbench::local {
@@ -296,6 +297,19 @@ Premise versePremise(const DraftPlan& plan) {
         premise.facts.insert(premise.facts.begin(), named.empty() ? premise.head.substr(who + 5)
                                                                   : named.back() + premise.head.substr(who + 4));
         premise.head.erase(who);
+    } else {
+        // "my sister Leah graduating from nursing school in May": what the one named is doing is a fact about them.
+        const std::vector<Word> words = wordsOf(premise.head, 30);
+        for (std::size_t k = 1; k + 1 < words.size(); ++k) {
+            const std::string& lower = words[k].lower;
+            if (!startsUpper(words[k - 1].text) || words[k - 1].startsSentence || words[k - 1].clauseEnds || lower.size() < 6 ||
+                !lower.ends_with("ing") || isOneOf(lower, {"wedding", "morning", "evening", "spring", "christening", "building"}))
+                continue;
+            const auto at = static_cast<std::size_t>(words[k].text.data() - premise.head.data());
+            premise.facts.insert(premise.facts.begin(), std::string(words[k - 1].text) + " is " + premise.head.substr(at));
+            premise.head = trimmed(premise.head.substr(0, at));
+            break;
+        }
     }
     return premise;
 }
@@ -497,6 +511,10 @@ std::string limerick(const Writer& w, const Premise& premise, const std::string&
     return "**" + title + "**\n\n" + brokenLines(lines);
 }
 
+// Words that tell of a death.
+constexpr std::string_view kDeathWords[] = {"passed away", "died", "in memory of", "in loving memory", "funeral", "memorial",
+                                            "passing of", "we lost", "we've lost"};
+
 // A poem in quatrains from the theme's stanzas, with the person's name, age
 // and the prompt's facts about them in their places.
 std::string quatrains(const Writer& w, const VerseTheme* theme, const Premise& premise, const std::string& title) {
@@ -523,7 +541,26 @@ std::string quatrains(const Writer& w, const VerseTheme* theme, const Premise& p
         }
     }
     std::vector<std::string> stanzas;
-    if (forSomeone) {
+    // A poem for one who has died remembers them: the theme's verse of a living day would be false of them.
+    const std::string lowerPrompt = lowerAscii(plan.prompt);
+    const bool mourned = !name.empty() && std::any_of(std::begin(kDeathWords), std::end(kDeathWords), [&](std::string_view said) {
+        return lowerPrompt.find(said) != std::string::npos;
+    });
+    if (mourned) {
+        stanzas.push_back("We said goodbye to {name},\nAnd the house is far too still;\nThere's a space in every room now\n"
+                          "That no one else can fill.");
+        for (const std::string& fact : premise.facts) {
+            const std::string lowerFact = lowerAscii(fact);
+            if (std::any_of(std::begin(kDeathWords), std::end(kDeathWords),
+                            [&](std::string_view said) { return lowerFact.find(said) != std::string::npos; }))
+                continue;
+            std::string line = capitalised(factSentence(fact, name, std::string(), true));
+            while (!line.empty() && (line.back() == '.' || line.back() == '!')) line.pop_back();
+            stanzas.push_back(line + ",\nAnd those are the days we keep;\nThe memories you gave us\nRun gentle, warm and deep.");
+        }
+        stanzas.push_back("So rest now, dear {name}, rest easy,\nAnd know that this is true:\nWe were so lucky to have had\n"
+                          "The years we had with you.");
+    } else if (forSomeone) {
         // Opening, the facts about them, then the rest in order.
         if (!theme) stanzas.push_back("This poem is for {name},\nJust a few lines, it's true,\nBut every word is meant,\nAnd every word's for you.");
         std::vector<std::string> facts;
@@ -603,10 +640,12 @@ std::string toldInThePast(const std::string& event) {
         {"sees", "saw"},      {"meets", "met"},      {"wakes", "woke"},   {"hears", "heard"},  {"takes", "took"},
         {"makes", "made"},    {"goes", "went"},      {"comes", "came"},   {"falls", "fell"},   {"loses", "lost"},
         {"runs", "ran"},      {"becomes", "became"}, {"leaves", "left"},  {"buys", "bought"},  {"builds", "built"},
-        {"can", "could"},     {"can't", "couldn't"}, {"doesn't", "didn't"}, {"don't", "didn't"}, {"isn't", "wasn't"}, {"begins", "began"}, {"catches", "caught"}, {"digs", "dug"}};
+        {"can", "could"},     {"can't", "couldn't"}, {"doesn't", "didn't"}, {"don't", "didn't"}, {"isn't", "wasn't"}, {"begins", "began"}, {"catches", "caught"}, {"digs", "dug"},
+        {"forgets", "forgot"}};
     static constexpr std::string_view kRegular[] = {"discovers", "receives", "inherits", "opens", "moves", "learns",
                                                     "notices", "realises", "realizes", "starts", "returns", "decides",
-                                                    "travels", "stumbles", "wants", "tries", "appears", "answers"};
+                                                    "travels", "stumbles", "wants", "tries", "appears", "answers",
+                                                    "names", "rescues", "adopts"};
     std::string told;
     bool first = true;
     bool relative = false;  // "a key that opens every door": the verb after "that" is told in the past too
@@ -627,7 +666,8 @@ std::string toldInThePast(const std::string& event) {
         }
         told += (first ? "" : " ") + said;
         first = false;
-        relative = isOneOf(lower, {"that", "which", "who"});
+        // "finds a kitten and names her Pepper": a verb after "and" is told in the past too.
+        relative = isOneOf(lower, {"that", "which", "who", "and"});
     }
     return told;
 }
@@ -683,9 +723,10 @@ std::string storyOpening(const Writer& w, const std::string& character, const st
     ordinary = fill(std::move(ordinary), "town", place.empty() ? std::string("the world") : place);
     ordinary = fill(std::move(ordinary), "Morning", place.empty() ? std::string("The morning") : "In " + place + ", the morning");
     // "they was afraid": "they" takes "were".
-    const std::string said = pronoun == "they" && happened.starts_with("was ") ? "were " + happened.substr(4) : happened;
-    const std::string moment = w.pick(kMoment, 41) + pronoun + " " + said + ".";
-    const std::string after = "For a long moment " + pronoun + " stood quite still, not sure what to make of it. " + they +
+    // A "they" of one named person reads as someone else: the name is said instead.
+    const std::string subject = pronoun == "they" ? character : pronoun;
+    const std::string moment = w.pick(kMoment, 41) + subject + " " + happened + ".";
+    const std::string after = "For a long moment " + subject + " stood quite still, not sure what to make of it. " + they +
                               " did not know it yet, but nothing would be quite the same again.";
     return ordinary + "\n\n" + moment + "\n\n" + after;
 }
@@ -708,6 +749,32 @@ std::string bedtimeStory(const std::string& name, const std::string& pronoun, co
                name + " looked up at the stars, and the wobbly, worried feeling grew smaller and smaller, until it was gone.\n\n"
                "That night, " + name + " snuggled down in a cosy bed, looked out at the twinkling sky and fell fast asleep. "
                "Goodnight, " + name + ".";
+    }
+    // "who wants to make friends": the wish, a first try that goes wrong, a kind friend, and the wish come true.
+    // Told by name, so that a "they" needs no verb of its own.
+    for (std::string_view wants : {"wants to ", "want to ", "wanted to "}) {
+        const std::size_t at = lower.find(wants);
+        if (at == std::string::npos) continue;
+        const std::string wish = trimmed(premise.substr(at + wants.size()));
+        if (wish.empty()) return {};
+        std::string own;
+        for (const std::string& word : piecesOf(wish, " "))
+            own += (own.empty() ? "" : " ") + (isOneOf(lowerAscii(word), {"his", "her", "their"}) ? std::string("my") : word);
+        std::string helper = "rabbit";
+        for (std::string_view animal : {"rabbit", "squirrel", "mouse"}) {
+            if (lower.find(animal) != std::string::npos) continue;
+            helper = animal;
+            break;
+        }
+        return "Every morning, " + name + " woke up and thought, \"Maybe today will be the day I " + own + ".\" But every day "
+               "something held " + name + " back, and the day slipped quietly by.\n\n"
+               "Then one sunny morning, " + name + " took a deep breath and decided that today was the day to really try.\n\n"
+               "It didn't go quite right at first. " + name + " got in a muddle, went a little pink, and very nearly turned round "
+               "and went home.\n\n"
+               "But just then, a friendly voice said, \"Hello! Can I help?\" It was a little " + helper + " with a kind smile. "
+               "Together, one small step at a time, they tried again, and before the sun went down " + name + " had managed to " +
+               wish + " at last.\n\n"
+               "That night, " + name + " snuggled down, tired and happy, and fell fast asleep. Goodnight, " + name + ".";
     }
     for (std::string_view lost : {"can't find ", "cannot find ", "lost "}) {
         const std::size_t at = lower.find(lost);
@@ -971,6 +1038,13 @@ std::string toastDraft(const Writer& w) {
         break;
     }
     const std::string here = " We're here " + now + " to ";
+    // "Tom's wedding to Priya on Saturday" is spoken on the day: "here tonight" already says when.
+    for (std::string_view day : {" on ", " this ", " next "}) {
+        const std::size_t at = lowerAscii(celebrated).rfind(day);
+        if (at == std::string::npos) continue;
+        const std::vector<Word> rest = wordsOf(std::string_view(celebrated).substr(at + day.size()), 3);
+        if (rest.size() == 1 && (isWeekday(rest[0].lower) || rest[0].lower == "weekend")) celebrated.erase(at);
+    }
     const bool group = names.empty() && (lowerAscii(celebrated).starts_with("our ") || lowerAscii(celebrated).starts_with("the "));
     if (celebrated.empty()) opening += here + "celebrate " + placeholder("Occasion") + ".";
     else if (!partner.empty()) opening += here + "celebrate the wedding of " + celebrated + " and " + partner + ".";
@@ -989,6 +1063,11 @@ std::string toastDraft(const Writer& w) {
         if (!after.empty() && startsUpper(after[0].text)) other = std::string(after[0].text);
     }
     for (const std::string& fact : premise.facts) {
+        // "I'm the best man": the opening has said the speaker's part.
+        const std::string lowerFact = lowerAscii(fact);
+        if ((lowerFact.starts_with("i'm ") || lowerFact.starts_with("i am ")) && opening.find("honour of being") != std::string::npos &&
+            std::any_of(std::begin(kWeddingRoles), std::end(kWeddingRoles), [&](std::string_view role) { return lowerFact.find(role) != std::string::npos; }))
+            continue;
         // "after 38 years at St Luke's", "30 years on the children's ward": the years the one retiring gave.
         const std::vector<Word> opens = wordsOf(fact, 3);
         const std::size_t number = !opens.empty() && opens[0].lower == "after" ? 1 : 0;
@@ -1338,6 +1417,22 @@ std::string storyDraft(const Writer& w) {
             if (!plan.details.empty()) parts.push_back(joined(plan.details, " "));
             return joined(parts, "\n\n");
         }
+    }
+    // A whole story of someone to whom something happens is told to its close.
+    if (!openingOnly && !state && !happened.empty() && !premise.head.empty() && (named || character.starts_with("the "))) {
+        // "a kid who finds a kitten and names her Pepper": "her" is the kitten's, so only the character's own words tell.
+        StoryCast cast{character, pronounOf(who), placeIn(who), happened};
+        // "forgot his secret recipe": his own things say who he is; "her" may be another's ("named her Pepper").
+        for (const Word& word : wordsOf(happened, 30)) {
+            if (cast.pronoun != "they") break;
+            if (isOneOf(word.lower, {"his", "himself"})) cast.pronoun = "he";
+            else if (word.lower == "herself") cast.pronoun = "she";
+        }
+        parts = {"**" + storyTitle(cast) + "**", storyOpening(w, character, cast.place, cast.pronoun, happened)};
+        for (const std::string& fact : premise.facts) parts.push_back(asSentence(fact));
+        parts.push_back(storyAfterEvent(cast));
+        if (!plan.details.empty()) parts.push_back(joined(plan.details, " "));
+        return joined(parts, "\n\n");
     }
     w.markOutline();
     if (onceUponATime) parts.push_back(onceUpon);

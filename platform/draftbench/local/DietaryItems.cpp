@@ -69,6 +69,7 @@ std::vector<std::string> keptToDiet(const std::vector<std::string>& items, Diet 
         else if (at->lower == "cream" || at->lower == "crème" || at->lower == "creme") swapped = "oat cream";
         else if (at->lower == "yoghurt" || at->lower == "yogurt") swapped = "plant yoghurt";
         else if (at->lower == "honey") swapped = "maple syrup";
+        else if (at->lower == "cheese") swapped = "vegan cheese";
         else if (isDairy(at->lower)) swapped = "vegan " + lowerAscii(std::string(at->text)) + "-style cheese";
         if (swapped.empty()) continue;  // meat, fish and eggs with no everyday swap are left out
         // "Dried oregano" keeps its capital; a swapped item starts with one when it has no amount.

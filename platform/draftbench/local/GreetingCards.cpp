@@ -272,7 +272,18 @@ std::string occasionCard(const Writer& w) {
         opening = opening.substr(0, opening.size() - 1) + " " + addressed(detail) + "!";
     // What the prompt tells of them, said to them; what they love has no natural place on such a card.
     std::vector<std::string> middle;
+    // "they're getting married in Seville in June" beside "on your wedding in Seville in June": said once.
+    const auto toldInOpening = [&](const std::string& said) {
+        std::size_t named = 0;
+        for (const Word& word : wordsOf(said, 30)) {
+            if (!startsUpper(word.text) && !hasDigit(word.lower)) continue;
+            if (opening.find(word.text) == std::string::npos) return false;
+            ++named;
+        }
+        return named > 0;
+    };
     for (const std::string& said : facts.said) {
+        if (toldInOpening(said)) continue;
         std::string toYou = capitalised(toThem("she " + said, std::string()));
         // "You just finished engineering": done just now is said with "have".
         if (toYou.starts_with("You just ") && toYou.find("ed ", 9) != std::string::npos) toYou.insert(3, "'ve");

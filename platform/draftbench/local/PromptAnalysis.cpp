@@ -275,7 +275,8 @@ bool asksForPost(const Words& words) {
                            network;
         const bool told = k + 1 < words.size() && (words[k].clauseEnds || isOneOf(words[k + 1].lower, {"announcing", "celebrating",
                                                                                                       "thanking", "sharing", "saying",
-                                                                                                      "about", "for", "that"}));
+                                                                                                      "congratulating", "about", "for",
+                                                                                                      "that"}));
         // "a post asking neighbours ...": a request to many, written as one.
         if (asked && (told || network) && !has({"asking", "ask", "asks"})) return true;
     }

@@ -38,6 +38,10 @@ const WordSet kStyle = {"funny", "fun", "short", "sweet", "simple", "professiona
                             "little", "keep", "make", "it", "with", "emojis", "emoji", "hashtags", "hashtag", "some", "few",
                             "no", "catchy", "punchy", "couple", "of", "under", "words", "characters", "lines", "two", "three",
                             "lots", "plenty", "tone", "nostalgic", "proud", "grateful", "positive", "inspiring", "motivational"};
+// Style words that can only be about the writing, never a trait of what the post is about.
+const WordSet kWritingOnly = {"short", "brief", "funny", "humorous", "witty", "professional", "formal", "informal", "casual", "upbeat",
+                              "heartfelt", "emoji", "emojis", "hashtag", "hashtags", "catchy", "punchy", "words", "characters",
+                              "lines", "tone", "inspiring", "motivational", "light-hearted"};
 const WordSet kFunny = {"funny", "fun", "humorous", "witty", "playful", "jokey"};
 
 // What the prompt says to post, apart from the words that ask for the post.
@@ -55,10 +59,22 @@ bool namesPost(const std::vector<Word>& words) {
 // Pieces that say how to write the post ("keep it sweet", "funny") are no news.
 std::string withoutStyle(const std::string& text, bool& funny) {
     std::vector<std::string> kept;
-    for (const std::string& piece : piecesOf(text, ", ")) {
+    const std::vector<std::string> pieces = piecesOf(text, ", ");
+    const auto isStyle = [](const std::string& piece) {
         const std::vector<Word> words = wordsOf(piece, 12);
-        const bool style = !words.empty() && std::all_of(words.begin(), words.end(), [](const Word& word) { return isOneOf(word.lower, kStyle); });
-        if (style) {
+        return !words.empty() && std::all_of(words.begin(), words.end(), [](const Word& word) { return isOneOf(word.lower, kStyle); });
+    };
+    // "black labrador, very friendly, reward offered": between facts, "very friendly" is one of them, unless it
+    // says how to write ("short and fun").
+    std::size_t leading = 0;
+    while (leading < pieces.size() && isStyle(pieces[leading])) ++leading;
+    std::size_t trailing = pieces.size();
+    while (trailing > leading && isStyle(pieces[trailing - 1])) --trailing;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const std::string& piece = pieces[k];
+        const std::vector<Word> words = wordsOf(piece, 12);
+        const bool writing = postHasWord(words, kWritingOnly);
+        if ((k < leading || k >= trailing || writing) && isStyle(piece)) {
             funny = funny || postHasWord(words, kFunny);
             continue;
         }
@@ -94,7 +110,7 @@ bool splitAtMarker(const std::string& text, PostRequest& request) {
     std::string_view found;
     for (std::string_view marker : {" announcing that ", " announcing ", " sharing that ", " sharing ", " saying that ", " reflecting on ",
                                     " looking back on ",
-                                    " saying ", " celebrating ", " thanking ", " wishing ", " offering ", " giving away ", " about ", " that "}) {
+                                    " saying ", " celebrating ", " thanking ", " congratulating ", " wishing ", " offering ", " giving away ", " about ", " that "}) {
         const std::size_t at = lower.find(marker);
         if (at != std::string::npos && (best == std::string::npos || at < best)) {
             best = at;
@@ -277,12 +293,24 @@ bool hasDayOrTime(const std::vector<Word>& words) {
 }
 
 // What the news bears: a line of feeling and what readers can do, each only where the words show the kind.
-Closing closingFor(const std::string& news, const std::string& head, bool owner, bool venue, bool thanks, bool announced) {
+Closing closingFor(const std::string& news, const std::string& head, bool owner, bool venue, bool thanks, bool announced,
+                   bool congratulating) {
     const std::vector<Word> words = wordsOf(lowerAscii(news + " " + head), 120);
     const auto any = [&](WordSet set) { return postHasWord(words, set); };
     const std::string lower = lowerAscii(news + " " + head);
     const bool we = owner || any({"we", "we're", "we've", "our", "us"});
     const std::string name = nameIn(news);
+    // Congratulations are to others: the pride is the poster's in them, not in a feat of the poster's own.
+    if (congratulating) {
+        if (any({"wedding", "married", "marrying", "engagement", "engaged"})) return {"Wishing you both every happiness!", ""};
+        if (any({"baby", "birth", "arrival", "born"})) return {"Wishing you all so much joy!", ""};
+        const bool many = any({"team", "everyone", "all", "squad", "club", "class", "staff", "and"});
+        // "my daughter Mia": one of the poster's own family.
+        if (!name.empty() && !many && any({"daughter", "son", "sister", "brother", "mum", "mom", "dad", "wife", "husband", "partner",
+                                           "niece", "nephew", "grandson", "granddaughter", "cousin"}))
+            return {"So proud of you, " + name + "!", ""};
+        return {many ? "Well done, everyone!" : "Well done!", ""};
+    }
     if (any({"lost", "missing", "stolen"}))
         return {"", "Please share, and let us know if you see " + (name.empty() ? std::string("them") : name) + ".", false};
     if (any({"found"})) return {"", "Please share so we can find the owner.", false};
@@ -295,6 +323,9 @@ Closing closingFor(const std::string& news, const std::string& head, bool owner,
     if (any({"episode", "podcast"})) return {"", "Have a listen!"};
     if (any({"retire", "retiring", "retirement", "retired"}))
         return {"It has been quite a journey, and I'm grateful for every part of it.", ""};
+    // A baby born is met already; one expected is still awaited.
+    if (any({"born", "birth", "arrived"}) && !any({"expecting", "pregnant", "due"}) && !owner)
+        return {"We're completely in love.", ""};
     if (any({"expecting", "pregnant", "baby"}) && !owner) return {"We can't wait to meet our little one.", ""};
     if (any({"engaged", "engagement"})) return {"We're over the moon!", ""};
     if (any({"anniversary"}) && !owner && !thanks) return {"Here's to many more.", ""};
@@ -345,9 +376,13 @@ std::string clausesApart(const std::string& text) {
     std::vector<std::string> pieces = piecesOf(text, ", ");
     std::string out = pieces.empty() ? text : pieces.front();
     for (std::size_t k = 1; k < pieces.size(); ++k) {
-        const std::vector<Word> words = wordsOf(pieces[k], 4);
-        const bool clause = (words.size() >= 3 && isOneOf(words[1].lower, {"is", "are", "go", "goes", "will", "starts", "opens"})) ||
-                            (words.size() >= 4 && isOneOf(words[2].lower, {"is", "are", "go", "goes", "will", "starts", "opens"}));
+        const std::vector<Word> words = wordsOf(pieces[k], 5);
+        // "first 50 customers get a free croissant": the verb may come as late as the fourth word.
+        const auto verbAt = [&](std::size_t at) {
+            return words.size() > at + 1 &&
+                   isOneOf(words[at].lower, {"is", "are", "go", "goes", "will", "starts", "opens", "get", "gets", "can", "need", "needs"});
+        };
+        const bool clause = verbAt(1) || verbAt(2) || verbAt(3);
         out += clause ? ". " + capitalised(pieces[k]) : ", " + pieces[k];
     }
     return out;
@@ -528,11 +563,29 @@ std::string introductionOf(const std::string& text) {
     return said;
 }
 
+// "our new puppy Luna, she's a 10 week old golden retriever": the newcomer met by name, then what is said of them.
+// Empty when the news opens on no newcomer named.
+std::string newcomerMet(const std::string& text) {
+    const std::vector<std::string> pieces = piecesOf(text, ", ");
+    const std::vector<Word> words = wordsOf(pieces.front(), 6);
+    if (words.size() != 4 || !isOneOf(words[0].lower, {"our", "my"}) || words[1].lower != "new" || startsUpper(words[2].text) ||
+        !startsUpper(words[3].text))
+        return {};
+    const std::string met = "Meet " + std::string(words[3].text) + ", " + words[0].lower + " new " + std::string(words[2].text) + "!";
+    const std::string rest = restSaid(pieces, 1);
+    return rest.empty() ? met : met + " " + rest;
+}
+
 // The news as the post's first lines: each piece that thanks or invites said as such.
 std::vector<std::string> newsLines(const PostRequest& request, bool owner) {
     std::vector<std::string> lines;
     if (request.marker == "thanking") {
         lines.push_back(thanksSentence(request.news, owner));
+        return lines;
+    }
+    // "my daughter Mia on passing her driving test": the congratulations name who did it and what they did.
+    if (request.marker == "congratulating") {
+        lines.push_back("Huge congratulations to " + request.news + "!");
         return lines;
     }
     std::vector<std::string> told;
@@ -583,10 +636,18 @@ std::vector<std::string> newsLines(const PostRequest& request, bool owner) {
         const std::size_t comma = named.find(", ");
         sentence = comma == std::string::npos ? exclaimed(asSentence("Announcing " + named))
                                               : "Announcing " + named.substr(0, comma) + ": " + exclaimed(named.substr(comma + 2) + ".");
+    } else if (!isClause(text) && request.marker == "announcing" && !owner && isOneOf(first, {"the", "our", "my"}) &&
+               postHasWord(wordsOf(text, 12), {"our", "my"})) {
+        // "the birth of our son Oliver": news of the poster's own life, told gladly in their voice.
+        const bool ours = postHasWord(wordsOf(text, 12), {"our"});
+        sentence = exclaimed(asSentence((ours ? "We're delighted to announce " : "I'm delighted to announce ") +
+                                        inSentences(withRequests(clausesApart(text)))));
     } else if (request.funny && isSlowness(text)) {
         sentence = capitalised(text) + ": I've seen glaciers move faster.";
     } else if (std::string said = phraseSaid(text, owner); !said.empty()) {
         sentence = said;
+    } else if (std::string newcomer = newcomerMet(text); !newcomer.empty()) {
+        sentence = newcomer;
     } else if (std::string met = introductionOf(text); !met.empty() && request.marker.empty()) {
         sentence = met;
     } else if (std::string invited = invitationTo(told, owner || request.head.find("group") != std::string::npos);
@@ -659,7 +720,9 @@ std::string socialPost(const Writer& w) {
                             return isOneOf(bare, kOwners);
                         }));
     const bool we = owner || postHasWord(wordsOf(request.news, 2), {"we", "we're", "we've", "our"});
-    const bool venue = postHasWord(headWords, kVenues);
+    // "our bakery Crumb & Co opens ...": a place of the poster's named in the news is a venue too.
+    const bool venue = postHasWord(headWords, kVenues) ||
+                       (opening.size() >= 2 && opening[0].lower == "our" && postHasWord({opening.begin() + 1, opening.end()}, kVenues));
     if (request.news.empty()) {
         w.markOutline();
         return placeholder("Your News") + "\n\n" + placeholder("A line on what it means to you");
@@ -696,7 +759,8 @@ std::string socialPost(const Writer& w) {
     }
     const bool thanks = request.marker == "thanking" ||
                         std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return line.find("thank you") != std::string::npos; });
-    const Closing closing = closingFor(request.news, request.head, owner, venue, thanks, request.marker == "announcing");
+    const Closing closing = closingFor(request.news, request.head, owner, venue, thanks, request.marker == "announcing",
+                                      request.marker == "congratulating");
     // Good news is said gladly; a loss, a closure or a sale plainly.
     const bool caption = !shows.empty() && lower.find("caption") != std::string::npos;
     if ((caption || !closing.feeling.empty() || (closing.glad && !isClause(request.news))) &&

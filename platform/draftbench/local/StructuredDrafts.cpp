@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -148,10 +149,14 @@ bool isContext(const std::string& piece) {
     const bool described = words.size() >= 2 && isOneOf(first, {"things", "stuff", "what"}) && words[1].lower == "to";
     // "3-hour flight", "8 months old": a figure first says what the list is for.
     const bool figure = std::isdigit(static_cast<unsigned char>(first[0])) != 0;
-    return settled || doing || coming || described || figure || isHeadcount(piece) ||
+    // "£10 limit", "$30 each": a sum of money first is the budget.
+    const bool money = hasDigit(first) && (first.starts_with("£") || first.starts_with("$") || first.starts_with("€"));
+    // "they're all 5", "she's gluten-free": what is said of those the list is for.
+    const bool saidOfThem = isOneOf(first, {"they're", "they", "he's", "she's", "he", "she", "everyone", "all"});
+    return settled || doing || coming || described || figure || money || saidOfThem || isHeadcount(piece) ||
            isOneOf(first, {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "staying", "on",
                            "in", "at", "with", "without", "near", "travelling", "traveling", "flying", "driving", "about",
-                           "around", "roughly", "approximately", "mix", "mostly", "mainly", "mixture"}) ||
+                           "around", "roughly", "approximately", "mix", "mostly", "mainly", "mixture", "secret"}) ||
            (words.size() == 1 && isOneOf(first, {"buffet", "barbecue", "bbq", "picnic", "potluck", "vegetarian", "vegan",
                                                  "outdoors", "indoors", "cheap", "budget", "daily", "weekly", "fortnightly",
                                                  "monthly", "yearly"})) ||
@@ -170,6 +175,36 @@ std::string lovedThing(const std::string& piece) {
         }
     }
     return {};
+}
+
+// "I need my laptop and a suit" as "Laptop" and "Suit"; "we still need to book a van and change our address"
+// as "Book a van" and "Change our address". Empty when the clause is no need of the person's own.
+std::vector<std::string> neededThings(const std::string& clause) {
+    const std::vector<Word> words = wordsOf(clause, 30);
+    if (words.size() < 3 || !isOneOf(words[0].lower, {"i", "we"})) return {};
+    std::size_t k = 1;
+    while (k < words.size() && isOneOf(words[k].lower, {"still", "also", "really", "definitely", "will"})) ++k;
+    if (k + 1 >= words.size() || !isOneOf(words[k].lower, {"need", "needs"})) return {};
+    ++k;
+    const bool tasks = words[k].lower == "to";
+    if (tasks) ++k;
+    if (k >= words.size()) return {};
+    std::string rest = trimmed(clause.substr(static_cast<std::size_t>(words[k].text.data() - clause.data())));
+    while (!rest.empty() && (rest.back() == '.' || rest.back() == '!')) rest.pop_back();
+    std::vector<std::string> needed;
+    for (std::string piece : piecesOf(rest, " and ")) {
+        piece = trimmed(piece);
+        if (!tasks) {
+            for (std::string_view owner : {"my ", "our ", "a ", "an ", "the ", "some "}) {
+                if (lowerAscii(piece).starts_with(owner)) {
+                    piece.erase(0, owner.size());
+                    break;
+                }
+            }
+        }
+        if (!piece.empty()) needed.push_back(capitalised(piece));
+    }
+    return needed;
 }
 
 // A list of the prompt's subject: the items it names, then those the model
@@ -260,6 +295,11 @@ std::string subjectList(const Writer& w) {
         }
         for (const std::string& clause : sentences) {
             const std::vector<Word> first = wordsOf(clause, 1);
+            // "I need my laptop and a suit", "we still need to book a van": what the person names comes first.
+            if (std::vector<std::string> needed = neededThings(clause); !needed.empty() && !reasons) {
+                std::ranges::move(needed, std::back_inserter(named));
+                continue;
+            }
             // "I have one meeting with a client": what the list is for, said of oneself.
             if (first.empty() || (!reasons && isOneOf(first[0].lower, {"i", "we", "i'm", "we're", "it", "there", "my", "our"})))
                 continue;

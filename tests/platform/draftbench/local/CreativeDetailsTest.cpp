@@ -47,6 +47,11 @@ const DraftCase kCases[] = {
      false},
     {"a poem for my husband's birthday, his name is Marek and we have been together 12 years",
      {"We have been together 12 years"}, {"Marek"}, {"I still remember", "his name is"}, false},
+    // What the opening has told is not said again; what the one a poem is for is doing is a stanza of its own.
+    {"wedding card for Hannah and Luis, they're getting married in Seville in June",
+     {"Congratulations on your wedding in Seville in June!"}, {}, {"You are getting married"}, false},
+    {"a funny poem for my sister Leah graduating from nursing school in May",
+     {"**For my sister Leah**", "You are graduating from nursing school in May,"}, {}, {"["}, false},
     // Cards say what the person did or loves, in a sentence of its own.
     {"a thank-you card for our neighbour Mrs. Doyle who kept our spare key while we were away",
      {"keeping our spare key while we were away"}, {}, {"[Reason]"}, false},

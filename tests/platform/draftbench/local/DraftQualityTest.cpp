@@ -927,7 +927,7 @@ TEST(DraftQualityTest, AnUnknownSubjectGetsAnHonestOutlineAndANotice) {
     for (const char* prompt : {"Give instructions for assembling a bookshelf", "Explain how a nuclear reactor works",
                                "Make a shopping list for a Moroccan tagine", "Write a poem about my first car",
                                "Write a haiku about quantum physics",
-                               "Write a story about a robot who learns to garden", "Write a list of board games for teenagers",
+                               "Write a story about two old friends meeting again at a station", "Write a list of board games for teenagers",
                                "Make a checklist for opening a small shop"}) {
         Chat chat;
         const Draft draft = chat.send(firstTurn(prompt));

@@ -36,6 +36,21 @@ const DraftCase kCases[] = {
      {"- History books", "- Cooking", "novel"}, false},
     {"Gift ideas for my uncle who likes sailing and old maps, under £40 each", {"who likes sailing and old maps (under £40 each)**"}, {},
      {"maps and under"}, false},
+    // What is said of those the list is for, a sum of money and the kind of exchange are no items.
+    {"shopping list for a child's birthday party, 15 kids, they're all 5, one has a nut allergy", {"they're all 5"}, {},
+     {"- They're all 5"}, false},
+    {"christmas gift ideas for my coworkers, secret santa, £10 limit", {"(secret santa, £10 limit)**"}, {},
+     {"- Secret santa", "- £10 limit"}, false},
+    // What the person says they need comes first; a subject named with its season or its party is that one.
+    {"packing list for a business trip to Berlin for 3 days in January, I need my laptop and a suit", {"- Suit\n", "- Laptop and charger"},
+     {}, {"- Laptop\n", "I need"}, false},
+    {"to-do list for moving house next Friday, we still need to book a van and change our address",
+     {"- Book a van\n", "- Change our address"}, {}, {"removal firm"}, false},
+    {"to do list for planning my sister's baby shower on 12 May", {"- Send the invitations"}, {}, {"hospital bag"}, false},
+    {"to-do list for getting the garden ready for spring", {"- Weed the borders"}, {}, {"oven", "spring bulbs"}, false},
+    // Lunches the model knows, kept to the diet: no meat, and cheese as its vegan kind.
+    {"shopping list for a week of healthy lunches for work, I'm vegan", {"- Hummus", "- Vegan cheese"}, {},
+     {"chicken", "-style cheese"}, false},
     {"gift ideas for my sister who just started running, around 30 pounds", {"- A book about running", "(around 30 pounds)"}, {},
      {"about around"}, false},
     {"Packing list for a 3-day winter camping trip in Norway, temperatures down to -15°C.", {"(temperatures down to -15°C)**"}, {},

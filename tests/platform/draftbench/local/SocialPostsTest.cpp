@@ -48,6 +48,23 @@ const DraftCase kCases[] = {
      {"I completed my first 10k in 58 minutes!"}, {}, {"[", "see you there"}, false},
     {"LinkedIn post announcing that I've joined Harbour Bank as a risk analyst",
      {"I've joined Harbour Bank as a risk analyst!", "next chapter"}, {}, {"["}, false},
+    // Congratulations name who did what; the pride is in them. A birth is news of a baby already met.
+    {"instagram post congratulating my daughter Mia on passing her driving test first time",
+     {"Huge congratulations to my daughter Mia on passing her driving test first time!", "So proud of you, Mia!"}, {},
+     {"[", "to have done it"}, false},
+    {"write a post congratulating Coach Davies and the under 12s football team on winning the county cup",
+     {"Huge congratulations to Coach Davies and the under 12s football team on winning the county cup!", "Well done, everyone!"}, {},
+     {"["}, false},
+    {"post announcing the birth of our son Oliver James, born 3rd April weighing 7lb 2oz",
+     {"We're delighted to announce the birth of our son Oliver James", "We're completely in love."}, {}, {"can't wait to meet"},
+     false},
+    // A place of the poster's opening is welcomed to; a newcomer is met by name; a fact between facts is no tone asked for.
+    {"facebook post announcing that our bakery Crumb & Co opens on Saturday 14 March at 8am, first 50 customers get a free croissant",
+     {"First 50 customers get a free croissant.", "We can't wait to welcome you!"}, {}, {"["}, false},
+    {"instagram caption for a photo of our new puppy Luna, she's a 10 week old golden retriever",
+     {"Meet Luna, our new puppy!", "She's a 10 week old golden retriever"}, {}, {"["}, false},
+    {"lost dog post: black labrador named Max, lost near Hampstead Heath on Friday afternoon, very friendly, reward offered",
+     {"very friendly", "reward offered", "let us know if you see Max."}, {}, {"["}, false},
     // News given as a noun phrase is said in the poster's voice; a day people celebrate is wished to whom it is for.
     {"Instagram post for a yoga studio launching a beginners' course, 6 weeks, Mondays 6pm, starts 4 March.",
      {"We're launching a beginners' course", "6 weeks", "4 March"}, {}, {"A yoga studio launching"}, false},
@@ -90,7 +107,7 @@ const DraftCase kCases[] = {
      {}, {"Happy birthday"}, false},
     // A sentence that only says how to write is no news; one that asks to thank someone is said as thanks.
     {"Instagram caption for a photo of our new puppy Mabel. Sweet, with a couple of hashtags.",
-     {"Our new puppy Mabel!"}, {}, {"Sweet", "couple", "#sweet"}, false},
+     {"Meet Mabel, our new puppy!"}, {}, {"Sweet", "couple", "#sweet"}, false},
     {"LinkedIn post announcing I've joined Orchard Labs as a junior developer. Thank my manager, Tunde Bakare.",
      {"I've joined Orchard Labs as a junior developer!", "A huge thank you to my manager, Tunde Bakare!"}, {}, {"Thank my"}, false},
     // What the asking words tell leads what follows the colon; a caption says what the picture shows.

@@ -36,6 +36,23 @@ const Case kCases[] = {
     {"Write a bedtime story about a bear called Bruno who lost his hat",
      {"Once upon a time, there was a bear called Bruno who lost his hat.", "Goodnight, Bruno."}, {"the hat was nowhere"},
      {"["}, false},
+    // A whole story is told to its close around its event; a wish is a bedtime story's arc; "her" of another is not the hero's.
+    {"write a short story about a lighthouse keeper named Elsie who finds a message in a bottle",
+     {"**Elsie and the Message**", "Elsie found a message in a bottle.", "Years later, Elsie still thought about that day."}, {},
+     {"[", "finds", "they found"}, false},
+    {"a 200 word story about a kid who finds a lost kitten in the rain and names her Pepper",
+     {"the kid found a lost kitten in the rain and named her Pepper."}, {}, {"[", "she found", "names her"}, false},
+    {"short story about a baker in Naples who forgets his secret recipe",
+     {"he forgot his secret recipe.", "that day in Naples."}, {}, {"[", "forgets"}, false},
+    {"short bedtime story for my 5 year old about a shy hedgehog called Pip who wants to make friends",
+     {"Pip had managed to make friends at last.", "Goodnight, Pip."}, {}, {"["}, false},
+    // A poem for one who has died remembers them, and says no living day of theirs.
+    {"poem about our dog Biscuit who passed away last week, he was 14 and loved the beach at Camber",
+     {"We said goodbye to Biscuit,", "Biscuit was 14 and loved the beach at Camber,"}, {},
+     {"passed away", "waits by the front door", "anyone who knows"}, false},
+    // The speaker's part is said once, and the day of the wedding is not "tonight".
+    {"Write a toast for my brother Tom's wedding to Priya on Saturday, I'm the best man, they met at uni in Leeds",
+     {"I have the honour of being Tom's best man.", "They met at uni in Leeds."}, {}, {"I'm the best man", "on Saturday"}, false},
     // Explanations: why, from the reasons given; what, from what the model knows, to the reader.
     {"Explain why the trains were late this morning to the passengers: signal failure at Didcot, delays of up to 40 minutes",
      {"Dear passengers,", "The trains were late this morning because of a signal failure at Didcot.",
