@@ -803,7 +803,12 @@ std::string request(const Writer& w) {
             action = trimmed(std::string_view(w.plan().prompt).substr(at));
             while (!action.empty() && (action.back() == '.' || action.back() == '?')) action.pop_back();
         }
-        opening = fill(w.pick(kAsk, 1), "action", addressed(action));
+        // "request to my manager to work from home on fridays": what the writer would do, asked leave for.
+        const bool ownWish = lowerPrompt.starts_with("request to ") &&
+                             isOneOf(lowerAscii(action.substr(0, action.find(' '))),
+                                     {"work", "take", "leave", "start", "finish", "have", "bring", "use", "attend", "swap",
+                                      "move", "join", "park", "borrow", "switch", "go"});
+        opening = ownWish ? "Could I " + action + "{when}?" : fill(w.pick(kAsk, 1), "action", addressed(action));
         if (action.size() > facts.action->size()) time.clear();
         // "reinstall Office on my laptop, it crashes every time I open Excel, asset tag LT-4471": the details after it.
         if (const std::size_t at = w.plan().prompt.find(action + ", "); at != std::string::npos && !cause) {
@@ -1836,6 +1841,32 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
         for (const Word& word : wordsOf(draft, 400)) {
             if (isOneOf(word.lower, {"he", "she", "him", "his", "her", "hers", "he's", "she's"})) ++count;
         }
+        // "I've been ill", "the cat": short words that carry a fact count too.
+        const std::string saidInFull = withTextingWritten(said);
+        for (const Word& word : wordsOf(saidInFull, 120)) {
+            if ((word.lower.size() == 3 || word.lower.size() == 4) && !isNumber(word.text) &&
+                word.lower.find('\'') == std::string::npos &&
+                !isOneOf(word.lower, {"the", "and", "for", "you", "your", "but", "not", "can", "was", "are", "has", "had",
+                                      "have", "her", "his", "him", "she", "they", "them", "our", "its", "any", "all", "get",
+                                      "got", "who", "how", "why", "out", "off", "too", "very", "just", "also", "will",
+                                      "with", "from", "that", "this", "what", "when", "then", "than", "been", "were",
+                                      "into", "only", "some", "like", "want", "need", "ask", "tell", "say", "let", "know",
+                                      "each", "much", "more", "most", "such", "back", "over", "well", "here", "mine",
+                                      "ours", "sure", "okay", "yes", "yeah", "thx", "pls", "plz", "both", "does", "did",
+                                      "make", "sent", "send", "them", "able", "may", "must", "would", "one", "two",
+                                      "him", "she", "now", "soon", "see", "way", "via", "per", "etc", "own", "new",
+                                      // What the writer is told to do, not what is said: "wish her good luck".
+                                      "wish", "give", "show", "keep", "help", "warn", "note", "text", "mail", "reply"}) &&
+                lower.find(word.lower) == std::string::npos)
+                ++count;
+        }
+        // "message to mum, landed safely": the instruction said back as if it were news.
+        const std::string head = lowerAscii(reading->instruction);
+        if (wordsOf(head, 3).size() >= 2 &&
+            (lower.find(head) != std::string::npos || lower.find(lowerAscii(withTextingWritten(head))) != std::string::npos))
+            count += 2;
+        // A message to one reader reads as prose; points the prompt did not list are a poorer draft.
+        if (draft.find("\u25e6") != std::string::npos && plan.prompt.find('\n') == std::string::npos) ++count;
         return count;
     };
     if (clauses.empty() || lost(clauses) >= lost(text) || refinedSincePrompt(plan)) return withStatedFacts(withoutRepeats(text), plan.prompt);

@@ -1,6 +1,8 @@
 // The shared parts of the local model's drafts.
 #include "platform/draftbench/local/DraftPhrasing.h"
 
+#include "platform/draftbench/local/NoteClauses.h"
+
 #include <algorithm>
 #include <cctype>
 #include <vector>
@@ -476,7 +478,7 @@ std::string withRequests(const std::string& clause) {
             !isOneOf(words[k].lower, {"bring", "remember", "don't", "please", "come", "wear", "pack", "call", "send",
                                       "make", "take", "keep", "check", "pay", "return", "reply", "sign", "park", "use",
                                       "text", "email", "arrive", "dress", "try", "avoid", "contact", "ring", "grab",
-                                      "let", "pls", "plz"}))
+                                      "let", "pls", "plz", "start", "wait", "save"}))
             continue;
         const auto end = static_cast<std::size_t>(words[k - 1].text.data() + words[k - 1].text.size() - clause.data());
         const auto start = static_cast<std::size_t>(words[k].text.data() - clause.data());
@@ -546,6 +548,7 @@ std::string inSentences(const std::string& text) {
             out.append(text, copied, end - copied);
             out += ". I'd like";
             copied = start + words[k].text.size();
+            if (takesArticle(std::string_view(text).substr(copied))) out += " a";
             continue;
         }
         if (!words[k - 1].clauseEnds ||

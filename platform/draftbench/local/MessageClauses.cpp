@@ -7,6 +7,7 @@
 
 #include "platform/draftbench/local/DraftPhrasing.h"
 #include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/NoteClauses.h"
 #include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
@@ -87,7 +88,8 @@ bool endsRecipient(const Word& word) {
                                 "saying", "telling", "reminding", "thanking", "inviting", "apologising", "apologizing",
                                 "on", "in", "at", "from", "of", "with", "by", "regarding", "re", "he's", "she's", "hes", "shes", "no",
                                 "can", "could", "will", "would", "is", "are", "was", "has", "have", "did", "please",
-                                "pls", "plz", "bc", "because", "so", "but", "after", "before", "tomorrow", "today",
+                                "pls", "plz", "bc", "because", "so", "but", "after", "before", "tomorrow", "today", "yes", "yeah", "yep",
+                                "thanks", "thank", "sorry",
                                 "tonight", "yesterday", "still", "also", "just"}) ||
            isWeekday(word.lower) || !purposeOf(word.lower).empty();
 }
@@ -245,6 +247,7 @@ std::string askedClause(const std::string& clause) {
 std::string statement(const std::string& clause) {
     const Words words = wordsOf(clause, 3);
     if (words.empty()) return {};
+    if (std::string note = noteSentence(clause); !note.empty()) return note;
     const std::string& first = words[0].lower;
     if (isOneOf(first, {"will", "can't", "won't", "cant", "wont", "can", "should", "must", "might", "need", "have"}) &&
         words.size() >= 2 && !isSubject(words[1].lower) && words[1].lower != "i")
@@ -301,7 +304,7 @@ std::vector<std::string> clausesOf(const std::string& content) {
         if (!last && !words[k].clauseEnds && !secondAsk) continue;
         if (!last && words[k].clauseEnds && !secondAsk) {
             const Words next(words.begin() + static_cast<std::ptrdiff_t>(k + 1), words.end());
-            if (!startsClause(next) && !isOneOf(next[0].lower, {"ask", "tell", "remind", "give", "reassure"}) && !toWriter(next)) continue;
+            if (!startsClause(next) && !startsNote(next) && !isOneOf(next[0].lower, {"ask", "tell", "remind", "give", "reassure"}) && !toWriter(next)) continue;
         }
         const std::size_t from = offsetOf(start);
         const std::size_t to = last ? content.size() : secondAsk ? offsetOf(k) : offsetOf(k + 1);
@@ -466,7 +469,12 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
     // "all the guests", "all of our neighbours".
     if (at > first && words[first].lower == "all" && at < words.size() && words[at].lower == "of") ++at;
     if (at > first && words[first].lower == "all" && at < words.size() && isOneOf(words[at].lower, {"the", "my", "our"})) ++at;
-    while (at < words.size() && at < first + 6 &&
+    // "text to Sam running 10 mins late": a participle after the name says what is told.
+    const auto toldAfterName = [&](std::size_t k) {
+        return k > first && startsUpper(words[k - 1].text) && words[k].lower.size() > 4 && words[k].lower.ends_with("ing") &&
+               !startsUpper(words[k].text);
+    };
+    while (at < words.size() && at < first + 6 && !toldAfterName(at) &&
            (!endsRecipient(words[at]) ||
             // "Jonas and Priya", "my cousins Mateo and Lucía": two people named are both whom.
             (words[at].lower == "and" && at > first && startsUpper(words[at - 1].text) && !words[at - 1].clauseEnds &&
@@ -524,6 +532,7 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
     if (at >= words.size()) return std::nullopt;
     const auto offset = [&](std::size_t k) { return static_cast<std::size_t>(words[k].text.data() - prompt.data()); };
     reading.recipient = withoutEndStop(std::string(prompt.substr(offset(first), offset(named) - offset(first))));
+    reading.instruction = withoutEndStop(std::string(prompt.substr(0, offset(named))));
     if (reading.verb == "let") {
         if (words[at].lower != "know") return std::nullopt;
         reading.verb = "tell";
@@ -627,7 +636,9 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
     // "a note to Sam about moving our meeting": a subject, not something to say; the kind's own draft writes it.
     if (reading.link == "about" && (reading.verb == "write" || reading.verb == "tell")) return std::nullopt;
     // "... Mr. Haddad at the end of the school year": no link and no clause of its own; nothing to say safely.
-    if ((reading.link.empty() || reading.link == ":") && !startsClause(wordsOf(reading.clauses.front(), 8))) return std::nullopt;
+    if ((reading.link.empty() || reading.link == ":") && !startsClause(wordsOf(reading.clauses.front(), 8)) &&
+        !startsNote(wordsOf(reading.clauses.front(), 8)) && !(reading.link == ":" && reading.verb == "remind"))
+        return std::nullopt;
     // "a friend I haven't spoken to in years, Sunita, saying ...", "my cousin Rahul and his wife on ...": whom
     // runs on past where the reading stopped.
     if (reading.link.empty() || reading.link == ":") {
@@ -839,6 +850,10 @@ std::vector<std::string> messageSentences(const MessageReading& reading) {
         else if (link == "that" && verb == "point") out = sentence("I'd like to point out that " + continuedClause(clause), '.');
         else if (link == "to" && verb == "remind") out = sentence("Just a reminder to " + clause, '.');
         else if (link == "to" && verb == "purpose") out = sentence("I'm writing to " + clause, '.');
+        // "request to my manager to work from home": the writer's own wish, unless only the reader can do it.
+        else if (link == "to" && verb == "ask" && n == 0 && lowerAscii(reading.instruction).starts_with("request") &&
+                 !isServiceVerb(lowerAscii(clause.substr(0, clause.find(' ')))))
+            out = sentence("Could I " + clause, '?');
         else if (link == "to" && (verb == "ask" || verb == "tell")) out = sentence("Could you " + clause, '?');
         else if (link == "to") out = sentence("I'm writing to " + clause, '.');
         else if (link == "if") out = yesNoQuestion(clause);
@@ -863,6 +878,9 @@ std::vector<std::string> messageSentences(const MessageReading& reading) {
             out = sentence("I'm writing to complain that " + continuedClause(clause), '.');
         else if ((link == "that" || link.empty()) && verb == "remind" && n == 0)
             out = sentence("Just a reminder that " + continuedClause(clause), '.');
+        // "reminder to parents: nativity play rehearsal wednesday": what is coming up, named.
+        else if (link == ":" && verb == "remind" && n == 0 && !startsClause(wordsOf(clause, 8)) && !startsNote(wordsOf(clause, 8)))
+            out = sentence("Just a reminder: " + clause, '.');
         else out = statement(clause);
         if (!out.empty()) sentences.push_back(withCalendarNamesCapitalised(out));
     }
@@ -876,6 +894,10 @@ std::string clauseMessage(const Writer& w) {
     if (sentences.empty()) return {};
     const bool casual = isCasual(w.plan());
     const std::string& verb = reading->verb;
+    const Facts& facts = w.plan().facts;
+    const bool close = facts.relation && isCloseRelation(*facts.relation);
+    const bool asks = std::any_of(sentences.begin(), sentences.end(), [](const std::string& s) { return s.ends_with("?"); }) ||
+                      lowerAscii(joined(sentences, " ")).find("please") != std::string::npos;
     // A closing true of any message of its kind.
     const std::string closing = verb == "thank"       ? "Thanks again!"
                                 : verb == "apologise" ? "Sorry again."
@@ -884,6 +906,8 @@ std::string clauseMessage(const Writer& w) {
                                 : verb == "congratulate" ? "I'm so happy for you."
                                 : verb == "announce"  ? "Thank you."
                                 : verb == "ask"       ? (casual ? "Thanks!" : "Thank you in advance.")
+                                // "landed safely, will call tonight" to mum: news to one of the family asks no thanks.
+                                : verb == "write" && close && !asks ? "Talk soon!"
                                                       : (casual ? "Thanks!" : "Thank you.");
     std::string draft = letter(w, {joined(sentences, " "), "", "", closing, "", ""});
     // Everyone thanked is greeted: "Dear Ines," as "Dear Ines, Kwame and Leo,"; a group greeted already counts them in.

@@ -16,6 +16,7 @@ namespace penloom::platform::draftbench::local {
 struct MessageReading {
     std::string verb;       // the instruction's verb, lower case and in its base form: "tell", "ask"
     std::string recipient;  // as written: "my roommate Jakub", "the landlord"
+    std::string instruction;  // the prompt up to and with whom: "msg to mum"
     // Who the recipient is, set off by commas after the name: "my son's head teacher".
     std::string described;
     // What opens the content: "that", "to", "if", "about", "for", ":", "wh" (a

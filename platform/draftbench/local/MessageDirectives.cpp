@@ -9,6 +9,7 @@
 #include "platform/draftbench/local/DraftPhrasing.h"
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/MessageClauses.h"
+#include "platform/draftbench/local/NoteClauses.h"
 #include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
@@ -98,6 +99,7 @@ std::string answerWords(const std::string& said, const Words& words) {
     const std::string rest = words.size() > 1 ? trimmed(std::string_view(said).substr(endOf(words[0], said))) : std::string();
     if (isOneOf(first, {"yes", "no", "sure", "ok", "okay"})) {
         if (rest.empty()) return finished(said, '.');
+        if (std::string answer = noteSentence(said); !answer.empty()) return answer;
         std::string tail = rest;
         while (!tail.empty() && tail.front() == ',') tail = trimmed(std::string_view(tail).substr(1));
         return finished(std::string(words[0].text) + ", " + tail, '.');
@@ -310,6 +312,8 @@ std::string answerSpoken(const std::string& answer) {
             const std::size_t end = endOf(piece.back(), answer);
             const char stop = end < answer.size() && (answer[end] == '?' || answer[end] == '!') ? answer[end] : '.';
             std::string sentence = answerWords(said, wordsOf(said, 80));
+            // "accepted another role": a note with its subject left out, said in full.
+            if (sentence.empty() && stop == '.') sentence = noteSentence(said);
             sentences.push_back(sentence.empty() ? finished(said, stop) : sentence);
         }
     };

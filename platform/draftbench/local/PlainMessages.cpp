@@ -120,8 +120,10 @@ std::string saidLetter(const Writer& w) {
                                  });
     if (facts.said && facts.items.size() >= 2 && !itemsRepeatSaid) opening += "\n\n" + itemLines(facts);
     else if (!facts.said) opening += "\n\n" + itemLines(facts);
-    // "the dishwasher is broken", told to the landlord: the point is to get it repaired.
+    // "the dishwasher is broken", told to the landlord: the point is to get it repaired; a visit
+    // being confirmed ("confirm he's coming thursday to fix the leak") is arranged already.
     if (facts.said && !facts.question && reportsFault(*facts.said) &&
+        !hasAnyWord(w.plan().prompt, 60, {"confirm", "confirming", "coming", "booked"}) &&
         ((facts.relation && isOneOf(lowerAscii(*facts.relation), {"landlord", "landlady", "hoa", "caretaker", "janitor", "plumber"})) ||
          roleNamed(w.plan().prompt).ends_with("Manager")))
         return letter(w, {opening, "Could you please arrange for someone to look at it as soon as possible?", "",
@@ -192,6 +194,19 @@ std::string withDueSaid(const std::string& action) {
     return action.substr(0, at) + "is " + action.substr(at);
 }
 
+// "reminder to parents: nativity play rehearsal wednesday": after the colon, a thing coming up rather than
+// something to do, which would open with its verb ("submit timesheets by friday").
+bool namedAfterColon(const std::string& action, const std::string& prompt) {
+    const std::size_t at = prompt.find(action);
+    if (at < 2 || at == std::string::npos || prompt.compare(at - 2, 2, ": ") != 0) return false;
+    const std::string first = lowerAscii(action.substr(0, action.find(' ')));
+    return !isOneOf(first, {"submit", "bring", "send", "pay", "return", "sign", "book", "check", "wear", "pack", "come",
+                            "complete", "fill", "hand", "put", "take", "label", "clear", "park", "register", "reply",
+                            "vote", "renew", "collect", "join", "keep", "make", "remember", "update", "finish", "order",
+                            "tidy", "empty", "lock", "switch", "turn", "water", "feed", "call", "email", "text", "arrive",
+                            "please", "don't", "dont", "be", "get", "leave", "move", "clean", "read", "print", "let"});
+}
+
 }  // namespace
 
 std::string reminderMessage(const Writer& w) {
@@ -203,6 +218,8 @@ std::string reminderMessage(const Writer& w) {
     } else if (facts.action && saysWhatHolds(*facts.action)) {
         // "rent is due on the 1st": news to be reminded of, not something to do.
         opening = "Just a quick reminder that " + addressed(withDueSaid(*facts.action)) + ".";
+    } else if (facts.action && namedAfterColon(*facts.action, w.plan().prompt)) {
+        opening = "Just a quick reminder: " + withRequests(addressed(*facts.action)) + ".";
     } else if (facts.action) {
         opening = "Just a quick reminder to " + withRequests(addressed(*facts.action)) + ".";
     } else if (facts.topic || facts.event) {

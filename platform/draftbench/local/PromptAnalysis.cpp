@@ -543,6 +543,19 @@ void readRecipient(const Words& words, Facts& facts) {
             facts.relation = std::string(words[at].text);
             return;
         }
+        // "email to landlord", "ask plumber": a role named bare, as a quick note names it.
+        // One person: groups ("team", "staff", "neighbours") are greeted otherwise.
+        const bool onePerson = (!words[at].lower.ends_with("s") || words[at].lower == "boss") &&
+                               !isOneOf(words[at].lower, {"team", "staff", "family", "class", "group", "everyone", "hr", "hoa"});
+        // "customer service": the role is only the first word of whom.
+        const bool endsWhom = at + 1 >= words.size() || words[at].clauseEnds || startsUpper(words[at + 1].text) ||
+                              isOneOf(words[at + 1].lower, {"to", "that", "about", "for", "asking", "saying", "telling", "if",
+                                                            "whether", "and", "re", "regarding", "with", "on", "i", "we", "my"});
+        if (isOneOf(words[at].lower, kRelations) && !startsUpper(words[at].text) && onePerson && endsWhom && !facts.relation) {
+            facts.relation = std::string(words[at].text);
+            if (!facts.recipientName) facts.recipientName = namesAt(words, at + 1);
+            return;
+        }
         // "my daughter's coach"
         if (isOneOf(words[at].lower, {"my", "our"}) && at + 2 < words.size() && words[at + 1].lower.ends_with("'s") &&
             isOneOf(words[at + 2].lower, kRelations) && !facts.relation) {
