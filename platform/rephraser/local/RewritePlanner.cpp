@@ -1315,8 +1315,12 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         if (!table && !byLabels && steps.empty()) {
             // Web addresses are what a reader keeps of a text: their sentences join the points.
             std::vector<std::size_t> chosen = keySentences();
+            // So are the sentences that say when something happens: a table keeps every date of a rota or a plan.
+            const std::vector<double> weights = sentenceWeights(bodies, segmenter_);
             for (std::size_t k = 0; k < bodies.size(); ++k) {
-                if (bodies[k].find(u"://") != std::u16string_view::npos) chosen.push_back(k);
+                const bool dated = parts[k].words >= 3 && weights[k] >= 0 && !isFillerRemark(bodies[k]) && !inFrame(k) &&
+                                   !datesIn(bodies[k], segmenter_).empty();
+                if (dated || bodies[k].find(u"://") != std::u16string_view::npos) chosen.push_back(k);
             }
             std::sort(chosen.begin(), chosen.end());
             chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());

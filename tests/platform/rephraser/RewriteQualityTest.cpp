@@ -594,7 +594,7 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
         "The Tessera Pro costs 1,420 EUR, weighs 1.6 kg and has 32 GB of memory. The Kestrel Air costs 990 EUR, weighs "
         "1.1 kg and runs on Linux and Windows. I would go with the Aero 14.\n\nThanks,\nGreta";
     EXPECT_EQ(result(offers, rewrite(offers, RewriteType::tables)),
-              "| Item | Costs | Weighs | Has | Other details |\n| --- | --- | --- | --- | --- |\n"
+              "| Item | Price | Weight | Memory | Other details |\n| --- | --- | --- | --- | --- |\n"
               "| Aero 14 | 1,180 EUR | 1.3 kg | 16 GB of memory | \u2013 |\n"
               "| Tessera Pro | 1,420 EUR | 1.6 kg | 32 GB of memory | \u2013 |\n"
               "| Kestrel Air | 990 EUR | 1.1 kg | \u2013 | runs on Linux and Windows |");
