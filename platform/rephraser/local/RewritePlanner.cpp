@@ -1454,7 +1454,9 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             std::u16string line = standalone(k);
             // "We need: badges, flip charts and coffee" lists its items, one per line under it.
             if (type == RewriteType::bullets) {
-                if (const std::optional<ProseItems> listed = itemsInProse(line)) {
+                std::optional<ProseItems> listed = itemsInProse(line);
+                if (!listed) listed = actionsInProse(line);
+                if (listed) {
                     line = listed->lead;
                     const std::u16string subMarker = marker.empty() ? u"" : u"  " + marker;
                     for (const std::u16string& listedItem : listed->items) line += u"\n" + subMarker + listedItem;
