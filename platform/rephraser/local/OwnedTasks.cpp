@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
 
 #include <unicode/uchar.h>
 
@@ -58,6 +60,41 @@ std::size_t nameEnd(std::u16string_view sentence) {
     }
     while (at > 0 && sentence[at - 1] == u' ') --at;
     return words == 0 ? 0 : at;
+}
+
+// Where two people named together end ("Ben and Carla will interview"), or `end` when only one is named.
+std::size_t ownersEnd(std::u16string_view sentence, std::size_t end) {
+    if (end == 0 || !sentence.substr(end).starts_with(u" and ")) return end;
+    const std::size_t second = nameEnd(sentence.substr(end + 5));
+    return second == 0 ? end : end + 5 + second;
+}
+
+// "finishing" as "finish", "making" as "make", "running" as "run": the plain form the dictionary knows, or
+// nothing when it knows none. The form with "e" is tried first ("writing" is "write", not "writ").
+std::optional<std::u16string> plainForm(std::u16string_view ing) {
+    if (ing == u"doing") return u"do";
+    if (ing.size() < 6 || !ing.ends_with(u"ing")) return std::nullopt;
+    const std::u16string stem(ing.substr(0, ing.size() - 3));
+    SpellCheckerPool::Lease dictionary = SpellCheckerPool::shared().borrow();
+    std::vector<std::u16string> tries{stem + u"e", stem};
+    if (stem[stem.size() - 1] == stem[stem.size() - 2]) tries.push_back(stem.substr(0, stem.size() - 1));
+    for (const std::u16string& form : tries) {
+        if (dictionary->isCorrect(basalis::toUtf8(form))) return form;
+    }
+    return std::nullopt;
+}
+
+// Words in "-ing" that tell how someone is, not what they are doing for the others.
+constexpr std::array<std::u16string_view, 11> kStates = {u"feeling", u"getting", u"looking", u"hoping", u"thinking",
+                                                         u"wondering", u"trying", u"living", u"staying", u"having", u"being"};
+
+// Whether "doing well", "getting on fine": how someone is, after the "-ing" word ending at `verbEnd`.
+bool tellsHowSomeoneIs(std::u16string_view lower, std::size_t verbEnd) {
+    const std::u16string_view after = lower.substr(std::min(verbEnd + 1, lower.size()));
+    for (const std::u16string_view how : {u"well", u"better", u"fine", u"great", u"ok", u"okay", u"badly", u"brilliantly"}) {
+        if (after.starts_with(how) && (after.size() == how.size() || u_isalpha(after[how.size()]) == 0)) return true;
+    }
+    return false;
 }
 
 // Whether `owner`, one word, names things or an act rather than someone: "Deliveries will pause", "Agreed to
@@ -169,7 +206,7 @@ std::optional<OwnedTask> unlabelledTask(std::u16string_view sentence) {
     for (std::u16string_view opening : kWriterOpenings) {
         if (lower.starts_with(opening)) return task(u"Me", sentence.substr(opening.size()), false);
     }
-    const std::size_t end = nameEnd(sentence);
+    std::size_t end = ownersEnd(sentence, nameEnd(sentence));
     if (end == 0) return bracketedOwner(sentence);
     std::size_t at = end;
     const bool marked = at < sentence.size() && (sentence[at] == u',' || sentence[at] == u':');
@@ -199,6 +236,36 @@ std::optional<OwnedTask> unlabelledTask(std::u16string_view sentence) {
         }
         return task(std::u16string(sentence.substr(0, end)), sentence.substr(from), asks(handOver));
     }
+    // "Ahmed is booking the venue", "Kate and Sam are doing dessert", "Dev's bringing burgers": what someone
+    // is doing for the others, said as the task.
+    std::u16string_view owner = sentence.substr(0, end);
+    std::size_t doing = at;
+    for (const std::u16string_view be : {u"is ", u"are ", u"'s ", u"\u2019s "}) {
+        if (!rest.starts_with(be)) continue;
+        doing = at + be.size();
+        break;
+    }
+    for (const std::u16string_view possessive : {u"'s", u"\u2019s"}) {
+        if (doing == at && owner.ends_with(possessive)) {
+            owner.remove_suffix(possessive.size());
+            doing = at;
+            if (owner.empty()) return std::nullopt;
+            // The "'s" was read as part of the name: what follows it is what they are doing.
+            const std::size_t verbEnd = std::min(lower.find(u' ', doing), lower.size());
+            const std::u16string_view verb = std::u16string_view(lower).substr(doing, verbEnd - doing);
+            if (!verb.ends_with(u"ing") || std::ranges::find(kStates, verb) != kStates.end() || tellsHowSomeoneIs(lower, verbEnd))
+                return bracketedOwner(sentence);
+            if (const auto plain = plainForm(verb)) return task(std::u16string(owner), *plain + std::u16string(sentence.substr(verbEnd)), false);
+            return bracketedOwner(sentence);
+        }
+    }
+    if (doing != at && !isNoOwner(owner)) {
+        const std::size_t verbEnd = std::min(lower.find(u' ', doing), lower.size());
+        const std::u16string_view verb = std::u16string_view(lower).substr(doing, verbEnd - doing);
+        if (verb.ends_with(u"ing") && std::ranges::find(kStates, verb) == kStates.end() && !tellsHowSomeoneIs(lower, verbEnd)) {
+            if (const auto plain = plainForm(verb)) return task(std::u16string(owner), *plain + std::u16string(sentence.substr(verbEnd)), false);
+        }
+    }
     // "Train the call centre staff (Rui Costa)": a rare verb opening the line, then its object, is no name.
     static constexpr std::array<std::u16string_view, 5> kObjectOpenings = {u"the ", u"a ", u"an ", u"our ", u"all "};
     if (std::ranges::any_of(kObjectOpenings, [&](std::u16string_view w) { return rest.starts_with(w); })) {
@@ -225,8 +292,10 @@ std::vector<OwnedTask> ownedTasks(std::u16string_view sentence) {
     const std::u16string lower = folded(sentence);
     std::size_t start = 0;
     for (std::size_t at = 0; at < lower.size(); ++at) {
-        for (const std::u16string_view joint : {u", and ", u" and ", u"; "}) {
+        for (const std::u16string_view joint : {u", and ", u" and ", u"; ", u", "}) {
             if (!std::u16string_view(lower).substr(at).starts_with(joint)) continue;
+            // "Ben and Carla will interview": two who share the task.
+            if (const std::u16string_view before = sentence.substr(start, at - start); nameEnd(before) == before.size()) break;
             // A joint splits only where a task of someone else's follows it.
             const std::u16string_view after = sentence.substr(at + joint.size());
             const std::optional<OwnedTask> next = ownedTask(after);
