@@ -18,9 +18,10 @@ namespace penloom::platform::rephraser::local {
 namespace {
 
 // Words that hand the rest of a sentence to the one named before them.
-constexpr std::array<std::u16string_view, 15> kHandOvers = {
+constexpr std::array<std::u16string_view, 23> kHandOvers = {
     u"can you ", u"could you ", u"would you ", u"will you ", u"can u ", u"could u ", u"please ", u"pls ", u"plz ",
-    u"will ", u"is going to ", u"is to ", u"to ", u"needs to ", u"should "};
+    u"will ", u"is going to ", u"is to ", u"to ", u"needs to ", u"should ", u"said she'll ", u"said he'll ",
+    u"said they'll ", u"said she will ", u"said he will ", u"says she'll ", u"says he'll ", u"are going to "};
 
 // Groups that take a task as one.
 constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 5> kGroups = {
@@ -280,7 +281,9 @@ std::optional<OwnedTask> ownedTask(std::u16string_view sentence) {
     // "Action: Daniel to book the movers", "Next step: Ana will call them": the label over a task that names
     // its owner is none of it.
     const std::size_t colon = sentence.find(u": ");
-    if (colon != std::u16string_view::npos && std::count(sentence.begin(), sentence.begin() + colon, u' ') < 3) {
+    // "so for Saturday's barbecue: Dev's bringing burgers" heads its tasks as a label does.
+    constexpr std::ptrdiff_t kMostLabelSpaces = 4;
+    if (colon != std::u16string_view::npos && std::count(sentence.begin(), sentence.begin() + colon, u' ') <= kMostLabelSpaces) {
         std::optional<OwnedTask> labelled = unlabelledTask(sentence.substr(colon + 2));
         if (labelled && nameEnd(sentence.substr(colon + 2)) > 0) return labelled;
     }

@@ -124,6 +124,12 @@ std::u16string whenOf(const Words& words) {
             dated[k] = dated[k + 1] = true;
         }
         if (words.isNumber(k) && word.size() == 4 && (word.starts_with(u"19") || word.starts_with(u"20"))) dated[k] = true;
+        // "2pm", "10am", and "7:30am" whose minutes carry the half of the day.
+        if (words.isWord(k) && word.size() >= 3 && word.size() <= 4 && (word.ends_with(u"am") || word.ends_with(u"pm")) &&
+            std::all_of(word.begin(), word.end() - 2, [](char16_t c) { return u_isdigit(c) != 0; })) {
+            dated[k] = true;
+            if (k >= 2 && words.folded[k - 1] == u":" && words.isNumber(k - 2)) dated[k - 1] = dated[k - 2] = true;
+        }
     }
     // A span's ends are one date: "15" of "15–22 April" and "9" of "9 and 16 March" are days of that month,
     // and "12 March to 19 March" is one cell, not two dates that lose which way the change went.

@@ -1088,14 +1088,16 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     if (type == RewriteType::tables) {
         for (std::size_t k = 0; k < parts.size(); ++k) {
             if (parts[k].words == 0) continue;
-            for (OwnedTask& task : tasksOf(k)) {
+            std::vector<OwnedTask> found = tasksOf(k);
+            // "Action: Daniel to book", not "Actions: split the script (Marek)" nor a label over several
+            // people's tasks ("For the barbecue: Dev's bringing burgers, Olu will bring drinks").
+            const std::size_t colon = bodies[k].find(u": ");
+            const bool ownerAfterLabel = colon != std::u16string_view::npos && colon + 2 < bodies[k].size() &&
+                                         u_isupper(bodies[k][colon + 2]) != 0;
+            labelledTasks += labelColon(parts[k]).has_value() && ownerAfterLabel && found.size() == 1 ? 1 : 0;
+            for (OwnedTask& task : found) {
                 taskRows.push_back(k);
                 tasks.push_back(std::move(task));
-                // "Action: Daniel to book", not "Actions: split the script (Marek)".
-                const std::size_t colon = bodies[k].find(u": ");
-                const bool ownerAfterLabel = colon != std::u16string_view::npos && colon + 2 < bodies[k].size() &&
-                                             u_isupper(bodies[k][colon + 2]) != 0;
-                labelledTasks += labelColon(parts[k]).has_value() && ownerAfterLabel ? 1 : 0;
             }
         }
     }
@@ -1254,7 +1256,17 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         if (!table && !byLabels) table = comparisonTable(bodies, segmenter_);
         // A message that hands out several tasks reads best as who does what, by when. Minutes that mark
         // their actions ("Action: ...") keep what else was said; their actions alone are asked for by name.
-        if (!table && !byLabels && tasks.size() - labelledTasks >= 3) table = tasksTable(taskRows, tasks, segmenter_);
+        if (!table && !byLabels && tasks.size() - labelledTasks >= 3) {
+            table = tasksTable(taskRows, tasks, segmenter_);
+            // What the message says besides the tasks of when and where ("Kick off is 2pm at ours") goes beneath.
+            const std::vector<double> weights = sentenceWeights(bodies, segmenter_);
+            for (std::size_t k = 0; k < parts.size() && table; ++k) {
+                const bool said = parts[k].words >= 3 && weights[k] >= 0 && !isFillerRemark(bodies[k]) && !inFrame(k) &&
+                                  std::ranges::find(taskRows, k) == taskRows.end();
+                if (said && (!datesIn(bodies[k], segmenter_).empty() || std::ranges::any_of(bodies[k], [](char16_t c) { return u_isdigit(c) != 0; })))
+                    table->notes.emplace_back(bodies[k]);
+            }
+        }
         // Instructions numbered 1, 2, 3 are steps: a row each, in their order and whole. Numbered questions
         // are what a message asks, laid out below.
         if (!table && !byLabels) {
