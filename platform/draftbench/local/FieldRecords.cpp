@@ -14,7 +14,15 @@ namespace {
 
 enum Field : std::size_t { day, time, who, what, date, kFields };
 
-using Record = std::array<std::string, kFields>;
+struct Record {
+    std::array<std::string, kFields> fields;
+    std::vector<Field> order;   // the fields in the order the record gives them
+
+    std::string& operator[](Field field) {
+        if (std::find(order.begin(), order.end(), field) == order.end()) order.push_back(field);
+        return fields[field];
+    }
+};
 
 bool isDayWord(std::string_view lower) {
     return isWeekday(lower) || isOneOf(lower, {"mon", "tue", "tues", "wed", "thu", "thur", "thurs", "fri", "sat", "sun"});
@@ -59,24 +67,24 @@ std::optional<Record> recordOf(std::string_view text) {
         // "by 12 Aug", "1 May": a date, the "by" with it saying it is a deadline.
         if (isNumber(word.text) && k + 1 < words.size() && isMonthWord(words[k + 1].lower)) {
             add(record[date], std::string(word.text) + " " + std::string(words[k + 1].text));
-            if (!record[what].empty() && record[what].ends_with(" by")) record[what].resize(record[what].size() - 3);
+            if (std::string& done = record.fields[what]; done.ends_with(" by")) done.resize(done.size() - 3);
             ++k;
             continue;
         }
         const bool named = startsUpper(word.text) && !isMonthWord(word.lower);
         const bool self = isOneOf(word.lower, {"me", "i", "everyone", "everybody"});
-        const bool joins = word.lower == "and" && !record[who].empty() && k + 1 < words.size() &&
+        const bool joins = word.lower == "and" && !record.fields[who].empty() && k + 1 < words.size() &&
                            (startsUpper(words[k + 1].text) || isOneOf(words[k + 1].lower, {"me", "i"}));
-        if (!whoDone && record[what].empty() && (named || self || joins)) {
+        if (!whoDone && record.fields[what].empty() && (named || self || joins)) {
             add(record[who], self ? capitalised(word.lower == "i" ? std::string("me") : word.lower) : std::string(word.text));
             continue;
         }
-        whoDone = whoDone || !record[who].empty();
+        whoDone = whoDone || !record.fields[who].empty();
         // "IT to move servers": the "to" hands the task over.
-        if (record[what].empty() && word.lower == "to" && !record[who].empty()) continue;
+        if (record.fields[what].empty() && word.lower == "to" && !record.fields[who].empty()) continue;
         add(record[what], word.text);
     }
-    const std::string& done = record[what];
+    const std::string& done = record.fields[what];
     if (std::any_of(done.begin(), done.end(), [](char c) { return (c >= '0' && c <= '9') || c == '$' || c == '\xC2' || c == '\xE2'; }))
         return std::nullopt;
     if (!done.empty() && startsUpper(done)) return std::nullopt;
@@ -192,17 +200,16 @@ std::string fieldRecordsTable(const Writer& w, const std::string& title) {
     std::vector<Record> records;
     for (const std::string& text : texts) {
         std::optional<Record> record = recordOf(text);
-        // Each names someone or a day, and says two things at least.
-        if (!record || ((*record)[who].empty() && (*record)[day].empty())) return {};
-        if (std::count_if(record->begin(), record->end(), [](const std::string& field) { return !field.empty(); }) < 2) return {};
+        // Each names someone, and says two things at least.
+        if (!record || record->fields[who].empty() || record->order.size() < 2) return {};
         records.push_back(std::move(*record));
     }
     // Records of one shape: those that open with a day all do ("Mon Sam hoovering"), else none does.
-    const bool daysFirst = !records.front()[day].empty();
-    if (std::any_of(records.begin(), records.end(), [&](const Record& record) { return record[day].empty() == daysFirst; })) return {};
+    const bool daysFirst = !records.front().fields[day].empty();
+    if (std::any_of(records.begin(), records.end(), [&](const Record& record) { return record.fields[day].empty() == daysFirst; })) return {};
     std::array<bool, kFields> given{};
     for (const Record& record : records) {
-        for (std::size_t f = 0; f < kFields; ++f) given[f] = given[f] || !record[f].empty();
+        for (std::size_t f = 0; f < kFields; ++f) given[f] = given[f] || !record.fields[f].empty();
     }
     const std::string lowerPrompt = lowerAscii(prompt);
     std::array<std::string, kFields> headings = {"Day", "Time", "Who", whatHeading(lowerPrompt), lowerPrompt.find(" by ") != std::string::npos ? "Deadline" : "Date"};
@@ -221,8 +228,11 @@ std::string fieldRecordsTable(const Writer& w, const std::string& title) {
     const auto unasked = [&](Field field) { return given[field] && std::find(order.begin(), order.end(), field) == order.end(); };
     std::vector<Field> columns;
     if (order.empty()) {
-        for (const Field field : {day, time, who, what, date}) {
-            if (given[field]) columns.push_back(field);
+        // In the order the person writes them, the first record's fields first.
+        for (const Record& record : records) {
+            for (const Field field : record.order) {
+                if (std::find(columns.begin(), columns.end(), field) == columns.end()) columns.push_back(field);
+            }
         }
     } else {
         if (unasked(what)) columns.push_back(what);
@@ -236,7 +246,10 @@ std::string fieldRecordsTable(const Writer& w, const std::string& title) {
     std::vector<std::vector<std::string>> rows;
     for (const Record& record : records) {
         std::vector<std::string> row;
-        for (const Field field : columns) row.push_back(record[field].empty() ? std::string("-") : field == what ? capitalised(record[field]) : record[field]);
+        for (const Field field : columns) {
+            const std::string& value = record.fields[field];
+            row.push_back(value.empty() ? std::string("-") : field == what ? capitalised(value) : value);
+        }
         rows.push_back(std::move(row));
     }
     std::string table = tableOf(title.empty() ? titleOf(std::string_view(prompt).substr(0, leadEnd)) : title, header, rows);

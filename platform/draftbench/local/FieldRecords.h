@@ -12,7 +12,7 @@ namespace penloom::platform::draftbench::local {
 // The table of such records: a column for each kind of field they give (day,
 // time, who, what, date), under the headings the prompt asks for where it
 // names them ("with columns day, who, task"); empty unless three records at
-// least each name someone or a day.
+// least each name someone.
 std::string fieldRecordsTable(const Writer& w, const std::string& title);
 
 }  // namespace penloom::platform::draftbench::local

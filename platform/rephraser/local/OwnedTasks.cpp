@@ -78,7 +78,11 @@ std::optional<std::u16string> plainForm(std::u16string_view ing) {
     const std::u16string stem(ing.substr(0, ing.size() - 3));
     SpellCheckerPool::Lease dictionary = SpellCheckerPool::shared().borrow();
     std::vector<std::u16string> tries{stem + u"e", stem};
-    if (stem[stem.size() - 1] == stem[stem.size() - 2]) tries.push_back(stem.substr(0, stem.size() - 1));
+    // "setting", "planning": a doubled last consonant comes off first ("sett" is a word of its own); not
+    // the doubled endings words keep ("calling", "dressing") nor a stem that would be left too short ("adding").
+    const char16_t last = stem.back();
+    if (stem.size() >= 4 && last == stem[stem.size() - 2] && std::u16string_view(u"lsfz").find(last) == std::u16string_view::npos)
+        tries.insert(tries.begin(), stem.substr(0, stem.size() - 1));
     for (const std::u16string& form : tries) {
         if (dictionary->isCorrect(basalis::toUtf8(form))) return form;
     }
@@ -237,6 +241,10 @@ std::optional<OwnedTask> unlabelledTask(std::u16string_view sentence) {
         }
         return task(std::u16string(sentence.substr(0, end)), sentence.substr(from), asks(handOver));
     }
+    // "Paul has the photos ready by Thursday": what he is to have ready.
+    if (rest.starts_with(u"has ") && rest.find(u" ready") != std::u16string_view::npos && !isNoOwner(sentence.substr(0, end))) {
+        return task(std::u16string(sentence.substr(0, end)), u"have " + std::u16string(sentence.substr(at + 4)), false);
+    }
     // "Ahmed is booking the venue", "Kate and Sam are doing dessert", "Dev's bringing burgers": what someone
     // is doing for the others, said as the task.
     std::u16string_view owner = sentence.substr(0, end);
@@ -304,7 +312,9 @@ std::vector<OwnedTask> ownedTasks(std::u16string_view sentence) {
             const std::optional<OwnedTask> next = ownedTask(after);
             // "...(Lena, by 5 February); add an alert ... (Sam)": each action names its owner after it.
             const bool bracketed = joint == u"; " && next && bracketedOwner(sentence.substr(start, at - start));
-            if (!bracketed && (!next || next->who == u"Me" || nameEnd(after) == 0)) break;
+            // "..., and I'll sort the keys" closes a run of tasks with the writer's own.
+            const bool ownLast = joint == u", and " && next && next->who == u"Me";
+            if (!bracketed && !ownLast && (!next || next->who == u"Me" || nameEnd(after) == 0)) break;
             if (auto task = ownedTask(sentence.substr(start, at - start))) tasks.push_back(std::move(*task));
             start = at + joint.size();
             at = start;

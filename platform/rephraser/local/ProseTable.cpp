@@ -289,7 +289,9 @@ std::u16string namesOf(const Words& words, const TextNames& text, bool& namesATh
                startsUppercase(words.at(afterTitle)) && words.folded[afterTitle + 1] == u".") {
             afterTitle += 2;
         }
-        const bool titled = isPersonTitle(words.folded[k]) && afterTitle < n && words.folded[k + 1] == u"." && isName(afterTitle);
+        // After a title any capitalised word is the name ("Mrs. H. Green", "Mr. T. Obi").
+        const bool titled = isPersonTitle(words.folded[k]) && afterTitle < n && k + 1 < n && words.folded[k + 1] == u"." &&
+                            words.isWord(afterTitle) && startsUppercase(words.at(afterTitle)) && !quoted[afterTitle];
         if (!titled && !isName(k)) {
             ++k;
             continue;
@@ -354,6 +356,7 @@ struct Attribute {
     std::u16string clause;   // the part as written
     std::u16string value;    // its figure or date with what follows, else what follows the verb
     std::u16string noun;     // its last word, folded
+    std::u16string measure;  // what its figure's unit measures, folded, when it has one
     bool measured = false;   // keyed by what it gives
 };
 
@@ -394,7 +397,15 @@ std::optional<OpeningName> openingName(const Words& words) {
         return words.folded[j] == u"-" || (words.folded[j] == u"&" && j > nameBegin && j + 1 < n && words.isWord(j + 1) &&
                                            startsUppercase(words.at(j + 1)));
     };
-    while (k < n && (words.isNumber(k) || (words.isWord(k) && startsUppercase(words.at(k))) || joins(k))) {
+    // "Pixel 8a", "iPhone SE": a model's name may hold a word that opens with a figure or has a capital inside.
+    const auto modelWord = [&](std::size_t j) {
+        const std::u16string_view word = words.at(j);
+        return k > nameBegin ? u_isdigit(word.front()) != 0
+                             : word.size() > 2 && u_islower(word.front()) != 0 && std::any_of(word.begin() + 1, word.end(), [](char16_t c) {
+                                   return u_isupper(c) != 0;
+                               });
+    };
+    while (k < n && (words.isNumber(k) || (words.isWord(k) && (startsUppercase(words.at(k)) || modelWord(k))) || joins(k))) {
         if (words.isWord(k)) {
             ++capitals;
             uncommon = uncommon || !commonWordRank(basalis::toUtf8(words.folded[k])).has_value();
@@ -420,7 +431,7 @@ std::u16string measureOf(std::u16string_view unit) {
         {u"second", u"Time"}, {u"day", u"Days"}, {u"cm", u"Size"}, {u"mm", u"Size"}, {u"inch", u"Size"},
         {u"km", u"Distance"}, {u"mile", u"Distance"}, {u"w", u"Power"}, {u"watt", u"Power"}, {u"gb", u"Storage"},
         {u"tb", u"Storage"}, {u"%", u"Percent"}, {u"db", u"Noise"}, {u"decibel", u"Noise"}, {u"mah", u"Battery"},
-        {u"star", u"Rating"}};
+        {u"star", u"Rating"}, {u"litre", u"Capacity"}, {u"liter", u"Capacity"}, {u"ml", u"Capacity"}};
     for (const auto& [name, measure] : kMeasures) {
         if (unit == name) return std::u16string(measure);
     }
@@ -462,7 +473,8 @@ std::u16string figureKey(const Words& words, const Figure& figure, std::size_t l
     if (next + 1 <= last && words.folded[next] == u"of") ++next;
     const bool noun = next <= last && next + 1 >= last && words.isWord(next) && startsLowercaseOnly(words.at(next)) &&
                       !isOneOf(kNotAttributes, words.folded[next]) && words.folded[next] != u"too";
-    return noun ? words.folded[next] : folded(measureOf(figure.unit));
+    const std::u16string measure = folded(measureOf(figure.unit));
+    return noun && measure != u"price" ? words.folded[next] : measure;
 }
 
 // The first figure among tokens `first`..`last`; "100GB" and "35GB" carry their unit in the word.
@@ -558,6 +570,7 @@ std::optional<Item> itemOf(std::u16string_view sentence, Segmenter& segmenter) {
         attribute.measured = true;
         if (const auto figure = firstFigure(words, first, last); figure || money) {
             attribute.key = figure ? figureKey(words, *figure, last) : std::u16string(u"price");
+            attribute.measure = figure ? folded(measureOf(figure->unit)) : std::u16string(u"price");
             if (figure) from = figure->first;
             attribute.value = std::u16string(words.span(from, to));
         } else if (!whenOf(partWords).empty() || holdsClockTime(words, first, last)) {
@@ -592,6 +605,8 @@ std::optional<Item> itemOf(std::u16string_view sentence, Segmenter& segmenter) {
             }
             const bool nextHolds = nextNumber <= last && holdsNumber(words, nextNumber, nextNumber);
             if (words.folded[j] == u"and" && !holdsNumber(words, partBegin, j - 1) && !nextHolds) continue;
+            // "comes with a 7-year warranty" says one thing: a verb alone is no part.
+            if (j == partBegin + 1) continue;
             part(partBegin, j - 1, partBegin == clauseBegin);
             partBegin = j;
         }
@@ -974,15 +989,23 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
     }
     // "has no contract" beside others' "24 month contract": a verb's part goes where another item's
     // figure of the same thing went.
-    std::unordered_set<std::u16string> measuredKeys;
+    // Keyed by the noun it names ("a 4.3 litre basket"), a figure no other item's figure shares goes under
+    // what its unit measures, where others' figures are.
+    std::unordered_map<std::u16string, std::size_t> keyUses;
+    std::unordered_set<std::u16string> nounKeys;
     for (const Item& item : items) {
         for (const Attribute& attribute : item.attributes) {
-            if (attribute.measured) measuredKeys.insert(attribute.key);
+            ++keyUses[attribute.key];
+            if (attribute.measured || attribute.key == attribute.noun) nounKeys.insert(attribute.key);
         }
     }
     for (Item& item : items) {
         for (Attribute& attribute : item.attributes) {
-            if (!attribute.measured && measuredKeys.contains(attribute.noun)) attribute.key = attribute.noun;
+            if (!attribute.measured && attribute.key != attribute.noun && nounKeys.contains(attribute.noun)) attribute.key = attribute.noun;
+            if (attribute.measured && !attribute.measure.empty() && keyUses[attribute.key] < 2 && keyUses[attribute.measure] >= 1 &&
+                attribute.measure != attribute.key) {
+                attribute.key = attribute.measure;
+            }
         }
     }
     // The columns: attributes that at least two items give, in order of first use.

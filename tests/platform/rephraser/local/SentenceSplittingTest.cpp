@@ -6,6 +6,7 @@
 
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/local/KeySentences.h"
+#include "platform/rephraser/local/Segmenter.h"
 
 namespace penloom::platform::rephraser::local {
 namespace {
@@ -41,6 +42,33 @@ TEST(SentenceSplitting, AFigureOpensASentenceButNotAfterAWordThatIntroducesIt) {
         {"Bring approx. 20 chairs and pp. 3-4 of the plan.", {"Bring approx. 20 chairs and pp. 3-4 of the plan."}},
     };
     for (const Case& c : cases) EXPECT_EQ(pieces(c.text), c.sentences) << c.text;
+}
+
+// A title's or an initial's full stop inside a name ends no sentence; an initial that follows no title nor
+// another initial ("plan B.") still may.
+TEST(SentenceSplitting, ATitleAndItsInitialsStayWithTheName) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> sentences;
+    };
+    const std::vector<Case> cases = {
+        {"Mrs. J. Abernathy covers Monday. Dr. K. Osei takes Friday.",
+         {"Mrs. J. Abernathy covers Monday. ", "Dr. K. Osei takes Friday."}},
+        {"Ask Mr. Hale. He has the keys.", {"Ask Mr. Hale. ", "He has the keys."}},
+        {"Prof. J. R. Hartley will speak.", {"Prof. J. R. Hartley will speak."}},
+        {"We went with plan B. Then it rained.", {"We went with plan B. ", "Then it rained."}},
+    };
+    Segmenter segmenter;
+    for (const Case& c : cases) {
+        const std::u16string text = basalis::toUtf16(c.text);
+        std::vector<std::size_t> boundaries;
+        segmenter.sentenceBoundaries(text, boundaries);
+        std::vector<std::string> sentences;
+        for (std::size_t k = 0; k + 1 < boundaries.size(); ++k) {
+            sentences.push_back(basalis::toUtf8(text.substr(boundaries[k], boundaries[k + 1] - boundaries[k])));
+        }
+        EXPECT_EQ(sentences, c.sentences) << c.text;
+    }
 }
 
 // A title line names what follows and is no statement: it never stands as a point of its own. A figure
