@@ -56,6 +56,14 @@ std::optional<Record> recordOf(std::string_view text) {
     bool whoDone = false;
     for (std::size_t k = 0; k < words.size(); ++k) {
         const Word& word = words[k];
+        const bool dayNext = k + 1 < words.size() && isDayWord(words[k + 1].lower);
+        // "on Tuesday and Friday": the days, their "on" and "and" with them.
+        const bool dateNext = k + 2 < words.size() && isNumber(words[k + 1].text) && isMonthWord(words[k + 2].lower);
+        if (word.lower == "on" && k + 1 < words.size() && (dayNext || dateNext || isTimeWord(words[k + 1].text))) continue;
+        if (word.lower == "and" && dayNext && !record.fields[day].empty() && k > 0 && isDayWord(words[k - 1].lower)) {
+            add(record[day], word.text);
+            continue;
+        }
         if (isDayWord(word.lower)) {
             add(record[day], capitalised(std::string(word.text)));
             continue;
@@ -200,8 +208,10 @@ std::string fieldRecordsTable(const Writer& w, const std::string& title) {
     std::vector<Record> records;
     for (const std::string& text : texts) {
         std::optional<Record> record = recordOf(text);
-        // Each names someone, and says two things at least.
-        if (!record || record->fields[who].empty() || record->order.size() < 2) return {};
+        // "Biology on 4 June" names a subject, not someone: a person's record says what, on which day or when.
+        if (!record) return {};
+        const bool says = !record->fields[what].empty() || !record->fields[day].empty() || !record->fields[time].empty();
+        if (record->fields[who].empty() || !says) return {};
         records.push_back(std::move(*record));
     }
     // Records of one shape: those that open with a day all do ("Mon Sam hoovering"), else none does.
@@ -248,7 +258,7 @@ std::string fieldRecordsTable(const Writer& w, const std::string& title) {
         std::vector<std::string> row;
         for (const Field field : columns) {
             const std::string& value = record.fields[field];
-            row.push_back(value.empty() ? std::string("-") : field == what ? capitalised(value) : value);
+            row.push_back(value.empty() ? std::string("-") : value);
         }
         rows.push_back(std::move(row));
     }

@@ -57,10 +57,11 @@ std::vector<std::u16string_view> seriesPieces(std::u16string_view series) {
 
 // Whether `piece` opens as an action does: a lower-case word that is no article, pronoun or joining word.
 bool opensAsAction(std::u16string_view piece) {
-    static constexpr std::array<std::u16string_view, 34> kNotVerbs = {
+    static constexpr std::array<std::u16string_view, 44> kNotVerbs = {
         u"the", u"a", u"an", u"my", u"our", u"your", u"his", u"her", u"their", u"this", u"that", u"these", u"those",
         u"some", u"any", u"it", u"we", u"you", u"they", u"he", u"she", u"i", u"there", u"to", u"in", u"on", u"at",
-        u"for", u"with", u"by", u"so", u"then", u"also", u"not"};
+        u"for", u"with", u"by", u"so", u"then", u"also", u"not", u"one", u"two", u"three", u"four", u"five", u"ten",
+        u"all", u"each", u"every", u"no"};
     const std::u16string_view word = piece.substr(0, piece.find(u' '));
     if (word.empty() || u_islower(word.front()) == 0 || !std::all_of(word.begin(), word.end(), [](char16_t c) { return u_isalpha(c) != 0; }))
         return false;
@@ -95,7 +96,11 @@ std::optional<ProseItems> actionsInProse(std::u16string_view sentence) {
     if (agreed && pieces.front().starts_with(u"that ")) pieces.front().remove_prefix(5);
     for (std::u16string_view& piece : pieces) {
         if (agreed && piece.starts_with(u"that ")) piece.remove_prefix(5);
-        if (piece.empty() || wordsIn(piece) > kMostActionWords || (!agreed && !opensAsAction(piece))) return std::nullopt;
+        // A colon after the lead introduces things, not actions ("need to order: badges, flip charts").
+        if (piece.empty() || wordsIn(piece) > kMostActionWords || (!agreed && !opensAsAction(piece)) ||
+            piece.find(u": ") != std::u16string_view::npos) {
+            return std::nullopt;
+        }
     }
     std::u16string_view lead = trimmed(body.substr(0, static_cast<std::size_t>(pieces.front().data() - body.data())));
     if (agreed && lead.ends_with(u" that")) lead.remove_suffix(5);

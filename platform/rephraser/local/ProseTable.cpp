@@ -1048,6 +1048,21 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
         const auto figure = firstFigure(words, 0, words.tokens.size() - 1);
         strayPrice = figure && measureOf(figure->unit) == u"Price";
     }
+    // Items told of over several sentences ("It weighs 2.6 kg.", "Its tank holds 2 litres.") are the
+    // figures' table's, which reads those sentences too.
+    const bool toldOn = std::any_of(items.begin(), items.end(), [&](const Item& item) {
+        std::size_t after = item.sentence + 1;
+        while (after < sentences.size() && Words(sentences[after], segmenter).tokens.empty()) ++after;
+        if (after >= sentences.size()) return false;
+        const Words next(sentences[after], segmenter);
+        // "It weighs 2.6 kg." may come to this with the item named again: "The Dustra S7 weighs 2.6 kg."
+        const auto named = openingName(next);
+        return std::find(kGoingOn.begin(), kGoingOn.end(), next.folded.front()) != kGoingOn.end() || next.folded.front() == u"its" ||
+               (named && named->text(next) == item.name);
+    });
+    if (toldOn) {
+        if (std::optional<ProseTable> told = figuresTable(sentences, segmenter)) return told;
+    }
     if (items.size() < 2 || keys.size() < 2 || strayPrice) return figuresTable(sentences, segmenter);
 
     const bool others = std::any_of(items.begin(), items.end(), [&](const Item& item) {

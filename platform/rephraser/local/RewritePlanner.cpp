@@ -1466,8 +1466,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             std::u16string line = standalone(k);
             // "We need: badges, flip charts and coffee" lists its items, one per line under it.
             if (type == RewriteType::bullets) {
-                std::optional<ProseItems> listed = itemsInProse(line);
-                if (!listed) listed = actionsInProse(line);
+                std::optional<ProseItems> listed = actionsInProse(line);
+                if (!listed) listed = itemsInProse(line);
                 if (listed) {
                     line = listed->lead;
                     const std::u16string subMarker = marker.empty() ? u"" : u"  " + marker;

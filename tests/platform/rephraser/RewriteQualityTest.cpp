@@ -744,7 +744,8 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
          "| Task | Who | When |\n| --- | --- | --- |\n"
          "| Ask them if they can split the order | Maya | \u2013 |\n"
          "| Send them the logo in higher resolution | Leo | \u2013 |\n"
-         "| Check with the venue tomorrow if we can hang them on Friday morning instead | Me | tomorrow, Friday |"},
+         "| Check with the venue tomorrow if we can hang them on Friday morning instead | Me | tomorrow, Friday |\n\n"
+         "The printer (Harlow Print) called this morning and they can't do the banners till next Thursday."},
     };
     for (const auto& [text, table] : tabulated) EXPECT_EQ(result(text, rewrite(text, RewriteType::tables)), table);
     // The names column names who a point is about: not a place ("near Ribeira", "at the Harbour Hotel") nor
@@ -1804,9 +1805,9 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         {"make a table of the quotes with price and start date",
          "Harlow Plumbing came in at £2,350 including tiling, start date 12 May. Keane & Sons quoted £1,980 but "
          "can't start until 2 June. Let me know which you prefer.",
-         "| Item | Price | When | Details |\n| --- | --- | --- | --- |\n"
-         "| Harlow Plumbing | £2,350 | 12 May | Came in at £2,350 including tiling, start date 12 May |\n"
-         "| Keane & Sons | £1,980 | 2 June | Quoted £1,980 but can't start until 2 June |", -1, ""},
+         "| Item | Price | When |\n| --- | --- | --- |\n"
+         "| Harlow Plumbing | £2,350 including tiling | start date 12 May |\n"
+         "| Keane & Sons | £1,980 | can't start until 2 June |", -1, ""},
         // A part that is the whole text ("the rota") is the text laid out, its title and note around the table.
         {"turn the rota into a table",
          "Rota for the week:\nMonday - Priya opens, Tom closes.\nTuesday - Aisha opens, Priya closes.\n"

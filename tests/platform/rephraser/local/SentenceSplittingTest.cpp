@@ -25,12 +25,14 @@ std::vector<std::string> pieces(const std::string& utf8) {
     return result;
 }
 
+// A text and the sentences it is cut into.
+struct Cut {
+    const char* text;
+    std::vector<std::string> sentences;
+};
+
 TEST(SentenceSplitting, AFigureOpensASentenceButNotAfterAWordThatIntroducesIt) {
-    struct Case {
-        const char* text;
-        std::vector<std::string> sentences;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<Cut> cases = {
         {"We had a response rate of 31%. 92% of passengers were happy.",
          {"We had a response rate of 31%.", "92% of passengers were happy."}},
         {"The vans come at 7am. 40 boxes go first.", {"The vans come at 7am.", "40 boxes go first."}},
@@ -41,17 +43,13 @@ TEST(SentenceSplitting, AFigureOpensASentenceButNotAfterAWordThatIntroducesIt) {
         {"It costs 4.50 and runs from 9.30 to 10.45 daily.", {"It costs 4.50 and runs from 9.30 to 10.45 daily."}},
         {"Bring approx. 20 chairs and pp. 3-4 of the plan.", {"Bring approx. 20 chairs and pp. 3-4 of the plan."}},
     };
-    for (const Case& c : cases) EXPECT_EQ(pieces(c.text), c.sentences) << c.text;
+    for (const Cut& c : cases) EXPECT_EQ(pieces(c.text), c.sentences) << c.text;
 }
 
 // A title's or an initial's full stop inside a name ends no sentence; an initial that follows no title nor
 // another initial ("plan B.") still may.
 TEST(SentenceSplitting, ATitleAndItsInitialsStayWithTheName) {
-    struct Case {
-        const char* text;
-        std::vector<std::string> sentences;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<Cut> cases = {
         {"Mrs. J. Abernathy covers Monday. Dr. K. Osei takes Friday.",
          {"Mrs. J. Abernathy covers Monday. ", "Dr. K. Osei takes Friday."}},
         {"Ask Mr. Hale. He has the keys.", {"Ask Mr. Hale. ", "He has the keys."}},
@@ -59,7 +57,7 @@ TEST(SentenceSplitting, ATitleAndItsInitialsStayWithTheName) {
         {"We went with plan B. Then it rained.", {"We went with plan B. ", "Then it rained."}},
     };
     Segmenter segmenter;
-    for (const Case& c : cases) {
+    for (const Cut& c : cases) {
         const std::u16string text = basalis::toUtf16(c.text);
         std::vector<std::size_t> boundaries;
         segmenter.sentenceBoundaries(text, boundaries);
