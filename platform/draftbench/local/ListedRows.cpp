@@ -51,24 +51,6 @@ std::string_view sentenceFrom(std::string_view text, std::size_t from) {
     return rest;
 }
 
-std::string tableOf(const std::string& title, const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows) {
-    const auto line = [](const std::vector<std::string>& cells) {
-        std::string text = "|";
-        for (const std::string& cell : cells) {
-            std::string safe = cell;
-            std::replace(safe.begin(), safe.end(), '|', '/');
-            text += " " + safe + " |";
-        }
-        return text;
-    };
-    std::vector<std::string> lines;
-    if (!title.empty()) lines.push_back("**" + title + "**\n");
-    lines.push_back(line(header));
-    lines.push_back(line(std::vector<std::string>(header.size(), "---")));
-    for (const auto& row : rows) lines.push_back(line(row));
-    return joined(lines, "\n");
-}
-
 // "9:00 registration, 9:30 keynote by Dr Yusuf, 12:30 lunch": every piece of
 // the list after a colon opens with a time.
 std::vector<std::vector<std::string>> timedRows(std::string_view prompt) {
@@ -172,6 +154,24 @@ std::string dashRecordsTable(std::string_view prompt, const std::string& title) 
 }
 
 }  // namespace
+
+std::string tableOf(const std::string& title, const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows) {
+    const auto line = [](const std::vector<std::string>& cells) {
+        std::string text = "|";
+        for (const std::string& cell : cells) {
+            std::string safe = cell;
+            std::replace(safe.begin(), safe.end(), '|', '/');
+            text += " " + safe + " |";
+        }
+        return text;
+    };
+    std::vector<std::string> lines;
+    if (!title.empty()) lines.push_back("**" + title + "**\n");
+    lines.push_back(line(header));
+    lines.push_back(line(std::vector<std::string>(header.size(), "---")));
+    for (const auto& row : rows) lines.push_back(line(row));
+    return joined(lines, "\n");
+}
 
 bool isClockTime(std::string_view token) {
     for (std::string_view dash : {"-", "\xE2\x80\x93"}) {

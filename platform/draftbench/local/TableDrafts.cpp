@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/FieldRecords.h"
 #include "platform/draftbench/local/ListedRows.h"
 #include "platform/draftbench/local/PromptStructure.h"
 #include "platform/draftbench/local/TradeOffs.h"
@@ -698,6 +699,7 @@ std::string budgetOutline(const Writer& w, const std::vector<std::string>& named
 std::string itemTable(const Writer& w) {
     std::optional<Comparison> comparison = comparisonIn(w.plan().prompt);
     if (std::string rows = listedRowsTable(w, comparison ? cell(comparison->title) : std::string()); !rows.empty()) return rows;
+    if (std::string rows = fieldRecordsTable(w, comparison ? cell(comparison->title) : std::string()); !rows.empty()) return rows;
     const std::string lowerPrompt = lowerAscii(w.plan().prompt);
     const bool plain = !comparison || std::all_of(comparison->items.begin(), comparison->items.end(),
                                                   [](const NamedItem& item) { return item.values.empty(); });

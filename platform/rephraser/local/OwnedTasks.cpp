@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
 
 #include <unicode/uchar.h>
 
@@ -16,9 +18,10 @@ namespace penloom::platform::rephraser::local {
 namespace {
 
 // Words that hand the rest of a sentence to the one named before them.
-constexpr std::array<std::u16string_view, 15> kHandOvers = {
+constexpr std::array<std::u16string_view, 23> kHandOvers = {
     u"can you ", u"could you ", u"would you ", u"will you ", u"can u ", u"could u ", u"please ", u"pls ", u"plz ",
-    u"will ", u"is going to ", u"is to ", u"to ", u"needs to ", u"should "};
+    u"will ", u"is going to ", u"is to ", u"to ", u"needs to ", u"should ", u"said she'll ", u"said he'll ",
+    u"said they'll ", u"said she will ", u"said he will ", u"says she'll ", u"says he'll ", u"are going to "};
 
 // Groups that take a task as one.
 constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 5> kGroups = {
@@ -58,6 +61,45 @@ std::size_t nameEnd(std::u16string_view sentence) {
     }
     while (at > 0 && sentence[at - 1] == u' ') --at;
     return words == 0 ? 0 : at;
+}
+
+// Where two people named together end ("Ben and Carla will interview"), or `end` when only one is named.
+std::size_t ownersEnd(std::u16string_view sentence, std::size_t end) {
+    if (end == 0 || !sentence.substr(end).starts_with(u" and ")) return end;
+    const std::size_t second = nameEnd(sentence.substr(end + 5));
+    return second == 0 ? end : end + 5 + second;
+}
+
+// "finishing" as "finish", "making" as "make", "running" as "run": the plain form the dictionary knows, or
+// nothing when it knows none. The form with "e" is tried first ("writing" is "write", not "writ").
+std::optional<std::u16string> plainForm(std::u16string_view ing) {
+    if (ing == u"doing") return u"do";
+    if (ing.size() < 6 || !ing.ends_with(u"ing")) return std::nullopt;
+    const std::u16string stem(ing.substr(0, ing.size() - 3));
+    SpellCheckerPool::Lease dictionary = SpellCheckerPool::shared().borrow();
+    std::vector<std::u16string> tries{stem + u"e", stem};
+    // "setting", "planning": a doubled last consonant comes off first ("sett" is a word of its own); not
+    // the doubled endings words keep ("calling", "dressing") nor a stem that would be left too short ("adding").
+    const char16_t last = stem.back();
+    if (stem.size() >= 4 && last == stem[stem.size() - 2] && std::u16string_view(u"lsfz").find(last) == std::u16string_view::npos)
+        tries.insert(tries.begin(), stem.substr(0, stem.size() - 1));
+    for (const std::u16string& form : tries) {
+        if (dictionary->isCorrect(basalis::toUtf8(form))) return form;
+    }
+    return std::nullopt;
+}
+
+// Words in "-ing" that tell how someone is, not what they are doing for the others.
+constexpr std::array<std::u16string_view, 11> kStates = {u"feeling", u"getting", u"looking", u"hoping", u"thinking",
+                                                         u"wondering", u"trying", u"living", u"staying", u"having", u"being"};
+
+// Whether "doing well", "getting on fine": how someone is, after the "-ing" word ending at `verbEnd`.
+bool tellsHowSomeoneIs(std::u16string_view lower, std::size_t verbEnd) {
+    const std::u16string_view after = lower.substr(std::min(verbEnd + 1, lower.size()));
+    for (const std::u16string_view how : {u"well", u"better", u"fine", u"great", u"ok", u"okay", u"badly", u"brilliantly"}) {
+        if (after.starts_with(how) && (after.size() == how.size() || u_isalpha(after[how.size()]) == 0)) return true;
+    }
+    return false;
 }
 
 // Whether `owner`, one word, names things or an act rather than someone: "Deliveries will pause", "Agreed to
@@ -169,7 +211,7 @@ std::optional<OwnedTask> unlabelledTask(std::u16string_view sentence) {
     for (std::u16string_view opening : kWriterOpenings) {
         if (lower.starts_with(opening)) return task(u"Me", sentence.substr(opening.size()), false);
     }
-    const std::size_t end = nameEnd(sentence);
+    std::size_t end = ownersEnd(sentence, nameEnd(sentence));
     if (end == 0) return bracketedOwner(sentence);
     std::size_t at = end;
     const bool marked = at < sentence.size() && (sentence[at] == u',' || sentence[at] == u':');
@@ -199,6 +241,40 @@ std::optional<OwnedTask> unlabelledTask(std::u16string_view sentence) {
         }
         return task(std::u16string(sentence.substr(0, end)), sentence.substr(from), asks(handOver));
     }
+    // "Paul has the photos ready by Thursday": what he is to have ready.
+    if (rest.starts_with(u"has ") && rest.find(u" ready") != std::u16string_view::npos && !isNoOwner(sentence.substr(0, end))) {
+        return task(std::u16string(sentence.substr(0, end)), u"have " + std::u16string(sentence.substr(at + 4)), false);
+    }
+    // "Ahmed is booking the venue", "Kate and Sam are doing dessert", "Dev's bringing burgers": what someone
+    // is doing for the others, said as the task.
+    std::u16string_view owner = sentence.substr(0, end);
+    std::size_t doing = at;
+    for (const std::u16string_view be : {u"is ", u"are ", u"'s ", u"\u2019s "}) {
+        if (!rest.starts_with(be)) continue;
+        doing = at + be.size();
+        break;
+    }
+    for (const std::u16string_view possessive : {u"'s", u"\u2019s"}) {
+        if (doing == at && owner.ends_with(possessive)) {
+            owner.remove_suffix(possessive.size());
+            doing = at;
+            if (owner.empty()) return std::nullopt;
+            // The "'s" was read as part of the name: what follows it is what they are doing.
+            const std::size_t verbEnd = std::min(lower.find(u' ', doing), lower.size());
+            const std::u16string_view verb = std::u16string_view(lower).substr(doing, verbEnd - doing);
+            if (!verb.ends_with(u"ing") || std::ranges::find(kStates, verb) != kStates.end() || tellsHowSomeoneIs(lower, verbEnd))
+                return bracketedOwner(sentence);
+            if (const auto plain = plainForm(verb)) return task(std::u16string(owner), *plain + std::u16string(sentence.substr(verbEnd)), false);
+            return bracketedOwner(sentence);
+        }
+    }
+    if (doing != at && !isNoOwner(owner)) {
+        const std::size_t verbEnd = std::min(lower.find(u' ', doing), lower.size());
+        const std::u16string_view verb = std::u16string_view(lower).substr(doing, verbEnd - doing);
+        if (verb.ends_with(u"ing") && std::ranges::find(kStates, verb) == kStates.end() && !tellsHowSomeoneIs(lower, verbEnd)) {
+            if (const auto plain = plainForm(verb)) return task(std::u16string(owner), *plain + std::u16string(sentence.substr(verbEnd)), false);
+        }
+    }
     // "Train the call centre staff (Rui Costa)": a rare verb opening the line, then its object, is no name.
     static constexpr std::array<std::u16string_view, 5> kObjectOpenings = {u"the ", u"a ", u"an ", u"our ", u"all "};
     if (std::ranges::any_of(kObjectOpenings, [&](std::u16string_view w) { return rest.starts_with(w); })) {
@@ -213,7 +289,9 @@ std::optional<OwnedTask> ownedTask(std::u16string_view sentence) {
     // "Action: Daniel to book the movers", "Next step: Ana will call them": the label over a task that names
     // its owner is none of it.
     const std::size_t colon = sentence.find(u": ");
-    if (colon != std::u16string_view::npos && std::count(sentence.begin(), sentence.begin() + colon, u' ') < 3) {
+    // "so for Saturday's barbecue: Dev's bringing burgers" heads its tasks as a label does.
+    constexpr std::ptrdiff_t kMostLabelSpaces = 4;
+    if (colon != std::u16string_view::npos && std::count(sentence.begin(), sentence.begin() + colon, u' ') <= kMostLabelSpaces) {
         std::optional<OwnedTask> labelled = unlabelledTask(sentence.substr(colon + 2));
         if (labelled && nameEnd(sentence.substr(colon + 2)) > 0) return labelled;
     }
@@ -225,14 +303,18 @@ std::vector<OwnedTask> ownedTasks(std::u16string_view sentence) {
     const std::u16string lower = folded(sentence);
     std::size_t start = 0;
     for (std::size_t at = 0; at < lower.size(); ++at) {
-        for (const std::u16string_view joint : {u", and ", u" and ", u"; "}) {
+        for (const std::u16string_view joint : {u", and ", u" and ", u"; ", u", "}) {
             if (!std::u16string_view(lower).substr(at).starts_with(joint)) continue;
+            // "Ben and Carla will interview": two who share the task.
+            if (const std::u16string_view before = sentence.substr(start, at - start); nameEnd(before) == before.size()) break;
             // A joint splits only where a task of someone else's follows it.
             const std::u16string_view after = sentence.substr(at + joint.size());
             const std::optional<OwnedTask> next = ownedTask(after);
             // "...(Lena, by 5 February); add an alert ... (Sam)": each action names its owner after it.
             const bool bracketed = joint == u"; " && next && bracketedOwner(sentence.substr(start, at - start));
-            if (!bracketed && (!next || next->who == u"Me" || nameEnd(after) == 0)) break;
+            // "..., and I'll sort the keys" closes a run of tasks with the writer's own.
+            const bool ownLast = joint == u", and " && next && next->who == u"Me";
+            if (!bracketed && !ownLast && (!next || next->who == u"Me" || nameEnd(after) == 0)) break;
             if (auto task = ownedTask(sentence.substr(start, at - start))) tasks.push_back(std::move(*task));
             start = at + joint.size();
             at = start;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include <unicode/uchar.h>
 
@@ -32,7 +33,84 @@ std::size_t wordsIn(std::u16string_view text) {
     return words;
 }
 
+// The pieces of "a, b, c and d" or "a, b, c, and d" split at their commas and last "and"; fewer than
+// two when the series has no "and" to close it.
+std::vector<std::u16string_view> seriesPieces(std::u16string_view series) {
+    std::vector<std::u16string_view> pieces;
+    for (std::size_t from = 0;;) {
+        const std::size_t at = series.find(u", ", from);
+        pieces.push_back(trimmed(series.substr(from, at == std::u16string_view::npos ? std::u16string_view::npos : at - from)));
+        if (at == std::u16string_view::npos) break;
+        from = at + 2;
+    }
+    if (pieces.back().starts_with(u"and ")) {
+        pieces.back().remove_prefix(4);
+        return pieces;
+    }
+    const std::size_t at = pieces.back().rfind(u" and ");
+    if (at == std::u16string_view::npos) return {};
+    const std::u16string_view last = pieces.back();
+    pieces.back() = trimmed(last.substr(0, at));
+    pieces.push_back(trimmed(last.substr(at + 5)));
+    return pieces;
+}
+
+// Whether `piece` opens as an action does: a lower-case word that is no article, pronoun or joining word.
+bool opensAsAction(std::u16string_view piece) {
+    static constexpr std::array<std::u16string_view, 44> kNotVerbs = {
+        u"the", u"a", u"an", u"my", u"our", u"your", u"his", u"her", u"their", u"this", u"that", u"these", u"those",
+        u"some", u"any", u"it", u"we", u"you", u"they", u"he", u"she", u"i", u"there", u"to", u"in", u"on", u"at",
+        u"for", u"with", u"by", u"so", u"then", u"also", u"not", u"one", u"two", u"three", u"four", u"five", u"ten",
+        u"all", u"each", u"every", u"no"};
+    const std::u16string_view word = piece.substr(0, piece.find(u' '));
+    if (word.empty() || u_islower(word.front()) == 0 || !std::all_of(word.begin(), word.end(), [](char16_t c) { return u_isalpha(c) != 0; }))
+        return false;
+    return std::find(kNotVerbs.begin(), kNotVerbs.end(), word) == kNotVerbs.end() && !word.ends_with(u"ing") && !word.ends_with(u"ed");
+}
+
 }  // namespace
+
+std::optional<ProseItems> actionsInProse(std::u16string_view sentence) {
+    // An action in a row runs longer than an item of a list of things.
+    constexpr std::size_t kMostActionWords = 14;
+    std::u16string_view body = trimmed(sentence);
+    while (!body.empty() && (body.back() == u'.' || body.back() == u'!')) body.remove_suffix(1);
+    if (body.empty() || body.back() == u'?') return std::nullopt;
+    std::vector<std::u16string_view> pieces = seriesPieces(body);
+    if (pieces.size() < kFewestItems) return std::nullopt;
+    const std::u16string first = folded(pieces.front());
+    // "..., that Karen will hire a designer, that ...": what was agreed, each "that" a point.
+    const bool agreed = std::all_of(pieces.begin() + 1, pieces.end(), [](std::u16string_view piece) { return piece.starts_with(u"that "); });
+    static constexpr std::array<std::u16string_view, 9> kAsking = {u"please ", u"need to ", u"needs to ", u"have to ", u"has to ",
+                                                                   u"remember to ", u"don't forget to ", u"make sure you ", u"must "};
+    static constexpr std::array<std::u16string_view, 9> kReporting = {u"agreed ", u"decided ", u"confirmed ", u"noted ", u"said ",
+                                                                      u"announced ", u"explained ", u"mentioned ", u"reported "};
+    std::size_t leadEnd = std::u16string::npos;
+    for (const std::u16string_view marker : agreed ? std::span(kReporting) : std::span(kAsking)) {
+        const std::size_t at = first.find(marker);
+        if (at != std::u16string::npos && (at == 0 || first[at - 1] == u' ') && (leadEnd == std::u16string::npos || at + marker.size() > leadEnd))
+            leadEnd = at + marker.size();
+    }
+    if (leadEnd == std::u16string::npos) return std::nullopt;
+    pieces.front().remove_prefix(leadEnd);
+    if (agreed && pieces.front().starts_with(u"that ")) pieces.front().remove_prefix(5);
+    for (std::u16string_view& piece : pieces) {
+        if (agreed && piece.starts_with(u"that ")) piece.remove_prefix(5);
+        // A colon after the lead introduces things, not actions ("need to order: badges, flip charts").
+        if (piece.empty() || wordsIn(piece) > kMostActionWords || (!agreed && !opensAsAction(piece)) ||
+            piece.find(u": ") != std::u16string_view::npos) {
+            return std::nullopt;
+        }
+    }
+    std::u16string_view lead = trimmed(body.substr(0, static_cast<std::size_t>(pieces.front().data() - body.data())));
+    if (agreed && lead.ends_with(u" that")) lead.remove_suffix(5);
+    // "Things to sort for the wedding: we still need to" heads its actions by what it names them.
+    if (const std::size_t colon = lead.find(u": "); colon != std::u16string_view::npos) lead = lead.substr(0, colon);
+    ProseItems found;
+    found.lead = std::u16string(trimmed(lead)) + u":";
+    for (const std::u16string_view piece : pieces) found.items.emplace_back(piece);
+    return found;
+}
 
 std::optional<ProseItems> itemsInProse(std::u16string_view sentence) {
     std::u16string_view body = trimmed(sentence);

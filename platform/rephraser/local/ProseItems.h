@@ -19,4 +19,11 @@ struct ProseItems {
 // holds no such series. Linear in the sentence.
 std::optional<ProseItems> itemsInProse(std::u16string_view sentence);
 
+// The actions a sentence asks for in a row ("Before you leave please lock the
+// back door, switch off the coffee machine and set the alarm") or the things
+// it says were agreed ("We agreed that ..., that ... and that ..."): three or
+// more, after "please", "need to", "agreed that" and the like; nothing
+// otherwise. Linear in the sentence.
+std::optional<ProseItems> actionsInProse(std::u16string_view sentence);
+
 }  // namespace penloom::platform::rephraser::local

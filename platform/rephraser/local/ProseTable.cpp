@@ -124,6 +124,12 @@ std::u16string whenOf(const Words& words) {
             dated[k] = dated[k + 1] = true;
         }
         if (words.isNumber(k) && word.size() == 4 && (word.starts_with(u"19") || word.starts_with(u"20"))) dated[k] = true;
+        // "2pm", "10am", and "7:30am" whose minutes carry the half of the day.
+        if (words.isWord(k) && word.size() >= 3 && word.size() <= 4 && (word.ends_with(u"am") || word.ends_with(u"pm")) &&
+            std::all_of(word.begin(), word.end() - 2, [](char16_t c) { return u_isdigit(c) != 0; })) {
+            dated[k] = true;
+            if (k >= 2 && words.folded[k - 1] == u":" && words.isNumber(k - 2)) dated[k - 1] = dated[k - 2] = true;
+        }
     }
     // A span's ends are one date: "15" of "15–22 April" and "9" of "9 and 16 March" are days of that month,
     // and "12 March to 19 March" is one cell, not two dates that lose which way the change went.
@@ -277,13 +283,20 @@ std::u16string namesOf(const Words& words, const TextNames& text, bool& namesATh
             if (rank) return false;
             return (j + 1 < n && words.isWord(j + 1) && startsUppercase(words.at(j + 1))) || opensAsDoer(words, j, text);
         };
-        if (!isName(k)) {
+        // "Dr. Harriet Quaye", "Mrs. J. Abernathy": the title, its initials and their full stops belong to the name.
+        std::size_t afterTitle = k + 2;
+        while (afterTitle + 1 < n && words.isWord(afterTitle) && words.at(afterTitle).size() == 1 &&
+               startsUppercase(words.at(afterTitle)) && words.folded[afterTitle + 1] == u".") {
+            afterTitle += 2;
+        }
+        // After a title any capitalised word is the name ("Mrs. H. Green", "Mr. T. Obi").
+        const bool titled = isPersonTitle(words.folded[k]) && afterTitle < n && k + 1 < n && words.folded[k + 1] == u"." &&
+                            words.isWord(afterTitle) && startsUppercase(words.at(afterTitle)) && !quoted[afterTitle];
+        if (!titled && !isName(k)) {
             ++k;
             continue;
         }
-        // "Dr. Harriet Quaye": the title and its full stop belong to the name.
-        const bool titled = isPersonTitle(words.folded[k]) && k + 2 < n && words.folded[k + 1] == u"." && isName(k + 2);
-        std::size_t last = titled ? k + 2 : k;
+        std::size_t last = titled ? afterTitle : k;
         // "Wi-Fi", and "Joon-ho" written without spaces.
         const auto joined = [&](std::size_t j) {
             return words.tokens[j].end == words.tokens[j + 1].begin && words.tokens[j + 1].end == words.tokens[j + 2].begin;
@@ -339,9 +352,12 @@ std::u16string headerOf(const std::vector<std::u16string>& names) {
 }
 
 struct Attribute {
-    std::u16string key;     // the verb, folded
-    std::u16string clause;  // the verb and what follows it
-    std::u16string value;   // what follows the verb
+    std::u16string key;      // what it gives ("Price", "When"), else its verb, folded
+    std::u16string clause;   // the part as written
+    std::u16string value;    // its figure or date with what follows, else what follows the verb
+    std::u16string noun;     // its last word, folded
+    std::u16string measure;  // what its figure's unit measures, folded, when it has one
+    bool measured = false;   // keyed by what it gives
 };
 
 struct Item {
@@ -381,7 +397,15 @@ std::optional<OpeningName> openingName(const Words& words) {
         return words.folded[j] == u"-" || (words.folded[j] == u"&" && j > nameBegin && j + 1 < n && words.isWord(j + 1) &&
                                            startsUppercase(words.at(j + 1)));
     };
-    while (k < n && (words.isNumber(k) || (words.isWord(k) && startsUppercase(words.at(k))) || joins(k))) {
+    // "Pixel 8a", "iPhone SE": a model's name may hold a word that opens with a figure or has a capital inside.
+    const auto modelWord = [&](std::size_t j) {
+        const std::u16string_view word = words.at(j);
+        return k > nameBegin ? u_isdigit(word.front()) != 0
+                             : word.size() > 2 && u_islower(word.front()) != 0 && std::any_of(word.begin() + 1, word.end(), [](char16_t c) {
+                                   return u_isupper(c) != 0;
+                               });
+    };
+    while (k < n && (words.isNumber(k) || (words.isWord(k) && (startsUppercase(words.at(k)) || modelWord(k))) || joins(k))) {
         if (words.isWord(k)) {
             ++capitals;
             uncommon = uncommon || !commonWordRank(basalis::toUtf8(words.folded[k])).has_value();
@@ -396,43 +420,6 @@ std::optional<OpeningName> openingName(const Words& words) {
     return OpeningName{nameBegin, k, possessive ? k + 2 : k, inWord ? std::size_t{2} : std::size_t{0}};
 }
 
-std::optional<Item> itemOf(std::u16string_view sentence, Segmenter& segmenter) {
-    const Words words(sentence, segmenter);
-    const std::size_t n = words.tokens.size();
-    const auto startsClause = [&](std::size_t j) {
-        return j < n && words.isWord(j) && startsLowercaseOnly(words.at(j)) && !isOneOf(kNotAttributes, words.folded[j]);
-    };
-    const auto name = openingName(words);
-    if (!name || name->possessive() || !startsClause(name->end)) return std::nullopt;
-    const std::size_t k = name->end;
-    Item item;
-    item.name = name->text(words);
-    std::size_t end = n;
-    while (end > k && (words.folded[end - 1] == u"." || words.folded[end - 1] == u"!")) --end;
-    std::size_t clauseBegin = k;
-    const auto close = [&](std::size_t last) {
-        if (last < clauseBegin) return;
-        Attribute attribute;
-        attribute.key = words.folded[clauseBegin];
-        attribute.clause = std::u16string(words.span(clauseBegin, last));
-        if (clauseBegin + 1 <= last) attribute.value = std::u16string(words.span(clauseBegin + 1, last));
-        item.attributes.push_back(std::move(attribute));
-    };
-    // A new clause starts after a comma or "and" at a lower-case word that can be a verb.
-    for (std::size_t j = k + 1; j < end; ++j) {
-        if (words.folded[j] != u"," && words.folded[j] != u"and") continue;
-        std::size_t next = j + 1;
-        if (words.folded[j] == u"," && next < end && words.folded[next] == u"and") ++next;
-        if (next >= end || !startsClause(next)) continue;
-        close(j - 1);
-        clauseBegin = next;
-        j = next;
-    }
-    close(end - 1);
-    if (item.attributes.size() < 2) return std::nullopt;
-    return item;
-}
-
 // What a figure's unit measures, for a column's name: the unit itself when
 // it is none of these ("Seats").
 std::u16string measureOf(std::u16string_view unit) {
@@ -444,7 +431,7 @@ std::u16string measureOf(std::u16string_view unit) {
         {u"second", u"Time"}, {u"day", u"Days"}, {u"cm", u"Size"}, {u"mm", u"Size"}, {u"inch", u"Size"},
         {u"km", u"Distance"}, {u"mile", u"Distance"}, {u"w", u"Power"}, {u"watt", u"Power"}, {u"gb", u"Storage"},
         {u"tb", u"Storage"}, {u"%", u"Percent"}, {u"db", u"Noise"}, {u"decibel", u"Noise"}, {u"mah", u"Battery"},
-        {u"star", u"Rating"}};
+        {u"star", u"Rating"}, {u"litre", u"Capacity"}, {u"liter", u"Capacity"}, {u"ml", u"Capacity"}};
     for (const auto& [name, measure] : kMeasures) {
         if (unit == name) return std::u16string(measure);
     }
@@ -477,6 +464,167 @@ std::optional<Figure> figureAt(const Words& words, std::size_t k) {
     if (unit.size() > 3 && unit.ends_with(u"s") && !unit.ends_with(u"ss")) unit.pop_back();
     if (unit == u"inche") unit = u"inch";
     return Figure{unit, k, k + 1};
+}
+
+// A figure's own column, folded: the noun it qualifies ("a 24 month contract",
+// "100GB data", "16 GB of memory"), else what its unit measures.
+std::u16string figureKey(const Words& words, const Figure& figure, std::size_t last) {
+    std::size_t next = figure.last + 1;
+    if (next + 1 <= last && words.folded[next] == u"of") ++next;
+    const bool noun = next <= last && next + 1 >= last && words.isWord(next) && startsLowercaseOnly(words.at(next)) &&
+                      !isOneOf(kNotAttributes, words.folded[next]) && words.folded[next] != u"too";
+    const std::u16string measure = folded(measureOf(figure.unit));
+    return noun && measure != u"price" ? words.folded[next] : measure;
+}
+
+// The first figure among tokens `first`..`last`; "100GB" and "35GB" carry their unit in the word.
+std::optional<Figure> firstFigure(const Words& words, std::size_t first, std::size_t last) {
+    for (std::size_t k = first; k <= last; ++k) {
+        if (auto figure = figureAt(words, k); figure && figure->first >= first && figure->last <= last) return figure;
+        const std::u16string& word = words.folded[k];
+        if (!words.isWord(k) || word.empty() || u_isdigit(word.front()) == 0 || isOrdinal(word)) continue;
+        std::size_t digits = 0;
+        while (digits < word.size() && (u_isdigit(word[digits]) != 0 || word[digits] == u'.')) ++digits;
+        const std::u16string unit = word.substr(digits);
+        if (unit == u"am" || unit == u"pm" || unit.empty()) continue;
+        return Figure{unit, k, k};
+    }
+    return std::nullopt;
+}
+
+// "7:30am", "6pm": a time whose hour and half of the day are one word.
+bool holdsClockTime(const Words& words, std::size_t first, std::size_t last) {
+    for (std::size_t k = first; k <= last; ++k) {
+        const std::u16string& word = words.folded[k];
+        if (word.size() > 2 && u_isdigit(word.front()) != 0 && (word.ends_with(u"am") || word.ends_with(u"pm"))) return true;
+    }
+    return false;
+}
+
+bool holdsNumber(const Words& words, std::size_t first, std::size_t last) {
+    for (std::size_t k = first; k <= last; ++k) {
+        if (words.isNumber(k) || (words.isWord(k) && u_isdigit(words.folded[k].front()) != 0)) return true;
+    }
+    return false;
+}
+
+// "Northwind Cloud costs 420 EUR a month, includes daily backups and has a
+// data centre in Frankfurt": the item's name, then clauses that each start
+// with a lower-case verb. A clause that gives figures is cut where each one
+// starts ("is £25 a month with unlimited data and a 24 month contract"), and
+// a part with a figure or a date is keyed by what it gives, not by its verb,
+// so that "quoted £4,800" and "came in at £4,200" share a column.
+std::optional<Item> itemOf(std::u16string_view sentence, Segmenter& segmenter) {
+    const Words words(sentence, segmenter);
+    const std::size_t n = words.tokens.size();
+    const auto startsClause = [&](std::size_t j) {
+        return j < n && words.isWord(j) && startsLowercaseOnly(words.at(j)) && !isOneOf(kNotAttributes, words.folded[j]);
+    };
+    const auto name = openingName(words);
+    if (!name || name->possessive() || !startsClause(name->end)) return std::nullopt;
+    std::size_t k = name->end;
+    // "The Vodafone plan costs": the plain noun after the name is part of what is compared.
+    const auto verbLike = [&](std::size_t j) {
+        return j < n && words.isWord(j) && startsLowercaseOnly(words.at(j)) &&
+               (isAuxiliary(words.folded[j]) || words.folded[j] == u"costs" || words.folded[j] == u"gives");
+    };
+    if (!verbLike(k) && !words.folded[k].ends_with(u"s") && !words.folded[k].ends_with(u"ed") && verbLike(k + 1)) ++k;
+    // "Casa do Rio", "Villa de la Paz": a name goes on past its particles to its next capitalised word.
+    static constexpr std::array<std::u16string_view, 12> kParticles = {u"do", u"da", u"de", u"del", u"della", u"di",
+                                                                       u"du", u"la", u"le", u"von", u"van", u"der"};
+    while (k == name->end) {
+        std::size_t j = k;
+        while (j < n && isOneOf(kParticles, words.folded[j])) ++j;
+        if (j == k || j >= n || !words.isWord(j) || !startsUppercase(words.at(j))) break;
+        while (j < n && words.isWord(j) && startsUppercase(words.at(j))) ++j;
+        if (!startsClause(j)) break;
+        k = j;
+    }
+    Item item;
+    item.name = std::u16string(words.span(name->first, k - 1));
+    if (k == name->end) item.name = name->text(words);
+    std::size_t end = n;
+    while (end > k && (words.folded[end - 1] == u"." || words.folded[end - 1] == u"!")) --end;
+    const auto isConnective = [&](std::size_t j) {
+        return words.folded[j] == u"and" || words.folded[j] == u"but" || words.folded[j] == u"with";
+    };
+    // One part of a clause: keyed by its figure, its dates or, failing both, its verb.
+    const auto part = [&](std::size_t first, std::size_t last, bool opensClause) {
+        while (first < last && (isConnective(first) || words.folded[first] == u",")) ++first;
+        while (last > first && words.folded[last] == u",") --last;
+        // "with breakfast" against "no breakfast": the "with" says which.
+        const std::size_t said = first > 0 && words.folded[first - 1] == u"with" ? first - 1 : first;
+        Attribute attribute;
+        attribute.clause = std::u16string(words.span(first, last));
+        std::size_t from = first;
+        while (from < last && (isAuxiliary(words.folded[from]) || isOneOf(kArticles, words.folded[from]))) ++from;
+        std::size_t to = last;
+        while (to > from && (words.folded[to] == u"too" || words.folded[to] == u"also" || words.folded[to] == u"only")) --to;
+        const Words partWords(attribute.clause, segmenter);
+        const bool money = std::any_of(words.folded.begin() + static_cast<std::ptrdiff_t>(first),
+                                       words.folded.begin() + static_cast<std::ptrdiff_t>(last) + 1, [](const std::u16string& w) {
+                                           return w == u"\u20AC" || w == u"$" || w == u"\u00A3" || w == u"eur" || w == u"euros" ||
+                                                  w == u"pounds" || w == u"dollars" || w == u"usd" || w == u"gbp";
+                                       });
+        attribute.noun = words.folded[last];
+        attribute.measured = true;
+        if (const auto figure = firstFigure(words, first, last); figure || money) {
+            attribute.key = figure ? figureKey(words, *figure, last) : std::u16string(u"price");
+            attribute.measure = figure ? folded(measureOf(figure->unit)) : std::u16string(u"price");
+            if (figure) from = figure->first;
+            attribute.value = std::u16string(words.span(from, to));
+        } else if (!whenOf(partWords).empty() || holdsClockTime(words, first, last)) {
+            attribute.key = u"when";
+            attribute.value = std::u16string(words.span(from, to));
+        } else if (opensClause) {
+            attribute.measured = false;
+            attribute.key = words.folded[first];
+            if (first + 1 <= last) attribute.value = std::u16string(words.span(first + 1, last));
+        } else {
+            // "unlimited data", "no breakfast": what the part has or lacks names it.
+            attribute.measured = false;
+            attribute.key = attribute.noun;
+            attribute.value = std::u16string(words.span(said == first ? from : said, to));
+        }
+        item.attributes.push_back(std::move(attribute));
+    };
+    std::size_t clauseBegin = k;
+    const auto close = [&](std::size_t last) {
+        if (last < clauseBegin) return;
+        // Cut before a part that holds a number, or after one that does.
+        std::size_t partBegin = clauseBegin;
+        for (std::size_t j = clauseBegin + 1; j < last; ++j) {
+            if (words.folded[j] != u"," && !isConnective(j)) continue;
+            if (words.folded[j] == u"," && j + 1 < last && isConnective(j + 1)) continue;
+            if (!holdsNumber(words, clauseBegin, last)) continue;
+            // In a clause of figures every comma, "with" and "but" starts a part; "and" only next to a figure.
+            std::size_t nextNumber = j + 1;
+            while (nextNumber <= last && words.folded[nextNumber] != u"," && !isConnective(nextNumber) &&
+                   !holdsNumber(words, nextNumber, nextNumber)) {
+                ++nextNumber;
+            }
+            const bool nextHolds = nextNumber <= last && holdsNumber(words, nextNumber, nextNumber);
+            if (words.folded[j] == u"and" && !holdsNumber(words, partBegin, j - 1) && !nextHolds) continue;
+            // "comes with a 7-year warranty" says one thing: a verb alone is no part.
+            if (j == partBegin + 1) continue;
+            part(partBegin, j - 1, partBegin == clauseBegin);
+            partBegin = j;
+        }
+        part(partBegin, last, partBegin == clauseBegin);
+    };
+    // A new clause starts after a comma, "and" or "but" at a lower-case word that can be a verb.
+    for (std::size_t j = k + 1; j < end; ++j) {
+        if (words.folded[j] != u"," && words.folded[j] != u"and" && words.folded[j] != u"but") continue;
+        std::size_t next = j + 1;
+        if (words.folded[j] == u"," && next < end && (words.folded[next] == u"and" || words.folded[next] == u"but")) ++next;
+        if (next >= end || !startsClause(next)) continue;
+        close(j - 1);
+        clauseBegin = next;
+        j = next;
+    }
+    close(end - 1);
+    if (item.attributes.size() < 2) return std::nullopt;
+    return item;
 }
 
 // What the text's verdict says of each of `names`: the clause of a sentence
@@ -839,6 +987,27 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
             items.push_back(std::move(*item));
         }
     }
+    // "has no contract" beside others' "24 month contract": a verb's part goes where another item's
+    // figure of the same thing went.
+    // Keyed by the noun it names ("a 4.3 litre basket"), a figure no other item's figure shares goes under
+    // what its unit measures, where others' figures are.
+    std::unordered_map<std::u16string, std::size_t> keyUses;
+    std::unordered_set<std::u16string> nounKeys;
+    for (const Item& item : items) {
+        for (const Attribute& attribute : item.attributes) {
+            ++keyUses[attribute.key];
+            if (attribute.measured || attribute.key == attribute.noun) nounKeys.insert(attribute.key);
+        }
+    }
+    for (Item& item : items) {
+        for (Attribute& attribute : item.attributes) {
+            if (!attribute.measured && attribute.key != attribute.noun && nounKeys.contains(attribute.noun)) attribute.key = attribute.noun;
+            if (attribute.measured && !attribute.measure.empty() && keyUses[attribute.key] < 2 && keyUses[attribute.measure] >= 1 &&
+                attribute.measure != attribute.key) {
+                attribute.key = attribute.measure;
+            }
+        }
+    }
     // The columns: attributes that at least two items give, in order of first use.
     std::unordered_map<std::u16string, std::size_t> itemsGiving;
     for (const Item& item : items) {
@@ -869,13 +1038,47 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
                });
     });
     if (!rowPerItem) return std::nullopt;
-    if (items.size() < 2 || keys.size() < 2) return figuresTable(sentences, segmenter);
+    // A price told outside the items' sentences ("We also asked Brook & Daughter Ltd, who quoted £4,600")
+    // would be lost: the figures' table finds the item it belongs to.
+    bool strayPrice = false;
+    for (std::size_t i = 0; i < sentences.size() && column.contains(u"price") && !strayPrice; ++i) {
+        if (std::any_of(items.begin(), items.end(), [&](const Item& item) { return item.sentence == i; })) continue;
+        const Words words(sentences[i], segmenter);
+        if (words.tokens.empty()) continue;
+        const auto figure = firstFigure(words, 0, words.tokens.size() - 1);
+        strayPrice = figure && measureOf(figure->unit) == u"Price";
+    }
+    // Items told of over several sentences ("It weighs 2.6 kg.", "Its tank holds 2 litres.") are the
+    // figures' table's, which reads those sentences too.
+    const bool toldOn = std::any_of(items.begin(), items.end(), [&](const Item& item) {
+        std::size_t after = item.sentence + 1;
+        while (after < sentences.size() && Words(sentences[after], segmenter).tokens.empty()) ++after;
+        if (after >= sentences.size()) return false;
+        const Words next(sentences[after], segmenter);
+        // "It weighs 2.6 kg." may come to this with the item named again: "The Dustra S7 weighs 2.6 kg."
+        const auto named = openingName(next);
+        return std::find(kGoingOn.begin(), kGoingOn.end(), next.folded.front()) != kGoingOn.end() || next.folded.front() == u"its" ||
+               (named && named->text(next) == item.name);
+    });
+    if (toldOn) {
+        if (std::optional<ProseTable> told = figuresTable(sentences, segmenter)) return told;
+    }
+    if (items.size() < 2 || keys.size() < 2 || strayPrice) return figuresTable(sentences, segmenter);
 
     const bool others = std::any_of(items.begin(), items.end(), [&](const Item& item) {
         return !std::all_of(item.attributes.begin(), item.attributes.end(), isColumn);
     });
     std::vector<std::u16string> names{u"Item"};
-    for (const std::u16string& key : keys) names.push_back(capitalizedFirst(key));
+    for (const std::u16string& key : keys) {
+        // Dates and times said with "open" or "closes" are opening hours.
+        const bool hours = key == u"when" && std::any_of(items.begin(), items.end(), [&](const Item& item) {
+            return std::any_of(item.attributes.begin(), item.attributes.end(), [&](const Attribute& attribute) {
+                const std::u16string clause = folded(attribute.clause);
+                return attribute.key == key && (clause.find(u"open") != std::u16string::npos || clause.find(u"close") != std::u16string::npos);
+            });
+        });
+        names.push_back(hours ? std::u16string(u"Hours") : capitalizedFirst(key));
+    }
     if (others) names.emplace_back(u"Other details");
     ProseTable table;
     table.header = headerOf(names);
@@ -1037,9 +1240,13 @@ std::optional<ProseTable> pointsTable(const std::vector<std::u16string_view>& se
         std::u16string point = withoutTrailingAside(points[k]);
         Words pointWords(point, segmenter);
         if (kind == PointsAre::points && wordCount(pointWords) > kLongestPoint) {
-            const std::size_t stop = point.find(u". ");
-            if (stop != std::u16string::npos) {
-                point.resize(stop + 1);
+            // Its first sentence as the segmenter finds it: "Mr." and "Dr. A." end none.
+            std::vector<std::size_t> bounds;
+            segmenter.sentenceBoundaries(point, bounds);
+            if (bounds.size() > 2) {
+                std::size_t stop = bounds[1];
+                while (stop > 0 && u_isWhitespace(point[stop - 1]) != 0) --stop;
+                point.resize(stop);
                 pointWords = Words(point, segmenter);
             }
         }

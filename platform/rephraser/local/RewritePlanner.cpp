@@ -1321,14 +1321,16 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     if (type == RewriteType::tables) {
         for (std::size_t k = 0; k < parts.size(); ++k) {
             if (parts[k].words == 0) continue;
-            for (OwnedTask& task : tasksOf(k)) {
+            std::vector<OwnedTask> found = tasksOf(k);
+            // "Action: Daniel to book", not "Actions: split the script (Marek)" nor a label over several
+            // people's tasks ("For the barbecue: Dev's bringing burgers, Olu will bring drinks").
+            const std::size_t colon = bodies[k].find(u": ");
+            const bool ownerAfterLabel = colon != std::u16string_view::npos && colon + 2 < bodies[k].size() &&
+                                         u_isupper(bodies[k][colon + 2]) != 0;
+            labelledTasks += labelColon(parts[k]).has_value() && ownerAfterLabel && found.size() == 1 ? 1 : 0;
+            for (OwnedTask& task : found) {
                 taskRows.push_back(k);
                 tasks.push_back(std::move(task));
-                // "Action: Daniel to book", not "Actions: split the script (Marek)".
-                const std::size_t colon = bodies[k].find(u": ");
-                const bool ownerAfterLabel = colon != std::u16string_view::npos && colon + 2 < bodies[k].size() &&
-                                             u_isupper(bodies[k][colon + 2]) != 0;
-                labelledTasks += labelColon(parts[k]).has_value() && ownerAfterLabel ? 1 : 0;
             }
         }
     }
@@ -1489,7 +1491,17 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         if (!table && !byLabels) table = comparisonTable(bodies, segmenter_);
         // A message that hands out several tasks reads best as who does what, by when. Minutes that mark
         // their actions ("Action: ...") keep what else was said; their actions alone are asked for by name.
-        if (!table && !byLabels && tasks.size() - labelledTasks >= 3) table = tasksTable(taskRows, tasks, segmenter_);
+        if (!table && !byLabels && tasks.size() - labelledTasks >= 3) {
+            table = tasksTable(taskRows, tasks, segmenter_);
+            // What the message says besides the tasks of when and where ("Kick off is 2pm at ours") goes beneath.
+            const std::vector<double> weights = sentenceWeights(bodies, segmenter_);
+            for (std::size_t k = 0; k < parts.size() && table; ++k) {
+                const bool said = parts[k].words >= 3 && weights[k] >= 0 && !isFillerRemark(bodies[k]) && !inFrame(k) &&
+                                  std::ranges::find(taskRows, k) == taskRows.end();
+                if (said && (!datesIn(bodies[k], segmenter_).empty() || std::ranges::any_of(bodies[k], [](char16_t c) { return u_isdigit(c) != 0; })))
+                    table->notes.emplace_back(bodies[k]);
+            }
+        }
         // Instructions numbered 1, 2, 3 are steps: a row each, in their order and whole. Numbered questions
         // are what a message asks, laid out below.
         if (!table && !byLabels) {
@@ -1550,8 +1562,12 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         if (!table && !byLabels && steps.empty()) {
             // Web addresses are what a reader keeps of a text: their sentences join the points.
             std::vector<std::size_t> chosen = keySentences();
+            // So are the sentences that say when something happens: a table keeps every date of a rota or a plan.
+            const std::vector<double> weights = sentenceWeights(bodies, segmenter_);
             for (std::size_t k = 0; k < bodies.size(); ++k) {
-                if (bodies[k].find(u"://") != std::u16string_view::npos) chosen.push_back(k);
+                const bool dated = parts[k].words >= 3 && weights[k] >= 0 && !isFillerRemark(bodies[k]) && !inFrame(k) &&
+                                   !datesIn(bodies[k], segmenter_).empty();
+                if (dated || bodies[k].find(u"://") != std::u16string_view::npos) chosen.push_back(k);
             }
             std::sort(chosen.begin(), chosen.end());
             chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
@@ -1685,7 +1701,9 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             std::u16string line = standalone(k);
             // "We need: badges, flip charts and coffee" lists its items, one per line under it.
             if (type == RewriteType::bullets) {
-                if (const std::optional<ProseItems> listed = itemsInProse(line)) {
+                std::optional<ProseItems> listed = actionsInProse(line);
+                if (!listed) listed = itemsInProse(line);
+                if (listed) {
                     line = listed->lead;
                     const std::u16string subMarker = marker.empty() ? u"" : u"  " + marker;
                     for (const std::u16string& listedItem : listed->items) line += u"\n" + subMarker + listedItem;

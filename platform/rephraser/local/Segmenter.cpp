@@ -1,6 +1,8 @@
 // ICU word and sentence segmentation for the local engine.
 #include "platform/rephraser/local/Segmenter.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include <unicode/brkiter.h>
@@ -30,6 +32,42 @@ void attach(icu::BreakIterator& iterator, std::u16string_view text) {
     iterator.setText(&ut, status);
     utext_close(&ut);
     if (U_FAILURE(status)) throw std::runtime_error("ICU could not segment the text");
+}
+
+// The word that ends just before the full stop at `dot`, or nothing when no full stop is there.
+std::u16string_view wordBeforeDot(std::u16string_view text, std::size_t dot) {
+    if (dot >= text.size() || text[dot] != u'.') return {};
+    std::size_t start = dot;
+    while (start > 0 && u_isalpha(text[start - 1]) != 0) --start;
+    if (start > 0 && u_isalnum(text[start - 1]) != 0) return {};
+    return text.substr(start, dot - start);
+}
+
+bool isTitle(std::u16string_view word) {
+    static constexpr std::u16string_view kTitles[] = {u"Mr", u"Mrs", u"Ms", u"Mx", u"Dr", u"Prof"};
+    return std::find(std::begin(kTitles), std::end(kTitles), word) != std::end(kTitles);
+}
+
+bool isInitial(std::u16string_view word) {
+    return word.size() == 1 && u_isupper(word.front()) != 0;
+}
+
+// Whether the break ICU finds at `at` falls inside a person's name: after a title ("Mrs. Abernathy") or
+// after an initial that follows a title or another initial ("Mrs. J. Abernathy", "J. R. Hartley"), with
+// a capitalised word next, on the same line.
+bool insideName(std::u16string_view text, std::size_t at) {
+    std::size_t dot = at;
+    while (dot > 0 && isSpaceOrTab(text[dot - 1])) --dot;
+    if (dot == at || dot == 0 || u_isupper(text[at]) == 0) return false;
+    const std::u16string_view word = wordBeforeDot(text, --dot);
+    if (isTitle(word)) return true;
+    if (!isInitial(word) || dot < 2 + word.size()) return false;
+    std::size_t before = dot - word.size();
+    if (!isSpaceOrTab(text[before - 1])) return false;
+    while (before > 0 && isSpaceOrTab(text[before - 1])) --before;
+    if (before == 0) return false;
+    const std::u16string_view previous = wordBeforeDot(text, before - 1);
+    return isTitle(previous) || isInitial(previous);
 }
 
 }  // namespace
@@ -78,6 +116,7 @@ void Segmenter::sentenceBoundaries(std::u16string_view text, std::vector<std::si
     attach(*sentences_, text);
     sentences_->first();
     for (int32_t at = sentences_->next(); at != icu::BreakIterator::DONE; at = sentences_->next()) {
+        if (static_cast<std::size_t>(at) < text.size() && insideName(text, static_cast<std::size_t>(at))) continue;
         boundaries.push_back(static_cast<std::size_t>(at));
     }
     if (boundaries.back() != text.size()) boundaries.push_back(text.size());

@@ -430,6 +430,25 @@ TEST(RewriteQuality, ListsShowTheItemsATextListsInProse) {
         SCOPED_TRACE(text);
         EXPECT_EQ(result(text, rewrite(text, RewriteType::bullets)).find("\n  - "), std::string::npos);
     }
+    // Actions asked for in a row, and what a meeting agreed, are an item each under what leads to them.
+    const std::vector<std::pair<std::string, std::string>> actions = {
+        {"Before you leave tonight please lock the back door, switch off the coffee machine, put the cash in the safe and set "
+         "the alarm. The code is 4417.",
+         "- Before you leave tonight please:\n  - lock the back door\n  - switch off the coffee machine\n  - put the cash in "
+         "the safe\n  - set the alarm\n- The code is 4417."},
+        {"Things to sort for the wedding: we still need to book the photographer, confirm numbers with the caterer by 1 May, "
+         "order the flowers and buy the rings.",
+         "- Things to sort for the wedding:\n  - book the photographer\n  - confirm numbers with the caterer by 1 May\n"
+         "  - order the flowers\n  - buy the rings"},
+        {"At the meeting we decided that the summer fair will be on 5 July, that Dan will ask the council about road "
+         "closures, and that the raffle prizes need to be collected by 20 June.",
+         "- At the meeting we decided:\n  - the summer fair will be on 5 July\n  - Dan will ask the council about road "
+         "closures\n  - the raffle prizes need to be collected by 20 June"},
+    };
+    for (const auto& [text, list] : actions) EXPECT_EQ(result(text, rewrite(text, RewriteType::bullets)), list);
+    // Two things asked for are no row of actions.
+    const std::string two = "Please lock the back door and set the alarm.";
+    EXPECT_EQ(result(two, rewrite(two, RewriteType::bullets)).find("\n  - "), std::string::npos);
 }
 
 TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
@@ -610,13 +629,75 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
               sectionPoints.end());
 }
 
+// Compared items' parts go under what they give, whatever verb gives it ("quoted £4,800", "came in at
+// £4,200"), so that every item has its row; a model's name may hold a figure or an inner capital, and a
+// name its particles ("Casa do Rio").
+TEST(RewriteQuality, TablesCompareItemsByWhatEachPartGives) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"Our phone plans compared. The Vodafone plan costs \u00A322 a month, has 100GB data and a 24 month contract. The "
+         "EE plan is \u00A325 a month with unlimited data and a 24 month contract. The Giffgaff plan costs \u00A312 a month, "
+         "gives 35GB data and has no contract.",
+         {"| Item | Price | Data | Contract |", "| Vodafone plan | \u00A322 a month | 100GB data | 24 month contract |",
+          "| EE plan | \u00A325 a month | with unlimited data | 24 month contract |",
+          "| Giffgaff plan | \u00A312 a month | 35GB data | no contract |"}},
+        {"We got three quotes for the roof. Apex Roofing quoted \u00A34,800 and can start on 3 June, with a 10-year "
+         "guarantee. Hillside Builders quoted \u00A35,350, can start 20 May, 15-year guarantee. J&R Property Care came in "
+         "at \u00A34,200 but can't start until July and only give a 5-year guarantee.",
+         {"| Item | Price | When | Guarantee |", "| Apex Roofing | \u00A34,800 | start on 3 June | with a 10-year guarantee |",
+          "| J&R Property Care | \u00A34,200 | can't start until July |"}},
+        {"The Samsung Galaxy A55 costs \u00A3439, has a 6.6 inch screen and 128GB storage. The Pixel 8a is \u00A3499 with a "
+         "6.1 inch screen and 128GB storage. The iPhone SE costs \u00A3429 and has a 4.7 inch screen and 64GB storage.",
+         {"| Item | Price | Screen | Storage |", "| Pixel 8a | \u00A3499 | 6.1 inch screen | 128GB storage |",
+          "| iPhone SE | \u00A3429 | 4.7 inch screen | 64GB storage |"}},
+        {"We looked at three nurseries. Little Acorns is \u00A368 a day, open 7:30am to 6pm, and has a garden. Sunshine "
+         "Kids costs \u00A374 a day and is open 8am to 6:30pm. Busy Bees is the cheapest at \u00A361 a day but closes at "
+         "5:30pm.",
+         {"| Item | Price | Hours | Other details |", "| Little Acorns | \u00A368 a day | open 7:30am to 6pm | has a garden |",
+          "| Busy Bees | \u00A361 a day | closes at 5:30pm | \u2013 |"}},
+        {"Hotel Avenida is \u20AC140 a night, 4 stars, in the centre, with breakfast. Casa do Rio costs \u20AC95 a night, "
+         "3 stars, by the river, no breakfast.",
+         {"| Hotel Avenida | \u20AC140 a night | 4 stars | with breakfast | in the centre |",
+          "| Casa do Rio | \u20AC95 a night | 3 stars | no breakfast | by the river |"}},
+    };
+    for (const auto& [text, rows] : cases) {
+        const std::string table = result(text, rewrite(text, RewriteType::tables));
+        for (const std::string& row : rows) EXPECT_NE(table.find(row), std::string::npos) << row << "\nin\n" << table;
+    }
+}
+
+// A table keeps every dated sentence and names whole ("Mrs. J. Abernathy"); tasks a message hands out in
+// one sentence are a row each, with what it says of when and where beneath.
+TEST(RewriteQuality, TablesKeepEveryNameDateAndTaskWhole) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"Hi all, quick update on the rota for next week. Mrs. J. Abernathy will cover reception on Monday and Tuesday. "
+         "Tom Reilly is on the front desk Wednesday. Dr. K. Osei takes Thursday, and Priya Shah does Friday.",
+         {"| Mrs. J. Abernathy will cover reception on Monday and Tuesday. | Mrs. J. Abernathy | Monday, Tuesday |",
+          "| Tom Reilly is on the front desk Wednesday. | Tom Reilly | Wednesday |", "| Dr. K. Osei, Priya Shah |"}},
+        {"Hey, so for Saturday's barbecue: Dev's bringing burgers and buns, Maria said she'll do a potato salad, Kate and "
+         "Sam are doing dessert, and Olu will bring drinks. Raj and Mo are setting up the tables. Kick off is 2pm at ours, "
+         "14 Elm Road.",
+         {"| Task | Who | When |", "| Bring burgers and buns | Dev |", "| Do a potato salad | Maria |", "| Do dessert | Kate and Sam |",
+          "| Bring drinks | Olu |", "| Set up the tables | Raj and Mo |", "\n\nKick off is 2pm at ours, 14 Elm Road."}},
+        {"Minutes from Tuesday. Sarah will send the budget to finance by Friday 14 March. Ahmed is booking the venue for the "
+         "summer party. Ben and Carla will interview the two shortlisted candidates on 19 March.",
+         {"| Book the venue for the summer party | Ahmed |", "| Interview the two shortlisted candidates on 19 March | Ben and Carla |"}},
+    };
+    for (const auto& [text, rows] : cases) {
+        const std::string table = result(text, rewrite(text, RewriteType::tables));
+        for (const std::string& row : rows) EXPECT_NE(table.find(row), std::string::npos) << row << "\nin\n" << table;
+    }
+    // How someone is doing is no task of theirs.
+    const std::string report = "Leo is doing well in maths. Mia is feeling better. Sam will collect the books on Friday.";
+    EXPECT_EQ(result(report, rewrite(report, RewriteType::tables)).find("| Do well"), std::string::npos);
+}
+
 TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
     const std::string offers =
         "Hello Frank,\n\nHere is what I found. The Aero 14 costs 1,180 EUR, weighs 1.3 kg and has 16 GB of memory. "
         "The Tessera Pro costs 1,420 EUR, weighs 1.6 kg and has 32 GB of memory. The Kestrel Air costs 990 EUR, weighs "
         "1.1 kg and runs on Linux and Windows. I would go with the Aero 14.\n\nThanks,\nGreta";
     EXPECT_EQ(result(offers, rewrite(offers, RewriteType::tables)),
-              "| Item | Costs | Weighs | Has | Other details |\n| --- | --- | --- | --- | --- |\n"
+              "| Item | Price | Weight | Memory | Other details |\n| --- | --- | --- | --- | --- |\n"
               "| Aero 14 | 1,180 EUR | 1.3 kg | 16 GB of memory | \u2013 |\n"
               "| Tessera Pro | 1,420 EUR | 1.6 kg | 32 GB of memory | \u2013 |\n"
               "| Kestrel Air | 990 EUR | 1.1 kg | \u2013 | runs on Linux and Windows |");
@@ -685,7 +766,8 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
          "| Task | Who | When |\n| --- | --- | --- |\n"
          "| Ask them if they can split the order | Maya | \u2013 |\n"
          "| Send them the logo in higher resolution | Leo | \u2013 |\n"
-         "| Check with the venue tomorrow if we can hang them on Friday morning instead | Me | tomorrow, Friday |"},
+         "| Check with the venue tomorrow if we can hang them on Friday morning instead | Me | tomorrow, Friday |\n\n"
+         "The printer (Harlow Print) called this morning and they can't do the banners till next Thursday."},
     };
     for (const auto& [text, table] : tabulated) EXPECT_EQ(result(text, rewrite(text, RewriteType::tables)), table);
     // The names column names who a point is about: not a place ("near Ribeira", "at the Harbour Hotel") nor
@@ -1794,9 +1876,9 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         {"make a table of the quotes with price and start date",
          "Harlow Plumbing came in at £2,350 including tiling, start date 12 May. Keane & Sons quoted £1,980 but "
          "can't start until 2 June. Let me know which you prefer.",
-         "| Item | Price | When | Details |\n| --- | --- | --- | --- |\n"
-         "| Harlow Plumbing | £2,350 | 12 May | Came in at £2,350 including tiling, start date 12 May |\n"
-         "| Keane & Sons | £1,980 | 2 June | Quoted £1,980 but can't start until 2 June |", -1, ""},
+         "| Item | Price | When |\n| --- | --- | --- |\n"
+         "| Harlow Plumbing | £2,350 including tiling | start date 12 May |\n"
+         "| Keane & Sons | £1,980 | can't start until 2 June |", -1, ""},
         // A part that is the whole text ("the rota") is the text laid out, its title and note around the table.
         {"turn the rota into a table",
          "Rota for the week:\nMonday - Priya opens, Tom closes.\nTuesday - Aisha opens, Priya closes.\n"

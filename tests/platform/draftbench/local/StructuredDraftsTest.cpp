@@ -51,7 +51,19 @@ const Case kCases[] = {
      "waterproofing",
      {"| PocketBook Verse |", "| Waterproofing |"}, {"\n| --- | --- | --- | --- | --- |\n"}, {"Stanza", "| # |", "\\|"}, true},
     {"Make a table of the kids' activities: Mia swimming Monday, Leo football Wednesday, Sam piano Friday",
-     {"| Mia | swimming | Monday |", "| Day |"}, {}, {"Good for"}, false},
+     {"| Who | Activity | Day |", "| Mia | swimming | Monday |"}, {}, {"Good for"}, false},
+    // Records whose fields are told apart by what they are: a column each, under the headings asked for.
+    {"table with columns day, who, task for the cleaning rota: Mon Sam hoovering, Tue Priya bathroom, Wed Leo kitchen",
+     {"**The cleaning rota**", "| Day | Who | Task |", "| Mon | Sam | hoovering |", "| Wed | Leo | kitchen |"}, {},
+     {"[", "Columns day"}, false},
+    {"Make a table for the volunteer shifts: Tuesday 10-1 Anna and Rob, Thursday 2-5 Li Wei, Saturday 9-12 Fatima and George",
+     {"| Day | Time | Who |", "| Saturday | 9-12 | Fatima and George |"}, {}, {"| George |", "["}, false},
+    {"put the tasks for the office move into a table with owner and deadline: IT to move servers by 12 Aug, Sarah to book "
+     "the van by 1 Aug, Mark to label desks by 9 Aug",
+     {"| Task | Owner | Deadline |", "| book the van | Sarah | 1 Aug |", "| move servers | IT | 12 Aug |"}, {}, {"[", " by |"}, false},
+    {"can u make a table of who is bringing what to the potluck saturday - Maria lasagne, Dev salad, Kate and Sam dessert, "
+     "me bread",
+     {"**Who is bringing what to the potluck Saturday**", "| Kate and Sam | dessert |", "| Me | bread |"}, {}, {"["}, false},
     {"table with the opening hours of the library: Mon-Fri 9-18, Sat 10-14, Sun closed",
      {"| Mon-Fri | 9-18 |", "| Sun | closed |", "| Opening hours |"}, {}, {"1. "}, false},
     // A figure with its unit is a value, not part of the name; "The ..." with values of its own is a row of its own.

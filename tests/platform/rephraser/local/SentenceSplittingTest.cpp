@@ -6,6 +6,7 @@
 
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/local/KeySentences.h"
+#include "platform/rephraser/local/Segmenter.h"
 
 namespace penloom::platform::rephraser::local {
 namespace {
@@ -24,12 +25,14 @@ std::vector<std::string> pieces(const std::string& utf8) {
     return result;
 }
 
+// A text and the sentences it is cut into.
+struct Cut {
+    const char* text;
+    std::vector<std::string> sentences;
+};
+
 TEST(SentenceSplitting, AFigureOpensASentenceButNotAfterAWordThatIntroducesIt) {
-    struct Case {
-        const char* text;
-        std::vector<std::string> sentences;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<Cut> cases = {
         {"We had a response rate of 31%. 92% of passengers were happy.",
          {"We had a response rate of 31%.", "92% of passengers were happy."}},
         {"The vans come at 7am. 40 boxes go first.", {"The vans come at 7am.", "40 boxes go first."}},
@@ -40,7 +43,30 @@ TEST(SentenceSplitting, AFigureOpensASentenceButNotAfterAWordThatIntroducesIt) {
         {"It costs 4.50 and runs from 9.30 to 10.45 daily.", {"It costs 4.50 and runs from 9.30 to 10.45 daily."}},
         {"Bring approx. 20 chairs and pp. 3-4 of the plan.", {"Bring approx. 20 chairs and pp. 3-4 of the plan."}},
     };
-    for (const Case& c : cases) EXPECT_EQ(pieces(c.text), c.sentences) << c.text;
+    for (const Cut& c : cases) EXPECT_EQ(pieces(c.text), c.sentences) << c.text;
+}
+
+// A title's or an initial's full stop inside a name ends no sentence; an initial that follows no title nor
+// another initial ("plan B.") still may.
+TEST(SentenceSplitting, ATitleAndItsInitialsStayWithTheName) {
+    const std::vector<Cut> cases = {
+        {"Mrs. J. Abernathy covers Monday. Dr. K. Osei takes Friday.",
+         {"Mrs. J. Abernathy covers Monday. ", "Dr. K. Osei takes Friday."}},
+        {"Ask Mr. Hale. He has the keys.", {"Ask Mr. Hale. ", "He has the keys."}},
+        {"Prof. J. R. Hartley will speak.", {"Prof. J. R. Hartley will speak."}},
+        {"We went with plan B. Then it rained.", {"We went with plan B. ", "Then it rained."}},
+    };
+    Segmenter segmenter;
+    for (const Cut& c : cases) {
+        const std::u16string text = basalis::toUtf16(c.text);
+        std::vector<std::size_t> boundaries;
+        segmenter.sentenceBoundaries(text, boundaries);
+        std::vector<std::string> sentences;
+        for (std::size_t k = 0; k + 1 < boundaries.size(); ++k) {
+            sentences.push_back(basalis::toUtf8(text.substr(boundaries[k], boundaries[k + 1] - boundaries[k])));
+        }
+        EXPECT_EQ(sentences, c.sentences) << c.text;
+    }
 }
 
 // A title line names what follows and is no statement: it never stands as a point of its own. A figure
