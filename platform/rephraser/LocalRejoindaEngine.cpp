@@ -212,7 +212,10 @@ std::string composeReply(const local::IncomingMessage& message, const ReplyPlan&
         closing = "Cheers";
     } else if (plan.tone == "Friendly") {
         greeting = "Hi" + who + "!";
-        thanks = "Thanks so much for reaching out" + about + ".";
+        // Only a stranger or a business "reaches out"; family and friends are answered straight away.
+        thanks = message.fromOrganisation || style == local::MessageRegister::formal
+                     ? "Thanks so much for reaching out" + about + "."
+                     : plan.sentences.empty() ? "Thanks for the message!" : "";
         closing = "Cheers";
     } else if (style == local::MessageRegister::formal) {
         greeting = name ? "Dear " + *name + "," : "Hello,";

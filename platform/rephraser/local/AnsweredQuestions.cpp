@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string_view>
 
 #include "platform/rephraser/local/AsciiText.h"
 #include "platform/rephraser/local/EitherOrQuestion.h"
@@ -248,14 +249,47 @@ std::optional<std::string> jointSentence(const std::string& asked, const std::st
     return std::nullopt;
 }
 
+// Whether an answer typed for when the reader is free names a time: "Thursday", "after 6", "next week";
+// "Yes" or "before" does not.
+bool namesATime(const std::string& answer) {
+    static constexpr auto kTimeWords = std::to_array<std::string_view>(
+        {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday", "today", "tomorrow", "tonight",
+         "morning", "afternoon", "evening", "night", "week", "weekend", "month", "noon", "midday", "lunchtime",
+         "january", "february", "march", "april", "may", "june", "july", "august", "september", "october",
+         "november", "december", "anytime", "whenever", "any", "weekday", "weekdays", "mornings", "afternoons",
+         "evenings", "weekends"});
+    for (const std::string& word : splitOn(lowercase(answer), ' ')) {
+        const std::string bare = bareWord(word);
+        if (isOneOf(bare, kTimeWords) || std::any_of(bare.begin(), bare.end(), [](unsigned char c) { return std::isdigit(c); })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A sentence of the reader's own typed where a time was asked: "I can do Thursday morning but not earlier".
+bool isOwnSentence(const std::string& answer) {
+    static constexpr auto kOpenings = std::to_array<std::string_view>(
+        {"i", "i'm", "i\u2019m", "i'll", "i\u2019ll", "i've", "i\u2019ve", "we", "we're", "we\u2019re", "my", "sorry",
+         "unfortunately"});
+    const std::vector<std::string> words = splitOn(lowercase(trimmed(answer)), ' ');
+    return words.size() > 1 && isOneOf(bareWord(words.front()), kOpenings);
+}
+
 }  // namespace
 
 std::vector<std::string> answerSentences(const IncomingMessage& message, const std::vector<AnsweredQuestion>& answers) {
     const auto availability = std::find_if(answers.begin(), answers.end(), [](const AnsweredQuestion& answered) {
         return answered.kind == AnsweredQuestion::Kind::availability && answered.answer;
     });
-    const std::optional<std::string> available =
+    const std::optional<std::string> typedAvailable =
         availability == answers.end() ? std::nullopt : availability->answer;
+    // What is typed for a time and names none is said as written if it is a sentence, and otherwise left
+    // out: "I'm also free Yes if that suits you better" says nothing.
+    const bool ownSentence = typedAvailable && isOwnSentence(*typedAvailable);
+    const bool timeGiven =
+        typedAvailable && (*typedAvailable == kNotAvailable || (!ownSentence && namesATime(*typedAvailable)));
+    const std::optional<std::string> available = timeGiven ? typedAvailable : std::nullopt;
     // The question about the proposed day: the first that names it, else the
     // first asking whether the reader comes ("We meet on Friday. Can you join?").
     const AnsweredQuestion* aboutDay = nullptr;
@@ -288,9 +322,11 @@ std::vector<std::string> answerSentences(const IncomingMessage& message, const s
         }
         case AnsweredQuestion::Kind::availability: {
             if (availabilitySaid || !answered.answer || &answered != &*availability) continue;
+            if (!timeGiven && !ownSentence) continue;
             const std::size_t at = std::min(aboutProposedAt.value_or(sentences.size()), sentences.size());
             sentences.insert(sentences.begin() + static_cast<std::ptrdiff_t>(at),
-                             availabilitySentence(message.proposedTime, *answered.answer));
+                             timeGiven ? availabilitySentence(message.proposedTime, *answered.answer)
+                                       : sentenceOf(*answered.answer));
             break;
         }
         case AnsweredQuestion::Kind::remedy:

@@ -68,7 +68,8 @@ std::vector<std::string> splitAtLowerCaseStops(const std::string& sentence) {
         std::size_t wordStart = at;
         while (wordStart > start && sentence[wordStart - 1] != ' ') --wordStart;
         const std::string word = lowercase(sentence.substr(wordStart, at - wordStart));
-        if (word.size() < 2 || word.find('.') != std::string::npos || isOneOf(word, kAbbreviations)) continue;
+        const bool initial = word.size() < 2 && (word.empty() || !std::isdigit(static_cast<unsigned char>(word[0])));
+        if (initial || word.find('.') != std::string::npos || isOneOf(word, kAbbreviations)) continue;
         parts.push_back(sentence.substr(start, at + 1 - start));
         start = next;
     }
@@ -421,7 +422,7 @@ std::vector<AskedQuestion> questionsIn(const std::string& sentence) {
 // the invoice will be paid."
 constexpr auto kIndirectLeads = std::to_array<std::string_view>(
     {"let me know ", "let us know ", "like to know ", "want to know ", "wondering ", "wondered ", "tell me ", "tell us ",
-     "checking ", "confirm "});
+     "checking ", "confirm ", "need to know "});
 // Contractions an indirect question may open with after "if": the auxiliary and its subject.
 constexpr std::array<std::array<std::string_view, 3>, 12> kContracted = {{
     {"you'd", "would", "you"}, {"you'll", "will", "you"}, {"you're", "are", "you"}, {"you've", "have", "you"},
@@ -929,7 +930,8 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
     // "Can you bring balls, mine are dead?": the writer's aside after the
     // question is theirs to say, not the reply's to echo.
     static constexpr auto kAsideSubjects = std::to_array<std::string_view>(
-        {"mine", "i", "i'm", "i\u2019m", "i've", "i\u2019ve", "my", "ours", "our", "we're", "we\u2019re"});
+        {"mine", "i", "i'm", "i\u2019m", "i've", "i\u2019ve", "my", "ours", "our", "we're", "we\u2019re", "it's",
+         "it\u2019s", "think"});
     for (AskedQuestion& question : message.questions) {
         const auto comma = question.direct.find(", ");
         if (!question.yesNo || comma == std::string::npos) continue;

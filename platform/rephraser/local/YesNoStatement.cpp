@@ -636,7 +636,12 @@ std::string fromItsAuxiliary(const std::string& question) {
 }
 
 std::optional<YesNoStatement> statementsAnswering(const std::string& question) {
-    std::optional<YesNoStatement> statement = statementsOf(withoutOtherSide(fromItsAuxiliary(question)));
+    // "Could you please make sure …?" is answered "I can make sure …": the please was the asker's.
+    std::string asked = fromItsAuxiliary(question);
+    for (const std::string_view polite : {" you please ", " you kindly "}) {
+        if (const auto at = asked.find(polite); at != std::string::npos) asked.replace(at, polite.size(), " you ");
+    }
+    std::optional<YesNoStatement> statement = statementsOf(withoutOtherSide(asked));
     if (statement) statement->affirmative = affirmed(statement->affirmative);
     return statement;
 }

@@ -232,7 +232,7 @@ TEST(LocalRejoindaEngineTest, ReplyAnswersEachQuestionInItsPlace) {
         // The declined day is followed at once by the day offered instead, before the next answer.
         {"Hi Sam, can we meet on Tuesday to go over the quarterly report? Also, which room suits you?",
          {"Friendly", "No", "The small one", "Wednesday"},
-         "Hi Anna!\n\nThanks so much for reaching out. Unfortunately, we can\u2019t meet "
+         "Hi Anna!\n\nUnfortunately, we can\u2019t meet "
          "on Tuesday to go over the quarterly report. I\u2019m available on Wednesday instead. The small one suits "
          "me.\n\nCheers"},
         {"Could you send me the slides?",
@@ -442,6 +442,14 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"Hey mate, still up for the five-a-side tonight?", "Yes", "Yes, I\u2019m still up for the five-a-side tonight."},
         {"coming saturday?", "No", "I\u2019m not coming Saturday."},
         {"Is the black cat yours? He keeps coming in through our window.", "Yes", "Yes, the black cat is mine."},
+        // The asker's "please", their aside and what they need to know are theirs, not the answer's.
+        {"Could you please make sure it doesn't happen again?", "Yes", "Yes, I can make sure it doesn't happen again."},
+        {"Would you and Mum be able to help with the cost, it's about \u00a3900?", "Yes",
+         "Yes, we will be able to help with the cost."},
+        {"its at 8, pitch 3 this time not 2. can you bring the spare bibs as well, think you took them home", "Yes",
+         "Yes, I can bring the spare bibs as well."},
+        {"I also need to know whether you're happy for your name to go on the application.", "Yes",
+         "Yes, I\u2019m happy for my name to go on the application."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -836,6 +844,16 @@ TEST(LocalRejoindaEngineTest, RepliesInTheWritersRegister) {
 
 // The answer to a question about the proposed day and the availability
 // answer are said together and never contradict each other.
+TEST(LocalRejoindaEngineTest, WhatIsTypedForATimeIsSaidOnlyIfItNamesOneOrIsASentence) {
+    const std::string message = "Are you still up for 5-a-side tonight?";
+    const std::string yes = replyWith(message, {std::nullopt, "Yes", "Yes"});
+    EXPECT_NE(yes.find("Yes, I\u2019m still up for 5-a-side tonight."), std::string::npos) << yes;
+    EXPECT_EQ(yes.find("free Yes"), std::string::npos) << yes;
+    const std::string own = replyWith(message, {std::nullopt, "Yes", "I can only stay until 9"});
+    EXPECT_NE(own.find("I can only stay until 9."), std::string::npos) << own;
+    EXPECT_EQ(own.find("also free I"), std::string::npos) << own;
+}
+
 TEST(LocalRejoindaEngineTest, DayAnswerAndAvailabilityAgree) {
     const std::string message = "Are you joining the team lunch on Thursday? What would you like to order?";
     struct Case {
