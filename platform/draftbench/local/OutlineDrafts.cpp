@@ -244,7 +244,16 @@ std::size_t bothActions(const std::string& piece) {
         if (at == std::string::npos) continue;
         const std::string_view first = std::string_view(piece).substr(0, at);
         const std::string_view second = std::string_view(piece).substr(at + joint.size());
-        if (opensOnVerb(first) && opensOnVerb(second) && wordsOf(first, 3).size() >= 3 && wordsOf(second, 3).size() >= 3) return at;
+        // "lock the front door with the big key and put it in the key safe": "it" is the key, so it stays one step.
+        const std::vector<Word> secondWords = wordsOf(second, 3);
+        const std::vector<Word> firstWords = wordsOf(first, 3);
+        const bool refersBack = secondWords.size() > 1 && isOneOf(secondWords[1].lower, {"it", "them", "this", "that"}) &&
+                                std::none_of(firstWords.begin(), firstWords.end(),
+                                             [&](const Word& word) { return word.lower == secondWords[1].lower; });
+        if (opensOnVerb(first) && opensOnVerb(second) && firstWords.size() >= 3 && secondWords.size() >= 3 &&
+            !refersBack) {
+            return at;
+        }
     }
     return std::string::npos;
 }
@@ -463,7 +472,8 @@ std::string instructionsDraft(const Writer& w) {
         // The steps given in a message to their readers.
         const std::string what = task.empty() ? std::string("the steps") : "the steps to " + task;
         const DraftPlan addressedPlan = withRecipient(w);
-        return letter(Writer(addressedPlan), {"Here are " + what + ":\n\n" + joined(numbered, "\n"), "", "",
+        const std::string notes = given.notes.empty() ? std::string() : "\n\n" + joined(given.notes, " ");
+        return letter(Writer(addressedPlan), {"Here are " + what + ":\n\n" + joined(numbered, "\n") + notes, "", "",
                                          "If anything is unclear, just ask.", "", ""});
     }
     parts.push_back(joined(numbered, "\n"));

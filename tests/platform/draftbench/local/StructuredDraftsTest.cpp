@@ -195,6 +195,10 @@ const Case kCases[] = {
     {"can you write how to book a meeting room in our office? you go to the intranet, click Rooms, pick the floor, choose a free slot "
      "and add the meeting name. max 2 hours",
      {"1. Go to the intranet.", "4. Choose a free slot.", "5. Add the meeting name.", "Max 2 hours."}, {}, {"6. ", "["}, false},
+    // What the second action does "it" to is the first's: one step.
+    {"Write instructions for new volunteers on how to lock up the hall. Steps: set the alarm with code 4471, lock the "
+     "front door with the big key and put it in the key safe.",
+     {"2. Lock the front door with the big key and put it in the key safe."}, {}, {"3. "}, false},
     {"instructions for using the new photocopier: enter your pin, press the green button. paper jams - call Dave on ext 214",
      {"2. Press the green button.", "3. For paper jams, call Dave on ext 214."}, {}, {"button. paper"}, false},
     {"How do you make pancakes? write the steps, recipe for 4 people", {"**How to make pancakes**"}, {"frying pan"},
