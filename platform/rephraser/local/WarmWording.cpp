@@ -42,21 +42,42 @@ constexpr CurtReply kCurtReplies[] = {
 // `sentence` after `opening`, its first word in lower case when it is an
 // everyday word ("Your", "Payment") rather than a name ("Ben", "I").
 std::optional<std::u16string> introduced(std::u16string_view opening, std::u16string_view sentence) {
-    std::size_t end = 0;
-    while (end < sentence.size() && u_isalpha(sentence[end]) != 0) ++end;
+    const auto wordEnd = [](std::u16string_view text) {
+        std::size_t end = 0;
+        while (end < text.size() && u_isalpha(text[end]) != 0) ++end;
+        return end;
+    };
+    // "Tom - your invoice is overdue": the opening comes after whom the sentence is addressed to.
+    const WordLists& lists = WordLists::shared();
+    std::size_t addressed = 0;
+    std::u16string start(opening);
+    const std::size_t name = wordEnd(sentence);
+    const std::string nameLower = basalis::toUtf8(folded(sentence.substr(0, name)));
+    // One capitalised word and a dash address someone; before a comma only a name does ("Payment, as agreed, ...").
+    const bool knownName = lists.isProperName(nameLower) || !lists.commonness(nameLower);
+    if (name > 0 && u_isupper(sentence[0]) != 0) {
+        for (const std::u16string_view address : {std::u16string_view(u" - "), std::u16string_view(u", ")}) {
+            if (!sentence.substr(name).starts_with(address) || (address == u", " && !knownName)) continue;
+            addressed = name + address.size();
+            start[0] = static_cast<char16_t>(u_tolower(start[0]));
+            break;
+        }
+    }
+    const std::u16string_view rest = sentence.substr(addressed);
+    const std::size_t end = wordEnd(rest);
     if (end == 0) return std::nullopt;
-    const std::u16string word(sentence.substr(0, end));
+    const std::u16string word(rest.substr(0, end));
     const std::string lower = basalis::toUtf8(folded(word));
     static constexpr std::string_view kFunctionWords[] = {"the", "a", "an", "your", "our", "my", "this", "that",
                                                           "these", "those", "his", "her", "their", "its", "we",
                                                           "you", "they", "it", "there", "all", "some"};
-    const WordLists& lists = WordLists::shared();
     const bool everyday = std::ranges::find(kFunctionWords, lower) != std::end(kFunctionWords) ||
                           (lists.commonness(lower) && !lists.isProperName(lower));
     if (!everyday || lower == "i" || (isAllUppercase(word) && word.size() > 1)) return std::nullopt;
-    std::u16string out(opening);
-    out += static_cast<char16_t>(u_tolower(sentence[0]));
-    out += sentence.substr(1);
+    std::u16string out(sentence.substr(0, addressed));
+    out += start;
+    out += static_cast<char16_t>(u_tolower(rest[0]));
+    out += rest.substr(1);
     return out;
 }
 

@@ -19,6 +19,7 @@ TEST(WarmWording, CurtSentencesAreSaidWarmlyAndOthersStay) {
         {"Thanks.", "Thanks so much!"},
         {"Your application has been rejected.", "Unfortunately, your application has been rejected."},
         {"Payment of £85 is overdue.", "Just a reminder that payment of £85 is overdue."},
+        {"Tom - your invoice #2291 is 45 days overdue.", "Tom - just a reminder that your invoice #2291 is 45 days overdue."},
         {"Could you pay immediately?", "Could you pay as soon as you can?"},
         {"Happy birthday, Sam.", "Happy birthday, Sam!"},
         {"I need the spare key back.", "Could I have the spare key back, please?"},
