@@ -362,7 +362,10 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
         start = std::max(start, opening);
     }
     // "Would Tuesday or Thursday be better for you?": the alternatives are the subject.
-    if (!wh && start < 1 && left.size() >= 2 && left.size() - 1 <= kMaxBareWords && right.size() > left.size() - 1) {
+    // "Would the Saturday or the Sunday be better for you?" the same, each with its article.
+    const bool subjectsAfterAuxiliary = start == 1 && isOneOf(lowercase(bareWord(left[0])), kAuxiliaries);
+    if (!wh && (start < 1 || subjectsAfterAuxiliary) && left.size() >= 2 && left.size() - 1 <= kMaxBareWords &&
+        right.size() > left.size() - 1) {
         start = 1;
         end = left.size() - 1;
     }

@@ -581,6 +581,8 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         // Alternatives that are the subject of the question.
         {"Would Tuesday or Thursday be better for you?", {"Tuesday", "Thursday"}, "Thursday",
          "Thursday would be better for me."},
+        {"Would the Saturday or the Sunday be better for you?", {"The Saturday", "The Sunday"}, "The Saturday",
+         "The Saturday would be better for me."},
         // A question that is nothing but its alternatives.
         {"7 or 8?", {"7", "8"}, "8", "8 works best for me."},
         {"Yo, football on Thursday at 6 or 7?", {"6", "7"}, "7", "7 works best for me."},
