@@ -253,14 +253,13 @@ std::optional<std::string> jointSentence(const std::string& asked, const std::st
 // "Yes" or "before" does not.
 bool namesATime(const std::string& answer) {
     static constexpr auto kTimeWords = std::to_array<std::string_view>(
-        {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday", "today", "tomorrow", "tonight",
-         "morning", "afternoon", "evening", "night", "week", "weekend", "month", "noon", "midday", "lunchtime",
+        {"today", "tomorrow", "tonight", "morning", "afternoon", "evening", "night", "week", "weekend", "month", "noon", "midday", "lunchtime",
          "january", "february", "march", "april", "may", "june", "july", "august", "september", "october",
          "november", "december", "anytime", "whenever", "any", "weekday", "weekdays", "mornings", "afternoons",
          "evenings", "weekends"});
     for (const std::string& word : splitOn(lowercase(answer), ' ')) {
         const std::string bare = bareWord(word);
-        if (isOneOf(bare, kTimeWords) || std::any_of(bare.begin(), bare.end(), [](unsigned char c) { return std::isdigit(c); })) {
+        if (isWeekday(bare) || isOneOf(bare, kTimeWords) || std::any_of(bare.begin(), bare.end(), [](unsigned char c) { return std::isdigit(c); })) {
             return true;
         }
     }

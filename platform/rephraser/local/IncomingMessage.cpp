@@ -11,6 +11,7 @@
 
 
 #include "platform/basalis/Utf16.h"
+#include "platform/rephraser/local/Abbreviations.h"
 #include "platform/rephraser/local/AsciiText.h"
 #include "platform/rephraser/local/MessageWriter.h"
 #include "platform/rephraser/local/QuestionWords.h"
@@ -56,10 +57,12 @@ std::vector<Piece> piecesOf(std::string_view text, Segmenter& segmenter) {
 // Chat runs sentences on without capitals: "the friday or the saturday. tickets are 35 each, is that ok?"
 // is two sentences. A full stop before a lower-case word ends one unless it closes an abbreviation
 // ("e.g.", "p.m.", "approx.") or a lone letter ("J. smith").
+// Titles whose full stop ends no sentence: "with Dr. Malik?".
+constexpr auto kTitles = std::to_array<std::string_view>({"mr", "mrs", "ms", "dr", "prof", "st"});
+
 std::vector<std::string> splitAtLowerCaseStops(const std::string& sentence) {
-    static constexpr auto kAbbreviations = std::to_array<std::string_view>(
-        {"approx", "etc", "vs", "no", "nos", "incl", "esp", "min", "max", "ca", "cf", "dept", "est", "fig", "mr",
-         "mrs", "ms", "dr", "prof", "st"});
+    // Beside the shortenings every tool runs on past, those a message counts or refers with ("no. 4").
+    static constexpr auto kCounting = std::to_array<std::string_view>({"no", "nos", "min", "max", "ca", "cf", "fig"});
     std::vector<std::string> parts;
     std::size_t start = 0;
     for (std::size_t at = sentence.find(". "); at != std::string::npos; at = sentence.find(". ", at + 2)) {
@@ -69,7 +72,10 @@ std::vector<std::string> splitAtLowerCaseStops(const std::string& sentence) {
         while (wordStart > start && sentence[wordStart - 1] != ' ') --wordStart;
         const std::string word = lowercase(sentence.substr(wordStart, at - wordStart));
         const bool initial = word.size() < 2 && (word.empty() || !std::isdigit(static_cast<unsigned char>(word[0])));
-        if (initial || word.find('.') != std::string::npos || isOneOf(word, kAbbreviations)) continue;
+        if (initial || word.find('.') != std::string::npos || isOneOf(word, kTitles) || isOneOf(word, kCounting) ||
+            isRunningAbbreviation(basalis::toUtf16(word))) {
+            continue;
+        }
         parts.push_back(sentence.substr(start, at + 1 - start));
         start = next;
     }
@@ -86,12 +92,11 @@ std::vector<std::string> sentencesOf(const std::string& text, Segmenter& segment
         std::string sentence = trimmed(
             basalis::toUtf8(std::u16string_view(utf16).substr(boundaries[i], boundaries[i + 1] - boundaries[i])));
         if (sentence.empty()) continue;
-        // "with Dr. Malik?": a title's full stop ends no sentence.
-        static constexpr auto kTitles = std::to_array<std::string_view>({"mr.", "mrs.", "ms.", "dr.", "prof.", "st."});
         const std::size_t space = sentences.empty() ? std::string::npos : sentences.back().rfind(' ');
         const std::string last = sentences.empty() ? std::string()
                                                    : lowercase(sentences.back().substr(space == std::string::npos ? 0 : space + 1));
-        if (isOneOf(last, kTitles)) {
+        // A title's full stop, where the segmenter ended a sentence at it, ends none.
+        if (last.ends_with('.') && isOneOf(std::string_view(last).substr(0, last.size() - 1), kTitles)) {
             sentences.back() += " " + sentence;
             continue;
         }
