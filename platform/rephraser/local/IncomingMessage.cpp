@@ -57,7 +57,7 @@ std::vector<Piece> piecesOf(std::string_view text, Segmenter& segmenter) {
 // Chat runs sentences on without capitals: "the friday or the saturday. tickets are 35 each, is that ok?"
 // is two sentences. A full stop before a lower-case word ends one unless it closes an abbreviation
 // ("e.g.", "p.m.", "approx.") or a lone letter ("J. smith").
-// Titles whose full stop ends no sentence: "with Dr. Malik?".
+// Titles whose full stop ends no sentence, even before a name in lower case: "with dr. malik?".
 constexpr auto kTitles = std::to_array<std::string_view>({"mr", "mrs", "ms", "dr", "prof", "st"});
 
 std::vector<std::string> splitAtLowerCaseStops(const std::string& sentence) {
@@ -92,14 +92,6 @@ std::vector<std::string> sentencesOf(const std::string& text, Segmenter& segment
         std::string sentence = trimmed(
             basalis::toUtf8(std::u16string_view(utf16).substr(boundaries[i], boundaries[i + 1] - boundaries[i])));
         if (sentence.empty()) continue;
-        const std::size_t space = sentences.empty() ? std::string::npos : sentences.back().rfind(' ');
-        const std::string last = sentences.empty() ? std::string()
-                                                   : lowercase(sentences.back().substr(space == std::string::npos ? 0 : space + 1));
-        // A title's full stop, where the segmenter ended a sentence at it, ends none.
-        if (last.ends_with('.') && isOneOf(std::string_view(last).substr(0, last.size() - 1), kTitles)) {
-            sentences.back() += " " + sentence;
-            continue;
-        }
         for (std::string& part : splitAtLowerCaseStops(sentence)) sentences.push_back(std::move(part));
     }
     return sentences;
