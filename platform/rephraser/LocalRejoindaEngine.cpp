@@ -209,14 +209,14 @@ std::string composeReply(const local::IncomingMessage& message, const ReplyPlan&
         // A friend is answered, not thanked for writing; the thanks stays when there is nothing else to say.
         greeting = "Hi" + who + "!";
         thanks = plan.sentences.empty() ? "Thanks for the message!" : "";
-        closing = "Cheers";
+        closing = message.signedWithLove ? "Love" : "Cheers";
     } else if (plan.tone == "Friendly") {
         greeting = "Hi" + who + "!";
         // Only a stranger or a business "reaches out"; family and friends are answered straight away.
         thanks = message.fromOrganisation || style == local::MessageRegister::formal
                      ? "Thanks so much for reaching out" + about + "."
                      : plan.sentences.empty() ? "Thanks for the message!" : "";
-        closing = "Cheers";
+        closing = message.signedWithLove ? "Love" : "Cheers";
     } else if (style == local::MessageRegister::formal) {
         greeting = name ? "Dear " + *name + "," : "Hello,";
         closing = "Kind regards";

@@ -79,6 +79,8 @@ constexpr auto kActionVerbs = std::to_array<std::string_view>(
 
 // Who a reader may ask to act for them: "Would you like *us* to ...".
 constexpr auto kActors = std::to_array<std::string_view>({"us", "me"});
+// Verbs by which the reader wishes for one of the alternatives: "Would you *like* to ...".
+constexpr auto kWishes = std::to_array<std::string_view>({"like", "prefer", "want", "need"});
 
 // Openings after which the verb is bare: "Should we *paint* the fence".
 constexpr auto kModals = std::to_array<std::string_view>({"should", "shall", "will", "would", "could", "can"});
@@ -102,7 +104,13 @@ bool opensAction(const std::vector<std::string>& left, const std::vector<std::st
     if (next.size() > 4 && next.ends_with("ing")) return false;
     if (std::isupper(static_cast<unsigned char>(right[0][0]))) return false;
     static constexpr auto kLiking = std::to_array<std::string_view>({"fancy", "want", "prefer", "like", "rather"});
-    const bool liking = std::any_of(left.begin(), left.end(), [](const std::string& w) { return isOneOf(bareWord(w), kLiking); });
+    // "Would you like us to keep the sink or replace it?": a wish to have something done likes no thing.
+    bool liking = false;
+    for (std::size_t i = 0; i < left.size() && !liking; ++i) {
+        const std::string next = i + 1 < left.size() ? bareWord(left[i + 1]) : "";
+        liking = isOneOf(bareWord(left[i]), kLiking) && next != "to" &&
+                 !(isOneOf(next, kActors) && i + 2 < left.size() && bareWord(left[i + 2]) == "to");
+    }
     if (isOneOf(next, kActionVerbs)) return true;
     if (classOf(next) != 0 || hasDigit(next)) return false;
     // "or replace it": an unknown word with an object of its own is a verb; "or karaoke on Thursday" is a thing.
@@ -145,7 +153,6 @@ std::optional<EitherOrQuestion> clauseChoice(const std::vector<std::string>& lef
         // "Would you rather join the list or get a refund?", "Would you like to keep
         // the plan or switch to monthly?": the preference is each one's.
         if (bareWord(left[2]) == "rather") second.insert(second.begin() + 2, left[2]);
-        static constexpr auto kWishes = std::to_array<std::string_view>({"like", "prefer", "want", "need"});
         if (left.size() > 4 && isOneOf(bareWord(left[2]), kWishes) && bareWord(left[3]) == "to") {
             second.insert(second.begin() + 2, {left[2], left[3]});
         } else if (left.size() > 5 && isOneOf(bareWord(left[2]), kWishes) && isOneOf(bareWord(left[3]), kActors) &&
@@ -323,10 +330,16 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
         return clauseChoice(left, right);
     }
     // "Will you refund me or send a new pair?", "Should we paint the fence or
-    // replace it?": two things the reader may do.
-    if (classOf(first) == 0 && left.size() >= 3 && isOneOf(bareWord(left[0]), kAuxiliaries) &&
+    // replace it?": two things the reader may do; "Would you like us to paint
+    // the fence or replace it?" the same, its verb after the wish.
+    std::size_t verbAt = 2;
+    if (left.size() > 5 && bareWord(left[1]) == "you" && isOneOf(bareWord(left[2]), kWishes)) {
+        if (bareWord(left[3]) == "to") verbAt = 4;
+        else if (isOneOf(bareWord(left[3]), kActors) && bareWord(left[4]) == "to") verbAt = 5;
+    }
+    if (classOf(first) == 0 && left.size() > verbAt && isOneOf(bareWord(left[0]), kAuxiliaries) &&
         isOneOf(bareWord(left[1]), std::to_array<std::string_view>({"you", "we", "i"})) &&
-        (start < 2 || (start == 3 && isOneOf(bareWord(left[0]), kModals) && opensAction(left, right) &&
+        (start < 2 || (start == verbAt + 1 && isOneOf(bareWord(left[0]), kModals) && opensAction(left, right) &&
           !isOneOf(bareWord(right[0]), kTrailers)))) {
         return clauseChoice(left, right);
     }

@@ -787,6 +787,24 @@ std::string offeredByWriter(const std::string& question) {
     return joinedWords(words, 0);
 }
 
+// Whether the sign-off, in the last lines, sends love or kisses: "Lots of love,", "Love you", "Nadia x".
+bool signedWithLove(const std::string& text) {
+    const std::vector<std::string> lines = nonEmptyLines(text);
+    constexpr std::size_t kSignOffLines = 3;
+    for (std::size_t i = lines.size() > kSignOffLines ? lines.size() - kSignOffLines : 0; i < lines.size(); ++i) {
+        const std::vector<std::string> words = splitOn(lowercase(trimmed(lines[i])), ' ');
+        if (words.empty() || words.size() > 4) continue;
+        // "Love,", "Lots of love", "All my love", "Much love".
+        if (std::any_of(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(3, words.size())),
+                        [](const std::string& word) { return bareWord(word) == "love"; })) {
+            return true;
+        }
+        const std::string last = bareWord(words.back());
+        if (words.size() > 1 && !last.empty() && last.find_first_not_of('x') == std::string::npos) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool isWeekday(const std::string& word) { return isOneOf(lowercase(word), kWeekdays); }
@@ -809,6 +827,12 @@ std::string withPreposition(const std::string& time) {
         return isOneOf(bare, kMonths) || (bare.size() >= 3 && std::isdigit(static_cast<unsigned char>(bare[0])) &&
                                           isOneOf(std::string_view(bare).substr(bare.size() - 2), kOrdinalEndings));
     });
+    // A day of the month named alone is "the 24th": "on the 24th and 25th".
+    const bool monthNamed = std::any_of(words.begin(), words.end(), [](const std::string& word) { return isOneOf(bareWord(word), kMonths); });
+    if (date && !monthNamed && opening.size() >= 3 && std::isdigit(static_cast<unsigned char>(opening[0])) &&
+        isOneOf(std::string_view(opening).substr(opening.size() - 2), kOrdinalEndings)) {
+        return "on the " + time;
+    }
     if (date && (first == "the" || (!time.empty() && std::isdigit(static_cast<unsigned char>(time[0]))))) {
         return "on " + (first == "the" ? "the" + time.substr(start + 3) : time);
     }
@@ -946,6 +970,7 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
     }
     message.subject = subjectLineIn(text);
     message.style = registerOf(text);
+    message.signedWithLove = signedWithLove(text);
     return message;
 }
 

@@ -44,6 +44,8 @@ struct IncomingMessage {
     bool complaint = false;
     // How the message is written, which the reply answers in kind.
     MessageRegister style = MessageRegister::everyday;
+    // Signed with love or kisses ("Lots of love, Mum", "Jo x"): a warm reply signs off the same way.
+    bool signedWithLove = false;
 };
 
 inline constexpr std::size_t kMaxAskedQuestions = 4;

@@ -314,20 +314,25 @@ std::optional<std::string> askedOfWriter(const std::vector<std::string>& words, 
     if (!offersAnything) return std::nullopt;
     for (std::size_t i = 1; i + 2 < words.size(); ++i) {
         const std::string wish = bareWord(words[i - 1]);
-        if ((wish != "want" && wish != "like" && wish != "need") ||
-            (bareWord(words[i]) != "me" && bareWord(words[i]) != "us") ||
-            bareWord(words[i + 1]) != "to") {
-            continue;
-        }
+        const bool wished = (wish == "want" || wish == "like" || wish == "need") &&
+                            (bareWord(words[i]) == "me" || bareWord(words[i]) == "us") && bareWord(words[i + 1]) == "to";
+        // "Shall we bring anything for lunch?" offers the same.
+        const bool offered = (wish == "shall" || wish == "should") && (bareWord(words[i]) == "we" || bareWord(words[i]) == "i");
+        if (!wished && !offered) continue;
+        const std::size_t verbAt = wished ? i + 2 : i + 1;
         std::vector<std::string> rest;
-        for (std::size_t j = i + 3; j < words.size(); ++j) {
+        for (std::size_t j = verbAt + 1; j < words.size(); ++j) {
             if (bareWord(words[j]) != "anything" && bareWord(words[j]) != "something") rest.push_back(words[j]);
         }
         const std::string after = rest.empty() ? "" : " " + spokenBack(joinedFrom(rest, 0));
-        const std::string verb = bareWord(words[i + 2]);
+        const std::string verb = bareWord(words[verbAt]);
         // "just yourselves": "Please just bring yourselves".
         if (!thatClause && opening == "just" && said.size() > 1) {
             return "Please just " + verb + " " + joinedFrom(said, 1) + after + ".";
+        }
+        // "Maybe a pudding": the doubt opens the sentence, "Maybe bring a pudding".
+        if (!thatClause && (opening == "maybe" || opening == "perhaps") && said.size() > 1) {
+            return capitalized(opening) + " " + verb + " " + joinedFrom(said, 1) + after + ".";
         }
         // A clause goes last, after what the verb adds: "add to the caption that ...".
         return thatClause ? "Please " + verb + after + " " + answer + "." : "Please " + verb + " " + answer + after + ".";
@@ -350,6 +355,92 @@ bool namesItsOwnThings(const std::string& answer) {
         return true;
     }
     return false;
+}
+
+// A count typed with who it takes in: "4 including me" is the count "4" and "including me".
+std::pair<std::string, std::string> countAndWhoItTakesIn(const std::string& answer) {
+    static constexpr auto kTakingIn = std::to_array<std::string_view>(
+        {"including me", "including myself", "including us", "incl. me", "incl me", "plus me", "counting me",
+         "not counting me", "me included", "excluding me", "without me"});
+    const std::string lower = lowercase(answer);
+    for (const std::string_view phrase : kTakingIn) {
+        const std::size_t at = lower.rfind(phrase);
+        if (at == std::string::npos || at == 0 || at + phrase.size() != lower.size() || lower[at - 1] != ' ') continue;
+        std::string count = trimmed(std::string_view(answer).substr(0, at));
+        while (!count.empty() && (count.back() == ',' || count.back() == '(')) count.pop_back();
+        return {trimmed(count), answer.substr(at)};
+    }
+    return {answer, ""};
+}
+
+// "permits" counted one is "permit"; "people" one "person".
+std::string countedNoun(const std::string& noun, const std::string& count) {
+    static constexpr auto kOne = std::to_array<std::string_view>({"1", "one", "just one", "only one", "a single", "just 1", "only 1"});
+    if (!isOneOf(lowercase(count), kOne)) return noun;
+    if (noun == "people") return "person";
+    if (noun == "children") return "child";
+    if (noun.size() > 4 && noun.ends_with("ies")) return noun.substr(0, noun.size() - 3) + "y";
+    if (noun.size() > 3 && noun.ends_with('s') && !noun.ends_with("ss")) return noun.substr(0, noun.size() - 1);
+    return noun;
+}
+
+// A "how many" question answered with a count, the counted noun after it:
+// "How many people from your team will attend?" answered "4 including me"
+// gives "4 people from my team, including me, will attend."; where a subject
+// of its own follows the auxiliary ("How many permits will your household
+// need?"), the count is its object: "My household will need just one permit.".
+std::string countedAnswer(const std::vector<std::string>& words, std::size_t auxiliary, const std::string& answer) {
+    const auto [count, takenIn] = countAndWhoItTakesIn(answer);
+    const std::string noun = bareWord(words[2]);
+    const bool named = lowercase(count).find(noun) != std::string::npos || namesItsOwnThings(count);
+    const std::string counted = inside(count) + (named ? "" : " " + countedNoun(words[2], count));
+    const std::string aux = bareWord(words[auxiliary]);
+    static constexpr auto kModalsAndDo = std::to_array<std::string_view>(
+        {"can", "could", "will", "would", "should", "shall", "may", "might", "must", "do", "does"});
+    static constexpr auto kOwners = std::to_array<std::string_view>({"your", "the", "my", "our", "their", "his", "her"});
+    if (isOneOf(aux, kModalsAndDo) && auxiliary + 2 < words.size() && isOneOf(bareWord(words[auxiliary + 1]), kOwners)) {
+        // The verb is the word a preposition, a time or the question's end follows; the subject's noun
+        // before it is one word or two ("your tennis club").
+        const auto endsVerb = [&](std::size_t i) {
+            const std::string next = i + 1 < words.size() ? bareWord(words[i + 1]) : "";
+            return next.empty() || isOneOf(next, kTrailingPrepositions) || isOneOf(next, kPlaceDeterminers) ||
+                   next == "to" || next == "this" || next == "next" || next == "each" || next == "per";
+        };
+        std::size_t verbAt = auxiliary + 3;
+        if (verbAt + 1 < words.size() && !endsVerb(verbAt) && endsVerb(verbAt + 1)) ++verbAt;
+        if (verbAt >= words.size()) verbAt = auxiliary + 2;
+        const std::string subject = joinedFrom(std::vector<std::string>(words.begin() + static_cast<std::ptrdiff_t>(auxiliary) + 1,
+                                                                        words.begin() + static_cast<std::ptrdiff_t>(verbAt)), 0);
+        std::string acting = words[verbAt];
+        if (aux == "does") {
+            acting += acting.ends_with("s") || acting.ends_with("sh") || acting.ends_with("ch") ? "es" : "s";
+        } else if (aux != "do" && aux != "did") {
+            acting = aux + " " + acting;
+        }
+        const std::string rest = joinedFrom(words, verbAt + 1);
+        return sentenceOf(capitalized(spokenBack(subject)) + " " + acting + " " + counted +
+                          (takenIn.empty() ? "" : ", " + takenIn) + (rest.empty() ? "" : " " + spokenBack(rest)));
+    }
+    const std::string described = joinedFrom(std::vector<std::string>(words.begin() + 3, words.begin() + static_cast<std::ptrdiff_t>(auxiliary)), 0);
+    return sentenceOf(counted + (described.empty() ? "" : " " + spokenBack(described)) +
+                      (takenIn.empty() ? "" : ", " + takenIn + ",") + " " + spokenBack(joinedFrom(words, auxiliary)));
+}
+
+// A number typed where a question asks for one: "could you let me have a phone number?" answered
+// "07700 900318" gives "My phone number is 07700 900318.". None unless the answer is the number alone.
+std::optional<std::string> numberGiven(const std::vector<std::string>& words, const std::string& answer) {
+    const auto digits = std::count_if(answer.begin(), answer.end(), [](unsigned char c) { return std::isdigit(c); });
+    const bool onlyNumber = digits >= 5 && std::all_of(answer.begin(), answer.end(), [](unsigned char c) {
+        return std::isdigit(c) || c == ' ' || c == '+' || c == '-' || c == '(' || c == ')';
+    });
+    if (!onlyNumber) return std::nullopt;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (bareWord(words[i]) != "number") continue;
+        const std::string kind = bareWord(words[i - 1]);
+        const bool named = kind != "a" && kind != "your" && kind != "the" && kind != "any";
+        return sentenceOf("My " + (named ? kind + " " : std::string()) + "number is " + answer);
+    }
+    return std::nullopt;
 }
 
 // Verbs by which a question asks to be told something: "Could you confirm the meter reading?".
@@ -702,8 +793,33 @@ std::optional<std::string> describedAnswer(const std::vector<std::string>& words
     return sentence + ", " + rest + ".";
 }
 
+// "Can you sell some tickets – how many would you like?": a yes to the first
+// question and the typed answer to the open one after the dash, which counts
+// what the first offered ("how many tickets would you like").
+std::optional<std::string> afterADash(const std::string& question, const std::string& answer) {
+    for (const std::string_view dash : {" \u2013 ", " \u2014 ", " - "}) {
+        const std::size_t at = question.find(dash);
+        if (at == std::string::npos || answer.empty() || looksLikeClause(answer) || startsWithYesOrNo(answer)) continue;
+        std::vector<std::string> open = questionWordsOf(question.substr(at + dash.size()));
+        const std::string first = question.substr(0, at);
+        const auto statement = statementsAnswering(first + "?");
+        if (open.size() < 3 || !isOneOf(bareWord(open[0]), kQuestionWords) || !statement) return std::nullopt;
+        if (bareWord(open[0]) == "how" && bareWord(open[1]) == "many" && isOneOf(bareWord(open[2]), kAuxiliaries)) {
+            const std::vector<std::string> offered = splitOn(first, ' ');
+            for (std::size_t i = 0; i + 1 < offered.size(); ++i) {
+                if (bareWord(offered[i]) != "some" && bareWord(offered[i]) != "any") continue;
+                open.insert(open.begin() + 2, bareWord(offered[i + 1]));
+                break;
+            }
+        }
+        return "Yes, " + statement->affirmative + ". " + typedAnswer(joinedFrom(open, 0) + "?", answer);
+    }
+    return std::nullopt;
+}
+
 std::string typedAnswer(const std::string& question, const std::string& typed) {
     const std::string answer = withoutFullStop(typed);
+    if (auto split = afterADash(question, answer)) return *split;
     const std::vector<std::string> words = questionWordsOf(question);
     if (!answer.empty()) {
         if (auto described = describedAnswer(words, answer)) return *described;
@@ -782,7 +898,7 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             // "Do you know which day the bins go out?" answered "Tuesday": "The bins go out on Tuesday."
             const std::string embedded = bareWord(words[i]);
             const bool ofTime = (embedded == "which" || embedded == "what") &&
-                                isOneOf(bareWord(words[i + 1]), std::to_array<std::string_view>({"day", "time", "date"}));
+                                isOneOf(bareWord(words[i + 1]), std::to_array<std::string_view>({"day", "time", "date", "days", "dates", "times"}));
             const std::size_t clauseAt = ofTime ? i + 2 : embedded == "when" ? i + 1 : 0;
             if (clauseAt != 0 && clauseAt + 1 < words.size() && !isOneOf(bareWord(words[clauseAt]), kAuxiliaries) &&
                 !answer.empty() && !looksLikeClause(answer)) {
@@ -825,6 +941,7 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
                 return sentenceOf("Yes, " + statement->affirmative + ", " + lowered);
             }
         }
+        if (auto number = numberGiven(words, answer)) return *number;
         if (auto named = namingWhatWasAsked(question, answer)) return *named;
         if (auto given = givenDetail(words, answer)) return *given;
         if (auto introduced = introducedAnswer(words, answer)) return *introduced;
@@ -991,8 +1108,7 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     }
     // "How many people are coming?": "Three people are coming."; "two adults and a baby" names its own.
     if (asking == "how" && auxiliary >= 3 && (bareWord(words[1]) == "many" || bareWord(words[1]) == "much")) {
-        const bool named = lowercase(answer).find(bareWord(words[2])) != std::string::npos || namesItsOwnThings(answer);
-        return sentenceOf(answer + (named ? "" : " " + words[2]) + " " + spokenBack(joinedFrom(words, 3)));
+        return countedAnswer(words, *auxiliary, answer);
     }
     if (!auxiliary) {
         // "How many desks need to be moved?": "14 desks need to be moved."
@@ -1001,11 +1117,14 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             return sentenceOf(answer + (named ? "" : " " + words[2]) + " " + spokenBack(joinedFrom(words, 3)));
         }
         // "Which suits you better?", "When works for you?": "The 25th suits me better."
-        if (isOneOf(bareWord(words[1]), kFitVerbs)) return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 1)));
+        // "What date suits?" has no one it suits: "The 21st suits me."
+        const std::string lastWord = bareWord(words.back());
+        const std::string whom = isOneOf(lastWord, kFitVerbs) && lastWord != "sounds" && lastWord != "looks" ? " me" : "";
+        if (isOneOf(bareWord(words[1]), kFitVerbs)) return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 1)) + whom);
         // "Which room suits you?": "The small one suits me."
         if (asking == "who" && words.size() > 1) return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 1)));
         if ((asking == "what" || asking == "which" || asking == "whose") && words.size() > 2) {
-            return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 2)));
+            return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 2)) + whom);
         }
     }
     return sentenceOf(answer);

@@ -360,7 +360,13 @@ std::string spokenBack(const std::string& phrase, bool weShare) {
             const bool modalFollows = lower == "you" && end == word.size() && i + 1 < words.size() &&
                                       (isOneOf(bareWord(words[i + 1]), kModals) || bareWord(words[i + 1]) == "should" ||
                                        bareWord(words[i + 1]) == "must");
-            if (subjectYou || pastVerbFollows || modalFollows) swap = "I";
+            // "you can't work over Christmas", "you don't mind": before a denied auxiliary too.
+            static constexpr auto kDenied = std::to_array<std::string_view>(
+                {"can't", "can\u2019t", "cannot", "won't", "won\u2019t", "don't", "don\u2019t", "couldn't",
+                 "couldn\u2019t", "wouldn't", "wouldn\u2019t", "didn't", "didn\u2019t", "shouldn't", "shouldn\u2019t"});
+            const bool deniedFollows = lower == "you" && end == word.size() && i + 1 < words.size() &&
+                                       isOneOf(bareWord(words[i + 1]), kDenied);
+            if (subjectYou || pastVerbFollows || modalFollows || deniedFollows) swap = "I";
             replaced = std::string(swap) + word.substr(end);
         }
         said += (said.empty() ? "" : " ") + replaced;
@@ -636,9 +642,10 @@ std::string fromItsAuxiliary(const std::string& question) {
 }
 
 std::optional<YesNoStatement> statementsAnswering(const std::string& question) {
-    // "Could you please make sure …?" is answered "I can make sure …": the please was the asker's.
+    // "Could you please make sure …?" is answered "I can make sure …": the please was the asker's, as is
+    // the "possibly" of "could you possibly have Leo".
     std::string asked = fromItsAuxiliary(question);
-    for (const std::string_view polite : {" you please ", " you kindly "}) {
+    for (const std::string_view polite : {" you please ", " you kindly ", " you possibly "}) {
         if (const auto at = asked.find(polite); at != std::string::npos) asked.replace(at, polite.size(), " you ");
     }
     std::optional<YesNoStatement> statement = statementsOf(withoutOtherSide(asked));

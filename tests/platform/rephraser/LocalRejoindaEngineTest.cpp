@@ -798,6 +798,19 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"Are you a keeper or outfield?", "outfield, usually in midfield", "I\u2019m outfield, usually in midfield."},
         {"Please also tell us if they have any medical needs we should know about.", "mild asthma, has an inhaler",
          "Yes, they have some medical needs you should know about: mild asthma, has an inhaler."},
+        // A count goes before the noun it counts, whoever the sentence's subject is, and one is one.
+        {"How many permits will your household need for the coming year?", "just one",
+         "My household will need just one permit for the coming year."},
+        {"How many people from your team are likely to attend?", "4 including me",
+         "4 people from my team, including me, are likely to attend."},
+        {"Can you sell some tickets to friends and family \u2013 how many would you like?", "10",
+         "Yes, I can sell some tickets to friends and family. I would like 10 tickets."},
+        {"Could you let me know which days you can't work over Christmas?", "24th and 25th",
+         "I can't work over Christmas on the 24th and 25th."},
+        {"Is there any chance you could let me have a phone number so I can text you?", "07700 900318",
+         "My phone number is 07700 900318."},
+        {"What date suits?", "the 21st", "The 21st suits me."},
+        {"Shall we bring anything for lunch?", "Maybe a pudding", "Maybe bring a pudding for lunch."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -835,6 +848,9 @@ TEST(LocalRejoindaEngineTest, RepliesInTheWritersRegister) {
         {"Jonas", "hey, can u cover my shift on sunday?", {"Formal", "No"},
          {"Dear Jonas,", "I cannot cover your shift on Sunday."}, {"can\u2019t"}},
         {"Jonas", "hey, can u cover my shift on sunday?", {"Friendly", "Yes"}, {"Hi Jonas!"}, {"Thank you", "reaching out"}},
+        // Love sent is love returned.
+        {"Mum", "Hi love,\nShall we come on Saturday?\n\nLots of love,\nMum", {"Friendly", "Yes"}, {"\n\nLove"},
+         {"Cheers"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -1030,6 +1046,11 @@ TEST(LocalRejoindaEngineTest, ACompanysOfferIsTakenUpWithAPlease) {
         {"Could you lend us a table or two?", "Ravi", {std::nullopt, "Yes"}, "Yes, I can lend you a table or two."},
         {"hiya, should I invite the Nguyens or keep it just us?", "Bea", {std::nullopt, "Keep it just us"},
          "You should keep it just us."},
+        // The second thing to do keeps its own verb: not "Please keep replace it.".
+        {"Should we keep the existing sink or replace it?\n\nSteve Barker\nBarker Kitchens", std::nullopt,
+         {std::nullopt, "Replace it"}, "Please replace it."},
+        {"Sorry to ask, but could you possibly have Leo after school on Thursday?", "Nadia", {std::nullopt, "Yes"},
+         "Yes, I can have Leo after school on Thursday."},
         // A request after the question it follows is asked, and answered, on its own.
         {"We are updating our records. Can you confirm your current address and tell us whether you'd like "
          "statements by post or by email?\n\nMeridian Building Society",
