@@ -492,6 +492,36 @@ std::optional<AskedQuestion> directQuestion(const std::string& embedded) {
         const bool participle =
             i + 1 < words.size() && (bareWord(words[i + 1]) == "been" || bareWord(words[i + 1]).ends_with("ed"));
         if ((perfect && !participle) || verb == "do" || verb == "does" || verb == "did") return std::nullopt;
+        if (!whether) {
+            // "which date you would like": the question's own words run up to the subject, a pronoun, a
+            // determiner or a name ("Which date would you like?"); "how many people will attend" has no
+            // subject but its own and asks as it stands.
+            static constexpr auto kSubjectOpenings = std::to_array<std::string_view>(
+                {"you", "we", "they", "he", "she", "i", "it", "the", "your", "my", "our", "their", "his", "her", "this",
+                 "that", "these", "those", "a", "an"});
+            std::size_t subject = 1;
+            // "which of the two sessions you would prefer": the phrase after "of" is the question's own.
+            bool ofPhrase = false;
+            while (subject < i && (ofPhrase || (!isOneOf(bareWord(words[subject]), kSubjectOpenings) &&
+                                                !std::isupper(static_cast<unsigned char>(words[subject][0]))))) {
+                if (bareWord(words[subject]) == "of") ofPhrase = true;
+                else if (isOneOf(bareWord(words[subject]), kEmbeddedSubjects)) break;
+                ++subject;
+            }
+            if (subject == i) {
+                const std::string text = capitalized(joinedWords(words, 0)) + "?";
+                return AskedQuestion{text, false, text};
+            }
+            if (subject > 1) {
+                std::vector<std::string> turned(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(subject));
+                turned.front() = capitalized(turned.front());
+                turned.push_back(verb);
+                turned.insert(turned.end(), words.begin() + static_cast<std::ptrdiff_t>(subject), words.begin() + static_cast<std::ptrdiff_t>(i));
+                turned.insert(turned.end(), words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end());
+                const std::string text = joinedWords(turned, 0) + "?";
+                return AskedQuestion{text, false, text};
+            }
+        }
         return inverted(i, verb);
     }
     // "whether this time suits you": "Does this time suit you?".
@@ -602,7 +632,17 @@ std::vector<AskedQuestion> indirectQuestionsIn(const std::string& sentence) {
     if (opening == "any" && !offersHelp(splitOn(lower.substr(from), ' '))) {
         return {{capitalized(std::string(withoutGreeting(sentence))), true, "Do you have " + trimmed(text.substr(from)) + "?"}};
     }
-    if (opening != "if" && opening != "whether" && !isOneOf(opening, kQuestionWords)) return questions;
+    // "let us know your preferred time": a detail of the reader's, asked as "What is your preferred time?".
+    static constexpr auto kDetails = std::to_array<std::string_view>(
+        {"time", "date", "day", "address", "number", "name", "email", "size", "choice", "preference", "slot",
+         "option", "reference", "postcode", "weight", "age", "availability"});
+    constexpr std::size_t kMaxDetailWords = 5;
+    const auto asksDetail = [&](const std::string& part) {
+        const std::vector<std::string> words = splitOn(trimmed(part), ' ');
+        return words.size() >= 2 && words.size() <= kMaxDetailWords && bareWord(words.front()) == "your" &&
+               isOneOf(bareWord(words.back()), kDetails);
+    };
+    if (opening != "if" && opening != "whether" && opening != "your" && !isOneOf(opening, kQuestionWords)) return questions;
     // "why it happened and when it will be refunded": each part asks on its own.
     std::vector<std::string> parts;
     std::size_t start = from;
@@ -629,6 +669,11 @@ std::vector<AskedQuestion> indirectQuestionsIn(const std::string& sentence) {
         const std::vector<std::string> words = splitOn(trimmed(part), ' ');
         if (words.size() < 2 || offersHelp(words)) continue;
         const std::string shown = capitalized(lead + " " + trimmed(part)) + ".";
+        if (asksDetail(part)) {
+            questions.push_back({shown, false, "What is " + trimmed(part) + "?"});
+            continue;
+        }
+        if (bareWord(words.front()) == "your") continue;
         // "why this happened" does not turn round: it is answered in the user's words.
         const auto direct = directQuestion(part);
         questions.push_back({shown, direct && direct->yesNo, direct ? direct->direct : shown});
@@ -648,6 +693,28 @@ std::optional<std::string> unmarkedQuestion(const std::string& sentence) {
     std::string text = withShorthandSpelled(sentence);
     while (!text.empty() && (text.back() == '.' || text.back() == '!' || text.back() == ' ')) text.pop_back();
     const std::vector<std::string> words = splitOn(text, ' ');
+    // "And what's the dial-in code again, I can't find the invite": a question word and its verb ask,
+    // up to the writer's own words after a comma.
+    static constexpr auto kLeads = std::to_array<std::string_view>({"and", "also", "so", "oh", "btw", "ok", "okay"});
+    static constexpr auto kAskingContractions = std::to_array<std::string_view>(
+        {"what's", "what\u2019s", "where's", "where\u2019s", "when's", "when\u2019s", "who's", "who\u2019s"});
+    std::size_t first = 0;
+    while (first + 1 < words.size() && isOneOf(lowercase(bareWord(words[first])), kLeads)) ++first;
+    if (first + 2 < words.size()) {
+        const std::string opening = lowercase(words[first]);
+        const bool asks = isOneOf(opening, kAskingContractions) ||
+                          (isOneOf(bareWord(opening), kQuestionWords) && isOneOf(bareWord(words[first + 1]), kAuxiliaries));
+        if (asks) {
+            static constexpr auto kOwnWords = std::to_array<std::string_view>(
+                {"i", "i'm", "i\u2019m", "i've", "i\u2019ve", "we", "we're", "we\u2019re", "it's", "it\u2019s", "my",
+                 "cos", "because", "as"});
+            std::size_t end = first + 1;
+            while (end < words.size() && !(words[end - 1].ends_with(',') && isOneOf(lowercase(bareWord(words[end])), kOwnWords))) ++end;
+            std::vector<std::string> asked(words.begin() + static_cast<std::ptrdiff_t>(first), words.begin() + static_cast<std::ptrdiff_t>(end));
+            while (!asked.back().empty() && asked.back().back() == ',') asked.back().pop_back();
+            return capitalized(joinedWords(asked, 0)) + "?";
+        }
+    }
     for (std::size_t i = 0; i <= kMaxLeadWords && i + 2 < words.size(); ++i) {
         const std::string aux = lowercase(bareWord(words[i]));
         const std::string subject = lowercase(bareWord(words[i + 1]));
@@ -890,9 +957,22 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
         Sentence sentence{said.back() == '?', piecesOf(said, segmenter)};
         // "I was wondering if you could cover Sunday?" asks indirectly whatever its mark.
         std::vector<AskedQuestion> asked = indirectQuestionsIn(said);
+        bool splitAsks = false;
         if (sentence.asks) {
             const std::string spelled = withShorthandSpelled(said);
-            if (asked.empty() || clauseQuestionIn(spelled)) asked = questionsIn(spelled);
+            // "Could you let me know which day suits you, and whether you will be in?" asks two things;
+            // "where my parcel is, and if it's lost, will you refund me" asks its second directly.
+            splitAsks = asked.size() >= 2 && std::none_of(asked.begin(), asked.end(), [](const AskedQuestion& question) {
+                            const std::vector<std::string> words = splitOn(question.text, ' ');
+                            for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+                                if (words[i - 1].ends_with(',') && isOneOf(bareWord(words[i]), kAuxiliaries) &&
+                                    isOneOf(bareWord(words[i + 1]), kEmbeddedSubjects)) {
+                                    return true;
+                                }
+                            }
+                            return false;
+                        });
+            if (asked.empty() || (!splitAsks && clauseQuestionIn(spelled))) asked = questionsIn(spelled);
         } else if (asked.empty()) {
             if (const auto unmarked = unmarkedQuestion(said)) asked = questionsIn(*unmarked);
         }
@@ -906,6 +986,9 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
         const bool offers = asked.size() == 1 && asked.front().direct.starts_with(kOfferedChoiceOpening);
         offeredLast = false;
         for (AskedQuestion& question : asked) {
+            // Each part of "Could you let me know X, and whether Y?" is shown as the question it is.
+            if (splitAsks && question.text.ends_with('.')) question.text.back() = '?';
+            if (splitAsks && question.direct.ends_with('.')) question.direct.back() = '?';
             const bool known = std::any_of(message.questions.begin(), message.questions.end(),
                                            [&](const AskedQuestion& asked) { return asked.text == question.text; });
             if (known || message.questions.size() >= kMaxAskedQuestions) continue;

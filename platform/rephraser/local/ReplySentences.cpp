@@ -340,15 +340,15 @@ std::optional<std::string> askedOfWriter(const std::vector<std::string>& words, 
     return std::nullopt;
 }
 
-// Whether a count given as an answer names what it counts: "two adults and a baby" does, "about 90" and
-// "three or four" do not.
+// Whether a count given as an answer names what it counts: "two adults and a baby" and "three of us" do,
+// "about 90" and "three or four" do not.
 bool namesItsOwnThings(const std::string& answer) {
     static constexpr auto kCountWords = std::to_array<std::string_view>(
         {"a", "an", "about", "around", "roughly", "approximately", "only", "just", "maybe", "probably", "over",
          "under", "up", "to", "or", "and", "few", "couple", "several", "dozen", "half", "lots", "of", "all", "both",
          "none", "no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven",
          "twelve", "fifteen", "twenty", "thirty", "forty", "fifty", "hundred", "more", "less", "than", "at", "least",
-         "most", "max", "maximum", "min", "minimum", "ish", "us", "them"});
+         "most", "max", "maximum", "min", "minimum", "ish", "the"});
     for (const std::string& word : splitOn(lowercase(answer), ' ')) {
         const std::string bare = bareWord(word);
         if (bare.empty() || !std::isalpha(static_cast<unsigned char>(bare[0])) || isOneOf(bare, kCountWords)) continue;
@@ -373,10 +373,15 @@ std::pair<std::string, std::string> countAndWhoItTakesIn(const std::string& answ
     return {answer, ""};
 }
 
+// Whether a count is one: "just one", "the one", "1".
+bool countsOne(const std::string& count) {
+    static constexpr auto kOne = std::to_array<std::string_view>(
+        {"1", "one", "just one", "only one", "a single", "just 1", "only 1", "just the one", "the one", "only the one"});
+    return isOneOf(lowercase(count), kOne);
+}
+
 // "permits" counted one is "permit"; "people" one "person".
-std::string countedNoun(const std::string& noun, const std::string& count) {
-    static constexpr auto kOne = std::to_array<std::string_view>({"1", "one", "just one", "only one", "a single", "just 1", "only 1"});
-    if (!isOneOf(lowercase(count), kOne)) return noun;
+std::string singular(const std::string& noun) {
     if (noun == "people") return "person";
     if (noun == "children") return "child";
     if (noun.size() > 4 && noun.ends_with("ies")) return noun.substr(0, noun.size() - 3) + "y";
@@ -391,9 +396,24 @@ std::string countedNoun(const std::string& noun, const std::string& count) {
 // need?"), the count is its object: "My household will need just one permit.".
 std::string countedAnswer(const std::vector<std::string>& words, std::size_t auxiliary, const std::string& answer) {
     const auto [count, takenIn] = countAndWhoItTakesIn(answer);
-    const std::string noun = bareWord(words[2]);
-    const bool named = lowercase(count).find(noun) != std::string::npos || namesItsOwnThings(count);
-    const std::string counted = inside(count) + (named ? "" : " " + countedNoun(words[2], count));
+    const bool one = countsOne(count);
+    // The counted noun is the last before a preposition: "brown bins", "people *from* your team".
+    std::size_t head = 2;
+    while (head + 1 < auxiliary && !isOneOf(bareWord(words[head + 1]), kTrailingPrepositions) &&
+           bareWord(words[head + 1]) != "from" && bareWord(words[head + 1]) != "of") {
+        ++head;
+    }
+    // "How many from your household will come?" counts no noun of its own.
+    const bool noNoun = isOneOf(bareWord(words[2]), kTrailingPrepositions) || bareWord(words[2]) == "from" ||
+                        bareWord(words[2]) == "of";
+    const bool named = !noNoun &&
+                       (lowercase(count).find(bareWord(words[head])) != std::string::npos || namesItsOwnThings(count));
+    std::vector<std::string> phrase(words.begin() + 2, words.begin() + static_cast<std::ptrdiff_t>(auxiliary));
+    if (one && !noNoun) phrase[head - 2] = singular(phrase[head - 2]);
+    // A count that names its own things ("three of us") keeps only what the question adds after the noun.
+    if (named) phrase.erase(phrase.begin(), phrase.begin() + static_cast<std::ptrdiff_t>(head - 1));
+    const std::string described = spokenBack(joinedFrom(phrase, 0));
+    const std::string counted = inside(count) + (described.empty() ? "" : " " + described);
     const std::string aux = bareWord(words[auxiliary]);
     static constexpr auto kModalsAndDo = std::to_array<std::string_view>(
         {"can", "could", "will", "would", "should", "shall", "may", "might", "must", "do", "does"});
@@ -414,16 +434,22 @@ std::string countedAnswer(const std::vector<std::string>& words, std::size_t aux
         std::string acting = words[verbAt];
         if (aux == "does") {
             acting += acting.ends_with("s") || acting.ends_with("sh") || acting.ends_with("ch") ? "es" : "s";
-        } else if (aux != "do" && aux != "did") {
+        } else if (aux != "do") {
             acting = aux + " " + acting;
         }
         const std::string rest = joinedFrom(words, verbAt + 1);
         return sentenceOf(capitalized(spokenBack(subject)) + " " + acting + " " + counted +
                           (takenIn.empty() ? "" : ", " + takenIn) + (rest.empty() ? "" : " " + spokenBack(rest)));
     }
-    const std::string described = joinedFrom(std::vector<std::string>(words.begin() + 3, words.begin() + static_cast<std::ptrdiff_t>(auxiliary)), 0);
-    return sentenceOf(counted + (described.empty() ? "" : " " + spokenBack(described)) +
-                      (takenIn.empty() ? "" : ", " + takenIn + ",") + " " + spokenBack(joinedFrom(words, auxiliary)));
+    // One is singular: "Just the one brown bin is registered".
+    std::vector<std::string> rest(words.begin() + static_cast<std::ptrdiff_t>(auxiliary), words.end());
+    if (one && !named) {
+        const std::string verb = bareWord(rest.front());
+        if (verb == "are") rest.front() = "is";
+        else if (verb == "were") rest.front() = "was";
+        else if (verb == "have") rest.front() = "has";
+    }
+    return sentenceOf(counted + (takenIn.empty() ? "" : ", " + takenIn + ",") + " " + spokenBack(joinedFrom(rest, 0)));
 }
 
 // A number typed where a question asks for one: "could you let me have a phone number?" answered
@@ -900,6 +926,11 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             const bool ofTime = (embedded == "which" || embedded == "what") &&
                                 isOneOf(bareWord(words[i + 1]), std::to_array<std::string_view>({"day", "time", "date", "days", "dates", "times"}));
             const std::size_t clauseAt = ofTime ? i + 2 : embedded == "when" ? i + 1 : 0;
+            // "let me know which day suits you": the day is the subject, "Wednesday suits me".
+            if (clauseAt != 0 && clauseAt < words.size() && isOneOf(bareWord(words[clauseAt]), kFitVerbs) &&
+                !answer.empty() && !looksLikeClause(answer)) {
+                return sentenceOf(capitalized(answer) + " " + spokenBack(joinedFrom(words, clauseAt)));
+            }
             if (clauseAt != 0 && clauseAt + 1 < words.size() && !isOneOf(bareWord(words[clauseAt]), kAuxiliaries) &&
                 !answer.empty() && !looksLikeClause(answer)) {
                 const std::string when = opensWithPreposition(answer) ? inside(answer) : withPreposition(inside(answer));
@@ -1053,6 +1084,12 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     if (auxiliary == 1) {
         const std::string verb = bareWord(words[1]);
         if (asking == "who") return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 1)));
+        // "Which would suit you better?" answered "Saturday the 18th": "Saturday the 18th would suit me better."
+        static constexpr auto kFitting = std::to_array<std::string_view>({"suit", "work", "fit", "be"});
+        if ((asking == "which" || asking == "what") && words.size() > 2 && isOneOf(bareWord(words[2]), kFitting) &&
+            !looksLikeClause(answer)) {
+            return sentenceOf(capitalized(answer) + " " + spokenBack(joinedFrom(words, 1)));
+        }
         if (auto turned = withNounSubject(words, asking, when, answer)) return *turned;
         // "When will the notes be ready?": "The notes will be ready ...".
         const auto be = std::find_if(words.begin() + 2, words.end(), [](const std::string& w) { return bareWord(w) == "be"; });

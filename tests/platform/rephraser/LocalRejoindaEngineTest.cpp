@@ -810,6 +810,16 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"Is there any chance you could let me have a phone number so I can text you?", "07700 900318",
          "My phone number is 07700 900318."},
         {"What date suits?", "the 21st", "The 21st suits me."},
+        {"Please also tell us how many brown bins are registered at your address.", "just the one",
+         "Just the one brown bin is registered at my address."},
+        {"How many from your household will come?", "3 of us", "3 of us from my household will come."},
+        {"Please let us know which date you would like to book.", "Friday 27th", "I would like to book Friday 27th."},
+        {"We can deliver it on Saturday the 18th or Monday the 20th. Which would suit you better?", "Saturday the 18th",
+         "Saturday the 18th would suit me better."},
+        {"We would also need to know your preferred start date.", "the 3rd of June",
+         "My preferred start date is the 3rd of June."},
+        // A question asked without its mark, up to the writer's own words after it.
+        {"And what's the dial-in code again, I can't find the invite anywhere.", "it's 449 217 3", "It's 449 217 3."},
         {"Shall we bring anything for lunch?", "Maybe a pudding", "Maybe bring a pudding for lunch."},
     };
     for (const auto& c : cases) {
@@ -1051,6 +1061,13 @@ TEST(LocalRejoindaEngineTest, ACompanysOfferIsTakenUpWithAPlease) {
          {std::nullopt, "Replace it"}, "Please replace it."},
         {"Sorry to ask, but could you possibly have Leo after school on Thursday?", "Nadia", {std::nullopt, "Yes"},
          "Yes, I can have Leo after school on Thursday."},
+        // Two things asked in one question are two questions.
+        {"Could you please let me know which day suits you, and whether you will be at home to let him in?", "Jan",
+         {std::nullopt, "Wednesday", "No"}, "Wednesday suits me. Unfortunately, I won\u2019t be at home to let him in."},
+        {"Could you also confirm whether you have a property to sell, and whether you have a mortgage agreement?",
+         "Dan", {std::nullopt, "No", "Yes"}, "No, I don\u2019t have a property to sell. Yes, I have a mortgage agreement."},
+        {"If so, please confirm which of the two sessions you would prefer, the 28th or the 30th.", "Anita",
+         {std::nullopt, "The 30th"}, "I would prefer the 30th."},
         // A request after the question it follows is asked, and answered, on its own.
         {"We are updating our records. Can you confirm your current address and tell us whether you'd like "
          "statements by post or by email?\n\nMeridian Building Society",
