@@ -113,6 +113,11 @@ bool opensAction(const std::vector<std::string>& left, const std::vector<std::st
     }
     if (isOneOf(next, kActionVerbs)) return true;
     if (classOf(next) != 0 || hasDigit(next)) return false;
+    // "today or tomorrow morning": a time is no thing to do.
+    static constexpr auto kTimes = std::to_array<std::string_view>(
+        {"today", "tomorrow", "tonight", "next", "this", "monday", "tuesday", "wednesday", "thursday", "friday",
+         "saturday", "sunday", "morning", "afternoon", "evening", "later", "early", "first"});
+    if (isOneOf(next, kTimes)) return false;
     // "or replace it": an unknown word with an object of its own is a verb; "or karaoke on Thursday" is a thing.
     return !liking && right.size() >= 2 && !isOneOf(bareWord(right[1]), kTrailers);
 }

@@ -287,7 +287,7 @@ constexpr auto kCapitalisedInChat = std::to_array<std::string_view>(
 // reads back whole: "r u free thursday?" asks "are you free Thursday?".
 std::string withShorthandSpelled(const std::string& sentence) {
     static constexpr auto kShorthand = std::to_array<std::pair<std::string_view, std::string_view>>(
-        {{"u", "you"}, {"r", "are"}, {"ur", "your"}, {"wanna", "want to"}, {"gonna", "going to"}, {"pls", "please"},
+        {{"u", "you"}, {"r", "are"}, {"ur", "your"}, {"ppl", "people"}, {"wanna", "want to"}, {"gonna", "going to"}, {"pls", "please"},
          {"plz", "please"}, {"tmrw", "tomorrow"}, {"tmr", "tomorrow"}, {"tue", "Tuesday"}, {"tues", "Tuesday"},
          {"weds", "Wednesday"}, {"thu", "Thursday"}, {"thur", "Thursday"}, {"thurs", "Thursday"}, {"fri", "Friday"}});
     // Short days that are words too ("sat", "sun", "wed", "mon"): a day only
@@ -448,6 +448,15 @@ bool offersHelp(const std::vector<std::string>& words) {
 std::optional<AskedQuestion> directQuestion(const std::string& embedded) {
     std::vector<std::string> words = splitOn(trimmed(embedded), ' ');
     words.erase(std::remove(words.begin(), words.end(), std::string()), words.end());
+    // "how many of you there'll be": the contraction's verb turns round on its own.
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        for (const std::string_view will : {"there'll", "there\u2019ll"}) {
+            if (lowercase(words[i]) != will) continue;
+            words[i] = "there";
+            words.insert(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, "will");
+            break;
+        }
+    }
     if (words.size() < 3) return std::nullopt;
     const std::string opening = bareWord(words[0]);
     const bool whether = opening == "if" || opening == "whether";
@@ -498,14 +507,16 @@ std::optional<AskedQuestion> directQuestion(const std::string& embedded) {
             // subject but its own and asks as it stands.
             static constexpr auto kSubjectOpenings = std::to_array<std::string_view>(
                 {"you", "we", "they", "he", "she", "i", "it", "the", "your", "my", "our", "their", "his", "her", "this",
-                 "that", "these", "those", "a", "an"});
+                 "that", "these", "those", "a", "an", "there"});
             std::size_t subject = 1;
-            // "which of the two sessions you would prefer": the phrase after "of" is the question's own.
+            // "which of the two sessions you would prefer": the phrase after "of" is the question's own,
+            // "you" in "how many of you there will be" too.
             bool ofPhrase = false;
             while (subject < i && (ofPhrase || (!isOneOf(bareWord(words[subject]), kSubjectOpenings) &&
                                                 !std::isupper(static_cast<unsigned char>(words[subject][0]))))) {
-                if (bareWord(words[subject]) == "of") ofPhrase = true;
-                else if (isOneOf(bareWord(words[subject]), kEmbeddedSubjects)) break;
+                const std::string word = bareWord(words[subject]);
+                if (word == "of") ofPhrase = true;
+                else if ((isOneOf(word, kEmbeddedSubjects) || word == "there") && bareWord(words[subject - 1]) != "of") break;
                 ++subject;
             }
             if (subject == i) {
@@ -597,6 +608,24 @@ std::optional<std::string> offeredChoice(const std::string& text) {
     return joinedWords(offered, 0);
 }
 
+// What is asked, without the writer's reason after it ("how many of you there'll be, because we only have
+// eight chairs") or the way to answer ("whether your child will attend by returning the slip").
+std::string withoutReasonOrMeans(const std::string& part) {
+    const std::string lower = lowercase(part);
+    std::size_t end = part.size();
+    for (const std::string_view reason : {", because ", " because ", ", as ", ", since ", ", so that ", ", so we "}) {
+        if (const auto at = lower.find(reason); at != std::string::npos && at > 0) end = std::min(end, at);
+    }
+    for (std::size_t at = lower.find(" by "); at != std::string::npos; at = lower.find(" by ", at + 1)) {
+        const std::string next = wordAt(lower, at + 4).second;
+        if (next.size() > 4 && next.ends_with("ing")) {
+            end = std::min(end, at);
+            break;
+        }
+    }
+    return part.substr(0, end);
+}
+
 // The questions a sentence without a question mark asks indirectly, each
 // shown with the words that lead into it ("I'd like to know when the invoice
 // will be paid.") and worded directly for its answer.
@@ -665,7 +694,8 @@ std::vector<AskedQuestion> indirectQuestionsIn(const std::string& sentence) {
         parts.push_back(text.substr(start));
     }
     const std::string lead = trimmed(std::string_view(text).substr(0, from));
-    for (const std::string& part : parts) {
+    for (const std::string& whole : parts) {
+        const std::string part = withoutReasonOrMeans(whole);
         const std::vector<std::string> words = splitOn(trimmed(part), ' ');
         if (words.size() < 2 || offersHelp(words)) continue;
         const std::string shown = capitalized(lead + " " + trimmed(part)) + ".";
@@ -1035,7 +1065,8 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
     // question is theirs to say, not the reply's to echo.
     static constexpr auto kAsideSubjects = std::to_array<std::string_view>(
         {"mine", "i", "i'm", "i\u2019m", "i've", "i\u2019ve", "my", "ours", "our", "we're", "we\u2019re", "it's",
-         "it\u2019s", "think"});
+         "it\u2019s", "think", "she", "he", "they", "she's", "she\u2019s", "he's", "he\u2019s", "they're",
+         "they\u2019re", "need", "cos", "because", "apparently"});
     for (AskedQuestion& question : message.questions) {
         const auto comma = question.direct.find(", ");
         if (!question.yesNo || comma == std::string::npos) continue;

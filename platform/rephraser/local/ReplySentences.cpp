@@ -357,20 +357,24 @@ bool namesItsOwnThings(const std::string& answer) {
     return false;
 }
 
-// A count typed with who it takes in: "4 including me" is the count "4" and "including me".
+// A count typed with who it takes in: "4 including me" is the count "4" and "including me", "7 with Tom's
+// brother" the count "7" and "with Tom's brother".
 std::pair<std::string, std::string> countAndWhoItTakesIn(const std::string& answer) {
     static constexpr auto kTakingIn = std::to_array<std::string_view>(
-        {"including me", "including myself", "including us", "incl. me", "incl me", "plus me", "counting me",
-         "not counting me", "me included", "excluding me", "without me"});
+        {" including ", " incl. ", " incl ", " plus ", " counting ", " not counting ", " excluding ", " without ",
+         " with "});
     const std::string lower = lowercase(answer);
+    std::size_t at = std::string::npos;
     for (const std::string_view phrase : kTakingIn) {
-        const std::size_t at = lower.rfind(phrase);
-        if (at == std::string::npos || at == 0 || at + phrase.size() != lower.size() || lower[at - 1] != ' ') continue;
-        std::string count = trimmed(std::string_view(answer).substr(0, at));
-        while (!count.empty() && (count.back() == ',' || count.back() == '(')) count.pop_back();
-        return {trimmed(count), answer.substr(at)};
+        if (const auto found = lower.find(phrase); found != std::string::npos && found > 0 && found < at) at = found;
     }
-    return {answer, ""};
+    if (lower.ends_with(" me included")) at = std::min(at, lower.size() - std::string_view(" me included").size());
+    if (at == std::string::npos) return {answer, ""};
+    std::string count = trimmed(std::string_view(answer).substr(0, at));
+    while (!count.empty() && (count.back() == ',' || count.back() == '(')) count.pop_back();
+    std::string takenIn = trimmed(std::string_view(answer).substr(at));
+    while (!takenIn.empty() && takenIn.back() == ')') takenIn.pop_back();
+    return {trimmed(count), takenIn};
 }
 
 // Whether a count is one: "just one", "the one", "1".
@@ -771,7 +775,10 @@ bool speaksForWriter(const std::string& typed) {
 
 std::string preferredAnswer(const std::string& typed) {
     const std::string answer = withoutFullStop(typed);
-    if (answer.empty() || looksLikeClause(answer) || startsWithYesOrNo(answer)) return sentenceOf(answer);
+    // "on the street, there's usually space" says where, not what is preferred.
+    if (answer.empty() || looksLikeClause(answer) || startsWithYesOrNo(answer) || opensWithPreposition(answer)) {
+        return sentenceOf(answer);
+    }
     return "I\u2019d prefer " + inside(answer) + ".";
 }
 
@@ -854,9 +861,18 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     // "Yes, two packs of rice please" is a whole answer as it stands; "mild
     // asthma, has an inhaler" names the thing asked for first, and is said as its answer.
     const bool namedFirst = !answer.empty() && !looksLikeClause(answer.substr(0, answer.find(','))) && namingWhatWasAsked(question, answer);
+    // "yes bring it" is "Yes, bring it."; "no allergies" keeps its "no".
+    if (lowercase(answer).starts_with("yes ")) {
+        const std::size_t space = answer.find(' ');
+        if (space != std::string::npos && answer[space - 1] != ',') return sentenceOf(answer.substr(0, space) + "," + answer.substr(space));
+    }
     if (answer.empty() || (looksLikeClause(answer) && !namedFirst) || startsWithYesOrNo(answer) || words.size() < 2) {
         return sentenceOf(answer);
     }
+    // "just me" to "Are you bringing anyone?": "It'll be just me."
+    static constexpr auto kOnlyUs = std::to_array<std::string_view>(
+        {"just me", "only me", "just us", "only us", "just myself", "just the two of us", "just the 2 of us"});
+    if (isOneOf(lowercase(answer), kOnlyUs)) return "It\u2019ll be " + lowercase(answer) + ".";
     const std::string asking = bareWord(words[0]);
     // "What time?", "Where?" after a proposal: the answer is the reader's proposal.
     constexpr std::size_t kBareQuestionWords = 2;
@@ -1073,7 +1089,10 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
                                            isOneOf(bareWord(said[i + 1]), kPlaceDeterminers);
                     // "contact *Julia* about the invoice".
                     const bool about = bareWord(said[i]) == "about";
-                    if (!isOneOf(bareWord(said[i]), kTrailingPrepositions) && !toSomeone && !about) continue;
+                    // "she'd like *the Olive Tree* more".
+                    const bool degree = i + 1 == said.size() &&
+                                        isOneOf(bareWord(said[i]), std::to_array<std::string_view>({"more", "better", "best", "most"}));
+                    if (!isOneOf(bareWord(said[i]), kTrailingPrepositions) && !toSomeone && !about && !degree) continue;
                     return sentenceOf(joinedFrom(std::vector<std::string>(said.begin(), said.begin() + i), 0) + " " +
                                       placed + " " + joinedFrom(said, i));
                 }

@@ -818,6 +818,13 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
          "Saturday the 18th would suit me better."},
         {"We would also need to know your preferred start date.", "the 3rd of June",
          "My preferred start date is the 3rd of June."},
+        {"And let me know how many of you there'll be, because we only have about eight chairs.", "two of us",
+         "There will be two of us."},
+        {"How many ppl r coming now??", "7 with Tom's brother", "7 people, with Tom's brother, are coming now."},
+        {"Which one do you think she'd like more?", "The Olive Tree", "I think she'd like the Olive Tree more."},
+        {"r u bringing anyone?", "just me", "It\u2019ll be just me."},
+        {"I can bring the big tent if u want?", "yes bring it", "Yes, bring it."},
+        {"Could you tell us whether your child has any allergies?", "no allergies", "No allergies."},
         // A question asked without its mark, up to the writer's own words after it.
         {"And what's the dial-in code again, I can't find the invite anywhere.", "it's 449 217 3", "It's 449 217 3."},
         {"Shall we bring anything for lunch?", "Maybe a pudding", "Maybe bring a pudding for lunch."},
@@ -1061,6 +1068,11 @@ TEST(LocalRejoindaEngineTest, ACompanysOfferIsTakenUpWithAPlease) {
          {std::nullopt, "Replace it"}, "Please replace it."},
         {"Sorry to ask, but could you possibly have Leo after school on Thursday?", "Nadia", {std::nullopt, "Yes"},
          "Yes, I can have Leo after school on Thursday."},
+        // The way to answer is no part of what is asked.
+        {"Please confirm whether your child will be attending by returning the slip or replying to this email.",
+         "Mrs Hargreaves", {std::nullopt, "Yes"}, "Yes, my child will be attending."},
+        {"Will you be collecting the car today or tomorrow morning?", "Mike", {std::nullopt, "Tomorrow morning"},
+         "I will be collecting"},
         // Two things asked in one question are two questions.
         {"Could you please let me know which day suits you, and whether you will be at home to let him in?", "Jan",
          {std::nullopt, "Wednesday", "No"}, "Wednesday suits me. Unfortunately, I won\u2019t be at home to let him in."},
