@@ -51,7 +51,11 @@ std::vector<std::string> premiseSentences(const std::string& text) {
         const std::size_t word = text.rfind(' ', at);
         const std::size_t start = word == std::string::npos || word < from ? from : word + 1;
         const std::string before = lowerAscii(text.substr(start, at - start));
-        if (at + 2 >= text.size() || !std::isupper(static_cast<unsigned char>(text[at + 2])) ||
+        // "she's a paramedic. keep it warm and short": a word to the writer starts a sentence in lower case too.
+        const std::vector<Word> next = wordsOf(std::string_view(text).substr(std::min(at + 2, text.size())), 1);
+        const bool toWriter = !next.empty() && isOneOf(next[0].lower, {"keep", "make", "please", "mention", "include", "nothing",
+                                                                       "not", "no", "funny", "short", "ideally", "try"});
+        if (at + 2 >= text.size() || (!std::isupper(static_cast<unsigned char>(text[at + 2])) && !toWriter) ||
             isOneOf(before, {"mr", "mrs", "ms", "dr", "st", "prof"}))
             continue;
         sentences.push_back(trimmed(text.substr(from, at - from)));
@@ -77,7 +81,8 @@ bool saysOnlyHowToWrite(const std::string& piece) {
                                     "lines", "on", "note", "with", "joke", "jokes", "laugh", "one", "two", "three", "five",
                                     "long", "cheesy", "soppy", "tone", "max", "maximum", "of", "humour", "humor", "at",
                                     "the", "start", "end", "i", "want", "it", "clean", "verses", "verse", "stanzas",
-                                    "stanza", "four", "six", "rhyming", "rhymes", "poem", "line", "light", "little", "touch"});
+                                    "stanza", "four", "six", "rhyming", "rhymes", "poem", "line", "light", "little", "touch",
+                                    "embarrassing", "cringey", "cringe", "rude", "mushy", "awkward", "top"});
     });
 }
 
@@ -1008,6 +1013,14 @@ std::string toastDraft(const Writer& w) {
     const std::string first = names.empty() ? std::string() : names.front();
     // One person named once; after that "she" or "he" where the prompt's words tell which.
     const std::string pronoun = names.size() == 1 ? pronounOf(premise.head) : std::string("they");
+    // Of a couple, the one the speech is for: "my brother Callum"; a best man speaks for the groom, a bridesmaid for the bride.
+    std::string firstPronoun = pronounOf(premise.head);
+    if (firstPronoun == "they" && !partner.empty()) {
+        if (lower.find("best man") != std::string::npos || lower.find("groom") != std::string::npos) firstPronoun = "he";
+        else if (lower.find("maid of") != std::string::npos || lower.find("bridesmaid") != std::string::npos ||
+                 lower.find("matron of") != std::string::npos)
+            firstPronoun = "she";
+    }
     // What we celebrate: "my brother Omar's 40th birthday", "Henrik's retirement".
     std::string celebrated = premise.head;
     // "the team dinner celebrating 100,000 downloads": we celebrate the downloads, not the dinner.
@@ -1080,8 +1093,13 @@ std::string toastDraft(const Writer& w) {
         const std::string opener = opens.empty() ? std::string() : opens[0].lower;
         const bool hers = opener == "she" || opener == "she's";
         const bool his = opener == "he" || opener == "he's";
-        if (!other.empty() && ((hers && pronoun == "he") || (his && pronoun == "she"))) {
+        if (!other.empty() && ((hers && firstPronoun == "he") || (his && firstPronoun == "she"))) {
             said.push_back(factSentence(fact, other, andList(names)));
+            continue;
+        }
+        // "they met at a pub quiz", first said of a couple: "Callum and Aoife met at a pub quiz".
+        if (said.empty() && names.size() >= 2 && opener == "they") {
+            said.push_back(asSentence(andList(names) + fact.substr(4)));
             continue;
         }
         said.push_back(factSentence(fact, said.empty() || pronoun == "they" ? first : pronoun, andList(names)));
@@ -1116,11 +1134,12 @@ std::string toastDraft(const Writer& w) {
             : occasion == "graduation" ? "Getting here took years of hard work, and today we get to say how proud we are."
                                        : std::string();
         // The story the facts tell, then what the day means: each its own paragraph.
-        if (plan.length != Length::brief && !said.empty()) paragraphs.push_back(joined(said, " "));
+        // What the prompt tells of them is said however short the speech.
+        if (!said.empty()) paragraphs.push_back(joined(said, " "));
         if (plan.length != Length::brief && !meaning.empty() && (said.empty() || !short_)) paragraphs.push_back(meaning);
         // A funny toast needs the story only the speaker knows.
         const bool funny = std::any_of(words.begin(), words.end(), [](const Word& word) { return isOneOf(word.lower, {"funny", "humorous", "fun", "light-hearted", "lighthearted"}); });
-        if ((said.empty() && ((meaning.empty() && !short_) || funny)) || plan.length == Length::full)
+        if ((said.empty() && meaning.empty() && !short_) || (funny && !short_) || plan.length == Length::full)
             paragraphs.push_back(placeholder(funny ? "A funny story about them" : "A favourite memory or story"));
     }
     // Whom the glasses are raised to: the names, or the people the occasion is of.
