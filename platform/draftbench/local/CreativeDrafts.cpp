@@ -269,6 +269,8 @@ std::string factSentence(const std::string& fact, const std::string& subject, co
     if ((first == "she's" || first == "he's") && !name.empty()) return asSentence(name + " is" + fact.substr(first.size()));
     // "We met at university", said by their friend: "Dario and I met at university".
     if (lower.starts_with("we ") && !name.empty()) return asSentence(name + " and I " + fact.substr(3));
+    if ((lower.starts_with("we've ") || lower.starts_with("we're ")) && !name.empty() && name != "She" && name != "He")
+        return asSentence(name + " and I " + (lower.starts_with("we've ") ? "have " : "are ") + fact.substr(6));
     if (name.empty()) return asSentence(fact);
     // "a school librarian for 35 years": the years are still running.
     if (first == "a" || first == "an") {
@@ -321,8 +323,26 @@ Premise versePremise(const DraftPlan& plan) {
 
 std::string verseTitle(const DraftPlan& plan, const Premise& premise) {
     if (premise.head.empty()) return placeholder("Title");
-    const bool dedicated = lowerAscii(plan.prompt).find("for " + lowerAscii(premise.head)) != std::string::npos;
-    return dedicated ? "For " + premise.head : capitalised(premise.head);
+    std::string head = premise.head;
+    // "a retirement card for Pete": the poem is for Pete; "my grandma's 90th birthday card": the card is where it goes, not its title.
+    for (std::string_view card : {" card for ", " card to "}) {
+        if (const std::size_t at = lowerAscii(head).find(card); at != std::string::npos && opensWithWord(head, {"a", "an", "the", "my", "our"}))
+            head.erase(0, at + card.size());
+    }
+    for (std::string_view card : {" card message", " card"}) {
+        if (lowerAscii(head).ends_with(card)) head.erase(head.size() - card.size());
+    }
+    // "my grandma's 90th birthday": what the writer calls her is her name here.
+    const std::vector<Word> words = wordsOf(head, 3);
+    if (words.size() >= 2 && words[0].lower == "my") {
+        std::string kin = words[1].lower;
+        if (kin.ends_with("'s")) kin.resize(kin.size() - 2);
+        if (isOneOf(kin, {"grandma", "grandad", "granddad", "grandpa", "granny", "gran", "nan", "nana", "mum", "mom", "dad", "mummy", "daddy"}))
+            head = capitalised(head.substr(static_cast<std::size_t>(words[1].text.data() - head.data())));
+    }
+    const bool dedicated = lowerAscii(plan.prompt).find("for " + lowerAscii(premise.head)) != std::string::npos ||
+                           lowerAscii(plan.prompt).find("card for " + lowerAscii(head)) != std::string::npos;
+    return dedicated ? "For " + head : capitalised(head);
 }
 
 bool ofPeople(const VerseTheme& theme) { return isOneOf(theme.name, {"birthday", "love", "retirement", "mother", "friendship"}); }
@@ -895,7 +915,8 @@ namespace {
 // said to them agrees too ("and live in Cornwall"). Only a word followed by
 // a preposition or a determiner is read as a verb: "cats and dogs" stays.
 std::string agreedAfterAnd(const std::string& said) {
-    if (!lowerAscii(said).starts_with("you ")) return said;
+    const std::string lowerSaid = lowerAscii(said);
+    if (!lowerSaid.starts_with("you ") && !lowerSaid.starts_with("you're ") && !lowerSaid.starts_with("you've ")) return said;
     const std::vector<Word> words = wordsOf(said, 40);
     std::string out;
     std::size_t copied = 0;
@@ -904,8 +925,10 @@ std::string agreedAfterAnd(const std::string& said) {
         if (words[k - 1].lower != "and" || words[k].clauseEnds || !verb.ends_with("s") || verb.ends_with("ss") || verb.size() < 3)
             continue;
         const bool irregular = isOneOf(verb, {"has", "is", "does", "goes"});
-        if (!irregular && !isOneOf(words[k + 1].lower, {"in", "on", "at", "to", "for", "with", "the", "a", "an", "her", "his",
-                                                         "their", "every", "all", "from", "by", "out", "up", "around", "near"}))
+        // "and supports Hibs": a name after it reads as what the verb acts on.
+        if (!irregular && !startsUpper(words[k + 1].text) &&
+            !isOneOf(words[k + 1].lower, {"in", "on", "at", "to", "for", "with", "the", "a", "an", "her", "his",
+                                          "their", "every", "all", "from", "by", "out", "up", "around", "near"}))
             continue;
         const std::string base = verb == "has"    ? "have"
                                  : verb == "is"   ? "are"
@@ -1098,8 +1121,8 @@ std::string toastDraft(const Writer& w) {
             continue;
         }
         // "they met at a pub quiz", first said of a couple: "Callum and Aoife met at a pub quiz".
-        if (said.empty() && names.size() >= 2 && opener == "they") {
-            said.push_back(asSentence(andList(names) + fact.substr(4)));
+        if (said.empty() && opener == "they" && (names.size() >= 2 || (names.size() == 1 && !other.empty()))) {
+            said.push_back(asSentence((names.size() >= 2 ? andList(names) : names.front() + " and " + other) + fact.substr(4)));
             continue;
         }
         said.push_back(factSentence(fact, said.empty() || pronoun == "they" ? first : pronoun, andList(names)));
