@@ -184,7 +184,7 @@ const DraftCase kCases[] = {
      {"Thank you for 25 years at Hillside Primary.", "the way you always had a spare key and a joke for the kids."}, {}, {}, false},
     // A "for" inside what they did is no reason of its own.
     {"thank you card for our neighbour Mrs Patel who fed our cat Rolo while we were in Spain for two weeks",
-     {"thank you for feeding our cat Rolo while we were in Spain for two weeks."}, {}, {"for two weeks."}, false},
+     {"thank you for feeding our cat Rolo while we were in Spain for two weeks."}, {}, {"thank you for two weeks"}, false},
     // "she" of a best man's groom is the bride; a speech asked short still tells the facts; a word on the tone is no fact.
     {"Write a 2 minute best man speech for my brother Callum marrying Aoife. They met at a pub quiz, he's terrible at directions, "
      "she's a vet. Funny but not embarrassing.",

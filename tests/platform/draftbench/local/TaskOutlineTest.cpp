@@ -79,7 +79,7 @@ TEST(TaskOutlineTest, ReadsTheBaseOfAGerund) {
         {"descaling", "descale"}, {"preparing", "prepare"}, {"replacing", "replace"}, {"reading", "read"}, {"cleaning", "clean"},
         {"planting", "plant"},  {"changing", "change"}, {"booking", "book"},    {"setting", "set"},    {"filling", "fill"},
         {"travelling", "travel"}, {"spring", "spring"}, {"feed", "feed"}, {"handling", "handle"}, {"tackling", "tackle"},
-        {"cycling", "cycle"},   {"curling", "curl"}};
+        {"juggling", "juggle"}, {"curling", "curl"}};
     for (const auto& [gerund, base] : gerunds) EXPECT_EQ(baseVerb(gerund), base) << gerund;
 }
 
