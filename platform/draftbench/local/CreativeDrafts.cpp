@@ -51,7 +51,11 @@ std::vector<std::string> premiseSentences(const std::string& text) {
         const std::size_t word = text.rfind(' ', at);
         const std::size_t start = word == std::string::npos || word < from ? from : word + 1;
         const std::string before = lowerAscii(text.substr(start, at - start));
-        if (at + 2 >= text.size() || !std::isupper(static_cast<unsigned char>(text[at + 2])) ||
+        // "she's a paramedic. keep it warm and short": a word to the writer starts a sentence in lower case too.
+        const std::vector<Word> next = wordsOf(std::string_view(text).substr(std::min(at + 2, text.size())), 1);
+        const bool toWriter = !next.empty() && isOneOf(next[0].lower, {"keep", "make", "please", "mention", "include", "nothing",
+                                                                       "not", "no", "funny", "short", "ideally", "try"});
+        if (at + 2 >= text.size() || (!std::isupper(static_cast<unsigned char>(text[at + 2])) && !toWriter) ||
             isOneOf(before, {"mr", "mrs", "ms", "dr", "st", "prof"}))
             continue;
         sentences.push_back(trimmed(text.substr(from, at - from)));
@@ -77,7 +81,8 @@ bool saysOnlyHowToWrite(const std::string& piece) {
                                     "lines", "on", "note", "with", "joke", "jokes", "laugh", "one", "two", "three", "five",
                                     "long", "cheesy", "soppy", "tone", "max", "maximum", "of", "humour", "humor", "at",
                                     "the", "start", "end", "i", "want", "it", "clean", "verses", "verse", "stanzas",
-                                    "stanza", "four", "six", "rhyming", "rhymes", "poem", "line", "light", "little", "touch"});
+                                    "stanza", "four", "six", "rhyming", "rhymes", "poem", "line", "light", "little", "touch",
+                                    "embarrassing", "cringey", "cringe", "rude", "mushy", "awkward", "top"});
     });
 }
 
@@ -264,6 +269,8 @@ std::string factSentence(const std::string& fact, const std::string& subject, co
     if ((first == "she's" || first == "he's") && !name.empty()) return asSentence(name + " is" + fact.substr(first.size()));
     // "We met at university", said by their friend: "Dario and I met at university".
     if (lower.starts_with("we ") && !name.empty()) return asSentence(name + " and I " + fact.substr(3));
+    if ((lower.starts_with("we've ") || lower.starts_with("we're ")) && !name.empty() && name != "She" && name != "He")
+        return asSentence(name + " and I " + (lower.starts_with("we've ") ? "have " : "are ") + fact.substr(6));
     if (name.empty()) return asSentence(fact);
     // "a school librarian for 35 years": the years are still running.
     if (first == "a" || first == "an") {
@@ -316,8 +323,26 @@ Premise versePremise(const DraftPlan& plan) {
 
 std::string verseTitle(const DraftPlan& plan, const Premise& premise) {
     if (premise.head.empty()) return placeholder("Title");
-    const bool dedicated = lowerAscii(plan.prompt).find("for " + lowerAscii(premise.head)) != std::string::npos;
-    return dedicated ? "For " + premise.head : capitalised(premise.head);
+    std::string head = premise.head;
+    // "a retirement card for Pete": the poem is for Pete; "my grandma's 90th birthday card": the card is where it goes, not its title.
+    for (std::string_view card : {" card for ", " card to "}) {
+        if (const std::size_t at = lowerAscii(head).find(card); at != std::string::npos && opensWithWord(head, {"a", "an", "the", "my", "our"}))
+            head.erase(0, at + card.size());
+    }
+    for (std::string_view card : {" card message", " card"}) {
+        if (lowerAscii(head).ends_with(card)) head.erase(head.size() - card.size());
+    }
+    // "my grandma's 90th birthday": what the writer calls her is her name here.
+    const std::vector<Word> words = wordsOf(head, 3);
+    if (words.size() >= 2 && words[0].lower == "my") {
+        std::string kin = words[1].lower;
+        if (kin.ends_with("'s")) kin.resize(kin.size() - 2);
+        if (isOneOf(kin, {"grandma", "grandad", "granddad", "grandpa", "granny", "gran", "nan", "nana", "mum", "mom", "dad", "mummy", "daddy"}))
+            head = capitalised(head.substr(static_cast<std::size_t>(words[1].text.data() - head.data())));
+    }
+    const bool dedicated = lowerAscii(plan.prompt).find("for " + lowerAscii(premise.head)) != std::string::npos ||
+                           lowerAscii(plan.prompt).find("card for " + lowerAscii(head)) != std::string::npos;
+    return dedicated ? "For " + head : capitalised(head);
 }
 
 bool ofPeople(const VerseTheme& theme) { return isOneOf(theme.name, {"birthday", "love", "retirement", "mother", "friendship"}); }
@@ -890,7 +915,8 @@ namespace {
 // said to them agrees too ("and live in Cornwall"). Only a word followed by
 // a preposition or a determiner is read as a verb: "cats and dogs" stays.
 std::string agreedAfterAnd(const std::string& said) {
-    if (!lowerAscii(said).starts_with("you ")) return said;
+    const std::string lowerSaid = lowerAscii(said);
+    if (!lowerSaid.starts_with("you ") && !lowerSaid.starts_with("you're ") && !lowerSaid.starts_with("you've ")) return said;
     const std::vector<Word> words = wordsOf(said, 40);
     std::string out;
     std::size_t copied = 0;
@@ -899,8 +925,10 @@ std::string agreedAfterAnd(const std::string& said) {
         if (words[k - 1].lower != "and" || words[k].clauseEnds || !verb.ends_with("s") || verb.ends_with("ss") || verb.size() < 3)
             continue;
         const bool irregular = isOneOf(verb, {"has", "is", "does", "goes"});
-        if (!irregular && !isOneOf(words[k + 1].lower, {"in", "on", "at", "to", "for", "with", "the", "a", "an", "her", "his",
-                                                         "their", "every", "all", "from", "by", "out", "up", "around", "near"}))
+        // "and supports Hibs": a name after it reads as what the verb acts on.
+        if (!irregular && !startsUpper(words[k + 1].text) &&
+            !isOneOf(words[k + 1].lower, {"in", "on", "at", "to", "for", "with", "the", "a", "an", "her", "his",
+                                          "their", "every", "all", "from", "by", "out", "up", "around", "near"}))
             continue;
         const std::string base = verb == "has"    ? "have"
                                  : verb == "is"   ? "are"
@@ -1008,6 +1036,14 @@ std::string toastDraft(const Writer& w) {
     const std::string first = names.empty() ? std::string() : names.front();
     // One person named once; after that "she" or "he" where the prompt's words tell which.
     const std::string pronoun = names.size() == 1 ? pronounOf(premise.head) : std::string("they");
+    // Of a couple, the one the speech is for: "my brother Callum"; a best man speaks for the groom, a bridesmaid for the bride.
+    std::string firstPronoun = pronounOf(premise.head);
+    if (firstPronoun == "they" && !partner.empty()) {
+        if (lower.find("best man") != std::string::npos || lower.find("groom") != std::string::npos) firstPronoun = "he";
+        else if (lower.find("maid of") != std::string::npos || lower.find("bridesmaid") != std::string::npos ||
+                 lower.find("matron of") != std::string::npos)
+            firstPronoun = "she";
+    }
     // What we celebrate: "my brother Omar's 40th birthday", "Henrik's retirement".
     std::string celebrated = premise.head;
     // "the team dinner celebrating 100,000 downloads": we celebrate the downloads, not the dinner.
@@ -1080,8 +1116,13 @@ std::string toastDraft(const Writer& w) {
         const std::string opener = opens.empty() ? std::string() : opens[0].lower;
         const bool hers = opener == "she" || opener == "she's";
         const bool his = opener == "he" || opener == "he's";
-        if (!other.empty() && ((hers && pronoun == "he") || (his && pronoun == "she"))) {
+        if (!other.empty() && ((hers && firstPronoun == "he") || (his && firstPronoun == "she"))) {
             said.push_back(factSentence(fact, other, andList(names)));
+            continue;
+        }
+        // "they met at a pub quiz", first said of a couple: "Callum and Aoife met at a pub quiz".
+        if (said.empty() && opener == "they" && (names.size() >= 2 || (names.size() == 1 && !other.empty()))) {
+            said.push_back(asSentence((names.size() >= 2 ? andList(names) : names.front() + " and " + other) + fact.substr(4)));
             continue;
         }
         said.push_back(factSentence(fact, said.empty() || pronoun == "they" ? first : pronoun, andList(names)));
@@ -1116,11 +1157,12 @@ std::string toastDraft(const Writer& w) {
             : occasion == "graduation" ? "Getting here took years of hard work, and today we get to say how proud we are."
                                        : std::string();
         // The story the facts tell, then what the day means: each its own paragraph.
-        if (plan.length != Length::brief && !said.empty()) paragraphs.push_back(joined(said, " "));
+        // What the prompt tells of them is said however short the speech.
+        if (!said.empty()) paragraphs.push_back(joined(said, " "));
         if (plan.length != Length::brief && !meaning.empty() && (said.empty() || !short_)) paragraphs.push_back(meaning);
         // A funny toast needs the story only the speaker knows.
         const bool funny = std::any_of(words.begin(), words.end(), [](const Word& word) { return isOneOf(word.lower, {"funny", "humorous", "fun", "light-hearted", "lighthearted"}); });
-        if ((said.empty() && ((meaning.empty() && !short_) || funny)) || plan.length == Length::full)
+        if ((said.empty() && meaning.empty() && !short_) || (funny && !short_) || plan.length == Length::full)
             paragraphs.push_back(placeholder(funny ? "A funny story about them" : "A favourite memory or story"));
     }
     // Whom the glasses are raised to: the names, or the people the occasion is of.

@@ -2,6 +2,7 @@
 #include "platform/draftbench/local/ExplanationDrafts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
@@ -84,7 +85,7 @@ const Known kKnown[] = {
      "survey tells you whether a home is ready; it is also worth checking which grants are available."},
     {{{"isa", "isas"}},
      "An ISA, an individual savings account, is a savings or investment account on which you pay no tax on what you earn.\n\n"
-     "Normally you can pay tax on savings interest or on investment gains. Money in an ISA is sheltered from that. Each "
+     "Outside an ISA, interest on large savings and gains on investments can be taxed; money inside an ISA is not. Each "
      "tax year, which runs from 6 April to 5 April, you can put up to £20,000 into ISAs.\n\n"
      "There are a few kinds. A cash ISA works like a savings account. A stocks and shares ISA invests in funds or shares, "
      "so it can go up or down. A lifetime ISA helps people under 40 save for a first home or for retirement, with a bonus "
@@ -632,6 +633,60 @@ std::string whyExplained(const Writer& w, std::string question, std::vector<std:
     return joined(parts, "\n\n");
 }
 
+// "saves teacher time": a reason that opens on its verb and needs "it" as its subject; "parents get
+// reminders" opens on its subject instead, whose verb follows.
+bool opensOnVerbWithS(const std::string& reason) {
+    const std::vector<Word> words = wordsOf(reason, 3);
+    if (words.size() < 2 || startsUpper(words[0].text)) return false;
+    const std::string& first = words[0].lower;
+    const std::string& second = words[1].lower;
+    if (first.size() < 4 || !first.ends_with("s") || first.ends_with("ss") || first.ends_with("'s")) return false;
+    return !isOneOf(second, {"get", "can", "will", "have", "are", "do", "don't", "need", "know", "see", "pay", "use", "like", "want",
+                             "lose", "forget", "receive", "keep", "find", "say", "and", "or", "of", "&"}) &&
+           !second.ends_with("ed");
+}
+
+// One reason of a list, as what follows "The first reason is": "that it saves teacher time", "that parents get
+// reminders", "less lost paperwork".
+std::string reasonComplement(const std::string& reason) {
+    const std::vector<Word> words = wordsOf(reason, 4);
+    // "less lost paperwork", "more meeting rooms": a thing there will be.
+    if (words.empty() || isOneOf(words[0].lower, {"less", "more", "fewer", "better", "lower", "higher", "cheaper", "faster", "quicker", "no"}))
+        return reason;
+    if (opensOnVerbWithS(reason)) return "that it " + reason;
+    // "parents get reminders", "the new lift uses less power": a subject, then its verb.
+    const bool verbFollows = std::any_of(words.begin() + 1, words.end(), [](const Word& word) {
+        return isOneOf(word.lower, {"get", "gets", "use", "uses", "need", "needs", "take", "takes", "make", "makes", "lose", "loses",
+                                    "go", "goes", "keep", "keeps", "want", "wants", "pay", "pays", "save", "saves", "cost", "costs",
+                                    "mean", "means", "help", "helps", "miss", "misses", "forget", "forgets", "see", "sees"});
+    });
+    return verbFollows || isCauseClause(reason) ? "that " + reason : reason;
+}
+
+// "why the school is switching to an app. Reasons: saves teacher time, parents get reminders, less lost
+// paperwork": the change, then each reason in its own sentence, in the order given.
+std::string listedReasons(const Writer& w, const std::string& statement, const std::vector<std::string>& reasons,
+                          const std::string& reader) {
+    static constexpr std::array<std::string_view, 5> kOrdinals{"first", "second", "third", "fourth", "fifth"};
+    std::vector<std::string> said{asSentence(capitalised(statement))};
+    said.push_back(reasons.size() == 2 ? "There are two reasons for this." : reasons.size() == 3 ? "There are three reasons for this."
+                                                                                              : "There are several reasons for this.");
+    for (std::size_t k = 0; k < reasons.size(); ++k) {
+        const std::string complement = reasonComplement(reasons[k]);
+        if (k == 0) said.push_back(asSentence("The first reason is " + complement));
+        else if (k + 1 == reasons.size()) said.push_back(asSentence("And " + std::string(k < kOrdinals.size() ? "the " + std::string(kOrdinals[k]) : "the last") + " is " + complement));
+        else said.push_back(asSentence(std::string(k < kOrdinals.size() ? "The " + std::string(kOrdinals[k]) : "Another") + " is " + complement));
+    }
+    std::vector<std::string> parts;
+    const ReaderFrame frame = frameFor(reader);
+    if (!frame.greeting.empty()) parts.push_back(frame.greeting);
+    parts.push_back(said[0] + " " + said[1]);
+    parts.push_back(joined(std::vector<std::string>(said.begin() + 2, said.end()), " "));
+    if (!frame.closing.empty()) parts.push_back(frame.closing);
+    if (!w.plan().details.empty()) parts.push_back(joined(w.plan().details, " "));
+    return joined(parts, "\n\n");
+}
+
 // "what a mortgage offer in principle is": the words of the term asked about, up to its verb; none for
 // other questions ("what is the difference between ...", "what a scam looks like").
 std::vector<std::string> askedTerm(const std::string& lower) {
@@ -677,6 +732,10 @@ ReaderFrame frameFor(const std::string& reader) {
         return {"Dear " + std::string(words[head].text) + ",", "If you have any questions, please get in touch.", true};
     if (own && isOneOf(noun, {"students", "tenants", "clients", "customers", "members", "residents", "patients"}))
         return {"Dear " + std::string(words[head].text) + ",", "If you have any questions, please get in touch.", true};
+    // A body of people is greeted by its members: "Dear committee members,".
+    if (isOneOf(noun, {"committee", "board", "council", "governors"}))
+        return {"Dear " + std::string(noun == "governors" ? "governors" : noun + " members") + ",",
+                "If you have any questions, please get in touch.", true};
     // Those the writer works with: "my team", "new volunteers".
     if (isOneOf(noun, {"team", "staff", "colleagues", "volunteers", "employees", "everyone"}))
         return {"Hi everyone,", "Let me know if you have any questions.", false};
@@ -723,6 +782,18 @@ std::string writtenExplanation(const Writer& w, const std::string& subject, cons
         facts = {subject.substr(comma + 2)};
     } else if (colon != std::string::npos) {
         question = subject.substr(0, colon);
+        // "... to an app. Reasons: a, b, c": the reasons named as such are told one by one.
+        for (std::string_view label : {". reasons", ". the reasons are", ". the reasons", " reasons", " because"}) {
+            if (!lowerAscii(question).ends_with(label) || !lowerAscii(question).starts_with("why ")) continue;
+            std::string statement = trimmed(question.substr(4, question.size() - 4 - label.size()));
+            std::vector<std::string> reasons = listPieces(subject.substr(colon + 2));
+            for (std::string& reason : reasons) {
+                while (!reason.empty() && (reason.back() == '.' || reason.back() == ' ')) reason.pop_back();
+            }
+            std::erase_if(reasons, [](const std::string& reason) { return reason.empty(); });
+            if (reasons.size() >= 2) return listedReasons(w, statement, reasons, reader);
+            break;
+        }
         const std::string given = subject.substr(colon + (subject.compare(colon, 2, ": ") == 0 ? 2 : 3));
         // "fuel and packaging costs rose" is one cause, not fuel and a sentence.
         facts = given.find_first_of(",;") == std::string::npos && isCauseClause(given) ? std::vector<std::string>{given} : listPieces(given);

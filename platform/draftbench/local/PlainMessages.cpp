@@ -7,6 +7,7 @@
 
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/GreetingCards.h"
+#include "platform/draftbench/local/PromptStructure.h"
 #include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
@@ -377,6 +378,58 @@ std::string yearsGiven(const std::string& prompt) {
     return {};
 }
 
+// "remembering birthdays" as "remembered birthdays"; "always" before it stays.
+std::string wayOf(const std::string& habit) {
+    const std::vector<Word> words = wordsOf(habit, 3);
+    const std::size_t verbAt = !words.empty() && isOneOf(words[0].lower, {"always", "never", "still"}) ? 1 : 0;
+    if (verbAt >= words.size()) return {};
+    const std::string& verb = words[verbAt].lower;
+    // After "always" any word is the verb: "always had", "always brings" ("you always bring").
+    std::string past = verb.ends_with("ing") ? pastOfGerund(verb) : gerundOfPast(verb).empty() && verbAt == 0 ? std::string() : verb;
+    if (verbAt == 1 && past == verb && verb.ends_with("s") && !verb.ends_with("ss"))
+        past = verb.ends_with("ches") || verb.ends_with("shes") || verb.ends_with("xes") || verb.ends_with("oes")
+                   ? verb.substr(0, verb.size() - 2) : verb.substr(0, verb.size() - 1);
+    if (past.empty()) return {};
+    const auto at = static_cast<std::size_t>(words[verbAt].text.data() - habit.data());
+    return "the way you " + habit.substr(0, at) + past + addressed(habit.substr(at + words[verbAt].text.size()));
+}
+
+// "known for her lemon drizzle cake and always remembering everyone's birthday", "always had a spare key", "she
+// organised every quiz night": what the one leaving will be missed for, said to them; empty when the prompt tells none.
+std::string missedFor(const std::string& prompt) {
+    std::vector<std::string> missed;
+    const std::vector<std::string> pieces = piecesOf(prompt, ", ");
+    for (std::size_t p = 1; p < pieces.size(); ++p) {
+        std::string piece = trimmed(pieces[p]);
+        while (!piece.empty() && (piece.back() == '.' || piece.back() == '!')) piece.pop_back();
+        for (std::string_view lead : {"and ", "she ", "he ", "they "}) {
+            if (lowerAscii(piece).starts_with(lead)) piece.erase(0, lead.size());
+        }
+        const std::string lower = lowerAscii(piece);
+        bool known = false;
+        for (std::string_view renown : {"known for ", "famous for ", "loved for ", "legendary for "}) {
+            if (!lower.starts_with(renown)) continue;
+            known = true;
+            // "her lemon drizzle cake and always remembering birthdays": a habit after "and" is a thing of its own.
+            std::string things = piece.substr(renown.size());
+            for (std::size_t and_ = lowerAscii(things).find(" and "); and_ != std::string::npos; and_ = lowerAscii(things).find(" and ")) {
+                const std::string next = things.substr(and_ + 5);
+                if (wayOf(next).empty()) break;
+                missed.push_back(addressed(things.substr(0, and_)));
+                things = next;
+            }
+            const std::string way = wayOf(things);
+            missed.push_back(way.empty() ? addressed(things) : way);
+        }
+        if (known) continue;
+        // "always had a spare key", "organised every office quiz night": a habit or a deed, not the years or the move.
+        const std::vector<Word> words = wordsOf(piece, 2);
+        if (words.size() == 2 && (words[0].lower == "always" || !gerundOfPast(words[0].lower).empty()) && !startsUpper(words[0].text))
+            if (std::string way = wayOf(piece); !way.empty()) missed.push_back(way);
+    }
+    return missed.empty() ? std::string() : "We'll all miss " + andList(missed) + ".";
+}
+
 // "our postman Bill": the name after the one word that says who they are to us.
 std::optional<std::string> nameAfterRole(const std::string& prompt) {
     const std::vector<Word> words = wordsOf(prompt, 40);
@@ -403,9 +456,10 @@ std::string farewellMessage(const Writer& base) {
         const bool workmate = promptHas(plan, {"colleague", "colleagues", "coworker", "co-worker", "team", "boss", "manager",
                                                "teammate", "office", "department"});
         const std::string pleasure = !did.empty() ? std::string() : workmate ? " Working with you has been a real pleasure." : "";
+        const std::string missed = missedFor(plan.prompt);
+        const std::string thanks = did.empty() ? "Thank you for everything you've shared along the way" : "Thank you for " + did;
         return letter(w, {"I can't believe you're " + leaving + "!" + pleasure,
-                          did.empty() ? "Thank you for everything you've shared along the way; you'll be missed more than you know."
-                                      : "Thank you for " + did + "; you'll be missed more than you know.",
+                          missed.empty() ? thanks + "; you'll be missed more than you know." : thanks + ". " + missed,
                           "", "I wish you all the best for what comes next. Please stay in touch!", "", ""});
     }
     return letter(w, {"As our time together comes to an end, I wanted to say goodbye and thank you.",
@@ -419,9 +473,18 @@ std::string farewellMessage(const Writer& base) {
 std::string occasionMessage(const Writer& w) {
     const DraftPlan& plan = w.plan();
     if (!promptHas(plan, {"congratulate", "congratulating", "congratulations", "congrats"})) {
-        if (promptHas(plan, {"birthday"})) return birthdayCard(w);
-        if (promptHas(plan, {"welcome", "welcoming"})) return welcomeMessage(w);
-        if (promptHas(plan, {"farewell", "goodbye", "retiring", "retirement"})) return farewellMessage(w);
+        // The occasion named first is the card's: "retirement card ..., always remembering everyone's birthday".
+        const std::vector<Word> words = wordsOf(plan.prompt, 80);
+        const auto firstOf = [&](std::initializer_list<std::string_view> forms) {
+            const auto found = std::find_if(words.begin(), words.end(), [&](const Word& word) { return isOneOf(word.lower, forms); });
+            return static_cast<std::size_t>(found - words.begin());
+        };
+        const std::size_t birthday = firstOf({"birthday"});
+        const std::size_t welcome = firstOf({"welcome", "welcoming"});
+        const std::size_t farewell = firstOf({"farewell", "goodbye", "retiring", "retirement"});
+        if (birthday < words.size() && birthday < welcome && birthday < farewell) return birthdayCard(w);
+        if (welcome < words.size() && welcome < farewell) return welcomeMessage(w);
+        if (farewell < words.size()) return farewellMessage(w);
         if (isOccasionCard(plan.prompt)) return occasionCard(w);
     }
     // "a card congratulating my nephew on his graduation": the card's own occasion reads better than the clause.

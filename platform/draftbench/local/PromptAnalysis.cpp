@@ -1617,7 +1617,14 @@ Instruction instructionOf(const Words& words, std::string_view prompt) {
     if (is({"summarize", "summarise", "summary", "tl;dr", "tldr", "gist"})) return {Change::summary, {}};
     if (anyPair(words, "key", "points") || is({"keypoints", "takeaways", "highlights"})) return {Change::keyPoints, {}};
     if (is({"tabulate"}) || madeThing(words, {"table"})) return {Change::table, {}};
-    if (is({"list", "bullet", "bullets", "bulleted", "bullet-point", "points"})) return {Change::list, {}};
+    // "check the name against the staff list" names a list that exists; "as a list" asks for one.
+    const bool listNamed = std::any_of(words.begin(), words.end(), [&](const Word& word) {
+        if (word.lower != "list") return false;
+        const auto at = static_cast<std::size_t>(&word - words.data());
+        return at > 0 && isOneOf(words[at - 1].lower, {"the", "our", "my", "your", "their", "his", "her", "its", "this", "that", "staff",
+                                                       "guest", "mailing", "waiting", "contact", "class", "attendance", "reading"});
+    });
+    if (is({"bullet", "bullets", "bulleted", "bullet-point", "points"}) || (is({"list"}) && !listNamed)) return {Change::list, {}};
     if (is({"paragraph", "paragraphs", "prose"}) && is({"turn", "back", "into", "as"})) return {Change::prose, {}};
     if (is({"shorter", "shorten", "concise", "brief", "briefer", "trim", "condense", "cut", "tighter", "succinct"}))
         return {Change::shorter, {}};

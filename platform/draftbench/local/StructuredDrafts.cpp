@@ -576,7 +576,9 @@ std::string explained(const Writer& w) {
                                                             "students", "class", "wife", "husband", "partner", "friend",
                                                             "friends", "colleagues", "customers", "neighbour", "neighbor", "buyer",
                                                             "buyers", "starter", "starters", "employee", "employees", "colleague",
-                                                            "volunteers", "homeowner", "homeowners", "tenants", "residents", "patients"});
+                                                            "volunteers", "homeowner", "homeowners", "tenants", "residents", "patients",
+                                                            "nephew", "niece", "cousin", "brother", "sister", "grandson",
+                                                            "granddaughter", "aunt", "uncle", "old", "year-old"});
             // "to someone who has never watched a match": the reader, however long.
             const bool someone = isOneOf(to, {" to someone ", " to somebody ", " to anyone "});
             if (!someone && !(described && reads) && spaces > (reads ? 4 : 2)) continue;

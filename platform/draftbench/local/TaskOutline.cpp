@@ -150,6 +150,8 @@ std::string baseVerb(const std::string& word) {
     if (vowelGroups >= 2 && consonantEnd && singleVowel &&
         std::any_of(std::begin(kSilentE), std::end(kSilentE), [&](std::string_view end) { return stem.ends_with(end); }))
         return stem + "e";
+    // "handling", "tackling", "cycling": a verb in consonant-"le" lost its "e"; "curling" kept its own "l".
+    if (n >= 3 && stem[n - 1] == 'l' && std::string_view("bcdfgkptz").find(stem[n - 2]) != std::string_view::npos) return stem + "e";
     // "changing", "arranging", "challenging".
     if (n >= 5 && (stem.ends_with("ang") || stem.ends_with("eng"))) return stem + "e";
     return stem;

@@ -176,6 +176,27 @@ const DraftCase kCases[] = {
      {"I still remember the tent in Brittany where we started"}, {}, {"You to my", "To my husband Piotr,"}, false},
     {"Write a short poem for a retirement card, for a bus driver who drove the number 9 for 30 years.",
      {"You drove the number 9 for 30 years,"}, {}, {"For a bus driver who"}, false},
+    // A card's occasion is the one it names first; what the one leaving is known for is what they will be missed for.
+    {"retirement card message for Sue from payroll, 28 years here, known for her flapjacks and always remembering everyone's birthday",
+     {"I can't believe you're retiring!", "We'll all miss your flapjacks and the way you always remembered everyone's birthday."}, {},
+     {"Happy birthday"}, false},
+    {"retirement card for Gordon the caretaker, 25 years at Hillside Primary, always had a spare key and a joke for the kids",
+     {"Thank you for 25 years at Hillside Primary.", "the way you always had a spare key and a joke for the kids."}, {}, {}, false},
+    // A "for" inside what they did is no reason of its own.
+    {"thank you card for our neighbour Mrs Patel who fed our cat Rolo while we were in Spain for two weeks",
+     {"thank you for feeding our cat Rolo while we were in Spain for two weeks."}, {}, {"thank you for two weeks"}, false},
+    // "she" of a best man's groom is the bride; a speech asked short still tells the facts; a word on the tone is no fact.
+    {"Write a 2 minute best man speech for my brother Callum marrying Aoife. They met at a pub quiz, he's terrible at directions, "
+     "she's a vet. Funny but not embarrassing.",
+     {"Callum and Aoife met at a pub quiz.", "Callum is terrible at directions.", "Aoife is a vet."}, {},
+     {"Callum is a vet", "Funny but"}, false},
+    {"write a best man speech for my mate Kieran marrying Sophie next Saturday, they met on a ferry to Mull, he can't cook, she's a "
+     "paramedic. keep it warm and short",
+     {"Kieran and Sophie met on a ferry to Mull.", "Kieran can't cook.", "Sophie is a paramedic."}, {}, {"keep it", "Keep it"}, false},
+    // A poem's title says whom it is for, not the card it goes in; a second verb said to them agrees too.
+    {"short poem for my grandma's 90th birthday card, she loves her garden and her chickens", {"**For Grandma's 90th birthday**"}, {},
+     {"card**"}, false},
+    {"a poem for my dad's 60th birthday, he's a plumber and supports Hibs", {"You're a plumber and support Hibs"}, {}, {"supports"}, false},
 };
 
 TEST(CreativeDetailsTest, EveryDetailIsSaidOnceInASentenceThatHoldsTogether) { cases::expectDrafts(kCases, kFiller, false); }

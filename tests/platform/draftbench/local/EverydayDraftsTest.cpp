@@ -99,7 +99,7 @@ const DraftCase kCases[] = {
      {"I have the honour of being Kwame's best man.", "the wedding of my brother Kwame and Saoirse", "to Kwame and Saoirse,"}, {},
      {"Kwame is marrying"}, false},
     {"A toast for my parents' 40th wedding anniversary, Ahmed and Leila, they met at a bus stop in Alexandria in 1984",
-     {"to Ahmed and Leila,", "They met at a bus stop in Alexandria in 1984."}, {}, {"Leila.\n", "to my parents"}, false},
+     {"to Ahmed and Leila,", "Ahmed and Leila met at a bus stop in Alexandria in 1984."}, {}, {"Leila.\n", "to my parents"}, false},
     {"A short speech to thank everyone at my leaving party, I've worked at the Harlow Street clinic for 11 years",
      {"I've worked at the Harlow Street clinic for 11 years."}, {"I will miss you"}, {"all the everyone", "From all of us", "We couldn't"},
      false},

@@ -179,6 +179,11 @@ const Case kCases[] = {
     {"Give me steps to set up out-of-office in an email program for someone who is not good with computers (for my dad Gerhard)",
      {"Automatic replies"}, {"1. ", "5. "}, {"Thank you for your message", "[Return Date]"}, false},
     {"steps to change a flat tyre", {"**How to change a flat tyre**", "wheel brace"}, {"1. "}, {"["}, false},
+    // A list the steps name ("the staff list") asks for no bullets; a sentence after the steps is kept.
+    {"Instructions for the new receptionist on handling deliveries: sign for the parcel, check the name against the staff list, "
+     "email the person. Anything marked urgent goes straight to them.",
+     {"**How to handle deliveries**", "1. Sign for the parcel.", "2. Check the name against the staff list.", "3. Email the person.",
+      "Anything marked urgent goes straight to them."}, {}, {"handl "}, false},
     {"Write step-by-step instructions for resetting a home Wi-Fi router", {"**How to reset a home Wi-Fi router**", "paperclip"},
      {"1. ", "5. "}, {"["}, false},
     {"Write instructions for new staff on how to book a meeting room in the office using the Roomly app",
@@ -295,6 +300,17 @@ const Case kCases[] = {
     {"Explain to my staff why we're closing the shop early on Saturdays from March: footfall drops after 3 pm and we want to cut overtime.",
      {"because footfall drops after 3 pm and we want to cut overtime."}, {}, {"because of a", "We want"}, false},
     {"explain what a VPN does, no jargon", {"**What a VPN does**"}, {}, {"jargon"}, false},
+    // Reasons named as such are told one by one, each a sentence that holds together.
+    {"Explain to our parents' committee, in plain words, why the school is switching from paper reading logs to an app. Reasons: "
+     "saves teacher time, parents get reminders, less lost paperwork.",
+     {"Dear committee members,", "The school is switching from paper reading logs to an app. There are three reasons for this.",
+      "The first reason is that it saves teacher time. The second is that parents get reminders. And the third is less lost paperwork."},
+     {}, {"Reasons because", "because of"}, false},
+    {"Explain to the residents why the bins are going fortnightly. Reasons: the council budget was cut, more recycling",
+     {"The first reason is that the council budget was cut. And the second is more recycling."}, {}, {"Reasons"}, false},
+    // The reader is no part of the title, however they are described.
+    {"explain what inflation is to my 12 year old nephew", {"**What inflation is**"}, {}, {"nephew"}, false},
+    {"explain how a mortgage works to my 22 year old who is thinking of buying a flat", {"**How a mortgage works**"}, {}, {"flat"}, false},
     // Without the reasons, the question is said with its reason to fill in; a difference with a text of one side only is outlined.
     {"Explain to our tenants why the service charge has increased this year.",
      {"The service charge has increased this year because [the main reason, in words our tenants will follow]."}, {}, {"[First reason]"},

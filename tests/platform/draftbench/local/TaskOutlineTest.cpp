@@ -78,7 +78,8 @@ TEST(TaskOutlineTest, ReadsTheBaseOfAGerund) {
         {"repotting", "repot"}, {"making", "make"},     {"writing", "write"},   {"watering", "water"}, {"migrating", "migrate"},
         {"descaling", "descale"}, {"preparing", "prepare"}, {"replacing", "replace"}, {"reading", "read"}, {"cleaning", "clean"},
         {"planting", "plant"},  {"changing", "change"}, {"booking", "book"},    {"setting", "set"},    {"filling", "fill"},
-        {"travelling", "travel"}, {"spring", "spring"}, {"feed", "feed"}};
+        {"travelling", "travel"}, {"spring", "spring"}, {"feed", "feed"}, {"handling", "handle"}, {"tackling", "tackle"},
+        {"juggling", "juggle"}, {"curling", "curl"}};
     for (const auto& [gerund, base] : gerunds) EXPECT_EQ(baseVerb(gerund), base) << gerund;
 }
 

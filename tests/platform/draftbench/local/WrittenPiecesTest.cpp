@@ -52,7 +52,7 @@ const Case kCases[] = {
      {"passed away", "waits by the front door", "anyone who knows"}, false},
     // The speaker's part is said once, and the day of the wedding is not "tonight".
     {"Write a toast for my brother Tom's wedding to Priya on Saturday, I'm the best man, they met at uni in Leeds",
-     {"I have the honour of being Tom's best man.", "They met at uni in Leeds."}, {}, {"I'm the best man", "on Saturday"}, false},
+     {"I have the honour of being Tom's best man.", "Tom and Priya met at uni in Leeds."}, {}, {"I'm the best man", "on Saturday"}, false},
     // Explanations: why, from the reasons given; what, from what the model knows, to the reader.
     {"Explain why the trains were late this morning to the passengers: signal failure at Didcot, delays of up to 40 minutes",
      {"Dear passengers,", "The trains were late this morning because of a signal failure at Didcot.",
