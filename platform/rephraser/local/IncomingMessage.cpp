@@ -418,8 +418,8 @@ std::vector<AskedQuestion> questionsIn(const std::string& sentence) {
 // let me know if you'd like to say a few words.", "I'd like to know when
 // the invoice will be paid."
 constexpr auto kIndirectLeads = std::to_array<std::string_view>(
-    {"let me know ", "let us know ", "like to know ", "want to know ", "wondering ", "wondered ", "tell me ", "tell us ",
-     "checking ", "confirm ", "need to know "});
+    {"let me know ", "let us know ", "like to know ", "want to know ", "wants to know ", "wondering ", "wondered ",
+     "tell me ", "tell us ", "checking ", "confirm ", "need to know "});
 // Contractions an indirect question may open with after "if": the auxiliary and its subject.
 constexpr std::array<std::array<std::string_view, 3>, 12> kContracted = {{
     {"you'd", "would", "you"}, {"you'll", "will", "you"}, {"you're", "are", "you"}, {"you've", "have", "you"},
@@ -448,11 +448,14 @@ bool offersHelp(const std::vector<std::string>& words) {
 std::optional<AskedQuestion> directQuestion(const std::string& embedded) {
     std::vector<std::string> words = splitOn(trimmed(embedded), ' ');
     words.erase(std::remove(words.begin(), words.end(), std::string()), words.end());
-    // "how many of you there'll be": the contraction's verb turns round on its own.
+    // "how many of you there'll be", "what train you'll be on": the contraction's verb turns round on its own.
     for (std::size_t i = 1; i < words.size(); ++i) {
-        for (const std::string_view will : {"there'll", "there\u2019ll"}) {
-            if (lowercase(words[i]) != will) continue;
-            words[i] = "there";
+        const std::string lower = lowercase(words[i]);
+        for (const std::string_view will : {"'ll", "\u2019ll"}) {
+            if (!lower.ends_with(will)) continue;
+            const std::string subject = lower.substr(0, lower.size() - will.size());
+            if (subject != "there" && subject != "you" && subject != "we" && subject != "they") break;
+            words[i] = words[i].substr(0, subject.size());
             words.insert(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, "will");
             break;
         }
@@ -470,6 +473,11 @@ std::optional<AskedQuestion> directQuestion(const std::string& embedded) {
         turned.insert(turned.end(), words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end());
         return AskedQuestion{joinedWords(turned, 0) + "?", whether, joinedWords(turned, 0) + "?"};
     };
+    // "whether to get a leg of lamb or a chicken": what the writer's side should do.
+    if (whether && bareWord(words[1]) == "to") {
+        const std::string text = "Should we " + joinedWords(words, 2) + "?";
+        return AskedQuestion{text, true, text};
+    }
     if (whether) {
         std::string subject = lowercase(words[1]);
         if (const auto curly = subject.find("\u2019"); curly != std::string::npos) subject.replace(curly, 3, "'");
@@ -613,8 +621,18 @@ std::optional<std::string> offeredChoice(const std::string& text) {
 std::string withoutReasonOrMeans(const std::string& part) {
     const std::string lower = lowercase(part);
     std::size_t end = part.size();
-    for (const std::string_view reason : {", because ", " because ", ", as ", ", since ", ", so that ", ", so we "}) {
+    for (const std::string_view reason : {", because ", " because ", ", as ", ", since ", ", so that ", " so that ",
+                                          ", so we ", " \u2014 ", " \u2013 ", " - "}) {
         if (const auto at = lower.find(reason); at != std::string::npos && at > 0) end = std::min(end, at);
+    }
+    // "what train you'll be on and Dad will pick you up": what the writer's side will do is theirs to say.
+    for (std::size_t at = lower.find(" and "); at != std::string::npos; at = lower.find(" and ", at + 1)) {
+        const auto [start, next] = wordAt(lower, at + 5);
+        const std::string after = wordAt(lower, start + next.size()).second;
+        if (after == "will" || next.ends_with("'ll")) {
+            end = std::min(end, at);
+            break;
+        }
     }
     for (std::size_t at = lower.find(" by "); at != std::string::npos; at = lower.find(" by ", at + 1)) {
         const std::string next = wordAt(lower, at + 4).second;
@@ -671,7 +689,19 @@ std::vector<AskedQuestion> indirectQuestionsIn(const std::string& sentence) {
         return words.size() >= 2 && words.size() <= kMaxDetailWords && bareWord(words.front()) == "your" &&
                isOneOf(bareWord(words.back()), kDetails);
     };
-    if (opening != "if" && opening != "whether" && opening != "your" && !isOneOf(opening, kQuestionWords)) return questions;
+    // "confirm the date you expect to vacate", "let us know a good time to reach you": a time or a date the
+    // reader names, asked directly or put forward.
+    const auto namesTime = [&](const std::string& part, std::string_view article) {
+        const std::vector<std::string> words = splitOn(lowercase(trimmed(part)), ' ');
+        static constexpr auto kWhen = std::to_array<std::string_view>({"time", "date", "day"});
+        return words.size() >= 2 && bareWord(words[0]) == article &&
+               (isOneOf(bareWord(words[1]), kWhen) ||
+                (words.size() >= 3 && (words[1] == "good" || words[1] == "convenient") && isOneOf(bareWord(words[2]), kWhen)));
+    };
+    if (opening != "if" && opening != "whether" && opening != "your" && opening != "the" && opening != "a" &&
+        !isOneOf(opening, kQuestionWords)) {
+        return questions;
+    }
     // "why it happened and when it will be refunded": each part asks on its own.
     std::vector<std::string> parts;
     std::size_t start = from;
@@ -703,7 +733,15 @@ std::vector<AskedQuestion> indirectQuestionsIn(const std::string& sentence) {
             questions.push_back({shown, false, "What is " + trimmed(part) + "?"});
             continue;
         }
-        if (bareWord(words.front()) == "your") continue;
+        if (namesTime(part, "the")) {
+            questions.push_back({shown, false, "What is " + trimmed(part) + "?"});
+            continue;
+        }
+        if (namesTime(part, "a")) {
+            questions.push_back({shown, false, "Could you suggest " + trimmed(part) + "?"});
+            continue;
+        }
+        if (bareWord(words.front()) == "your" || bareWord(words.front()) == "the" || bareWord(words.front()) == "a") continue;
         // "why this happened" does not turn round: it is answered in the user's words.
         const auto direct = directQuestion(part);
         questions.push_back({shown, direct && direct->yesNo, direct ? direct->direct : shown});

@@ -150,7 +150,9 @@ bool looksLikeClause(const std::string& answer) {
     while (words.size() > 1 && (bareWord(words[0]) == "just" || bareWord(words[0]) == "please")) words.erase(words.begin());
     if (words.empty()) return false;
     const std::string opening = lowercase(words[0]);
-    if (isOneOf(opening, kClauseOpenings) || (words.size() >= 2 && isOneOf(bareWord(opening), kInstructionVerbs))) {
+    // "We've already picked a grey": the writer's own contraction opens a clause.
+    if (isOneOf(opening, kClauseOpenings) || (words.size() >= 2 && isOneOf(bareWord(opening), kInstructionVerbs)) ||
+        (words.size() >= 2 && opening.find_first_of("'\xE2") != std::string::npos && isOneOf(bareWord(opening), kWritersOwn))) {
         return true;
     }
     // "it looks great": a subject and whatever follows it; "that new place" is a
@@ -876,6 +878,8 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     const std::string asking = bareWord(words[0]);
     // "What time?", "Where?" after a proposal: the answer is the reader's proposal.
     constexpr std::size_t kBareQuestionWords = 2;
+    // "and if so how many?" takes the count as typed: "Three kids."
+    if (asking == "how" && words.size() == 2) return sentenceOf(answer);
     if (words.size() <= kBareQuestionWords && isOneOf(asking, kQuestionWords) &&
         std::none_of(words.begin(), words.end(), [](const std::string& w) { return isOneOf(bareWord(w), kAuxiliaries); })) {
         return sentenceOf(answer + " works for me");
@@ -983,7 +987,8 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         // "Can I see it this evening?" answered "after 6pm": a yes, on that condition.
         static constexpr auto kTimeConditions =
             std::to_array<std::string_view>({"after", "before", "from", "between", "around", "anytime"});
-        if (isOneOf(opening, kTimeConditions) && said.size() <= 4) {
+        const bool naming = std::any_of(words.begin(), words.end(), [](const std::string& w) { return isOneOf(bareWord(w), kNamingVerbs); });
+        if (isOneOf(opening, kTimeConditions) && said.size() <= 4 && !naming) {
             if (const auto statement = statementsAnswering(question)) {
                 return sentenceOf("Yes, " + statement->affirmative + ", " + lowered);
             }

@@ -825,6 +825,14 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"r u bringing anyone?", "just me", "It\u2019ll be just me."},
         {"I can bring the big tent if u want?", "yes bring it", "Yes, bring it."},
         {"Could you tell us whether your child has any allergies?", "no allergies", "No allergies."},
+        {"Kindly confirm the date you expect to vacate the property so that we can arrange an inspection.",
+         "We'll be moving out on the 28th of August.", "We'll be moving out on the 28th of August."},
+        {"Please confirm a time on Wednesday when you can drop it at the IT desk \u2014 we need about 45 minutes.",
+         "after lunch, say 2pm", "I\u2019d suggest after lunch, say 2pm."},
+        {"Let me know what train you'll be on and Dad will pick you up from the station.", "the 5:40 from Euston",
+         "I will be on the 5:40 from Euston."},
+        {"Have you chosen colours yet or would you like some suggestions?",
+         "We've already picked a pale grey for the walls.", "We've already picked a pale grey for the walls."},
         // A question asked without its mark, up to the writer's own words after it.
         {"And what's the dial-in code again, I can't find the invite anywhere.", "it's 449 217 3", "It's 449 217 3."},
         {"Shall we bring anything for lunch?", "Maybe a pudding", "Maybe bring a pudding for lunch."},
@@ -1068,6 +1076,8 @@ TEST(LocalRejoindaEngineTest, ACompanysOfferIsTakenUpWithAPlease) {
          {std::nullopt, "Replace it"}, "Please replace it."},
         {"Sorry to ask, but could you possibly have Leo after school on Thursday?", "Nadia", {std::nullopt, "Yes"},
          "Yes, I can have Leo after school on Thursday."},
+        {"Hi love, Dad wants to know whether to get a leg of lamb or a chicken.", "Mum", {std::nullopt, "A leg of lamb"},
+         "we should get a leg of lamb."},
         // The way to answer is no part of what is asked.
         {"Please confirm whether your child will be attending by returning the slip or replying to this email.",
          "Mrs Hargreaves", {std::nullopt, "Yes"}, "Yes, my child will be attending."},
