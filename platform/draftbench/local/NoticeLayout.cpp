@@ -1,6 +1,7 @@
 // Heading and paragraphs of a notice from its sentences.
 #include "platform/draftbench/local/NoticeLayout.h"
 
+#include <algorithm>
 #include <cctype>
 #include <span>
 #include <string_view>
@@ -50,7 +51,7 @@ std::string_view nounOfPhrasal(std::string_view participle, std::string_view par
 // A state the subject is in, said after it as it stands: "Training cancelled", "Machine 4 broken".
 bool isState(std::string_view lower) {
     return isOneOf(lower, {"cancelled", "canceled", "postponed", "closed", "open", "broken", "unavailable", "suspended", "delayed",
-                           "rescheduled", "back", "shut"});
+                           "rescheduled", "back", "shut", "off"});
 }
 
 std::string_view gerundOf(std::string_view lower) {
@@ -119,7 +120,7 @@ bool isAsking(const std::string& sentence) {
     return !words.empty() &&
            isOneOf(words[0].lower, {"please", "label", "put", "bring", "use", "store", "remember", "make", "keep", "leave", "take",
                                     "return", "book", "sign", "check", "meet", "don't", "avoid", "clear", "empty", "collect",
-                                    "wear", "come", "park", "remove", "switch", "turn", "lock", "let", "pay", "send", "reply"});
+                                    "wear", "come", "park", "remove", "switch", "turn", "lock", "let", "pay", "send", "reply", "pick"});
 }
 
 // "Residents should store some water beforehand" as "Residents, please store some water beforehand.": what the
@@ -170,10 +171,23 @@ std::string noticeHeading(const std::string& sentence) {
     std::size_t first = isArticle(words[0].lower) ? 1 : 0;
     if (verb >= words.size() || verb >= 8 || words[verb].clauseEnds) {
         // A note without a verb ("trip to the Science Museum on 14 May"): what it names, before its time.
+        // "football training moved to Wednesday": what happened to it ends the heading; "shed" and "need" happened to nothing.
+        const auto happened = [&](std::size_t k) {
+            const std::string& lower = words[k].lower;
+            return isState(lower) || (lower.size() > 4 && lower.ends_with("ed") && !lower.ends_with("eed"));
+        };
         std::size_t end = first;
-        while (end < words.size() && end < 8 && !opensTime(words, end) && !words[end].clauseEnds) ++end;
-        if (end < words.size() && end < 8 && words[end].clauseEnds && !opensTime(words, end)) ++end;
-        if (end <= first || end - first > 6 || isOneOf(words[first].lower, {"no", "please", "don't", "not"})) return {};
+        while (end < words.size() && end < 10 && !opensTime(words, end) && !words[end].clauseEnds) {
+            ++end;
+            if (end > first + 1 && happened(end - 1)) break;
+        }
+        if (end < words.size() && end < 10 && words[end].clauseEnds && !opensTime(words, end) &&
+            !(end > first && happened(end - 1)))
+            ++end;
+        // "trip to the museum on": no heading ends on a word that leads on.
+        while (end > first && isOneOf(words[end - 1].lower, {"to", "on", "at", "in", "from", "by", "for", "of", "with", "until", "and", "the", "a"}))
+            --end;
+        if (end <= first || end - first > 8 || isOneOf(words[first].lower, {"no", "please", "don't", "not"})) return {};
         return capitalised(textOf(sentence, words, first, end));
     }
     if (verb <= first || verb - first > 6) return {};
@@ -210,7 +224,14 @@ std::string noticeHeading(const std::string& sentence) {
 NoticeBody noticeBody(const std::vector<std::string>& sentences) {
     std::vector<std::string> news, asks, sorry, contact;
     std::vector<std::string>* previous = nullptr;
+    // "Questions to Sam (tel. 4411).": a stop inside brackets ends no sentence.
+    std::vector<std::string> whole;
     for (const std::string& sentence : sentences) {
+        const auto open = [](const std::string& text) { return std::count(text.begin(), text.end(), '(') > std::count(text.begin(), text.end(), ')'); };
+        if (!whole.empty() && open(whole.back())) whole.back() += " " + sentence;
+        else whole.push_back(sentence);
+    }
+    for (const std::string& sentence : whole) {
         const std::string asked = askedOfReaders(sentence);
         const std::vector<Word> head = wordsOf(asked, 1);
         // "They block the fire exit": a sentence that points back stays with the one before it.
@@ -226,7 +247,7 @@ NoticeBody noticeBody(const std::vector<std::string>& sentences) {
     NoticeBody body;
     body.asksReaders = !asks.empty() || !contact.empty();
     // News and requests in the order the prompt gave them; whom to ask after them.
-    const bool asksFirst = !asks.empty() && !news.empty() && sentences.front() != news.front() && askedOfReaders(sentences.front()) == asks.front();
+    const bool asksFirst = !asks.empty() && !news.empty() && askedOfReaders(whole.front()) == asks.front();
     // Many short notes ("Coach leaves at 8.45am sharp. Back around 4pm.") read as a notice one to a line.
     const auto laidOut = [](const std::vector<std::string>& group) {
         std::size_t words = 0;
