@@ -150,7 +150,17 @@ std::string askedOfReaders(const std::string& sentence) {
 }  // namespace
 
 std::string noticeHeading(const std::string& sentence) {
-    const std::vector<Word> words = wordsOf(sentence, 40);
+    std::vector<Word> words = wordsOf(sentence, 40);
+    // "From 1 April lockers must be emptied": the time that opens the sentence is no part of what it is about.
+    if (!words.empty() && isOneOf(words[0].lower, {"from", "on", "until", "after", "before", "this", "next", "every"}) &&
+        words.size() > 1 && opensTime(words, 0)) {
+        std::size_t k = 1;
+        while (k < words.size() && !words[k - 1].clauseEnds &&
+               (std::isdigit(static_cast<unsigned char>(words[k].lower.front())) || isWeekday(words[k].lower) || isMonth(words[k].lower) ||
+                isOneOf(words[k].lower, {"the", "week", "weekend", "month", "morning", "afternoon", "evening", "onwards", "now", "on"})))
+            ++k;
+        if (k + 1 < words.size()) words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(k));
+    }
     if (words.empty()) return {};
     // "We're closed on Monday 26 May for the bank holiday" as "Closed on Monday 26 May".
     if (isOneOf(words[0].lower, {"we're", "we", "i'm"})) {

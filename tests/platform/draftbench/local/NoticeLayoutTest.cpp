@@ -26,6 +26,8 @@ TEST(NoticeLayoutTest, NamesWhatANoticeIsAboutFromItsFirstSentence) {
         {"Dr Patel is on leave from 1 to 15 August.", "Dr Patel on leave"},
         {"We're closed on Monday 26 May for the bank holiday.", "Closed on Monday 26 May"},
         {"Trip to the Science Museum on 14 May.", "Trip to the Science Museum"},
+        {"From Monday 3 March the car park will be resurfaced.", "Car park resurfacing"},
+        {"Football training moved to Wednesday 6pm this week.", "Football training moved"},
         // Nothing to name: an opening request, or a pronoun with no state.
         {"Please don't leave bikes in the hallway.", ""},
         {"It will ring for about 30 seconds.", ""},
