@@ -207,6 +207,7 @@ std::string withSentencesCapitalised(std::string text) {
 
 std::string withCalendarNamesCapitalised(std::string text) {
     const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    std::string previous;
     for (std::size_t at = 0; at < text.size();) {
         if (!isLetter(text[at])) {
             ++at;
@@ -223,9 +224,15 @@ std::string withCalendarNamesCapitalised(std::string text) {
             at = end;
             continue;
         }
-        if (isWeekday(word) || (isMonth(word) && ((word != "may" && word != "march") || namesMonth(text, at, end)))) {
-            text[at] = static_cast<char>(text[at] - 'a' + 'A');
+        const std::string lower = lowerAscii(word);
+        // "christmas eve", "boxing day": holidays are named with capitals too.
+        const bool holiday = isOneOf(lower, {"christmas", "easter", "halloween", "diwali", "hanukkah", "ramadan"}) ||
+                             (isOneOf(lower, {"eve", "day"}) && isOneOf(previous, {"christmas", "boxing"})) ||
+                             (lower == "boxing" && text.compare(end, 4, " day") == 0);
+        if (isWeekday(word) || holiday || (isMonth(word) && ((word != "may" && word != "march") || namesMonth(text, at, end)))) {
+            if (text[at] >= 'a' && text[at] <= 'z') text[at] = static_cast<char>(text[at] - 'a' + 'A');
         }
+        previous = lower;
         at = end;
     }
     return text;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/draftbench/local/NoticeLayout.h"
 #include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
@@ -124,6 +125,55 @@ std::string withBeingSaid(std::string content) {
         return isWeekday(word.lower) || isMonth(word.lower) || isOneOf(word.lower, {"tomorrow", "next", "tonight", "from", "until"});
     });
     return content.replace(being, 7, dated ? " will be " : " is ");
+}
+
+// "a notice for the staff kitchen - the fridge ...", "a notice for our lobby. Water will be ...", "notice for our
+// block of flats, the fire alarm ...", "a notice for the door saying ...": the text begins where the place or the
+// readers the notice is for end. The index of the last byte before the text, or npos.
+std::size_t afterWhere(const std::string& prompt, std::size_t kindEnd) {
+    const std::vector<Word> words = wordsOf(std::string_view(prompt).substr(kindEnd), 14);
+    if (words.size() < 3 || !isOneOf(words[0].lower, {"for", "to", "in", "on", "at"})) return std::string::npos;
+    for (std::size_t k = 1; k + 1 < words.size() && k < 12; ++k) {
+        const auto end = static_cast<std::size_t>(words[k].text.data() - prompt.data()) + words[k].text.size();
+        // "a notice for the fair on Saturday, ...": an event, not where the notice goes.
+        if (isOneOf(words[k].lower, {"about", "regarding", "asking", "that", "telling", "reminding", "tonight", "tomorrow"}) ||
+            isWeekday(words[k].lower) || isMonth(words[k].lower))
+            return std::string::npos;
+        if (words[k].lower == "saying") return words[k + 1].lower == "that" ? end + 5 : end;
+        const auto next = static_cast<std::size_t>(words[k + 1].text.data() - prompt.data());
+        // A dash stands between words; the long ones are read as words of their own.
+        if (isOneOf(words[k + 1].text, {"\u2013", "\u2014"}) && k + 2 < words.size())
+            return static_cast<std::size_t>(words[k + 2].text.data() - prompt.data()) - 1;
+        const std::string between = trimmed(std::string_view(prompt).substr(end, next - end));
+        if (isOneOf(between, {"-", ".", ",", ";", "--"})) return next - 1;
+        if (!between.empty()) return std::string::npos;
+    }
+    return std::string::npos;
+}
+
+// "notice for parents of Year 4 - ...", "notice to all residents: ...": the readers it is for, as written; empty when
+// it names a place ("for the staff kitchen").
+std::string readersNamed(const std::string& prompt, std::size_t kindEnd) {
+    const std::vector<Word> words = wordsOf(std::string_view(prompt).substr(kindEnd), 10);
+    if (words.size() < 2 || !isOneOf(words[0].lower, {"for", "to"})) return {};
+    std::size_t head = 1;
+    if (isOneOf(words[head].lower, {"all", "the", "our"}) && head + 1 < words.size()) ++head;
+    if (!isReaders(words[head].lower) || words[head].lower == "all") return {};
+    // "for staff of the east wing", but "for the staff kitchen" names a place.
+    const auto joinedTo = [&](std::size_t k) {
+        const auto end = static_cast<std::size_t>(words[k].text.data() - prompt.data()) + words[k].text.size();
+        return trimmed(std::string_view(prompt).substr(end, static_cast<std::size_t>(words[k + 1].text.data() - prompt.data()) - end)).empty();
+    };
+    if (head + 1 < words.size() && joinedTo(head) && !isOneOf(words[head + 1].lower, {"of", "at", "in", "on", "from", "who", "and"}))
+        return {};
+    std::size_t last = head;
+    while (last + 1 < words.size() && joinedTo(last) &&
+           !isOneOf(words[last + 1].lower, {"that", "about", "saying", "asking", "telling", "reminding", "regarding"}))
+        ++last;
+    if (last + 1 >= words.size()) return {};
+    const auto begin = static_cast<std::size_t>(words[1].text.data() - prompt.data());
+    const auto end = static_cast<std::size_t>(words[last].text.data() - prompt.data()) + words[last].text.size();
+    return "To " + prompt.substr(begin, end - begin);
 }
 
 bool isNoticeInstruction(std::string_view lower) { return isOneOf(lower, {"thank", "ask", "mention", "remind", "invite", "say"}); }
@@ -264,6 +314,7 @@ std::string noticeText(const Writer& w) {
                                          "reminding", "which", "i", "we", "my", "our", "so", "because"}))
             from = at - 1;
     }
+    if (from == std::string::npos) from = afterWhere(prompt, after);
     if (from == std::string::npos) return {};
     std::string content = asked + trimmed(std::string_view(prompt).substr(from + 1));
     while (!content.empty() && (content.back() == '.' || content.back() == ',')) content.pop_back();
@@ -275,35 +326,48 @@ std::string noticeText(const Writer& w) {
            !isOneOf(words[first - 1].lower, {"write", "draft", "make", "create", "a", "an", "the", "me", "us", "please", "short",
                                              "quick", "simple", "for"}))
         --first;
-    std::vector<std::string> paragraphs;
-    // "announce our bakery's new opening hours: ...": what is announced, as the heading.
-    // "notice for members about the pool's new opening hours: ...": what it is about, as the heading.
-    const std::string beforeColon = colon == std::string::npos || colon <= after ? std::string() : prompt.substr(after, colon - after);
-    const std::size_t aboutAt = lowerAscii(beforeColon).find(" about ");
-    if (words[kind].lower != "announcement" && announcing && colon != std::string::npos && colon > after + 1) {
-        std::string heading = trimmed(beforeColon);
-        if (!heading.empty() && heading.size() < 80 && wordsOf(heading, 12).size() < 10) paragraphs.push_back("**" + capitalised(heading) + "**");
-    } else if (aboutAt != std::string::npos && wordsOf(beforeColon.substr(aboutAt), 14).size() < 12) {
-        paragraphs.push_back("**" + capitalised(trimmed(beforeColon.substr(aboutAt + 7))) + "**");
-    } else if (!audience.empty()) {
-        paragraphs.push_back("**" + audience + "**");
-    } else if (first < kind && !announcing) {
-        const auto begin = static_cast<std::size_t>(words[first].text.data() - prompt.data());
-        // "building notice": one word alone names no notice; "lost cat" does.
-        const std::size_t last = first + 1 == kind && words[kind].lower == "notice" ? kind : kind - 1;
-        const auto end = static_cast<std::size_t>(words[last].text.data() - prompt.data()) + words[last].text.size();
-        paragraphs.push_back("**" + capitalised(prompt.substr(begin, end - begin)) + "**");
-    }
     // One short sentence per note; an instruction after a comma asks the reader.
     std::vector<std::string> sentences;
     for (const std::string& note : notesOf(withRequests(content))) {
         for (const std::string& piece : instructionPieces(note)) sentences.push_back(voicedInNotice(piece));
     }
-    paragraphs.push_back(joined(sentences, " "));
+    if (sentences.empty()) return {};
+    // "announce our bakery's new opening hours: ...": what is announced, as the heading.
+    // "notice for members about the pool's new opening hours: ...": what it is about, as the heading.
+    std::string heading;
+    bool headingSaysMore = true;  // than one named from the news itself
+    const std::string beforeColon = colon == std::string::npos || colon <= after ? std::string() : prompt.substr(after, colon - after);
+    const std::size_t aboutAt = lowerAscii(beforeColon).find(" about ");
+    if (words[kind].lower != "announcement" && announcing && colon != std::string::npos && colon > after + 1) {
+        std::string named = trimmed(beforeColon);
+        if (!named.empty() && named.size() < 80 && wordsOf(named, 12).size() < 10) heading = capitalised(named);
+    } else if (aboutAt != std::string::npos && wordsOf(beforeColon.substr(aboutAt), 14).size() < 12) {
+        heading = capitalised(trimmed(beforeColon.substr(aboutAt + 7)));
+    } else if (first < kind && !announcing) {
+        const auto begin = static_cast<std::size_t>(words[first].text.data() - prompt.data());
+        // "building notice": one word alone names no notice; "lost cat" does.
+        const std::size_t last = first + 1 == kind && words[kind].lower == "notice" ? kind : kind - 1;
+        const auto end = static_cast<std::size_t>(words[last].text.data() - prompt.data()) + words[last].text.size();
+        heading = capitalised(prompt.substr(begin, end - begin));
+        headingSaysMore = first + 1 < kind;
+    }
     const std::string lower = lowerAscii(prompt.substr(0, from));
-    if (lower.find("lost") != std::string::npos || lower.find("missing") != std::string::npos)
+    const bool lost = lower.find("lost") != std::string::npos || lower.find("missing") != std::string::npos;
+    const bool found = lower.find("found") != std::string::npos;
+    // "Fridge cleaning" from the news says what a notice is about better than "School notice" or "To staff".
+    std::string readers = audience.empty() ? readersNamed(prompt, after) : audience;
+    if (const std::string named = lost || found ? std::string() : noticeHeading(sentences.front());
+        !named.empty() && (heading.empty() || !headingSaysMore))
+        heading = named;
+    if (heading.empty()) std::swap(heading, readers);
+    std::vector<std::string> paragraphs;
+    if (!heading.empty()) paragraphs.push_back("**" + heading + "**");
+    if (!readers.empty()) paragraphs.push_back(readers);
+    const NoticeBody body = noticeBody(sentences);
+    paragraphs.insert(paragraphs.end(), body.paragraphs.begin(), body.paragraphs.end());
+    if (lost)
         paragraphs.push_back("Thank you for keeping an eye out!");
-    else if (lower.find("found") == std::string::npos && lowerAscii(paragraphs.back()).find("thank") == std::string::npos)
+    else if (!found && body.asksReaders && lowerAscii(paragraphs.back()).find("thank") == std::string::npos)
         paragraphs.push_back("Thank you.");
     return joined(paragraphs, "\n\n");
 }

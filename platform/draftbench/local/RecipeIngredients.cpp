@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "platform/draftbench/local/TextScan.h"
 
@@ -22,6 +23,7 @@ struct Recipe {
     std::initializer_list<std::string_view> keywords;  // any of them names the dish
     int serves;                                       // 0: one dish whatever the number of people (a cake)
     std::initializer_list<Ingredient> ingredients;
+    std::initializer_list<std::string_view> needs = {};  // one of them must be named too: "tomato" for tomato soup
 };
 
 const Recipe kRecipes[] = {
@@ -71,6 +73,18 @@ const Recipe kRecipes[] = {
       {200, "g", "broccoli", ""}, {150, "g", "mangetout or sugar snap peas", ""}, {4, "", "spring onion", "spring onions"},
       {2, "", "garlic clove", "garlic cloves"}, {1, "", "thumb-sized piece of ginger", "thumb-sized pieces of ginger"},
       {0, "", "Soy sauce", ""}, {0, "", "Sesame oil", ""}, {0, "", "Vegetable oil", ""}}},
+    {{"soup"}, 4,
+     {{1, "", "onion", "onions"}, {2, "", "garlic clove", "garlic cloves"},
+      {2, "", "tin of chopped tomatoes (400 g)", "tins of chopped tomatoes (400 g each)"}, {1, "", "tablespoon of tomato purée", "tablespoons of tomato purée"},
+      {500, "ml", "vegetable stock", ""}, {100, "ml", "double cream", ""}, {0, "", "Olive oil", ""}, {0, "", "Fresh basil", ""}},
+     {"tomato"}},
+    {{"salad"}, 4,
+     {{1, "", "bag of mixed salad leaves", "bags of mixed salad leaves"}, {1, "", "cucumber", "cucumbers"},
+      {0, "", "Olive oil", ""}, {0, "", "Lemon or vinegar for the dressing", ""}},
+     {"green", "side", "mixed", "leaf"}},
+    {{"tiramisu"}, 6,
+     {{200, "g", "sponge fingers", ""}, {500, "g", "mascarpone", ""}, {3, "", "egg", "eggs"}, {75, "g", "caster sugar", ""},
+      {300, "ml", "strong black coffee", ""}, {0, "", "Cocoa powder", ""}}},
     {{"soup"}, 4,
      {{1, "", "onion", "onions"}, {3, "", "carrot", "carrots"}, {2, "", "celery stick", "celery sticks"},
       {2, "", "potato", "potatoes"}, {1, "", "leek", "leeks"}, {2, "", "garlic clove", "garlic cloves"},
@@ -169,22 +183,38 @@ bool hasUnswappedMeat(const Recipe& recipe) {
 }  // namespace
 
 std::vector<std::string> recipeIngredients(std::string_view prompt) {
-    const std::vector<Word> words = wordsOf(prompt, 60);
+    const std::vector<Word> words = wordsOf(prompt, 80);
+    const auto position = [&](std::initializer_list<std::string_view> set) {
+        const auto at = std::find_if(words.begin(), words.end(), [&](const Word& word) { return isOneOf(word.lower, set); });
+        return static_cast<std::size_t>(at - words.begin());
+    };
+    // Every dish the prompt names ("starter is tomato soup, main is lasagne ..."), in its order; a dish named more
+    // exactly ("tomato soup") stands for the plain one.
+    std::vector<std::pair<std::size_t, const Recipe*>> dishes;
     for (const Recipe& recipe : kRecipes) {
-        const bool named = std::any_of(words.begin(), words.end(), [&](const Word& word) {
-            return std::find(recipe.keywords.begin(), recipe.keywords.end(), word.lower) != recipe.keywords.end();
+        const std::size_t at = position(recipe.keywords);
+        if (at == words.size() || (recipe.needs.size() > 0 && position(recipe.needs) == words.size())) continue;
+        const bool taken = std::any_of(dishes.begin(), dishes.end(), [&](const auto& dish) {
+            return std::any_of(dish.second->keywords.begin(), dish.second->keywords.end(),
+                               [&](std::string_view keyword) { return isOneOf(keyword, recipe.keywords); });
         });
-        if (!named) continue;
-        // A vegan dish needs more than the meat taken out: the list is not known.
-        if (std::any_of(words.begin(), words.end(), [](const Word& word) { return word.lower == "vegan"; })) return {};
-        const bool vegetarian = std::any_of(words.begin(), words.end(), [](const Word& word) {
-            return isOneOf(word.lower, {"vegetarian", "veggie", "meat-free", "meatless"});
-        });
-        if (vegetarian && hasUnswappedMeat(recipe)) return {};
-        const int people = peopleIn(words);
-        const double scale = recipe.serves > 0 && people > 0 ? static_cast<double>(people) / recipe.serves : 1.0;
-        std::vector<std::string> items;
-        for (Ingredient ingredient : recipe.ingredients) {
+        if (!taken) dishes.emplace_back(at, &recipe);
+    }
+    if (dishes.empty()) return {};
+    std::stable_sort(dishes.begin(), dishes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A vegan dish needs more than the meat taken out: the list is not known.
+    if (std::any_of(words.begin(), words.end(), [](const Word& word) { return word.lower == "vegan"; })) return {};
+    const bool vegetarian = std::any_of(words.begin(), words.end(), [](const Word& word) {
+        return isOneOf(word.lower, {"vegetarian", "veggie", "meat-free", "meatless"});
+    });
+    if (vegetarian && std::any_of(dishes.begin(), dishes.end(), [](const auto& dish) { return hasUnswappedMeat(*dish.second); }))
+        return {};
+    const int people = peopleIn(words);
+    // What two dishes both need ("onion", "olive oil") is bought once, in the sum of their amounts.
+    std::vector<std::pair<Ingredient, double>> needed;
+    for (const auto& [at, recipe] : dishes) {
+        const double scale = recipe->serves > 0 && people > 0 ? static_cast<double>(people) / recipe->serves : 1.0;
+        for (Ingredient ingredient : recipe->ingredients) {
             if (vegetarian) {
                 for (const MeatSwap& swap : kMeatSwaps) {
                     if (swap.meat != ingredient.one) continue;
@@ -193,11 +223,17 @@ std::vector<std::string> recipeIngredients(std::string_view prompt) {
                     break;
                 }
             }
-            items.push_back(ingredient.amount > 0 ? amountText(ingredient, ingredient.amount * scale) : std::string(ingredient.one));
+            const auto same = std::find_if(needed.begin(), needed.end(), [&](const auto& entry) {
+                return entry.first.one == ingredient.one && entry.first.unit == ingredient.unit;
+            });
+            if (same != needed.end()) same->second += ingredient.amount * scale;
+            else needed.emplace_back(ingredient, ingredient.amount * scale);
         }
-        return items;
     }
-    return {};
+    std::vector<std::string> items;
+    for (const auto& [ingredient, amount] : needed)
+        items.push_back(ingredient.amount > 0 ? amountText(ingredient, amount) : std::string(ingredient.one));
+    return items;
 }
 
 }  // namespace penloom::platform::draftbench::local

@@ -110,7 +110,7 @@ bool splitAtMarker(const std::string& text, PostRequest& request) {
     std::string_view found;
     for (std::string_view marker : {" announcing that ", " announcing ", " sharing that ", " sharing ", " saying that ", " reflecting on ",
                                     " looking back on ",
-                                    " saying ", " celebrating ", " thanking ", " congratulating ", " wishing ", " offering ", " giving away ", " about ", " that "}) {
+                                    " saying ", " celebrating ", " thanking ", " congratulating ", " wishing ", " offering ", " giving away ", " advertising ", " promoting ", " about ", " that "}) {
         const std::size_t at = lower.find(marker);
         if (at != std::string::npos && (best == std::string::npos || at < best)) {
             best = at;
@@ -120,7 +120,8 @@ bool splitAtMarker(const std::string& text, PostRequest& request) {
     if (best == std::string::npos) return false;
     request.head = text.substr(0, best);
     request.news = text.substr(best + found.size());
-    request.marker = trimmed(found);
+    // "a post advertising our car boot sale": the news as given, with no kind of its own.
+    request.marker = isOneOf(trimmed(found), {"advertising", "promoting"}) ? std::string() : trimmed(found);
     return true;
 }
 
@@ -211,6 +212,11 @@ PostRequest requestOf(const std::string& asked) {
             if (!namesPoster(prompt.substr(at + 5))) {
                 request.head = prompt.substr(0, at);
                 request.news = prompt.substr(at + 5);
+            } else if (const std::size_t comma = prompt.find(", ", at); comma != std::string::npos &&
+                                                                         wordsOf(prompt.substr(at + 5, comma - at - 5), 8).size() <= 5) {
+                // "facebook post for the pub, quiz night every thursday": who posts, then the news.
+                request.head = prompt.substr(0, comma);
+                request.news = prompt.substr(comma + 2);
             }
         }
     }
@@ -263,7 +269,9 @@ std::string thanksSentence(const std::string& thanked, bool owner) {
 std::string nameIn(const std::string& news) {
     const std::vector<Word> words = wordsOf(news, 30);
     for (std::size_t k = 1; k < words.size(); ++k) {
-        if (words[k - 1].lower == "called" || words[k - 1].lower == "named") return std::string(words[k].text);
+        if (words[k - 1].lower == "called" || words[k - 1].lower == "named" ||
+            (k >= 2 && words[k - 2].lower == "answers" && words[k - 1].lower == "to" && startsUpper(words[k].text)))
+            return std::string(words[k].text);
     }
     for (std::size_t k = 1; k < words.size(); ++k) {
         if (startsUpper(words[k].text) && !words[k].startsSentence && !isWeekday(words[k].lower) && !isMonth(words[k].lower) &&
@@ -361,7 +369,9 @@ Closing closingFor(const std::string& news, const std::string& head, bool owner,
     const bool coming = any({"will", "upcoming", "coming", "next", "soon", "tomorrow", "tonight", "tickets", "doors"}) ||
                         (announced && hasDayOrTime(words));
     // Lessons or tips shared are no feat to be proud of.
-    if (any({"first"}) && !owner && !coming && !any({"lessons", "tips", "advice"})) return {"Pretty proud of this one!", ""};
+    // Pride the news says already is not said twice.
+    if (any({"first"}) && !owner && !coming && !any({"lessons", "tips", "advice"}))
+        return {any({"proud"}) ? "Everyone starts somewhere!" : "Pretty proud of this one!", ""};
     if (venue) return {"", "Come and see us soon!", false};
     return {"", "", false};
 }
@@ -371,10 +381,14 @@ bool isSlowness(const std::string& news) {
     return postHasWord(wordsOf(lowerAscii(news), 20), {"traffic", "queue", "queues", "roadworks", "jam", "delays", "delayed", "commute"});
 }
 
-// "we have 14 dogs looking for homes, adoption day is Sunday": a clause after a comma starts a sentence.
+// "we have 14 dogs looking for homes, adoption day is Sunday": a clause after a comma starts a sentence. So do the
+// notes after a clause ("we're open Sundays 9-2, free coffee with any pastry on the first Sunday": "... 9-2. Free
+// coffee ..."), together in one, and a loss's last sighting ("..., last seen near Elm Road"): a post is not typed
+// as one run of commas.
 std::string clausesApart(const std::string& text) {
     std::vector<std::string> pieces = piecesOf(text, ", ");
     std::string out = pieces.empty() ? text : pieces.front();
+    bool afterClause = !pieces.empty() && isClause(pieces.front());
     for (std::size_t k = 1; k < pieces.size(); ++k) {
         const std::vector<Word> words = wordsOf(pieces[k], 5);
         // "first 50 customers get a free croissant": the verb may come as late as the fourth word.
@@ -383,7 +397,25 @@ std::string clausesApart(const std::string& text) {
                    isOneOf(words[at].lower, {"is", "are", "go", "goes", "will", "starts", "opens", "get", "gets", "can", "need", "needs"});
         };
         const bool clause = verbAt(1) || verbAt(2) || verbAt(3);
-        out += clause ? ". " + capitalised(pieces[k]) : ", " + pieces[k];
+        // "9-2", "and ...", "on Sunday": what carries the sentence on.
+        const bool carriesOn = words.empty() || std::isdigit(static_cast<unsigned char>(words[0].text.front())) ||
+                               isOneOf(words[0].lower, {"and", "or", "but", "with", "on", "at", "in", "from", "to", "for", "by",
+                                                        "including", "until", "till", "then", "so", "which", "who", "where", "when"});
+        const bool sighting = words.size() >= 2 && ((words[0].lower == "last" && words[1].lower == "seen") ||
+                                                    (words[0].lower == "went" && words[1].lower == "missing") ||
+                                                    (words[0].lower == "missing" && words[1].lower == "since"));
+        // "can they move it please": a question of its own.
+        const bool asks = words.size() >= 2 && isOneOf(words[0].lower, {"can", "could", "would", "will"}) &&
+                          isOneOf(words[1].lower, {"they", "you", "someone", "anyone", "we", "i"});
+        const bool opens = clause || sighting || asks || (afterClause && !carriesOn && words.size() >= 2);
+        std::string piece = pieces[k];
+        if (asks) {
+            while (!piece.empty() && (piece.back() == '.' || piece.back() == '!')) piece.pop_back();
+            piece += "?";
+        }
+        const std::string_view stop = out.ends_with("?") ? " " : ". ";
+        out += opens ? std::string(stop) + capitalised(piece) : ", " + piece;
+        if (opens) afterClause = clause || asks;
     }
     return out;
 }
@@ -599,7 +631,11 @@ std::vector<std::string> newsLines(const PostRequest& request, bool owner) {
             continue;
         }
         if (words.size() >= 2 && isOneOf(words[0].lower, {"thank", "thanking", "thanks"})) {
-            lines.push_back(thanksSentence(trimmed(piece.substr(words[1].text.data() - piece.data())), owner));
+            // "thank you to all the bakers": whom, after the words of thanks.
+            const std::vector<Word> thanked = wordsOf(piece, 4);
+            std::size_t whom = 1;
+            if (thanked[1].lower == "you" && thanked.size() > 2) whom = thanked[2].lower == "to" && thanked.size() > 3 ? 3 : 2;
+            lines.push_back(thanksSentence(trimmed(piece.substr(thanked[whom].text.data() - piece.data())), owner));
             continue;
         }
         // "party on Saturday with free cake": an invitation.
@@ -677,22 +713,30 @@ std::string withoutPictureWord(const std::string& news) {
 // "#sourdough #Lisbon": the names and longer nouns of the news, for a post that asks for hashtags.
 std::string hashtagsOf(const std::string& news) {
     std::vector<std::string> tags;
-    for (const Word& word : wordsOf(news, 60)) {
-        std::string tag;
-        for (char c : word.text) {
-            if (std::isalnum(static_cast<unsigned char>(c))) tag += c;
+    const auto tagged = [&](std::string_view text) {
+        for (const Word& word : wordsOf(text, 60)) {
+            std::string tag;
+            for (char c : word.text) {
+                if (std::isalnum(static_cast<unsigned char>(c))) tag += c;
+            }
+            const std::string lower = lowerAscii(tag);
+            if (tag.size() < 4 || tag.size() != word.text.size() || hasDigit(tag) || isGerundWord(lower) || lower.ends_with("ed") ||
+                isWeekday(lower) || isMonth(lower) ||
+                isOneOf(lower, {"with", "from", "this", "that", "these", "those", "today", "tomorrow", "about", "after", "before",
+                                "their", "there", "every", "week", "weekend", "weeks", "days", "hours", "minutes", "seconds", "months",
+                                "years", "just", "have", "will", "your", "ours", "what", "when", "where", "into", "over", "some",
+                                "been", "were", "they", "them", "only", "also", "very", "more", "first", "ever", "never", "really",
+                                "still", "quite", "pretty", "little", "proud", "much", "well"}))
+                continue;
+            const std::string hashtag = "#" + (startsUpper(tag) && word.startsSentence ? lower : tag);
+            if (std::find(tags.begin(), tags.end(), hashtag) == tags.end()) tags.push_back(hashtag);
+            if (tags.size() == 3) return;
         }
-        const std::string lower = lowerAscii(tag);
-        if (tag.size() < 4 || tag.size() != word.text.size() || hasDigit(tag) || isGerundWord(lower) || lower.ends_with("ed") ||
-            isWeekday(lower) || isMonth(lower) ||
-            isOneOf(lower, {"with", "from", "this", "that", "these", "those", "today", "tomorrow", "about", "after", "before",
-                            "their", "there", "every", "week", "weekend", "weeks", "days", "hours", "minutes", "seconds", "months", "years", "just", "have", "will", "your", "ours", "what", "when",
-                            "where", "into", "over", "some", "been", "were", "they", "them", "only", "also", "very", "more", "first"}))
-            continue;
-        const std::string hashtag = "#" + (startsUpper(tag) && word.startsSentence ? lower : tag);
-        if (std::find(tags.begin(), tags.end(), hashtag) == tags.end()) tags.push_back(hashtag);
-        if (tags.size() == 3) break;
-    }
+    };
+    // What the first sentence names is what the post is about: "my first sourdough loaf. It's a bit flat" tags the loaf.
+    const std::size_t stop = news.find(". ");
+    tagged(std::string_view(news).substr(0, stop));
+    if (tags.size() < 2 && stop != std::string::npos) tagged(std::string_view(news).substr(stop + 2));
     return joined(tags, " ");
 }
 

@@ -120,6 +120,26 @@ bool isCondition(const std::string& piece) {
     });
 }
 
+// "we're renting", "have a dog": the circumstances of whoever the list is for, said in its heading as "renting" and
+// "with a dog"; empty when the clause says no such thing.
+std::string saidOfCircumstance(const std::string& clause) {
+    const std::vector<Word> words = wordsOf(clause, 8);
+    if (words.size() < 2) return {};
+    const auto rest = [&](std::size_t k) {
+        std::string said = trimmed(clause.substr(static_cast<std::size_t>(words[k].text.data() - clause.data())));
+        while (!said.empty() && (said.back() == '.' || said.back() == '!')) said.pop_back();
+        return said;
+    };
+    if (isOneOf(words[0].lower, {"have", "has"}) && isOneOf(words[1].lower, {"a", "an", "two", "three", "some", "no", "kids", "children", "pets"}) &&
+        words.size() <= 4)
+        return "with " + rest(1);
+    // "we're renting", but "we're going to a spa and a fancy dress night out" says what the list is of.
+    std::size_t state = isOneOf(words[0].lower, {"we're", "i'm"}) ? 1 : words[0].lower == "we" && words[1].lower == "are" ? 2 : 0;
+    if (state == 0 || state >= words.size() || words.size() - state > 2 || isOneOf(words[state].lower, {"going", "taking", "bringing", "doing"}))
+        return {};
+    return rest(state);
+}
+
 // "etc", "and so on": the list goes on, with nothing named.
 bool isTrailOff(const std::string& piece) {
     const std::string lower = lowerAscii(trimmed(piece));
@@ -153,7 +173,10 @@ bool isContext(const std::string& piece) {
     const bool money = hasDigit(first) && (first.starts_with("£") || first.starts_with("$") || first.starts_with("€"));
     // "they're all 5", "she's gluten-free": what is said of those the list is for.
     const bool saidOfThem = isOneOf(first, {"they're", "they", "he's", "she's", "he", "she", "everyone", "all"});
-    return settled || doing || coming || described || figure || money || saidOfThem || isHeadcount(piece) ||
+    // "age 7", "aged 6 and 9": whom it is for; "nothing that costs more than £10", "nothing too messy": a limit.
+    const bool age = isOneOf(first, {"age", "aged", "ages"}) && hasDigit(piece);
+    const bool limit = isOneOf(first, {"nothing", "nothing's", "none", "no"}) && words.size() >= 2;
+    return settled || doing || coming || described || figure || money || saidOfThem || age || limit || isHeadcount(piece) ||
            isOneOf(first, {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "staying", "on",
                            "in", "at", "with", "without", "near", "travelling", "traveling", "flying", "driving", "about",
                            "around", "roughly", "approximately", "mix", "mostly", "mainly", "mixture", "secret"}) ||
@@ -181,8 +204,10 @@ std::string lovedThing(const std::string& piece) {
 // as "Book a van" and "Change our address". Empty when the clause is no need of the person's own.
 std::vector<std::string> neededThings(const std::string& clause) {
     const std::vector<Word> words = wordsOf(clause, 30);
-    if (words.size() < 3 || !isOneOf(words[0].lower, {"i", "we"})) return {};
-    std::size_t k = 1;
+    // "we still need to book a van", and "need to change schools" with the subject left out.
+    const bool bare = words.size() >= 2 && isOneOf(words[0].lower, {"need", "needs"});
+    if (words.size() < 3 || (!bare && !isOneOf(words[0].lower, {"i", "we"}))) return {};
+    std::size_t k = bare ? 0 : 1;
     while (k < words.size() && isOneOf(words[k].lower, {"still", "also", "really", "definitely", "will"})) ++k;
     if (k + 1 >= words.size() || !isOneOf(words[k].lower, {"need", "needs"})) return {};
     ++k;
@@ -248,13 +273,24 @@ std::string subjectList(const Writer& w) {
     const std::vector<Word> lead = wordsOf(heading, 2);
     const bool reasons = (!lead.empty() && lead[0].lower == "reasons") ||
                          (lead.size() == 2 && isNumber(lead[0].text) && lead[1].lower == "reasons");
+    // "moving house next month - we're renting, have a dog": the dash sets off what the list is for, as a comma does.
+    if (const std::size_t dash = heading.find(" - "); dash != std::string::npos && dash < heading.find(", ")) heading.replace(dash, 3, ", ");
     // "(3 nights, tent, probably rain)" is said as after a comma.
     if (const std::size_t open = heading.find(" ("); open != std::string::npos) {
         heading.replace(open, 2, ", ");
         std::erase(heading, ')');
     }
     const std::size_t colon = heading.find(": ");
-    const std::size_t comma = heading.find(", ");
+    // "for a dinner party for 8 on Saturday. Starter is tomato soup, ...": a heading ends with its sentence, and what
+    // follows says more of the list, as after a comma.
+    std::size_t comma = heading.find(", ");
+    if (const std::vector<std::string> said = sentencesOf(heading); said.size() > 1 && said.front().size() + 1 < heading.size()) {
+        const std::size_t stop = heading.find(said[1]);
+        if (stop != std::string::npos && stop >= 2 && stop < comma) {
+            heading.replace(stop - 2, 2, ", ");
+            comma = stop - 2;
+        }
+    }
     if (colon != std::string::npos) {
         for (std::string& piece : listPieces(heading.substr(colon + 2))) {
             if (isTrailOff(piece)) continue;
@@ -293,7 +329,18 @@ std::string subjectList(const Writer& w) {
             // "cooking. Budget around $50": a new sentence is a piece of its own.
             for (std::string& sentence : piecesOf(clause, ". ")) sentences.push_back(std::move(sentence));
         }
-        for (const std::string& clause : sentences) {
+        for (std::string clause : sentences) {
+            // "..., have a dog, and need to change schools": the last piece's "and" joins it to the others.
+            if (lowerAscii(trimmed(clause)).starts_with("and ")) clause = trimmed(trimmed(clause).substr(4));
+            // "main is lasagne": a course of the menu, whose dish's ingredients the list holds.
+            if (const std::vector<Word> course = wordsOf(clause, 2);
+                course.size() == 2 && isOneOf(course[0].lower, {"starter", "main", "dessert", "pudding", "side", "mains", "starters", "desserts"}) &&
+                isOneOf(course[1].lower, {"is", "are", "will"}))
+                continue;
+            if (std::string said = saidOfCircumstance(clause); !said.empty() && !reasons) {
+                headcounts.push_back(said);
+                continue;
+            }
             const std::vector<Word> first = wordsOf(clause, 1);
             // "I need my laptop and a suit", "we still need to book a van": what the person names comes first.
             if (std::vector<std::string> needed = neededThings(clause); !needed.empty() && !reasons) {
@@ -313,7 +360,7 @@ std::string subjectList(const Writer& w) {
             }
             for (const std::string& piece : pieces) {
                 if (isTrailOff(piece)) continue;
-                if (interests && !isContext(piece) && &clause == &sentences.front()) {
+                if (interests && !isContext(piece) && clause == sentences.front()) {
                     liked.push_back(trimmed(piece));
                     continue;
                 }
@@ -395,6 +442,16 @@ std::string subjectList(const Writer& w) {
             });
         });
     });
+    // A known item the person named more exactly ("A jazz record" beside "Old jazz records") is said once.
+    std::erase_if(known, [&](const std::string& item) {
+        const std::vector<std::string> itemStems = stemsOf(item);
+        return itemStems.size() >= 2 && std::any_of(named.begin(), named.end(), [&](const std::string& given) {
+                   const std::vector<std::string> stems = stemsOf(given);
+                   return std::all_of(itemStems.begin(), itemStems.end(), [&](const std::string& stem) {
+                       return std::find(stems.begin(), stems.end(), stem) != stems.end();
+                   });
+               });
+    });
     std::vector<std::string> items = named;
     items.insert(items.end(), known.begin(), known.end());
     if (count > 0 && items.size() > count) items.resize(std::max(named.size(), count));
@@ -418,7 +475,9 @@ std::string subjectList(const Writer& w) {
     // "Budget around $50" in brackets after the heading reads in lower case.
     for (std::string& context : headcounts) {
         const std::vector<Word> first = wordsOf(context, 1);
-        if (!first.empty() && isOneOf(first[0].lower, {"budget", "temperatures", "temperature"})) context[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(context[0])));
+        if (!first.empty() && isOneOf(first[0].lower, {"budget", "temperatures", "temperature", "one", "two", "three", "four", "five",
+                                                       "age", "aged", "nothing", "no", "with"}))
+            context[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(context[0])));
     }
     if (!heading.empty()) {
         parts.push_back("**" + capitalised(heading) + (headcounts.empty() ? "" : " (" + joined(headcounts, ", ") + ")") + "**");

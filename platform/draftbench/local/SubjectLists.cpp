@@ -381,7 +381,9 @@ std::vector<std::string> subjectItems(std::string_view prompt) {
     // What to buy for a dish: its ingredients, in amounts for the people it feeds.
     // Only the dish the list is for: "pizza and cake" named after a comma are things on the list, not its subject.
     if (things && !packing && !gifts) {
-        const std::string_view head = prompt.substr(0, std::min(prompt.find(", "), prompt.find(": ")));
+        // A menu ("starter is tomato soup, main is lasagne") names its dishes after commas too.
+        const bool menu = asks({"starter", "starters", "main", "mains", "dessert", "desserts", "pudding", "menu", "courses"});
+        const std::string_view head = menu ? prompt : prompt.substr(0, std::min(prompt.find(", "), prompt.find(": ")));
         if (std::vector<std::string> ingredients = recipeIngredients(head); !ingredients.empty())
             return keptToDiet(ingredients, dietOf(prompt));
     }
@@ -458,6 +460,18 @@ std::vector<std::string> subjectItems(std::string_view prompt) {
         const auto trip = std::find_if(std::begin(kSubjects), std::end(kSubjects),
                                        [](const Subject& subject) { return *subject.keywords.begin() == "trip"; });
         for (std::string_view item : trip->items) items.emplace_back(item);
+    }
+    // A move asks more of those who rent or have pets: said first, as the most particular tasks.
+    if (!things && found > 0 && namesAny(head, {"moving", "move", "removal"})) {
+        std::vector<std::string> own;
+        if (namesAny(words, {"renting", "rent", "rented", "landlord", "tenancy"}))
+            own.emplace_back("Give your landlord notice and arrange the deposit return");
+        for (const Word& word : words) {
+            if (!isOneOf(word.lower, {"dog", "dogs", "cat", "cats", "pets", "pet"})) continue;
+            own.push_back("Arrange for someone to look after the " + word.lower + " on moving day");
+            break;
+        }
+        items.insert(items.begin(), own.begin(), own.end());
     }
     if (items.empty() || !packing) return keptToDiet(items, dietOf(prompt));
     // Who comes along and the weather add their things, unless the list has them ("Rain jackets").

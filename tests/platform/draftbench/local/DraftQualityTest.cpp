@@ -573,7 +573,7 @@ const FactCase kFactCases[] = {
      {"refund"}},
     // Posts and notices say what they are given, whole.
     {"tweet for our bookshop: author Chimamanda reading night moved to Thursday 7pm, free entry, limited seats",
-     {"Author Chimamanda reading night moved to Thursday 7pm, free entry, limited seats."}, {}},
+     {"Author Chimamanda reading night moved to Thursday 7pm.", "Free entry, limited seats."}, {}},
     {"Write a Facebook post for the Oakfield Primary PTA asking for donations of old books for the summer fair on 21 June",
      {"donations of old books for the summer fair on 21 June"}, {"We're asking for"}},
     {"Write a social media post announcing our café, Kaffeehaus Amsel, now has oat milk and a new cardamom bun",
@@ -624,9 +624,10 @@ const FactCase kFactCases[] = {
      {"**Lost cat**", "Grey tabby called Mochi.", "Last seen Elm Street Tuesday evening.", "Please call 555-0192."}, {}},
     {"Write a notice for parents: the school trip to the science museum on 18 October costs $12, permission slips due by 10 October",
      {"The school trip to the science museum on 18 October costs $12.", "Permission slips due by 10 October."}, {}},
-    // Whom it is for heads it; the news follows as given.
+    // What happens heads it, then whom it is for; the news follows as given.
     {"Announce to the parents of the under-11 football team that training is cancelled this Saturday due to the frozen pitch",
-     {"**To the parents of the under-11 football team**", "Training is cancelled this Saturday due to the frozen pitch."}, {}},
+     {"**Training cancelled**\n\nTo the parents of the under-11 football team",
+      "Training is cancelled this Saturday due to the frozen pitch."}, {}},
     // Thanks and news told as "thanking her ... saying ..." are said to them, not pasted.
     {"Reply to the recruiter, Nadia, thanking her but saying I've accepted another offer.",
      {"Thank you for your message. I've accepted another offer."}, {"Dear Nadia,"}},

@@ -79,6 +79,18 @@ const DraftCase kCases[] = {
      {"**Gift ideas for my sister**", "- A book on gardening", "- A book about yoga"}, {}, {"[The short answer"}, false},
     {"list of gift ideas for my sister who loves pottery and golf", {"- A book about pottery"}, {"- A box of golf balls"},
      {"A book about golf"}, false},
+    // Circumstances head the list and bring their own tasks; what still needs doing is a task; a limit is no item.
+    {"to do list for moving house in June - we're renting, have a cat, and need to book a van",
+     {"(renting, with a cat)**", "- Book a van", "- Give your landlord notice", "look after the cat"}, {}, {"- Have a cat", "- Need to"},
+     false},
+    {"list of ideas for a rainy day with a 4 year old, nothing that costs more than £5", {"(nothing that costs more than £5)**"}, {},
+     {"- Nothing"}, false},
+    {"shopping list for a kids party for 10 children, age 6, pizza and cake", {"age 6"}, {}, {"- Age 6"}, false},
+    // A menu's dishes are bought for together; a thing named more exactly is not listed again less exactly.
+    {"shopping list for dinner for 4. Starter is tomato soup, main is lasagne, dessert is tiramisu.",
+     {"lasagne sheets", "mascarpone", "tomato purée"}, {}, {"potatoes", "Starter is", "- Main"}, false},
+    {"gift ideas for my grandad's 80th, he likes fishing, golf and old jazz records, budget around £40", {"- Old jazz records"}, {},
+     {"- A jazz record"}, false},
 };
 
 TEST(ListContextTest, AListKeepsToItsDietAndHeadsWhatIsSaidOfItsOccasion) { cases::expectDrafts(kCases, kFiller, false); }

@@ -183,7 +183,7 @@ const DraftCase kNotices[] = {
     {"Write a short notice for the gym: the sauna is closed today; towels are at the desk.",
      {"The sauna is closed today"}, {}, {"Dear", "[Recipient"}, false},
     {"staff notice heating off friday 8am-noon for boiler work", {"Heating off Friday 8am-noon for boiler work."},
-     {"Staff notice"}, {"[What you want", "get in touch"}, false},
+     {"**Heating off**"}, {"[What you want", "get in touch"}, false},
     // News told as a clause is a notice for a group, not a letter asking one reader to plan.
     {"Announcement that the library on Gower Street will close early at 3pm on 24 December and reopen on 2 January.",
      {"The library on Gower Street will close early at 3pm on 24 December and reopen on 2 January."}, {},

@@ -41,7 +41,7 @@ const DraftCase kCases[] = {
      {"our band's first gig at The Crown on 31 January", "doors at 8", "Tickets £7 at the door", "Hope to see you there!"}, {},
      {"[", "Pretty proud"}, false},
     {"Write a tweet about our quiz night. It's Thursday at 8pm, £2 a head.",
-     {"Our quiz night is Thursday at 8pm, £2 a head.", "Hope to see you there!"}, {}, {"[", "It's"}, false},
+     {"Our quiz night is Thursday at 8pm. £2 a head.", "Hope to see you there!"}, {}, {"[", "It's"}, false},
     {"instagram post saying we just got engaged in Lisbon, keep it short",
      {"We just got engaged in Lisbon!", "We're over the moon!"}, {}, {"keep it short", "short"}, false},
     {"a short post about completing my first 10k in 58 minutes",
@@ -129,6 +129,20 @@ const DraftCase kCases[] = {
      {"Meet Clover, a 12-year-old cob! Clover is calm and gentle and needs a quiet field.", "£200"}, {}, {"\nClover, 12"}, false},
     {"Post for the cricket club page: junior taster session Saturday 10am, bats provided",
      {"Join us for our junior taster session Saturday 10am!", "Bats provided"}, {}, {"Junior taster session Saturday"}, false},
+    // Notes typed after a clause, a last sighting and a question are sentences of their own, not one run of commas.
+    {"facebook post for our cafe announcing we're now open mondays 8-3 from next week, free cake with any coffee on the first monday",
+     {"We're now open Mondays 8-3 from next week. Free cake with any coffee on the first Monday."}, {}, {"week, free"}, false},
+    {"Post for the street group: lost black cat, answers to Soot, last seen near the school on Monday, call Jo 07700 900321",
+     {"Last seen near the school on Monday.", "let us know if you see Soot."}, {}, {"Monday, call"}, false},
+    {"post for the street whatsapp: a van has been blocking the lane since 8am, white Transit, can they move it please",
+     {"Can they move it please?"}, {}, {"Transit, can"}, false},
+    // Who posts, then the news after a comma; thanks to whom, not "to you to"; pride the news says is not said again.
+    {"facebook post for the pub, curry night every friday from 7pm, £8 a head", {"curry night every Friday from 7pm", "£8 a head"}, {},
+     {"Your News"}, false},
+    {"twitter post saying our car wash raised £300 for the shelter, thank you to all the volunteers",
+     {"A huge thank you to all the volunteers!"}, {}, {"to you to"}, false},
+    {"Instagram caption for a photo of my first ever banana bread. It's a bit burnt but I'm proud. A couple of hashtags.",
+     {"#banana #bread"}, {}, {"#ever", "#burnt", "Pretty proud"}, false},
 };
 
 TEST(SocialPostsTest, EachPostTellsItsNewsWithTheLinesItsKindBears) { cases::expectDrafts(kCases, kFiller, false); }
