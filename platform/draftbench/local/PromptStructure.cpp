@@ -28,10 +28,11 @@ std::string stripEnds(std::string text) {
     return trimmed(text);
 }
 
-// "three laptops", "the three job offers I have": a count of the items, not a title.
+// "three laptops", "the three job offers I have": a count of the items, not a title; so is "these broadband deals",
+// which points at the items that follow.
 bool namesACount(const std::string& phrase) {
     for (const Word& word : wordsOf(phrase, 6)) {
-        if (isOneOf(word.lower, {"two", "three", "four", "five", "six", "several", "different", "some"})) return true;
+        if (isOneOf(word.lower, {"two", "three", "four", "five", "six", "several", "different", "some", "these", "those"})) return true;
     }
     return false;
 }

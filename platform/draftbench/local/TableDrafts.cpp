@@ -610,6 +610,7 @@ std::string dayRowsTable(const Writer& w, const std::vector<std::string>& people
             if (std::find(columns.begin(), columns.end(), capitalised(word.lower)) == columns.end()) columns.push_back(capitalised(word.lower));
     }
     if (columns.size() < 2) columns.clear();
+    const bool dayParts = !columns.empty();
     // "table of the kids activities": the last word before the days heads the first column.
     for (std::string_view marker : {"table of ", "schedule of ", "timetable of ", "plan of "}) {
         if (!columns.empty()) break;
@@ -620,10 +621,18 @@ std::string dayRowsTable(const Writer& w, const std::vector<std::string>& people
             break;
         }
     }
+    // "with breakfast lunch and dinner, vegetarian, cheap": beside the parts of the day, the rest says what
+    // every meal should be, beneath the table rather than as columns.
+    std::vector<std::string> wanted;
     for (const std::string& named : listPieces(phraseAfter(prompt, " with ", {" for ", ".", "?", ":"}))) {
         if (hasDigit(named)) continue;
         const bool oneWord = named.find(' ') == std::string::npos;
-        columns.push_back(capitalised(oneWord ? singularOf(named) : named));
+        const bool ofDayParts = std::any_of(columns.begin(), columns.end(), [&](const std::string& part) {
+            return lowerAscii(named).find(lowerAscii(part)) != std::string::npos;
+        });
+        if (dayParts && ofDayParts) continue;
+        if (dayParts) wanted.push_back(lowerAscii(named));
+        else columns.push_back(capitalised(oneWord ? singularOf(named) : named));
     }
     if (columns.empty()) return {};
     if (people.empty()) w.markOutline();
@@ -641,6 +650,12 @@ std::string dayRowsTable(const Writer& w, const std::vector<std::string>& people
         for (const std::string& column : columns)
             line += " " + (people.empty() ? placeholder(cell(column)) : cell(people[slot++ % people.size()])) + " |";
         lines.push_back(line);
+    }
+    if (!wanted.empty()) {
+        const bool meals = std::any_of(columns.begin(), columns.end(), [](const std::string& column) {
+            return isOneOf(lowerAscii(column), {"breakfast", "lunch", "dinner", "supper"});
+        });
+        lines.push_back(std::string("\n") + (meals ? "Meals: " : "Notes: ") + andList(wanted) + ".");
     }
     return joined(lines, "\n");
 }
