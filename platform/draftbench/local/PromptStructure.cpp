@@ -18,7 +18,7 @@ bool isUnit(std::string_view lower) {
                            "year", "july", "june", "august", "january", "february", "march", "april", "may",
                            "september", "october", "november", "december", "gb/s", "mbps", "w", "l", "litres", "liters",
                            "jan", "feb", "mar", "apr", "jun", "jul", "aug", "sep", "sept", "oct", "nov", "dec", "mg", "ml",
-                           "am", "pm", "a.m.", "p.m."});
+                           "am", "pm", "a.m.", "p.m.", "rolling", "contract"});
 }
 
 std::string stripEnds(std::string text) {
@@ -28,10 +28,11 @@ std::string stripEnds(std::string text) {
     return trimmed(text);
 }
 
-// "three laptops", "the three job offers I have": a count of the items, not a title.
+// "three laptops", "the three job offers I have": a count of the items, not a title; so is "these broadband deals",
+// which points at the items that follow.
 bool namesACount(const std::string& phrase) {
     for (const Word& word : wordsOf(phrase, 6)) {
-        if (isOneOf(word.lower, {"two", "three", "four", "five", "six", "several", "different", "some"})) return true;
+        if (isOneOf(word.lower, {"two", "three", "four", "five", "six", "several", "different", "some", "these", "those"})) return true;
     }
     return false;
 }
@@ -161,11 +162,14 @@ std::vector<NamedItem> namedItemsOf(const std::vector<std::string>& pieces, bool
 // ends after "8GB."; "Dr. Ruth Alvarez" and "approx. 5" go on.
 std::size_t listSentenceEnd(std::string_view text) {
     for (std::size_t at = text.find(". "); at != std::string_view::npos; at = text.find(". ", at + 1)) {
-        if (at + 2 >= text.size() || !std::isupper(static_cast<unsigned char>(text[at + 2]))) continue;
+        // People type the next sentence in lower case too: "Kofi and Lucy. jobs are bins, ...".
+        if (at + 2 >= text.size() || !std::isalpha(static_cast<unsigned char>(text[at + 2]))) continue;
         const std::size_t space = text.rfind(' ', at);
         const std::string before = lowerAscii(text.substr(space == std::string_view::npos ? 0 : space + 1,
                                                           at - (space == std::string_view::npos ? 0 : space + 1)));
-        if (before.size() <= 1 || isOneOf(before, {"dr", "mr", "mrs", "ms", "st", "prof", "no", "approx", "vs", "mt", "ft"})) continue;
+        if (before.size() <= 1 || isOneOf(before, {"dr", "mr", "mrs", "ms", "st", "prof", "no", "approx", "vs", "mt", "ft", "e.g", "i.e",
+                                                   "etc", "incl", "ext", "tel"}))
+            continue;
         return at + 1;
     }
     return text.size();
@@ -190,6 +194,35 @@ std::vector<std::string> attributesOf(std::string_view text) {
         if (!attribute.empty() && attribute.size() < 60) attributes.push_back(capitalised(attribute));
     }
     return attributes;
+}
+
+// "include columns for price, data, contract length", "Compare price, age, mileage and fuel type.": a
+// sentence after the items that says what they are compared by; empty when it is not of that shape.
+std::vector<std::string> columnsAskedIn(std::string_view sentence) {
+    const std::string lower = lowerAscii(sentence);
+    for (std::string_view lead : {"include columns for ", "include a column for ", "include columns ", "add columns for ",
+                                  "with columns for ", "columns for ", "compare them on ", "compare them by ", "compare them for ",
+                                  "compare them ", "compare on ", "compare by ", "compare "}) {
+        if (!lower.starts_with(lead)) continue;
+        const std::vector<std::string> asked = attributesOf(sentence.substr(lead.size()));
+        const bool plain = std::none_of(asked.begin(), asked.end(), [](const std::string& column) {
+            return hasDigit(column) || wordsOf(column, 5).size() > 3;
+        });
+        return asked.size() >= 2 && plain ? asked : std::vector<std::string>{};
+    }
+    return {};
+}
+
+// "jobs are bins, bathroom, kitchen, hoovering", "Tasks: kitchen, bathroom.": what the rows share out, said after them.
+std::vector<std::string> sharedOutIn(std::string_view sentence) {
+    if (const std::size_t colon = sentence.find(": "); colon != std::string_view::npos) {
+        const std::vector<Word> label = wordsOf(sentence.substr(0, colon), 3);
+        return label.size() == 1 && isPlural(label[0].lower) ? attributesOf(sentence.substr(colon + 2)) : std::vector<std::string>{};
+    }
+    const std::vector<Word> words = wordsOf(sentence, 3);
+    if (words.size() < 3 || !isPlural(words[0].lower) || words[1].lower != "are") return {};
+    std::vector<std::string> shared = attributesOf(sentence.substr(static_cast<std::size_t>(words[2].text.data() - sentence.data())));
+    return shared.size() >= 2 ? shared : std::vector<std::string>{};
 }
 
 }  // namespace
@@ -324,8 +357,14 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
         }
         item.values.push_back(stripEnds(rest));
     } else {
+        // "2018 Ford Fiesta 42,000 miles": the year a car or model is from is a value, not the start of its name.
+        std::vector<std::string> tokens = piecesOf(text, " ");
+        if (tokens.size() > 2 && tokens[0].size() == 4 && isNumber(tokens[0]) && (tokens[0].starts_with("19") || tokens[0].starts_with("20")) &&
+            startsUpper(tokens[1])) {
+            item.values.push_back(tokens[0]);
+            tokens.erase(tokens.begin());
+        }
         // The name runs to the first word with a digit: "Helix Labs 58k remote".
-        const std::vector<std::string> tokens = piecesOf(text, " ");
         std::size_t first = tokens.size();
         for (std::size_t k = 1; k < tokens.size(); ++k) {
             // "Pixel 8" is a model's name; "TopCover 7,450" a name and an amount.
@@ -338,6 +377,14 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
         }
         // "Friday PE 9am": a row named by its day is that day; what follows is said of it.
         if (isWeekday(lowerAscii(tokens[0])) && tokens.size() > 1) first = 1;
+        // "maths on Monday and Wednesday", "chemistry Tuesday": the days are said of the subject, whatever its case.
+        for (std::size_t k = 1; k < first; ++k) {
+            const std::string lower = lowerAscii(tokens[k]);
+            if (isWeekday(lower) || (isOneOf(lower, {"on", "every"}) && k + 1 < tokens.size() && isWeekday(lowerAscii(tokens[k + 1])))) {
+                first = k;
+                break;
+            }
+        }
         // "Mia swimming Monday", "Sun closed", "EE unlimited for £30": a capitalised name ends at
         // its first word in lower case ("Bank of America" keeps its joining words).
         // "me the lasagne": the one writing is named as a person is.
@@ -386,7 +433,12 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
                 continue;
             }
             const bool number = hasDigit(tokens[k]) || isWeekday(lower) || isDayRange(lower);
-            const bool starts = number || (inNumber && !isUnit(lower));
+            // "open 24h", "min £500": the word says what the figure after it is.
+            const bool led = number && isOneOf(lowerAscii(value), {"open", "min", "minimum", "max", "maximum", "from", "up to"});
+            // "4.3% min £500": "min" leads the amount after it rather than ending the figure before.
+            const bool leads = inNumber && isOneOf(lower, {"min", "minimum", "max", "maximum"}) && k + 1 < tokens.size() &&
+                              (tokens[k + 1].starts_with("£") || tokens[k + 1].starts_with("$") || tokens[k + 1].starts_with("€"));
+            const bool starts = !led && (number || leads || (inNumber && !isUnit(lower)));
             // "week 1", "room 4": the word names the figure after it.
             const bool labels = hasDigit(tokens[k]) && value.find(' ') == std::string::npos &&
                                 isOneOf(lowerAscii(value), {"week", "day", "room", "floor", "level", "gate", "platform", "row", "seat", "no"});
@@ -427,10 +479,28 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
     std::vector<std::string> namedColumns;
     for (const std::string& sentence : sentencesOf(prompt.substr(0, std::min<std::size_t>(prompt.size(), 1000)))) {
         const std::size_t at = sentence.find(": ");
+        std::vector<std::string> asked = kept.empty() ? std::vector<std::string>{} : columnsAskedIn(sentence);
         if (at != std::string::npos && namesColumns(std::string_view(sentence).substr(0, at)))
             namedColumns = attributesOf(std::string_view(sentence).substr(at + 2));
+        else if (!asked.empty())
+            namedColumns = std::move(asked);
         else
             kept.push_back(sentence);
+    }
+    // "Table of my revision timetable. Maths on Monday, Biology Tuesday, ...": with no colon, a first sentence that asks
+    // for the table heads the list the next one gives.
+    // Not "... at the service - Mrs. D.", cut at an initial.
+    const auto endsSentence = [](const std::string& sentence) {
+        const std::vector<Word> words = wordsOf(sentence, 40);
+        return sentence.ends_with(".") && !words.empty() && words.back().text.size() > 1;
+    };
+    if (kept.size() >= 2 && kept[0].find(": ") == std::string::npos && kept[0].find(',') == std::string::npos && endsSentence(kept[0]) &&
+        listPieces(kept[1]).size() >= 3) {
+        const std::vector<Word> head = wordsOf(lowerAscii(kept[0]), 30);
+        if (std::any_of(head.begin(), head.end(), [](const Word& word) {
+                return isOneOf(word.lower, {"table", "timetable", "schedule", "rota", "chart", "planner", "compare", "comparison"});
+            }))
+            kept[0] = stripEnds(kept[0]) + ":";
     }
     const std::string text = joined(kept, " ");
     const std::string lower = lowerAscii(text);
@@ -452,8 +522,9 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
         return std::any_of(head.begin(), head.end(), [&](const Word& word) { return isOneOf(word.lower, kinds); });
     };
     // "Monthly budget table: rent 950, groceries 300": the items follow the colon.
+    // "put these three cars side by side: ...".
     if (regionBegin == std::string::npos && colon != std::string::npos && lower.find(" vs") == std::string::npos &&
-        headNames({"table", "budget", "schedule", "timetable", "rota", "itinerary", "agenda"}))
+        (headNames({"table", "budget", "schedule", "timetable", "rota", "itinerary", "agenda"}) || lower.find("side by side") < headEnd))
         regionBegin = headEnd;
     if (regionBegin == std::string::npos) {
         // "train vs plane vs car for ...": the items open the prompt after its verb.
@@ -483,6 +554,10 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
     if (named.size() >= 3 && namesACount(named.front()) && !hasDigit(named.front())) named.erase(named.begin());
     if (named.size() >= 2) comparison.items = namedItemsOf(named, false);
     else if (named.size() == 1) comparison.title = capitalised(named.front());
+    // "our flat - 4 of us": how many share it is no part of the title.
+    if (const std::size_t dash = comparison.title.find(" - "); dash != std::string::npos &&
+                                                             (hasDigit(comparison.title.substr(dash)) || namesACount(comparison.title.substr(dash))))
+        comparison.title.erase(dash);
     // What follows the items: "on price and size", "for weight loss", "(time, cost)".
     std::size_t cursor = regionEnd;
     while (cursor < headEnd && comparison.attributes.empty()) {
@@ -548,10 +623,8 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
         // any other later sentence is a remark on the table ("Income is 2400.").
         const std::size_t listEnd = listSentenceEnd(after);
         for (const std::string& sentence : sentencesOf(after.substr(listEnd))) {
-            const std::size_t at = sentence.find(": ");
-            const std::vector<Word> label = wordsOf(std::string_view(sentence).substr(0, at == std::string::npos ? 0 : at), 3);
-            if (label.size() == 1 && isPlural(label[0].lower) && sharedOut.empty())
-                sharedOut = attributesOf(std::string_view(sentence).substr(at + 2));
+            if (std::vector<std::string> shared = sharedOutIn(sentence); !shared.empty() && sharedOut.empty())
+                sharedOut = std::move(shared);
             else
                 comparison.remarks.push_back(sentence);
         }

@@ -88,6 +88,8 @@ std::optional<Kind> kindAskedFor(const std::string& prompt) {
             return std::nullopt;
         // "steps to ... in my email": only a kind in the prompt's request counts.
         if (word == "table" && !(k > 0 && isOneOf(words[k - 1].lower, {"kitchen", "dining", "the", "coffee"}))) return Kind::table;
+        // "put these three cars side by side: ...".
+        if (word == "side" && k + 2 < words.size() && words[k + 1].lower == "by" && words[k + 2].lower == "side") return Kind::table;
         if (word == "agenda") return Kind::agenda;
         // "a weekly chore chart", "a meal plan for the week", "our on-call rota": a table by person or day.
         if (isOneOf(word, {"chart", "rota", "timetable", "planner"}) || (word == "schedule" && k > 0) ||

@@ -18,7 +18,7 @@
 namespace penloom::platform::draftbench::local {
 namespace {
 
-enum class ValueKind { money, weight, hours, dates, day, capacity, rooms, speed, size, data, duration, number, experience, text };
+enum class ValueKind { money, weight, hours, dates, day, capacity, rooms, speed, size, data, duration, distance, year, rate, number, experience, text };
 
 bool has(const std::string& lower, std::initializer_list<std::string_view> marks) {
     return std::any_of(marks.begin(), marks.end(), [&](std::string_view mark) { return lower.find(mark) != std::string::npos; });
@@ -52,6 +52,17 @@ ValueKind kindOf(const std::string& value) {
     // "Mon–Fri", "every day": the days something is open or on.
     if (isDayRange(lower) || isOneOf(lower, {"every day", "daily", "weekdays", "weekends", "every weekday"})) return ValueKind::day;
     if (!hasDigit(lower)) return ValueKind::text;
+    // "24 months", "1 month rolling": a length of time, though "35 a month" is an amount.
+    const bool timeUnit = words.size() >= 2 && isNumber(words[0].text) &&
+                          isOneOf(words[1].lower, {"days", "day", "weeks", "week", "months", "month", "years", "year", "hours", "minutes", "min", "mins"});
+    if (timeUnit && (words.size() == 2 || (words.size() == 3 && words[2].lower == "rolling")) && !has(lower, {"€", "$", "£"}))
+        return ValueKind::duration;
+    // "4.5%": an interest or growth rate.
+    if (words.size() == 1 && lower.ends_with("%") && amountOf(lower.substr(0, lower.size() - 1))) return ValueKind::rate;
+    // "2018", "2019": the year a car or model is from.
+    if (words.size() == 1 && lower.size() == 4 && isNumber(lower) && (lower.starts_with("19") || lower.starts_with("20"))) return ValueKind::year;
+    if (words.size() == 2 && amountOf(std::string(words[0].text)) && isOneOf(words[1].lower, {"miles", "km", "kilometres", "kilometers"}))
+        return ValueKind::distance;
     if (has(lower, {"€", "$", "£"}) || word({"euros", "euro", "dollars", "pounds", "eur", "usd", "gbp", "month", "night"}) ||
         (words.size() == 1 && words[0].lower.ends_with("k") && words[0].lower.size() > 1))
         return ValueKind::money;
@@ -65,7 +76,7 @@ ValueKind kindOf(const std::string& value) {
                });
     };
     if (word({"kg", "g", "lb", "lbs"}) || attached({"kg", "g", "lb", "lbs"})) return ValueKind::weight;
-    if (word({"gb", "tb", "mb"}) || attached({"gb", "tb"})) return ValueKind::data;
+    if (word({"gb", "tb", "mb"}) || attached({"gb", "tb", "mb"})) return ValueKind::data;
     if (attached({"mbps", "mbit", "gbit"})) return ValueKind::speed;
     if (word({"yrs", "yr"}) || (word({"years", "year"}) && word({"experience"}))) return ValueKind::experience;
     if (word({"mbit", "gbit", "mbps"})) return ValueKind::speed;
@@ -115,7 +126,14 @@ std::string columnOf(ValueKind kind, const std::string& lowerPrompt) {
                    })
                        ? "Opening hours"
                        : "Time";
-        case ValueKind::data: return has(lowerPrompt, {"plan", "sim", "contract", "mobile", "tariff"}) ? "Data" : "Storage";
+        // "500Mb" of a broadband deal is its speed.
+        case ValueKind::data:
+            if (has(lowerPrompt, {"broadband", "fibre", "wifi", "internet"})) return "Speed";
+            return has(lowerPrompt, {"plan", "sim", "contract", "mobile", "tariff"}) ? "Data" : "Storage";
+        case ValueKind::distance: return has(lowerPrompt, {"car", "mileage", "van"}) ? "Mileage" : "Distance";
+        case ValueKind::year: return "Year";
+        case ValueKind::rate:
+            return has(lowerPrompt, {"saving", "account", "mortgage", "loan", "isa", "interest"}) ? "Interest rate" : "Change";
         case ValueKind::duration:
             return has(lowerPrompt, {"contract", "plan", "tariff", "deal"}) ? "Contract length"
                    : has(lowerPrompt, {"quote", "builder", "roof", "job", "work", "kitchen", "bathroom"}) ? "Time to finish"
@@ -175,9 +193,12 @@ bool answers(const std::string& attribute, ValueKind kind) {
         case ValueKind::rooms: return has(lower, {"room"});
         case ValueKind::speed: return has(lower, {"speed"});
         case ValueKind::size: return has(lower, {"size", "screen"});
-        case ValueKind::data: return has(lower, {"data", "storage", "allowance"});
+        case ValueKind::data: return has(lower, {"data", "storage", "allowance", "speed"});
         case ValueKind::duration: return has(lower, {"length", "duration", "time", "long", "contract"});
         case ValueKind::experience: return has(lower, {"experience", "years"});
+        case ValueKind::distance: return has(lower, {"mileage", "miles", "distance"});
+        case ValueKind::year: return has(lower, {"age", "year", "registered"});
+        case ValueKind::rate: return has(lower, {"rate", "interest", "change", "growth", "%"});
         case ValueKind::text: break;
     }
     return false;
@@ -200,6 +221,9 @@ std::optional<Labelled> labelled(const std::string& value) {
         if (said[0].lower == "opens" && (rest.find('-') != std::string::npos || rest.find("–") != std::string::npos)) return Labelled{std::move(rest), "Opening hours"};
         return Labelled{std::move(rest), capitalised(said[0].lower)};
     }
+    // "min £500": the least to put in.
+    if (said.size() >= 2 && isOneOf(said[0].lower, {"min", "minimum"}) && hasDigit(value))
+        return Labelled{trimmed(value.substr(static_cast<std::size_t>(said[0].text.data() - value.data()) + said[0].text.size())), "Minimum"};
     // "week 1", "day 3": when, in a rota.
     if (said.size() == 2 && isOneOf(said[0].lower, {"week", "day"}) && isNumber(said[1].text)) return Labelled{capitalised(value), "When"};
     static constexpr std::pair<std::string_view, std::string_view> kLabels[] = {
@@ -208,7 +232,7 @@ std::optional<Labelled> labelled(const std::string& value) {
         {"stars", "Stars"},          {"star", "Stars"},        {"storage", "Storage"},     {"screen", "Screen"},
         {"ram", "Memory"},           {"memory", "Memory"},     {"contract", "Contract length"}, {"delivery", "Delivery"},
         {"commute", "Commute"},      {"camera", "Camera"},     {"deposit", "Deposit"},     {"cashback", "Cashback"},
-        {"holiday", "Holiday"},      {"leave", "Holiday"}};
+        {"holiday", "Holiday"},      {"leave", "Holiday"},     {"minimum", "Minimum"}};
     const std::size_t space = value.rfind(' ');
     if (space == std::string::npos) return std::nullopt;
     const std::string figure = lowerAscii(value.substr(0, space));
@@ -219,11 +243,17 @@ std::optional<Labelled> labelled(const std::string& value) {
         // "5 min walk" says how as well as how far.
         if (isOneOf(word, {"walk", "drive"})) return Labelled{value, std::string(column)};
         std::string figure = trimmed(value.substr(0, space));
+        if (lowerAscii(figure) == "no") figure = "None";
         if (figure.ends_with("-year")) figure.replace(figure.size() - 5, 5, figure.starts_with("1-") ? " year" : " years");
+        // "18 month contract": eighteen months.
+        const std::vector<Word> said = wordsOf(figure, 3);
+        if (said.size() == 2 && isNumber(said[0].text) && said[0].lower != "1" && isOneOf(said[1].lower, {"month", "year", "week", "day"})) figure += "s";
         return Labelled{figure, std::string(column)};
     }
     return std::nullopt;
 }
+
+bool isFuel(const std::string& word) { return isOneOf(lowerAscii(word), {"hybrid", "electric", "diesel", "petrol", "plug-in hybrid"}); }
 
 std::string cell(std::string text) {
     std::replace(text.begin(), text.end(), '|', '/');
@@ -394,7 +424,8 @@ void shareObject(std::vector<NamedItem>& items, std::string& title) {
 // "the chore rota for Ana, Tobi and me: kitchen, bathroom, hallway, bins,
 // rotating each week": a week a row, a person a column, and each chore moving
 // on to the next person every week, so that everyone does each in turn.
-std::string rotaTable(const std::vector<NamedItem>& people, const std::vector<std::string>& chores) {
+// `weeks` is as many as the prompt asks for, or one for each person.
+std::string rotaTable(const std::vector<NamedItem>& people, const std::vector<std::string>& chores, std::size_t weeks) {
     std::string header = "| |";
     std::string rule = "| --- |";
     for (const NamedItem& person : people) {
@@ -402,7 +433,7 @@ std::string rotaTable(const std::vector<NamedItem>& people, const std::vector<st
         rule += " --- |";
     }
     std::vector<std::string> lines{header, rule};
-    for (std::size_t week = 0; week < people.size(); ++week) {
+    for (std::size_t week = 0; week < weeks; ++week) {
         std::string line = "| Week " + std::to_string(week + 1) + " |";
         for (std::size_t person = 0; person < people.size(); ++person) {
             std::vector<std::string> duties;
@@ -414,6 +445,78 @@ std::string rotaTable(const std::vector<NamedItem>& people, const std::vector<st
         lines.push_back(line);
     }
     return joined(lines, "\n");
+}
+
+// Monday is 0; none for a word that is no day.
+std::optional<std::size_t> weekdayIndex(std::string_view lower) {
+    static constexpr std::string_view kDays[] = {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
+    for (std::size_t k = 0; k < 7; ++k) {
+        if (lower == kDays[k] || (lower.ends_with("s") && lower.substr(0, lower.size() - 1) == kDays[k]) ||
+            (lower.size() >= 3 && lower.size() <= 4 && kDays[k].starts_with(lower)))
+            return k;
+    }
+    return std::nullopt;
+}
+
+// "Maths on Monday and Thursday, Biology Tuesday, ..., 2 hours each evening 6-8pm": a timetable is read by
+// the day, so each day a row with what is on it, and the time every evening or its own beside; empty unless
+// two items at least are set on days.
+std::string subjectDaysTable(const std::string& lowerPrompt, const Comparison& comparison) {
+    static constexpr std::string_view kDayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    std::vector<std::vector<std::string>> onDay(7);
+    std::vector<std::vector<std::string>> timeOnDay(7);
+    std::string everyTime;
+    std::vector<std::string> notes;
+    std::size_t set = 0;
+    for (const NamedItem& item : comparison.items) {
+        std::vector<std::size_t> days;
+        std::string time;
+        bool other = false;
+        for (const std::string& value : item.values) {
+            const ValueKind kind = kindOf(value);
+            if (kind == ValueKind::day) {
+                for (const Word& word : wordsOf(lowerAscii(value), 8)) {
+                    if (const std::optional<std::size_t> day = weekdayIndex(word.lower)) days.push_back(*day);
+                    else if (word.lower != "and") other = true;
+                }
+            } else if (kind == ValueKind::hours && time.empty()) {
+                time = value;
+            } else {
+                other = true;
+            }
+        }
+        if (other || isOneOf(lowerAscii(item.name), {"weekends", "weekend"})) return {};
+        if (days.empty()) {
+            // "2 hours each evening 6-8pm": the time every day's session has.
+            if (time.empty() || !everyTime.empty() || !hasDigit(item.name)) return {};
+            everyTime = time;
+            continue;
+        }
+        if (hasDigit(item.name)) return {};
+        ++set;
+        for (const std::size_t day : days) {
+            onDay[day].push_back(item.name);
+            if (!time.empty()) timeOnDay[day].push_back(time);
+        }
+    }
+    if (set < 2 || !comparison.attributes.empty()) return {};
+    const bool anyTime = !everyTime.empty() || std::any_of(timeOnDay.begin(), timeOnDay.end(), [](const auto& times) { return !times.empty(); });
+    const bool study = has(lowerPrompt, {"revision", "revise", "study", "exam", "school", "lesson", "homework"});
+    std::vector<std::string> lines;
+    if (!comparison.title.empty()) lines.push_back("**" + cell(comparison.title) + "**\n");
+    lines.push_back(std::string("| Day | ") + (study ? "Subject" : "Activity") + (anyTime ? " | Time |" : " |"));
+    lines.push_back(anyTime ? "| --- | --- | --- |" : "| --- | --- |");
+    for (std::size_t day = 0; day < 7; ++day) {
+        if (onDay[day].empty()) continue;
+        std::vector<std::string> names;
+        for (const std::string& name : onDay[day]) names.push_back(names.empty() ? capitalised(name) : name);
+        std::string line = "| " + std::string(kDayNames[day]) + " | " + cell(andList(names)) + " |";
+        if (anyTime) line += " " + cell(timeOnDay[day].empty() ? (everyTime.empty() ? std::string("-") : everyTime) : joined(timeOnDay[day], ", ")) + " |";
+        lines.push_back(line);
+    }
+    std::string table = joined(lines, "\n");
+    if (!comparison.remarks.empty()) table += "\n\n" + joined(comparison.remarks, " ");
+    return table;
 }
 
 // "a meal plan for the week: Monday chili, Tuesday fish tacos": a day a row,
@@ -507,6 +610,7 @@ std::string dayRowsTable(const Writer& w, const std::vector<std::string>& people
             if (std::find(columns.begin(), columns.end(), capitalised(word.lower)) == columns.end()) columns.push_back(capitalised(word.lower));
     }
     if (columns.size() < 2) columns.clear();
+    const bool dayParts = !columns.empty();
     // "table of the kids activities": the last word before the days heads the first column.
     for (std::string_view marker : {"table of ", "schedule of ", "timetable of ", "plan of "}) {
         if (!columns.empty()) break;
@@ -517,10 +621,18 @@ std::string dayRowsTable(const Writer& w, const std::vector<std::string>& people
             break;
         }
     }
+    // "with breakfast lunch and dinner, vegetarian, cheap": beside the parts of the day, the rest says what
+    // every meal should be, beneath the table rather than as columns.
+    std::vector<std::string> wanted;
     for (const std::string& named : listPieces(phraseAfter(prompt, " with ", {" for ", ".", "?", ":"}))) {
         if (hasDigit(named)) continue;
         const bool oneWord = named.find(' ') == std::string::npos;
-        columns.push_back(capitalised(oneWord ? singularOf(named) : named));
+        const bool ofDayParts = std::any_of(columns.begin(), columns.end(), [&](const std::string& part) {
+            return lowerAscii(named).find(lowerAscii(part)) != std::string::npos;
+        });
+        if (dayParts && ofDayParts) continue;
+        if (dayParts) wanted.push_back(lowerAscii(named));
+        else columns.push_back(capitalised(oneWord ? singularOf(named) : named));
     }
     if (columns.empty()) return {};
     if (people.empty()) w.markOutline();
@@ -538,6 +650,12 @@ std::string dayRowsTable(const Writer& w, const std::vector<std::string>& people
         for (const std::string& column : columns)
             line += " " + (people.empty() ? placeholder(cell(column)) : cell(people[slot++ % people.size()])) + " |";
         lines.push_back(line);
+    }
+    if (!wanted.empty()) {
+        const bool meals = std::any_of(columns.begin(), columns.end(), [](const std::string& column) {
+            return isOneOf(lowerAscii(column), {"breakfast", "lunch", "dinner", "supper"});
+        });
+        lines.push_back(std::string("\n") + (meals ? "Meals: " : "Notes: ") + andList(wanted) + ".");
     }
     return joined(lines, "\n");
 }
@@ -770,6 +888,7 @@ std::string itemTable(const Writer& w) {
         }
         comparison->attributes = {"Time"};
     }
+    if (std::string timetable = subjectDaysTable(lowerPrompt, *comparison); !timetable.empty()) return timetable;
     if (std::string plan = dayPlanTable(w.plan().prompt, *comparison); !plan.empty()) {
         if (!w.plan().details.empty()) plan += "\n\n" + joined(w.plan().details, " ");
         return plan;
@@ -796,16 +915,30 @@ std::string itemTable(const Writer& w) {
     if (has(lowerPrompt, {"rota", "chore", "cleaning"}) &&
         has(lowerPrompt, {"rotat", "each week", "every week", "take turns", "weekly", "chart"})) {
         std::vector<std::string> chores = comparison->attributes;
+        // "bins rotating each week": the chore is the bins.
+        for (std::string& chore : chores) {
+            for (std::string_view turn : {" rotat", " each week", " every week", " taking turns", " weekly"}) {
+                if (const std::size_t at = lowerAscii(chore).find(turn); at != std::string::npos) chore = trimmed(chore.substr(0, at));
+            }
+        }
         std::erase_if(chores, [](const std::string& chore) {
             // "four people", "3 flatmates": who shares the chores, not a chore.
-            return has(lowerAscii(chore), {"rotat", "each week", "every week", "take turns", "weekly", "people", "flatmates", "housemates"});
+            return chore.empty() ||
+                   has(lowerAscii(chore), {"rotat", "each week", "every week", "take turns", "weekly", "people", "flatmates", "housemates"});
         });
         const bool plain = std::all_of(items.begin(), items.end(), [](const NamedItem& item) { return item.values.empty(); });
         // A cleaning rota with no chores named takes the cleaning every shared home has.
         if (plain && chores.empty() && has(lowerPrompt, {"cleaning"}) && items.size() >= 2)
             chores = {"Kitchen", "Bathroom", "Hoovering", "Bins"};
         if (plain && chores.size() >= 2) {
-            std::string table = rotaTable(items, chores);
+            // "rotate each week for 4 weeks": as many weeks as asked.
+            std::size_t weeks = items.size();
+            const std::vector<Word> words = wordsOf(lowerPrompt, 80);
+            for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+                if (isOneOf(words[k + 1].lower, {"weeks", "week"}) && k > 0 && words[k - 1].lower == "for")
+                    weeks = smallCount(words[k].lower).value_or(weeks);
+            }
+            std::string table = rotaTable(items, chores, weeks);
             if (!comparison->title.empty()) table = "**" + cell(comparison->title) + "**\n\n" + table;
             if (!w.plan().details.empty()) table += "\n\n" + joined(w.plan().details, " ");
             return table;
@@ -868,6 +1001,10 @@ std::string itemTable(const Writer& w) {
                 if (isOneOf(lowerAscii(comparison->attributes[k]), {"features", "notes", "extras", "details", "facilities", "other", "comments"}))
                     column = k;
             }
+            // "hybrid" beside a fuel type column.
+            for (std::size_t k = 0; k < comparison->attributes.size() && !column && isFuel(value); ++k) {
+                if (has(lowerAscii(comparison->attributes[k]), {"fuel", "engine"})) column = k;
+            }
             // With the attributes named and values for each, the values fill them in order.
             if (!column && !comparison->attributes.empty() && items[row].values.size() == comparison->attributes.size())
                 column = static_cast<std::size_t>(&given - items[row].values.data());
@@ -877,6 +1014,18 @@ std::string itemTable(const Writer& w) {
             if (cells[row].size() <= index) cells[row].resize(index + 1);
             std::string& target = cells[row][index];
             target += (target.empty() ? "" : "; ") + value;
+        }
+    }
+    // "Toyota Yaris hybrid" beside a fuel type column: the fuel is the row's, not part of its name.
+    for (std::size_t k = 0; k < comparison->attributes.size(); ++k) {
+        if (!has(lowerAscii(comparison->attributes[k]), {"fuel", "engine"})) continue;
+        for (std::size_t row = 0; row < items.size(); ++row) {
+            std::string& name = items[row].name;
+            const std::size_t space = name.rfind(' ');
+            if (space == std::string::npos || !isFuel(name.substr(space + 1))) continue;
+            if (cells[row].size() <= k) cells[row].resize(k + 1);
+            if (cells[row][k].empty()) cells[row][k] = capitalised(lowerAscii(name.substr(space + 1)));
+            name.erase(space);
         }
     }
     if (given) {

@@ -392,10 +392,11 @@ std::optional<OpeningName> openingName(const Words& words) {
     const std::size_t nameBegin = k;
     std::size_t capitals = 0;
     bool uncommon = false;
-    // "Castle & Sons": an ampersand between capitalised words joins one name.
+    // "Castle & Sons": an ampersand between capitalised words joins one name; so does the stop of an initial ("D. Carter").
     const auto joins = [&](std::size_t j) {
-        return words.folded[j] == u"-" || (words.folded[j] == u"&" && j > nameBegin && j + 1 < n && words.isWord(j + 1) &&
-                                           startsUppercase(words.at(j + 1)));
+        const bool beforeName = j > nameBegin && j + 1 < n && words.isWord(j + 1) && startsUppercase(words.at(j + 1));
+        const bool initial = words.folded[j] == u"." && words.at(j - 1).size() == 1 && u_isupper(words.at(j - 1).front()) != 0;
+        return words.folded[j] == u"-" || (beforeName && (words.folded[j] == u"&" || initial));
     };
     // "Pixel 8a", "iPhone SE": a model's name may hold a word that opens with a figure or has a capital inside.
     const auto modelWord = [&](std::size_t j) {
@@ -456,6 +457,13 @@ std::optional<Figure> figureAt(const Words& words, std::size_t k) {
     if (k + 1 >= n) return std::nullopt;
     const std::u16string& next = words.folded[k + 1];
     if (next == u"%") return Figure{next, k, k + 1};
+    // "a 14-inch screen", "a 10-year guarantee": the unit joined on by a hyphen.
+    if (next == u"-" && k + 2 < n && words.isWord(k + 2) && words.tokens[k + 1].begin == words.tokens[k].end &&
+        words.tokens[k + 2].begin == words.tokens[k + 1].end && !isTimeWord(words.folded[k + 2])) {
+        std::u16string unit = words.folded[k + 2];
+        if (unit.size() > 3 && unit.ends_with(u"s") && !unit.ends_with(u"ss")) unit.pop_back();
+        return Figure{unit, k, k + 2};
+    }
     if (!words.isWord(k + 1) || isTimeWord(next) || isOneOf(kNotAttributes, next) || next == u"pm" || next == u"am" ||
         (k > 0 && words.folded[k - 1] == u":")) {
         return std::nullopt;
@@ -471,7 +479,11 @@ std::optional<Figure> figureAt(const Words& words, std::size_t k) {
 std::u16string figureKey(const Words& words, const Figure& figure, std::size_t last) {
     std::size_t next = figure.last + 1;
     if (next + 1 <= last && words.folded[next] == u"of") ++next;
-    const bool noun = next <= last && next + 1 >= last && words.isWord(next) && startsLowercaseOnly(words.at(next)) &&
+    // "16GB RAM": a noun written in capitals names the figure as one in lower case does.
+    const auto acronym = [&](std::u16string_view word) {
+        return word.size() >= 2 && word.size() <= 4 && std::all_of(word.begin(), word.end(), [](char16_t c) { return u_isupper(c) != 0; });
+    };
+    const bool noun = next <= last && next + 1 >= last && words.isWord(next) && (startsLowercaseOnly(words.at(next)) || acronym(words.at(next))) &&
                       !isOneOf(kNotAttributes, words.folded[next]) && words.folded[next] != u"too";
     const std::u16string measure = folded(measureOf(figure.unit));
     return noun && measure != u"price" ? words.folded[next] : measure;
@@ -578,8 +590,11 @@ std::optional<Item> itemOf(std::u16string_view sentence, Segmenter& segmenter) {
             attribute.value = std::u16string(words.span(from, to));
         } else if (opensClause) {
             attribute.measured = false;
-            attribute.key = words.folded[first];
-            if (first + 1 <= last) attribute.value = std::u16string(words.span(first + 1, last));
+            // "re-tile": the verb is the hyphenated word whole.
+            std::size_t verbEnd = first;
+            while (verbEnd + 2 <= last && words.folded[verbEnd + 1] == u"-" && words.isWord(verbEnd + 2)) verbEnd += 2;
+            attribute.key = verbEnd == first ? words.folded[first] : folded(words.span(first, verbEnd));
+            if (verbEnd + 1 <= last) attribute.value = std::u16string(words.span(verbEnd + 1, last));
         } else {
             // "unlimited data", "no breakfast": what the part has or lacks names it.
             attribute.measured = false;
@@ -799,6 +814,8 @@ std::optional<ProseTable> figuresTable(const std::vector<std::u16string_view>& s
             }
             continue;
         }
+        // "They can start on 3 June": when the item starts or is due may come in a sentence after its first.
+        if (items[*current].when.empty()) items[*current].when = whenOf(words);
         for (std::size_t k = name ? name->next : 0; k < n; ++k) {
             // "Its lid is stiff, and it was the loudest at 70 decibels": the lid is not what the figure measures.
             if (words.folded[k] == u",") topic.reset();
@@ -808,11 +825,22 @@ std::optional<ProseTable> figuresTable(const std::vector<std::u16string_view>& s
                 items[*current].qualities.emplace_back(quality->second, words.folded[k]);
             }
             if (const auto figure = figureAt(words, k)) {
-                items[*current].figures.emplace_back(figure->unit, std::u16string(words.span(figure->first, figure->last)));
-                // The noun names the sentence's first figure only.
+                std::u16string written(words.span(figure->first, figure->last));
+                // "10-year" beside "5 years": the figure as a length of time reads the same in every row.
+                if (figure->last == figure->first + 2 && words.folded[figure->first + 1] == u"-" &&
+                    (figure->unit == u"year" || figure->unit == u"month" || figure->unit == u"week" || figure->unit == u"day"))
+                    written = std::u16string(words.at(figure->first)) + u" " + figure->unit + (words.folded[figure->first] == u"1" ? u"" : u"s");
+                items[*current].figures.emplace_back(figure->unit, std::move(written));
+                // The noun names the sentence's first figure only; failing one, the noun the figure qualifies
+                // ("a 10-year guarantee") names it.
+                const std::size_t after = figure->last + 1;
+                if (!topic && after < n && words.isWord(after) && startsLowercaseOnly(words.at(after)) &&
+                    !isOneOf(kNotAttributes, words.folded[after]) && figure->last > figure->first && words.folded[figure->first + 1] == u"-")
+                    topic = after;
                 if (topic) ++topics[figure->unit][words.folded[*topic]];
                 topic.reset();
             }
+
         }
     }
     std::unordered_map<std::u16string, std::size_t> itemsGiving;
@@ -831,7 +859,7 @@ std::optional<ProseTable> figuresTable(const std::vector<std::u16string_view>& s
     const bool byOneFigure =
         units.size() == 1 && measureOf(units.front()) == u"Price" && items.size() >= 2 && !stray.contains(units.front());
     if (items.size() < 2 || (units.size() < 2 && !byOneFigure)) return std::nullopt;
-    const bool dated = byOneFigure && std::count_if(items.begin(), items.end(), [](const Told& item) { return !item.when.empty(); }) >= 2;
+    const bool dated = std::count_if(items.begin(), items.end(), [](const Told& item) { return !item.when.empty(); }) >= 2;
     std::vector<std::u16string> names{u"Item"};
     std::unordered_map<std::u16string, std::size_t> column;
     for (const std::u16string& unit : units) {
@@ -1001,6 +1029,10 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
     }
     for (Item& item : items) {
         for (Attribute& attribute : item.attributes) {
+            // "opens 7 to 6.30" beside "open 8 to 6": one verb.
+            if (!attribute.measured && attribute.key.size() > 3 && attribute.key.ends_with(u"s") &&
+                keyUses.contains(attribute.key.substr(0, attribute.key.size() - 1)))
+                attribute.key.pop_back();
             if (!attribute.measured && attribute.key != attribute.noun && nounKeys.contains(attribute.noun)) attribute.key = attribute.noun;
             if (attribute.measured && !attribute.measure.empty() && keyUses[attribute.key] < 2 && keyUses[attribute.measure] >= 1 &&
                 attribute.measure != attribute.key) {
@@ -1020,6 +1052,8 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
     std::unordered_map<std::u16string, std::size_t> column;
     for (const Item& item : items) {
         for (const Attribute& attribute : item.attributes) {
+            // "is closest", "has a garden": a bare "is" or "has" names no column, only what the clause says does.
+            if (!attribute.measured && isAuxiliary(attribute.key)) continue;
             if (itemsGiving[attribute.key] >= 2 && column.emplace(attribute.key, keys.size() + 1).second) {
                 keys.push_back(attribute.key);
             }
@@ -1040,13 +1074,18 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
     if (!rowPerItem) return std::nullopt;
     // A price told outside the items' sentences ("We also asked Brook & Daughter Ltd, who quoted £4,600")
     // would be lost: the figures' table finds the item it belongs to.
+    // One that names the items it is of ("Sunny Days charges £4.50 extra a day for lunch") goes beneath the table whole.
     bool strayPrice = false;
+    std::vector<std::u16string> priceNotes;
     for (std::size_t i = 0; i < sentences.size() && column.contains(u"price") && !strayPrice; ++i) {
         if (std::any_of(items.begin(), items.end(), [&](const Item& item) { return item.sentence == i; })) continue;
         const Words words(sentences[i], segmenter);
         if (words.tokens.empty()) continue;
         const auto figure = firstFigure(words, 0, words.tokens.size() - 1);
-        strayPrice = figure && measureOf(figure->unit) == u"Price";
+        const bool price = figure && measureOf(figure->unit) == u"Price";
+        const bool ofItems = std::any_of(items.begin(), items.end(), [&](const Item& item) { return sentences[i].find(item.name) != std::u16string_view::npos; });
+        if (price && ofItems) priceNotes.emplace_back(sentences[i]);
+        else strayPrice = price;
     }
     // Items told of over several sentences ("It weighs 2.6 kg.", "Its tank holds 2 litres.") are the
     // figures' table's, which reads those sentences too.
@@ -1077,10 +1116,21 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
                 return attribute.key == key && (clause.find(u"open") != std::u16string::npos || clause.find(u"close") != std::u16string::npos);
             });
         });
-        names.push_back(hours ? std::u16string(u"Hours") : capitalizedFirst(key));
+        // "RAM", as the text writes it.
+        std::u16string capitals = key;
+        for (char16_t& c : capitals) c = static_cast<char16_t>(u_toupper(c));
+        const bool written = std::any_of(items.begin(), items.end(), [&](const Item& item) {
+            return std::any_of(item.attributes.begin(), item.attributes.end(), [&](const Attribute& attribute) {
+                return attribute.key == key && attribute.clause.find(capitals) != std::u16string::npos;
+            });
+        });
+        // "open 8 to 6", "rated Good": the verb's noun heads the column.
+        const std::u16string verbNoun = key == u"open" ? u"Hours" : key == u"rated" ? u"Rating" : u"";
+        names.push_back(hours ? std::u16string(u"Hours") : !verbNoun.empty() ? verbNoun : written ? capitals : capitalizedFirst(key));
     }
     if (others) names.emplace_back(u"Other details");
     ProseTable table;
+    table.notes = std::move(priceNotes);
     table.header = headerOf(names);
     for (const Item& item : items) {
         std::vector<std::u16string> cells(names.size());

@@ -54,15 +54,18 @@ bool isInitial(std::u16string_view word) {
 
 // Whether the break ICU finds at `at` falls inside a person's name: after a title ("Mrs. Abernathy") or
 // after an initial that follows a title or another initial ("Mrs. J. Abernathy", "J. R. Hartley"), with
-// a capitalised word next, on the same line.
+// a capitalised word next, on the same line; so does an initial that opens its line.
 bool insideName(std::u16string_view text, std::size_t at) {
     std::size_t dot = at;
     while (dot > 0 && isSpaceOrTab(text[dot - 1])) --dot;
     if (dot == at || dot == 0 || u_isupper(text[at]) == 0) return false;
     const std::u16string_view word = wordBeforeDot(text, --dot);
     if (isTitle(word)) return true;
-    if (!isInitial(word) || dot < 2 + word.size()) return false;
+    if (!isInitial(word)) return false;
+    // "D. Carter quoted ...": an initial that opens its line is a name's, as no sentence is one letter.
     std::size_t before = dot - word.size();
+    if (before == 0 || isLineBreak(text[before - 1])) return true;
+    if (dot < 2 + word.size()) return false;
     if (!isSpaceOrTab(text[before - 1])) return false;
     while (before > 0 && isSpaceOrTab(text[before - 1])) --before;
     if (before == 0) return false;

@@ -643,8 +643,8 @@ TEST(RewriteQuality, TablesCompareItemsByWhatEachPartGives) {
         {"We got three quotes for the roof. Apex Roofing quoted \u00A34,800 and can start on 3 June, with a 10-year "
          "guarantee. Hillside Builders quoted \u00A35,350, can start 20 May, 15-year guarantee. J&R Property Care came in "
          "at \u00A34,200 but can't start until July and only give a 5-year guarantee.",
-         {"| Item | Price | When | Guarantee |", "| Apex Roofing | \u00A34,800 | start on 3 June | with a 10-year guarantee |",
-          "| J&R Property Care | \u00A34,200 | can't start until July |"}},
+         {"| Item | Price | When | Guarantee |", "| Apex Roofing | \u00A34,800 | start on 3 June | 10-year guarantee |",
+          "| J&R Property Care | \u00A34,200 | can't start until July | 5-year guarantee |"}},
         {"The Samsung Galaxy A55 costs \u00A3439, has a 6.6 inch screen and 128GB storage. The Pixel 8a is \u00A3499 with a "
          "6.1 inch screen and 128GB storage. The iPhone SE costs \u00A3429 and has a 4.7 inch screen and 64GB storage.",
          {"| Item | Price | Screen | Storage |", "| Pixel 8a | \u00A3499 | 6.1 inch screen | 128GB storage |",
@@ -663,6 +663,30 @@ TEST(RewriteQuality, TablesCompareItemsByWhatEachPartGives) {
         const std::string table = result(text, rewrite(text, RewriteType::tables));
         for (const std::string& row : rows) EXPECT_NE(table.find(row), std::string::npos) << row << "\nin\n" << table;
     }
+}
+
+// Items told of a paragraph each, or with figures written the way people write them: every item a row (an
+// initial opening its line is part of a name), a hyphenated figure under its noun, "RAM" a column of its own,
+// when each can start from its later sentences, the verb's noun as a heading, and a price said of named
+// items beneath the table.
+TEST(RewriteQuality, TablesReadItemsToldInParagraphsAndFiguresAsWritten) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Three plumbers have quoted for the new boiler.\n\nHart & Co quoted £2,900 for a combi boiler and re-pipe of the airing "
+         "cupboard. They can start on 4 May and say it will take 2 days. They give a 7-year guarantee.\n\nJ. Mercer quoted "
+         "£2,450 for the same boiler, starting 12 May, taking 3 days. The guarantee is 5 years.",
+         "| Item | Price | Days | Guarantee | When |\n| --- | --- | --- | --- | --- |\n"
+         "| Hart & Co | £2,900 | 2 days | 7 years | 4 May |\n| J. Mercer | £2,450 | 3 days | 5 years | 12 May |"},
+        {"The Nova 13 costs £799, has a 13-inch screen, 8GB RAM, 256GB storage and weighs 1.2kg. The Kite 15 is £649, has a "
+         "15.6-inch screen, 16GB RAM, 512GB storage and weighs 1.9kg.",
+         "| Item | Price | Screen | RAM | Storage | Weight |\n| --- | --- | --- | --- | --- | --- |\n"
+         "| Nova 13 | £799 | 13-inch screen | 8GB RAM | 256GB storage | 1.2kg |\n"
+         "| Kite 15 | £649 | 15.6-inch screen | 16GB RAM | 512GB storage | 1.9kg |"},
+        {"Oak Tree is £60 a day, open 8 to 6, rated Good. Maple Lodge is £55 a day, opens 7.30 to 6, rated Outstanding. "
+         "Oak Tree and Maple Lodge both add £3 a day for lunch.",
+         "| Item | Price | Hours | Rating |\n| --- | --- | --- | --- |\n| Oak Tree | £60 a day | 8 to 6 | Good |\n"
+         "| Maple Lodge | £55 a day | 7.30 to 6 | Outstanding |\n\nOak Tree and Maple Lodge both add £3 a day for lunch."},
+    };
+    for (const auto& [text, table] : cases) EXPECT_EQ(result(text, rewrite(text, RewriteType::tables)), table);
 }
 
 // A table keeps every dated sentence and names whole ("Mrs. J. Abernathy"); tasks a message hands out in

@@ -105,6 +105,24 @@ const Case kCases[] = {
      {"| Northgate | Mon–Fri | 8–6 |", "| Airport | every day | 6–22 |", "| Opening hours |"}, {}, {"| Notes |"}, false},
     {"Table of my class timetable: Monday maths 9am, Tuesday history 10am, Friday PE 9am.",
      {"| Monday | maths | 9am |", "| Friday | PE | 9am |", "| Subject | Time |"}, {}, {"| Friday PE |"}, false},
+    // Columns named in a sentence after the items; a timetable of subjects on days is laid out by the day; a rota
+    // runs the weeks asked with the chores said after the people; "side by side" asks for a table, and only what
+    // the prompt leaves out is bracketed.
+    {"Compare these broadband deals in a table: Vodafone Fibre £25/month 150Mb 24 months, Zen Basic £29/month 300Mb 12 months, "
+     "Hyperoptic £20/month 500Mb 1 month rolling. include columns for price, speed, contract length",
+     {"| | Price | Speed | Contract length |", "| Hyperoptic | £20/month | 500Mb | 1 month rolling |"}, {}, {"Include columns", "| Data |", "["},
+     false},
+    {"Table of my piano practice timetable. Scales on Monday and Wednesday, Pieces Tuesday, Theory Friday, 30 minutes each evening "
+     "7-7.30pm. Weekends off.",
+     {"| Day | Activity | Time |", "| Monday | Scales | 7-7.30pm |", "| Wednesday | Scales | 7-7.30pm |", "Weekends off."}, {},
+     {"Option", "Thursday", "["}, false},
+    {"make a chore rota for the house - 3 of us: Ama, Joe and Kit. jobs are bins, kitchen, bathroom. rotate each week for 3 weeks",
+     {"| | Ama | Joe | Kit |", "| Week 1 | Bins | Kitchen | Bathroom |", "| Week 3 | Kitchen | Bathroom | Bins |"}, {},
+     {"3 of us", "Week 4", "["}, false},
+    {"Can you put these two vans side by side: 2020 Ford Transit 38,000 miles £17,500; 2018 Renault Trafic diesel 61,000 miles "
+     "£12,900. Compare price, age, mileage and fuel type.",
+     {"| Ford Transit | £17,500 | 2020 | 38,000 miles | [Fuel type] |", "| Renault Trafic | £12,900 | 2018 | 61,000 miles | diesel |"},
+     {}, {"[Price]", "[Mileage]"}, true},
     // A bare "30 days" goes in the column "25 days holiday" of another row named.
     {"Table comparing two job offers: Alder & Co pays 52,000 with 25 days holiday; Brightline pays 48,000 with 30 days and remote work.",
      {"| Alder & Co | 52,000 | 25 days | - |", "| Brightline | 48,000 | 30 days | remote work |", "| Salary | Holiday | Notes |"}, {},
