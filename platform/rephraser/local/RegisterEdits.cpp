@@ -501,7 +501,7 @@ std::u16string withOrderAsked(std::u16string_view sentence) {
         u"follow", u"share", u"add", u"remove", u"clean", u"report", u"enter", u"click", u"make", u"write", u"don't",
         u"fix", u"put", u"stop", u"correct", u"provide", u"resend", u"unsubscribe", u"cancel", u"delete", u"explain",
         u"answer", u"post", u"drop", u"hand", u"clear", u"tidy", u"wash", u"empty", u"move", u"finish", u"start",
-        u"get"};
+        u"get", u"resubmit", u"pick", u"choose", u"try", u"be", u"ring", u"phone", u"text", u"sort", u"chase", u"reduce", u"lower"};
     const std::vector<Word> words = wordsOf(sentence);
     // Two words make an order only as a whole sentence ("Fix it."); "Read more" is a link's label.
     const bool endsAsASentence = sentence.ends_with(u'.') || sentence.ends_with(u'!');

@@ -18,6 +18,7 @@
 #include "platform/rephraser/local/ChatSpellings.h"
 #include "platform/rephraser/local/ClauseEdits.h"
 #include "platform/rephraser/local/ConciseCuts.h"
+#include "platform/rephraser/local/BusinessSentences.h"
 #include "platform/rephraser/local/DroppedSubjects.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
 #include "platform/rephraser/local/MessageFrames.h"
@@ -488,6 +489,7 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"been received", "been received"}, {"let us know", "let us know"}, {"let us have", "let us have"},
     {"please do not hesitate to contact me", "just give me a shout"},
     {"please do not hesitate to contact us", "just give us a shout"},
+    {"is a breach of the", "goes against the"}, {"is in breach of the", "goes against the"},
     {"if you have any questions or concerns", "if anything's unclear"}, {"if you have any questions", "if anything's unclear"}, {"should you have any questions", "if anything's unclear"},
     {"please let me know", "just let me know"}, {"please let us know", "just let us know"},
     {"i look forward to hearing from you", "talk soon"}, {"we look forward to hearing from you", "talk soon"},
@@ -726,6 +728,18 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"quick q -", "A quick question:", S}, {"quick q :", "A quick question:", S},
     {"kinda urgent", "This is fairly urgent", S}, {"pretty urgent", "This is quite urgent", S},
     {"free mon", "free on Monday"}, {"free wed", "free on Wednesday"}, {"free sat", "free on Saturday"},
+    // Openings that only clear the throat, and asides that sneer at the news.
+    {"look ,", "", S}, {"so quick one ,", "", S}, {"quick one ,", "", S}, {", shocker", ""}, {", classic", ""},
+    {", typical", ""}, {", go figure", ""},
+    // "have got" is "have" before what is had; "have got to" is "have to".
+    {"we have got the", "we have the"}, {"we have got a", "we have a"}, {"i have got the", "I have the"},
+    {"i have got a", "I have a"}, {"we've got the", "we have the"}, {"we've got a", "we have a"},
+    {"dentist thing", "dental appointment"}, {"doctor thing", "doctor's appointment"},
+    {"doctors thing", "doctor's appointment"}, {"feel rubbish", "feel unwell"}, {"feeling rubbish", "feeling unwell"},
+    {"so not worth", "so it is not worth"}, {"after so not worth", "afterwards, so it is not worth"}, {", just needs", "; it only needs"},
+    {"got moved again", "has been moved again"}, {"got changed again", "has been changed again"}, {"knock something off", "reduce the price"},
+    {"knock a bit off", "reduce the price"}, {"just letting you know", "writing to let you know that"},
+    {"just letting u know", "writing to let you know that"},
     {"free sun", "free on Sunday"}, {"q1", "Q1"}, {"q2", "Q2"}, {"q3", "Q3"}, {"q4", "Q4"},
 };
 
@@ -851,6 +865,28 @@ std::u16string capitalizeStart(std::u16string text, Segmenter& segmenter) {
     return text;
 }
 
+// Whether a word after the first starts in lower case: "ask someone else", not "Mrs J. Pearce".
+bool hasLowercaseWordAfterFirst(std::u16string_view text, Segmenter& segmenter) {
+    std::vector<Token> tokens;
+    segmenter.tokenize(text, tokens);
+    bool first = true;
+    for (const Token& token : tokens) {
+        if (token.kind != TokenKind::word) continue;
+        if (!first && u_islower(text[token.begin]) != 0) return true;
+        first = false;
+    }
+    return false;
+}
+
+// Whether a line takes leave rather than says something: "With love from all of us".
+bool isSignOffLine(std::u16string_view text) {
+    static constexpr std::u16string_view kLeaveTakings[] = {u"with ", u"love ", u"best ", u"all the best",
+                                                            u"many thanks", u"kind regards", u"warm wishes",
+                                                            u"yours ", u"speak soon", u"see you"};
+    const std::u16string lower = folded(text);
+    return std::ranges::any_of(kLeaveTakings, [&](std::u16string_view leave) { return lower.starts_with(leave); });
+}
+
 // "Please send the figures by Friday." as the friendlier "Could you send the
 // figures by Friday?"; a sentence that is no plain request keeps its "Please"
 // ("Please note ...", "Please feel free ...").
@@ -970,7 +1006,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     if (plainSpoken) plain = withoutHedgeClauses(plain);
     if (style == SentenceStyle::concise) plain = withoutBracketAsides(plain);
     // Capitals for emphasis shout in any register: "I am writing AGAIN" is neither formal nor friendly.
-    if (style == SentenceStyle::friendly) plain = withoutShouting(plain);
+    if (style == SentenceStyle::friendly) plain = withDroppedSubjectSaid(withoutShouting(plain));
     if (style == SentenceStyle::professional) {
         plain = withDroppedSubjectSaid(withoutClosingKisses(plain));
         plain = inFormalRegister(withLovedSaidFormally(withoutShouting(
@@ -1029,6 +1065,8 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         // "Please" ("Please leave them with reception."). A how-to's "Click
         // Save." is a step and stays; one that already says "Please" is polite as it stands. A point
         // taken out of its text (`askPlainly` off) keeps a recommendation as one ("Keep the hub open.").
+        text = withUrgencySaid(withChatDaysAndItsSpelled(withConsequenceApart(text)));
+        text = eachSentence(text, [](std::u16string_view one) { return withRequestToAnyoneAsked(one); });
         if (!givesSteps) {
             text = eachSentence(text, [&](std::u16string_view one) {
                 std::u16string ordered = withOrderAsked(one);
@@ -1046,6 +1084,12 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     }
     if (style == SentenceStyle::friendly) {
         text = withQuestionMark(std::move(text));
+        // A chat line left without its full stop ("ask someone else") is a sentence all the same; a
+        // name, a role or a sign-off under the text ("Year 2 Teacher") has capitals throughout.
+        if (!text.empty() && u_isalnum(text.back()) != 0 && wordCount(text, segmenter) >= 3 &&
+            !isSignOffLine(text) && hasLowercaseWordAfterFirst(text, segmenter)) {
+            text.push_back(u'.');
+        }
         text = withMustAsNeed(withPerfectContracted(text, typographicApostrophes));
         text = eachSentence(text, [&](std::u16string_view one) {
             return warmedSentence(givesSteps ? std::u16string(one) : askedKindly(withOrderAsked(one), segmenter),
