@@ -32,6 +32,17 @@ std::u16string withConsequenceApart(std::u16string_view text) {
         if (at == std::u16string::npos || std::count(lower.begin(), lower.begin() + static_cast<std::ptrdiff_t>(at), u' ') < 1) {
             continue;
         }
+        // "whether you or I will chair it" offers a choice of people, not a consequence.
+        const std::size_t before = lower.rfind(u' ', at - 1);
+        static constexpr std::u16string_view kPeople[] = {u"you", u"he", u"she", u"they", u"we", u"i"};
+        const std::u16string_view last = std::u16string_view(lower).substr(before + 1, at - before - 1);
+        if (std::ranges::find(kPeople, last) != std::end(kPeople)) continue;
+        // Only a demand is asked apart from its consequence; "I would like a refund or I will ..." stays one wish.
+        static constexpr std::u16string_view kStatements[] = {u"i", u"we", u"you", u"he", u"she", u"they", u"it",
+                                                              u"the", u"this", u"that", u"my", u"our", u"your",
+                                                              u"there"};
+        const std::u16string_view first = std::u16string_view(lower).substr(0, lower.find(u' '));
+        if (std::ranges::find(kStatements, first) != std::end(kStatements)) return std::u16string(text);
         std::size_t pronoun = consequence.find(u"we will ");
         if (pronoun == std::u16string_view::npos) pronoun = consequence.find(u"i will ");
         const std::size_t subject = at + pronoun;
@@ -46,9 +57,17 @@ std::u16string withConsequenceApart(std::u16string_view text) {
 
 std::u16string withRequestToAnyoneAsked(std::u16string_view sentence) {
     const std::u16string lower = folded(sentence);
-    if (!sentence.ends_with(u'.')) return std::u16string(sentence);
     static constexpr std::u16string_view kAnyone[] = {u"someone ", u"somebody ", u"anyone ", u"anybody "};
-    std::u16string body(sentence.substr(0, sentence.size() - 1));
+    // "Can someone tell me why ...?" is asked as "Could someone tell me why ...?".
+    if (sentence.ends_with(u'?')) {
+        const bool canAnyone = std::ranges::any_of(kAnyone, [&](std::u16string_view who) {
+            return lower.starts_with(u"can " + std::u16string(who));
+        });
+        return canAnyone ? u"Could" + std::u16string(sentence.substr(3)) : std::u16string(sentence);
+    }
+    // A chat line may have left out its full stop ("someone pls book the table").
+    if (sentence.empty() || !(sentence.ends_with(u'.') || u_isalnum(sentence.back()) != 0)) return std::u16string(sentence);
+    std::u16string body(sentence.substr(0, sentence.size() - (sentence.ends_with(u'.') ? 1 : 0)));
     // "Someone please bring the slides.", also after an opening ("In addition, someone please ...").
     constexpr std::size_t kMostOpeningWords = 3;
     const std::size_t comma = lower.find(u", ");

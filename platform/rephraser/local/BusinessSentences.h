@@ -10,7 +10,8 @@ namespace penloom::platform::rephraser::local {
 
 // "Knock something off or we will go with him." as "Knock something off.
 // Otherwise, we will go with him.": the consequence is a sentence of its own,
-// so the demand before it can be asked.
+// so the demand before it can be asked. A sentence that opens with its subject
+// ("I would like a refund or I will ...") states a wish and stays.
 std::u16string withConsequenceApart(std::u16string_view text);
 
 // "Can someone in facilities do it today please." as "Could someone in

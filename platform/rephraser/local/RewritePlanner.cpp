@@ -529,10 +529,13 @@ bool greetsByNameAlone(std::u16string_view line) {
 
 // Whether a folded greeting line speaks to everyone at once ("hi all,", "hello team,").
 bool greetsGroup(std::u16string_view greeting) {
-    static constexpr std::u16string_view kGroups[] = {u" all", u" everyone", u" team", u" everybody", u" folks",
-                                                      u" guys"};
+    static constexpr std::u16string_view kGroups[] = {u"all", u"everyone", u"team", u"everybody", u"folks", u"guys"};
     const std::optional<std::u16string_view> words = greetingWords(greeting);
-    return words && std::ranges::any_of(kGroups, [&](std::u16string_view group) { return words->ends_with(group); });
+    if (!words) return false;
+    // The group is the greeting's last word: "hi all,", or "team," alone.
+    const std::size_t space = words->rfind(u' ');
+    const std::u16string_view last = space == std::u16string_view::npos ? *words : words->substr(space + 1);
+    return std::ranges::find(kGroups, last) != std::end(kGroups);
 }
 
 // The role a letter's "Dear ..." greets its readers by ("Residents", "Parents

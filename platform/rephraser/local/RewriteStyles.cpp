@@ -489,7 +489,8 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"been received", "been received"}, {"let us know", "let us know"}, {"let us have", "let us have"},
     {"please do not hesitate to contact me", "just give me a shout"},
     {"please do not hesitate to contact us", "just give us a shout"},
-    {"is a breach of the", "goes against the"}, {"is in breach of the", "goes against the"},
+    {"is a breach of the", "goes against the"}, {"payment is required", "could you pay", S},
+    {"amount outstanding is", "the amount outstanding is", S}, {"amount due is", "the amount due is", S}, {"is in breach of the", "goes against the"},
     {"if you have any questions or concerns", "if anything's unclear"}, {"if you have any questions", "if anything's unclear"}, {"should you have any questions", "if anything's unclear"},
     {"please let me know", "just let me know"}, {"please let us know", "just let us know"},
     {"i look forward to hearing from you", "talk soon"}, {"we look forward to hearing from you", "talk soon"},
@@ -736,7 +737,17 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"i have got a", "I have a"}, {"we've got the", "we have the"}, {"we've got a", "we have a"},
     {"dentist thing", "dental appointment"}, {"doctor thing", "doctor's appointment"},
     {"doctors thing", "doctor's appointment"}, {"feel rubbish", "feel unwell"}, {"feeling rubbish", "feeling unwell"},
-    {"so not worth", "so it is not worth"}, {"after so not worth", "afterwards, so it is not worth"}, {", just needs", "; it only needs"},
+    {"so not worth", "so it is not worth"}, {"after so not worth", "afterwards, so it is not worth"},
+    // "I will be off tomorrow, got a dental appointment": the chat's second clause lost its "I have".
+    {", got a", "; I have a"}, {", got an", "; I have an"}, {"and then probably going to", "and will then probably"},
+    {"and then probs gonna", "and will then probably"}, {"ping him", "contact him"}, {"ping her", "contact her"},
+    {"ping them", "contact them"},
+    // A chat drops the article a business sentence opens with: "Price is final", "Customer is chasing".
+    {"price is", "The price is", S}, {"customer is", "The customer is", S}, {"client is", "The client is", S},
+    {"deadline is", "The deadline is", S}, {"amount outstanding is", "The amount outstanding is", S},
+    {"amount due is", "The amount due is", S}, {"total is", "The total is", S}, {"invoice is", "The invoice is", S},
+    {"delivery is", "The delivery is", S}, {"meeting is", "The meeting is", S}, {"venue is", "The venue is", S},
+    {"sorry but no ,", "I am sorry, but", S}, {"sorry but no", "I am sorry, but", S}, {", just needs", "; it only needs"},
     {"got moved again", "has been moved again"}, {"got changed again", "has been changed again"}, {"knock something off", "reduce the price"},
     {"knock a bit off", "reduce the price"}, {"just letting you know", "writing to let you know that"},
     {"just letting u know", "writing to let you know that"},
@@ -863,28 +874,6 @@ std::u16string capitalizeStart(std::u16string text, Segmenter& segmenter) {
         break;
     }
     return text;
-}
-
-// Whether a word after the first starts in lower case: "ask someone else", not "Mrs J. Pearce".
-bool hasLowercaseWordAfterFirst(std::u16string_view text, Segmenter& segmenter) {
-    std::vector<Token> tokens;
-    segmenter.tokenize(text, tokens);
-    bool first = true;
-    for (const Token& token : tokens) {
-        if (token.kind != TokenKind::word) continue;
-        if (!first && u_islower(text[token.begin]) != 0) return true;
-        first = false;
-    }
-    return false;
-}
-
-// Whether a line takes leave rather than says something: "With love from all of us".
-bool isSignOffLine(std::u16string_view text) {
-    static constexpr std::u16string_view kLeaveTakings[] = {u"with ", u"love ", u"best ", u"all the best",
-                                                            u"many thanks", u"kind regards", u"warm wishes",
-                                                            u"yours ", u"speak soon", u"see you"};
-    const std::u16string lower = folded(text);
-    return std::ranges::any_of(kLeaveTakings, [&](std::u16string_view leave) { return lower.starts_with(leave); });
 }
 
 // "Please send the figures by Friday." as the friendlier "Could you send the
@@ -1065,8 +1054,10 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         // "Please" ("Please leave them with reception."). A how-to's "Click
         // Save." is a step and stays; one that already says "Please" is polite as it stands. A point
         // taken out of its text (`askPlainly` off) keeps a recommendation as one ("Keep the hub open.").
-        text = withUrgencySaid(withChatDaysAndItsSpelled(withConsequenceApart(text)));
-        text = eachSentence(text, [](std::u16string_view one) { return withRequestToAnyoneAsked(one); });
+        text = withUrgencySaid(withChatDaysAndItsSpelled(text));
+        text = eachSentence(text, [](std::u16string_view one) {
+            return withRequestToAnyoneAsked(withConsequenceApart(one));
+        });
         if (!givesSteps) {
             text = eachSentence(text, [&](std::u16string_view one) {
                 std::u16string ordered = withOrderAsked(one);
@@ -1084,16 +1075,16 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     }
     if (style == SentenceStyle::friendly) {
         text = withQuestionMark(std::move(text));
-        // A chat line left without its full stop ("ask someone else") is a sentence all the same; a
-        // name, a role or a sign-off under the text ("Year 2 Teacher") has capitals throughout.
-        if (!text.empty() && u_isalnum(text.back()) != 0 && wordCount(text, segmenter) >= 3 &&
-            !isSignOffLine(text) && hasLowercaseWordAfterFirst(text, segmenter)) {
-            text.push_back(u'.');
-        }
         text = withMustAsNeed(withPerfectContracted(text, typographicApostrophes));
         text = eachSentence(text, [&](std::u16string_view one) {
-            return warmedSentence(givesSteps ? std::u16string(one) : askedKindly(withOrderAsked(one), segmenter),
-                                  typographicApostrophes);
+            if (givesSteps) return warmedSentence(one, typographicApostrophes);
+            // A chat line left without its full stop ("ask someone else") is asked all the same; a
+            // heading or a name under the text that asks nothing keeps its form.
+            if (!one.empty() && u_isalnum(one.back()) != 0) {
+                std::u16string asked = askedKindly(withOrderAsked(std::u16string(one) + u"."), segmenter);
+                if (asked.ends_with(u'?')) return warmedSentence(asked, typographicApostrophes);
+            }
+            return warmedSentence(askedKindly(withOrderAsked(one), segmenter), typographicApostrophes);
         });
     }
     if (text != sentence) text = withoutOrphanedComma(std::move(text));
