@@ -995,7 +995,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     if (plainSpoken) plain = withoutHedgeClauses(plain);
     if (style == SentenceStyle::concise) plain = withoutBracketAsides(plain);
     // Capitals for emphasis shout in any register: "I am writing AGAIN" is neither formal nor friendly.
-    if (style == SentenceStyle::friendly) plain = withDroppedSubjectSaid(withoutShouting(plain));
+    if (style == SentenceStyle::friendly) plain = withoutShouting(plain);
     if (style == SentenceStyle::professional) {
         plain = withDroppedSubjectSaid(withoutClosingKisses(plain));
         plain = inFormalRegister(withLovedSaidFormally(withoutShouting(
