@@ -33,12 +33,7 @@ TEST(WarmWording, CurtSentencesAreSaidWarmlyAndOthersStay) {
         {"The office will be closed on 26 December.", "The office will be closed on 26 December."},
         {"I need the report to be finished by Friday.", "I need the report to be finished by Friday."},
         {"No worries.", "No worries."},
-    };
-    for (const auto& [text, expected] : cases) {
-        EXPECT_EQ(basalis::toUtf8(warmedSentence(basalis::toUtf16(text), false)), expected) << text;
-    }
-    // A refusal, a reminder, a notice and a demand of a curt message said kindly.
-    const std::vector<std::pair<std::string, std::string>> kind = {
+        // A refusal, a reminder, a notice and a demand of a curt message said kindly.
         {"No I can't swap shifts on Saturday.", "Sorry, I can't swap shifts on Saturday."},
         {"Nope can't lend you the car.", "Sorry, I can't lend you the car."},
         {"No, we don't do refunds on sale items.", "Sorry, we don't do refunds on sale items."},
@@ -56,7 +51,7 @@ TEST(WarmWording, CurtSentencesAreSaidWarmlyAndOthersStay) {
         {"No worries, I told you I'd help.", "No worries, I told you I'd help."},
         {"I told you about the party.", "I told you about the party."},
     };
-    for (const auto& [text, expected] : kind) {
+    for (const auto& [text, expected] : cases) {
         EXPECT_EQ(basalis::toUtf8(warmedSentence(basalis::toUtf16(text), false)), expected) << text;
     }
     // The text's own apostrophes are kept in what is added.
