@@ -86,7 +86,10 @@ std::u16string withSubjectOfOne(std::u16string_view sentence) {
     if (const std::size_t greeting = salutationLength(sentence); greeting > 0) {
         return std::u16string(sentence.substr(0, greeting)) + withSubjectOfClause(sentence.substr(greeting));
     }
-    static constexpr std::u16string_view kGreetings[] = {u"hi", u"hey", u"hello", u"hiya", u"morning", u"dear"};
+    // A word of thanks or assent before the comma opens the sentence the same way: "Thanks, will check".
+    static constexpr std::u16string_view kGreetings[] = {u"hi", u"hey", u"hello", u"hiya", u"morning", u"dear",
+                                                         u"thanks", u"thank", u"ok", u"okay", u"sure", u"yes",
+                                                         u"yeah", u"no", u"sorry"};
     for (const std::u16string_view mark : {std::u16string_view(u", "), std::u16string_view(u" - ")}) {
         const std::size_t at = sentence.find(mark);
         if (at == std::u16string_view::npos) continue;
@@ -144,7 +147,9 @@ std::u16string withSubjectOfClause(std::u16string_view sentence) {
     // "Forgot to reply", "Missed your call".
     static constexpr std::u16string_view kMissedObjects[] = {u"to", u"your", u"ur", u"the", u"it", u"that", u"you"};
     if ((w0 == u"forgot" || w0 == u"missed") && among(kMissedObjects, w1)) return withSubject(u"I ", sentence, words[0]);
-    static constexpr std::u16string_view kSaidAlone[] = {u"will", u"won't", u"can't", u"cannot", u"didn't", u"wasn't"};
+    // The same typed without the apostrophe ("cant find the invoice").
+    static constexpr std::u16string_view kSaidAlone[] = {u"will", u"won't", u"can't", u"cannot", u"didn't", u"wasn't",
+                                                         u"cant", u"wont", u"didnt"};
     // "Will be delivered on Monday" and "Wasn't delivered" tell of a thing, not of the writer.
     static constexpr std::u16string_view kIrregularParticiples[] = {u"sent", u"paid", u"shown", u"given", u"taken",
                                                                     u"held", u"built", u"made", u"done", u"seen"};
@@ -155,6 +160,16 @@ std::u16string withSubjectOfClause(std::u16string_view sentence) {
         !passive(w1) && !(w1 == u"be" && passive(w2))) {
         return withSubject(u"I ", sentence, words[0]);
     }
+    // "Wasn't delivered yesterday either" tells of the thing the message is about.
+    if ((w0 == u"wasn't" || w0 == u"wasnt") && passive(w1)) return withSubject(u"It ", sentence, words[0]);
+    if (w0 == u"was" && w1 == u"not" && passive(w2)) return withSubject(u"It ", sentence, words[0]);
+    // "Want a full refund", "Been so busy": the writer's wish and state.
+    static constexpr std::u16string_view kWanted[] = {u"a", u"an", u"the", u"to", u"my", u"some", u"this", u"that"};
+    if (w0 == u"want" && among(kWanted, w1)) return withSubject(u"I ", sentence, words[0]);
+    static constexpr std::u16string_view kBeenStates[] = {u"busy", u"so", u"really", u"very", u"mad", u"super",
+                                                          u"away", u"ill", u"sick", u"swamped", u"snowed", u"flat",
+                                                          u"working", u"trying", u"meaning", u"thinking"};
+    if (w0 == u"been" && among(kBeenStates, w1)) return withSubject(u"I have ", sentence, words[0]);
     // "Got your email" says it arrived.
     static constexpr std::u16string_view kOwners[] = {u"your", u"ur", u"the", u"this", u"that", u"my", u"his", u"her",
                                                       u"their", u"our"};

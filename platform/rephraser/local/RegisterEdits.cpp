@@ -501,7 +501,7 @@ std::u16string withOrderAsked(std::u16string_view sentence) {
         u"follow", u"share", u"add", u"remove", u"clean", u"report", u"enter", u"click", u"make", u"write", u"don't",
         u"fix", u"put", u"stop", u"correct", u"provide", u"resend", u"unsubscribe", u"cancel", u"delete", u"explain",
         u"answer", u"post", u"drop", u"hand", u"clear", u"tidy", u"wash", u"empty", u"move", u"finish", u"start",
-        u"get"};
+        u"get", u"resubmit", u"pick", u"choose", u"try", u"be", u"ring", u"phone", u"text", u"sort", u"chase", u"reduce", u"lower"};
     const std::vector<Word> words = wordsOf(sentence);
     // Two words make an order only as a whole sentence ("Fix it."); "Read more" is a link's label.
     const bool endsAsASentence = sentence.ends_with(u'.') || sentence.ends_with(u'!');
@@ -519,9 +519,21 @@ std::u16string withOrderAsked(std::u16string_view sentence) {
         words[1].begin != words[0].end + 1) {
         return std::u16string(sentence);
     }
-    if (sentence.ends_with(u"?") || folded(sentence).find(u"please") != std::u16string::npos) {
-        return std::u16string(sentence);
+    // "Chase them please." is asked with its "please" kept: "Could you chase them, please?".
+    const std::u16string lower = folded(sentence);
+    for (const std::u16string_view please : {std::u16string_view(u", please."), std::u16string_view(u" please."),
+                                             std::u16string_view(u", please"), std::u16string_view(u" please")}) {
+        const std::size_t mark = please.ends_with(u'.') ? 1 : 0;
+        if (!lower.ends_with(please) || lower.find(u"please") != lower.size() - std::u16string_view(u"please").size() - mark) {
+            continue;
+        }
+        std::u16string asked = u"Could you ";
+        asked += isAllUppercase(sentence.substr(words[0].begin, words[0].end)) ? std::u16string(sentence.substr(0, words[0].end))
+                                                                               : folded(sentence.substr(0, words[0].end));
+        asked += sentence.substr(words[0].end, sentence.size() - please.size() - words[0].end);
+        return asked + u", please?";
     }
+    if (sentence.ends_with(u"?") || lower.find(u"please") != std::u16string::npos) return std::u16string(sentence);
     // "Review of the service, 2025": a verb's noun, heading a title, orders nothing; nor does one that a
     // verb follows as its subject ("Use was highest in June", "Report is due Friday").
     static constexpr std::u16string_view kAfterANoun[] = {

@@ -35,6 +35,8 @@
 #include "platform/rephraser/local/SentenceRoles.h"
 #include "platform/rephraser/local/SentenceSubjects.h"
 #include "platform/rephraser/local/TextCase.h"
+#include "platform/rephraser/local/WarmWording.h"
+#include "platform/rephraser/local/WordLists.h"
 
 namespace penloom::platform::rephraser::local {
 
@@ -499,6 +501,71 @@ void RewritePlanner::addSentences(const std::vector<Segment>& parts, std::vector
     body.insert(end, added);
 }
 
+namespace {
+
+// The words of a greeting line before its comma ("Karen," is "Karen").
+std::optional<std::u16string_view> greetingWords(std::u16string_view line) {
+    while (!line.empty() && u_isWhitespace(line.back())) line.remove_suffix(1);
+    if (!line.ends_with(u',')) return std::nullopt;
+    line.remove_suffix(1);
+    return line;
+}
+
+// Whether `line` is a name and a comma alone: "Karen,", "Mr Osei,".
+bool greetsByNameAlone(std::u16string_view line) {
+    constexpr std::size_t kMostNameWords = 3;
+    const std::optional<std::u16string_view> words = greetingWords(line);
+    if (!words || words->empty() || opensWithGreeting(*words) || isSignOff(*words) ||
+        static_cast<std::size_t>(std::count(words->begin(), words->end(), u' ')) >= kMostNameWords) {
+        return false;
+    }
+    for (std::size_t at = 0; at < words->size(); ++at) {
+        const char16_t c = (*words)[at];
+        if ((at == 0 || (*words)[at - 1] == u' ') && u_isupper(c) == 0) return false;
+        if (u_isalpha(c) == 0 && c != u' ' && c != u'.' && c != u'-' && c != u'\'') return false;
+    }
+    return true;
+}
+
+// Whether a folded greeting line speaks to everyone at once ("hi all,", "hello team,").
+bool greetsGroup(std::u16string_view greeting) {
+    static constexpr std::u16string_view kGroups[] = {u"all", u"everyone", u"team", u"everybody", u"folks", u"guys"};
+    const std::optional<std::u16string_view> words = greetingWords(greeting);
+    if (!words) return false;
+    // The group is the greeting's last word: "hi all,", or "team," alone.
+    const std::size_t space = words->rfind(u' ');
+    const std::u16string_view last = space == std::u16string_view::npos ? *words : words->substr(space + 1);
+    return std::ranges::find(kGroups, last) != std::end(kGroups);
+}
+
+// The role a letter's "Dear ..." greets its readers by ("Residents", "Parents
+// and Carers", "Customer"), or nullopt when it greets someone by name or title
+// or everyone plainly ("Dear all").
+std::optional<std::u16string> addressedRole(std::u16string_view line) {
+    static constexpr std::u16string_view kDear = u"Dear ";
+    static constexpr std::string_view kPlainGroups[] = {"all", "everyone", "everybody", "team", "friends", "sir",
+                                                        "madam", "mr", "mrs", "ms", "miss", "dr", "prof", "mx"};
+    const std::optional<std::u16string_view> words = greetingWords(line);
+    if (!words || !words->starts_with(kDear) || words->size() == kDear.size()) return std::nullopt;
+    const std::u16string_view role = words->substr(kDear.size());
+    const WordLists& lists = WordLists::shared();
+    std::size_t at = 0;
+    while (at < role.size()) {
+        std::size_t end = role.find(u' ', at);
+        if (end == std::u16string_view::npos) end = role.size();
+        const std::string word = basalis::toUtf8(folded(role.substr(at, end - at)));
+        const bool joiner = word == "and" || word == "&";
+        if (!joiner && (std::ranges::find(kPlainGroups, word) != std::end(kPlainGroups) || lists.isProperName(word) ||
+                        !(lists.commonness(word) || lists.isOtherAcceptedSpelling(word)))) {
+            return std::nullopt;
+        }
+        at = end + 1;
+    }
+    return std::u16string(role);
+}
+
+}  // namespace
+
 // A message (a greeting on a line of its own) made warmer: a friendly word
 // after the greeting unless it asks after the reader already, and thanks
 // before the sign-off when it asks for something and thanks no one. A note
@@ -530,9 +597,29 @@ void RewritePlanner::warmMessage(const std::vector<Segment>& parts, std::vector<
     static constexpr std::u16string_view kSadNews[] = {u"passed away", u"funeral", u"condolence", u"sad news",
                                                        u"bad news", u"died"};
     if (std::ranges::any_of(kSadNews, says)) return;
+    // What went wrong is said gently once: "It looks like the figures you sent were incomplete."
+    for (const std::size_t k : spoken) {
+        std::u16string& piece = pieces[k].text;
+        const std::size_t end = piece.find_last_not_of(u" \r\n\t") + 1;
+        if (std::optional<std::u16string> softened = faultSoftened(std::u16string_view(piece).substr(0, end))) {
+            piece.replace(0, end, *softened);
+            break;
+        }
+    }
     const std::u16string greeting = folded(parts[spoken[0]].corrected);
-    if (static_cast<std::size_t>(sentences) < kFewestSentences || !hasLineBreak(pieces[spoken[0]].text) ||
-        !opensWithGreeting(greeting) || greeting.starts_with(u"to whom")) {
+    const bool ownLine = hasLineBreak(pieces[spoken[0]].text);
+    // "Karen," alone on the first line greets her by name: "Hi Karen,".
+    const bool named = ownLine && greetsByNameAlone(parts[spoken[0]].corrected) && spoken.size() > 2;
+    if (named) pieces[spoken[0]].text.insert(0, u"Hi ");
+    // "Dear Residents," greets a group by its role, which "Hi Residents," would
+    // say as if it were a name; the letter keeps its greeting.
+    const std::optional<std::u16string> role = addressedRole(parts[spoken[0]].corrected);
+    if (role) {
+        std::u16string& opening = pieces[spoken[0]].text;
+        opening.replace(0, opening.find(u',') == std::u16string::npos ? 0 : opening.find(u','), u"Dear " + *role);
+    }
+    if (static_cast<std::size_t>(sentences) < kFewestSentences || !ownLine ||
+        !(named || opensWithGreeting(greeting)) || greeting.starts_with(u"to whom")) {
         // A note that ends by asking a favour thanks for it: "Could you send me the photos? Thanks!"
         std::u16string& last = pieces[spoken.back()].text;
         const std::size_t end = last.find_last_not_of(u" \n\t");
@@ -549,12 +636,26 @@ void RewritePlanner::warmMessage(const std::vector<Segment>& parts, std::vector<
     static constexpr std::u16string_view kAskingAfter[] = {u"hope", u"how are you", u"how are things", u"how's",
                                                            u"how is everyone", u"how have you been"};
     if (std::ranges::none_of(kAskingAfter, [&](std::u16string_view asked) { return second.find(asked) != std::u16string::npos; })) {
-        pieces[spoken[1]].text.insert(0, u"Hope you" + apostrophe + u"re well! ");
+        // A group is wished well as one: "Hope you're all well!".
+        const bool group = (role && role->ends_with(u's')) || greetsGroup(greeting);
+        pieces[spoken[1]].text.insert(0, u"Hope you" + apostrophe + (group ? u"re all well! " : u"re well! "));
     }
     // The sign-off is one of the last three lines (a name and a role may follow it).
     const auto signOff = std::find_if(spoken.rbegin(), spoken.rbegin() + std::min<std::ptrdiff_t>(3, spoken.size() - 2),
                                       [&](std::size_t k) { return isSignOff(parts[k].corrected); });
-    if (signOff == spoken.rbegin() + std::min<std::ptrdiff_t>(3, spoken.size() - 2) || says(u"thank")) return;
+    if (says(u"thank")) return;
+    if (signOff == spoken.rbegin() + std::min<std::ptrdiff_t>(3, spoken.size() - 2)) {
+        // No sign-off: the last sentence above the writer's name thanks for what it asks.
+        const auto lastSentence = std::find_if(spoken.rbegin(), spoken.rend(), [&](std::size_t k) {
+            const std::u16string line = trimmedUtf16(pieces[k].text);
+            return !line.empty() && (line.back() == u'.' || line.back() == u'?' || line.back() == u'!');
+        });
+        if (lastSentence == spoken.rend() || says(u"please")) return;
+        std::u16string& last = pieces[*lastSentence].text;
+        const std::size_t end = last.find_last_not_of(u" \r\n\t");
+        if (last[end] == u'?' && folded(last).starts_with(u"could ")) last.insert(end + 1, u" Thanks!");
+        return;
+    }
     if (!says(u"?") && !says(u"please")) return;
     pieces[*signOff].text.insert(0, u"Thanks so much!\n\n");
 }

@@ -18,6 +18,7 @@
 #include "platform/rephraser/local/ChatSpellings.h"
 #include "platform/rephraser/local/ClauseEdits.h"
 #include "platform/rephraser/local/ConciseCuts.h"
+#include "platform/rephraser/local/BusinessSentences.h"
 #include "platform/rephraser/local/DroppedSubjects.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
 #include "platform/rephraser/local/MessageFrames.h"
@@ -488,6 +489,8 @@ constexpr PhraseRule kFriendlyRules[] = {
     {"been received", "been received"}, {"let us know", "let us know"}, {"let us have", "let us have"},
     {"please do not hesitate to contact me", "just give me a shout"},
     {"please do not hesitate to contact us", "just give us a shout"},
+    {"is a breach of the", "goes against the"}, {"payment is required", "could you pay", S},
+    {"amount outstanding is", "the amount outstanding is", S}, {"amount due is", "the amount due is", S}, {"is in breach of the", "goes against the"},
     {"if you have any questions or concerns", "if anything's unclear"}, {"if you have any questions", "if anything's unclear"}, {"should you have any questions", "if anything's unclear"},
     {"please let me know", "just let me know"}, {"please let us know", "just let us know"},
     {"i look forward to hearing from you", "talk soon"}, {"we look forward to hearing from you", "talk soon"},
@@ -726,6 +729,28 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"quick q -", "A quick question:", S}, {"quick q :", "A quick question:", S},
     {"kinda urgent", "This is fairly urgent", S}, {"pretty urgent", "This is quite urgent", S},
     {"free mon", "free on Monday"}, {"free wed", "free on Wednesday"}, {"free sat", "free on Saturday"},
+    // Openings that only clear the throat, and asides that sneer at the news.
+    {"look ,", "", S}, {"so quick one ,", "", S}, {"quick one ,", "", S}, {", shocker", ""}, {", classic", ""},
+    {", typical", ""}, {", go figure", ""},
+    // "have got" is "have" before what is had; "have got to" is "have to".
+    {"we have got the", "we have the"}, {"we have got a", "we have a"}, {"i have got the", "I have the"},
+    {"i have got a", "I have a"}, {"we've got the", "we have the"}, {"we've got a", "we have a"},
+    {"dentist thing", "dental appointment"}, {"doctor thing", "doctor's appointment"},
+    {"doctors thing", "doctor's appointment"}, {"feel rubbish", "feel unwell"}, {"feeling rubbish", "feeling unwell"},
+    {"so not worth", "so it is not worth"}, {"after so not worth", "afterwards, so it is not worth"},
+    // "I will be off tomorrow, got a dental appointment": the chat's second clause lost its "I have".
+    {", got a", "; I have a"}, {", got an", "; I have an"}, {"and then probably going to", "and will then probably"},
+    {"and then probs gonna", "and will then probably"}, {"ping him", "contact him"}, {"ping her", "contact her"},
+    {"ping them", "contact them"},
+    // A chat drops the article a business sentence opens with: "Price is final", "Customer is chasing".
+    {"price is", "The price is", S}, {"customer is", "The customer is", S}, {"client is", "The client is", S},
+    {"deadline is", "The deadline is", S}, {"amount outstanding is", "The amount outstanding is", S},
+    {"amount due is", "The amount due is", S}, {"total is", "The total is", S}, {"invoice is", "The invoice is", S},
+    {"delivery is", "The delivery is", S}, {"meeting is", "The meeting is", S}, {"venue is", "The venue is", S},
+    {"sorry but no ,", "I am sorry, but", S}, {"sorry but no", "I am sorry, but", S}, {", just needs", "; it only needs"},
+    {"got moved again", "has been moved again"}, {"got changed again", "has been changed again"}, {"knock something off", "reduce the price"},
+    {"knock a bit off", "reduce the price"}, {"just letting you know", "writing to let you know that"},
+    {"just letting u know", "writing to let you know that"},
     {"free sun", "free on Sunday"}, {"q1", "Q1"}, {"q2", "Q2"}, {"q3", "Q3"}, {"q4", "Q4"},
 };
 
@@ -1029,6 +1054,10 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         // "Please" ("Please leave them with reception."). A how-to's "Click
         // Save." is a step and stays; one that already says "Please" is polite as it stands. A point
         // taken out of its text (`askPlainly` off) keeps a recommendation as one ("Keep the hub open.").
+        text = withUrgencySaid(withChatDaysAndItsSpelled(text));
+        text = eachSentence(text, [](std::u16string_view one) {
+            return withRequestToAnyoneAsked(withConsequenceApart(one));
+        });
         if (!givesSteps) {
             text = eachSentence(text, [&](std::u16string_view one) {
                 std::u16string ordered = withOrderAsked(one);
@@ -1048,8 +1077,14 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         text = withQuestionMark(std::move(text));
         text = withMustAsNeed(withPerfectContracted(text, typographicApostrophes));
         text = eachSentence(text, [&](std::u16string_view one) {
-            return warmedSentence(givesSteps ? std::u16string(one) : askedKindly(withOrderAsked(one), segmenter),
-                                  typographicApostrophes);
+            if (givesSteps) return warmedSentence(one, typographicApostrophes);
+            // A chat line left without its full stop ("ask someone else") is asked all the same; a
+            // heading or a name under the text that asks nothing keeps its form.
+            if (!one.empty() && u_isalnum(one.back()) != 0) {
+                std::u16string asked = askedKindly(withOrderAsked(std::u16string(one) + u"."), segmenter);
+                if (asked.ends_with(u'?')) return warmedSentence(asked, typographicApostrophes);
+            }
+            return warmedSentence(askedKindly(withOrderAsked(one), segmenter), typographicApostrophes);
         });
     }
     if (text != sentence) text = withoutOrphanedComma(std::move(text));

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 #include <unicode/uchar.h>
 
@@ -37,6 +38,9 @@ constexpr CurtReply kCurtReplies[] = {
     {u"no", u"Sorry, no."}, {u"received", u"Got it, thanks!"}, {u"noted", u"Noted, thanks!"},
     {u"thanks", u"Thanks so much!"}, {u"many thanks", u"Thanks so much!"}, {u"will do", u"Will do!"},
     {u"will review", u"I'll take a look."}, {u"will check", u"I'll check."}, {u"will confirm", u"I'll confirm."},
+    // The same with the writer said again, as a chat's dropped "I" is.
+    {u"i'll review", u"I'll take a look."}, {u"i\u2019ll review", u"I'll take a look."},
+    {u"i will review", u"I'll take a look."},
 };
 
 // `sentence` after `opening`, its first word in lower case when it is an
@@ -81,6 +85,128 @@ std::optional<std::u16string> introduced(std::u16string_view opening, std::u16st
     return out;
 }
 
+// The sentence after its opening `length` characters, the next word in
+// lower case unless it is "I" or a name.
+std::u16string restAfter(std::u16string_view sentence, std::size_t length) {
+    std::u16string rest(sentence.substr(length));
+    const std::size_t first = rest.find_first_not_of(u" ,");
+    rest.erase(0, first == std::u16string::npos ? rest.size() : first);
+    const bool pronounI = rest.starts_with(u"I ") || rest.starts_with(u"I'") || rest.starts_with(u"I\u2019");
+    if (!rest.empty() && !pronounI && !isAllUppercase(rest.substr(0, rest.find(u' ')))) {
+        std::size_t end = 0;
+        while (end < rest.size() && u_isalpha(rest[end]) != 0) ++end;
+        const std::string lower = basalis::toUtf8(folded(rest.substr(0, end)));
+        if (!WordLists::shared().isProperName(lower)) rest[0] = static_cast<char16_t>(u_tolower(rest[0]));
+    }
+    return rest;
+}
+
+// "No, I can't come." refuses kindly as "Sorry, I can't come.": the bare
+// "no" before a refusal only makes it curter.
+std::optional<std::u16string> refusedKindly(std::u16string_view sentence, std::u16string_view lower) {
+    static constexpr std::u16string_view kRefusals[] = {u"i can't ", u"i cannot ", u"i won't ", u"i'm not ",
+                                                        u"i don't ", u"we can't ", u"we cannot ", u"we won't ",
+                                                        u"we don't ", u"we're not ", u"i can\u2019t ", u"i won\u2019t ",
+                                                        u"i\u2019m not ", u"i don\u2019t ", u"we can\u2019t ",
+                                                        u"we won\u2019t ", u"we don\u2019t ", u"we\u2019re not "};
+    for (const std::u16string_view no : {std::u16string_view(u"no, "), std::u16string_view(u"no "),
+                                         std::u16string_view(u"nope, "), std::u16string_view(u"nope "),
+                                         std::u16string_view(u"nah, "), std::u16string_view(u"nah ")}) {
+        if (!lower.starts_with(no)) continue;
+        const std::u16string_view after = lower.substr(no.size());
+        // "Nope can't lend you the car": the chat left out who refuses.
+        static constexpr std::u16string_view kWithoutSubject[] = {u"can't ", u"cannot ", u"won't ", u"can\u2019t ",
+                                                                  u"won\u2019t "};
+        if (std::ranges::any_of(kWithoutSubject, [&](std::u16string_view refusal) { return after.starts_with(refusal); })) {
+            return u"Sorry, I " + restAfter(sentence, no.size());
+        }
+        if (std::ranges::none_of(kRefusals, [&](std::u16string_view refusal) { return after.starts_with(refusal); })) {
+            return std::nullopt;
+        }
+        return u"Sorry, " + restAfter(sentence, no.size());
+    }
+    return std::nullopt;
+}
+
+// "Already told you last week." blames the reader for asking again; a
+// friend says "I mentioned this last week.", and "I told you the parcel was
+// late" is "As I mentioned, the parcel was late."
+std::optional<std::u16string> reminderWithoutBlame(std::u16string_view sentence, std::u16string_view lower) {
+    static constexpr std::u16string_view kToldYou[] = {
+        u"i've already told you", u"i\u2019ve already told you", u"i have already told you", u"i already told you",
+        u"i told you already", u"already told you", u"told you already", u"i told you", u"told you"};
+    const auto told = std::ranges::find_if(kToldYou, [&](std::u16string_view phrase) {
+        return lower.starts_with(phrase) && (lower.size() == phrase.size() || u_isalpha(lower[phrase.size()]) == 0);
+    });
+    if (told == std::end(kToldYou) || !sentence.ends_with(u'.')) return std::nullopt;
+    std::u16string_view rest = lower.substr(told->size());
+    rest.remove_suffix(1);
+    if (rest.starts_with(u",")) rest.remove_prefix(1);
+    if (rest.starts_with(u" that ")) rest.remove_prefix(5);
+    // When it was said ("last week", "on Monday") stays with the mention.
+    static constexpr std::u16string_view kWhen[] = {u"", u" last ", u" yesterday", u" earlier", u" before",
+                                                    u" this ", u" on ", u" twice", u" already"};
+    const std::u16string_view original = sentence.substr(sentence.size() - 1 - rest.size(), rest.size());
+    if (std::ranges::any_of(kWhen, [&](std::u16string_view when) {
+            return when.empty() ? rest.empty() : rest.starts_with(when);
+        })) {
+        return u"I mentioned this" + std::u16string(original) + u".";
+    }
+    // What was said is a clause of its own: "the shipment was due on the 14th".
+    static constexpr std::u16string_view kVerbs[] = {u" is ", u" was ", u" are ", u" were ", u" will ", u" has ",
+                                                     u" had ", u" can't ", u" won't ", u" isn't ", u" wasn't ",
+                                                     u"'s ", u"\u2019s "};
+    const std::u16string spaced = std::u16string(rest) + u" ";
+    if (std::ranges::none_of(kVerbs, [&](std::u16string_view verb) { return spaced.find(verb) != std::u16string::npos; })) {
+        return std::nullopt;
+    }
+    return u"As I mentioned, " + restAfter(original, 0) + u".";
+}
+
+// "It has come to our attention that ..." is what a friend says as "We've
+// noticed that ...".
+std::optional<std::u16string> noticedPlainly(std::u16string_view sentence, std::u16string_view lower,
+                                             std::u16string_view apostrophe) {
+    static constexpr std::u16string_view kOpening = u"it has come to ";
+    if (!lower.starts_with(kOpening)) return std::nullopt;
+    const std::size_t attention = lower.find(u"attention");
+    const std::size_t that = lower.find(u" that ", kOpening.size());
+    if (attention == std::u16string_view::npos || that == std::u16string_view::npos || attention > that) {
+        return std::nullopt;
+    }
+    const std::u16string_view whose = lower.substr(kOpening.size(), attention - kOpening.size());
+    const std::u16string rest(sentence.substr(that));
+    if (whose == u"our ") return u"We" + std::u16string(apostrophe) + u"ve noticed" + rest;
+    if (whose == u"my ") return u"I" + std::u16string(apostrophe) + u"ve noticed" + rest;
+    // "to the attention of the management committee": the committee noticed.
+    static constexpr std::u16string_view kOfThe = u" of the ";
+    if (whose != u"the " || !lower.substr(attention).starts_with(u"attention of the ")) return std::nullopt;
+    const std::size_t who = attention + std::u16string_view(u"attention").size() + kOfThe.size();
+    return u"The " + std::u16string(sentence.substr(who, that - who)) + u" noticed" + rest;
+}
+
+// "Lockers need to be emptied before 2 March." asks the reader to see to it:
+// "Please make sure lockers are emptied before 2 March."
+std::optional<std::u16string> askedToSeeTo(std::u16string_view sentence, std::u16string_view lower) {
+    for (const auto& [need, be] : {std::pair<std::u16string_view, std::u16string_view>{u" need to be ", u" are "},
+                                   std::pair<std::u16string_view, std::u16string_view>{u" needs to be ", u" is "}}) {
+        const std::size_t at = lower.find(need);
+        if (at == std::u16string_view::npos || sentence.substr(0, at).find(u',') != std::u16string_view::npos) continue;
+        // The reader, the writer or a clause before it already say who acts.
+        const std::u16string_view subject = lower.substr(0, at);
+        static constexpr std::u16string_view kPersons[] = {u"i", u"you", u"we", u"they", u"he", u"she", u"it"};
+        if (std::ranges::find(kPersons, subject) != std::end(kPersons) || subject.find(u" that ") != std::u16string_view::npos ||
+            subject.find(u" if ") != std::u16string_view::npos || subject.starts_with(u"if ") ||
+            subject.starts_with(u"when ")) {
+            return std::nullopt;
+        }
+        std::optional<std::u16string> asked = introduced(u"Please make sure ", sentence.substr(0, at));
+        if (!asked) return std::nullopt;
+        return *asked + std::u16string(be) + std::u16string(sentence.substr(at + need.size()));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::u16string warmedSentence(std::u16string_view sentence, bool typographicApostrophes) {
@@ -97,6 +223,12 @@ std::u16string warmedSentence(std::u16string_view sentence, bool typographicApos
                                                         u"apolog"};
     const bool softened = containsAny(lower, kSoftened);
     const bool statement = sentence.ends_with(u'.');
+    if (std::optional<std::u16string> refused = refusedKindly(sentence, lower)) return *refused;
+    if (std::optional<std::u16string> mentioned = reminderWithoutBlame(sentence, lower)) return *mentioned;
+    if (std::optional<std::u16string> noticed = noticedPlainly(sentence, lower, apostrophe)) return *noticed;
+    if (statement && !softened) {
+        if (std::optional<std::u16string> asked = askedToSeeTo(sentence, lower)) return *asked;
+    }
     // A bill that is late: the reader is reminded, not told off.
     if (statement && !softened && lower.find(u" overdue") != std::u16string::npos) {
         if (std::optional<std::u16string> reminded = introduced(u"Just a reminder that ", sentence)) return *reminded;
@@ -107,7 +239,12 @@ std::u16string warmedSentence(std::u16string_view sentence, bool typographicApos
         u"is canceled", u"is postponed", u"was cancelled", u"was canceled", u"was rejected", u"was declined",
         u"been unsuccessful", u"was unsuccessful", u"been suspended", u"been refused", u"been denied",
         u"been withdrawn", u"not be delivered", u"n't be delivered", u"n\u2019t be delivered",
-        u"unable to accommodate", u"unable to offer", u"unable to approve", u"unable to accept"};
+        u"unable to accommodate", u"unable to offer", u"unable to approve", u"unable to accept",
+        // What follows if the reader does not act.
+        u"will be removed", u"will be disposed of", u"will be charged", u"be charged", u"will be fined",
+        u"will be towed", u"will be reported", u"will be cancelled", u"will be clamped", u"will not be permitted",
+        u"won't be permitted", u"won\u2019t be permitted", u"will not be allowed", u"won't be allowed",
+        u"won\u2019t be allowed", u"will not be accepted", u"won't be accepted", u"won\u2019t be accepted"};
     if (statement && !softened && containsAny(lower, kBadNews)) {
         if (std::optional<std::u16string> regretted = introduced(u"Unfortunately, ", sentence)) return *regretted;
         if (sentence.find(u',') == std::u16string_view::npos) {
@@ -139,6 +276,30 @@ std::u16string warmedSentence(std::u16string_view sentence, bool typographicApos
                u" as soon as you can?";
     }
     return std::u16string(sentence);
+}
+
+std::optional<std::u16string> faultSoftened(std::u16string_view sentence) {
+    if (!sentence.ends_with(u'.')) return std::nullopt;
+    const std::u16string lower = folded(sentence);
+    static constexpr std::u16string_view kSoftened[] = {u"sorry", u"unfortunately", u"afraid", u"looks like",
+                                                        u"seems", u"reminder", u"thank"};
+    static constexpr std::u16string_view kFaults[] = {
+        u" incomplete", u" missing", u" late", u" not returned", u"n't returned", u"n\u2019t returned",
+        u" not been returned", u" errors", u" mistakes", u" incorrect", u" wrong", u" left in a state",
+        u" left in a mess", u" not been paid", u"n't been paid", u"n\u2019t been paid", u" not submitted",
+        u"n't submitted", u"n\u2019t submitted", u" not been submitted"};
+    if (containsAny(lower, kSoftened) || !containsAny(lower, kFaults)) return std::nullopt;
+    // Only a sentence about a thing or the reader's work: "I'll be late." is the writer's own news.
+    static constexpr std::u16string_view kOpenings[] = {u"the ", u"your ", u"this ", u"these ", u"those ",
+                                                        u"there ", u"some ", u"several "};
+    std::u16string_view opening = lower;
+    if (const std::size_t dash = opening.find(u" - "); dash != std::u16string_view::npos && dash < opening.find(u' ') + 1) {
+        opening.remove_prefix(dash + 3);
+    }
+    if (std::ranges::none_of(kOpenings, [&](std::u16string_view word) { return opening.starts_with(word); })) {
+        return std::nullopt;
+    }
+    return introduced(u"It looks like ", sentence);
 }
 
 }  // namespace penloom::platform::rephraser::local

@@ -3,6 +3,7 @@
 // wishes said with feeling.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,11 @@ namespace penloom::platform::rephraser::local {
 // reminder that ...", "Happy birthday." ends with "!", and a request to act
 // "immediately" asks for it "as soon as you can". Any other sentence stays.
 std::u16string warmedSentence(std::u16string_view sentence, bool typographicApostrophes);
+
+// `sentence` said gently when it states what went wrong in the reader's part
+// ("The figures you sent were incomplete." is "It looks like the figures you
+// sent were incomplete."); nullopt when it states no such fault or is
+// softened already. A text softens only its first such sentence.
+std::optional<std::u16string> faultSoftened(std::u16string_view sentence);
 
 }  // namespace penloom::platform::rephraser::local

@@ -1482,6 +1482,39 @@ TEST(RewriteQuality, TonesActOnPhrasingsOfAnyWriter) {
     expectRewrites(cases);
 }
 
+// A curt or stiff message made friendly is kind in its sentences, not only in
+// its greeting: a refusal says sorry, a reminder does not blame, a fault is put
+// gently and an order asked; a group keeps the greeting that fits it. A blunt
+// chat made professional asks instead of demanding and says a threat apart.
+TEST(RewriteQuality, TonesReworkCurtAndBluntSentencesNotOnlyTheFrame) {
+    const std::vector<std::tuple<RewriteType, std::string, std::string>> cases = {
+        {RewriteType::friendly, "nope can't lend you the car this weekend. told you already it's booked. ask your dad",
+         "Sorry, I can't lend you the car this weekend. As I mentioned, it's booked. Could you ask your dad? Thanks!"},
+        {RewriteType::friendly,
+         "Ahmed,\n\nThe expense claim you sent was missing the receipts. Claims without receipts cannot be paid. Send "
+         "them by Wednesday.\n\nLouise",
+         "Hi Ahmed,\n\nHope you're well! It looks like the expense claim you sent was missing the receipts. Claims "
+         "without receipts can't be paid. Could you send them by Wednesday? Thanks!\n\nLouise"},
+        {RewriteType::friendly,
+         "Dear Neighbours,\n\nIt has come to our attention that rubbish bags are being left outside the bin store. Bags "
+         "must be placed inside the bins. Bags left outside will be reported to the council.\n\nResidents' Association",
+         "Dear Neighbours,\n\nHope you're all well! We've noticed that rubbish bags are being left outside the bin "
+         "store. Please make sure bags are placed inside the bins. Unfortunately, bags left outside will be reported to "
+         "the council.\n\nResidents' Association"},
+        {RewriteType::professional,
+         "Look, I've emailed twice about the parking permit and heard nothing. Can someone just sort it today please.",
+         "I have emailed twice about the parking permit and heard nothing. Could someone sort it today, please?"},
+        {RewriteType::professional,
+         "so quick one, the team lunch got moved to fri 1pm. can everyone still come?? someone pls book the table",
+         "The team lunch has been moved to Friday 1pm. Can everyone still come? Could someone please book the table?"},
+        {RewriteType::professional, "the laptop you sold me is faulty. fix it or refund me or i'll leave a bad review",
+         "The laptop you sold me is faulty. Could you fix it or refund me? Otherwise, I will leave a bad review."},
+        {RewriteType::professional, "Still waiting on the quote from Harlow Builders. Chase them pls",
+         "I am still waiting on the quote from Harlow Builders. Could you chase them, please?"},
+    };
+    expectRewrites(cases);
+}
+
 // A cut leaves a whole sentence behind it; chat spellings are read as
 // written, not "corrected" into other words; a complaint made friendly is
 // not made cheerful.
@@ -1528,7 +1561,7 @@ TEST(RewriteQuality, TonesLeaveWholeSentencesAndReadChatAsWritten) {
         {RewriteType::friendly, "Its cheap and eazy to use. Go to hte shop.", "It's cheap and easy to use. Go to the shop."},
         // "must" after a phrase agrees with a subject it may not follow: it stays.
         {RewriteType::friendly, "All requests for leave in August must be sent by Friday. The form must be signed.",
-         "All requests for leave in August must be sent by Friday. The form needs to be signed."},
+         "All requests for leave in August must be sent by Friday. Please make sure the form is signed."},
         {RewriteType::friendly,
          "Dear Sir or Madam,\n\nI am writing to complain about the delivery on 3 May. Please send a refund of "
          "£40.\n\nYours faithfully,\nAnn Cole",

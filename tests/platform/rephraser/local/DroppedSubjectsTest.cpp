@@ -44,6 +44,12 @@ TEST(DroppedSubjects, TheWriterIsSaidWhereOnlyTheWriterCanBeMeant) {
         {"got ur email.", "I have received ur email."},
         {"Running 10 mins behind, sorry!", "I am running 10 mins behind, sorry!"},
         {"Forgot to reply.", "I forgot to reply."},
+        {"cant find the invoice.", "I cant find the invoice."},
+        {"Want a full refund.", "I want a full refund."},
+        {"Been mad busy.", "I have been mad busy."},
+        {"Thanks, will check tonight.", "Thanks, I will check tonight."},
+        // What was not done to a thing tells of the thing, not of the writer.
+        {"Wasn't delivered yesterday.", "It wasn't delivered yesterday."},
         // After a greeting or a name set off by a dash the sentence proper starts.
         {"Hi Sarah, just checking in on the invoice.", "Hi Sarah, I am just checking in on the invoice."},
         {"Tom - need the slides by 5.", "Tom - I need the slides by 5."},
@@ -62,9 +68,8 @@ TEST(DroppedSubjects, OrdersQuestionsWishesAndFramedLinesKeepTheirOpening) {
         {"Sorry for the late reply.", "Sorry for the late reply."},
         {"Hopefully it stays dry.", "Hopefully it stays dry."},
         {"Wanted: a second-hand bike.", "Wanted: a second-hand bike."},
-        // A thing that will be or was not done, a request to the reader, and a thing got that is no message.
+        // A thing that will be done, a request to the reader, and a thing got that is no message.
         {"Will be delivered on Monday.", "Will be delivered on Monday."},
-        {"Wasn't delivered yesterday.", "Wasn't delivered yesterday."},
         {"Will you be there?", "Will you be there?"},
         {"Will do.", "Will do."},
         {"Got the flu again.", "Got the flu again."},

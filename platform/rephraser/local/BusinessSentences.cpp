@@ -1,0 +1,147 @@
+// Blunt chat sentences said as whole, courteous business sentences.
+#include "platform/rephraser/local/BusinessSentences.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <optional>
+
+#include <unicode/uchar.h>
+
+#include "platform/rephraser/local/TextCase.h"
+
+namespace penloom::platform::rephraser::local {
+
+namespace {
+
+// The word of `text` that starts at `at` and its end.
+std::size_t wordEnd(std::u16string_view text, std::size_t at) {
+    while (at < text.size() && (u_isalpha(text[at]) != 0 || text[at] == u'\'' || text[at] == u'\u2019')) ++at;
+    return at;
+}
+
+}  // namespace
+
+std::u16string withConsequenceApart(std::u16string_view text) {
+    static constexpr std::u16string_view kConsequences[] = {u" or we will ", u" or i will ", u" or else we will ",
+                                                            u" or else i will ", u", or we will ", u", or i will "};
+    const std::u16string lower = folded(text);
+    for (const std::u16string_view consequence : kConsequences) {
+        const std::size_t at = lower.find(consequence);
+        // Only after a demand of a few words: "Pay today or we will ..." but not "whether you or I will".
+        if (at == std::u16string::npos || std::count(lower.begin(), lower.begin() + static_cast<std::ptrdiff_t>(at), u' ') < 1) {
+            continue;
+        }
+        // "whether you or I will chair it" offers a choice of people, not a consequence.
+        const std::size_t before = lower.rfind(u' ', at - 1);
+        static constexpr std::u16string_view kPeople[] = {u"you", u"he", u"she", u"they", u"we", u"i"};
+        const std::u16string_view last = std::u16string_view(lower).substr(before + 1, at - before - 1);
+        if (std::ranges::find(kPeople, last) != std::end(kPeople)) continue;
+        // Only a demand is asked apart from its consequence; "I would like a refund or I will ..." stays one wish.
+        static constexpr std::u16string_view kStatements[] = {u"i", u"we", u"you", u"he", u"she", u"they", u"it",
+                                                              u"the", u"this", u"that", u"my", u"our", u"your",
+                                                              u"there"};
+        const std::u16string_view first = std::u16string_view(lower).substr(0, lower.find(u' '));
+        if (std::ranges::find(kStatements, first) != std::end(kStatements)) return std::u16string(text);
+        std::size_t pronoun = consequence.find(u"we will ");
+        if (pronoun == std::u16string_view::npos) pronoun = consequence.find(u"i will ");
+        const std::size_t subject = at + pronoun;
+        std::u16string out(text.substr(0, at));
+        out += u". Otherwise, ";
+        std::u16string rest(text.substr(subject));
+        if (!rest.starts_with(u"I ")) rest[0] = static_cast<char16_t>(u_tolower(rest[0]));
+        return out + rest;
+    }
+    return std::u16string(text);
+}
+
+std::u16string withRequestToAnyoneAsked(std::u16string_view sentence) {
+    const std::u16string lower = folded(sentence);
+    static constexpr std::u16string_view kAnyone[] = {u"someone ", u"somebody ", u"anyone ", u"anybody "};
+    // "Can someone tell me why ...?" is asked as "Could someone tell me why ...?".
+    if (sentence.ends_with(u'?')) {
+        const bool canAnyone = std::ranges::any_of(kAnyone, [&](std::u16string_view who) {
+            return lower.starts_with(u"can " + std::u16string(who));
+        });
+        return canAnyone ? u"Could" + std::u16string(sentence.substr(3)) : std::u16string(sentence);
+    }
+    // A chat line may have left out its full stop ("someone pls book the table").
+    if (sentence.empty() || !(sentence.ends_with(u'.') || u_isalnum(sentence.back()) != 0)) return std::u16string(sentence);
+    std::u16string body(sentence.substr(0, sentence.size() - (sentence.ends_with(u'.') ? 1 : 0)));
+    // "Someone please bring the slides.", also after an opening ("In addition, someone please ...").
+    constexpr std::size_t kMostOpeningWords = 3;
+    const std::size_t comma = lower.find(u", ");
+    const bool opened = comma != std::u16string::npos &&
+                        std::count(lower.begin(), lower.begin() + static_cast<std::ptrdiff_t>(comma), u' ') < kMostOpeningWords;
+    for (const std::size_t start : {std::size_t{0}, opened ? comma + 2 : std::u16string::npos}) {
+        if (start == std::u16string::npos) continue;
+        for (const std::u16string_view who : kAnyone) {
+            if (!std::u16string_view(lower).substr(start).starts_with(std::u16string(who) + u"please ")) continue;
+            const std::u16string asked = start == 0 ? u"Could someone please " : u"could someone please ";
+            return body.substr(0, start) + asked + body.substr(start + who.size() + 7) + u"?";
+        }
+    }
+    // "Can someone just do it today please."
+    const bool asks = std::ranges::any_of(kAnyone, [&](std::u16string_view who) {
+        return lower.starts_with(u"can " + std::u16string(who)) || lower.starts_with(u"could " + std::u16string(who));
+    });
+    if (!asks) return std::u16string(sentence);
+    for (const std::u16string_view just : {std::u16string_view(u" just "), std::u16string_view(u" simply ")}) {
+        if (const std::size_t at = folded(body).find(just); at != std::u16string::npos) body.erase(at, just.size() - 1);
+    }
+    if (folded(body).ends_with(u" please")) body.insert(body.size() - std::u16string_view(u" please").size(), u",");
+    return u"Could" + body.substr(body.find(u' ')) + u"?";
+}
+
+std::u16string withChatDaysAndItsSpelled(std::u16string_view sentence) {
+    struct ShortDay {
+        std::u16string_view chat;
+        std::u16string_view day;
+    };
+    static constexpr ShortDay kDays[] = {{u"mon", u"Monday"}, {u"wed", u"Wednesday"}, {u"sat", u"Saturday"},
+                                         {u"sun", u"Sunday"}};
+    static constexpr std::u16string_view kWhen[] = {u"from", u"since", u"before", u"after", u"until", u"by", u"on",
+                                                    u"next", u"this", u"last", u"its", u"it's"};
+    static constexpr std::u16string_view kNoPossession[] = {u"now", u"only", u"a", u"an", u"the", u"not", u"been",
+                                                            u"going", u"just", u"still", u"too", u"all", u"over",
+                                                            u"fine", u"late", u"mon", u"wed", u"sat", u"sun"};
+    std::u16string out;
+    out.reserve(sentence.size());
+    std::u16string previous;
+    std::size_t at = 0;
+    while (at < sentence.size()) {
+        if (u_isalpha(sentence[at]) == 0) {
+            out += sentence[at++];
+            continue;
+        }
+        const std::size_t end = wordEnd(sentence, at);
+        const std::u16string word(sentence.substr(at, end - at));
+        const std::u16string lower = folded(word);
+        std::size_t next = end;
+        while (next < sentence.size() && sentence[next] == u' ') ++next;
+        const std::u16string following = folded(sentence.substr(next, wordEnd(sentence, next) - next));
+        const bool timeFollows = next > end && next < sentence.size() && u_isdigit(sentence[next]) != 0;
+        const auto day = std::ranges::find(kDays, std::u16string_view(lower), &ShortDay::chat);
+        if (day != std::end(kDays) && (timeFollows || std::ranges::find(kWhen, previous) != std::end(kWhen))) {
+            out += day->day;
+        } else if (word == u"its" && next > end && std::ranges::find(kNoPossession, following) != std::end(kNoPossession)) {
+            out += u"it is";
+        } else {
+            out += word;
+        }
+        previous = lower;
+        at = end;
+    }
+    return out;
+}
+
+std::u16string withUrgencySaid(std::u16string_view sentence) {
+    static constexpr std::u16string_view kUrgent = u" so urgent";
+    const std::u16string_view bare = sentence.ends_with(u'.') ? sentence.substr(0, sentence.size() - 1) : sentence;
+    if (!folded(bare).ends_with(kUrgent) || bare.size() == kUrgent.size()) return std::u16string(sentence);
+    std::u16string out(bare.substr(0, bare.size() - kUrgent.size()));
+    if (!out.ends_with(u',')) out += u',';
+    return out + u" so this is urgent.";
+}
+
+}  // namespace penloom::platform::rephraser::local
