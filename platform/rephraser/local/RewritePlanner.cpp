@@ -1689,6 +1689,32 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         std::sort(items.begin(), items.end());
     }
 
+    // "Please make sure you've done the following." or "Actions from Monday's meeting: Rosa ..." opens the
+    // list: it heads the items as a line of its own, no item itself.
+    std::u16string leadLine;
+    constexpr std::size_t kFewestLedItems = 3;
+    if (type == RewriteType::bullets && request.type != RewriteType::openEnded && items.size() >= kFewestLedItems) {
+        const std::size_t k = static_cast<std::size_t>(items.front() - parts.data());
+        const std::u16string body = trimmedUtf16(bodies[k]);
+        const std::u16string lower = folded(body);
+        const std::size_t colon = body.find(u": ");
+        constexpr std::size_t kMostHeadingWords = 12;
+        if (lower.ends_with(u"the following.") || lower.ends_with(u"the following:") || lower.ends_with(u"these things.")) {
+            leadLine = standalone(k);
+            if (leadLine.ends_with(u'.')) leadLine.pop_back();
+            if (!leadLine.ends_with(u':')) leadLine.push_back(u':');
+            items.erase(items.begin());
+        } else if (colon != std::u16string::npos && !hasFiniteVerb(std::u16string_view(body).substr(0, colon)) &&
+                   std::count(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(colon), u' ') < kMostHeadingWords &&
+                   hasFiniteVerb(std::u16string_view(body).substr(colon + 2)) && !worded[k]) {
+            const std::u16string line = standalone(k);
+            if (const std::size_t at = line.find(u": "); at != std::u16string::npos && at + 2 < line.size()) {
+                leadLine = line.substr(0, at + 1);
+                worded[k] = capitalizedFirst(std::u16string_view(line).substr(at + 2));
+            }
+        }
+    }
+
     if (type == RewriteType::bullets || type == RewriteType::takeaways) {
         // Items and points are worded concisely; an item that already has a
         // marker gets only the one, and a line without a full stop gets none.
@@ -1767,6 +1793,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         std::erase_if(items, [&](const Segment* item) {
             return type == RewriteType::takeaways && joinsPrevious[static_cast<std::size_t>(item - parts.data())];
         });
+        if (!texts.empty() && !leadLine.empty()) texts.front().insert(0, leadLine + u"\n");
         if (!texts.empty() && greetingLine) texts.front().insert(0, trimmedUtf16(parts[*greetingLine].corrected) + u"\n\n");
         if (!texts.empty() && signOffLine) {
             std::u16string below;

@@ -17,6 +17,7 @@
 #include "platform/rephraser/local/CasualRegister.h"
 #include "platform/rephraser/local/ChatSpellings.h"
 #include "platform/rephraser/local/ClauseEdits.h"
+#include "platform/rephraser/local/ClauseTrimming.h"
 #include "platform/rephraser/local/ConciseCuts.h"
 #include "platform/rephraser/local/DroppedSubjects.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
@@ -222,6 +223,7 @@ constexpr PhraseRule kOpenerRules[] = {
     {"i am writing to you to let you know that", ""}, {"i am writing to let you know that", ""},
     {"i'm writing to let you know that", ""}, {"i am writing to inform you that", ""},
     {"i wanted to let you know that", ""}, {"i would like to let you know that", ""},
+    {"i wanted to reach out and let you know that", ""}, {"i just wanted to reach out and let you know that", ""},
     {"i wanted to touch base with all of you to make sure that everyone is aware that", ""},
     {"to make sure that everyone is aware that", ""}, {"everyone is aware of the fact that", ""},
     {", in my personal opinion ,", " "}, {", in my opinion ,", " "}, {", personally ,", " "},
@@ -311,6 +313,14 @@ constexpr PhraseRule kConciseRules[] = {
     // "Kindly send" asks; "they kindly shared" only thanks, and says no less without it.
     {"kindly", "please", S}, {"kindly", ""},
     {"at your earliest convenience", "soon"}, {"due to unforeseen circumstances", "unexpectedly"},
+    // A moment taken before saying something says nothing: "I wanted to take a moment to thank you" thanks.
+    {"take a moment of your time to", ""}, {"take a moment to", ""}, {"take a minute to", ""},
+    // Pairs of near-synonyms say it once.
+    {"various and sundry", "various"}, {"significant and noticeable", "significant"},
+    {"noticeable and significant", "significant"}, {"ready and willing", "ready"}, {"null and void", "void"},
+    {"full and complete", "full"}, {"true and accurate", "accurate"}, {"basic and fundamental", "basic"},
+    {"members of staff", "staff"}, {"prior to their departure from the premises", "before they leave"},
+    {"before their departure from the premises", "before they leave"},
     {"any inconvenience this may cause", "the inconvenience"}, {"any inconvenience this may have caused", "the inconvenience"},
     {"in spite of", "despite"}, {"at this time", "now"}, {"along the lines of", "like"},
     {"on account of", "because of"}, {"in the process of", ""}, {"in all likelihood", "likely"}, {"as well as", "as well as"},
@@ -913,13 +923,26 @@ std::u16string eachSentence(std::u16string_view text, Edit edit) {
 // lot") can leave the first one behind a conjunction: "because, quite a lot".
 // The comma is an orphan when no other comma follows in the sentence to
 // close a pair.
-std::u16string withoutOrphanedComma(std::u16string text) {
+std::u16string withoutOrphanedComma(std::u16string text, std::u16string_view original) {
     static constexpr std::u16string_view kOpeners[] = {u" that, ", u" because, ", u" since, ", u" although, "};
     for (const std::u16string_view opener : kOpeners) {
         const std::size_t at = folded(text).find(opener);
         if (at == std::u16string::npos) continue;
         const std::size_t comma = at + opener.size() - 2;
         if (text.find(u',', comma + 1) != std::u16string::npos) continue;
+        text.erase(comma, 1);
+    }
+    // "Entries should, as always, be sent": with the aside gone, a comma after a word that needs what
+    // follows ("should", "that", "to") is one the writer never put before that next word.
+    const std::u16string lowerOriginal = folded(original);
+    for (std::size_t comma = text.find(u", "); comma != std::u16string::npos; comma = text.find(u", ", comma + 1)) {
+        std::size_t start = comma;
+        while (start > 0 && u_isalpha(text[start - 1]) != 0) --start;
+        std::size_t end = comma + 2;
+        while (end < text.size() && u_isalpha(text[end]) != 0) ++end;
+        if (start == comma || end == comma + 2 || !endsNeedingMore(std::u16string_view(text).substr(start, comma - start))) continue;
+        const std::u16string written = folded(std::u16string_view(text).substr(start, end - start));
+        if (lowerOriginal.find(written) != std::u16string::npos) continue;
         text.erase(comma, 1);
     }
     return text;
@@ -1052,7 +1075,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
                                   typographicApostrophes);
         });
     }
-    if (text != sentence) text = withoutOrphanedComma(std::move(text));
+    if (text != sentence) text = withoutOrphanedComma(std::move(text), sentence);
     text = withGreetingComma(sentence, std::move(text));
     text = capitalizeStart(std::move(text), segmenter);
     if (style == SentenceStyle::professional) {
