@@ -1,6 +1,7 @@
 // Greetings and courtesy remarks, found by their first words.
 #include "platform/rephraser/local/MessageCourtesies.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -66,6 +67,24 @@ constexpr std::array<std::u16string_view, 19> kCourtesyOpenings = {
     u"i look forward", u"we look forward",  u"hope this helps", u"i hope this helps", u"hope you",
     u"i hope you",     u"have a great",     u"have a good",    u"talk soon"};
 
+// Whether the words of `sentence` after its first `skipped` name more than the stock offer of help
+// ("if you have any questions", "what you think", "if that works").
+bool asksForSomethingNamed(std::u16string_view sentence, std::size_t skipped) {
+    static constexpr std::u16string_view kOfferWords[] = {
+        u"if", u"you", u"have", u"has", u"any", u"questions", u"question", u"concerns", u"queries", u"thoughts",
+        u"what", u"think", u"need", u"needs", u"anything", u"else", u"further", u"more", u"information", u"help",
+        u"problems", u"issues", u"or", u"and", u"there", u"is", u"are", u"other", u"can", u"could", u"i", u"we",
+        u"do", u"to", u"it", u"that", u"this", u"works", u"work", u"how", u"get", u"on", u"please", u"thanks",
+        u"soon", u"when", u"whether", u"would", u"like", u"want", u"with", u"for", u"of", u"the", u"a", u"all",
+        u"okay", u"ok", u"fine", u"sounds", u"good", u"in", u"case", u"me", u"us", u"so", u"too", u"also",
+        u"feel", u"should", u"arise"};
+    const std::vector<WordSpan> words = leadingWords(sentence, sentence.size());
+    for (std::size_t k = skipped; k < words.size(); ++k) {
+        if (std::ranges::find(kOfferWords, foldedWord(sentence, words[k])) == std::end(kOfferWords)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::size_t salutationLength(std::u16string_view sentence) {
@@ -117,7 +136,11 @@ bool isCourtesyRemark(std::u16string_view sentence) {
     // "Thanks to the new process, costs fell" says something.
     if (opensWith(sentence, words, 0, u"thanks to")) return false;
     for (std::u16string_view opening : kCourtesyOpenings) {
-        if (opensWith(sentence, words, 0, opening)) return true;
+        if (!opensWith(sentence, words, 0, opening)) continue;
+        // "Let us know if you have any dietary needs" asks for something the writer needs; "let me know if
+        // you have any questions" only offers.
+        if (opening.ends_with(u"know") && asksForSomethingNamed(sentence, std::ranges::count(opening, u' ') + 1)) return false;
+        return true;
     }
     return false;
 }
