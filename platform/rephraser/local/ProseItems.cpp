@@ -22,11 +22,12 @@ std::u16string_view trimmed(std::u16string_view text) {
     return text;
 }
 
+// The words of `text`; a dash standing alone ("cake - she's 8") is none.
 std::size_t wordsIn(std::u16string_view text) {
     std::size_t words = 0;
     bool inWord = false;
     for (const char16_t c : text) {
-        const bool letter = u_isWhitespace(c) == 0;
+        const bool letter = u_isalnum(c) != 0 || (inWord && u_isWhitespace(c) == 0);
         words += letter && !inWord ? 1 : 0;
         inWord = letter;
     }
@@ -168,10 +169,12 @@ std::optional<ProseItems> itemsInProse(std::u16string_view sentence) {
         pieces.push_back(trimmed(last.substr(at + size)));
     }
     if (pieces.size() < kFewestItems) return std::nullopt;
-    const bool short_ = std::all_of(pieces.begin(), pieces.end(), [](std::u16string_view piece) {
+    // The last item may say a word more of itself ("and the balloons from the card shop, I already paid for them").
+    constexpr std::size_t kMostLastItemWords = 2 * kMostItemWords;
+    const bool short_ = std::all_of(pieces.begin(), pieces.end() - 1, [](std::u16string_view piece) {
         return !piece.empty() && wordsIn(piece) <= kMostItemWords;
     });
-    if (!short_) return std::nullopt;
+    if (!short_ || pieces.back().empty() || wordsIn(pieces.back()) > kMostLastItemWords) return std::nullopt;
     ProseItems found;
     found.lead = std::u16string(trimmed(body.substr(0, leadEnd))) + u":";
     for (const std::u16string_view piece : pieces) found.items.emplace_back(piece);

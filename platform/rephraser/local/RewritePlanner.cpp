@@ -1729,6 +1729,16 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (type == RewriteType::bullets) {
                 std::optional<ProseItems> listed = actionsInProse(line);
                 if (!listed) listed = itemsInProse(line);
+                // A list whose first sentence lists things heads the list with its lead; the things are its items.
+                if (listed && item == items.front() && leadLine.empty() && request.type != RewriteType::openEnded) {
+                    leadLine = listed->lead;
+                    line.clear();
+                    for (const std::u16string& listedItem : listed->items) {
+                        line += (line.empty() ? u"" : u"\n" + marker) + capitalizedFirst(listedItem);
+                    }
+                    texts.push_back(marker + line);
+                    continue;
+                }
                 if (listed) {
                     line = listed->lead;
                     const std::u16string subMarker = marker.empty() ? u"" : u"  " + marker;
