@@ -160,6 +160,31 @@ std::u16string withoutHedgeClauses(std::u16string_view sentence) {
     return out + std::u16string(ending);
 }
 
+std::u16string withRunOnSplit(std::u16string_view sentence) {
+    // A sentence this long that goes on twice with "and then" tells a story a step a sentence.
+    constexpr std::size_t kWordsOfARunOn = 30;
+    constexpr std::size_t kFewestThens = 2;
+    const std::u16string lower = folded(sentence);
+    if (lower.size() != sentence.size() || sentence.find_first_of(u"\"\u201C\u201D") != std::u16string_view::npos) {
+        return std::u16string(sentence);
+    }
+    std::vector<std::size_t> thens;
+    for (std::size_t at = lower.find(u" and then "); at != std::u16string::npos; at = lower.find(u" and then ", at + 1)) {
+        thens.push_back(at > 0 && lower[at - 1] == u',' ? at - 1 : at);
+    }
+    const std::size_t words = static_cast<std::size_t>(std::ranges::count(sentence, u' ')) + 1;
+    if (thens.size() < kFewestThens || words < kWordsOfARunOn) return std::u16string(sentence);
+    std::u16string out;
+    std::size_t copied = 0;
+    for (const std::size_t at : thens) {
+        out.append(sentence.substr(copied, at - copied));
+        out += u". Then ";
+        copied = lower.find(u" and then ", at) + 10;
+    }
+    out.append(sentence.substr(copied));
+    return out;
+}
+
 std::u16string withoutBracketAsides(std::u16string_view sentence) {
     constexpr std::size_t kLongestAside = 80;
     std::u16string out;

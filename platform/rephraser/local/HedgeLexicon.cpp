@@ -186,7 +186,8 @@ constexpr std::u16string_view kHedgeOpenings[] = {
     u"i don't want to create", u"i do not want to create", u"i'm not entirely sure", u"i am not entirely sure",
     u"i'm not completely sure", u"i'm not 100% sure", u"not sure if this helps", u"i hope this doesn't sound",
     u"i hope this does not sound", u"i don't know if this has occurred to you", u"i do not know if this has occurred to you",
-    u"i'm not sure if this has occurred to you", u"if you're not too busy and", u"if you are not too busy and"};
+    u"i'm not sure if this has occurred to you", u"because i know how busy", u"as i know how busy",
+    u"i know how busy things", u"if you're not too busy and", u"if you are not too busy and"};
 
 // Verbs of opinion that take a clause: "I think we should" is "we should".
 constexpr std::string_view kOpinionFrames[] = {

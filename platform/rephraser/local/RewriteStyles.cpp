@@ -262,7 +262,11 @@ constexpr PhraseRule kConciseRules[] = {
     {"it might be a good idea to", "we should"}, {"it may be a good idea to", "we should"},
     {"it might be a good idea for us to", "we should"}, {"it may be a good idea for us to", "we should"},
     {"because i feel like", "because"}, {"because i feel that", "because"}, {"because i think that", "because"},
-    {"because i think", "because"},
+    {"because i think", "because"}, {"what happened was", "", S}, {"so yeah", "so"},
+    {"it is requested that all staff", "all staff must"}, {"it is requested that staff", "staff must"},
+    {"it is requested that everyone", "everyone must"}, {"it is requested that you", "please"},
+    {"on at least two separate occasions", "at least twice"}, {"on two separate occasions", "twice"},
+    {"on several separate occasions", "several times"}, {"the number of instances in which", "how often"},
     {"i am fully aware that", "I know"}, {"i'm fully aware that", "I know"}, {"i am aware that", "I know"},
     {"i do apologize", "I apologize"}, {"i do apologise", "I apologise"}, {"please do", "please"},
     {"please do not hesitate to", "please"}, {"please don't hesitate to", "please"}, {"please do not", "please do not"},
@@ -1013,7 +1017,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     if (style == SentenceStyle::concise && text != plain) {
         text = tidySpacing(rewriterFor(style).apply(text, segmenter, typographicApostrophes));
     }
-    if (style == SentenceStyle::concise) text = tidySpacing(withoutOptionalThat(withoutWordyClauses(text)));
+    if (style == SentenceStyle::concise) text = tidySpacing(withRunOnSplit(withoutOptionalThat(withoutWordyClauses(text))));
     if (plainSpoken) text = withoutVagueThing(text, segmenter);
     if (style == SentenceStyle::professional || style == SentenceStyle::friendly) {
         text = withVocativeComma(text, segmenter);
