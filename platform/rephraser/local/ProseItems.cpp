@@ -116,8 +116,11 @@ std::optional<ProseItems> actionsInProse(std::u16string_view sentence) {
 std::optional<ProseItems> itemsInProse(std::u16string_view sentence) {
     std::u16string_view body = trimmed(sentence);
     while (!body.empty() && (body.back() == u'.' || body.back() == u'!')) body.remove_suffix(1);
-    // A question's alternatives are asked, not listed.
-    if (body.empty() || body.back() == u'?') return std::nullopt;
+    // A question's alternatives are asked, not listed ("Which colour: red, green or blue?"); things asked
+    // for after a colon are listed ("Can you grab: ice, plates and candles?").
+    const bool asked = !body.empty() && body.back() == u'?';
+    if (asked) body.remove_suffix(1);
+    if (body.empty() || (asked && body.find(u": ") == std::u16string_view::npos)) return std::nullopt;
     const std::u16string lower = folded(body);
     std::size_t start = std::u16string::npos;
     std::size_t leadEnd = 0;
@@ -149,6 +152,10 @@ std::optional<ProseItems> itemsInProse(std::u16string_view sentence) {
     }
     // The last piece holds the last two items when no separator stands before its "and".
     std::u16string_view last = pieces.back();
+    const auto alternatives = [&](std::u16string_view piece) {
+        return piece.starts_with(u"or ") || folded(piece).find(u" or ") != std::u16string::npos;
+    };
+    if (asked && alternatives(last)) return std::nullopt;
     for (const std::u16string_view joiner : {std::u16string_view(u"and "), std::u16string_view(u"or ")}) {
         if (last.starts_with(joiner)) {
             pieces.back() = trimmed(last.substr(joiner.size()));

@@ -1766,8 +1766,14 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (type == RewriteType::bullets) {
                 std::optional<ProseItems> listed = actionsInProse(line);
                 if (!listed) listed = itemsInProse(line);
-                // A list whose first sentence lists things heads the list with its lead; the things are its items.
-                if (listed && item == items.front() && leadLine.empty() && request.type != RewriteType::openEnded) {
+                // A list whose first sentence lists things heads the list with its lead; the things are its items,
+                // and so is a thing or two said after them ("oh and sellotape").
+                constexpr std::size_t kMostWordsOfAThingAfter = 5;
+                const bool thingsAfter = std::all_of(items.begin() + 1, items.end(), [](const Segment* after) {
+                    return after->words <= kMostWordsOfAThingAfter;
+                });
+                if (listed && item == items.front() && thingsAfter && leadLine.empty() &&
+                    request.type != RewriteType::openEnded) {
                     leadLine = listed->lead;
                     line.clear();
                     for (const std::u16string& listedItem : listed->items) {
