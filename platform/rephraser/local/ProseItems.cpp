@@ -143,10 +143,26 @@ std::optional<ProseItems> itemsInProse(std::u16string_view sentence) {
     // "a, b, c and d", "a, b, c, and d", "a; b; and c".
     const std::u16string_view series = body.substr(start);
     const char16_t separator = series.find(u';') != std::u16string_view::npos ? u';' : u',';
+    // A separator in brackets is the item's own ("mum's prescription (under Patel, already paid)"); a dash
+    // that set off a remark is no part of the item.
+    const auto separatorAfter = [&](std::size_t from) {
+        int depth = 0;
+        for (std::size_t at = from; at < series.size(); ++at) {
+            if (series[at] == u'(') ++depth;
+            else if (series[at] == u')' && depth > 0) --depth;
+            else if (series[at] == separator && depth == 0) return at;
+        }
+        return std::u16string_view::npos;
+    };
+    const auto item = [](std::u16string_view piece) {
+        piece = trimmed(piece);
+        while (piece.ends_with(u" -") || piece.ends_with(u" \u2013")) piece = trimmed(piece.substr(0, piece.size() - 2));
+        return piece;
+    };
     std::vector<std::u16string_view> pieces;
     for (std::size_t from = 0;;) {
-        const std::size_t at = series.find(separator, from);
-        pieces.push_back(trimmed(series.substr(from, at == std::u16string_view::npos ? std::u16string_view::npos : at - from)));
+        const std::size_t at = separatorAfter(from);
+        pieces.push_back(item(series.substr(from, at == std::u16string_view::npos ? std::u16string_view::npos : at - from)));
         if (at == std::u16string_view::npos) break;
         from = at + 1;
     }
@@ -172,8 +188,8 @@ std::optional<ProseItems> itemsInProse(std::u16string_view sentence) {
             size = 4;
         }
         if (at == std::u16string::npos || pieces.size() < 2) return std::nullopt;
-        pieces.back() = trimmed(last.substr(0, at));
-        pieces.push_back(trimmed(last.substr(at + size)));
+        pieces.back() = item(last.substr(0, at));
+        pieces.push_back(item(last.substr(at + size)));
     }
     if (pieces.size() < kFewestItems) return std::nullopt;
     // The last item may say a word more of itself ("and the balloons from the card shop, I already paid for them"),

@@ -948,6 +948,14 @@ std::u16string withoutOrphanedComma(std::u16string text, std::u16string_view ori
         std::size_t end = comma + 2;
         while (end < text.size() && u_isalpha(text[end]) != 0) ++end;
         if (start == comma || end == comma + 2 || !endsNeedingMore(std::u16string_view(text).substr(start, comma - start))) continue;
+        // "that, because the boiler broke, the group moves": a clause that opens after the comma keeps its pair.
+        static constexpr std::u16string_view kClauseOpeners[] = {u"because", u"although", u"though", u"if", u"when",
+                                                                 u"while", u"since", u"as", u"unless", u"once", u"after",
+                                                                 u"before", u"until", u"whether"};
+        if (std::ranges::find(kClauseOpeners, folded(std::u16string_view(text).substr(comma + 2, end - comma - 2))) !=
+            std::end(kClauseOpeners)) {
+            continue;
+        }
         const std::u16string written = folded(std::u16string_view(text).substr(start, end - start));
         if (lowerOriginal.find(written) != std::u16string::npos) continue;
         text.erase(comma, 1);
