@@ -77,7 +77,8 @@ bool asksForSomethingNamed(std::u16string_view sentence, std::size_t skipped) {
         u"do", u"to", u"it", u"that", u"this", u"works", u"work", u"how", u"get", u"on", u"please", u"thanks",
         u"soon", u"when", u"whether", u"would", u"like", u"want", u"with", u"for", u"of", u"the", u"a", u"all",
         u"okay", u"ok", u"fine", u"sounds", u"good", u"in", u"case", u"me", u"us", u"so", u"too", u"also",
-        u"feel", u"should", u"arise"};
+        u"feel", u"should", u"arise", u"that's", u"it's", u"there's", u"you're", u"you've", u"that\u2019s", u"it\u2019s",
+        u"there\u2019s", u"you\u2019re", u"you\u2019ve", u"thats", u"its"};
     const std::vector<WordSpan> words = leadingWords(sentence, sentence.size());
     for (std::size_t k = skipped; k < words.size(); ++k) {
         if (std::ranges::find(kOfferWords, foldedWord(sentence, words[k])) == std::end(kOfferWords)) return true;

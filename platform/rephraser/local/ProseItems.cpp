@@ -192,14 +192,12 @@ std::optional<ProseItems> itemsInProse(std::u16string_view sentence) {
         pieces.push_back(item(last.substr(at + size)));
     }
     if (pieces.size() < kFewestItems) return std::nullopt;
-    // The last item may say a word more of itself ("and the balloons from the card shop, I already paid for them"),
-    // and so may every item after a colon, which says a list follows.
-    constexpr std::size_t kMostSaidItemWords = 2 * kMostItemWords;
-    const std::size_t most = colon != std::u16string_view::npos ? kMostSaidItemWords : kMostItemWords;
-    const bool short_ = std::all_of(pieces.begin(), pieces.end() - 1, [&](std::u16string_view piece) {
-        return !piece.empty() && wordsIn(piece) <= most;
+    // The last item may say a word more of itself ("and the balloons from the card shop, I already paid for them").
+    constexpr std::size_t kMostLastItemWords = 2 * kMostItemWords;
+    const bool short_ = std::all_of(pieces.begin(), pieces.end() - 1, [](std::u16string_view piece) {
+        return !piece.empty() && wordsIn(piece) <= kMostItemWords;
     });
-    if (!short_ || pieces.back().empty() || wordsIn(pieces.back()) > kMostSaidItemWords) return std::nullopt;
+    if (!short_ || pieces.back().empty() || wordsIn(pieces.back()) > kMostLastItemWords) return std::nullopt;
     ProseItems found;
     found.lead = std::u16string(trimmed(body.substr(0, leadEnd))) + u":";
     for (const std::u16string_view piece : pieces) found.items.emplace_back(piece);

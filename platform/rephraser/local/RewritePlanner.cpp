@@ -1743,7 +1743,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             items.erase(items.begin());
         } else if (colon != std::u16string::npos && !hasFiniteVerb(std::u16string_view(body).substr(0, colon)) &&
                    wordsOf(std::u16string_view(body).substr(0, colon)) <= kMostHeadingWords &&
-                   wordsOf(std::u16string_view(body).substr(colon + 2)) >= kFewestItemWords && !worded[k]) {
+                   wordsOf(std::u16string_view(body).substr(colon + 2)) >= kFewestItemWords && !worded[k] &&
+                   !itemsInProse(body) && !actionsInProse(body)) {
             const std::u16string line = standalone(k);
             if (const std::size_t at = line.find(u": "); at != std::u16string::npos && at + 2 < line.size()) {
                 leadLine = line.substr(0, at + 1);
@@ -1767,10 +1768,13 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 std::optional<ProseItems> listed = actionsInProse(line);
                 if (!listed) listed = itemsInProse(line);
                 // A list whose first sentence lists things heads the list with its lead; the things are its items,
-                // and so is a thing or two said after them ("oh and sellotape").
+                // and so is a thing or two added after them ("oh and sellotape we're out").
                 constexpr std::size_t kMostWordsOfAThingAfter = 5;
-                const bool thingsAfter = std::all_of(items.begin() + 1, items.end(), [](const Segment* after) {
-                    return after->words <= kMostWordsOfAThingAfter;
+                const bool thingsAfter = std::all_of(items.begin() + 1, items.end(), [&](const Segment* after) {
+                    const std::u16string lower = folded(bodies[static_cast<std::size_t>(after - parts.data())]);
+                    const bool added = lower.starts_with(u"and ") || lower.starts_with(u"oh and ") ||
+                                       lower.starts_with(u"also ") || lower.starts_with(u"plus ");
+                    return added && after->words <= kMostWordsOfAThingAfter;
                 });
                 if (listed && item == items.front() && thingsAfter && leadLine.empty() &&
                     request.type != RewriteType::openEnded) {

@@ -430,7 +430,8 @@ TEST(RewriteQuality, ListsShowTheItemsATextListsInProse) {
         SCOPED_TRACE(text);
         EXPECT_EQ(result(text, rewrite(text, RewriteType::bullets)).find("\n  - "), std::string::npos);
     }
-    // Actions asked for in a row, and what a meeting agreed, are an item each under what leads to them.
+    // Actions asked for in a row, and what a meeting agreed, are an item each under what leads to them; a text
+    // that is only that sentence is headed by its lead.
     const std::vector<std::pair<std::string, std::string>> actions = {
         {"Before you leave tonight please lock the back door, switch off the coffee machine, put the cash in the safe and set "
          "the alarm. The code is 4417.",
@@ -438,12 +439,12 @@ TEST(RewriteQuality, ListsShowTheItemsATextListsInProse) {
          "the safe\n  - set the alarm\n- The code is 4417."},
         {"Things to sort for the wedding: we still need to book the photographer, confirm numbers with the caterer by 1 May, "
          "order the flowers and buy the rings.",
-         "- Things to sort for the wedding:\n  - book the photographer\n  - confirm numbers with the caterer by 1 May\n"
-         "  - order the flowers\n  - buy the rings"},
+         "Things to sort for the wedding:\n- Book the photographer\n- Confirm numbers with the caterer by 1 May\n"
+         "- Order the flowers\n- Buy the rings"},
         {"At the meeting we decided that the summer fair will be on 5 July, that Dan will ask the council about road "
          "closures, and that the raffle prizes need to be collected by 20 June.",
-         "- At the meeting we decided:\n  - the summer fair will be on 5 July\n  - Dan will ask the council about road "
-         "closures\n  - the raffle prizes need to be collected by 20 June"},
+         "At the meeting we decided:\n- The summer fair will be on 5 July\n- Dan will ask the council about road "
+         "closures\n- The raffle prizes need to be collected by 20 June"},
     };
     for (const auto& [text, list] : actions) EXPECT_EQ(result(text, rewrite(text, RewriteType::bullets)), list);
     // Two things asked for are no row of actions.
