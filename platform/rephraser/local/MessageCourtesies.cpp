@@ -67,23 +67,21 @@ constexpr std::array<std::u16string_view, 19> kCourtesyOpenings = {
     u"i look forward", u"we look forward",  u"hope this helps", u"i hope this helps", u"hope you",
     u"i hope you",     u"have a great",     u"have a good",    u"talk soon"};
 
-// Whether the words of `sentence` after its first `skipped` name more than the stock offer of help
-// ("if you have any questions", "what you think", "if that works").
-bool asksForSomethingNamed(std::u16string_view sentence, std::size_t skipped) {
-    static constexpr std::u16string_view kOfferWords[] = {
-        u"if", u"you", u"have", u"has", u"any", u"questions", u"question", u"concerns", u"queries", u"thoughts",
-        u"what", u"think", u"need", u"needs", u"anything", u"else", u"further", u"more", u"information", u"help",
-        u"problems", u"issues", u"or", u"and", u"there", u"is", u"are", u"other", u"can", u"could", u"i", u"we",
-        u"do", u"to", u"it", u"that", u"this", u"works", u"work", u"how", u"get", u"on", u"please", u"thanks",
-        u"soon", u"when", u"whether", u"would", u"like", u"want", u"with", u"for", u"of", u"the", u"a", u"all",
-        u"okay", u"ok", u"fine", u"sounds", u"good", u"in", u"case", u"me", u"us", u"so", u"too", u"also",
-        u"feel", u"should", u"arise", u"that's", u"it's", u"there's", u"you're", u"you've", u"that\u2019s", u"it\u2019s",
-        u"there\u2019s", u"you\u2019re", u"you\u2019ve", u"thats", u"its"};
-    const std::vector<WordSpan> words = leadingWords(sentence, sentence.size());
-    for (std::size_t k = skipped; k < words.size(); ++k) {
-        if (std::ranges::find(kOfferWords, foldedWord(sentence, words[k])) == std::end(kOfferWords)) return true;
-    }
-    return false;
+// Whether a "let me know" asks for something named: what the reader has of a kind the writer needs ("if you
+// have any dietary needs"), not the stock questions or concerns.
+bool asksForSomethingNamed(std::u16string_view sentence) {
+    static constexpr std::u16string_view kStock[] = {u"questions", u"question", u"concerns", u"queries", u"problems",
+                                                     u"issues", u"thoughts", u"comments", u"feedback", u"further",
+                                                     u"other", u"more", u"trouble", u"suggestions", u"ideas"};
+    constexpr std::u16string_view kHaveAny = u"if you have any ";
+    const std::u16string lower = folded(sentence);
+    const std::size_t at = lower.find(kHaveAny);
+    if (at == std::u16string::npos) return false;
+    const std::vector<WordSpan> next = leadingWords(std::u16string_view(lower).substr(at + kHaveAny.size()), 1);
+    if (next.empty()) return false;
+    const std::u16string_view word = std::u16string_view(lower).substr(at + kHaveAny.size() + next[0].begin,
+                                                                       next[0].end - next[0].begin);
+    return std::ranges::find(kStock, word) == std::end(kStock);
 }
 
 }  // namespace
@@ -140,7 +138,7 @@ bool isCourtesyRemark(std::u16string_view sentence) {
         if (!opensWith(sentence, words, 0, opening)) continue;
         // "Let us know if you have any dietary needs" asks for something the writer needs; "let me know if
         // you have any questions" only offers.
-        if (opening.ends_with(u"know") && asksForSomethingNamed(sentence, std::ranges::count(opening, u' ') + 1)) return false;
+        if (opening.ends_with(u"know") && asksForSomethingNamed(sentence)) return false;
         return true;
     }
     return false;
