@@ -310,7 +310,9 @@ std::u16string trimmedClause(std::u16string_view clause) {
         const std::u16string lowerSpan = folded(spans[i].text);
         const std::u16string_view word = firstWordIn(lowerSpan);
         // "a reminder, that the deadline ...": no comma comes before "that", whatever went between.
-        const bool goesOn = (afterAside && (inClauseList(kContinuations, word) || inClauseList(kObjectOpenings, word))) ||
+        // "Entries should, as always, be sent": nor after a word that needs what follows it.
+        const bool goesOn = (afterAside && (inClauseList(kContinuations, word) || inClauseList(kObjectOpenings, word) ||
+                                            endsNeedingMore(out))) ||
                             (word == u"that" && u_islower(spans[i].text.front()) != 0);
         out += (goesOn ? u" " : u", ") + spans[i].text;
         afterAside = false;
@@ -386,6 +388,15 @@ std::u16string withoutDoubledWords(std::u16string_view text) {
 }
 
 }  // namespace
+
+bool endsNeedingMore(std::u16string_view text) {
+    static constexpr std::array<std::u16string_view, 24> kNeedsWhatFollows = {
+        u"that", u"should", u"would", u"will", u"shall", u"can", u"could", u"may", u"might", u"must", u"is", u"are",
+        u"was", u"were", u"be", u"been", u"have", u"has", u"had", u"to", u"the", u"a", u"an", u"of"};
+    std::size_t start = text.size();
+    while (start > 0 && u_isalpha(text[start - 1]) != 0) --start;
+    return inClauseList(kNeedsWhatFollows, folded(text.substr(start)));
+}
 
 bool measuresProgress(std::u16string_view clause) {
     // The yardsticks a status is read against, and the words that place a

@@ -19,6 +19,10 @@ namespace penloom::platform::rephraser::local {
 // sentence; a word written twice in a row ("by by") once. Linear in its length.
 std::u16string withoutAsides(std::u16string_view sentence);
 
+// Whether `text` ends on a word that cannot end a clause ("should", "that",
+// "to"): a comma after it is no comma the sentence needs.
+bool endsNeedingMore(std::u16string_view text);
+
 // Whether a "which" clause places the work against a plan, a budget or a
 // schedule ("which is in line with the plan", "which is over budget"): a
 // status, which is a fact however it is worded. Linear in its length.

@@ -111,20 +111,29 @@ std::u16string withoutHedgeClauses(std::u16string_view sentence) {
     std::u16string_view ending;
     if (!splitClauses(sentence, clauses, ending) || clauses.size() < 2) return std::u16string(sentence);
     std::size_t from = 0;
+    // "Hi Dan, I was thinking, but it might ..." keeps its greeting before what follows the lead-in.
+    const bool greeted = greets(clauses.front().text);
+    bool leadInGone = false;
     // "I might be wrong about this, so please correct me if I am, but it seems ..." starts at "it seems".
     for (std::size_t k = 1; k < clauses.size(); ++k) {
         if (!clauses[k].startsWithBut) continue;
         // "Sorry, I know this is probably a silly question, but": an apology that only leads in goes too.
-        if (std::all_of(clauses.begin(), clauses.begin() + static_cast<std::ptrdiff_t>(k),
-                        [](const Clause& c) { return isHedge(c) || c.plain == u"sorry"; })) {
+        if (std::all_of(clauses.begin() + (greeted ? 1 : 0), clauses.begin() + static_cast<std::ptrdiff_t>(k),
+                        [](const Clause& c) { return isHedge(c) || c.plain == u"sorry"; }) &&
+            (!greeted || k > 1)) {
             from = k;
             clauses[k].text.remove_prefix(4);
+            leadInGone = greeted;
         }
         break;
     }
     std::u16string out;
     bool any = false;
     bool asideBefore = false;
+    if (leadInGone) {
+        out = std::u16string(clauses.front().text);
+        any = true;
+    }
     for (std::size_t k = from; k < clauses.size(); ++k) {
         // An aside goes with its commas ("which, if I'm honest, feels" gives
         // "which feels"); the sentence keeps at least one clause.
@@ -140,13 +149,40 @@ std::u16string withoutHedgeClauses(std::u16string_view sentence) {
         // know, the vendor" the one after the greeting.
         const std::u16string lower = folded(clauses[k].text);
         const bool linked = std::ranges::any_of(kLinks, [&](std::u16string_view link) { return lower.starts_with(link); });
-        if (any) out += asideBefore && !linked && !greets(out) ? u" " : u", ";
+        // Only the greeting alone keeps its comma: "Hi Dan, it might be a good idea for us to ..." reads on.
+        const bool greetingAlone = greets(out) && out.find(u", ") == std::u16string::npos;
+        if (any) out += asideBefore && !linked && !greetingAlone ? u" " : u", ";
         out += clauses[k].text;
         any = true;
         asideBefore = false;
     }
-    if (from > 0 && !out.empty()) out = capitalizedFirst(out);
+    if (from > 0 && !leadInGone && !out.empty()) out = capitalizedFirst(out);
     return out + std::u16string(ending);
+}
+
+std::u16string withRunOnSplit(std::u16string_view sentence) {
+    // A sentence this long that goes on twice with "and then" tells a story a step a sentence.
+    constexpr std::size_t kWordsOfARunOn = 30;
+    constexpr std::size_t kFewestThens = 2;
+    const std::u16string lower = folded(sentence);
+    if (lower.size() != sentence.size() || sentence.find_first_of(u"\"\u201C\u201D") != std::u16string_view::npos) {
+        return std::u16string(sentence);
+    }
+    std::vector<std::size_t> thens;
+    for (std::size_t at = lower.find(u" and then "); at != std::u16string::npos; at = lower.find(u" and then ", at + 1)) {
+        thens.push_back(at > 0 && lower[at - 1] == u',' ? at - 1 : at);
+    }
+    const std::size_t words = static_cast<std::size_t>(std::ranges::count(sentence, u' ')) + 1;
+    if (thens.size() < kFewestThens || words < kWordsOfARunOn) return std::u16string(sentence);
+    std::u16string out;
+    std::size_t copied = 0;
+    for (const std::size_t at : thens) {
+        out.append(sentence.substr(copied, at - copied));
+        out += u". Then ";
+        copied = lower.find(u" and then ", at) + 10;
+    }
+    out.append(sentence.substr(copied));
+    return out;
 }
 
 std::u16string withoutBracketAsides(std::u16string_view sentence) {

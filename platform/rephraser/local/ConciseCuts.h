@@ -16,6 +16,11 @@ namespace penloom::platform::rephraser::local {
 // names a figure or someone stays.
 std::u16string withoutHedgeClauses(std::u16string_view sentence);
 
+// A long run-on told in "and then"s ("I got to the station and the train was
+// cancelled and then the next one was packed and then ...") as sentences,
+// each after the first opening on "Then". Linear in its length.
+std::u16string withRunOnSplit(std::u16string_view sentence);
+
 // `sentence` without asides in brackets that only hedge ("(as you probably
 // know)", "(to be honest)"); "(chair)" and "(they wanted the sage green)" stay.
 std::u16string withoutBracketAsides(std::u16string_view sentence);

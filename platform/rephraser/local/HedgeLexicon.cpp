@@ -162,7 +162,9 @@ constexpr std::u16string_view kWholeClauseHedges[] = {
     u"if you think it's worth it", u"if you think it is worth it", u"only if you think it's worth it",
     u"only if you think it is worth it", u"at some stage", u"no rush", u"there's no rush", u"there is no rush",
     u"no rush at all", u"if you don't mind", u"if you do not mind", u"if i may", u"if i might", u"if i may say so", u"in a way", u"in some ways", u"i might be wrong", u"i could be wrong",
-    u"i may be wrong"};
+    u"i may be wrong", u"i was thinking", u"i've been thinking", u"i have been thinking", u"if you're not too busy",
+    u"if you are not too busy", u"if it isn't too much trouble", u"if it's not too much trouble",
+    u"if it is not too much trouble"};
 
 // Openings of clauses that only hedge or apologise, whatever follows them.
 constexpr std::u16string_view kHedgeOpenings[] = {
@@ -183,7 +185,9 @@ constexpr std::u16string_view kHedgeOpenings[] = {
     u"whatever suits", u"although i understand if", u"i understand if", u"although i completely understand if",
     u"i don't want to create", u"i do not want to create", u"i'm not entirely sure", u"i am not entirely sure",
     u"i'm not completely sure", u"i'm not 100% sure", u"not sure if this helps", u"i hope this doesn't sound",
-    u"i hope this does not sound"};
+    u"i hope this does not sound", u"i don't know if this has occurred to you", u"i do not know if this has occurred to you",
+    u"i'm not sure if this has occurred to you", u"because i know how busy", u"as i know how busy",
+    u"i know how busy things", u"if you're not too busy and", u"if you are not too busy and"};
 
 // Verbs of opinion that take a clause: "I think we should" is "we should".
 constexpr std::string_view kOpinionFrames[] = {

@@ -193,7 +193,7 @@ constexpr std::u16string_view kClauseVerbs[] = {
     u"make", u"turn", u"fix", u"replace", u"change", u"use", u"remove", u"delete", u"drop", u"cut", u"add",
     u"put", u"write", u"rewrite", u"keep", u"shorten", u"translate", u"correct", u"swap", u"rename", u"leave",
     u"include", u"mention", u"sign", u"start", u"end", u"format", u"tighten", u"simplify", u"take", u"get",
-    u"proofread", u"then", u"but", u"also", u"please"};
+    u"proofread", u"then", u"but", u"also", u"please", u"say", u"tell"};
 
 // Whether the full stop at `stop` in `lower` ends a title or an initial ("Mrs.", "D."), not a sentence.
 bool endsAbbreviation(std::u16string_view lower, std::size_t stop) {
@@ -575,8 +575,13 @@ std::optional<std::u16string> addedSentenceIn(std::u16string_view clause, std::u
     if (saying != std::end(kSaying)) {
         // "say that we're late", "tell them we're late"; not "say it more politely" or "tell them about the venue".
         const std::u16string_view rest = lower.substr(saying->size());
+        // "say I can do Thursday instead": a clause whose subject is a person says what to write.
+        static constexpr std::u16string_view kSubjects[] = {u"i ", u"i'm ", u"i'll ", u"i've ", u"i\u2019m ", u"i\u2019ll ",
+                                                            u"we ", u"we're ", u"we'll ", u"we\u2019re ", u"we\u2019ll ",
+                                                            u"he ", u"she ", u"they "};
+        const bool subjectFirst = std::ranges::any_of(kSubjects, [&](std::u16string_view s) { return rest.starts_with(s); });
         if (rest.starts_with(u"that ")) begin = saying->size() + 5;
-        else if (saying->starts_with(u"tell") || saying->starts_with(u"let")) begin = saying->size();
+        else if (saying->starts_with(u"tell") || saying->starts_with(u"let") || subjectFirst) begin = saying->size();
         if (rest.starts_with(u"about ") || rest.starts_with(u"it ") || rest.starts_with(u"this ")) return std::nullopt;
     } else if (putting != std::end(kPutting)) {
         // "add a sentence thanking Elena for ...": the act is named in a word or four after the verb, before any

@@ -518,9 +518,21 @@ std::u16string withoutTrailingAside(std::u16string_view whole) {
     // (", although the timings may change, depending on ..."). An aside that stays
     // may be followed by one that goes (", which is on 24 January, although ...").
     std::size_t lastFact = 0, lastComma = 0;   // just past the last figure or capital, and the last comma
+    // A figure in words is one too ("up to two minutes"); "one" is as often no figure ("the one with ...").
+    static constexpr std::u16string_view kNumberWords[] = {
+        u"two", u"three", u"four", u"five", u"six", u"seven", u"eight", u"nine", u"ten", u"eleven", u"twelve",
+        u"fifteen", u"twenty", u"thirty", u"forty", u"fifty", u"sixty", u"ninety", u"hundred", u"thousand", u"half",
+        u"dozen"};
     for (std::size_t i = 0; i < sentence.size(); ++i) {
         if (u_isdigit(sentence[i]) != 0 || u_isupper(sentence[i]) != 0) lastFact = i + 1;
         if (sentence[i] == u',') lastComma = i + 1;
+        if (i < lower.size() && u_isalpha(lower[i]) != 0 && (i == 0 || u_isalpha(lower[i - 1]) == 0)) {
+            std::size_t end = i;
+            while (end < lower.size() && u_isalpha(lower[end]) != 0) ++end;
+            if (std::ranges::find(kNumberWords, std::u16string_view(lower).substr(i, end - i)) != std::end(kNumberWords)) {
+                lastFact = end;
+            }
+        }
     }
     std::size_t cut = std::u16string::npos;
     for (std::size_t at = lower.find(u", "); at != std::u16string::npos; at = lower.find(u", ", at + 2)) {

@@ -1,6 +1,7 @@
 // Greetings and courtesy remarks, found by their first words.
 #include "platform/rephraser/local/MessageCourtesies.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -66,6 +67,23 @@ constexpr std::array<std::u16string_view, 19> kCourtesyOpenings = {
     u"i look forward", u"we look forward",  u"hope this helps", u"i hope this helps", u"hope you",
     u"i hope you",     u"have a great",     u"have a good",    u"talk soon"};
 
+// Whether a "let me know" asks for something named: what the reader has of a kind the writer needs ("if you
+// have any dietary needs"), not the stock questions or concerns.
+bool asksForSomethingNamed(std::u16string_view sentence) {
+    static constexpr std::u16string_view kStock[] = {u"questions", u"question", u"concerns", u"queries", u"problems",
+                                                     u"issues", u"thoughts", u"comments", u"feedback", u"further",
+                                                     u"other", u"more", u"trouble", u"suggestions", u"ideas"};
+    constexpr std::u16string_view kHaveAny = u"if you have any ";
+    const std::u16string lower = folded(sentence);
+    const std::size_t at = lower.find(kHaveAny);
+    if (at == std::u16string::npos) return false;
+    const std::vector<WordSpan> next = leadingWords(std::u16string_view(lower).substr(at + kHaveAny.size()), 1);
+    if (next.empty()) return false;
+    const std::u16string_view word = std::u16string_view(lower).substr(at + kHaveAny.size() + next[0].begin,
+                                                                       next[0].end - next[0].begin);
+    return std::ranges::find(kStock, word) == std::end(kStock);
+}
+
 }  // namespace
 
 std::size_t salutationLength(std::u16string_view sentence) {
@@ -117,7 +135,11 @@ bool isCourtesyRemark(std::u16string_view sentence) {
     // "Thanks to the new process, costs fell" says something.
     if (opensWith(sentence, words, 0, u"thanks to")) return false;
     for (std::u16string_view opening : kCourtesyOpenings) {
-        if (opensWith(sentence, words, 0, opening)) return true;
+        if (!opensWith(sentence, words, 0, opening)) continue;
+        // "Let us know if you have any dietary needs" asks for something the writer needs; "let me know if
+        // you have any questions" only offers.
+        if (opening.ends_with(u"know") && asksForSomethingNamed(sentence)) return false;
+        return true;
     }
     return false;
 }

@@ -22,11 +22,12 @@ std::u16string_view trimmed(std::u16string_view text) {
     return text;
 }
 
+// The words of `text`; a dash standing alone ("cake - she's 8") is none.
 std::size_t wordsIn(std::u16string_view text) {
     std::size_t words = 0;
     bool inWord = false;
     for (const char16_t c : text) {
-        const bool letter = u_isWhitespace(c) == 0;
+        const bool letter = u_isalnum(c) != 0 || (inWord && u_isWhitespace(c) == 0);
         words += letter && !inWord ? 1 : 0;
         inWord = letter;
     }
@@ -115,8 +116,11 @@ std::optional<ProseItems> actionsInProse(std::u16string_view sentence) {
 std::optional<ProseItems> itemsInProse(std::u16string_view sentence) {
     std::u16string_view body = trimmed(sentence);
     while (!body.empty() && (body.back() == u'.' || body.back() == u'!')) body.remove_suffix(1);
-    // A question's alternatives are asked, not listed.
-    if (body.empty() || body.back() == u'?') return std::nullopt;
+    // A question's alternatives are asked, not listed ("Which colour: red, green or blue?"); things asked
+    // for after a colon are listed ("Can you grab: ice, plates and candles?").
+    const bool asked = !body.empty() && body.back() == u'?';
+    if (asked) body.remove_suffix(1);
+    if (body.empty() || (asked && body.find(u": ") == std::u16string_view::npos)) return std::nullopt;
     const std::u16string lower = folded(body);
     std::size_t start = std::u16string::npos;
     std::size_t leadEnd = 0;
@@ -139,15 +143,35 @@ std::optional<ProseItems> itemsInProse(std::u16string_view sentence) {
     // "a, b, c and d", "a, b, c, and d", "a; b; and c".
     const std::u16string_view series = body.substr(start);
     const char16_t separator = series.find(u';') != std::u16string_view::npos ? u';' : u',';
+    // A separator in brackets is the item's own ("mum's prescription (under Patel, already paid)"); a dash
+    // that set off a remark is no part of the item.
+    const auto separatorAfter = [&](std::size_t from) {
+        int depth = 0;
+        for (std::size_t at = from; at < series.size(); ++at) {
+            if (series[at] == u'(') ++depth;
+            else if (series[at] == u')' && depth > 0) --depth;
+            else if (series[at] == separator && depth == 0) return at;
+        }
+        return std::u16string_view::npos;
+    };
+    const auto item = [](std::u16string_view piece) {
+        piece = trimmed(piece);
+        while (piece.ends_with(u" -") || piece.ends_with(u" \u2013")) piece = trimmed(piece.substr(0, piece.size() - 2));
+        return piece;
+    };
     std::vector<std::u16string_view> pieces;
     for (std::size_t from = 0;;) {
-        const std::size_t at = series.find(separator, from);
-        pieces.push_back(trimmed(series.substr(from, at == std::u16string_view::npos ? std::u16string_view::npos : at - from)));
+        const std::size_t at = separatorAfter(from);
+        pieces.push_back(item(series.substr(from, at == std::u16string_view::npos ? std::u16string_view::npos : at - from)));
         if (at == std::u16string_view::npos) break;
         from = at + 1;
     }
     // The last piece holds the last two items when no separator stands before its "and".
     std::u16string_view last = pieces.back();
+    const auto alternatives = [&](std::u16string_view piece) {
+        return piece.starts_with(u"or ") || folded(piece).find(u" or ") != std::u16string::npos;
+    };
+    if (asked && alternatives(last)) return std::nullopt;
     for (const std::u16string_view joiner : {std::u16string_view(u"and "), std::u16string_view(u"or ")}) {
         if (last.starts_with(joiner)) {
             pieces.back() = trimmed(last.substr(joiner.size()));
@@ -164,14 +188,16 @@ std::optional<ProseItems> itemsInProse(std::u16string_view sentence) {
             size = 4;
         }
         if (at == std::u16string::npos || pieces.size() < 2) return std::nullopt;
-        pieces.back() = trimmed(last.substr(0, at));
-        pieces.push_back(trimmed(last.substr(at + size)));
+        pieces.back() = item(last.substr(0, at));
+        pieces.push_back(item(last.substr(at + size)));
     }
     if (pieces.size() < kFewestItems) return std::nullopt;
-    const bool short_ = std::all_of(pieces.begin(), pieces.end(), [](std::u16string_view piece) {
+    // The last item may say a word more of itself ("and the balloons from the card shop, I already paid for them").
+    constexpr std::size_t kMostLastItemWords = 2 * kMostItemWords;
+    const bool short_ = std::all_of(pieces.begin(), pieces.end() - 1, [](std::u16string_view piece) {
         return !piece.empty() && wordsIn(piece) <= kMostItemWords;
     });
-    if (!short_) return std::nullopt;
+    if (!short_ || pieces.back().empty() || wordsIn(pieces.back()) > kMostLastItemWords) return std::nullopt;
     ProseItems found;
     found.lead = std::u16string(trimmed(body.substr(0, leadEnd))) + u":";
     for (const std::u16string_view piece : pieces) found.items.emplace_back(piece);

@@ -160,6 +160,19 @@ bool thanksForSomethingNamed(std::u16string_view sentence) {
     return !object.empty() && std::ranges::find(kGeneric, object) == std::end(kGeneric);
 }
 
+// "I think that's it??" closes a list; it is no item of it.
+bool closesTheList(std::u16string_view sentence) {
+    std::u16string lower = folded(sentence);
+    std::ranges::replace(lower, u'\u2019', u'\'');
+    while (!lower.empty() && (lower.back() == u'?' || lower.back() == u'!' || lower.back() == u'.')) lower.pop_back();
+    for (const std::u16string_view hedge : {u"i think ", u"ok ", u"okay ", u"so "}) {
+        if (lower.starts_with(hedge)) lower.erase(0, hedge.size());
+    }
+    static constexpr std::u16string_view kClosings[] = {u"that's it", u"that is it", u"that's all", u"that is all",
+                                                        u"that's everything", u"that is everything"};
+    return std::ranges::find(kClosings, lower) != std::end(kClosings);
+}
+
 // A sentence a concise rewrite leaves out: thanks or an offer to answer
 // questions that neither greets nor names anyone nor asks the reader to act,
 // or a remark on how a meeting went; a few words long, without a figure.
@@ -1753,7 +1766,9 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         // Greetings, sign-offs, headings, attendee lines and thanks make no items of a list.
         const std::vector<double> weights = sentenceWeights(bodies, segmenter_);
         for (std::size_t k = 0; k < parts.size(); ++k) {
-            if (parts[k].words >= 3 && weights[k] >= 0 && !isFillerRemark(bodies[k])) items.push_back(&parts[k]);
+            if (parts[k].words >= 3 && weights[k] >= 0 && !isFillerRemark(bodies[k]) && !closesTheList(bodies[k])) {
+                items.push_back(&parts[k]);
+            }
         }
         // A long report lists its heaviest points, in its own order, not every
         // sentence; web addresses are what a reader keeps of it.
@@ -1790,6 +1805,55 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         std::sort(items.begin(), items.end());
     }
 
+    // "Please make sure you've done the following." or "Actions from Monday's meeting: Rosa ..." opens the
+    // list: it heads the items as a line of its own, no item itself.
+    std::u16string leadLine;
+    constexpr std::size_t kFewestLedItems = 3;
+    if (type == RewriteType::bullets && request.type != RewriteType::openEnded && items.size() >= kFewestLedItems) {
+        const std::size_t k = static_cast<std::size_t>(items.front() - parts.data());
+        const std::u16string body = trimmedUtf16(withoutSalutation(bodies[k]));
+        const std::u16string lower = folded(body);
+        const std::size_t colon = body.find(u": ");
+        const auto wordsOf = [](std::u16string_view text) { return static_cast<std::size_t>(std::ranges::count(text, u' ')) + 1; };
+        constexpr std::size_t kMostHeadingWords = 12, kMostTitleWords = 8, kFewestItemWords = 3;
+        // "A few housekeeping points now that we're back": what the items are, counted loosely.
+        static constexpr std::u16string_view kCounts[] = {u"a few ", u"some ", u"a couple of ", u"quick ", u"several "};
+        static constexpr std::u16string_view kKinds[] = {u"points", u"things", u"reminders", u"notes", u"updates",
+                                                         u"tips", u"rules", u"bits", u"details", u"changes"};
+        const std::u16string_view counted = std::u16string_view(lower).substr(lower.starts_with(u"just ") ? 5 : 0);
+        const bool namesItsItems =
+            std::ranges::any_of(kCounts, [&](std::u16string_view count) { return counted.starts_with(count); }) &&
+            wordsOf(body) <= kMostHeadingWords && std::ranges::none_of(body, [](char16_t c) { return u_isdigit(c) != 0; }) &&
+            std::ranges::any_of(kKinds, [&](std::u16string_view kind) {
+                const std::size_t at = counted.find(kind);
+                return at != std::u16string_view::npos && wordsOf(counted.substr(0, at)) <= 4 &&
+                       (at + kind.size() == counted.size() || u_isalpha(counted[at + kind.size()]) == 0);
+            });
+        // "Minutes, PTA meeting 4 March.": a first line that names what follows, without a verb of its own.
+        static constexpr std::u16string_view kTitleWords[] = {u"minutes", u"notes", u"agenda", u"actions", u"summary",
+                                                              u"update", u"updates", u"reminders", u"checklist", u"rota",
+                                                              u"timetable", u"schedule"};
+        const std::u16string_view firstWord = std::u16string_view(lower).substr(0, lower.find_first_of(u" ,:."));
+        const bool title = colon == std::u16string::npos && wordsOf(body) <= kMostTitleWords && !hasFiniteVerb(body) &&
+                           std::ranges::find(kTitleWords, firstWord) != std::end(kTitleWords);
+        if (lower.ends_with(u"the following.") || lower.ends_with(u"the following:") || lower.ends_with(u"these things.") ||
+            namesItsItems || title) {
+            leadLine = standalone(k);
+            if (leadLine.ends_with(u'.')) leadLine.pop_back();
+            if (!leadLine.ends_with(u':')) leadLine.push_back(u':');
+            items.erase(items.begin());
+        } else if (colon != std::u16string::npos && !hasFiniteVerb(std::u16string_view(body).substr(0, colon)) &&
+                   wordsOf(std::u16string_view(body).substr(0, colon)) <= kMostHeadingWords &&
+                   wordsOf(std::u16string_view(body).substr(colon + 2)) >= kFewestItemWords && !worded[k] &&
+                   !itemsInProse(body) && !actionsInProse(body)) {
+            const std::u16string line = standalone(k);
+            if (const std::size_t at = line.find(u": "); at != std::u16string::npos && at + 2 < line.size()) {
+                leadLine = line.substr(0, at + 1);
+                worded[k] = capitalizedFirst(std::u16string_view(line).substr(at + 2));
+            }
+        }
+    }
+
     if (type == RewriteType::bullets || type == RewriteType::takeaways) {
         // Items and points are worded concisely; an item that already has a
         // marker gets only the one, and a line without a full stop gets none.
@@ -1804,6 +1868,25 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (type == RewriteType::bullets) {
                 std::optional<ProseItems> listed = actionsInProse(line);
                 if (!listed) listed = itemsInProse(line);
+                // A list whose first sentence lists things heads the list with its lead; the things are its items,
+                // and so is a thing or two added after them ("oh and sellotape we're out").
+                constexpr std::size_t kMostWordsOfAThingAfter = 5;
+                const bool thingsAfter = std::all_of(items.begin() + 1, items.end(), [&](const Segment* after) {
+                    const std::u16string lower = folded(bodies[static_cast<std::size_t>(after - parts.data())]);
+                    const bool added = lower.starts_with(u"and ") || lower.starts_with(u"oh and ") ||
+                                       lower.starts_with(u"also ") || lower.starts_with(u"plus ");
+                    return added && after->words <= kMostWordsOfAThingAfter;
+                });
+                if (listed && item == items.front() && thingsAfter && leadLine.empty() &&
+                    request.type != RewriteType::openEnded) {
+                    leadLine = listed->lead;
+                    line.clear();
+                    for (const std::u16string& listedItem : listed->items) {
+                        line += (line.empty() ? u"" : u"\n" + marker) + capitalizedFirst(listedItem);
+                    }
+                    texts.push_back(marker + line);
+                    continue;
+                }
                 if (listed) {
                     line = listed->lead;
                     const std::u16string subMarker = marker.empty() ? u"" : u"  " + marker;
@@ -1868,6 +1951,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         std::erase_if(items, [&](const Segment* item) {
             return type == RewriteType::takeaways && joinsPrevious[static_cast<std::size_t>(item - parts.data())];
         });
+        if (!texts.empty() && !leadLine.empty()) texts.front().insert(0, leadLine + u"\n");
         if (!texts.empty() && greetingLine) texts.front().insert(0, trimmedUtf16(parts[*greetingLine].corrected) + u"\n\n");
         if (!texts.empty() && signOffLine) {
             std::u16string below;

@@ -17,6 +17,7 @@
 #include "platform/rephraser/local/CasualRegister.h"
 #include "platform/rephraser/local/ChatSpellings.h"
 #include "platform/rephraser/local/ClauseEdits.h"
+#include "platform/rephraser/local/ClauseTrimming.h"
 #include "platform/rephraser/local/ConciseCuts.h"
 #include "platform/rephraser/local/BusinessSentences.h"
 #include "platform/rephraser/local/DroppedSubjects.h"
@@ -223,6 +224,7 @@ constexpr PhraseRule kOpenerRules[] = {
     {"i am writing to you to let you know that", ""}, {"i am writing to let you know that", ""},
     {"i'm writing to let you know that", ""}, {"i am writing to inform you that", ""},
     {"i wanted to let you know that", ""}, {"i would like to let you know that", ""},
+    {"i wanted to reach out and let you know that", ""}, {"i just wanted to reach out and let you know that", ""},
     {"i wanted to touch base with all of you to make sure that everyone is aware that", ""},
     {"to make sure that everyone is aware that", ""}, {"everyone is aware of the fact that", ""},
     {", in my personal opinion ,", " "}, {", in my opinion ,", " "}, {", personally ,", " "},
@@ -259,6 +261,13 @@ constexpr PhraseRule kConciseRules[] = {
     {"i was wondering if it might be an idea to", "I suggest we"},
     {"i think it might be a good idea to", "we should"}, {"i think it would be a good idea to", "we should"},
     {"it might be a good idea to", "we should"}, {"it may be a good idea to", "we should"},
+    {"it might be a good idea for us to", "we should"}, {"it may be a good idea for us to", "we should"},
+    {"because i feel like", "because"}, {"because i feel that", "because"}, {"because i think that", "because"},
+    {"because i think", "because"}, {"what happened was", "", S}, {"so yeah", "so"},
+    {"it is requested that all staff", "all staff must"}, {"it is requested that staff", "staff must"},
+    {"it is requested that everyone", "everyone must"}, {"it is requested that you", "please"},
+    {"on at least two separate occasions", "at least twice"}, {"on two separate occasions", "twice"},
+    {"on several separate occasions", "several times"}, {"the number of instances in which", "how often"},
     {"i am fully aware that", "I know"}, {"i'm fully aware that", "I know"}, {"i am aware that", "I know"},
     {"i do apologize", "I apologize"}, {"i do apologise", "I apologise"}, {"please do", "please"},
     {"please do not hesitate to", "please"}, {"please don't hesitate to", "please"}, {"please do not", "please do not"},
@@ -312,6 +321,14 @@ constexpr PhraseRule kConciseRules[] = {
     // "Kindly send" asks; "they kindly shared" only thanks, and says no less without it.
     {"kindly", "please", S}, {"kindly", ""},
     {"at your earliest convenience", "soon"}, {"due to unforeseen circumstances", "unexpectedly"},
+    // A moment taken before saying something says nothing: "I wanted to take a moment to thank you" thanks.
+    {"take a moment of your time to", ""}, {"take a moment to", ""}, {"take a minute to", ""},
+    // Pairs of near-synonyms say it once.
+    {"various and sundry", "various"}, {"significant and noticeable", "significant"},
+    {"noticeable and significant", "significant"}, {"ready and willing", "ready"}, {"null and void", "void"},
+    {"full and complete", "full"}, {"true and accurate", "accurate"}, {"basic and fundamental", "basic"},
+    {"members of staff", "staff"}, {"prior to their departure from the premises", "before they leave"},
+    {"before their departure from the premises", "before they leave"},
     {"any inconvenience this may cause", "the inconvenience"}, {"any inconvenience this may have caused", "the inconvenience"},
     {"in spite of", "despite"}, {"at this time", "now"}, {"along the lines of", "like"},
     {"on account of", "because of"}, {"in the process of", ""}, {"in all likelihood", "likely"}, {"as well as", "as well as"},
@@ -938,13 +955,34 @@ std::u16string eachSentence(std::u16string_view text, Edit edit) {
 // lot") can leave the first one behind a conjunction: "because, quite a lot".
 // The comma is an orphan when no other comma follows in the sentence to
 // close a pair.
-std::u16string withoutOrphanedComma(std::u16string text) {
+std::u16string withoutOrphanedComma(std::u16string text, std::u16string_view original) {
     static constexpr std::u16string_view kOpeners[] = {u" that, ", u" because, ", u" since, ", u" although, "};
     for (const std::u16string_view opener : kOpeners) {
         const std::size_t at = folded(text).find(opener);
         if (at == std::u16string::npos) continue;
         const std::size_t comma = at + opener.size() - 2;
         if (text.find(u',', comma + 1) != std::u16string::npos) continue;
+        text.erase(comma, 1);
+    }
+    // "Entries should, as always, be sent": with the aside gone, a comma after a word that needs what
+    // follows ("should", "that", "to") is one the writer never put before that next word.
+    const std::u16string lowerOriginal = folded(original);
+    for (std::size_t comma = text.find(u", "); comma != std::u16string::npos; comma = text.find(u", ", comma + 1)) {
+        std::size_t start = comma;
+        while (start > 0 && u_isalpha(text[start - 1]) != 0) --start;
+        std::size_t end = comma + 2;
+        while (end < text.size() && u_isalpha(text[end]) != 0) ++end;
+        if (start == comma || end == comma + 2 || !endsNeedingMore(std::u16string_view(text).substr(start, comma - start))) continue;
+        // "that, because the boiler broke, the group moves": a clause that opens after the comma keeps its pair.
+        static constexpr std::u16string_view kClauseOpeners[] = {u"because", u"although", u"though", u"if", u"when",
+                                                                 u"while", u"since", u"as", u"unless", u"once", u"after",
+                                                                 u"before", u"until", u"whether"};
+        if (std::ranges::find(kClauseOpeners, folded(std::u16string_view(text).substr(comma + 2, end - comma - 2))) !=
+            std::end(kClauseOpeners)) {
+            continue;
+        }
+        const std::u16string written = folded(std::u16string_view(text).substr(start, end - start));
+        if (lowerOriginal.find(written) != std::u16string::npos) continue;
         text.erase(comma, 1);
     }
     return text;
@@ -1012,7 +1050,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     if (style == SentenceStyle::concise && text != plain) {
         text = tidySpacing(rewriterFor(style).apply(text, segmenter, typographicApostrophes));
     }
-    if (style == SentenceStyle::concise) text = tidySpacing(withoutOptionalThat(withoutWordyClauses(text)));
+    if (style == SentenceStyle::concise) text = tidySpacing(withRunOnSplit(withoutOptionalThat(withoutWordyClauses(text))));
     if (plainSpoken) text = withoutVagueThing(text, segmenter);
     if (style == SentenceStyle::professional || style == SentenceStyle::friendly) {
         text = withVocativeComma(text, segmenter);
@@ -1087,7 +1125,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
             return warmedSentence(askedKindly(withOrderAsked(one), segmenter), typographicApostrophes);
         });
     }
-    if (text != sentence) text = withoutOrphanedComma(std::move(text));
+    if (text != sentence) text = withoutOrphanedComma(std::move(text), sentence);
     text = withGreetingComma(sentence, std::move(text));
     text = capitalizeStart(std::move(text), segmenter);
     if (style == SentenceStyle::professional) {

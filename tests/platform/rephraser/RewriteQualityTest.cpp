@@ -430,7 +430,8 @@ TEST(RewriteQuality, ListsShowTheItemsATextListsInProse) {
         SCOPED_TRACE(text);
         EXPECT_EQ(result(text, rewrite(text, RewriteType::bullets)).find("\n  - "), std::string::npos);
     }
-    // Actions asked for in a row, and what a meeting agreed, are an item each under what leads to them.
+    // Actions asked for in a row, and what a meeting agreed, are an item each under what leads to them; a text
+    // that is only that sentence is headed by its lead.
     const std::vector<std::pair<std::string, std::string>> actions = {
         {"Before you leave tonight please lock the back door, switch off the coffee machine, put the cash in the safe and set "
          "the alarm. The code is 4417.",
@@ -438,12 +439,12 @@ TEST(RewriteQuality, ListsShowTheItemsATextListsInProse) {
          "the safe\n  - set the alarm\n- The code is 4417."},
         {"Things to sort for the wedding: we still need to book the photographer, confirm numbers with the caterer by 1 May, "
          "order the flowers and buy the rings.",
-         "- Things to sort for the wedding:\n  - book the photographer\n  - confirm numbers with the caterer by 1 May\n"
-         "  - order the flowers\n  - buy the rings"},
+         "Things to sort for the wedding:\n- Book the photographer\n- Confirm numbers with the caterer by 1 May\n"
+         "- Order the flowers\n- Buy the rings"},
         {"At the meeting we decided that the summer fair will be on 5 July, that Dan will ask the council about road "
          "closures, and that the raffle prizes need to be collected by 20 June.",
-         "- At the meeting we decided:\n  - the summer fair will be on 5 July\n  - Dan will ask the council about road "
-         "closures\n  - the raffle prizes need to be collected by 20 June"},
+         "At the meeting we decided:\n- The summer fair will be on 5 July\n- Dan will ask the council about road "
+         "closures\n- The raffle prizes need to be collected by 20 June"},
     };
     for (const auto& [text, list] : actions) EXPECT_EQ(result(text, rewrite(text, RewriteType::bullets)), list);
     // Two things asked for are no row of actions.
@@ -1335,6 +1336,62 @@ TEST(RewriteQuality, ConciseCutsTheFramesOfEverydayMail) {
          "have got to stay late at work in order to finish off a report. Cheers, Joe",
          "Hi Ben, sorry about this, but I cannot make it to practice tonight, because I have to stay late at work to "
          "finish a report. Cheers, Joe"},
+        // An aside cut from between commas takes both commas with it.
+        {RewriteType::concise, "Entries should, as always, be sent by email to Colin before Sunday the 14th at midnight.",
+         "Entries should be sent by email to Colin before Sunday the 14th at midnight."},
+        {RewriteType::concise,
+         "I wanted to take a moment of your time to reach out and let you know that the meeting will be on Tuesday at "
+         "10am in room 4.",
+         "The meeting will be on Tuesday at 10am in room 4."},
+        // A lead-in of hedges before "but" goes; the greeting stays before what follows it.
+        {RewriteType::concise,
+         "Hi Dan, so I was just thinking, and I don't know if this has occurred to you as well, but it might be a good "
+         "idea, if it isn't too much trouble, for us to go over the budget for the garden project before March.",
+         "Hi Dan, we should go over the budget for the garden project before March."},
+        // A long story told in "and then"s is told a step a sentence.
+        {RewriteType::concise,
+         "I got to the station and the train was cancelled and then the next one was packed so I couldn't get on and "
+         "then there was a signal failure outside Reading so I didn't get in till nearly 11 and I missed the whole "
+         "session.",
+         "I got to the station and the train was cancelled. Then the next one was packed so I couldn't get on. Then "
+         "there was a signal failure outside Reading so I didn't get in till nearly 11 and I missed the whole session."},
+    });
+}
+
+// A line that opens a list heads it, no item itself: one that announces the items, a title, or the label
+// before a colon; things asked for after a colon are the items, and "I think that's it??" is none.
+TEST(RewriteQuality, ListsAreHeadedByTheLineThatOpensThem) {
+    expectRewrites({
+        {RewriteType::bullets,
+         "Before your first week, please make sure you've done the following. Send your bank details to Lauren in HR. "
+         "Read the staff handbook, especially the section on holidays. Let us know if you have any dietary needs as "
+         "we'll be doing a team lunch on Wednesday.",
+         "Before your first week, please make sure you've done the following:\n- Send your bank details to Lauren in "
+         "HR.\n- Read the staff handbook, especially the section on holidays.\n- Let us know if you have any dietary "
+         "needs as we'll be doing a team lunch on Wednesday."},
+        {RewriteType::bullets,
+         "Actions from the committee meeting on Monday: Rosa will book the bouncy castle. Phil will ask the scouts "
+         "about the barbecue. Jenny needs raffle prizes by 20 June.",
+         "Actions from the committee meeting on Monday:\n- Rosa will book the bouncy castle.\n- Phil will ask the "
+         "scouts about the barbecue.\n- Jenny needs raffle prizes by 20 June."},
+        {RewriteType::bullets,
+         "Minutes, PTA meeting 4 March. Karen will contact the bouncy castle company. Mo offered to run the tombola. "
+         "Next meeting 8 April at 7pm.",
+         "Minutes, PTA meeting 4 March:\n- Karen will contact the bouncy castle company.\n- Mo offered to run the "
+         "tombola.\n- Next meeting 8 April at 7pm."},
+        {RewriteType::bullets,
+         "hi, can you grab: 3 bags of ice, paper plates, 2 packs of napkins, candles for the cake - she's 8, and the "
+         "balloons from the card shop i already paid for them under Whitfield. I think that's it??",
+         "Can you grab:\n- 3 bags of ice\n- Paper plates\n- 2 packs of napkins\n- Candles for the cake - she's 8\n"
+         "- The balloons from the card shop I already paid for them under Whitfield"},
+        // A step's aside with a figure in words is a fact of it.
+        {RewriteType::bullets,
+         "To reset the router, first unplug it from the wall and wait at least thirty seconds. Then plug it back in "
+         "and wait for the power light to turn solid green, which can take up to two minutes. If none of this works, "
+         "call our support line on 0800 123 4567.",
+         "- To reset the router, first unplug it from the wall and wait at least thirty seconds.\n- Then plug it back "
+         "in and wait for the power light to turn solid green, which can take up to two minutes.\n- If none of this "
+         "works, call our support line on 0800 123 4567."},
     });
 }
 
@@ -1619,6 +1676,11 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         {"use \"deck\" instead of \"slides\"", notes, "Tom will send the deck. Ask Tomas about it.", -1, ""},
         {"fix the spelling", "I recieved the the report and thats fine.", "I received the report and that's fine.", -1, ""},
         {"make it shorter", "In my opinion, we should really finish it in order to ship.", "We should finish it to ship.", -1, ""},
+        // "say ..." with a person as its subject is a sentence to add, whatever else is asked with it.
+        {"make it more polite and say I can do Thursday morning instead",
+         "Hi Rebecca, thanks for the invite to the session on Wednesday. Unfortunately I can't make it. Best, Owen",
+         "Hello Rebecca, thank you for the invite to the session on Wednesday. Unfortunately I cannot make it. I can do "
+         "Thursday morning instead. Best regards, Owen", -1, ""},
         // Words are read whole: "listen" asks for no list.
         {"make it shorter, it is for people who listen", "In my opinion, we should really finish it in order to ship.",
          "We should finish it to ship.", -1, ""},

@@ -37,11 +37,13 @@ TEST(MessageCourtesies, AGreetingIsTakenOffOnlyWhenASentenceFollowsIt) {
 TEST(MessageCourtesies, CourtesyRemarksAreKnownByTheirOpening) {
     for (const char* remark : {"Thanks so much!", "Thank you for your time.", "Let me know if that works.",
                                "Please feel free to call.", "I look forward to hearing from you.",
-                               "Hope this helps."}) {
+                               "Hope this helps.", "Let us know if you have any questions."}) {
         EXPECT_TRUE(isCourtesyRemark(basalis::toUtf16(remark))) << remark;
     }
     for (const char* content : {"Thanks to the new process, costs fell.", "The team thanks the board.",
-                                "Let the build finish first.", "Hopefully the numbers arrive soon."}) {
+                                "Let the build finish first.", "Hopefully the numbers arrive soon.",
+                                // A "let us know" that asks for something named is a request.
+                                "Let us know if you have any dietary needs as we're doing a lunch."}) {
         EXPECT_FALSE(isCourtesyRemark(basalis::toUtf16(content))) << content;
     }
 }
