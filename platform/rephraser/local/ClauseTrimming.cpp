@@ -49,6 +49,11 @@ constexpr std::array<std::u16string_view, 30> kClauseGoesOn = {
 // Words that open the object a dropped aside interrupted ("to discuss, among other things, the draft").
 constexpr std::array<std::u16string_view, 6> kObjectOpenings = {u"the", u"a", u"an", u"any", u"all", u"every"};
 
+// Verbs that go on with the subject a dropped aside interrupted ("other equipment, such as chairs, may be ...").
+constexpr std::array<std::u16string_view, 16> kVerbsGoingOn = {u"may", u"might", u"will", u"would", u"can", u"could",
+                                                               u"should", u"must", u"is", u"are", u"was", u"were",
+                                                               u"has", u"have", u"had", u"need"};
+
 // Openings that lean on the sentence before, when they make a whole clause before a comma.
 constexpr std::array<std::u16string_view, 10> kBackPointers = {
     u"in light of this", u"in light of that", u"with this in mind", u"with that in mind", u"given this",
@@ -310,7 +315,8 @@ std::u16string trimmedClause(std::u16string_view clause) {
         const std::u16string lowerSpan = folded(spans[i].text);
         const std::u16string_view word = firstWordIn(lowerSpan);
         // "a reminder, that the deadline ...": no comma comes before "that", whatever went between.
-        const bool goesOn = (afterAside && (inClauseList(kContinuations, word) || inClauseList(kObjectOpenings, word))) ||
+        const bool goesOn = (afterAside && (inClauseList(kContinuations, word) || inClauseList(kObjectOpenings, word) ||
+                                            inClauseList(kVerbsGoingOn, word))) ||
                             (word == u"that" && u_islower(spans[i].text.front()) != 0);
         out += (goesOn ? u" " : u", ") + spans[i].text;
         afterAside = false;

@@ -416,6 +416,14 @@ bool isMessageChatter(std::u16string_view sentence) {
     };
     const bool apology = inOpeningClause(u"sorry") || inOpeningClause(u"apologies");
     if (apology && std::any_of(kAnswering.begin(), kAnswering.end(), inOpeningClause)) return true;
+    // "So loads of news from the under-12s this month": news announced with no verb and no figure tells none of it.
+    const bool announcesNews = std::ranges::any_of(std::array<std::u16string_view, 3>{u" news", u" update", u" updates"}, [&](std::u16string_view word) {
+        const std::size_t at = (u" " + lower).find(word);
+        return at != std::u16string::npos && (at + word.size() == lower.size() + 1 || u_isalpha(lower[at + word.size() - 1]) == 0);
+    });
+    if (announcesNews && !hasFiniteVerb(sentence) && std::none_of(lower.begin(), lower.end(), [](char16_t c) { return u_isdigit(c) != 0; })) {
+        return true;
+    }
     return std::any_of(kChatter.begin(), kChatter.end(), [&](std::u16string_view phrase) {
         return inOpeningClause(phrase) &&
                (phrase.starts_with(u"sorry") || phrase.starts_with(u"apologies") ? true : lower.starts_with(u"you "));

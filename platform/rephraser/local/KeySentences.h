@@ -60,7 +60,8 @@ bool saysWhatIsWanted(std::u16string_view sentence, Segmenter& segmenter);
 // Whether a sentence is chatter about the message itself: an apology for a
 // slow answer, however worded ("so sorry I didn't text back yesterday, it was chaos ...",
 // "Sorry I've been rubbish at replying") or a
-// teaser for the news ("You won't believe the week I've had").
+// teaser for the news ("You won't believe the week I've had", "So loads of
+// news from the under-12s this month").
 bool isMessageChatter(std::u16string_view sentence);
 
 // `sentence` without a title in front of it ("Accessibility review. Grace is
