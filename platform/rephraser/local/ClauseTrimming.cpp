@@ -143,6 +143,14 @@ bool givesReason(std::u16string_view lower) {
     return false;
 }
 
+// Whether a clause asks the reader for something ("please let me know if you can take kids").
+bool asksTheReaderInClause(std::u16string_view text) {
+    static constexpr std::array<std::u16string_view, 6> kAskings = {u"please", u"let me know", u"let us know", u"could you",
+                                                                    u"can you", u"would you"};
+    const std::u16string lower = folded(text);
+    return std::ranges::any_of(kAskings, [&](std::u16string_view asking) { return lower.find(asking) != std::u16string::npos; });
+}
+
 bool holdsDigit(std::u16string_view text) {
     return std::any_of(text.begin(), text.end(), [](char16_t c) { return u_isdigit(c) != 0; });
 }
@@ -272,9 +280,11 @@ std::u16string trimmedClause(std::u16string_view clause) {
     if (clauseWordCount(clause) >= kLongSentenceWords && standsAsSentence(spans.front().text)) {
         for (std::size_t i = 1; i < spans.size(); ++i) {
             if (spans[i].dropped || !opensOwnSentence(spans[i].text)) continue;
+            // A request to the reader among them ("..., so please let me know if you can drive") stays too.
             const bool factsAfter = std::any_of(spans.begin() + static_cast<std::ptrdiff_t>(i), spans.end(),
                                                 [](const ClauseSpan& s) {
-                                                    return !s.dropped && (holdsDigit(s.text) || namesAmountOrTime(s.text));
+                                                    return !s.dropped && (holdsDigit(s.text) || namesAmountOrTime(s.text) ||
+                                                                          asksTheReaderInClause(s.text));
                                                 });
             if (!factsAfter) {
                 for (std::size_t k = i; k < spans.size(); ++k) spans[k].dropped = true;

@@ -114,6 +114,13 @@ void joinAfterTitles(std::u16string_view text, std::vector<std::size_t>& boundar
 // Due 9 June."): an item is one point.
 void joinWithinListItems(std::u16string_view text, std::vector<std::size_t>& boundaries);
 
+// The sentences of a list item that joinWithinListItems kept whole ("Beta
+// feedback. 140 beta users, 61 responded."), so that each is worded on its
+// own: a break after a full stop, question or exclamation mark and a space,
+// before a capital or a figure, unless the word before the mark is a title
+// ("Dr.") or a letter ("p.m."). One piece for a plain sentence.
+std::vector<std::u16string_view> sentencesOfItem(std::u16string_view item);
+
 // `line` without a leading list marker ("- ", "* ", "• ", "3. ", "b) ").
 std::u16string_view withoutListMarker(std::u16string_view line);
 

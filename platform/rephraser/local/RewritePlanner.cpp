@@ -1188,11 +1188,23 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     };
     // A key point stands alone: no "Second," that leans on a point left out,
     // and no chat shorthand; a list keeps the text's own register.
+    // The sentences a list item holds are worded one by one, without a title in front ("2. Beta feedback. 140
+    // beta users ..."), so that no cut runs from one into the next.
+    const auto sentenceBySentence = [](std::u16string_view item, const auto& worded) {
+        std::vector<std::u16string_view> pieces = sentencesOfItem(item);
+        if (pieces.size() > 1 && isTitleFragment(pieces.front())) pieces.erase(pieces.begin());
+        std::u16string joined;
+        for (const std::u16string_view piece : pieces) {
+            const std::u16string one = worded(joined.empty() ? withoutOpeningConnective(piece) : piece);
+            if (!one.empty()) joined += (joined.empty() ? u"" : u" ") + one;
+        }
+        return joined;
+    };
     const auto standalone = [&](std::size_t k) {
-        const std::u16string greeted = withoutSalutation(bodies[k]);
-        const std::u16string_view body = withoutOpeningConnective(greeted);
-        return type == RewriteType::bullets ? restyle(body, SentenceStyle::concise, segmenter_, typographic)
-                                            : restyledOnItsOwn(body, segmenter_, typographic);
+        return sentenceBySentence(withoutSalutation(bodies[k]), [&](std::u16string_view body) {
+            return type == RewriteType::bullets ? restyle(body, SentenceStyle::concise, segmenter_, typographic)
+                                                : restyledOnItsOwn(body, segmenter_, typographic);
+        });
     };
     const std::u16string marker = request.suppressListMarkers || reading.inSentences ? u"" : u"- ";
     // The part of the text an own instruction asks for ("the requests", "the tasks"), else all of it.
@@ -1278,8 +1290,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     }
     // A point taken out of its text in plain words ("I was wondering whether you could" asks "Could you").
     const auto plainPoint = [&](std::size_t k) {
-        const std::u16string greeted = withoutSalutation(bodies[k]);
-        return restyledOnItsOwn(withoutOpeningConnective(greeted), segmenter_, typographic);
+        return sentenceBySentence(withoutSalutation(bodies[k]),
+                                  [&](std::u16string_view body) { return restyledOnItsOwn(body, segmenter_, typographic); });
     };
     // The tasks a sentence hands out, read in plain words; those after ", so" count too ("..., so everyone reply").
     const auto tasksOf = [&](std::size_t k) {
@@ -1731,7 +1743,9 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             // and keeps its fact without the comment on it.
             if (type == RewriteType::takeaways && line.ends_with(u':')) line.back() = u'.';
             const auto asPoint = [&](std::u16string text) {
-                text = withoutTrailingAside(withoutAsides(withoutLeadingLabel(withoutTitleFragment(text))));
+                text = sentenceBySentence(text, [](std::u16string_view one) {
+                    return withoutTrailingAside(withoutAsides(withoutLeadingLabel(one)));
+                });
                 endAsSentence(text);
                 return text;
             };
