@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <unicode/uchar.h>
 
@@ -38,6 +39,10 @@ constexpr std::array<std::u16string_view, 11> kSinglingWords = {
 // Words after a thing that tell which it is ("the new office at 14 Harbour Street", "the need to book").
 constexpr std::array<std::u16string_view, 12> kPostModifiers = {
     u"of", u"at", u"in", u"on", u"to", u"for", u"from", u"with", u"that", u"which", u"who", u"where"};
+
+// Verbs that follow a sentence's subject straight away ("The owner is called Fiona").
+constexpr std::array<std::u16string_view, 13> kVerbsAfterSubject = {
+    u"is", u"are", u"was", u"were", u"will", u"would", u"has", u"have", u"had", u"can", u"may", u"should", u"said"};
 
 // A word of a sentence, folded, its plural "s" dropped; an amount keeps its sign ("£45").
 struct Word {
@@ -139,6 +144,22 @@ std::vector<std::optional<std::size_t>> unnamedKnownThings(const std::vector<std
         }
     }
     return named;
+}
+
+std::vector<bool> opensOnAThingOfThePrevious(const std::vector<std::u16string_view>& sentences) {
+    std::vector<bool> opens(sentences.size(), false);
+    std::unordered_set<std::u16string> named;
+    for (std::size_t k = 0; k < sentences.size(); ++k) {
+        const std::vector<Word> words = wordsOf(sentences[k]);
+        // "The owner is", "The owner said": the thing is the subject, its verb next.
+        if (k > 0 && words.size() > 2 && words[0].key == u"the" && !words[1].capitalised && !words[1].endsClause &&
+            namesAThing(words[1]) && std::ranges::find(kSinglingWords, words[1].key) == kSinglingWords.end() &&
+            std::ranges::find(kVerbsAfterSubject, words[2].key) != kVerbsAfterSubject.end() && !named.contains(words[1].key)) {
+            opens[k] = true;
+        }
+        for (const Word& word : words) named.insert(word.key);
+    }
+    return opens;
 }
 
 }  // namespace penloom::platform::rephraser::local

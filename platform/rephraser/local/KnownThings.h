@@ -21,4 +21,10 @@ namespace penloom::platform::rephraser::local {
 std::vector<std::optional<std::size_t>> unnamedKnownThings(const std::vector<std::u16string_view>& sentences,
                                                            const std::vector<bool>& kept, const std::vector<bool>& naming);
 
+// For each sentence, whether it opens on "The ..." naming a thing no sentence
+// before it named ("The owner is called Fiona" after "We're staying at a
+// cottage near Pitlochry"): the thing belongs to what the sentence before
+// spoke of, and reads only after it. Linear in the text.
+std::vector<bool> opensOnAThingOfThePrevious(const std::vector<std::u16string_view>& sentences);
+
 }  // namespace penloom::platform::rephraser::local

@@ -17,6 +17,7 @@
 #include "platform/rephraser/local/InstructionReading.h"
 #include "platform/rephraser/local/LiteralSpans.h"
 #include "platform/rephraser/local/KeySentences.h"
+#include "platform/rephraser/local/KnownThings.h"
 #include "platform/rephraser/local/ListSubset.h"
 #include "platform/rephraser/local/NeedlessSentences.h"
 #include "platform/rephraser/local/NoteActions.h"
@@ -1047,6 +1048,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     std::vector<bool> joinsPrevious(parts.size(), false);
     // "He said ...", "They've asked ...", "That's ...", "The remaining 20% ...": a pronoun of a person, one
     // shortened with its verb, or an opening on what the sentence before counted.
+    // "The owner is called Fiona" after "We're staying at a cottage": the owner is the cottage's.
+    const std::vector<bool> ofThePrevious = opensOnAThingOfThePrevious(bodies);
     const auto pointsBackAt = [&](std::size_t k) {
         static constexpr std::u16string_view kPointers[] = {u"he", u"she", u"his", u"her", u"it", u"they", u"that", u"this"};
         const std::u16string_view body = withoutOpeningConnective(bodies[k]);
@@ -1061,7 +1064,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         const bool endsOnIt = parts[k].words <= kShortSentenceWords &&
                               (lower.ends_with(u" it.") || lower.ends_with(u" them.") || lower.ends_with(u" that."));
         return opensWithDanglingPronoun(body) || person || endsOnIt || isInfinitiveListItem(bodies[k]) ||
-               opensOnThePrevious(originals[k]) ||
+               opensOnThePrevious(originals[k]) || (ofThePrevious[k] && !startsParagraph[k]) ||
                (contracted && std::ranges::find(kPointers, first) != std::end(kPointers));
     };
     // How many sentences before a point that points back it takes to name what it points at (the "He" of
