@@ -451,7 +451,8 @@ bool opensOnThePrevious(std::u16string_view sentence) {
         u"during", u"in", u"at", u"after", u"before", u"since", u"by", u"from", u"until", u"over", u"for", u"on"};
     static constexpr std::array<std::u16string_view, 4> kPointers = {u"this", u"that", u"these", u"those"};
     const std::u16string lower = folded(sentence);
-    if (lower.starts_with(u"the remaining ") || lower.starts_with(u"the rest ")) return true;
+    // "Same time 5.30-7 pm." after "Training is moving to Wednesdays": the same as what was just said.
+    if (lower.starts_with(u"the remaining ") || lower.starts_with(u"the rest ") || lower.starts_with(u"same ")) return true;
     const std::u16string_view first = firstWordIn(lower);
     if (first.size() + 1 >= lower.size()) return false;
     const std::u16string_view second = firstWordIn(std::u16string_view(lower).substr(first.size() + 1));

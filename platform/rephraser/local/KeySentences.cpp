@@ -420,13 +420,14 @@ bool isMessageChatter(std::u16string_view sentence) {
     };
     const bool apology = inOpeningClause(u"sorry") || inOpeningClause(u"apologies");
     if (apology && std::any_of(kAnswering.begin(), kAnswering.end(), inOpeningClause)) return true;
-    // "So loads of news from the under-12s this month": news announced with no verb and no figure tells none of it.
-    const bool announcesNews = std::ranges::any_of(std::array<std::u16string_view, 3>{u" news", u" update", u" updates"}, [&](std::u16string_view word) {
-        const std::size_t at = (u" " + lower).find(word);
-        return at != std::u16string::npos && (at + word.size() == lower.size() + 1 || u_isalpha(lower[at + word.size() - 1]) == 0);
-    });
-    if (announcesNews && !hasFiniteVerb(sentence) && std::none_of(lower.begin(), lower.end(), [](char16_t c) { return u_isdigit(c) != 0; })) {
-        return true;
+    // "So loads of news from the under-12s this month": news announced with no verb after it tells none of it
+    // ("Big news, we won the cup" does).
+    for (const std::u16string_view word : {u"news", u"update", u"updates"}) {
+        const std::size_t at = lower.find(word);
+        // Not "Update the CA bundle ...": the word opening the sentence may be its verb.
+        const bool wholeWord = at != std::u16string::npos && at > 0 && u_isalpha(lower[at - 1]) == 0 &&
+                               (at + word.size() == lower.size() || u_isalpha(lower[at + word.size()]) == 0);
+        if (wholeWord && !hasFiniteVerb(std::u16string_view(lower).substr(at + word.size()))) return true;
     }
     return std::any_of(kChatter.begin(), kChatter.end(), [&](std::u16string_view phrase) {
         return inOpeningClause(phrase) &&

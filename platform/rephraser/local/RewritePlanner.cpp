@@ -1746,9 +1746,9 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             // and keeps its fact without the comment on it.
             if (type == RewriteType::takeaways && line.ends_with(u':')) line.back() = u'.';
             const auto asPoint = [&](std::u16string text) {
-                text = sentenceBySentence(text, [](std::u16string_view one) {
-                    return withoutTrailingAside(withoutAsides(withoutLeadingLabel(one)));
-                });
+                // A closing aside is the whole point's last words.
+                text = withoutTrailingAside(
+                    sentenceBySentence(text, [](std::u16string_view one) { return withoutAsides(withoutLeadingLabel(one)); }));
                 endAsSentence(text);
                 return text;
             };
