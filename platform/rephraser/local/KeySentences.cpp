@@ -422,12 +422,13 @@ bool isMessageChatter(std::u16string_view sentence) {
     if (apology && std::any_of(kAnswering.begin(), kAnswering.end(), inOpeningClause)) return true;
     // "So loads of news from the under-12s this month": news announced with no verb after it tells none of it
     // ("Big news, we won the cup" does).
-    for (const std::u16string_view word : {u"news", u"update", u"updates"}) {
+    for (const std::u16string_view word : {u"news"}) {
         const std::size_t at = lower.find(word);
-        // Not "Update the CA bundle ...": the word opening the sentence may be its verb.
         const bool wholeWord = at != std::u16string::npos && at > 0 && u_isalpha(lower[at - 1]) == 0 &&
                                (at + word.size() == lower.size() || u_isalpha(lower[at + word.size()]) == 0);
-        if (wholeWord && !hasFiniteVerb(std::u16string_view(lower).substr(at + word.size()))) return true;
+        const std::u16string_view after = std::u16string_view(lower).substr(at + word.size());
+        const bool saysIt = after.find(u',') != std::u16string_view::npos || after.find(u':') != std::u16string_view::npos;
+        if (wholeWord && !saysIt && !hasFiniteVerb(after)) return true;
     }
     return std::any_of(kChatter.begin(), kChatter.end(), [&](std::u16string_view phrase) {
         return inOpeningClause(phrase) &&

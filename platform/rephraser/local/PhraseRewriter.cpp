@@ -54,9 +54,12 @@ bool isAmong(std::u16string_view word, std::span<const std::u16string_view> word
 }  // namespace
 
 bool doubtOnlySoftens(std::u16string_view previous, std::u16string_view next, std::u16string_view after) {
-    static constexpr std::u16string_view kModalsAndSubjects[] = {
-        u"could", u"would", u"can", u"should", u"might", u"will", u"we", u"i", u"you", u"they", u"he", u"she", u"it"};
-    if (isAmong(previous, kModalsAndSubjects)) return true;
+    // "Could we consider maybe moving ..." proposes as softly without it.
+    static constexpr std::u16string_view kModalsAndSubjects[] = {u"could", u"would", u"can", u"should", u"might",
+                                                                 u"will", u"we", u"i", u"you", u"they", u"he",
+                                                                 u"she", u"it", u"consider", u"considering"};
+    // "consider maybe moving the review": a doubt on a proposal's action softens it.
+    if (isAmong(previous, kModalsAndSubjects) || next.ends_with(u"ing")) return true;
     // "a" is a degree only as "a bit", "a little", ...: "maybe a day" is an amount.
     if (next == u"a") return isAmong(after, kDegreeAfterA);
     return isAmong(next, kSoftenedOpenings);

@@ -1050,7 +1050,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     // shortened with its verb, or an opening on what the sentence before counted.
     // "The owner is called Fiona" after "We're staying at a cottage": the owner is the cottage's.
     const std::vector<bool> ofThePrevious = opensOnAThingOfThePrevious(bodies);
-    const auto pointsBackAt = [&](std::size_t k) {
+    const auto pointsBackAt = [&](std::size_t k, bool bridging = true) {
         static constexpr std::u16string_view kPointers[] = {u"he", u"she", u"his", u"her", u"it", u"they", u"that", u"this"};
         const std::u16string_view body = withoutOpeningConnective(bodies[k]);
         std::u16string first = folded(body.substr(0, body.find(u' ')));
@@ -1064,7 +1064,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         const bool endsOnIt = parts[k].words <= kShortSentenceWords &&
                               (lower.ends_with(u" it.") || lower.ends_with(u" them.") || lower.ends_with(u" that."));
         return opensWithDanglingPronoun(body) || person || endsOnIt || isInfinitiveListItem(bodies[k]) ||
-               opensOnThePrevious(originals[k]) || (ofThePrevious[k] && !startsParagraph[k]) ||
+               opensOnThePrevious(originals[k]) || (bridging && ofThePrevious[k] && !startsParagraph[k]) ||
                (contracted && std::ranges::find(kPointers, first) != std::end(kPointers));
     };
     // How many sentences before a point that points back it takes to name what it points at (the "He" of
@@ -1076,6 +1076,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         for (std::size_t at = k; pointsBackAt(at); --at, ++back) {
             if (back + 1 >= kMostSentencesJoined || at == 0 || startsParagraph[at] || parts[at - 1].words == 0 ||
                 weights[at - 1] < 0) {
+                // "The budget was approved" after a title names its own thing: it stands alone.
+                if (ofThePrevious[at] && !pointsBackAt(at, false)) return back;
                 return std::nullopt;
             }
         }

@@ -81,7 +81,8 @@ TEST(SentenceSplitting, AListItemIsWordedSentenceBySentence) {
     };
     for (const Cut& cut : cuts) {
         std::vector<std::string> found;
-        for (const std::u16string_view piece : sentencesOfItem(basalis::toUtf16(cut.text))) {
+        const std::u16string item = basalis::toUtf16(cut.text);
+        for (const std::u16string_view piece : sentencesOfItem(item)) {
             found.push_back(basalis::toUtf8(piece));
         }
         EXPECT_EQ(found, cut.sentences) << cut.text;
