@@ -17,6 +17,7 @@
 #include "platform/draftbench/SummarizationClientError.h"
 #include "platform/rephraser/local/ClauseTrimming.h"
 #include "platform/rephraser/local/KeySentences.h"
+#include "platform/rephraser/local/KnownThings.h"
 #include "platform/rephraser/local/ListSubset.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
 #include "platform/rephraser/local/OwnedTasks.h"
@@ -507,6 +508,28 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
             if (!picked[i] || chosen[i - 1] || !leans(i)) continue;
             if (!longText && weights[i - 1] >= 0) chosen[i - 1] = true;
             if (longText && !rephraser::local::asksTheReader(bodies[i], segmenter)) chosen[i] = false;
+        }
+    }
+
+    // "Please talk to Margaret before the inspection" names what a sentence left out introduced: that sentence
+    // comes too when it is near, with the one it leans on ("They fixed it for £45." after "I took the car to a
+    // local garage"), for a request or a decision, which stays whatever its length. Farther back, or in a
+    // fact the summary may yet cut, the thing is likely plain enough to the reader.
+    constexpr std::size_t kMostSentencesToTheNaming = 4;
+    std::vector<bool> naming(sentences.size());
+    for (std::size_t i = 0; i < sentences.size(); ++i) naming[i] = weights[i] >= 0 && !saysNothing(roles[i]);
+    const std::vector<std::optional<std::size_t>> unnamed = rephraser::local::unnamedKnownThings(bodies, chosen, naming);
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        if (!chosen[i] || !unnamed[i] || i - *unnamed[i] > kMostSentencesToTheNaming ||
+            !(rephraser::local::saysWhatIsWanted(bodies[i], segmenter) || rephraser::local::asksOrDecides(bodies[i], segmenter))) {
+            continue;
+        }
+        const std::size_t at = *unnamed[i];
+        chosen[at] = true;
+        added[at] = true;
+        if (at > 0 && !startsParagraph[at] && leans(at) && weights[at - 1] >= 0) {
+            chosen[at - 1] = true;
+            added[at - 1] = true;
         }
     }
 

@@ -285,9 +285,9 @@ private:
                 return false;
             }
             if (at(i + 1) == verb.particle) {
-                // "look over there", "takes an hour to fill in every Friday": the particle must lead to
-                // an object, not to a place or a time.
-                if (endsClause(i + 2) || isOneOf(at(i + 2), kNoObjectAfterParticle)) return false;
+                // "look over there", "takes an hour to fill in every Friday", "kick off 10.30": the particle
+                // must lead to an object, not to a place or a time.
+                if (endsClause(i + 2) || isOneOf(at(i + 2), kNoObjectAfterParticle) || tokens_[i + 2].isNumber) return false;
                 edit(i, i + 1, std::u16string(formal));
                 return true;
             }

@@ -49,6 +49,11 @@ constexpr std::array<std::u16string_view, 30> kClauseGoesOn = {
 // Words that open the object a dropped aside interrupted ("to discuss, among other things, the draft").
 constexpr std::array<std::u16string_view, 6> kObjectOpenings = {u"the", u"a", u"an", u"any", u"all", u"every"};
 
+// Verbs that go on with the subject a dropped aside interrupted ("other equipment, such as chairs, may be ...").
+constexpr std::array<std::u16string_view, 16> kVerbsGoingOn = {u"may", u"might", u"will", u"would", u"can", u"could",
+                                                               u"should", u"must", u"is", u"are", u"was", u"were",
+                                                               u"has", u"have", u"had", u"need"};
+
 // Openings that lean on the sentence before, when they make a whole clause before a comma.
 constexpr std::array<std::u16string_view, 10> kBackPointers = {
     u"in light of this", u"in light of that", u"with this in mind", u"with that in mind", u"given this",
@@ -136,6 +141,14 @@ bool givesReason(std::u16string_view lower) {
         return inClauseList(kReasonSubjects, subject) && (pronoun || hasFiniteVerb(lower));
     }
     return false;
+}
+
+// Whether a clause asks the reader for something ("please let me know if you can take kids").
+bool asksTheReaderInClause(std::u16string_view text) {
+    static constexpr std::array<std::u16string_view, 6> kAskings = {u"please", u"let me know", u"let us know", u"could you",
+                                                                    u"can you", u"would you"};
+    const std::u16string lower = folded(text);
+    return std::ranges::any_of(kAskings, [&](std::u16string_view asking) { return lower.find(asking) != std::u16string::npos; });
 }
 
 bool holdsDigit(std::u16string_view text) {
@@ -267,9 +280,11 @@ std::u16string trimmedClause(std::u16string_view clause) {
     if (clauseWordCount(clause) >= kLongSentenceWords && standsAsSentence(spans.front().text)) {
         for (std::size_t i = 1; i < spans.size(); ++i) {
             if (spans[i].dropped || !opensOwnSentence(spans[i].text)) continue;
+            // A request to the reader among them ("..., so please let me know if you can drive") stays too.
             const bool factsAfter = std::any_of(spans.begin() + static_cast<std::ptrdiff_t>(i), spans.end(),
                                                 [](const ClauseSpan& s) {
-                                                    return !s.dropped && (holdsDigit(s.text) || namesAmountOrTime(s.text));
+                                                    return !s.dropped && (holdsDigit(s.text) || namesAmountOrTime(s.text) ||
+                                                                          asksTheReaderInClause(s.text));
                                                 });
             if (!factsAfter) {
                 for (std::size_t k = i; k < spans.size(); ++k) spans[k].dropped = true;
@@ -312,7 +327,7 @@ std::u16string trimmedClause(std::u16string_view clause) {
         // "a reminder, that the deadline ...": no comma comes before "that", whatever went between.
         // "Entries should, as always, be sent": nor after a word that needs what follows it.
         const bool goesOn = (afterAside && (inClauseList(kContinuations, word) || inClauseList(kObjectOpenings, word) ||
-                                            endsNeedingMore(out))) ||
+                                            inClauseList(kVerbsGoingOn, word) || endsNeedingMore(out))) ||
                             (word == u"that" && u_islower(spans[i].text.front()) != 0);
         out += (goesOn ? u" " : u", ") + spans[i].text;
         afterAside = false;
@@ -446,7 +461,8 @@ bool opensOnThePrevious(std::u16string_view sentence) {
         u"during", u"in", u"at", u"after", u"before", u"since", u"by", u"from", u"until", u"over", u"for", u"on"};
     static constexpr std::array<std::u16string_view, 4> kPointers = {u"this", u"that", u"these", u"those"};
     const std::u16string lower = folded(sentence);
-    if (lower.starts_with(u"the remaining ") || lower.starts_with(u"the rest ")) return true;
+    // "Same time 5.30-7 pm." after "Training is moving to Wednesdays": the same as what was just said.
+    if (lower.starts_with(u"the remaining ") || lower.starts_with(u"the rest ") || lower.starts_with(u"same ")) return true;
     const std::u16string_view first = firstWordIn(lower);
     if (first.size() + 1 >= lower.size()) return false;
     const std::u16string_view second = firstWordIn(std::u16string_view(lower).substr(first.size() + 1));

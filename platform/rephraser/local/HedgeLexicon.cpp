@@ -61,8 +61,8 @@ constexpr Entry kLexicon[] = {
     {"really really", chatter}, {"very , very", chatter}, {"very very", chatter}, {"obviously", chatter},
 
     // Doubt piled on what is said.
-    {"maybe", doubt, kNotBeforeTimeOrAmount}, {"perhaps", doubt, kNotBeforeTimeOrAmount}, {"possibly", doubt, kNotBeforeTimeOrAmount},
-    {"conceivably", doubt, kNotBeforeTimeOrAmount}, {"i suppose", doubt},
+    {"maybe", doubt, kOnlyBeforeClauseOrDegree}, {"perhaps", doubt, kOnlyBeforeClauseOrDegree}, {"possibly", doubt, kOnlyBeforeClauseOrDegree},
+    {"conceivably", doubt, kOnlyBeforeClauseOrDegree}, {"i suppose", doubt},
     {"i guess", doubt}, {"of course", doubt}, {"at all", doubt, kNotBeforePlural}, {"if at all possible", doubt},
     {"or anything like that", doubt}, {"and all of that", doubt}, {"and all that", doubt},
     {"if it's not too much trouble", doubt}, {"if it is not too much trouble", doubt},
@@ -367,6 +367,13 @@ const std::vector<std::u16string>& openingHedges() {
         return made;
     }();
     return *phrases;
+}
+
+bool doubtsWhatFollows(std::u16string_view phrase) {
+    while (!phrase.empty() && (phrase.back() == u' ' || phrase.back() == u',')) phrase.remove_suffix(1);
+    return std::ranges::any_of(kLexicon, [&](const Entry& entry) {
+        return (entry.flags & kOnlyBeforeClauseOrDegree) && basalis::toUtf16(entry.phrase) == phrase;
+    });
 }
 
 const std::vector<std::u16string>& softeningPhrases() {

@@ -55,6 +55,10 @@ const std::vector<std::u16string>& openingHedges();
 // Words that make no difference to whether a clause only hedges.
 bool isSoftWord(std::u16string_view foldedWord);
 
+// Whether a folded hedge phrase ("maybe", "perhaps, ") doubts what follows
+// it, going only where that is a clause or a degree (doubtOnlySoftens).
+bool doubtsWhatFollows(std::u16string_view phrase);
+
 // The lexicon's phrases that soften whatever follows them, folded, each with
 // a trailing space ("maybe ", "a little bit ").
 const std::vector<std::u16string>& softeningPhrases();

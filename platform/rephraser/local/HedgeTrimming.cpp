@@ -7,6 +7,7 @@
 #include <unicode/uchar.h>
 
 #include "platform/rephraser/local/HedgeLexicon.h"
+#include "platform/rephraser/local/PhraseRewriter.h"
 #include "platform/rephraser/local/SentenceCompression.h"
 
 namespace penloom::platform::rephraser::local {
@@ -52,6 +53,25 @@ std::size_t wordsIn(std::u16string_view text) {
         if (u_isalnum(text[i]) != 0 && (i == 0 || u_isalnum(text[i - 1]) == 0)) ++words;
     }
     return words;
+}
+
+// Whether a hedge found at `at` of `lower` may go: a doubt only where it softens a clause or a degree
+// ("maybe we should", not "maybe do the tour").
+bool hedgeGoes(std::u16string_view lower, std::size_t at, std::u16string_view phrase) {
+    if (!doubtsWhatFollows(phrase)) return true;
+    const auto wordFrom = [&](std::size_t from) {
+        while (from < lower.size() && !isWordChar(lower[from])) ++from;
+        std::size_t end = from;
+        while (end < lower.size() && isWordChar(lower[end])) ++end;
+        return std::pair(lower.substr(from, end - from), end);
+    };
+    const auto [next, nextEnd] = wordFrom(at + phrase.size());
+    std::size_t previousEnd = at;
+    while (previousEnd > 0 && !isWordChar(lower[previousEnd - 1])) --previousEnd;
+    std::size_t previousStart = previousEnd;
+    while (previousStart > 0 && isWordChar(lower[previousStart - 1])) --previousStart;
+    const std::u16string_view previous = lower.substr(previousStart, previousEnd - previousStart);
+    return next.empty() || doubtOnlySoftens(previous, next, wordFrom(nextEnd).first);
 }
 
 // Whether `phrase` stands at `at` of `lower` and ends at a word's end.
@@ -124,7 +144,7 @@ std::u16string withoutHedges(std::u16string_view sentence) {
         if (wordStart && clauseStart) {
             const auto hedge = std::find_if(openingHedges().begin(), openingHedges().end(),
                                             [&](std::u16string_view p) { return phraseAt(lower, i, p); });
-            if (hedge != openingHedges().end()) {
+            if (hedge != openingHedges().end() && hedgeGoes(lower, i, *hedge)) {
                 i += hedge->size();
                 continue;
             }
@@ -134,7 +154,7 @@ std::u16string withoutHedges(std::u16string_view sentence) {
                                                [&](std::u16string_view p) { return phraseAt(lower, i, p); });
             // Not the sentence's only word left, nor "not really": "not" needs what follows it.
             const bool afterNot = lower.compare(i >= 4 ? i - 4 : 0, 4, u"not ") == 0;
-            if (softener != softeningPhrases().end() && !afterNot) {
+            if (softener != softeningPhrases().end() && !afterNot && hedgeGoes(lower, i, *softener)) {
                 i += softener->size();
                 continue;
             }

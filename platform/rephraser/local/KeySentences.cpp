@@ -22,6 +22,10 @@ namespace penloom::platform::rephraser::local {
 
 namespace {
 
+// Titles before a name, whose full stop ends no sentence ("Dr. Henrik Aalto").
+constexpr std::u16string_view kTitles[] = {u"dr", u"mr", u"mrs", u"ms", u"mx", u"prof", u"rev", u"st",
+                                           u"fr", u"sr", u"jr", u"capt", u"col", u"lt", u"sgt", u"gen"};
+
 // Words too common to say what a sentence is about.
 constexpr std::array<std::u16string_view, 64> kStopWords = {
     u"the", u"and", u"for", u"are", u"but", u"not", u"you", u"all", u"any", u"can", u"had", u"her", u"was",
@@ -416,6 +420,16 @@ bool isMessageChatter(std::u16string_view sentence) {
     };
     const bool apology = inOpeningClause(u"sorry") || inOpeningClause(u"apologies");
     if (apology && std::any_of(kAnswering.begin(), kAnswering.end(), inOpeningClause)) return true;
+    // "So loads of news from the under-12s this month": news announced with no verb after it tells none of it
+    // ("Big news, we won the cup" does).
+    for (const std::u16string_view word : {u"news"}) {
+        const std::size_t at = lower.find(word);
+        const bool wholeWord = at != std::u16string::npos && at > 0 && u_isalpha(lower[at - 1]) == 0 &&
+                               (at + word.size() == lower.size() || u_isalpha(lower[at + word.size()]) == 0);
+        const std::u16string_view after = std::u16string_view(lower).substr(at + word.size());
+        const bool saysIt = after.find(u',') != std::u16string_view::npos || after.find(u':') != std::u16string_view::npos;
+        if (wholeWord && !saysIt && !hasFiniteVerb(after)) return true;
+    }
     return std::any_of(kChatter.begin(), kChatter.end(), [&](std::u16string_view phrase) {
         return inOpeningClause(phrase) &&
                (phrase.starts_with(u"sorry") || phrase.starts_with(u"apologies") ? true : lower.starts_with(u"you "));
@@ -618,8 +632,6 @@ void splitRunOnSentences(std::u16string_view text, std::vector<std::size_t>& bou
 }
 
 void joinAfterTitles(std::u16string_view text, std::vector<std::size_t>& boundaries) {
-    static constexpr std::u16string_view kTitles[] = {u"dr", u"mr", u"mrs", u"ms", u"mx", u"prof", u"rev", u"st",
-                                                      u"fr", u"sr", u"jr", u"capt", u"col", u"lt", u"sgt", u"gen"};
     std::vector<std::size_t> joined;
     joined.reserve(boundaries.size());
     for (std::size_t b = 0; b < boundaries.size(); ++b) {
@@ -643,6 +655,31 @@ void joinAfterTitles(std::u16string_view text, std::vector<std::size_t>& boundar
         joined.push_back(at);
     }
     boundaries = std::move(joined);
+}
+
+std::vector<std::u16string_view> sentencesOfItem(std::u16string_view item) {
+    std::vector<std::u16string_view> pieces;
+    std::size_t from = 0;
+    int depth = 0;   // inside brackets ("(student no. 2207714)")
+    for (std::size_t at = 1; at + 2 < item.size(); ++at) {
+        const char16_t mark = item[at];
+        depth += mark == u'(' ? 1 : mark == u')' && depth > 0 ? -1 : 0;
+        if ((mark != u'.' && mark != u'?' && mark != u'!') || item[at + 1] != u' ' || depth > 0) continue;
+        const char16_t next = item[at + 2];
+        const bool figureNext = u_isdigit(next) != 0;
+        if (u_isupper(next) == 0 && !figureNext) continue;
+        std::size_t word = at;
+        while (word > from && u_isalpha(item[word - 1]) != 0) --word;
+        const bool letter = at - word < 2 || (word > 0 && item[word - 1] == u'.');
+        const std::u16string before = folded(item.substr(word, at - word));
+        const bool introduces = figureNext ? std::ranges::find(kWordsBeforeFigures, before) != std::end(kWordsBeforeFigures)
+                                           : std::ranges::find(kTitles, before) != std::end(kTitles);
+        if (mark == u'.' && (letter || introduces)) continue;
+        pieces.push_back(item.substr(from, at + 1 - from));
+        from = at + 2;
+    }
+    pieces.push_back(item.substr(from));
+    return pieces;
 }
 
 void joinWithinListItems(std::u16string_view text, std::vector<std::size_t>& boundaries) {

@@ -60,7 +60,8 @@ bool saysWhatIsWanted(std::u16string_view sentence, Segmenter& segmenter);
 // Whether a sentence is chatter about the message itself: an apology for a
 // slow answer, however worded ("so sorry I didn't text back yesterday, it was chaos ...",
 // "Sorry I've been rubbish at replying") or a
-// teaser for the news ("You won't believe the week I've had").
+// teaser for the news ("You won't believe the week I've had", "So loads of
+// news from the under-12s this month").
 bool isMessageChatter(std::u16string_view sentence);
 
 // `sentence` without a title in front of it ("Accessibility review. Grace is
@@ -112,6 +113,13 @@ void joinAfterTitles(std::u16string_view text, std::vector<std::size_t>& boundar
 // `boundaries` without the breaks inside a list item ("- Widget (owner: Carlos).
 // Due 9 June."): an item is one point.
 void joinWithinListItems(std::u16string_view text, std::vector<std::size_t>& boundaries);
+
+// The sentences of a list item that joinWithinListItems kept whole ("Beta
+// feedback. 140 beta users, 61 responded."), so that each is worded on its
+// own: a break after a full stop, question or exclamation mark and a space,
+// before a capital or a figure, unless the word before the mark is a title
+// ("Dr.") or a letter ("p.m."). One piece for a plain sentence.
+std::vector<std::u16string_view> sentencesOfItem(std::u16string_view item);
 
 // `line` without a leading list marker ("- ", "* ", "• ", "3. ", "b) ").
 std::u16string_view withoutListMarker(std::u16string_view line);

@@ -40,18 +40,32 @@ constexpr std::u16string_view kPrepositions[] = {u"like", u"of", u"with", u"for"
 
 // Subjects that make a phrase a clause's lead-in rather than an aside.
 constexpr std::u16string_view kSubjects[] = {u"i", u"we", u"it", u"this"};
-// Words that open a time, a figure or an amount.
-constexpr std::u16string_view kTimeOrAmountWords[] = {
-    u"more", u"less", u"fewer", u"next", u"this", u"tomorrow", u"tonight", u"today", u"later", u"soon", u"sooner",
-    u"earlier", u"in", u"on", u"at", u"around", u"about", u"by", u"until", u"till", u"once", u"twice", u"half",
-    u"several", u"some", u"a", u"one", u"two", u"three", u"four", u"five", u"six", u"ten", u"monday", u"tuesday",
-    u"wednesday", u"thursday", u"friday", u"saturday", u"sunday", u"weekend", u"spring", u"summer", u"autumn",
-    u"winter", u"after", u"before", u"over", u"up", u"another", u"longer", u"again", u"both", u"all"};
+// What a doubt only softens when it stands before it: a clause's subject or auxiliary, or a degree.
+constexpr std::u16string_view kSoftenedOpenings[] = {
+    u"i", u"we", u"you", u"they", u"he", u"she", u"it", u"this", u"that", u"there", u"is", u"are", u"was", u"were",
+    u"should", u"could", u"would", u"will", u"can", u"might", u"may", u"must", u"not", u"too", u"slightly", u"rather",
+    u"quite", u"somewhat"};
 constexpr std::u16string_view kDegreeAfterA[] = {u"bit", u"little", u"lot", u"good", u"bad"};
 
 bool isAmong(std::u16string_view word, std::span<const std::u16string_view> words) {
     return std::ranges::find(words, word) != words.end();
 }
+
+}  // namespace
+
+bool doubtOnlySoftens(std::u16string_view previous, std::u16string_view next, std::u16string_view after) {
+    // "Could we consider maybe moving ..." proposes as softly without it.
+    static constexpr std::u16string_view kModalsAndSubjects[] = {u"could", u"would", u"can", u"should", u"might",
+                                                                 u"will", u"we", u"i", u"you", u"they", u"he",
+                                                                 u"she", u"it", u"consider", u"considering"};
+    // "consider maybe moving the review": a doubt on a proposal's action softens it.
+    if (isAmong(previous, kModalsAndSubjects) || next.ends_with(u"ing")) return true;
+    // "a" is a degree only as "a bit", "a little", ...: "maybe a day" is an amount.
+    if (next == u"a") return isAmong(after, kDegreeAfterA);
+    return isAmong(next, kSoftenedOpenings);
+}
+
+namespace {
 
 std::vector<std::u16string> splitPhrase(std::string_view phrase) {
     std::vector<std::u16string> tokens;
@@ -154,12 +168,9 @@ std::u16string PhraseRewriter::apply(std::u16string_view sentence, Segmenter& se
             isPluralNoun(foldedTokens[s + count])) {
             return false;
         }
-        // "a" opens an amount only as "a few", "a couple", "a day", ... : "maybe a bit long" only softens.
-        if ((rule.flags & kNotBeforeTimeOrAmount) && s + count < significant.size() &&
-            (tokens[significant[s + count]].kind == TokenKind::number ||
-             (isAmong(foldedTokens[s + count], kTimeOrAmountWords) &&
-              !(foldedTokens[s + count] == u"a" && s + count + 1 < significant.size() &&
-                isAmong(foldedTokens[s + count + 1], kDegreeAfterA))))) {
+        if ((rule.flags & kOnlyBeforeClauseOrDegree) && s + count < significant.size() && isWordLike(s + count) &&
+            !doubtOnlySoftens(s > 0 && isWordLike(s - 1) ? std::u16string_view(foldedTokens[s - 1]) : u"", foldedTokens[s + count],
+                              s + count + 1 < significant.size() ? std::u16string_view(foldedTokens[s + count + 1]) : u"")) {
             return false;
         }
         for (std::size_t k = 0; k < count; ++k) {

@@ -27,11 +27,18 @@ enum PhraseFlag : std::uint8_t {
     // Not before a plural noun, which the phrase then counts ("at all
     // stations" is every station; "at all possible" only hedges).
     kNotBeforePlural = 4,
-    // Not before a time, a figure or an amount, whose doubt is part of the
-    // fact ("they said maybe more in spring", "perhaps next month"); before
-    // anything else the word only softens ("maybe we should", "maybe a bit long").
-    kNotBeforeTimeOrAmount = 8,
+    // Only before a clause or a degree, which the word merely softens ("maybe
+    // we should", "maybe a bit long"): before a time, an amount, a thing or an
+    // action its doubt is part of the fact ("maybe more in spring", "perhaps
+    // next month", "maybe do the vaults tour", "possibly the boat trip").
+    kOnlyBeforeClauseOrDegree = 8,
 };
+
+// Whether a doubt ("maybe", "perhaps") between `previous` and `next`, then
+// `after` (all folded words, empty where there is none), only softens: after
+// a modal or a subject ("could we maybe split"), or before a clause's subject
+// or auxiliary or a degree ("a bit"). See kOnlyBeforeClauseOrDegree.
+bool doubtOnlySoftens(std::u16string_view previous, std::u16string_view next, std::u16string_view after);
 
 struct PhraseRule {
     std::string_view phrase;        // words and punctuation, separated by spaces

@@ -17,6 +17,7 @@
 #include "platform/rephraser/local/InstructionReading.h"
 #include "platform/rephraser/local/LiteralSpans.h"
 #include "platform/rephraser/local/KeySentences.h"
+#include "platform/rephraser/local/KnownThings.h"
 #include "platform/rephraser/local/ListSubset.h"
 #include "platform/rephraser/local/NeedlessSentences.h"
 #include "platform/rephraser/local/NoteActions.h"
@@ -1161,7 +1162,9 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     std::vector<bool> joinsPrevious(parts.size(), false);
     // "He said ...", "They've asked ...", "That's ...", "The remaining 20% ...": a pronoun of a person, one
     // shortened with its verb, or an opening on what the sentence before counted.
-    const auto pointsBackAt = [&](std::size_t k) {
+    // "The owner is called Fiona" after "We're staying at a cottage": the owner is the cottage's.
+    const std::vector<bool> ofThePrevious = opensOnAThingOfThePrevious(bodies);
+    const auto pointsBackAt = [&](std::size_t k, bool bridging = true) {
         static constexpr std::u16string_view kPointers[] = {u"he", u"she", u"his", u"her", u"it", u"they", u"that", u"this"};
         const std::u16string_view body = withoutOpeningConnective(bodies[k]);
         std::u16string first = folded(body.substr(0, body.find(u' ')));
@@ -1175,7 +1178,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         const bool endsOnIt = parts[k].words <= kShortSentenceWords &&
                               (lower.ends_with(u" it.") || lower.ends_with(u" them.") || lower.ends_with(u" that."));
         return opensWithDanglingPronoun(body) || person || endsOnIt || isInfinitiveListItem(bodies[k]) ||
-               opensOnThePrevious(originals[k]) ||
+               opensOnThePrevious(originals[k]) || (bridging && ofThePrevious[k] && !startsParagraph[k]) ||
                (contracted && std::ranges::find(kPointers, first) != std::end(kPointers));
     };
     // How many sentences before a point that points back it takes to name what it points at (the "He" of
@@ -1187,6 +1190,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         for (std::size_t at = k; pointsBackAt(at); --at, ++back) {
             if (back + 1 >= kMostSentencesJoined || at == 0 || startsParagraph[at] || parts[at - 1].words == 0 ||
                 weights[at - 1] < 0) {
+                // "The budget was approved" after a title names its own thing: it stands alone.
+                if (ofThePrevious[at] && !pointsBackAt(at, false)) return back;
                 return std::nullopt;
             }
         }
@@ -1302,11 +1307,23 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     };
     // A key point stands alone: no "Second," that leans on a point left out,
     // and no chat shorthand; a list keeps the text's own register.
+    // The sentences a list item holds are worded one by one, without a title in front ("2. Beta feedback. 140
+    // beta users ..."), so that no cut runs from one into the next.
+    const auto sentenceBySentence = [](std::u16string_view item, const auto& worded) {
+        std::vector<std::u16string_view> pieces = sentencesOfItem(item);
+        if (pieces.size() > 1 && isTitleFragment(pieces.front())) pieces.erase(pieces.begin());
+        std::u16string joined;
+        for (const std::u16string_view piece : pieces) {
+            const std::u16string one = worded(joined.empty() ? withoutOpeningConnective(piece) : piece);
+            if (!one.empty()) joined += (joined.empty() ? u"" : u" ") + one;
+        }
+        return joined;
+    };
     const auto standalone = [&](std::size_t k) {
-        const std::u16string greeted = withoutSalutation(bodies[k]);
-        const std::u16string_view body = withoutOpeningConnective(greeted);
-        return type == RewriteType::bullets ? restyle(body, SentenceStyle::concise, segmenter_, typographic)
-                                            : restyledOnItsOwn(body, segmenter_, typographic);
+        return sentenceBySentence(withoutSalutation(bodies[k]), [&](std::u16string_view body) {
+            return type == RewriteType::bullets ? restyle(body, SentenceStyle::concise, segmenter_, typographic)
+                                                : restyledOnItsOwn(body, segmenter_, typographic);
+        });
     };
     const std::u16string marker = request.suppressListMarkers || reading.inSentences ? u"" : u"- ";
     // The part of the text an own instruction asks for ("the requests", "the tasks"), else all of it.
@@ -1392,8 +1409,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     }
     // A point taken out of its text in plain words ("I was wondering whether you could" asks "Could you").
     const auto plainPoint = [&](std::size_t k) {
-        const std::u16string greeted = withoutSalutation(bodies[k]);
-        return restyledOnItsOwn(withoutOpeningConnective(greeted), segmenter_, typographic);
+        return sentenceBySentence(withoutSalutation(bodies[k]),
+                                  [&](std::u16string_view body) { return restyledOnItsOwn(body, segmenter_, typographic); });
     };
     // The tasks a sentence hands out, read in plain words; those after ", so" count too ("..., so everyone reply").
     const auto tasksOf = [&](std::size_t k) {
@@ -1915,7 +1932,9 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             // and keeps its fact without the comment on it.
             if (type == RewriteType::takeaways && line.ends_with(u':')) line.back() = u'.';
             const auto asPoint = [&](std::u16string text) {
-                text = withoutTrailingAside(withoutAsides(withoutLeadingLabel(withoutTitleFragment(text))));
+                // A closing aside is the whole point's last words.
+                text = withoutTrailingAside(
+                    sentenceBySentence(text, [](std::u16string_view one) { return withoutAsides(withoutLeadingLabel(one)); }));
                 endAsSentence(text);
                 return text;
             };

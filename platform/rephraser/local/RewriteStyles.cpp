@@ -623,7 +623,7 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"hey all", "Hello everyone", S}, {"hi all", "Hello everyone", S}, {"gonna be", "It is going to be", S},
     {"at like", "at about"}, {"for like", "for about"}, {"like seriously", ""}, {"killer", "excellent"},
 {"pumped", "excited"}, {"pretty", "quite"}, {"stoked", "delighted"}, {"thrilled", "delighted"}, {"a ton of", "a great deal of"},
-    {"heaps of", "many"}, {"nah", "no"}, {"dude", ""}, {"annoying", "inconvenient"},
+    {"heaps of", "a lot of"}, {"nah", "no"}, {"dude", ""}, {"annoying", "inconvenient"},
     {"got pushed back to", "has been moved to"}, {"got pushed to", "has been moved to"},
     {"got pushed back", "has been postponed"}, {"got moved to", "has been moved to"}, {"got delayed", "has been delayed"},
     {"got cancelled", "has been cancelled"}, {"got canceled", "has been canceled"},
@@ -651,13 +651,16 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"let me know", "Please let me know", S}, {"had a look at", "reviewed"}, {"have a look at", "review"},
     {"take a look at", "review"}, {"a couple of things", "a few points"}, {"a couple of", "a few"},
     {"pretty good", "quite good"}, {"i think", "I believe"}, {"can you", "could you"}, {"you guys", "you"},
-    {"catch up", "meet"}, {"stuff", "things"}, {"loads of", "many"}, {"tons of", "many"},
+    {"catch up", "meet"}, {"stuff", "things"},
+    // "Many" counts: "loads of news" is a lot of it.
+    {"loads of", "a lot of"}, {"tons of", "a lot of"},
     // "a bit of oil" is an amount, not a softener.
     {"quite a bit", "quite a bit"}, {"a little bit of", "a little bit of"}, {"a bit of", "a bit of"},
     {"a little bit", "slightly"}, {"a bit", "slightly"}, {"info", "information"},
     {"pls", "please"}, {"plz", "please"}, {"get in touch with", "contact"}, {"right now", "at present"},
     {"really", ""}, {"just wanted to", "would like to"}, {"sort out", "resolve"},
-    {"kick off", "begin"}, {"kicked off", "began"}, {"tricky", "difficult"},
+    // "Kick off 10.30" names the match's start: only the past is surely the verb.
+    {"kicked off", "began"}, {"tricky", "difficult"},
     {"drop me a line", "write to me"}, {"keep me posted", "keep me informed"},
     // A demand put as a wish is firm without the heat; the strongest terms only raise it.
     {"i want", "I would like", W}, {"we want", "we would like", W}, {"in the strongest possible terms", ""},

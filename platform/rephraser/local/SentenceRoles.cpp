@@ -173,9 +173,11 @@ std::u16string withoutWebAddresses(std::u16string_view sentence) {
 // What the writers are bound to or put forward: "we have to redo it", "we should ask Norland to ...",
 // "I suggest we move the launch".
 bool bindsOrProposes(std::u16string_view lower) {
-    static constexpr std::array<std::u16string_view, 13> kBound = {
+    // "All radios will now be checked at the start of each shift": a practice changed from here on is decided.
+    static constexpr std::array<std::u16string_view, 17> kBound = {
         u" have to ", u" has to ", u" must ", u" need to ", u" needs to ", u" we should ", u" should we ",
-        u" let's ", u" let us ", u" i suggest", u" i propose", u" i recommend", u" we recommend"};
+        u" let's ", u" let us ", u" i suggest", u" i propose", u" i recommend", u" we recommend", u" will now ",
+        u" from now on", u" will in future ", u" will from now "};
     const std::u16string spaced = u" " + std::u16string(lower);
     return std::ranges::any_of(kBound, [&](std::u16string_view b) { return spaced.find(b) != std::u16string::npos; });
 }

@@ -65,6 +65,8 @@ TEST(CasualRegister, PhrasalVerbsTakeTheFormalVerbWithTheirObjectInsideOrAfter) 
         {"We put it off last week.", "We put it off last week."},
         {"Look over there.", "Look over there."},
         {"The report takes an hour to fill in every Friday.", "The report takes an hour to fill in every Friday."},
+        // "kick off" before a time names the match's start.
+        {"Semi is away at Redhill, kick off 10.30.", "Semi is away at Redhill, kick off 10.30."},
     });
 }
 

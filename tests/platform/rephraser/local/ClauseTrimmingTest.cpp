@@ -50,6 +50,12 @@ TEST(ClauseTrimming, CommentsGoAndTheSentenceStillReads) {
         {"I'm definitely up for the pottery class, Lotte says the teacher is lovely, I have wanted to try it for "
          "ages and ages.",
          "I'm definitely up for the pottery class."},
+        // Examples between a subject and its verb go with both commas.
+        {"Other equipment, such as chairs or desks, may be requested through the facilities team.",
+         "Other equipment may be requested through the facilities team."},
+        // A request among the clauses run on with commas is no comment.
+        {"Semi is on 16th March away at Redhill, we'll need drivers so please let me know if you can take kids.",
+         "Semi is on 16th March away at Redhill, we'll need drivers so please let me know if you can take kids."},
     };
     for (const Case& c : cases) EXPECT_EQ(trimmed(c.sentence), c.without) << c.sentence;
 }

@@ -43,6 +43,10 @@ TEST(HedgeLexicon, CuttingTheHedgesKeepsTheSentenceWhole) {
         {"Come round, perhaps next month.", "Come round, perhaps next month."},
         {"The fix needs maybe 2 days.", "The fix needs maybe 2 days."},
         {"Maybe we should move the call.", "We should move the call."},
+        // A doubt on a plan or a thing is part of the fact; after a modal it only softens.
+        {"We'll see the castle and maybe do the vaults tour.", "We'll see the castle and maybe do the vaults tour."},
+        {"Tuesday is a rest day, possibly the steam yacht trip.", "Tuesday is a rest day, possibly the steam yacht trip."},
+        {"Could we maybe split the lunch into two sittings?", "Could we split the lunch into two sittings?"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(basalis::toUtf8(withoutHedgePhrases(basalis::toUtf16(text))), expected) << text;

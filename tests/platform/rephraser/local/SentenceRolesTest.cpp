@@ -47,6 +47,7 @@ TEST(SentenceRoles, EachSentenceIsReadForWhatItDoes) {
         // other are a correction; nobody in particular is handed nothing; a web address's digits are no date.
         {"I can bring the folding chairs if someone gives me a lift.", SentenceRole::action},
         {"We should ask Norland to extend the delivery window by a week.", SentenceRole::decision},
+        {"All radios will now be checked at the start of each shift.", SentenceRole::decision},
         {"The payment terms are 30 days but our finance team needs 45 days.", SentenceRole::problem},
         {"Someone left an umbrella in the lobby.", SentenceRole::statement},
         {"Details are tracked at https://tracker.example.com/issue/1000.", SentenceRole::statement},

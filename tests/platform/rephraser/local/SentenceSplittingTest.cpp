@@ -71,6 +71,24 @@ TEST(SentenceSplitting, ATitleAndItsInitialsStayWithTheName) {
 
 // A title line names what follows and is no statement: it never stands as a point of its own. A figure
 // or an amount said in a few words is a fact.
+TEST(SentenceSplitting, AListItemIsWordedSentenceBySentence) {
+    const std::vector<Cut> cuts = {
+        {"Beta feedback. 140 users, 61 responded. Main complaint: login is slow!",
+         {"Beta feedback.", "140 users, 61 responded.", "Main complaint: login is slow!"}},
+        // Titles, initials, "no." before its figure and brackets hold their stops.
+        {"Dr. Patel thanked A. Nowak (student no. 2207714) at 3 p.m. Tuesday.",
+         {"Dr. Patel thanked A. Nowak (student no. 2207714) at 3 p.m. Tuesday."}},
+    };
+    for (const Cut& cut : cuts) {
+        std::vector<std::string> found;
+        const std::u16string item = basalis::toUtf16(cut.text);
+        for (const std::u16string_view piece : sentencesOfItem(item)) {
+            found.push_back(basalis::toUtf8(piece));
+        }
+        EXPECT_EQ(found, cut.sentences) << cut.text;
+    }
+}
+
 TEST(SentenceSplitting, ATitleLineIsAFragmentButAFigureIsAFact) {
     const std::vector<std::pair<std::u16string_view, bool>> cases = {
         {u"Accessibility review.", true},
@@ -82,6 +100,13 @@ TEST(SentenceSplitting, ATitleLineIsAFragmentButAFigureIsAFact) {
     for (const auto& [sentence, fragment] : cases) {
         EXPECT_EQ(isTitleFragment(sentence), fragment) << std::string(sentence.begin(), sentence.end());
     }
+}
+
+TEST(SentenceSplitting, NewsAnnouncedWithoutItsFactsIsChatter) {
+    EXPECT_TRUE(isMessageChatter(u"So loads of news from the under-12s this month"));
+    EXPECT_TRUE(isMessageChatter(u"Lots of news from the club this month!"));
+    EXPECT_FALSE(isMessageChatter(u"The newsletter goes out on 3 May."));
+    EXPECT_FALSE(isMessageChatter(u"We have news: the hall is booked."));
 }
 
 }  // namespace
