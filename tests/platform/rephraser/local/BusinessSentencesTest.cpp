@@ -15,12 +15,12 @@ namespace {
 
 using Cases = std::vector<std::pair<std::string, std::string>>;
 
-void expectEach(const Cases& cases, std::u16string (*edit)(std::u16string_view)) {
+void expectEachEdited(const Cases& cases, std::u16string (*edit)(std::u16string_view)) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(basalis::toUtf8(edit(basalis::toUtf16(text))), expected) << text;
 }
 
 TEST(BusinessSentences, AThreatIsAConsequenceOfItsOwn) {
-    expectEach({
+    expectEachEdited({
         {"Reduce the price or we will go with him.", "Reduce the price. Otherwise, we will go with him."},
         {"Fix it or refund me or I will leave a review.", "Fix it or refund me. Otherwise, I will leave a review."},
         {"Ask whether you or I will chair it.", "Ask whether you or I will chair it."},
@@ -30,7 +30,7 @@ TEST(BusinessSentences, AThreatIsAConsequenceOfItsOwn) {
 }
 
 TEST(BusinessSentences, ARequestToAnyoneIsAsked) {
-    expectEach({
+    expectEachEdited({
         {"Can someone in facilities just do it today please.", "Could someone in facilities do it today, please?"},
         {"Someone please bring the slides.", "Could someone please bring the slides?"},
         {"In addition, someone please bring the slides.", "In addition, could someone please bring the slides?"},
@@ -43,7 +43,7 @@ TEST(BusinessSentences, ARequestToAnyoneIsAsked) {
 }
 
 TEST(BusinessSentences, ChatDaysAndItsAreSpeltWhereTheyCanOnlyBeThat) {
-    expectEach({
+    expectEachEdited({
         {"now its wed 2pm instead", "now it is Wednesday 2pm instead"},
         {"the car park is shut from mon", "the car park is shut from Monday"},
         {"see you on sat", "see you on Saturday"},
@@ -51,7 +51,7 @@ TEST(BusinessSentences, ChatDaysAndItsAreSpeltWhereTheyCanOnlyBeThat) {
         {"the sun is out", "the sun is out"},
         {"the team and its budget", "the team and its budget"},
     }, withChatDaysAndItsSpelled);
-    expectEach({
+    expectEachEdited({
         {"We print on Monday so urgent.", "We print on Monday, so this is urgent."},
         {"It is so urgently needed.", "It is so urgently needed."},
     }, withUrgencySaid);
