@@ -22,6 +22,7 @@
 #include "platform/draftbench/local/PromptAnalysis.h"
 #include "platform/draftbench/local/MessageDrafts.h"
 #include "platform/draftbench/local/IncomingQuestion.h"
+#include "platform/draftbench/local/ReplyPrompt.h"
 #include "platform/draftbench/local/NoticeDrafts.h"
 #include "platform/draftbench/local/ResignationLetter.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
@@ -1169,7 +1170,14 @@ std::string answerSaid(const std::string& answer, const Facts& facts) {
         while (!proposed.empty() && (proposed.back() == '.' || proposed.back() == '?')) proposed.pop_back();
         // "suggest we meet next month" is a proposal of its own, said below.
         if (lowerAscii(proposed).starts_with("we ")) break;
-        text = text.substr(0, at) + ". Would " + proposed + " work instead?";
+        std::string before = trimmed(std::string_view(text).substr(0, at));
+        while (!before.empty() && (before.back() == ',' || before.back() == '.')) before.pop_back();
+        // "yes, and suggest golf clubs": an idea to add to a yes, not something instead of what was refused.
+        const bool refused = std::ranges::any_of(wordsOf(before, 40), [](const Word& word) {
+            return isOneOf(word.lower, {"no", "not", "can't", "cannot", "won't", "doesn't", "don't", "unfortunately", "sorry",
+                                        "unable", "busy", "away"});
+        });
+        text = before + (refused ? ". Would " + proposed + " work instead?" : ". How about " + proposed + "?");
         break;
     }
     std::string spoken = answerSpoken(text);
@@ -1386,9 +1394,100 @@ std::string withThanksNamed(std::string body) {
     return body;
 }
 
+// The answer a reply prompt tells, made ready to be said to the one who asked: "apologising, saying ..." as
+// instructions ("apologise, say ..."), "thank them for their help" as said to them, and "yes she can" of the
+// child they asked about as "yes Ella can".
+std::string answerToSay(const ReplyPrompt& told) {
+    static constexpr std::pair<std::string_view, std::string_view> kInstructions[] = {
+        {"asking", "ask"}, {"thanking", "thank"}, {"apologising", "apologise"}, {"apologizing", "apologize"},
+        {"offering", "offer"}, {"suggesting", "suggest"}, {"confirming", "confirm"}, {"explaining", "explain"},
+        {"wishing", "wish"}, {"telling", "tell"}, {"mentioning", "mention"}, {"saying", "say"}};
+    // The one who asked is one person: "them" and "their" in the answer are theirs.
+    static constexpr std::pair<std::string_view, std::string_view> kTheirs[] = {{"them", "him"}, {"their", "his"}};
+    std::string answer = withWordsReplaced(told.answer, kInstructions, true);
+    if (!told.asker.empty() || !told.role.empty()) answer = withWordsReplaced(answer, kTheirs, true);
+    // "Say of course, and that any day works": two things said, each a sentence.
+    for (std::string_view joint : {", and that ", " and that "}) {
+        if (const std::size_t at = answer.find(joint); at != std::string::npos) answer.replace(at, joint.size(), ". ");
+    }
+    // A person the question names ("whether Ella can play") is "she" in the answer, not the one answered.
+    const std::vector<Word> asked = wordsOf(told.acknowledged, 40);
+    const auto named = std::ranges::adjacent_find(asked, [&](const Word& word, const Word& next) {
+        return startsUpper(word.text) && word.lower != "i" && !word.lower.starts_with("i'") && !isWeekday(word.lower) &&
+               !isMonth(word.lower) && told.asker.find(word.text) == std::string::npos &&
+               isOneOf(next.lower, {"can", "could", "will", "would", "is", "has", "may", "might", "should"});
+    });
+    if (named != asked.end()) {
+        for (const Word& word : wordsOf(answer, 12)) {
+            if (startsUpper(word.text) && word.lower != "i" && !word.lower.starts_with("i'")) break;
+            if (!isOneOf(word.lower, {"he", "she"})) continue;
+            const auto at = static_cast<std::size_t>(word.text.data() - answer.data());
+            answer.replace(at, word.text.size(), std::string(named->text));
+            break;
+        }
+    }
+    return answer;
+}
+
+// "..., but could we talk about my workload first.": a sentence that ends on a question asks it.
+std::string withQuestionsAsked(std::string text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t stop = text.find_first_of(".?!", start);
+        while (stop != std::string::npos && stop + 1 < text.size() && text[stop + 1] != ' ') stop = text.find_first_of(".?!", stop + 1);
+        if (stop == std::string::npos) break;
+        const std::vector<Word> words = wordsOf(std::string_view(text).substr(start, stop - start), 80);
+        for (std::size_t k = 0; text[stop] == '.' && k + 1 < words.size(); ++k) {
+            const bool opens = k == 0 || words[k - 1].clauseEnds || isOneOf(words[k - 1].lower, {"but", "so", "and"});
+            if (opens && isOneOf(words[k].lower, {"could", "can", "would", "will", "shall"}) &&
+                isOneOf(words[k + 1].lower, {"we", "you", "i", "he", "she", "they"}))
+                text[stop] = '?';
+        }
+        start = stop + 1;
+    }
+    return text;
+}
+
+// A reply to the one who asked, by name where the prompt gives it: thanks for what they asked, then the
+// answer the prompt tells, in the writer's own words.
+std::string toldReply(const Writer& w, const ReplyPrompt& told) {
+    const DraftPlan& plan = w.plan();
+    const std::string role = lowerAscii(told.role);
+    const std::string kind = role.substr(role.rfind(' ') + 1);
+    const std::string title = lowerAscii(told.asker.substr(0, told.asker.find(' ')));
+    const bool business = isOneOf(kind, {"customer", "client", "recruiter", "agent", "reader", "receptionist", "supplier",
+                                         "applicant", "candidate", "landlord", "landlady", "solicitor", "accountant"});
+    const bool formal = plan.tone == Tone::formal || business || isOneOf(title, {"mr", "mrs", "ms", "miss", "dr", "professor"});
+    std::string greeting;
+    if (!told.asker.empty()) greeting = (formal ? "Dear " : "Hi ") + greetedName(told.asker) + ",";
+    else if (kind == "coach") greeting = "Hi Coach,";
+    else if (isOneOf(kind, {"office", "team", "department", "desk", "support", "services", "reception", "receptionist"}))
+        greeting = "Hello,";
+    else if (business) {
+        std::string name;
+        for (const Word& word : wordsOf(told.role, 4)) name += (name.empty() ? "" : " ") + capitalised(word.lower);
+        greeting = "Dear " + placeholder(name + "'s Name") + ",";
+    } else greeting = "Hi,";
+    const std::string thanks = formal ? "Thank you for " : "Thanks for ";
+    const std::string opening = thanks + (told.acknowledged.empty() ? std::string("your message") : told.acknowledged) + ".";
+    std::string answer = answerSaid(answerToSay(told), plan.facts);
+    // "Thanks for sending the quote. Thanks, we'd like to go ahead": the opening has thanked them already.
+    for (std::string_view thanked : {"Thanks, ", "Thank you, ", "Thanks. ", "Thank you. ", "Thanks! ", "Thank you! "}) {
+        if (!told.acknowledged.empty() && answer.starts_with(thanked)) answer = capitalised(answer.substr(thanked.size()));
+    }
+    answer = withQuestionsAsked(answer);
+    // "Thanks for your email. Thank you for your help.": the answer's own thanks comes after it, once.
+    std::vector<std::string> paragraphs{greeting, answer.starts_with("Thank") && told.acknowledged.empty() ? answer : opening + " " + answer};
+    if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
+    if (std::string end = signOff(w); !end.empty()) paragraphs.push_back(end);
+    return joined(paragraphs, "\n\n");
+}
+
 std::string reply(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::string message = plan.original ? *plan.original : plan.surrounding ? *plan.surrounding : plan.documents;
+    if (message.empty())
+        if (const std::optional<ReplyPrompt> told = replyPromptOf(plan.prompt)) return toldReply(w, *told);
     const std::string lowerPrompt = lowerAscii(plan.prompt);
     // "I accepted another offer" declines the one the reply is about.
     const bool declines = std::ranges::any_of(
@@ -1771,6 +1870,8 @@ bool refinedSincePrompt(const DraftPlan& plan) {
 // it is otherwise.
 std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outline) {
     if (!isMessageGenre(plan.genre) || plan.layout != Layout::natural) return text;
+    // A reply told who asked and what to answer says that answer; the prompt's clauses are not a message to them.
+    if (plan.genre == Genre::reply && replyPromptOf(plan.prompt)) return text;
     const std::optional<MessageReading> reading = readMessage(plan.prompt);
     if (!reading) return withStatedFacts(text, plan.prompt);
     if (isOneOf(lowerAscii(reading->recipient), {"me", "us", "myself", "ourselves"})) return text;

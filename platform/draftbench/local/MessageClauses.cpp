@@ -169,6 +169,7 @@ bool toWriter(const Words& words) {
 // Texting spellings as whole words, lower case.
 constexpr std::pair<std::string_view, std::string_view> kTexting[] = {
     {"u", "you"},         {"ur", "your"},        {"im", "I'm"},         {"ive", "I've"},      {"i", "I"},
+    {"i'm", "I'm"},       {"i've", "I've"},      {"i'll", "I'll"},      {"i'd", "I'd"},
     {"cant", "can't"},    {"dont", "don't"},     {"wont", "won't"},     {"didnt", "didn't"}, {"doesnt", "doesn't"},
     {"isnt", "isn't"},    {"arent", "aren't"},   {"wasnt", "wasn't"},   {"couldnt", "couldn't"},
     {"shouldnt", "shouldn't"}, {"wouldnt", "wouldn't"}, {"havent", "haven't"}, {"hasnt", "hasn't"},

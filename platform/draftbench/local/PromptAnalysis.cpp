@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/ReplyPrompt.h"
 #include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
@@ -1685,6 +1686,8 @@ PromptReading readPrompt(std::string_view prompt) {
     const Words words = wordsOf(prompt, kWordsRead);
     PromptReading reading;
     reading.genre = genreOf(words);
+    // "Our coach emailed asking ... . Reply saying ...": a reply, whatever the message it answers asked for.
+    if (reading.genre != Genre::reply && replyPromptOf(std::string(prompt))) reading.genre = Genre::reply;
     reading.instruction = instructionOf(words, prompt);
     Facts& facts = reading.facts;
     readRecipient(words, facts);
