@@ -1975,6 +1975,68 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
     return withStatedFacts(withoutRepeats(withBirthdayWish(plan, clauses)), plan.prompt);
 }
 
+// "no hot water in the mornings.. Could you": a clause that kept the prompt's full stop ends once; an
+// ellipsis stays.
+std::string withoutDoubledStops(std::string text) {
+    for (std::size_t at = text.find(".."); at != std::string::npos; at = text.find("..", at + 1)) {
+        const bool ellipsis = (at > 0 && text[at - 1] == '.') || (at + 2 < text.size() && text[at + 2] == '.');
+        if (!ellipsis) text.erase(at, 1);
+    }
+    return text;
+}
+
+bool opensQuestion(std::string_view sentence) {
+    const std::vector<Word> words = wordsOf(sentence, 1);
+    return !words.empty() && isOneOf(words[0].lower, {"could", "would", "can", "will", "is", "are", "do", "does", "did", "what",
+                                                      "when", "where", "how", "who", "why", "which", "have", "has", "shall",
+                                                      "should", "may"});
+}
+
+// "I'm home after 4pm", "I reported it on 5 January": what the writer says of themselves.
+bool opensOwnStatement(std::string_view sentence) {
+    const std::vector<Word> words = wordsOf(sentence, 8);
+    return words.size() >= 3 && isOneOf(words[0].lower, {"i", "i'm", "i'll", "i've", "we", "we're", "we'll", "we've"});
+}
+
+// A question asks only its own words: "Could you send someone this week, I'm home after 4pm?" as "Could you send
+// someone this week? I'm home after 4pm.", and "Could you let me know when it will be fixed. I reported it on 5
+// January?" with its question mark where the question is.
+std::string withQuestionsMended(std::string text) {
+    std::size_t start = 0;
+    std::size_t previous = std::string::npos;  // where the sentence before starts, on the same line
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            start = i + 1;
+            previous = std::string::npos;
+            continue;
+        }
+        if ((text[i] != '.' && text[i] != '?' && text[i] != '!') || (i + 1 < text.size() && text[i + 1] != ' ' && text[i + 1] != '\n'))
+            continue;
+        const std::string_view sentence = std::string_view(text).substr(start, i - start);
+        if (text[i] == '?' && opensQuestion(sentence)) {
+            for (std::size_t comma = sentence.find(", "); comma != std::string_view::npos; comma = sentence.find(", ", comma + 2)) {
+                if (!opensOwnStatement(sentence.substr(comma + 2))) continue;
+                text[start + comma] = '?';
+                text[start + comma + 2] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[start + comma + 2])));
+                text[i] = '.';
+                break;
+            }
+        } else if (text[i] == '?' && previous != std::string::npos && text[start - 2] == '.' && opensOwnStatement(sentence) &&
+                   opensQuestion(std::string_view(text).substr(previous))) {
+            const std::vector<Word> before = wordsOf(std::string_view(text).substr(previous, start - 2 - previous), 80);
+            if (!before.empty() && !isOneOf(before.back().lower, {"mr", "mrs", "ms", "dr", "st", "no", "prof"})) {
+                text[start - 2] = '?';
+                text[i] = '.';
+            }
+        }
+        previous = start;
+        start = i + 1;
+        while (start < text.size() && text[start] == ' ') ++start;
+        i = start - 1;
+    }
+    return text;
+}
+
 // A message is written in full words whatever shorthand the prompt was typed
 // in ("tmrw", "mtg"), each sentence opening with a capital; lists, tables,
 // verse and stories keep theirs.
@@ -1987,7 +2049,7 @@ std::string spelledOut(const DraftPlan& plan, std::string text) {
         case Genre::instructions:
         case Genre::description:
         case Genre::review: return text;
-        default: return withSentencesCapitalised(withTextingWritten(text));
+        default: return withQuestionsMended(withSentencesCapitalised(withTextingWritten(withoutDoubledStops(std::move(text)))));
     }
 }
 

@@ -507,6 +507,14 @@ void readRecipient(const Words& words, Facts& facts) {
             facts.relation = std::string(words[at].lower == "the" ? words[at + 1].text : words[at].text);
             return;
         }
+        // "my team lead Sandra", "our club captain Joe": one person, whose role is in the group.
+        if (isOneOf(words[at].lower, {"my", "our", "the"}) && !facts.relation && at + 3 < words.size() &&
+            isOneOf(words[at + 2].lower, {"lead", "leader", "manager", "captain", "coach", "secretary", "chair", "treasurer"}) &&
+            isNameWord(words[at + 3])) {
+            facts.relation = std::string(words[at + 1].text) + " " + std::string(words[at + 2].text);
+            facts.recipientName = namesAt(words, at + 3);
+            return;
+        }
         // "the book club", "our running club": a group named by what it does.
         if (isOneOf(words[at].lower, {"my", "our", "the"}) && !facts.relation) {
             for (std::size_t k = at + 1; k < words.size() && k < at + 4; ++k) {
