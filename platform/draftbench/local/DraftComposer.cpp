@@ -1985,6 +1985,33 @@ std::string withoutDoubledStops(std::string text) {
     return text;
 }
 
+// "Cant get there before then.": a note's sentence that left out its subject says it, as the writer.
+std::string withSubjectsRestored(std::string text) {
+    static constexpr std::pair<std::string_view, std::string_view> kNegatives[] = {
+        {"cant", "can't"}, {"can't", "can't"}, {"wont", "won't"}, {"won't", "won't"}, {"couldnt", "couldn't"},
+        {"couldn't", "couldn't"}, {"didnt", "didn't"}, {"didn't", "didn't"}};
+    const std::vector<Word> words = wordsOf(text, 2000);
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+        const auto at = static_cast<std::size_t>(words[k].text.data() - text.data());
+        const bool opens = at == 0 || (at >= 2 && (text.compare(at - 2, 2, ". ") == 0 || text.compare(at - 2, 2, "? ") == 0 ||
+                                                   text.compare(at - 2, 2, "! ") == 0 || text[at - 1] == '\n'));
+        if (!opens || !startsUpper(words[k].text) || startsUpper(words[k + 1].text) ||
+            isOneOf(words[k + 1].lower, {"you", "we", "he", "she", "it", "they", "i", "be"}))
+            continue;
+        for (const auto& [said, written] : kNegatives) {
+            if (words[k].lower != said) continue;
+            out.append(text, copied, at - copied);
+            out += "I " + std::string(written);
+            copied = at + words[k].text.size();
+            break;
+        }
+    }
+    out.append(text, copied);
+    return out;
+}
+
 bool opensQuestion(std::string_view sentence) {
     const std::vector<Word> words = wordsOf(sentence, 1);
     return !words.empty() && isOneOf(words[0].lower, {"could", "would", "can", "will", "is", "are", "do", "does", "did", "what",
@@ -2049,7 +2076,9 @@ std::string spelledOut(const DraftPlan& plan, std::string text) {
         case Genre::instructions:
         case Genre::description:
         case Genre::review: return text;
-        default: return withQuestionsMended(withSentencesCapitalised(withTextingWritten(withoutDoubledStops(std::move(text)))));
+        default:
+            return withQuestionsMended(
+                withSubjectsRestored(withSentencesCapitalised(withTextingWritten(withoutDoubledStops(std::move(text))))));
     }
 }
 

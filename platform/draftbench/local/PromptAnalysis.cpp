@@ -1450,6 +1450,19 @@ void readSaid(const Words& words, std::string_view prompt, Facts& facts) {
             first = at;
     }
     if (!first || *first >= words.size()) return;
+    // "Ms Adebayo, my daughter's form tutor, to say Chloe will be off": who they are, set off by commas, is not
+    // what is said.
+    std::size_t described = *first;
+    while (described + 1 < words.size() && described < *first + 8 && !words[described].clauseEnds) ++described;
+    if (words[described].clauseEnds && described + 2 < words.size()) {
+        std::size_t at = described + 1;
+        if (words[at].lower == "saying") at += 1;
+        else if (words[at].lower == "to" && isOneOf(words[at + 1].lower, {"say", "tell"})) at += 2;
+        else at = words.size();
+        if (at + 1 < words.size() && words[at - 1].lower == "tell" && isOneOf(words[at].lower, {"her", "him", "them"})) ++at;
+        if (at + 1 < words.size() && words[at].lower == "that") ++at;
+        if (at < words.size()) first = at;
+    }
     facts.said = restFrom(words, *first, prompt);
     if (facts.said->empty()) facts.said.reset();
     else splitQuestion(facts);
