@@ -1397,15 +1397,19 @@ std::string withThanksNamed(std::string body) {
 // The answer a reply prompt tells, made ready to be said to the one who asked: "apologising, saying ..." as
 // instructions ("apologise, say ..."), "thank them for their help" as said to them, and "yes she can" of the
 // child they asked about as "yes Ella can".
-std::string answerToSay(const ReplyPrompt& told) {
+std::string answerToSay(const ReplyPrompt& told, bool pronounsNamed) {
     static constexpr std::pair<std::string_view, std::string_view> kInstructions[] = {
         {"asking", "ask"}, {"thanking", "thank"}, {"apologising", "apologise"}, {"apologizing", "apologize"},
         {"offering", "offer"}, {"suggesting", "suggest"}, {"confirming", "confirm"}, {"explaining", "explain"},
         {"wishing", "wish"}, {"telling", "tell"}, {"mentioning", "mention"}, {"saying", "say"}};
-    // The one who asked is one person: "them" and "their" in the answer are theirs.
-    static constexpr std::pair<std::string_view, std::string_view> kTheirs[] = {{"them", "him"}, {"their", "his"}};
     std::string answer = withWordsReplaced(told.answer, kInstructions, true);
-    if (!told.asker.empty() || !told.role.empty()) answer = withWordsReplaced(answer, kTheirs, true);
+    // The one who asked is one person: "hearing from them", "thank them for their help" speak of them; "send them
+    // by Friday" of the things asked for.
+    for (const auto& [theirs, his] : {std::pair<std::string_view, std::string_view>{"thank them for their ", "thank him for his "},
+                                      {"thank them", "thank him"}, {"from them", "from him"}, {"to them", "to him"},
+                                      {"with them", "with him"}}) {
+        if (const std::size_t at = lowerAscii(answer).find(theirs); at != std::string::npos) answer.replace(at, theirs.size(), his);
+    }
     // "Say of course, and that any day works": two things said, each a sentence.
     for (std::string_view joint : {", and that ", " and that "}) {
         if (const std::size_t at = answer.find(joint); at != std::string::npos) answer.replace(at, joint.size(), ". ");
@@ -1417,7 +1421,7 @@ std::string answerToSay(const ReplyPrompt& told) {
                !isMonth(word.lower) && told.asker.find(word.text) == std::string::npos &&
                isOneOf(next.lower, {"can", "could", "will", "would", "is", "has", "may", "might", "should"});
     });
-    if (named != asked.end()) {
+    if (named != asked.end() && pronounsNamed) {
         for (const Word& word : wordsOf(answer, 12)) {
             if (startsUpper(word.text) && word.lower != "i" && !word.lower.starts_with("i'")) break;
             if (!isOneOf(word.lower, {"he", "she"})) continue;
@@ -1468,9 +1472,41 @@ std::string toldReply(const Writer& w, const ReplyPrompt& told) {
         for (const Word& word : wordsOf(told.role, 4)) name += (name.empty() ? "" : " ") + capitalised(word.lower);
         greeting = "Dear " + placeholder(name + "'s Name") + ",";
     } else greeting = "Hi,";
-    const std::string thanks = formal ? "Thank you for " : "Thanks for ";
-    const std::string opening = thanks + (told.acknowledged.empty() ? std::string("your message") : told.acknowledged) + ".";
-    std::string answer = answerSaid(answerToSay(told), plan.facts);
+    const std::string thanks = plan.tone == Tone::formal ? "Thank you for " : "Thanks for ";
+    std::string opening = thanks + (told.acknowledged.empty() ? std::string("your message") : told.acknowledged) + ".";
+    const std::string said = answerToSay(told, false);
+    std::string answer;
+    // "yes, but I need to leave by 3pm" to "whether I can cover his shift": the yes says what it agrees to,
+    // and the thanks is for the message, not the question said twice. An answer with instructions of its own
+    // ("..., and ask what colour") is said as told.
+    const bool plain = std::ranges::none_of(wordsOf(said, 80), [](const Word& word) {
+        return isOneOf(word.lower, {"ask", "suggest", "say", "tell", "thank", "apologise", "apologize", "offer", "mention", "wish"});
+    });
+    // "whether anyone can help": a yes from one of them speaks for the writer only; "yes please" thanks, and
+    // agrees to nothing said again.
+    const std::vector<Word> question = wordsOf(told.question, 1);
+    const std::vector<Word> opens = wordsOf(said, 2);
+    const bool restatable = plain && !question.empty() &&
+                            !isOneOf(question[0].lower, {"anyone", "anybody", "someone", "somebody", "everyone", "people"}) &&
+                            !(opens.size() == 2 && opens[1].lower == "please");
+    // Said again when most of the question's words are in the answer ("Sorry, I can't cover your shift on Friday").
+    const auto restates = [&](const std::string& text) {
+        const std::string lower = lowerAscii(text);
+        std::size_t content = 0;
+        std::size_t kept = 0;
+        for (const Word& word : wordsOf(addressed(told.question), 40)) {
+            if (word.lower.size() <= 3) continue;
+            ++content;
+            if (lower.find(word.lower) != std::string::npos) ++kept;
+        }
+        return content > 0 && kept * 2 > content;
+    };
+    if (restatable)
+        if (std::string restated = answerToQuestion("asked if " + told.question + ". " + said); restates(restated)) {
+            answer = restated;
+            opening = thanks + "your message.";
+        }
+    if (answer.empty()) answer = answerSaid(answerToSay(told, true), plan.facts);
     // "Thanks for sending the quote. Thanks, we'd like to go ahead": the opening has thanked them already.
     for (std::string_view thanked : {"Thanks, ", "Thank you, ", "Thanks. ", "Thank you. ", "Thanks! ", "Thank you! "}) {
         if (!told.acknowledged.empty() && answer.starts_with(thanked)) answer = capitalised(answer.substr(thanked.size()));

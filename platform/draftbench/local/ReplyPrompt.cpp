@@ -134,7 +134,12 @@ void readWho(const Words& words, std::size_t from, std::size_t to, ReplyPrompt& 
                 if (!run.empty()) name = run;
                 break;
             }
-            if (capital && !acronym && !word.lower.ends_with("'s")) {
+            // "my neighbour Greta's message": Greta wrote it.
+            const bool wrote = word.lower.ends_with("'s") && last + 1 < to &&
+                               isOneOf(words[last + 1].lower, {"message", "email", "text", "note", "letter", "question", "request"});
+            if (capital && !acronym && wrote) {
+                run.emplace_back(word.text.substr(0, word.text.size() - 2));
+            } else if (capital && !acronym && !word.lower.ends_with("'s")) {
                 run.emplace_back(word.text);
             } else {
                 if (!run.empty()) name = run;
@@ -216,7 +221,7 @@ std::string acknowledgedFrom(const Words& words, std::size_t k, std::size_t to, 
         else if (isOneOf(how, {"what", "when", "where", "why", "how", "who", "which"})) lead = "asking " + how + " ", ++at;
         else if (how == "to") lead = "asking " + (object.empty() ? std::string(group ? "us" : "me") : object) + " to ", ++at;
         else if (how == "about") lead = "your " + medium + " about ", ++at;
-        else if (how == "for") lead = "your " + medium + " asking for ", ++at;
+        else if (how == "for") lead = "your " + medium + " about ", ++at;
         else return {};
     } else if (verb == "invited") {
         lead = "inviting ";
@@ -231,6 +236,11 @@ std::string acknowledgedFrom(const Words& words, std::size_t k, std::size_t to, 
         return {};
     }
     std::string said = rest(at);
+    // "asked for the invoice again": the adverb tells of the asking, not of what it is about.
+    if (lead.starts_with("your"))
+        for (std::string_view adverb : {" again", " already", " earlier", " recently", " too"}) {
+            if (said.ends_with(adverb)) said.erase(said.size() - adverb.size());
+        }
     if (said.empty()) return {};
     // "Zac's teacher ... a chat about his reading": his is Zac's, not the teacher's.
     if (!owner.empty())
@@ -265,10 +275,20 @@ std::optional<ReplyPrompt> replyPromptOf(const std::string& prompt) {
     std::string owner;
     for (std::size_t k = split->contextFrom; k < whoEnd && owner.empty(); ++k) {
         if (startsUpper(words[k].text) && (words[k].lower.ends_with("'s") || words[k].lower.ends_with("\u2019s")) &&
-            !isDeterminer(words[k].lower))
+            !isDeterminer(words[k].lower) && k + 1 < whoEnd &&
+            !isOneOf(words[k + 1].lower, {"message", "email", "text", "note", "letter", "question", "request"}))
             owner = std::string(words[k].text);
     }
     out.acknowledged = acknowledgedFrom(words, verb, split->contextTo, prompt, owner);
+    if (out.acknowledged.starts_with("asking whether ")) {
+        // The question's own words, before they are said to the asker.
+        for (std::size_t k = verb; k + 1 < split->contextTo; ++k) {
+            if (!isOneOf(words[k].lower, {"if", "whether"})) continue;
+            out.question = withoutEndStop(std::string(std::string_view(prompt).substr(
+                startAt(words[k + 1], prompt), endAt(words[split->contextTo - 1], prompt) - startAt(words[k + 1], prompt))));
+            break;
+        }
+    }
     out.answer = withoutEndStop(prompt.substr(startAt(words[split->answerAt], prompt)));
     if (out.answer.empty()) return std::nullopt;
     return out;

@@ -15,6 +15,7 @@ struct ReplyPrompt {
     std::string asker;         // "Tom", "Mrs Hughes"; empty when only their role is told
     std::string role;          // "neighbour", "football coach", "recruiter"; empty when not told
     std::string acknowledged;  // what they asked or wrote, said back to them: "asking whether we'd mind you ..."
+    std::string question;      // a yes-or-no question as the prompt tells it: "I can water her plants next week"
     std::string answer;        // the answer's words as the prompt gives them, the instruction taken off
 };
 
