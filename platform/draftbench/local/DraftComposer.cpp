@@ -1499,7 +1499,8 @@ std::string toldReply(const Writer& w, const ReplyPrompt& told) {
             ++content;
             if (lower.find(word.lower) != std::string::npos) ++kept;
         }
-        return content > 0 && kept * 2 > content;
+        // "I can't cover it. Because of ...": a reason cut from its sentence is no way to say it.
+        return content > 0 && kept * 2 > content && text.find(". Because ") == std::string::npos;
     };
     if (restatable)
         if (std::string restated = answerToQuestion("asked if " + told.question + ". " + said); restates(restated)) {
