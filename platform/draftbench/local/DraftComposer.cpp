@@ -22,6 +22,7 @@
 #include "platform/draftbench/local/PromptAnalysis.h"
 #include "platform/draftbench/local/MessageDrafts.h"
 #include "platform/draftbench/local/IncomingQuestion.h"
+#include "platform/draftbench/local/ReplyPrompt.h"
 #include "platform/draftbench/local/NoticeDrafts.h"
 #include "platform/draftbench/local/ResignationLetter.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
@@ -1171,7 +1172,14 @@ std::string answerSaid(const std::string& answer, const Facts& facts) {
         while (!proposed.empty() && (proposed.back() == '.' || proposed.back() == '?')) proposed.pop_back();
         // "suggest we meet next month" is a proposal of its own, said below.
         if (lowerAscii(proposed).starts_with("we ")) break;
-        text = text.substr(0, at) + ". Would " + proposed + " work instead?";
+        std::string before = trimmed(std::string_view(text).substr(0, at));
+        while (!before.empty() && (before.back() == ',' || before.back() == '.')) before.pop_back();
+        // "yes, and suggest golf clubs": an idea to add to a yes, not something instead of what was refused.
+        const bool refused = std::ranges::any_of(wordsOf(before, 40), [](const Word& word) {
+            return isOneOf(word.lower, {"no", "not", "can't", "cannot", "won't", "doesn't", "don't", "unfortunately", "sorry",
+                                        "unable", "busy", "away"});
+        });
+        text = before + (refused ? ". Would " + proposed + " work instead?" : ". How about " + proposed + "?");
         break;
     }
     std::string spoken = answerSpoken(text);
@@ -1388,9 +1396,137 @@ std::string withThanksNamed(std::string body) {
     return body;
 }
 
+// The answer a reply prompt tells, made ready to be said to the one who asked: "apologising, saying ..." as
+// instructions ("apologise, say ..."), "thank them for their help" as said to them, and "yes she can" of the
+// child they asked about as "yes Ella can".
+std::string answerToSay(const ReplyPrompt& told, bool pronounsNamed) {
+    static constexpr std::pair<std::string_view, std::string_view> kInstructions[] = {
+        {"asking", "ask"}, {"thanking", "thank"}, {"apologising", "apologise"}, {"apologizing", "apologize"},
+        {"offering", "offer"}, {"suggesting", "suggest"}, {"confirming", "confirm"}, {"explaining", "explain"},
+        {"wishing", "wish"}, {"telling", "tell"}, {"mentioning", "mention"}, {"saying", "say"}};
+    std::string answer = withWordsReplaced(told.answer, kInstructions, true);
+    // The one who asked is one person: "hearing from them", "thank them for their help" speak of them; "send them
+    // by Friday" of the things asked for.
+    for (const auto& [theirs, his] : {std::pair<std::string_view, std::string_view>{"thank them for their ", "thank him for his "},
+                                      {"thank them", "thank him"}, {"from them", "from him"}, {"to them", "to him"},
+                                      {"with them", "with him"}}) {
+        if (const std::size_t at = lowerAscii(answer).find(theirs); at != std::string::npos) answer.replace(at, theirs.size(), his);
+    }
+    // "Say of course, and that any day works": two things said, each a sentence.
+    for (std::string_view joint : {", and that ", " and that "}) {
+        if (const std::size_t at = answer.find(joint); at != std::string::npos) answer.replace(at, joint.size(), ". ");
+    }
+    // A person the question names ("whether Ella can play") is "she" in the answer, not the one answered.
+    const std::vector<Word> asked = wordsOf(told.acknowledged, 40);
+    const auto named = std::ranges::adjacent_find(asked, [&](const Word& word, const Word& next) {
+        return startsUpper(word.text) && word.lower != "i" && !word.lower.starts_with("i'") && !isWeekday(word.lower) &&
+               !isMonth(word.lower) && told.asker.find(word.text) == std::string::npos &&
+               isOneOf(next.lower, {"can", "could", "will", "would", "is", "has", "may", "might", "should"});
+    });
+    if (named != asked.end() && pronounsNamed) {
+        for (const Word& word : wordsOf(answer, 12)) {
+            if (startsUpper(word.text) && word.lower != "i" && !word.lower.starts_with("i'")) break;
+            if (!isOneOf(word.lower, {"he", "she"})) continue;
+            const auto at = static_cast<std::size_t>(word.text.data() - answer.data());
+            answer.replace(at, word.text.size(), std::string(named->text));
+            break;
+        }
+    }
+    return answer;
+}
+
+// "..., but could we talk about my workload first.": a sentence that ends on a question asks it.
+std::string withQuestionsAsked(std::string text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t stop = text.find_first_of(".?!", start);
+        while (stop != std::string::npos && stop + 1 < text.size() && text[stop + 1] != ' ') stop = text.find_first_of(".?!", stop + 1);
+        if (stop == std::string::npos) break;
+        const std::vector<Word> words = wordsOf(std::string_view(text).substr(start, stop - start), 80);
+        for (std::size_t k = 0; text[stop] == '.' && k + 1 < words.size(); ++k) {
+            const bool opens = k == 0 || words[k - 1].clauseEnds || isOneOf(words[k - 1].lower, {"but", "so", "and"});
+            if (opens && isOneOf(words[k].lower, {"could", "can", "would", "will", "shall"}) &&
+                isOneOf(words[k + 1].lower, {"we", "you", "i", "he", "she", "they"}))
+                text[stop] = '?';
+        }
+        start = stop + 1;
+    }
+    return text;
+}
+
+// A reply to the one who asked, by name where the prompt gives it: thanks for what they asked, then the
+// answer the prompt tells, in the writer's own words.
+std::string toldReply(const Writer& w, const ReplyPrompt& told) {
+    const DraftPlan& plan = w.plan();
+    const std::string role = lowerAscii(told.role);
+    const std::string kind = role.substr(role.rfind(' ') + 1);
+    const std::string title = lowerAscii(told.asker.substr(0, told.asker.find(' ')));
+    const bool business = isOneOf(kind, {"customer", "client", "recruiter", "agent", "reader", "receptionist", "supplier",
+                                         "applicant", "candidate", "landlord", "landlady", "solicitor", "accountant"});
+    const bool formal = plan.tone == Tone::formal || business || isOneOf(title, {"mr", "mrs", "ms", "miss", "dr", "professor"});
+    std::string greeting;
+    if (!told.asker.empty()) greeting = (formal ? "Dear " : "Hi ") + greetedName(told.asker) + ",";
+    else if (kind == "coach") greeting = "Hi Coach,";
+    else if (isOneOf(kind, {"office", "team", "department", "desk", "support", "services", "reception", "receptionist"}))
+        greeting = "Hello,";
+    else if (business) {
+        std::string name;
+        for (const Word& word : wordsOf(told.role, 4)) name += (name.empty() ? "" : " ") + capitalised(word.lower);
+        greeting = "Dear " + placeholder(name + "'s Name") + ",";
+    } else greeting = "Hi,";
+    const std::string thanks = plan.tone == Tone::formal ? "Thank you for " : "Thanks for ";
+    std::string opening = thanks + (told.acknowledged.empty() ? std::string("your message") : told.acknowledged) + ".";
+    const std::string said = answerToSay(told, false);
+    std::string answer;
+    // "yes, but I need to leave by 3pm" to "whether I can cover his shift": the yes says what it agrees to,
+    // and the thanks is for the message, not the question said twice. An answer with instructions of its own
+    // ("..., and ask what colour") is said as told.
+    const bool plain = std::ranges::none_of(wordsOf(said, 80), [](const Word& word) {
+        return isOneOf(word.lower, {"ask", "suggest", "say", "tell", "thank", "apologise", "apologize", "offer", "mention", "wish"});
+    });
+    // "whether anyone can help": a yes from one of them speaks for the writer only; "yes please" thanks, and
+    // agrees to nothing said again.
+    const std::vector<Word> question = wordsOf(told.question, 1);
+    const std::vector<Word> opens = wordsOf(said, 2);
+    const bool restatable = plain && !question.empty() &&
+                            !isOneOf(question[0].lower, {"anyone", "anybody", "someone", "somebody", "everyone", "people"}) &&
+                            !(opens.size() == 2 && opens[1].lower == "please");
+    // Said again when most of the question's words are in the answer ("Sorry, I can't cover your shift on Friday").
+    const auto restates = [&](const std::string& text) {
+        const std::string lower = lowerAscii(text);
+        std::size_t content = 0;
+        std::size_t kept = 0;
+        for (const Word& word : wordsOf(addressed(told.question), 40)) {
+            if (word.lower.size() <= 3) continue;
+            ++content;
+            if (lower.find(word.lower) != std::string::npos) ++kept;
+        }
+        // "I can't cover it. Because of ...": a reason cut from its sentence is no way to say it.
+        return content > 0 && kept * 2 > content && text.find(". Because ") == std::string::npos;
+    };
+    if (restatable)
+        if (std::string restated = answerToQuestion("asked if " + told.question + ". " + said); restates(restated)) {
+            answer = restated;
+            opening = thanks + "your message.";
+        }
+    if (answer.empty()) answer = answerSaid(answerToSay(told, true), plan.facts);
+    // "Thanks for sending the quote. Thanks, we'd like to go ahead": the opening has thanked them already.
+    for (std::string_view thanked : {"Thanks, ", "Thank you, ", "Thanks. ", "Thank you. ", "Thanks! ", "Thank you! "}) {
+        if (!told.acknowledged.empty() && answer.starts_with(thanked)) answer = capitalised(answer.substr(thanked.size()));
+    }
+    answer = withQuestionsAsked(answer);
+    // "Thanks for your email. Thank you for your help.": the answer's own thanks comes after it, once.
+    std::vector<std::string> paragraphs{greeting, answer.starts_with("Thank") && told.acknowledged.empty() ? answer : opening + " " + answer};
+    if (!plan.details.empty()) paragraphs.push_back(joined(plan.details, " "));
+    if (std::string end = signOff(w); !end.empty()) paragraphs.push_back(end);
+    return joined(paragraphs, "\n\n");
+}
+
 std::string reply(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::string message = plan.original ? *plan.original : plan.surrounding ? *plan.surrounding : plan.documents;
+    if (message.empty())
+        if (const std::optional<ReplyPrompt> told = replyPromptOf(plan.prompt)) return toldReply(w, *told);
     const std::string lowerPrompt = lowerAscii(plan.prompt);
     // "I accepted another offer" declines the one the reply is about.
     const bool declines = std::ranges::any_of(
@@ -1773,6 +1909,8 @@ bool refinedSincePrompt(const DraftPlan& plan) {
 // it is otherwise.
 std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outline) {
     if (!isMessageGenre(plan.genre) || plan.layout != Layout::natural) return text;
+    // A reply told who asked and what to answer says that answer; the prompt's clauses are not a message to them.
+    if (plan.genre == Genre::reply && replyPromptOf(plan.prompt)) return text;
     const std::optional<MessageReading> reading = readMessage(plan.prompt);
     if (!reading) return withStatedFacts(text, plan.prompt);
     if (isOneOf(lowerAscii(reading->recipient), {"me", "us", "myself", "ourselves"})) return text;
@@ -1876,6 +2014,95 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
     return withStatedFacts(withoutRepeats(withBirthdayWish(plan, clauses)), plan.prompt);
 }
 
+// "no hot water in the mornings.. Could you": a clause that kept the prompt's full stop ends once; an
+// ellipsis stays.
+std::string withoutDoubledStops(std::string text) {
+    for (std::size_t at = text.find(".."); at != std::string::npos; at = text.find("..", at + 1)) {
+        const bool ellipsis = (at > 0 && text[at - 1] == '.') || (at + 2 < text.size() && text[at + 2] == '.');
+        if (!ellipsis) text.erase(at, 1);
+    }
+    return text;
+}
+
+// "Cant get there before then.": a note's sentence that left out its subject says it, as the writer.
+std::string withSubjectsRestored(std::string text) {
+    static constexpr std::pair<std::string_view, std::string_view> kNegatives[] = {
+        {"cant", "can't"}, {"can't", "can't"}, {"wont", "won't"}, {"won't", "won't"}, {"couldnt", "couldn't"},
+        {"couldn't", "couldn't"}, {"didnt", "didn't"}, {"didn't", "didn't"}};
+    const std::vector<Word> words = wordsOf(text, 2000);
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+        const auto at = static_cast<std::size_t>(words[k].text.data() - text.data());
+        const bool opens = at == 0 || (at >= 2 && (text.compare(at - 2, 2, ". ") == 0 || text.compare(at - 2, 2, "? ") == 0 ||
+                                                   text.compare(at - 2, 2, "! ") == 0 || text[at - 1] == '\n'));
+        if (!opens || !startsUpper(words[k].text) || startsUpper(words[k + 1].text) ||
+            isOneOf(words[k + 1].lower, {"you", "we", "he", "she", "it", "they", "i", "be"}))
+            continue;
+        for (const auto& [said, written] : kNegatives) {
+            if (words[k].lower != said) continue;
+            out.append(text, copied, at - copied);
+            out += "I " + std::string(written);
+            copied = at + words[k].text.size();
+            break;
+        }
+    }
+    out.append(text, copied);
+    return out;
+}
+
+bool opensQuestion(std::string_view sentence) {
+    const std::vector<Word> words = wordsOf(sentence, 1);
+    return !words.empty() && isOneOf(words[0].lower, {"could", "would", "can", "will", "is", "are", "do", "does", "did", "what",
+                                                      "when", "where", "how", "who", "why", "which", "have", "has", "shall",
+                                                      "should", "may"});
+}
+
+// "I'm home after 4pm", "I reported it on 5 January": what the writer says of themselves.
+bool opensOwnStatement(std::string_view sentence) {
+    const std::vector<Word> words = wordsOf(sentence, 8);
+    return words.size() >= 3 && isOneOf(words[0].lower, {"i", "i'm", "i'll", "i've", "we", "we're", "we'll", "we've"});
+}
+
+// A question asks only its own words: "Could you send someone this week, I'm home after 4pm?" as "Could you send
+// someone this week? I'm home after 4pm.", and "Could you let me know when it will be fixed. I reported it on 5
+// January?" with its question mark where the question is.
+std::string withQuestionsMended(std::string text) {
+    std::size_t start = 0;
+    std::size_t previous = std::string::npos;  // where the sentence before starts, on the same line
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            start = i + 1;
+            previous = std::string::npos;
+            continue;
+        }
+        if ((text[i] != '.' && text[i] != '?' && text[i] != '!') || (i + 1 < text.size() && text[i + 1] != ' ' && text[i + 1] != '\n'))
+            continue;
+        const std::string_view sentence = std::string_view(text).substr(start, i - start);
+        if (text[i] == '?' && opensQuestion(sentence)) {
+            for (std::size_t comma = sentence.find(", "); comma != std::string_view::npos; comma = sentence.find(", ", comma + 2)) {
+                if (!opensOwnStatement(sentence.substr(comma + 2))) continue;
+                text[start + comma] = '?';
+                text[start + comma + 2] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[start + comma + 2])));
+                text[i] = '.';
+                break;
+            }
+        } else if (text[i] == '?' && previous != std::string::npos && text[start - 2] == '.' && opensOwnStatement(sentence) &&
+                   opensQuestion(std::string_view(text).substr(previous))) {
+            const std::vector<Word> before = wordsOf(std::string_view(text).substr(previous, start - 2 - previous), 80);
+            if (!before.empty() && !isOneOf(before.back().lower, {"mr", "mrs", "ms", "dr", "st", "no", "prof"})) {
+                text[start - 2] = '?';
+                text[i] = '.';
+            }
+        }
+        previous = start;
+        start = i + 1;
+        while (start < text.size() && text[start] == ' ') ++start;
+        i = start - 1;
+    }
+    return text;
+}
+
 // A message is written in full words whatever shorthand the prompt was typed
 // in ("tmrw", "mtg"), each sentence opening with a capital; lists, tables,
 // verse and stories keep theirs.
@@ -1888,7 +2115,9 @@ std::string spelledOut(const DraftPlan& plan, std::string text) {
         case Genre::instructions:
         case Genre::description:
         case Genre::review: return text;
-        default: return withSentencesCapitalised(withTextingWritten(text));
+        default:
+            return withQuestionsMended(
+                withSubjectsRestored(withSentencesCapitalised(withTextingWritten(withoutDoubledStops(std::move(text))))));
     }
 }
 

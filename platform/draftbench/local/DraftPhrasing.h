@@ -45,6 +45,8 @@ private:
 // "{x}" in `pattern` replaced by `value`.
 std::string fill(std::string pattern, std::string_view key, const std::string& value);
 std::string placeholder(const std::string& name);
+// "Professor Ines Carvalho" as greeted: "Professor Carvalho".
+std::string greetedName(const std::string& name);
 // A relation that names several people ("team", "neighbours").
 bool isGroup(const std::string& relation);
 // "on Saturday at 7 pm"; empty when the plan names neither.

@@ -169,6 +169,7 @@ bool toWriter(const Words& words) {
 // Texting spellings as whole words, lower case.
 constexpr std::pair<std::string_view, std::string_view> kTexting[] = {
     {"u", "you"},         {"ur", "your"},        {"im", "I'm"},         {"ive", "I've"},      {"i", "I"},
+    {"i'm", "I'm"},       {"i've", "I've"},      {"i'll", "I'll"},      {"i'd", "I'd"},
     {"cant", "can't"},    {"dont", "don't"},     {"wont", "won't"},     {"didnt", "didn't"}, {"doesnt", "doesn't"},
     {"isnt", "isn't"},    {"arent", "aren't"},   {"wasnt", "wasn't"},   {"couldnt", "couldn't"},
     {"shouldnt", "shouldn't"}, {"wouldnt", "wouldn't"}, {"havent", "haven't"}, {"hasnt", "hasn't"},
@@ -198,6 +199,17 @@ std::string sentence(const std::string& text, char stop) {
     if (out.empty()) return out;
     // "Could I have two more days, because my grandfather is in hospital?": the question, then its reason.
     if (stop == '?') {
+        // "when the light will be fixed. I reported it on 5 January": the question is the first sentence only.
+        if (const std::size_t at = out.find(". "); at != std::string::npos && startsClause(wordsOf(out.substr(at + 2), 8)))
+            return sentence(out.substr(0, at), '?') + " " + sentence(out.substr(at + 2), '.');
+        // "Could you send someone this week, I'm home after 4pm": what the writer says of themselves follows the question.
+        for (std::size_t at = out.find(", "); at != std::string::npos; at = out.find(", ", at + 2)) {
+            const Words next = wordsOf(std::string_view(out).substr(at + 2), 8);
+            if (next.empty() || !isOneOf(next[0].lower, {"i", "i'm", "i'll", "i've", "im", "we", "we're", "we'll", "we've"}) ||
+                !startsClause(next))
+                continue;
+            return sentence(out.substr(0, at), '?') + " " + sentence(out.substr(at + 2), '.');
+        }
         for (std::string_view because : {", because ", " because "}) {
             const std::size_t at = out.find(because);
             if (at == std::string::npos) continue;

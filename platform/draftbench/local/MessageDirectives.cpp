@@ -104,7 +104,7 @@ std::string answerWords(const std::string& said, const Words& words) {
         while (!tail.empty() && tail.front() == ',') tail = trimmed(std::string_view(tail).substr(1));
         return finished(std::string(words[0].text) + ", " + tail, '.');
     }
-    if (first == "sorry") return finished("I'm sorry" + (rest.empty() ? std::string() : " " + rest), '.');
+    if (first == "sorry") return finished("I'm sorry" + (rest.empty() || rest.starts_with(',') ? rest : " " + rest), '.');
     // "thanks but I'm not looking right now": thanks for the thought, then the answer.
     if (isOneOf(first, {"thanks", "thank"}) && words.size() > 2 && (words[1].lower == "but" || (first == "thank" && words[1].lower == "you" && words[2].lower == "but"))) {
         const Word& but = words[1].lower == "but" ? words[1] : words[2];

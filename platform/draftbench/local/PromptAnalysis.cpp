@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/ReplyPrompt.h"
 #include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
@@ -504,6 +505,14 @@ void readRecipient(const Words& words, Facts& facts) {
                                                                       "members", "students", "neighbours", "neighbors",
                                                                       "nurses"}))) {
             facts.relation = std::string(words[at].lower == "the" ? words[at + 1].text : words[at].text);
+            return;
+        }
+        // "my team lead Sandra", "our club captain Joe": one person, whose role is in the group.
+        if (isOneOf(words[at].lower, {"my", "our", "the"}) && !facts.relation && at + 3 < words.size() &&
+            isOneOf(words[at + 2].lower, {"lead", "leader", "manager", "captain", "coach", "secretary", "chair", "treasurer"}) &&
+            isNameWord(words[at + 3])) {
+            facts.relation = std::string(words[at + 1].text) + " " + std::string(words[at + 2].text);
+            facts.recipientName = namesAt(words, at + 3);
             return;
         }
         // "the book club", "our running club": a group named by what it does.
@@ -1441,6 +1450,19 @@ void readSaid(const Words& words, std::string_view prompt, Facts& facts) {
             first = at;
     }
     if (!first || *first >= words.size()) return;
+    // "Ms Adebayo, my daughter's form tutor, to say Chloe will be off": who they are, set off by commas, is not
+    // what is said.
+    std::size_t described = *first;
+    while (described + 1 < words.size() && described < *first + 8 && !words[described].clauseEnds) ++described;
+    if (words[described].clauseEnds && described + 2 < words.size()) {
+        std::size_t at = described + 1;
+        if (words[at].lower == "saying") at += 1;
+        else if (words[at].lower == "to" && isOneOf(words[at + 1].lower, {"say", "tell"})) at += 2;
+        else at = words.size();
+        if (at + 1 < words.size() && words[at - 1].lower == "tell" && isOneOf(words[at].lower, {"her", "him", "them"})) ++at;
+        if (at + 1 < words.size() && words[at].lower == "that") ++at;
+        if (at < words.size()) first = at;
+    }
     facts.said = restFrom(words, *first, prompt);
     if (facts.said->empty()) facts.said.reset();
     else splitQuestion(facts);
@@ -1692,6 +1714,8 @@ PromptReading readPrompt(std::string_view prompt) {
     const Words words = wordsOf(prompt, kWordsRead);
     PromptReading reading;
     reading.genre = genreOf(words);
+    // "Our coach emailed asking ... . Reply saying ...": a reply, whatever the message it answers asked for.
+    if (reading.genre != Genre::reply && replyPromptOf(std::string(prompt))) reading.genre = Genre::reply;
     reading.instruction = instructionOf(words, prompt);
     Facts& facts = reading.facts;
     readRecipient(words, facts);
