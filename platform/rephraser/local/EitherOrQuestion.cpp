@@ -292,6 +292,12 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
     static constexpr auto kObjects = std::to_array<std::string_view>({"it", "them", "him", "her", "me", "us"});
     const auto leads = [](const std::string& word) { return isOneOf(word, kPrepositions) || isOneOf(word, kObjects); };
     if (start + 1 < left.size() && leads(bareWord(left[start])) && !leads(bareWord(lined[0]))) ++start;
+    // "our black concert outfits or the red jumpers": a possessive before the first alternative is its own
+    // when the second has a determiner of its own.
+    if (start >= 2 && start < left.size() && classOf(bareWord(left[start - 1])) == 2 && classOf(first) != 0 &&
+        classOf(bareWord(left[start])) == 0) {
+        --start;
+    }
     // "a boat trip on the fjord or a hike in the hills": each alternative is
     // a whole phrase, the first from its own article on.
     // "the hotel near the station or the one by the river": the same where the

@@ -924,7 +924,11 @@ std::string offeredByWriter(const std::string& question) {
 
 // Whether the sign-off, in the last lines, sends love or kisses: "Lots of love,", "Love you", "Nadia x".
 bool signedWithLove(const std::string& text) {
-    const std::vector<std::string> lines = nonEmptyLines(text);
+    std::vector<std::string> lines = nonEmptyLines(text);
+    // "… from the butcher. Love, Mum": a sign-off run on after the last sentence.
+    if (const auto stop = text.find_last_of(".?!"); stop != std::string::npos && stop + 1 < text.size()) {
+        lines.push_back(trimmed(std::string_view(text).substr(stop + 1)));
+    }
     constexpr std::size_t kSignOffLines = 3;
     for (std::size_t i = lines.size() > kSignOffLines ? lines.size() - kSignOffLines : 0; i < lines.size(); ++i) {
         const std::vector<std::string> words = splitOn(lowercase(trimmed(lines[i])), ' ');

@@ -103,7 +103,17 @@ bool startsWithYesOrNo(const std::string& answer) {
 std::vector<std::string> questionWordsOf(const std::string& question) {
     std::string_view text = question;
     while (!text.empty() && (text.back() == '?' || text.back() == ' ')) text.remove_suffix(1);
-    std::vector<std::string> words = splitOn(text, ' ');
+    // "which part you'll be singing (soprano, alto, tenor or bass)": the options in brackets are no part of
+    // the sentence the answer is said in.
+    std::string unbracketed;
+    int depth = 0;
+    for (const char c : text) {
+        if (c == '(') ++depth;
+        if (depth == 0) unbracketed += c;
+        if (c == ')' && depth > 0) --depth;
+    }
+    std::vector<std::string> words = splitOn(trimmed(unbracketed), ' ');
+    words.erase(std::remove(words.begin(), words.end(), std::string()), words.end());
     // "What's the deadline?" asks "What is the deadline?".
     for (const std::string_view contraction : {"'s", "\u2019s"}) {
         if (words.empty() || !words[0].ends_with(contraction)) continue;

@@ -876,6 +876,7 @@ TEST(LocalRejoindaEngineTest, RepliesInTheWritersRegister) {
         // Love sent is love returned.
         {"Mum", "Hi love,\nShall we come on Saturday?\n\nLots of love,\nMum", {"Friendly", "Yes"}, {"\n\nLove"},
          {"Cheers"}},
+        {"Grandma", "Would you like me to stay? Lots of love, Grandma", {"Friendly", "Yes"}, {"\n\nLove"}, {"Cheers"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -1078,6 +1079,10 @@ TEST(LocalRejoindaEngineTest, ACompanysOfferIsTakenUpWithAPlease) {
          "Yes, I can have Leo after school on Thursday."},
         {"Hi love, Dad wants to know whether to get a leg of lamb or a chicken.", "Mum", {std::nullopt, "A leg of lamb"},
          "we should get a leg of lamb."},
+        {"And would you prefer we wear our black concert outfits or the red jumpers for this one?", "Gillian",
+         {std::nullopt, "The red jumpers"}, "wear the red jumpers for this one."},
+        {"Please let me know which part you'll be singing (soprano, alto, tenor or bass), as we need a good balance.",
+         "Gillian", {std::nullopt, "alto"}, "The part I will be singing is alto."},
         // The way to answer is no part of what is asked.
         {"Please confirm whether your child will be attending by returning the slip or replying to this email.",
          "Mrs Hargreaves", {std::nullopt, "Yes"}, "Yes, my child will be attending."},
