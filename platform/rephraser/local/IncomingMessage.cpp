@@ -478,6 +478,18 @@ std::optional<AskedQuestion> directQuestion(const std::string& embedded) {
         const std::string text = "Should we " + joinedWords(words, 2) + "?";
         return AskedQuestion{text, true, text};
     }
+    // "if Mike's back from Spain": a name's "'s" is its "is".
+    if (whether && std::isupper(static_cast<unsigned char>(words[1][0])) != 0) {
+        for (const std::string_view is : {"'s", "\u2019s"}) {
+            // "if Mike's car is ready" is Mike's car: a verb of its own follows.
+            const bool possessive = std::any_of(words.begin() + 2, words.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(5, words.size())),
+                                                [](const std::string& w) { return isOneOf(bareWord(w), kAuxiliaries); });
+            if (!words[1].ends_with(is) || words.size() < 3 || possessive) continue;
+            words[1].resize(words[1].size() - is.size());
+            words.insert(words.begin() + 2, "is");
+            break;
+        }
+    }
     if (whether) {
         std::string subject = lowercase(words[1]);
         if (const auto curly = subject.find("\u2019"); curly != std::string::npos) subject.replace(curly, 3, "'");

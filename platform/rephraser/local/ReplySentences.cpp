@@ -256,10 +256,12 @@ std::optional<std::string> namingWhatWasAsked(const std::string& question, const
         said[2] = "something";
         return "Yes, " + joinedFrom(said, 0) + ": " + inside(answer) + ".";
     }
-    for (std::string& word : said) {
-        const std::string bare = bareWord(word);
+    for (std::size_t i = 0; i < said.size(); ++i) {
+        const std::string bare = bareWord(said[i]);
         if (bare == "something" || bare == "someone" || bare == "somebody") {
-            word = inside(answer) + word.substr(bare.size());
+            said[i] = inside(answer) + said[i].substr(bare.size());
+            // "bring someone else along" answered "my cousin Rob": "bring my cousin Rob along".
+            if (i + 1 < said.size() && bareWord(said[i + 1]) == "else") said.erase(said.begin() + static_cast<std::ptrdiff_t>(i) + 1);
             return sentenceOf(joinedFrom(said, 0));
         }
     }
@@ -1052,8 +1054,10 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             std::string placed = when || dated ? withPreposition(inside(answer)) : inside(answer);
             // "How many students should I expect?": "about 60 students".
             const bool counted = asking == "how" && (bareWord(words[1]) == "many" || bareWord(words[1]) == "much");
-            if (counted && *auxiliary == 3 && lowercase(answer).find(bareWord(words[2])) == std::string::npos) {
-                placed += " " + words[2];
+            // "How many spare seats do you have?": "two spare seats".
+            if (counted && *auxiliary >= 3 && lowercase(answer).find(bareWord(words[*auxiliary - 1])) == std::string::npos &&
+                !namesItsOwnThings(answer)) {
+                placed += " " + joinedFrom(std::vector<std::string>(words.begin() + 2, words.begin() + static_cast<std::ptrdiff_t>(*auxiliary)), 0);
             }
             // "Which weeks can you take?" answered "the second": "the second week".
             static constexpr std::array<std::string_view, 11> kOrdinals = {
@@ -1094,6 +1098,15 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             }
             // "How long do you need for your talk?": "I need about 25 minutes for my talk".
             const bool duration = asking == "how" && bareWord(words[1]) == "long";
+            // "Which members do you think would benefit most?": "I think Hassan and Mei would benefit most."
+            {
+                const std::vector<std::string> said = splitOn(statement->literal, ' ');
+                if ((asking == "which" || asking == "who" || asking == "what") && said.size() > 2 &&
+                    (bareWord(said[1]) == "think" || bareWord(said[1]) == "reckon" || bareWord(said[1]) == "believe") &&
+                    isOneOf(bareWord(said[2]), kAuxiliaries)) {
+                    return sentenceOf(said[0] + " " + said[1] + " " + inside(answer) + " " + joinedFrom(said, 2));
+                }
+            }
             if (asking == "what" || asking == "which" || asking == "who" || asking == "whom" || asking == "where" ||
                 counted || duration) {
                 // The thing asked for comes before what the question adds: "order *it* for the dinner".
@@ -1135,6 +1148,13 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             return sentenceOf(spokenBack(subject) + " " + verb + " " + spokenBack(joinedFrom(words, at)) + " " + placed);
         }
         const bool formOfBe = verb == "is" || verb == "are" || verb == "was" || verb == "were";
+        // "Which is better for you?" answered "the 10th": "The 10th is better for me."
+        static constexpr auto kJudgements = std::to_array<std::string_view>(
+            {"better", "best", "easier", "easiest", "nicer", "quicker", "closer", "preferable", "good", "fine", "ok", "okay"});
+        if (formOfBe && (asking == "which" || asking == "what") && words.size() > 2 &&
+            isOneOf(bareWord(words[2]), kJudgements) && !looksLikeClause(answer)) {
+            return sentenceOf(capitalized(answer) + " " + verb + " " + spokenBack(joinedFrom(words, 2)));
+        }
         // "How is the project going?" says what goes, not what it is.
         if (formOfBe && words.size() > 2 && !(asking == "how" && bareWord(words.back()).ends_with("ing"))) {
             // "What is your address?": "My address is ..."; "How was your trip?": "My trip was ...".

@@ -833,6 +833,11 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
          "I will be on the 5:40 from Euston."},
         {"Have you chosen colours yet or would you like some suggestions?",
          "We've already picked a pale grey for the walls.", "We've already picked a pale grey for the walls."},
+        {"Can you bring anyone else along?", "my cousin Rob", "I can bring my cousin Rob along."},
+        {"How many spare seats do you have in your car?", "two", "I have two spare seats in my car."},
+        {"They can come on the 3rd or the 10th - which is better for you?", "the 10th", "The 10th is better for me."},
+        {"Which members of your team do you think would benefit most from the workshop?", "Hassan and Mei",
+         "I think Hassan and Mei would benefit most from the workshop."},
         // A question asked without its mark, up to the writer's own words after it.
         {"And what's the dial-in code again, I can't find the invite anywhere.", "it's 449 217 3", "It's 449 217 3."},
         {"Shall we bring anything for lunch?", "Maybe a pudding", "Maybe bring a pudding for lunch."},
@@ -1083,6 +1088,8 @@ TEST(LocalRejoindaEngineTest, ACompanysOfferIsTakenUpWithAPlease) {
          {std::nullopt, "The red jumpers"}, "wear the red jumpers for this one."},
         {"Please let me know which part you'll be singing (soprano, alto, tenor or bass), as we need a good balance.",
          "Gillian", {std::nullopt, "alto"}, "The part I will be singing is alto."},
+        {"And do you know if Mike's back from Spain by then?", "Tash", {std::nullopt, "Not sure"},
+         "I\u2019m not sure yet whether Mike is back from Spain by then"},
         // The way to answer is no part of what is asked.
         {"Please confirm whether your child will be attending by returning the slip or replying to this email.",
          "Mrs Hargreaves", {std::nullopt, "Yes"}, "Yes, my child will be attending."},
