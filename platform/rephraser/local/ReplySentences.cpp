@@ -207,13 +207,23 @@ std::string withoutFullStop(std::string text) {
     return text;
 }
 
+// Auxiliaries a question puts before a noun-phrase subject: "When could *your team* start?".
+constexpr auto kModalsAndDo = std::to_array<std::string_view>(
+    {"can", "could", "will", "would", "should", "shall", "may", "might", "must", "do", "does"});
+
+// The verb as the statement says it after its subject: "does … start" gives
+// "starts", "do … need" "need", "will … need" "will need".
+std::string actedWith(const std::string& auxiliary, std::string verb) {
+    if (auxiliary == "does") return verb + (verb.ends_with("s") || verb.ends_with("sh") || verb.ends_with("ch") ? "es" : "s");
+    if (auxiliary == "do") return verb;
+    return auxiliary + " " + verb;
+}
+
 // "When could your team start?" answered "next month": "My team could start
 // next month." The subject is a noun phrase after the auxiliary, and its verb
 // the first word a preposition, a determiner or the question's end follows.
 std::optional<std::string> withNounSubject(const std::vector<std::string>& words, const std::string& asking, bool when,
                                            const std::string& answer) {
-    static constexpr auto kModalsAndDo = std::to_array<std::string_view>(
-        {"can", "could", "will", "would", "should", "shall", "may", "might", "must", "do", "does"});
     const std::string auxiliary = bareWord(words[1]);
     if (!isOneOf(auxiliary, kModalsAndDo) || words.size() < 5 || !isOneOf(bareWord(words[2]), kPlaceDeterminers) ||
         (asking != "when" && asking != "where") ||
@@ -230,12 +240,7 @@ std::optional<std::string> withNounSubject(const std::vector<std::string>& words
     if (verbAt >= words.size() || verbAt > 5) return std::nullopt;
     std::string subject;
     for (std::size_t i = 2; i < verbAt; ++i) subject += (subject.empty() ? "" : " ") + words[i];
-    std::string acting = words[verbAt];
-    if (auxiliary == "does") {
-        acting += acting.ends_with("s") || acting.ends_with("sh") || acting.ends_with("ch") ? "es" : "s";
-    } else if (auxiliary != "do") {
-        acting = auxiliary + " " + acting;
-    }
+    const std::string acting = actedWith(auxiliary, words[verbAt]);
     std::string placed = when ? withPreposition(inside(answer)) : inside(answer);
     if (asking == "where" && isOneOf(bareWord(splitOn(placed, ' ').front()), kPlaceDeterminers)) placed = "at " + placed;
     const std::string rest = joinedFrom(words, verbAt + 1);
@@ -433,8 +438,6 @@ std::string countedAnswer(const std::vector<std::string>& words, std::size_t aux
     const std::string described = spokenBack(joinedFrom(phrase, 0));
     const std::string counted = inside(count) + (described.empty() ? "" : " " + described);
     const std::string aux = bareWord(words[auxiliary]);
-    static constexpr auto kModalsAndDo = std::to_array<std::string_view>(
-        {"can", "could", "will", "would", "should", "shall", "may", "might", "must", "do", "does"});
     static constexpr auto kOwners = std::to_array<std::string_view>({"your", "the", "my", "our", "their", "his", "her"});
     if (isOneOf(aux, kModalsAndDo) && auxiliary + 2 < words.size() && isOneOf(bareWord(words[auxiliary + 1]), kOwners)) {
         // The verb is the word a preposition, a time or the question's end follows; the subject's noun
@@ -449,12 +452,7 @@ std::string countedAnswer(const std::vector<std::string>& words, std::size_t aux
         if (verbAt >= words.size()) verbAt = auxiliary + 2;
         const std::string subject = joinedFrom(std::vector<std::string>(words.begin() + static_cast<std::ptrdiff_t>(auxiliary) + 1,
                                                                         words.begin() + static_cast<std::ptrdiff_t>(verbAt)), 0);
-        std::string acting = words[verbAt];
-        if (aux == "does") {
-            acting += acting.ends_with("s") || acting.ends_with("sh") || acting.ends_with("ch") ? "es" : "s";
-        } else if (aux != "do") {
-            acting = aux + " " + acting;
-        }
+        const std::string acting = actedWith(aux, words[verbAt]);
         const std::string rest = joinedFrom(words, verbAt + 1);
         return sentenceOf(capitalized(spokenBack(subject)) + " " + acting + " " + counted +
                           (takenIn.empty() ? "" : ", " + takenIn) + (rest.empty() ? "" : " " + spokenBack(rest)));
@@ -1190,8 +1188,7 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         const std::size_t subjectWords = isOneOf(bareWord(words.size() > 3 ? words[3] : ""), kPlaceDeterminers) ? 2 : 1;
         const std::size_t verbAt = 3 + subjectWords;
         if (when && (verb == "does" || verb == "do") && verbAt < words.size()) {
-            std::string acting = words[verbAt];
-            if (verb == "does") acting += acting.ends_with("s") || acting.ends_with("sh") || acting.ends_with("ch") ? "es" : "s";
+            const std::string acting = actedWith(verb, words[verbAt]);
             std::string rest = joinedFrom(words, verbAt + 1);
             return sentenceOf(spokenBack(joinedFrom(std::vector<std::string>(words.begin() + 3, words.begin() + static_cast<std::ptrdiff_t>(verbAt)), 0)) +
                               " " + acting + (rest.empty() ? "" : " " + spokenBack(rest)) + " " + withPreposition(inside(answer)));

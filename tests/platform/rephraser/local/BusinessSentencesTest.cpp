@@ -8,16 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/basalis/Utf16.h"
+#include "tests/platform/rephraser/local/EditedCases.h"
 #include "platform/rephraser/local/BusinessSentences.h"
 
 namespace penloom::platform::rephraser::local {
 namespace {
-
-using Cases = std::vector<std::pair<std::string, std::string>>;
-
-void expectEachEdited(const Cases& cases, std::u16string (*edit)(std::u16string_view)) {
-    for (const auto& [text, expected] : cases) EXPECT_EQ(basalis::toUtf8(edit(basalis::toUtf16(text))), expected) << text;
-}
 
 TEST(BusinessSentences, AThreatIsAConsequenceOfItsOwn) {
     expectEachEdited({

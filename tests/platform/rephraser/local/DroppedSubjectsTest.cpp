@@ -8,19 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/basalis/Utf16.h"
+#include "tests/platform/rephraser/local/EditedCases.h"
 #include "platform/rephraser/local/DroppedSubjects.h"
 
 namespace penloom::platform::rephraser::local {
 namespace {
 
-using Cases = std::vector<std::pair<std::string, std::string>>;
-
-void expectEach(const Cases& cases, std::u16string (*edit)(std::u16string_view)) {
-    for (const auto& [text, expected] : cases) EXPECT_EQ(basalis::toUtf8(edit(basalis::toUtf16(text))), expected) << text;
-}
-
 TEST(DroppedSubjects, TheWriterIsSaidWhereOnlyTheWriterCanBeMeant) {
-    expectEach({
+    expectEachEdited({
         {"Miss you loads, call me soon", "I miss you very much, call me soon"},
         {"Hope you are well.", "I hope you are well."},
         {"Cannot wait to see you all.", "I cannot wait to see you all."},
@@ -57,7 +52,7 @@ TEST(DroppedSubjects, TheWriterIsSaidWhereOnlyTheWriterCanBeMeant) {
 }
 
 TEST(DroppedSubjects, OrdersQuestionsWishesAndFramedLinesKeepTheirOpening) {
-    expectEach({
+    expectEachEdited({
         {"Have a good weekend.", "Have a good weekend."},
         {"Hope you can come?", "Hope you can come?"},
         {"Start the oven at 9.", "Start the oven at 9."},
@@ -77,7 +72,7 @@ TEST(DroppedSubjects, OrdersQuestionsWishesAndFramedLinesKeepTheirOpening) {
 }
 
 TEST(DroppedSubjects, KissesGoFromTheEndOnly) {
-    expectEach({
+    expectEachEdited({
         {"Miss you, call me soon xx", "Miss you, call me soon"},
         {"Love you lots xxx.", "Love you lots."},
         {"Xx", ""},

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/basalis/Utf16.h"
+#include "tests/platform/rephraser/local/EditedCases.h"
 #include "platform/rephraser/local/RegisterEdits.h"
 
 namespace penloom::platform::rephraser::local {
@@ -118,11 +119,7 @@ TEST(RegisterEdits, AThanksTackedOnAfterACommaIsFoundWhereItStarts) {
 }
 
 TEST(RegisterEdits, ShoutingIntensifiersAndCommaSplicesReadAsAFormalTextWritesThem) {
-    using Cases = std::vector<std::pair<std::string, std::string>>;
-    const auto expectEach = [](const Cases& cases, std::u16string (*edit)(std::u16string_view)) {
-        for (const auto& [text, expected] : cases) EXPECT_EQ(basalis::toUtf8(edit(basalis::toUtf16(text))), expected) << text;
-    };
-    expectEach({
+    expectEachEdited({
         {"you will NOT believe it", "you will not believe it"},
         {"ask the IT desk or NASA", "ask the IT desk or NASA"},
         // A shouted run is lowered whole, its short words and word forms too; "I" and abbreviations stay.
@@ -132,7 +129,7 @@ TEST(RegisterEdits, ShoutingIntensifiersAndCommaSplicesReadAsAFormalTextWritesTh
         {"the IT team is GREAT", "the IT team is great"},
         {"I took ANOTHER day off", "I took another day off"},
     }, withoutShouting);
-    expectEach({
+    expectEachEdited({
         {"it is so good, you have to try some", "it is very good, you have to try some"},
         {"I am so sorry.", "I am very sorry."},
         {"So far it is so good and cheap.", "So far it is very good and cheap."},
@@ -142,7 +139,7 @@ TEST(RegisterEdits, ShoutingIntensifiersAndCommaSplicesReadAsAFormalTextWritesTh
         {"It is late, so we left.", "It is late, so we left."},
         {"The room is so cold that nobody stays.", "The room is so cold that nobody stays."},
     }, withSoAsVery);
-    expectEach({
+    expectEachEdited({
         {"I made a cobbler with half of them, it is so good, you have to try some.",
          "I made a cobbler with half of them. it is so good. you have to try some."},
         {"We met the supplier, they're keen to start.", "We met the supplier. they're keen to start."},
@@ -154,7 +151,7 @@ TEST(RegisterEdits, ShoutingIntensifiersAndCommaSplicesReadAsAFormalTextWritesTh
         {"We need chairs, tables, cups and plates.", "We need chairs, tables, cups and plates."},
         {"He said \"I know, it is late\", and left.", "He said \"I know, it is late\", and left."},
     }, withCommaSplicesSplit);
-    expectEach({
+    expectEachEdited({
         {"We met. the room was cold.", "We met. The room was cold."},
         // An abbreviation's stop ends no sentence.
         {"The cap is £4,800, incl. the forklift hire.", "The cap is £4,800, incl. the forklift hire."},
