@@ -130,7 +130,10 @@ bool leansOnThePrevious(const Sentence& sentence, std::u16string_view text) {
     // "Hannah is chasing them and will escalate ...", "Chloe agreed to take him off the rota": the person or
     // thing acted on early in a sentence of any length was named before it.
     static constexpr std::array<std::u16string_view, 2> kObjects = {u"him", u"them"};
-    return pronounAfterFirstWord(body, 8, kObjects);
+    // "Please fill it in and ask your friends to do the same": a thing acted on at once was named before.
+    static constexpr std::array<std::u16string_view, 1> kThing = {u"it"};
+    constexpr std::size_t kOpeningWords = 3;
+    return pronounAfterFirstWord(body, 8, kObjects) || pronounAfterFirstWord(body, kOpeningWords, kThing);
 }
 
 // Whether a sentence names an amount: money ("£740", "42 cents", "EUR 600")
@@ -303,6 +306,16 @@ using Role = rephraser::local::SentenceRole;
 // who does what and when the group meets next, and a message's topic when it says when something happens.
 bool mustKeep(Role role) {
     return role == Role::request || role == Role::decision || role == Role::action || role == Role::topic;
+}
+
+// Past this many words a text's summary is held to summaryLength.
+constexpr std::size_t kShortText = 150;
+
+// The most words a longer text's summary gives its facts beyond what is asked and decided: under a third of
+// the text, and a paragraph or two of a report however long it is.
+std::size_t summaryLength(std::size_t textWords) {
+    constexpr std::size_t kFewestWords = 45, kMostWords = 140;
+    return std::clamp(textWords * 3 / 10, kFewestWords, kMostWords);
 }
 
 // Greetings, sign-offs, announcing lines, thanks and "What do you think?" tell the reader nothing.
@@ -610,6 +623,11 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     // The two heaviest carry the text's news: they stay whatever else goes.
     std::vector<bool> news(told.size(), false);
     for (std::size_t n = 0; n < std::min<std::size_t>(kFewestSentences, lightest.size()); ++n) news[lightest[lightest.size() - 1 - n]] = true;
+    const auto isRequest = [&](std::size_t k) {
+        return rephraser::local::saysWhatIsWanted(told[k], segmenter) ||
+               rephraser::local::asksTheReader(bodies[toldIndex[k]], segmenter) ||
+               rephraser::local::ownedTask(told[k]).has_value() || foldedWord(told[k]).find(u" ask ") != std::u16string::npos;
+    };
     enum class Drops { plainRemarks, conditionalRequests, undecidedFacts, nearCopy };
     // A comparison is already its items and its verdict.
     for (const Drops drops : {Drops::plainRemarks, Drops::conditionalRequests, Drops::undecidedFacts, Drops::nearCopy}) {
@@ -624,9 +642,7 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
             const bool leanedOn = k + 1 < told.size() && kept[k + 1] && toldIndex[k + 1] == index + 1 &&
                                   (leans(index + 1) || pointsBackInside(told[k + 1]));
             const std::u16string lower = foldedWord(told[k]);
-            const bool request = rephraser::local::saysWhatIsWanted(told[k], segmenter) ||
-                                 rephraser::local::asksTheReader(bodies[index], segmenter) ||
-                                 rephraser::local::ownedTask(told[k]).has_value() || lower.find(u" ask ") != std::u16string::npos;
+            const bool request = isRequest(k);
             const bool conditional = lower.starts_with(u"if ");
             // A name, or two facts set against each other ("we paid for a sea view, but were given ..."), is news too.
             const bool contrast = lower.find(u", but ") != std::u16string::npos;
@@ -654,6 +670,46 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
             words -= wordsOf(told[k]);
             --left;
         }
+    }
+    // Whatever it was chosen for, the summary of a longer text stays markedly shorter than it: what is asked,
+    // decided or owned and the opening point come first, with a little more room, and the other facts fill
+    // what room is left, the heaviest first, one that would pass the length giving way to a shorter one that
+    // fits. A sentence that points back comes only after the one it points at. A comparison is already its
+    // items and its verdict.
+    const std::size_t longest = summaryLength(totalWords);
+    const std::size_t mostOwed = longest + longest / 5;
+    std::vector<std::size_t> byWeight;
+    for (std::size_t k = 0; k < told.size() && compared.empty() && totalWords > kShortText; ++k) {
+        if (kept[k]) byWeight.push_back(k);
+    }
+    const std::size_t opening = byWeight.empty() ? 0 : byWeight.front();
+    // The opening point, then what the reader is asked, then what was decided or is owned.
+    const auto standing = [&](std::size_t k) { return k == opening ? 3 : isRequest(k) ? 2 : mustKeep(roles[toldIndex[k]]) ? 1 : 0; };
+    const auto owed = [&](std::size_t k) { return standing(k) > 0; };
+    std::ranges::stable_sort(byWeight, [&](std::size_t a, std::size_t b) {
+        return standing(a) != standing(b) ? standing(a) > standing(b) : weights[toldIndex[a]] > weights[toldIndex[b]];
+    });
+    const auto pointsBackAt = [&](std::size_t k) {
+        const std::size_t index = toldIndex[k];
+        return index > 0 && roles[index] != Role::topic && (leans(index) || pointsBackInside(told[k]));
+    };
+    std::vector<bool> fits(told.size(), false);
+    std::size_t length = 0;
+    for (const bool pointing : {false, true}) {
+        for (const std::size_t k : byWeight) {
+            if (pointsBackAt(k) != pointing) continue;
+            const bool follows = k > 0 && fits[k - 1] && toldIndex[k - 1] + 1 == toldIndex[k];
+            const std::size_t size = wordsOf(told[k]);
+            if ((length == 0 || length + size <= (owed(k) ? mostOwed : longest)) && (!pointing || follows)) {
+                fits[k] = true;
+                length += size;
+            }
+        }
+    }
+    for (const std::size_t k : byWeight) {
+        if (fits[k]) continue;
+        kept[k] = false;
+        if (!added[toldIndex[k]]) --left;
     }
     // A sentence that points back ("She will be based in Leeds", "... if that works?") goes when what it
     // points at went.

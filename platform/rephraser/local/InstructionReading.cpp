@@ -931,8 +931,9 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
         reading.refusal = cannot(RephraserErrorCode::instructionsNotHandled, std::string(kCannotAdd));
     } else if (mentionsAny(lower, {u"briefing", u"summar*", u"overview", u"tl;dr", u"tldr", u"gist", u"one-page",
                                    u"one page", u"executive*", u"non-technical", u"nontechnical"})) {
-        // A briefing is what matters, a point a line.
+        // A briefing is what matters, a point a line; a summary is the same points as a short paragraph.
         reading.type = RewriteType::takeaways;
+        reading.inSentences = mentionsAny(lower, {u"summar*", u"tl;dr", u"tldr", u"gist"});
     } else if (mentionsAny(lower, {u"less excit*", u"over-excit*", u"overexcit*", u"over excited", u"over the top",
                                    u"less enthusias*", u"less gushing", u"less giddy", u"less hyper", u"tone it down",
                                    u"tone down", u"toned down", u"fewer exclamation*", u"less exclamation*",
@@ -1023,6 +1024,7 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
         reading.thenTypes.insert(reading.thenTypes.end(), one.thenTypes.begin(), one.thenTypes.end());
         if (one.restyles && (!reading.restyles || reading.type == RewriteType::magic)) {
             reading.type = one.type;
+            reading.inSentences = one.inSentences;
         } else if (one.restyles && one.type != reading.type && one.type != RewriteType::magic &&
                    std::find(reading.thenTypes.begin(), reading.thenTypes.end(), one.type) == reading.thenTypes.end()) {
             reading.thenTypes.push_back(one.type);

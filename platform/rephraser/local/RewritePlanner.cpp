@@ -1109,9 +1109,9 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     for (std::size_t k = 0; k < parts.size(); ++k) resolved.push_back(withReferent(originals[k], referents[k]));
     const std::vector<std::u16string_view> bodies(resolved.begin(), resolved.end());
     // A letter cut down to a few sentences keeps its frame: the greeting line above them, the sign-off
-    // and the name below; they are no sentences of the body.
+    // and the name below; they are no sentences of the body. Its summary is the body's gist alone.
     std::optional<std::size_t> greetingLine, signOffLine;
-    if (reading.inSentences) {
+    if (reading.inSentences && reading.count) {
         const auto ownLine = [&](std::size_t k) {
             return (k == 0 || hasLineBreak(gapAfter(parts[k - 1]))) && (k + 1 == parts.size() || hasLineBreak(gapAfter(parts[k])));
         };
@@ -1177,7 +1177,15 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         const std::u16string lower = folded(body);
         const bool endsOnIt = parts[k].words <= kShortSentenceWords &&
                               (lower.ends_with(u" it.") || lower.ends_with(u" them.") || lower.ends_with(u" that."));
-        return opensWithDanglingPronoun(body) || person || endsOnIt || isInfinitiveListItem(bodies[k]) ||
+        // "Some found them useful", "Please fill it in": what is acted on early in a sentence was named before
+        // it. A task asked of someone by name ("Maya, could you ask them ...") is their point as it stands.
+        constexpr std::size_t kEarlyLetters = 24;
+        const std::u16string_view early = std::u16string_view(lower).substr(0, kEarlyLetters);
+        const std::optional<OwnedTask> task = ownedTask(body);
+        const bool named = task && task->asked && task->who != u"Me" && task->who != u"Someone" && task->who != u"Everyone";
+        const bool actsOnThem = !named && std::ranges::any_of(std::array<std::u16string_view, 3>{u" them ", u" him ", u" it "},
+                                                              [&](auto pronoun) { return early.find(pronoun) != std::u16string_view::npos; });
+        return opensWithDanglingPronoun(body) || person || endsOnIt || actsOnThem || isInfinitiveListItem(bodies[k]) ||
                opensOnThePrevious(originals[k]) || (bridging && ofThePrevious[k] && !startsParagraph[k]) ||
                (contracted && std::ranges::find(kPointers, first) != std::end(kPointers));
     };
@@ -1236,6 +1244,14 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             // but makes no point.
             if (weights[k] >= 0 && (isMessageChatter(originals[k]) || isTitleFragment(originals[k]))) weights[k] = kRemarkWeight;
         }
+        // The name signed under a closing ("Thank you for your support,\nThe Save Elm Road Library group") is no point.
+        for (std::size_t k = parts.size(); k-- > 1 && type == RewriteType::takeaways;) {
+            if (parts[k].words == 0) continue;
+            const std::u16string line = trimmedUtf16(parts[k].corrected);
+            const bool unstopped = !line.ends_with(u'.') && !line.ends_with(u'!') && !line.ends_with(u'?');
+            if (unstopped && trimmedUtf16(parts[k - 1].corrected).ends_with(u',') && weights[k] >= 0) weights[k] = -1;
+            break;
+        }
         // The plain key points: what a sentence does for the reader, not only its words, says whether it
         // is a point at all, and a short text bears fewer of them.
         const bool plainPoints = type == RewriteType::takeaways && !reading.count && !reading.inSentences;
@@ -1256,16 +1272,34 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         // A comparison's points are its items and its verdict.
         std::vector<std::size_t> compared = comparisonSentences(bodies, segmenter_);
         std::erase_if(compared, [&](std::size_t k) { return weights[k] < 0; });
-        // "In five bullets": as many as asked, else as many as the text bears, about one for each
-        // kWordsPerKeyPoint words of it.
-        constexpr std::size_t kWordsPerKeyPoint = 15, kFewestKeyPoints = 3;
+        // "In five bullets": as many as asked, else as many as the text bears, two and one more for each
+        // kWordsPerKeyPoint words of prose (notes' items are terse: about one for each kWordsPerItemPoint
+        // words); a summary in sentences is a short paragraph, markedly shorter than its text.
+        std::size_t items = 0, sentences = 0;
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            if (weights[k] < 0) continue;
+            ++sentences;
+            items += originals[k].size() != parts[k].corrected.size() ? 1 : 0;
+        }
+        const bool notes = items * 2 >= sentences && items > 0;
+        constexpr std::size_t kWordsPerKeyPoint = 50, kWordsPerItemPoint = 15, kFewestKeyPoints = 3, kBasePoints = 2;
+        const std::size_t plainCount = notes ? totalWords / kWordsPerItemPoint : kBasePoints + totalWords / kWordsPerKeyPoint;
+        constexpr std::size_t kWordsPerSummarySentence = 70, kFewestSummarySentences = 2, kMostSummarySentences = 5;
+        const std::size_t inProse =
+            std::clamp(totalWords / kWordsPerSummarySentence, kFewestSummarySentences, kMostSummarySentences);
         const std::size_t count = reading.count.value_or(
-            plainPoints ? std::min(borne, std::max(kFewestKeyPoints, totalWords / kWordsPerKeyPoint)) : borne);
+            plainPoints         ? std::min(borne, std::max(kFewestKeyPoints, plainCount))
+            : reading.inSentences ? std::min(borne, inProse)
+                                  : borne);
         const bool tooMany = reading.count && compared.size() > *reading.count;
         if (!compared.empty() && !tooMany) return compared;
-        // A sentence that points back is a point only with the one it points at.
+        // A sentence that points back is a point only with the one it points at; a summary in a few
+        // sentences has no room to bring that one along.
         for (std::size_t k = 0; plainPoints && k < parts.size(); ++k) {
             if (weights[k] >= 0 && !sentencesBack(k, weights)) weights[k] = kRemarkWeight;
+        }
+        for (std::size_t k = 0; reading.inSentences && !reading.count && k < parts.size(); ++k) {
+            if (weights[k] >= 0 && pointsBackAt(k)) weights[k] = kRemarkWeight;
         }
         std::vector<std::size_t> chosen = heaviestSentences(bodies, weights, count, plainPoints);
         // Sentences joined into one point leave room for as many more points, taken once more from the heaviest.
@@ -1296,10 +1330,11 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 chosen.insert(chosen.begin(), firstStep());
             }
         }
-        // What the text asks of its reader is a point of it whatever its weight, up to the handful.
-        for (std::size_t k = 0; k < bodies.size() && !reading.count && chosen.size() < kMostKeyPoints; ++k) {
+        // What the text asks of its reader is a point of it whatever its weight, one more than the text bears at most.
+        const std::size_t mostPoints = std::min(kMostKeyPoints, count + 1);
+        for (std::size_t k = 0; k < bodies.size() && !reading.count && chosen.size() < mostPoints; ++k) {
             if (weights[k] >= 0 && std::ranges::find(chosen, k) == chosen.end() && asksTheReader(bodies[k], segmenter_) &&
-                !opensWithDanglingPronoun(withoutOpeningConnective(bodies[k]))) {
+                !pointsBackAt(k)) {
                 chosen.insert(std::ranges::upper_bound(chosen, k), k);
             }
         }

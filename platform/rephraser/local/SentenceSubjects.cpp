@@ -102,7 +102,15 @@ bool opensWithDanglingPronoun(std::u16string_view sentence) {
     std::size_t next = end;
     while (next < sentence.size() && sentence[next] == u' ') ++next;
     if (next == end) return true;   // "This." or "This, ..."
-    return std::ranges::find(kVerbs, firstWord(sentence.substr(next)).first) != kVerbs.end();
+    const std::u16string after = firstWord(sentence.substr(next)).first;
+    if (std::ranges::find(kVerbs, after) != kVerbs.end()) return true;
+    // "That pushes the date back", "This caused ...": a singular one followed by a verb's ending ("This class",
+    // "that bus" and "this news" are things).
+    const bool singular = word == u"this" || word == u"that";
+    const bool verbEnding = (after.ends_with(u"s") && !after.ends_with(u"ss") && !after.ends_with(u"us") &&
+                             !after.ends_with(u"is") && !after.ends_with(u"ws")) ||
+                            after.ends_with(u"ed");
+    return singular && after.size() > 3 && verbEnding;
 }
 
 }  // namespace penloom::platform::rephraser::local

@@ -452,6 +452,28 @@ TEST(RewriteQuality, ListsShowTheItemsATextListsInProse) {
     EXPECT_EQ(result(two, rewrite(two, RewriteType::bullets)).find("\n  - "), std::string::npos);
 }
 
+// Prose of some 150 words bears a few points, not a point a sentence; a point that acts on "it" or
+// "them", or opens on "That pushes ...", comes with the sentence that names what it means; the name
+// signed under the closing is no point.
+TEST(RewriteQuality, KeyPointsOfProseAreFewAndSayWhatTheyPointAt) {
+    const std::string appeal =
+        "Hello neighbours,\n\nThe council plans to close the Park Lane swimming pool at the end of June to save "
+        "money. The pool is used by three schools, two swimming clubs and hundreds of families every week. We have "
+        "set up a group to keep it open, and we are asking the council to look at shorter opening hours instead.\n\n"
+        "The council's consultation is open until 20 April. The form takes about ten minutes online. Please fill it "
+        "in and ask your friends to do the same. The closure was announced in March. That leaves very little time "
+        "to respond, so please do it this week.\n\nThere will also be a public meeting at the library on Monday 14 "
+        "April at 7pm, where two councillors will answer questions.\n\nThank you for your support,\nThe Park Lane "
+        "Pool group";
+    const std::string points = result(appeal, rewrite(appeal, RewriteType::takeaways));
+    const std::vector<std::string> lines = linesOf(points);
+    EXPECT_LE(lines.size(), 5u) << points;
+    for (const std::string& point : lines) {
+        EXPECT_FALSE(point.starts_with("- That ") || point.starts_with("- Please fill it")) << points;
+        EXPECT_EQ(point.find("Pool group"), std::string::npos) << points;
+    }
+}
+
 TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
     const std::string notes = result(kMeetingNotes, rewrite(kMeetingNotes, RewriteType::takeaways));
     const std::vector<std::string> points = linesOf(notes);
@@ -2175,6 +2197,30 @@ TEST(RewriteQuality, SentencesAskedAreAParagraphOfThatMany) {
         }
         EXPECT_EQ(sentences, count)
             << shortened;
+    }
+}
+
+// "Summarise this", "tl;dr": a short paragraph of what matters, markedly shorter than the text, without
+// the letter's greeting and sign-off and without a sentence that points at one left out.
+TEST(RewriteQuality, ASummaryAskedInOwnWordsIsAShortParagraph) {
+    const std::string kitchen =
+        "Hi both,\n\nJust a quick update on the bathroom. The tiler finished the walls on Monday, and the plumber is "
+        "coming on Thursday to fit the shower and the basin.\n\nUnfortunately the supplier sent the wrong basin, a "
+        "round one instead of the square one we chose, and the replacement won't arrive until 9 May. That pushes the "
+        "finish date back by about a week, to 16 May instead of 9 May.\n\nThe good news is that we are still within "
+        "budget. So far we've spent \u00A36,200 of the \u00A38,000, and the only big cost left is the flooring, which "
+        "should be about \u00A3900.\n\nCould one of you be at the flat on Thursday morning to let the plumber in? "
+        "I'm at work all day.\n\nThanks,\nKim";
+    const auto spaces = [](const std::string& text) { return std::count(text.begin(), text.end(), ' '); };
+    for (const std::string instructions : {"summarise this", "tl;dr please"}) {
+        SCOPED_TRACE(instructions);
+        const std::string summary = result(kitchen, rewrite(kitchen, RewriteType::openEnded, instructions));
+        EXPECT_EQ(summary.find('\n'), std::string::npos) << summary;
+        EXPECT_FALSE(summary.starts_with("- ") || summary.starts_with("Hi both")) << summary;
+        EXPECT_EQ(summary.find("Kim"), std::string::npos) << summary;
+        EXPECT_EQ(summary.find("That pushes"), std::string::npos) << summary;
+        EXPECT_NE(summary.find("let the plumber in?"), std::string::npos) << summary;
+        EXPECT_LE(spaces(summary) * 5, spaces(kitchen) * 2) << summary;
     }
 }
 
