@@ -94,7 +94,9 @@ std::string innerQuestion(const std::string& asked) {
         if (before != "know" && before != "me" && before != "us" && before != "confirm" && before != "check") break;
         std::string embedded;
         for (std::size_t j = i; j < words.size(); ++j) embedded += (embedded.empty() ? "" : " ") + words[j];
-        while (!embedded.empty() && embedded.back() == '?') embedded.pop_back();
+        while (!embedded.empty() && (embedded.back() == '?' || embedded.back() == '.' || embedded.back() == '!')) {
+            embedded.pop_back();
+        }
         if (const auto direct = directQuestion(embedded)) return direct->direct;
         break;
     }
@@ -115,6 +117,10 @@ std::string directSentence(const std::string& question, const std::string& answe
         if (!yesNo && speaksForWriter(answer)) return sentenceOf(trimmed(answer));
         // Undecided between the alternatives, not doubtful about the first.
         if (yesNo == kNotSure) return undecided(*choice);
+        if (yesNo && choice->preference) {
+            return yesNo == kNo ? "I don\u2019t have a preference; either is fine with me."
+                                : "Yes, I have a preference; I\u2019ll let you know which.";
+        }
         // A yes or no to a choice answers its first alternative: "Should we
         // invite Hélène, or keep it small?" "No".
         if (yesNo) return yesNoAnswer(choice->alternatives.front().asked, *yesNo);
@@ -144,6 +150,9 @@ std::string directSentence(const std::string& question, const std::string& answe
         }
         // "in person at the London office" for "attend at our London office": the
         // alternative it shares the most words with, when there is one.
+        // "Nobody will be home, he can use the spare key" is a statement of its own: matched to the
+        // alternative it shares words with, it could say the opposite.
+        if (isStatement(answer)) return sentenceOf(trimmed(answer));
         if (const auto* closest = sharingMostWords(*choice, answer)) return chosenAlternative(*closest);
         // "Which day works best: Monday or Tuesday?" is answered in its own words.
         if (isOneOf(bareWord(asked.substr(0, asked.find(' '))), kQuestionWords)) return typedAnswer(asked, answer);

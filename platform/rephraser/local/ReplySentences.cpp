@@ -709,6 +709,19 @@ std::string yesNoAnswer(const std::string& question, std::string_view answer) {
         if (answer == kNo) return "Unfortunately, " + proposed + " doesn\u2019t work for me.";
         return "I\u2019m not sure yet about " + proposed + "; I\u2019ll let you know soon.";
     }
+    // "Any dietary requirements I should know about?": whether the reader has the things asked after.
+    if (!statement && !request && opening == "any" && words.size() > 2) {
+        std::size_t end = 1;
+        while (end < words.size() && !isOneOf(bareWord(words[end]), kPronouns) &&
+               !isOneOf(bareWord(words[end]), kAuxiliaries) && !isOneOf(bareWord(words[end]), kQuestionWords) &&
+               bareWord(words[end]) != "that") {
+            ++end;
+        }
+        const std::string things = joinedFrom(std::vector<std::string>(words.begin() + 1, words.begin() + static_cast<std::ptrdiff_t>(end)), 0);
+        if (answer == kYes) return "Yes, I have some " + things + ".";
+        if (answer == kNo) return "No, I don\u2019t have any " + things + ".";
+        return "I\u2019m not sure yet about " + things + "; I\u2019ll let you know soon.";
+    }
     if (answer == kYes) {
         if (statement) return "Yes, " + statement->affirmative + ".";
         return request ? "Yes, that works for me." : "Yes, that\u2019s right.";
@@ -722,8 +735,10 @@ std::string yesNoAnswer(const std::string& question, std::string_view answer) {
         return (statement->asksOfReader ? "Unfortunately, " : "No, ") + statement->negative + ".";
     }
     if (!statement) return "I\u2019m not sure yet and will let you know soon.";
-    if (statement->past) return "I\u2019ll need to check whether " + statement->plain + " and get back to you.";
-    return "I\u2019m not sure yet whether " + statement->plain + "; I\u2019ll let you know soon.";
+    // "Do you think the team can hit 12 May?": not sure whether it can, rather than whether one thinks so.
+    const std::string plain = statement->plain.starts_with("I think ") ? statement->plain.substr(8) : statement->plain;
+    if (statement->past) return "I\u2019ll need to check whether " + plain + " and get back to you.";
+    return "I\u2019m not sure yet whether " + plain + "; I\u2019ll let you know soon.";
 }
 
 std::string chosenAlternative(const EitherOrQuestion::Alternative& alternative) {
@@ -783,6 +798,24 @@ std::string chosenAlternative(const EitherOrQuestion::Alternative& alternative) 
 bool speaksForWriter(const std::string& typed) {
     const std::vector<std::string> words = splitOn(trimmed(typed), ' ');
     return words.size() >= 3 && isOneOf(lowercase(bareWord(words.front())), kWritersOwn) && looksLikeClause(typed);
+}
+
+bool isStatement(const std::string& typed) {
+    const std::vector<std::string> words = splitOn(trimmed(typed), ' ');
+    if (words.size() < 3) return false;
+    const std::string first = lowercase(bareWord(words.front()));
+    // "our flight lands at 7:40": a noun with its determiner, then a verb of its own and what follows it.
+    const std::string third = bareWord(words[2]);
+    if (words.size() >= 4 && isOneOf(first, kPlaceDeterminers) && !bareWord(words[1]).ends_with('s') &&
+        third.size() > 3 && third.ends_with('s') && !third.ends_with("ss") && third != "ones" &&
+        (isOneOf(bareWord(words[3]), kTrailingPrepositions) || isOneOf(bareWord(words[3]), kPlaceDeterminers))) {
+        return true;
+    }
+    if (!looksLikeClause(trimmed(typed))) return false;
+    // "has an inhaler" opens with its verb: it says more of the answer before it, with no subject of its own.
+    const bool verbFirst = isOneOf(first, kClauseWords) && !isOneOf(first, kSubjects) && !isOneOf(first, kWritersOwn);
+    return !verbFirst && !isOneOf(first, kInstructionVerbs) && first != "just" && first != "please" && first != "yes" &&
+           first != "no";
 }
 
 std::string preferredAnswer(const std::string& typed) {
@@ -869,6 +902,17 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     if (!answer.empty()) {
         if (auto described = describedAnswer(words, answer)) return *described;
         if (auto asked = askedOfWriter(words, answer)) return *asked;
+        // "Around 9pm, our flight lands at 7:40": what is asked for comes before the comma, and the
+        // statement after it is a sentence of its own.
+        const std::size_t comma = answer.find(", ");
+        if (comma != std::string::npos && isStatement(answer.substr(comma + 2))) {
+            static constexpr auto kReplies = std::to_array<std::string_view>(
+                {"yes", "no", "yeah", "nope", "sure", "ok", "okay", "not sure", "maybe", "probably", "sorry"});
+            const std::string head = answer.substr(0, comma);
+            if (!isOneOf(lowercase(head), kReplies) && !looksLikeClause(head)) {
+                return typedAnswer(question, head) + " " + sentenceOf(trimmed(answer.substr(comma + 2)));
+            }
+        }
     }
     // "Yes, two packs of rice please" is a whole answer as it stands; "mild
     // asthma, has an inhaler" names the thing asked for first, and is said as its answer.
@@ -890,6 +934,12 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     constexpr std::size_t kBareQuestionWords = 2;
     // "and if so how many?" takes the count as typed: "Three kids."
     if (asking == "how" && words.size() == 2) return sentenceOf(answer);
+    // "Which dates?" answered "27 to 31 December": "The dates are 27 to 31 December."
+    const std::string asked = words.size() == kBareQuestionWords ? lowercase(bareWord(words[1])) : std::string();
+    if ((asking == "which" || asking == "what") && asked.size() > 3 && asked.ends_with('s') && !asked.ends_with("ss") &&
+        !isOneOf(asked, kAuxiliaries) && !looksLikeClause(answer)) {
+        return sentenceOf("The " + asked + " are " + inside(answer));
+    }
     if (words.size() <= kBareQuestionWords && isOneOf(asking, kQuestionWords) &&
         std::none_of(words.begin(), words.end(), [](const std::string& w) { return isOneOf(bareWord(w), kAuxiliaries); })) {
         return sentenceOf(answer + " works for me");
@@ -1040,7 +1090,8 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
                                   " " + inside(answer) + (*stranded + 1 < said.size() ? " " + joinedFrom(said, *stranded + 1) : ""));
             }
             // "Which day will you arrive?" is answered with its day as "When ...?" is: "on the 23rd".
-            static constexpr auto kDayNouns = std::to_array<std::string_view>({"day", "date", "night", "evening"});
+            static constexpr auto kDayNouns = std::to_array<std::string_view>(
+                {"day", "date", "night", "evening", "days", "dates", "nights", "evenings"});
             // "Which date are you considering?" takes the day as its object: "I'm considering Saturday".
             static constexpr auto kChoosingVerbs = std::to_array<std::string_view>(
                 {"consider", "considering", "prefer", "choose", "choosing", "pick", "picking", "suggest", "suggesting",
@@ -1118,7 +1169,17 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
                     // "she'd like *the Olive Tree* more".
                     const bool degree = i + 1 == said.size() &&
                                         isOneOf(bareWord(said[i]), std::to_array<std::string_view>({"more", "better", "best", "most"}));
-                    if (!isOneOf(bareWord(said[i]), kTrailingPrepositions) && !toSomeone && !about && !degree) continue;
+                    // "need to drop *the export feature* to make it": a "to" of purpose after the verb, not
+                    // the "to" of "like to order" or "want you to bring".
+                    static constexpr auto kTakingTo = std::to_array<std::string_view>(
+                        {"like", "love", "need", "want", "hope", "plan", "going", "have", "has", "able", "prefer",
+                         "try", "mean", "wish", "used", "me", "you", "us", "him", "her", "them", "it", "to"});
+                    const bool purpose = bareWord(said[i]) == "to" && i + 1 < said.size() && i >= 3 &&
+                                         !isOneOf(bareWord(said[i - 1]), kTakingTo) &&
+                                         !isOneOf(bareWord(said[i + 1]), kPlaceDeterminers);
+                    if (!isOneOf(bareWord(said[i]), kTrailingPrepositions) && !toSomeone && !about && !degree && !purpose) {
+                        continue;
+                    }
                     return sentenceOf(joinedFrom(std::vector<std::string>(said.begin(), said.begin() + i), 0) + " " +
                                       placed + " " + joinedFrom(said, i));
                 }
@@ -1134,6 +1195,18 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         if ((asking == "which" || asking == "what") && words.size() > 2 && isOneOf(bareWord(words[2]), kFitting) &&
             !looksLikeClause(answer)) {
             return sentenceOf(capitalized(answer) + " " + spokenBack(joinedFrom(words, 1)));
+        }
+        // "When would suit you for the work?" answered "The week of 17 June, ideally the Monday": the time is
+        // what suits, and what the answer adds after a comma follows.
+        if (asking == "when" && words.size() > 2 && bareWord(words[2]) != "be" && isOneOf(bareWord(words[2]), kFitting) &&
+            !looksLikeClause(answer)) {
+            const std::size_t comma = answer.find(", ");
+            std::string time = answer.substr(0, comma);
+            for (const std::string_view preposition : {"on ", "at ", "in ", "On ", "At ", "In "}) {
+                if (time.starts_with(preposition)) time.erase(0, preposition.size());
+            }
+            return sentenceOf(capitalized(time) + " " + spokenBack(joinedFrom(words, 1)) +
+                              (comma == std::string::npos ? "" : answer.substr(comma)));
         }
         if (auto turned = withNounSubject(words, asking, when, answer)) return *turned;
         // "When will the notes be ready?": "The notes will be ready ...".

@@ -242,7 +242,7 @@ TEST(LocalRejoindaEngineTest, ReplyAnswersEachQuestionInItsPlace) {
         {"Is the report ready?", {std::nullopt, "Yes"},
          "Hi Anna,\n\nThank you for your message. Yes, the report is ready.\n\nBest regards"},
         {"Is it ok if I send it later?", {std::nullopt, "No"},
-         "Hi Anna,\n\nThank you for your message. Unfortunately, it isn\u2019t ok if you send it later.\n\n"
+         "Hi Anna,\n\nThank you for your message. No, I\u2019d rather you didn\u2019t send it later.\n\n"
          "Best regards"},
         // An alternative that is the person's own answer is said as theirs; "any chance" asks, it checks nothing.
         {"Please let me know if you can attend in person or will join online.", {std::nullopt, "Will join online"},
@@ -324,7 +324,7 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         // A "no" says what it denies; a thing done together stays "we", and "– you" opens a clause of its own.
         {"Are pets allowed?", "No", "No, pets aren\u2019t allowed."},
         {"Is it OK if we swap \u2013 you take it on Friday morning instead?", "Yes",
-         "Yes, it is OK if we swap \u2013 I take it on Friday morning instead."},
+         "Yes, of course we can swap \u2013 I take it on Friday morning instead."},
         // A question the engine cannot turn around is not declined as a request.
         {"Has everything arrived in one piece?", "No", "No, I\u2019m afraid not."},
         {"Could everything arrive in one piece?", "No", "Unfortunately, I can\u2019t."},
@@ -450,6 +450,21 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
          "Yes, I can bring the spare bibs as well."},
         {"I also need to know whether you're happy for your name to go on the application.", "Yes",
          "Yes, I\u2019m happy for my name to go on the application."},
+        // Leave asked is given or withheld, not judged OK; a past verb asking it is said in the present.
+        {"Is it OK if I put you down for the Saturday morning shift?", "No",
+         "No, I\u2019d rather you didn\u2019t put me down for the Saturday morning shift."},
+        {"Would it be alright if I borrowed your lawnmower on Sunday?", "Yes",
+         "Yes, of course you can borrow my lawnmower on Sunday."},
+        {"Would it be OK if we moved your appointment to Friday?", "Not sure", "I\u2019m not sure yet whether"},
+        // A politeness after the modal is the asker's; "Any ... ?" asks after things the reader has.
+        {"Any chance you could possibly have Leo after school on Thursday?", "Yes",
+         "Yes, I can have Leo after school on Thursday."},
+        {"Could you perhaps give me a lift to the station?", "No", "Unfortunately, I can\u2019t give you a lift to the station."},
+        {"Any dietary requirements I should know about?", "No", "No, I don\u2019t have any dietary requirements."},
+        {"Do you think the team can realistically hit 12 May?", "Not sure",
+         "I\u2019m not sure yet whether the team can realistically hit 12 May;"},
+        {"Do you have any preference between the morning session or the afternoon one?", "No",
+         "I don\u2019t have a preference; either is fine with me."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -648,6 +663,16 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         {"Would you like to book it in for the 3rd or the 10th?", {"The 3rd", "The 10th"}, "The 10th",
          "I\u2019d like to book it in for the 10th."},
         {"Do you want to order in advance, pasta or pizza?", {"Pasta", "Pizza"}, "Pizza", "and I\u2019d prefer pizza."},
+        // A noun-phrase subject opens both alternatives, with the "be" of a verb in -ing.
+        {"Will your child borrow a sleeping bag from the school or bring their own?",
+         {"My child will borrow a sleeping bag from the school", "My child will bring their own"},
+         "My child will bring their own", "My child will bring their own."},
+        {"Will your child be having a school lunch or bringing a packed lunch from home?",
+         {"My child will be having a school lunch", "My child will be bringing a packed lunch from home"},
+         "My child will be bringing a packed lunch from home", "My child will be bringing a packed lunch from home."},
+        // Alternatives offered as a preference are preferred.
+        {"Do you have a preference between the ones with trellis or the plain ones?",
+         {"The ones with trellis", "The plain ones"}, "The plain ones", "I would prefer the plain ones."},
     };
     const RephraserClient client;
     for (const auto& c : cases) {
@@ -841,6 +866,17 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         // A question asked without its mark, up to the writer's own words after it.
         {"And what's the dial-in code again, I can't find the invite anywhere.", "it's 449 217 3", "It's 449 217 3."},
         {"Shall we bring anything for lunch?", "Maybe a pudding", "Maybe bring a pudding for lunch."},
+        // Dates take their article and preposition; the answer goes before a "to" of purpose.
+        {"Which dates would you be able to help out?", "24th and 25th",
+         "I will be able to help out on the 24th and 25th."},
+        {"What would we need to drop to make it?", "the export feature", "We would need to drop the export feature to make it."},
+        {"When would suit you for the work?", "The week of 17 June, ideally the Monday",
+         "The week of 17 June would suit me for the work, ideally the Monday."},
+        // A statement after the comma is a sentence of its own; typed for a choice, it is said as typed.
+        {"What time do you expect to arrive on Friday?", "Around 9pm, our flight lands at 7:40",
+         "I expect to arrive around 9pm on Friday. Our flight lands at 7:40."},
+        {"Will someone be home, or should he use the spare key?", "Nobody will be home, he can use the spare key",
+         "Nobody will be home, he can use the spare key."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
