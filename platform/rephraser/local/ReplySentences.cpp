@@ -182,6 +182,11 @@ bool looksLikeClause(const std::string& answer) {
 // The answer as it reads inside a sentence: "The small one" stays at the
 // start, "About five hours" becomes "about five hours" after a verb.
 std::string inside(const std::string& answer) {
+    // "24th and 25th" named alone are days of the month: "the 24th and 25th".
+    if (!answer.empty() && std::isdigit(static_cast<unsigned char>(answer[0])) &&
+        withPreposition(answer).starts_with("on the ")) {
+        return "the " + answer;
+    }
     if (answer.empty() || !isOneOf(bareWord(splitOn(answer, ' ').front()), kLowerOpenings)) return answer;
     std::string lowered = answer;
     lowered[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lowered[0])));
@@ -1000,16 +1005,21 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             if (!isOneOf(bareWord(words[i]), kQuestionWords)) continue;
             const std::string before = bareWord(words[i - 1]);
             // "Any ideas what you'd like?" asks it too.
-            if (before != "know" && before != "me" && before != "us" && before != "ideas" && before != "idea") break;
+            static constexpr auto kAskingOf = std::to_array<std::string_view>(
+                {"know", "me", "us", "ideas", "idea", "confirm", "check", "tell", "say", "clarify"});
+            if (!isOneOf(before, kAskingOf)) break;
             // "Do you know which day the bins go out?" answered "Tuesday": "The bins go out on Tuesday."
             const std::string embedded = bareWord(words[i]);
             const bool ofTime = (embedded == "which" || embedded == "what") &&
                                 isOneOf(bareWord(words[i + 1]), std::to_array<std::string_view>({"day", "time", "date", "days", "dates", "times"}));
             const std::size_t clauseAt = ofTime ? i + 2 : embedded == "when" ? i + 1 : 0;
             // "let me know which day suits you": the day is the subject, "Wednesday suits me".
-            if (clauseAt != 0 && clauseAt < words.size() && isOneOf(bareWord(words[clauseAt]), kFitVerbs) &&
+            // "which dates work for you": the plural's verb fits as well.
+            static constexpr auto kFitting = std::to_array<std::string_view>({"work", "suit", "fit"});
+            const std::string fitting = clauseAt != 0 && clauseAt < words.size() ? bareWord(words[clauseAt]) : "";
+            if ((isOneOf(fitting, kFitVerbs) || isOneOf(fitting, kFitting)) &&
                 !answer.empty() && !looksLikeClause(answer)) {
-                return sentenceOf(capitalized(answer) + " " + spokenBack(joinedFrom(words, clauseAt)));
+                return sentenceOf(capitalized(inside(answer)) + " " + spokenBack(joinedFrom(words, clauseAt)));
             }
             if (clauseAt != 0 && clauseAt + 1 < words.size() && !isOneOf(bareWord(words[clauseAt]), kAuxiliaries) &&
                 !answer.empty() && !looksLikeClause(answer)) {
@@ -1175,7 +1185,7 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
                         {"like", "love", "need", "want", "hope", "plan", "going", "have", "has", "able", "prefer",
                          "try", "mean", "wish", "used", "me", "you", "us", "him", "her", "them", "it", "to"});
                     const bool purpose = bareWord(said[i]) == "to" && i + 1 < said.size() && i >= 3 &&
-                                         !isOneOf(bareWord(said[i - 1]), kTakingTo) &&
+                                         bareWord(said[i - 2]) == "to" && !isOneOf(bareWord(said[i - 1]), kTakingTo) &&
                                          !isOneOf(bareWord(said[i + 1]), kPlaceDeterminers);
                     if (!isOneOf(bareWord(said[i]), kTrailingPrepositions) && !toSomeone && !about && !degree && !purpose) {
                         continue;

@@ -465,6 +465,9 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
          "I\u2019m not sure yet whether the team can realistically hit 12 May;"},
         {"Do you have any preference between the morning session or the afternoon one?", "No",
          "I don\u2019t have a preference; either is fine with me."},
+        // A request to confirm that something holds asks whether it does.
+        {"Your check-up is booked for Wednesday. Please reply to confirm that you can attend.", "Yes",
+         "Yes, I can attend."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -877,6 +880,10 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
          "I expect to arrive around 9pm on Friday. Our flight lands at 7:40."},
         {"Will someone be home, or should he use the spare key?", "Nobody will be home, he can use the spare key",
          "Nobody will be home, he can use the spare key."},
+        // A question inside "confirm" or "tell us", however its verb is contracted, is answered as asked directly.
+        {"Could you confirm how many you would like?", "10", "I would like 10."},
+        {"Can you tell us how many you'd like?", "10", "I would like 10."},
+        {"Could you let me know which dates work for you?", "24th and 25th", "The 24th and 25th work for me."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
