@@ -103,6 +103,34 @@ std::string innerQuestion(const std::string& asked) {
     return asked;
 }
 
+// "Yes, size M" to "Do you need a club T-shirt?": the yes said in full, and what the answer adds after
+// it ("Yes, I need a club T-shirt, size M."); "Yes, happy to" is glad first. None when what follows the
+// yes is a statement of its own, or names what was asked for ("Yes, two packs of coffee beans"), which
+// is said as typed.
+std::optional<std::string> qualifiedYesOrNo(const std::string& asked, const std::string& answer) {
+    constexpr std::size_t kMostAddedWords = 6;
+    const std::string typed = trimmed(answer);
+    const std::size_t comma = typed.find(", ");
+    if (comma == std::string::npos) return std::nullopt;
+    const std::optional<std::string_view> said = yesOrNo(typed.substr(0, comma));
+    std::string added = trimmed(typed.substr(comma + 2));
+    while (!added.empty() && (added.back() == '.' || added.back() == '!')) added.pop_back();
+    if (!said || said == kNotSure || added.empty() || splitOn(added, ' ').size() > kMostAddedWords || isStatement(added) ||
+        invitesDetail(asked) || !statementsAnswering(asked)) {
+        return std::nullopt;
+    }
+    const std::string sentence = yesNoAnswer(asked, *said);
+    static constexpr auto kGlad = std::to_array<std::string_view>(
+        {"happy to", "glad to", "of course", "sure", "definitely", "absolutely", "no problem", "gladly", "with pleasure"});
+    const std::string lower = lowercase(added);
+    if (said == kYes && std::any_of(kGlad.begin(), kGlad.end(), [&](std::string_view glad) { return lower.starts_with(glad); }) &&
+        sentence.starts_with("Yes, ")) {
+        return "Yes, " + lower + ". " + capitalized(sentence.substr(5));
+    }
+    if (sentence.empty() || sentence.back() != '.') return std::nullopt;
+    return sentence.substr(0, sentence.size() - 1) + ", " + added + ".";
+}
+
 std::string directSentence(const std::string& question, const std::string& answer) {
     const std::string asked = innerQuestion(question);
     const std::optional<std::string_view> yesNo = yesOrNo(answer);
@@ -159,6 +187,7 @@ std::string directSentence(const std::string& question, const std::string& answe
         return preferredAnswer(answer);
     }
     if (yesNo) return yesNoAnswer(asked, *yesNo);
+    if (auto qualified = qualifiedYesOrNo(asked, answer)) return *qualified;
     return typedAnswer(asked, answer);
 }
 

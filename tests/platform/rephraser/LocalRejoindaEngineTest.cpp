@@ -884,6 +884,13 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"Could you confirm how many you would like?", "10", "I would like 10."},
         {"Can you tell us how many you'd like?", "10", "I would like 10."},
         {"Could you let me know which dates work for you?", "24th and 25th", "The 24th and 25th work for me."},
+        // A yes with a few words after it says the yes in full; gladness comes first.
+        {"Do you need a club T-shirt?", "Yes, size M", "Yes, I need a club T-shirt, size M."},
+        {"Would you be willing to join the maintenance rota?", "Yes, but only one Saturday a month",
+         "Yes, I would be willing to join the maintenance rota, but only one Saturday a month."},
+        {"Could you present the Q2 results on Monday?", "Yes, happy to",
+         "Yes, happy to. I can present the Q2 results on Monday."},
+        {"Could you help carry boxes in the morning?", "Yes, I can be there by 9", "Yes, I can be there by 9."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
