@@ -521,6 +521,13 @@ std::optional<AskedQuestion> directQuestion(const std::string& embedded) {
         const bool perfect = verb == "has" || verb == "have";
         const bool participle =
             i + 1 < words.size() && (bareWord(words[i + 1]) == "been" || bareWord(words[i + 1]).ends_with("ed"));
+        // "if your child has any allergies": "Does your child have any allergies?".
+        if (perfect && !participle && whether) {
+            const std::string auxiliary = verb == "has" ? "does" : "do";
+            words[i] = "have";
+            words.insert(words.begin() + static_cast<std::ptrdiff_t>(i), auxiliary);
+            return inverted(i, auxiliary);
+        }
         if ((perfect && !participle) || verb == "do" || verb == "does" || verb == "did") return std::nullopt;
         if (!whether) {
             // "which date you would like": the question's own words run up to the subject, a pronoun, a

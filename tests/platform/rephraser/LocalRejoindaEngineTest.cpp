@@ -891,6 +891,9 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"Could you present the Q2 results on Monday?", "Yes, happy to",
          "Yes, happy to. I can present the Q2 results on Monday."},
         {"Could you help carry boxes in the morning?", "Yes, I can be there by 9", "Yes, I can be there by 9."},
+        // "if your child has" asks "Does your child have ...?".
+        {"Please let us know if your child has any allergies we should be aware of.", "mild nut allergy",
+         "Yes, my child has some allergies you should be aware of: mild nut allergy."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
