@@ -764,6 +764,13 @@ std::string chosenAlternative(const EitherOrQuestion::Alternative& alternative) 
         while (!rest.empty() && rest.back() == '?') rest.pop_back();
         return sentenceOf("I\u2019d go for " + spokenBack(rest));
     }
+    // "Should we bring dessert or drinks?": a guest's offer, taken up as "Please bring dessert.".
+    for (const std::string_view offer : {"should we bring ", "shall we bring ", "should i bring ", "shall i bring "}) {
+        if (led || !lowerAsked.starts_with(offer)) continue;
+        std::string brought = alternative.asked.substr(offer.size());
+        while (!brought.empty() && brought.back() == '?') brought.pop_back();
+        return sentenceOf("Please bring " + spokenBack(brought));
+    }
     if (const auto statement = statementsAnswering(alternative.asked)) {
         if (led) return "Yes, " + statement->affirmative + ", and I\u2019d prefer " + inside(alternative.said) + ".";
         // Picking one of two things offered ("Would you like to book it in for the 3rd or the 10th?") is a

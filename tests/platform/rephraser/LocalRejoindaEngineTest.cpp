@@ -666,6 +666,8 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         {"Would you like to book it in for the 3rd or the 10th?", {"The 3rd", "The 10th"}, "The 10th",
          "I\u2019d like to book it in for the 10th."},
         {"Do you want to order in advance, pasta or pizza?", {"Pasta", "Pizza"}, "Pizza", "and I\u2019d prefer pizza."},
+        // What the writer offers to bring is asked for.
+        {"Should we bring dessert or drinks?", {"Dessert", "Drinks"}, "Drinks", "Please bring drinks."},
         // A noun-phrase subject opens both alternatives, with the "be" of a verb in -ing.
         {"Will your child borrow a sleeping bag from the school or bring their own?",
          {"My child will borrow a sleeping bag from the school", "My child will bring their own"},
