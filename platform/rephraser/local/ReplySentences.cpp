@@ -1254,6 +1254,17 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     // "Which day would suit your team?": "Wednesday would suit my team."; the
     // answer takes the place of a longer phrase too ("Which day that week
     // would suit you better?"), and "is" agrees with it ("Fridays are best").
+    // "Which sessions would your daughter like to sign up for?": a subject of its own after the auxiliary,
+    // which the statement opens with: "My daughter would like to sign up for Tuesday and Thursday."
+    if ((asking == "which" || asking == "what") && auxiliary && *auxiliary >= 2 && !when &&
+        *auxiliary + 3 < words.size() && isOneOf(bareWord(words[*auxiliary + 1]), kPlaceDeterminers) &&
+        isOneOf(bareWord(words[*auxiliary]), kModalsAndDo) && !looksLikeClause(answer)) {
+        const std::size_t verbAt = *auxiliary + 3;
+        const std::string subject = spokenBack(joinedFrom(std::vector<std::string>(words.begin() + static_cast<std::ptrdiff_t>(*auxiliary) + 1,
+                                                                                   words.begin() + static_cast<std::ptrdiff_t>(verbAt)), 0));
+        return sentenceOf(capitalized(subject) + " " + actedWith(bareWord(words[*auxiliary]), words[verbAt]) +
+                          (verbAt + 1 < words.size() ? " " + spokenBack(joinedFrom(words, verbAt + 1)) : "") + " " + inside(answer));
+    }
     if ((asking == "which" || asking == "what") && auxiliary && *auxiliary >= 2 && !when &&
         (*auxiliary == 2 || (*auxiliary + 1 < words.size() && !isOneOf(bareWord(words[*auxiliary + 1]), kPronouns)))) {
         std::vector<std::string> rest(words.begin() + static_cast<std::ptrdiff_t>(*auxiliary), words.end());
@@ -1299,6 +1310,14 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         const std::string lastWord = bareWord(words.back());
         const std::string whom = isOneOf(lastWord, kFitVerbs) && lastWord != "sounds" && lastWord != "looks" ? " me" : "";
         if (isOneOf(bareWord(words[1]), kFitVerbs)) return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 1)) + whom);
+        // "Which two days suit you best?": the days named are what suits.
+        static constexpr auto kPluralFits = std::to_array<std::string_view>({"suit", "work", "fit"});
+        for (std::size_t verbAt = 2; (asking == "which" || asking == "what") && verbAt < words.size() && verbAt < 5; ++verbAt) {
+            const std::string verb = bareWord(words[verbAt]);
+            if (!isOneOf(verb, kFitVerbs) && !isOneOf(verb, kPluralFits)) continue;
+            if (looksLikeClause(answer)) break;
+            return sentenceOf(capitalized(inside(answer)) + " " + spokenBack(joinedFrom(words, verbAt)) + whom);
+        }
         // "Which room suits you?": "The small one suits me."
         if (asking == "who" && words.size() > 1) return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 1)));
         if ((asking == "what" || asking == "which" || asking == "whose") && words.size() > 2) {

@@ -893,6 +893,10 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"Could you present the Q2 results on Monday?", "Yes, happy to",
          "Yes, happy to. I can present the Q2 results on Monday."},
         {"Could you help carry boxes in the morning?", "Yes, I can be there by 9", "Yes, I can be there by 9."},
+        // Someone else's wish is theirs in the answer; the things that suit are said to suit.
+        {"Which sessions would your daughter like to sign up for?", "Tuesday and Thursday",
+         "My daughter would like to sign up for Tuesday and Thursday."},
+        {"Which two days suit you best for the visit?", "12th and 14th", "The 12th and 14th suit me best for the visit."},
         // "if your child has" asks "Does your child have ...?".
         {"Please let us know if your child has any allergies we should be aware of.", "mild nut allergy",
          "Yes, my child has some allergies you should be aware of: mild nut allergy."},
