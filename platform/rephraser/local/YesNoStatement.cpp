@@ -710,13 +710,19 @@ std::optional<YesNoStatement> statementsAnswering(const std::string& question) {
     // "Could you please make sure …?" is answered "I can make sure …": the please was the asker's, as is
     // the "possibly" of "could you possibly have Leo".
     // "Any chance you could possibly ...", "Could you perhaps ...": the same after any modal or "you".
-    static constexpr auto kPolite = std::to_array<std::string_view>({"please", "kindly", "possibly", "perhaps"});
+    static constexpr auto kPolite = std::to_array<std::string_view>({"please", "kindly", "possibly", "perhaps", "maybe"});
+    std::string opened = fromItsAuxiliary(question);
+    // "Would it be possible for you to have Leo?" asks "Could you have Leo?", and is answered "I can have Leo".
+    for (const auto& [roundabout, direct] : {std::pair<std::string_view, std::string_view>{"would it be possible for you to ", "could you "},
+                                             {"is it possible for you to ", "can you "}}) {
+        if (lowercase(opened).starts_with(roundabout)) opened = std::string(direct) + opened.substr(roundabout.size());
+    }
     std::string asked;
-    const std::vector<std::string> words = splitOn(fromItsAuxiliary(question), ' ');
+    const std::vector<std::string> words = splitOn(opened, ' ');
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string before = i > 0 ? bareWord(words[i - 1]) : "";
         const bool polite = i > 0 && i + 1 < words.size() && words[i] == bareWord(words[i]) &&
-                            isOneOf(words[i], kPolite) && (before == "you" || isOneOf(before, kModals));
+                            isOneOf(words[i], kPolite) && (before == "you" || before == "to" || isOneOf(before, kModals));
         if (!polite) asked += (asked.empty() ? "" : " ") + words[i];
     }
     std::optional<YesNoStatement> statement = statementsOf(withoutOtherSide(asked));

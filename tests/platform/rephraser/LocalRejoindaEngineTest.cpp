@@ -460,6 +460,8 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"Any chance you could possibly have Leo after school on Thursday?", "Yes",
          "Yes, I can have Leo after school on Thursday."},
         {"Could you perhaps give me a lift to the station?", "No", "Unfortunately, I can\u2019t give you a lift to the station."},
+        {"Could you maybe have Leo on Thursday?", "Yes", "Yes, I can have Leo on Thursday."},
+        {"Would it be possible for you to send the invoice by Friday?", "Yes", "Yes, I can send the invoice by Friday."},
         {"Any dietary requirements I should know about?", "No", "No, I don\u2019t have any dietary requirements."},
         {"Do you think the team can realistically hit 12 May?", "Not sure",
          "I\u2019m not sure yet whether the team can realistically hit 12 May;"},
