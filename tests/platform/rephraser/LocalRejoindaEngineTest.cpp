@@ -173,6 +173,7 @@ TEST(LocalRejoindaEngineTest, GreetsTheWriterAndNamesTheSubjectLine) {
         // Written to a guest or a parent: a business's name is no first name, a person's still is.
         {std::nullopt, "Dear guest, will you need an airport transfer? Best wishes, Casa Azul", "Hello,"},
         {std::nullopt, "Dear parent, will your child stay for club? Thanks, Mrs. Ncube", "Dear Mrs. Ncube,"},
+        {std::nullopt, "Dear guest, how many nights would you like? Kind regards, Hannah, Seaview B&B", "Dear Hannah,"},
         // Only a subject line names the subject: words picked from the message
         // would thank for "your message about the plumber comes".
         {"Omar", "Is it okay if the plumber comes by on Monday?", "Hi Omar,\n\nThank you for your message. "},
