@@ -188,6 +188,9 @@ std::string directSentence(const std::string& question, const std::string& answe
     }
     if (yesNo) return yesNoAnswer(asked, *yesNo);
     if (auto qualified = qualifiedYesOrNo(asked, answer)) return *qualified;
+    // "Do you have a preference between Italian and Thai?" answered "Thai": the one preferred.
+    const std::string lowerAsked = lowercase(asked);
+    if (lowerAsked.find(" preference between ") != std::string::npos && !isStatement(answer)) return preferredAnswer(answer);
     return typedAnswer(asked, answer);
 }
 

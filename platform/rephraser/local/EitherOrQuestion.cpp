@@ -75,7 +75,8 @@ constexpr auto kActionVerbs = std::to_array<std::string_view>(
     {"wait", "use", "keep", "go", "come", "stay", "send", "take", "leave", "bring", "book", "call", "cancel", "skip",
      "move", "postpone", "drive", "walk", "join", "meet", "order", "buy", "pay", "print", "share", "email", "try",
      "ask", "start", "finish", "delay", "drop", "pick", "change", "write", "ring", "text", "get", "switch", "swap",
-     "renew", "upgrade", "travel", "borrow", "hire", "rent", "collect", "fly", "cycle", "return", "sit", "eat"});
+     "renew", "upgrade", "travel", "borrow", "hire", "rent", "collect", "fly", "cycle", "return", "sit", "eat", "play", "watch", "visit",
+     "see", "swim"});
 
 // Who a reader may ask to act for them: "Would you like *us* to ...".
 constexpr auto kActors = std::to_array<std::string_view>({"us", "me"});

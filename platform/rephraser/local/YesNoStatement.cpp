@@ -398,6 +398,19 @@ std::optional<std::string> baseOfPast(const std::string& past) {
     return stem;
 }
 
+// The plain verb of one said of "he" or "it": "joins" gives "join", "watches" "watch", "tries" "try".
+std::optional<std::string> baseOfThirdPerson(const std::string& verb) {
+    if (verb == "has") return std::string("have");
+    if (verb == "does") return std::string("do");
+    if (verb == "goes") return std::string("go");
+    if (verb.size() < 3 || !verb.ends_with('s') || verb.ends_with("ss")) return std::nullopt;
+    if (verb.ends_with("ies")) return verb.substr(0, verb.size() - 3) + "y";
+    for (const std::string_view ending : {"ches", "shes", "sses", "xes", "zes"}) {
+        if (verb.ends_with(ending)) return verb.substr(0, verb.size() - 2);
+    }
+    return verb.substr(0, verb.size() - 1);
+}
+
 // "Is it OK if I put you down for Saturday?", "Would it be alright if we moved your appointment?": leave
 // asked of the reader, which a yes gives ("of course you can put me down for Saturday") and a no
 // withholds ("I’d rather you didn’t put me down for Saturday"), rather than saying what is OK.
@@ -415,11 +428,21 @@ std::optional<YesNoStatement> leaveAsked(const std::vector<std::string>& words) 
         return std::nullopt;
     }
     const std::string asker = bareWord(words[at + 2]);
-    if (asker != "i" && asker != "we") return std::nullopt;
-    std::vector<std::string> act(words.begin() + static_cast<std::ptrdiff_t>(at) + 3, words.end());
+    // "if Sam joins us", "if my sister comes too": someone else the leave is asked for.
+    std::size_t actAt = at + 3;
+    std::string who = "you";
+    if (asker != "i" && asker != "we") {
+        if (isOneOf(asker, kSubjectDeterminers) && actAt + 1 < words.size()) ++actAt;
+        else if (!startsWithCapital(words[at + 2])) return std::nullopt;
+        for (std::size_t i = at + 2; i < actAt; ++i) who = (i == at + 2 ? "" : who + " ") + words[i];
+        who = spokenBack(who);
+    }
+    if (actAt >= words.size()) return std::nullopt;
+    std::vector<std::string> act(words.begin() + static_cast<std::ptrdiff_t>(actAt), words.end());
     YesNoStatement statement;
     const std::string verb = bareWord(act[0]);
-    const std::optional<std::string> base = bareWord(words[0]) == "would" ? baseOfPast(verb) : verb;
+    std::optional<std::string> base = bareWord(words[0]) == "would" ? baseOfPast(verb) : verb;
+    if (who != "you" && bareWord(words[0]) != "would") base = baseOfThirdPerson(verb);
     if (!base) {
         statement.affirmative = "of course, that’s fine";
         statement.negative = "I’d rather you didn’t";
@@ -428,7 +451,7 @@ std::optional<YesNoStatement> leaveAsked(const std::vector<std::string>& words) 
         act[0] = *base + act[0].substr(verb.size());
         // "if we meet at 3": a thing done together is the reader's too.
         static constexpr auto kTogether = std::to_array<std::string_view>({"meet", "swap", "switch", "split", "share"});
-        const std::string who = asker == "we" && isOneOf(*base, kTogether) ? "we" : "you";
+        if (asker == "we" && isOneOf(*base, kTogether)) who = "we";
         std::string said;
         for (const auto& word : act) said += (said.empty() ? "" : " ") + word;
         said = spokenBack(said, who == "we");

@@ -457,6 +457,8 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         {"Would it be alright if I borrowed your lawnmower on Sunday?", "Yes",
          "Yes, of course you can borrow my lawnmower on Sunday."},
         {"Would it be OK if we moved your appointment to Friday?", "Not sure", "I\u2019m not sure yet whether"},
+        {"Is it ok if my sister comes along on Friday?", "No", "No, I\u2019d rather your sister didn\u2019t come along on Friday."},
+        {"Is it ok if Sam joins us on Friday?", "Yes", "Yes, of course Sam can join you on Friday."},
         // A politeness after the modal is the asker's; "Any ... ?" asks after things the reader has.
         {"Any chance you could possibly have Leo after school on Thursday?", "Yes",
          "Yes, I can have Leo after school on Thursday."},
@@ -678,6 +680,9 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         {"Will your child be having a school lunch or bringing a packed lunch from home?",
          {"My child will be having a school lunch", "My child will be bringing a packed lunch from home"},
          "My child will be bringing a packed lunch from home", "My child will be bringing a packed lunch from home."},
+        {"Would your kids rather go swimming or play in the park on Saturday?",
+         {"My kids would rather go swimming", "My kids would rather play in the park on Saturday"},
+         "My kids would rather go swimming", "My kids would rather go swimming."},
         // Alternatives offered as a preference are preferred.
         {"Do you have a preference between the ones with trellis or the plain ones?",
          {"The ones with trellis", "The plain ones"}, "The plain ones", "I would prefer the plain ones."},
@@ -900,6 +905,7 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"Which sessions would your daughter like to sign up for?", "Tuesday and Thursday",
          "My daughter would like to sign up for Tuesday and Thursday."},
         {"Which two days suit you best for the visit?", "12th and 14th", "The 12th and 14th suit me best for the visit."},
+        {"Do you have a preference between Italian and Thai?", "Thai", "I\u2019d prefer Thai."},
         // "if your child has" asks "Does your child have ...?".
         {"Please let us know if your child has any allergies we should be aware of.", "mild nut allergy",
          "Yes, my child has some allergies you should be aware of: mild nut allergy."},
