@@ -94,11 +94,41 @@ std::string innerQuestion(const std::string& asked) {
         if (before != "know" && before != "me" && before != "us" && before != "confirm" && before != "check") break;
         std::string embedded;
         for (std::size_t j = i; j < words.size(); ++j) embedded += (embedded.empty() ? "" : " ") + words[j];
-        while (!embedded.empty() && embedded.back() == '?') embedded.pop_back();
+        while (!embedded.empty() && (embedded.back() == '?' || embedded.back() == '.' || embedded.back() == '!')) {
+            embedded.pop_back();
+        }
         if (const auto direct = directQuestion(embedded)) return direct->direct;
         break;
     }
     return asked;
+}
+
+// "Yes, size M" to "Do you need a club T-shirt?": the yes said in full, and what the answer adds after
+// it ("Yes, I need a club T-shirt, size M."); "Yes, happy to" is glad first. None when what follows the
+// yes is a statement of its own, or names what was asked for ("Yes, two packs of coffee beans"), which
+// is said as typed.
+std::optional<std::string> qualifiedYesOrNo(const std::string& asked, const std::string& answer) {
+    constexpr std::size_t kMostAddedWords = 6;
+    const std::string typed = trimmed(answer);
+    const std::size_t comma = typed.find(", ");
+    if (comma == std::string::npos) return std::nullopt;
+    const std::optional<std::string_view> said = yesOrNo(typed.substr(0, comma));
+    std::string added = trimmed(typed.substr(comma + 2));
+    while (!added.empty() && (added.back() == '.' || added.back() == '!')) added.pop_back();
+    if (!said || said == kNotSure || added.empty() || splitOn(added, ' ').size() > kMostAddedWords || isStatement(added) ||
+        invitesDetail(asked) || !statementsAnswering(asked)) {
+        return std::nullopt;
+    }
+    const std::string sentence = yesNoAnswer(asked, *said);
+    static constexpr auto kGlad = std::to_array<std::string_view>(
+        {"happy to", "glad to", "of course", "sure", "definitely", "absolutely", "no problem", "gladly", "with pleasure"});
+    const std::string lower = lowercase(added);
+    if (said == kYes && std::any_of(kGlad.begin(), kGlad.end(), [&](std::string_view glad) { return lower.starts_with(glad); }) &&
+        sentence.starts_with("Yes, ")) {
+        return "Yes, " + lower + ". " + capitalized(sentence.substr(5));
+    }
+    if (sentence.empty() || sentence.back() != '.') return std::nullopt;
+    return sentence.substr(0, sentence.size() - 1) + ", " + added + ".";
 }
 
 std::string directSentence(const std::string& question, const std::string& answer) {
@@ -115,6 +145,10 @@ std::string directSentence(const std::string& question, const std::string& answe
         if (!yesNo && speaksForWriter(answer)) return sentenceOf(trimmed(answer));
         // Undecided between the alternatives, not doubtful about the first.
         if (yesNo == kNotSure) return undecided(*choice);
+        if (yesNo && choice->preference) {
+            return yesNo == kNo ? "I don\u2019t have a preference; either is fine with me."
+                                : "Yes, I have a preference; I\u2019ll let you know which.";
+        }
         // A yes or no to a choice answers its first alternative: "Should we
         // invite Hélène, or keep it small?" "No".
         if (yesNo) return yesNoAnswer(choice->alternatives.front().asked, *yesNo);
@@ -144,12 +178,19 @@ std::string directSentence(const std::string& question, const std::string& answe
         }
         // "in person at the London office" for "attend at our London office": the
         // alternative it shares the most words with, when there is one.
+        // "Nobody will be home, he can use the spare key" is a statement of its own: matched to the
+        // alternative it shares words with, it could say the opposite.
+        if (isStatement(answer)) return sentenceOf(trimmed(answer));
         if (const auto* closest = sharingMostWords(*choice, answer)) return chosenAlternative(*closest);
         // "Which day works best: Monday or Tuesday?" is answered in its own words.
         if (isOneOf(bareWord(asked.substr(0, asked.find(' '))), kQuestionWords)) return typedAnswer(asked, answer);
         return preferredAnswer(answer);
     }
     if (yesNo) return yesNoAnswer(asked, *yesNo);
+    if (auto qualified = qualifiedYesOrNo(asked, answer)) return *qualified;
+    // "Do you have a preference between Italian and Thai?" answered "Thai": the one preferred.
+    const std::string lowerAsked = lowercase(asked);
+    if (lowerAsked.find(" preference between ") != std::string::npos && !isStatement(answer)) return preferredAnswer(answer);
     return typedAnswer(asked, answer);
 }
 

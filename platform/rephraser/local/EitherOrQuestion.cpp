@@ -75,7 +75,8 @@ constexpr auto kActionVerbs = std::to_array<std::string_view>(
     {"wait", "use", "keep", "go", "come", "stay", "send", "take", "leave", "bring", "book", "call", "cancel", "skip",
      "move", "postpone", "drive", "walk", "join", "meet", "order", "buy", "pay", "print", "share", "email", "try",
      "ask", "start", "finish", "delay", "drop", "pick", "change", "write", "ring", "text", "get", "switch", "swap",
-     "renew", "upgrade"});
+     "renew", "upgrade", "travel", "borrow", "hire", "rent", "collect", "fly", "cycle", "return", "sit", "eat", "play", "watch", "visit",
+     "see", "swim"});
 
 // Who a reader may ask to act for them: "Would you like *us* to ...".
 constexpr auto kActors = std::to_array<std::string_view>({"us", "me"});
@@ -149,21 +150,41 @@ std::string offeredClause(const std::vector<std::string>& clause) {
     return capitalized(joinedBetween(clause, 0, clause.size()));
 }
 
+// Where the subject after a question's opening auxiliary ends: "Will *you* ...", "Will *Tom* ...",
+// "Will *your child* borrow ...". None unless it is a pronoun, a name, or a determiner and its noun.
+std::optional<std::size_t> subjectEnd(const std::vector<std::string>& left) {
+    if (left.size() < 3 || !isOneOf(bareWord(left[0]), kAuxiliaries)) return std::nullopt;
+    const std::string subject = bareWord(left[1]);
+    if (isOneOf(subject, kReaderAndWriter)) return 2;
+    if ((isOneOf(subject, kPossessives) || subject == "the") && left.size() > 3 && !left[2].empty() &&
+        std::islower(static_cast<unsigned char>(left[2][0])) && !left[2].ends_with(',')) {
+        return 3;
+    }
+    if (std::isupper(static_cast<unsigned char>(left[1][0])) && !left[1].ends_with(',') && !isWeekday(subject)) return 2;
+    return std::nullopt;
+}
+
 std::optional<EitherOrQuestion> clauseChoice(const std::vector<std::string>& left, const std::vector<std::string>& right) {
     std::vector<std::string> second = right;
     if (!isOneOf(bareWord(right[0]), kAuxiliaries)) {
-        // "Shall we move it, or keep it?": the second clause shares the first one's opening.
+        // "Shall we move it, or keep it?", "Will your child borrow one or bring their own?": the second
+        // clause shares the first one's opening, its auxiliary and its subject.
         if (left.size() < 3 || right.size() < 2) return std::nullopt;
-        second.insert(second.begin(), {left[0], left[1]});
+        const std::size_t verb = subjectEnd(left).value_or(2);
+        if (left.size() <= verb) return std::nullopt;
+        const auto at = static_cast<std::ptrdiff_t>(verb);
+        // "Will your child be having ... or bringing ...": the "be" is each one's too.
+        const bool progressive = bareWord(left[verb]) == "be" && bareWord(right[0]).ends_with("ing");
+        second.insert(second.begin(), left.begin(), left.begin() + at + (progressive ? 1 : 0));
         // "Would you rather join the list or get a refund?", "Would you like to keep
         // the plan or switch to monthly?": the preference is each one's.
-        if (bareWord(left[2]) == "rather") second.insert(second.begin() + 2, left[2]);
-        if (left.size() > 4 && isOneOf(bareWord(left[2]), kWishes) && bareWord(left[3]) == "to") {
-            second.insert(second.begin() + 2, {left[2], left[3]});
-        } else if (left.size() > 5 && isOneOf(bareWord(left[2]), kWishes) && isOneOf(bareWord(left[3]), kActors) &&
-                   bareWord(left[4]) == "to") {
+        if (bareWord(left[verb]) == "rather") second.insert(second.begin() + at, left[verb]);
+        if (left.size() > verb + 2 && isOneOf(bareWord(left[verb]), kWishes) && bareWord(left[verb + 1]) == "to") {
+            second.insert(second.begin() + at, {left[verb], left[verb + 1]});
+        } else if (left.size() > verb + 3 && isOneOf(bareWord(left[verb]), kWishes) &&
+                   isOneOf(bareWord(left[verb + 1]), kActors) && bareWord(left[verb + 2]) == "to") {
             // "Would you like us to try again, or leave it with a neighbour?": the offer is each one's.
-            second.insert(second.begin() + 2, {left[2], left[3], left[4]});
+            second.insert(second.begin() + at, {left[verb], left[verb + 1], left[verb + 2]});
         }
     }
     std::vector<std::string> first = left;
@@ -225,9 +246,7 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
     // "Should I use the old palette or wait for the new one?": a second thing to do.
     // "Will you stay Christmas Eve or just come on the day?": the same, with the second one's "just".
     const bool justActs = right.size() >= 3 && bareWord(right[0]) == "just" && isOneOf(bareWord(right[1]), kActionVerbs);
-    if (right.size() >= 2 && (isOneOf(bareWord(right[0]), kActionVerbs) || justActs) && left.size() >= 3 &&
-        isOneOf(bareWord(left[0]), kAuxiliaries) &&
-        isOneOf(bareWord(left[1]), std::to_array<std::string_view>({"i", "we", "you"}))) {
+    if (right.size() >= 2 && (isOneOf(bareWord(right[0]), kActionVerbs) || justActs) && subjectEnd(left)) {
         return clauseChoice(left, right);
     }
     // "to you or straight to finance": the adverb is the second alternative's own.
@@ -335,22 +354,22 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
     // "Are you bringing the dog or leaving him with the sitter?": two things
     // the reader may be doing, each in its -ing form.
     const auto doing = [](const std::string& word) { return word.size() > 5 && word.ends_with("ing"); };
-    if (left.size() >= 3 && isOneOf(bareWord(left[0]), kAuxiliaries) &&
-        isOneOf(bareWord(left[1]), std::to_array<std::string_view>({"you", "we", "i"})) && doing(bareWord(left[2])) &&
-        doing(bareWord(right[0]))) {
+    const std::optional<std::size_t> subjectUpTo = subjectEnd(left);
+    if (subjectUpTo && doing(bareWord(right[0])) &&
+        (doing(bareWord(left[*subjectUpTo])) ||
+         (bareWord(left[*subjectUpTo]) == "be" && left.size() > *subjectUpTo + 1 && doing(bareWord(left[*subjectUpTo + 1]))))) {
         return clauseChoice(left, right);
     }
     // "Will you refund me or send a new pair?", "Should we paint the fence or
     // replace it?": two things the reader may do; "Would you like us to paint
     // the fence or replace it?" the same, its verb after the wish.
-    std::size_t verbAt = 2;
-    if (left.size() > 5 && bareWord(left[1]) == "you" && isOneOf(bareWord(left[2]), kWishes)) {
-        if (bareWord(left[3]) == "to") verbAt = 4;
-        else if (isOneOf(bareWord(left[3]), kActors) && bareWord(left[4]) == "to") verbAt = 5;
+    std::size_t verbAt = subjectUpTo.value_or(2);
+    if (left.size() > verbAt + 3 && bareWord(left[1]) == "you" && isOneOf(bareWord(left[verbAt]), kWishes)) {
+        if (bareWord(left[verbAt + 1]) == "to") verbAt += 2;
+        else if (isOneOf(bareWord(left[verbAt + 1]), kActors) && bareWord(left[verbAt + 2]) == "to") verbAt += 3;
     }
-    if (classOf(first) == 0 && left.size() > verbAt && isOneOf(bareWord(left[0]), kAuxiliaries) &&
-        isOneOf(bareWord(left[1]), std::to_array<std::string_view>({"you", "we", "i"})) &&
-        (start < 2 || (start == verbAt + 1 && isOneOf(bareWord(left[0]), kModals) && opensAction(left, right) &&
+    if (classOf(first) == 0 && subjectUpTo && left.size() > verbAt &&
+        (start < *subjectUpTo || (start == verbAt + 1 && isOneOf(bareWord(left[0]), kModals) && opensAction(left, right) &&
           !isOneOf(bareWord(right[0]), kTrailers)))) {
         return clauseChoice(left, right);
     }
@@ -484,12 +503,17 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
     // "Do you want to grab food after, curry or burgers?": a question of its
     // own, which the alternatives then answer as "Which do you prefer, ...?" does.
     const bool led = !wh && askedUpTo == listStart && left[listStart - 1].ends_with(',');
+    // "Do you have a preference between the ones with trellis or the plain ones?": each alternative is no
+    // question of its own, and the one picked is the one preferred.
     EitherOrQuestion choice;
+    choice.preference = !wh && std::any_of(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(listStart),
+                                           [](const std::string& word) { return bareWord(word) == "preference"; });
     for (const std::string& alternative : said) {
-        std::string asked = wh ? withoutTrailingComma(joinedBetween(left, 0, opening))
+        std::string asked = choice.preference ? std::string("Which would you prefer")
+                            : wh ? withoutTrailingComma(joinedBetween(left, 0, opening))
                                : led ? withoutTrailingComma(prefix)
                                      : withArticleFor(prefix, alternative) + " " + alternative;
-        if (!wh && !led && !suffix.empty()) asked += " " + suffix;
+        if (!choice.preference && !wh && !led && !suffix.empty()) asked += " " + suffix;
         choice.alternatives.push_back({capitalized(alternative), alternative, withoutTrailingComma(asked) + "?"});
     }
     return choice;

@@ -22,6 +22,8 @@ struct EitherOrQuestion {
         std::string asked;
     };
     std::vector<Alternative> alternatives;
+    // Offered as "a preference between" them: a yes or no says whether the reader minds which.
+    bool preference = false;
 };
 
 // The choice `question` offers, or none when it offers no choice between

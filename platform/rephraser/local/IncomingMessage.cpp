@@ -451,12 +451,13 @@ std::optional<AskedQuestion> directQuestion(const std::string& embedded) {
     // "how many of you there'll be", "what train you'll be on": the contraction's verb turns round on its own.
     for (std::size_t i = 1; i < words.size(); ++i) {
         const std::string lower = lowercase(words[i]);
-        for (const std::string_view will : {"'ll", "\u2019ll"}) {
-            if (!lower.ends_with(will)) continue;
-            const std::string subject = lower.substr(0, lower.size() - will.size());
+        // "how many you'd like" the same, with "would".
+        for (const std::string_view modal : {"'ll", "\u2019ll", "'d", "\u2019d"}) {
+            if (!lower.ends_with(modal)) continue;
+            const std::string subject = lower.substr(0, lower.size() - modal.size());
             if (subject != "there" && subject != "you" && subject != "we" && subject != "they") break;
             words[i] = words[i].substr(0, subject.size());
-            words.insert(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, "will");
+            words.insert(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, modal.ends_with("ll") ? "will" : "would");
             break;
         }
     }
@@ -520,6 +521,13 @@ std::optional<AskedQuestion> directQuestion(const std::string& embedded) {
         const bool perfect = verb == "has" || verb == "have";
         const bool participle =
             i + 1 < words.size() && (bareWord(words[i + 1]) == "been" || bareWord(words[i + 1]).ends_with("ed"));
+        // "if your child has any allergies": "Does your child have any allergies?".
+        if (perfect && !participle && whether) {
+            const std::string auxiliary = verb == "has" ? "does" : "do";
+            words[i] = "have";
+            words.insert(words.begin() + static_cast<std::ptrdiff_t>(i), auxiliary);
+            return inverted(i, auxiliary);
+        }
         if ((perfect && !participle) || verb == "do" || verb == "does" || verb == "did") return std::nullopt;
         if (!whether) {
             // "which date you would like": the question's own words run up to the subject, a pronoun, a
@@ -690,6 +698,12 @@ std::vector<AskedQuestion> indirectQuestionsIn(const std::string& sentence) {
     // "Please also confirm any allergies.": whether the reader has any.
     if (opening == "any" && !offersHelp(splitOn(lower.substr(from), ' '))) {
         return {{capitalized(std::string(withoutGreeting(sentence))), true, "Do you have " + trimmed(text.substr(from)) + "?"}};
+    }
+    // "Please reply to confirm that you can attend.": asks whether the reader can.
+    if (opening == "that" && lower.substr(leadAt).starts_with("confirm ")) {
+        if (const auto direct = directQuestion("whether " + trimmed(text.substr(from + 5))); direct && direct->yesNo) {
+            return {{capitalized(std::string(withoutGreeting(sentence))), true, direct->direct}};
+        }
     }
     // "let us know your preferred time": a detail of the reader's, asked as "What is your preferred time?".
     static constexpr auto kDetails = std::to_array<std::string_view>(

@@ -364,7 +364,10 @@ MessageWriter writerOf(const std::string& text, const std::optional<std::string>
             const std::string& last = lines.back();
             const auto comma = last.rfind(", ");
             const bool lone = splitOn(trimmed(comma == std::string::npos ? last : last.substr(comma + 2)), ' ').size() == 1;
-            if (!isOneOf(bareWord(first), kTitles) && !(lone && isGivenName(first))) {
+            // "Regards, Geoffrey Marsh, Secretary, Elm Lane Allotment Society": a given name signed before
+            // the writer's role is a person's.
+            const bool beforeRole = isGivenName(first) && last.find(*writer.greeted + ", ") != std::string::npos;
+            if (!isOneOf(bareWord(first), kTitles) && !(lone && isGivenName(first)) && !beforeRole) {
                 writer.greeted.reset();
                 writer.organisation = true;
             }

@@ -182,6 +182,11 @@ bool looksLikeClause(const std::string& answer) {
 // The answer as it reads inside a sentence: "The small one" stays at the
 // start, "About five hours" becomes "about five hours" after a verb.
 std::string inside(const std::string& answer) {
+    // "24th and 25th" named alone are days of the month: "the 24th and 25th".
+    if (!answer.empty() && std::isdigit(static_cast<unsigned char>(answer[0])) &&
+        withPreposition(answer).starts_with("on the ")) {
+        return "the " + answer;
+    }
     if (answer.empty() || !isOneOf(bareWord(splitOn(answer, ' ').front()), kLowerOpenings)) return answer;
     std::string lowered = answer;
     lowered[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lowered[0])));
@@ -709,6 +714,19 @@ std::string yesNoAnswer(const std::string& question, std::string_view answer) {
         if (answer == kNo) return "Unfortunately, " + proposed + " doesn\u2019t work for me.";
         return "I\u2019m not sure yet about " + proposed + "; I\u2019ll let you know soon.";
     }
+    // "Any dietary requirements I should know about?": whether the reader has the things asked after.
+    if (!statement && !request && opening == "any" && words.size() > 2) {
+        std::size_t end = 1;
+        while (end < words.size() && !isOneOf(bareWord(words[end]), kPronouns) &&
+               !isOneOf(bareWord(words[end]), kAuxiliaries) && !isOneOf(bareWord(words[end]), kQuestionWords) &&
+               bareWord(words[end]) != "that") {
+            ++end;
+        }
+        const std::string things = joinedFrom(std::vector<std::string>(words.begin() + 1, words.begin() + static_cast<std::ptrdiff_t>(end)), 0);
+        if (answer == kYes) return "Yes, I have some " + things + ".";
+        if (answer == kNo) return "No, I don\u2019t have any " + things + ".";
+        return "I\u2019m not sure yet about " + things + "; I\u2019ll let you know soon.";
+    }
     if (answer == kYes) {
         if (statement) return "Yes, " + statement->affirmative + ".";
         return request ? "Yes, that works for me." : "Yes, that\u2019s right.";
@@ -722,8 +740,10 @@ std::string yesNoAnswer(const std::string& question, std::string_view answer) {
         return (statement->asksOfReader ? "Unfortunately, " : "No, ") + statement->negative + ".";
     }
     if (!statement) return "I\u2019m not sure yet and will let you know soon.";
-    if (statement->past) return "I\u2019ll need to check whether " + statement->plain + " and get back to you.";
-    return "I\u2019m not sure yet whether " + statement->plain + "; I\u2019ll let you know soon.";
+    // "Do you think the team can hit 12 May?": not sure whether it can, rather than whether one thinks so.
+    const std::string plain = statement->plain.starts_with("I think ") ? statement->plain.substr(8) : statement->plain;
+    if (statement->past) return "I\u2019ll need to check whether " + plain + " and get back to you.";
+    return "I\u2019m not sure yet whether " + plain + "; I\u2019ll let you know soon.";
 }
 
 std::string chosenAlternative(const EitherOrQuestion::Alternative& alternative) {
@@ -743,6 +763,13 @@ std::string chosenAlternative(const EitherOrQuestion::Alternative& alternative) 
         std::string rest = alternative.asked.substr(lowerAsked.find(lowercase(alternative.said)));
         while (!rest.empty() && rest.back() == '?') rest.pop_back();
         return sentenceOf("I\u2019d go for " + spokenBack(rest));
+    }
+    // "Should we bring dessert or drinks?": a guest's offer, taken up as "Please bring dessert.".
+    for (const std::string_view offer : {"should we bring ", "shall we bring ", "should i bring ", "shall i bring "}) {
+        if (led || !lowerAsked.starts_with(offer)) continue;
+        std::string brought = alternative.asked.substr(offer.size());
+        while (!brought.empty() && brought.back() == '?') brought.pop_back();
+        return sentenceOf("Please bring " + spokenBack(brought));
     }
     if (const auto statement = statementsAnswering(alternative.asked)) {
         if (led) return "Yes, " + statement->affirmative + ", and I\u2019d prefer " + inside(alternative.said) + ".";
@@ -783,6 +810,24 @@ std::string chosenAlternative(const EitherOrQuestion::Alternative& alternative) 
 bool speaksForWriter(const std::string& typed) {
     const std::vector<std::string> words = splitOn(trimmed(typed), ' ');
     return words.size() >= 3 && isOneOf(lowercase(bareWord(words.front())), kWritersOwn) && looksLikeClause(typed);
+}
+
+bool isStatement(const std::string& typed) {
+    const std::vector<std::string> words = splitOn(trimmed(typed), ' ');
+    if (words.size() < 3) return false;
+    const std::string first = lowercase(bareWord(words.front()));
+    // "our flight lands at 7:40": a noun with its determiner, then a verb of its own and what follows it.
+    const std::string third = bareWord(words[2]);
+    if (words.size() >= 4 && isOneOf(first, kPlaceDeterminers) && !bareWord(words[1]).ends_with('s') &&
+        third.size() > 3 && third.ends_with('s') && !third.ends_with("ss") && third != "ones" &&
+        (isOneOf(bareWord(words[3]), kTrailingPrepositions) || isOneOf(bareWord(words[3]), kPlaceDeterminers))) {
+        return true;
+    }
+    if (!looksLikeClause(trimmed(typed))) return false;
+    // "has an inhaler" opens with its verb: it says more of the answer before it, with no subject of its own.
+    const bool verbFirst = isOneOf(first, kClauseWords) && !isOneOf(first, kSubjects) && !isOneOf(first, kWritersOwn);
+    return !verbFirst && !isOneOf(first, kInstructionVerbs) && first != "just" && first != "please" && first != "yes" &&
+           first != "no";
 }
 
 std::string preferredAnswer(const std::string& typed) {
@@ -869,6 +914,17 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     if (!answer.empty()) {
         if (auto described = describedAnswer(words, answer)) return *described;
         if (auto asked = askedOfWriter(words, answer)) return *asked;
+        // "Around 9pm, our flight lands at 7:40": what is asked for comes before the comma, and the
+        // statement after it is a sentence of its own.
+        const std::size_t comma = answer.find(", ");
+        if (comma != std::string::npos && isStatement(answer.substr(comma + 2))) {
+            static constexpr auto kReplies = std::to_array<std::string_view>(
+                {"yes", "no", "yeah", "nope", "sure", "ok", "okay", "not sure", "maybe", "probably", "sorry"});
+            const std::string head = answer.substr(0, comma);
+            if (!isOneOf(lowercase(head), kReplies) && !looksLikeClause(head)) {
+                return typedAnswer(question, head) + " " + sentenceOf(trimmed(answer.substr(comma + 2)));
+            }
+        }
     }
     // "Yes, two packs of rice please" is a whole answer as it stands; "mild
     // asthma, has an inhaler" names the thing asked for first, and is said as its answer.
@@ -890,6 +946,12 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     constexpr std::size_t kBareQuestionWords = 2;
     // "and if so how many?" takes the count as typed: "Three kids."
     if (asking == "how" && words.size() == 2) return sentenceOf(answer);
+    // "Which dates?" answered "27 to 31 December": "The dates are 27 to 31 December."
+    const std::string asked = words.size() == kBareQuestionWords ? lowercase(bareWord(words[1])) : std::string();
+    if ((asking == "which" || asking == "what") && asked.size() > 3 && asked.ends_with('s') && !asked.ends_with("ss") &&
+        !isOneOf(asked, kAuxiliaries) && !looksLikeClause(answer)) {
+        return sentenceOf("The " + asked + " are " + inside(answer));
+    }
     if (words.size() <= kBareQuestionWords && isOneOf(asking, kQuestionWords) &&
         std::none_of(words.begin(), words.end(), [](const std::string& w) { return isOneOf(bareWord(w), kAuxiliaries); })) {
         return sentenceOf(answer + " works for me");
@@ -950,16 +1012,21 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             if (!isOneOf(bareWord(words[i]), kQuestionWords)) continue;
             const std::string before = bareWord(words[i - 1]);
             // "Any ideas what you'd like?" asks it too.
-            if (before != "know" && before != "me" && before != "us" && before != "ideas" && before != "idea") break;
+            static constexpr auto kAskingOf = std::to_array<std::string_view>(
+                {"know", "me", "us", "ideas", "idea", "confirm", "check", "tell", "say", "clarify"});
+            if (!isOneOf(before, kAskingOf)) break;
             // "Do you know which day the bins go out?" answered "Tuesday": "The bins go out on Tuesday."
             const std::string embedded = bareWord(words[i]);
             const bool ofTime = (embedded == "which" || embedded == "what") &&
                                 isOneOf(bareWord(words[i + 1]), std::to_array<std::string_view>({"day", "time", "date", "days", "dates", "times"}));
             const std::size_t clauseAt = ofTime ? i + 2 : embedded == "when" ? i + 1 : 0;
             // "let me know which day suits you": the day is the subject, "Wednesday suits me".
-            if (clauseAt != 0 && clauseAt < words.size() && isOneOf(bareWord(words[clauseAt]), kFitVerbs) &&
+            // "which dates work for you": the plural's verb fits as well.
+            static constexpr auto kFitting = std::to_array<std::string_view>({"work", "suit", "fit"});
+            const std::string fitting = clauseAt != 0 && clauseAt < words.size() ? bareWord(words[clauseAt]) : "";
+            if ((isOneOf(fitting, kFitVerbs) || isOneOf(fitting, kFitting)) &&
                 !answer.empty() && !looksLikeClause(answer)) {
-                return sentenceOf(capitalized(answer) + " " + spokenBack(joinedFrom(words, clauseAt)));
+                return sentenceOf(capitalized(inside(answer)) + " " + spokenBack(joinedFrom(words, clauseAt)));
             }
             if (clauseAt != 0 && clauseAt + 1 < words.size() && !isOneOf(bareWord(words[clauseAt]), kAuxiliaries) &&
                 !answer.empty() && !looksLikeClause(answer)) {
@@ -1040,7 +1107,8 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
                                   " " + inside(answer) + (*stranded + 1 < said.size() ? " " + joinedFrom(said, *stranded + 1) : ""));
             }
             // "Which day will you arrive?" is answered with its day as "When ...?" is: "on the 23rd".
-            static constexpr auto kDayNouns = std::to_array<std::string_view>({"day", "date", "night", "evening"});
+            static constexpr auto kDayNouns = std::to_array<std::string_view>(
+                {"day", "date", "night", "evening", "days", "dates", "nights", "evenings"});
             // "Which date are you considering?" takes the day as its object: "I'm considering Saturday".
             static constexpr auto kChoosingVerbs = std::to_array<std::string_view>(
                 {"consider", "considering", "prefer", "choose", "choosing", "pick", "picking", "suggest", "suggesting",
@@ -1118,7 +1186,17 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
                     // "she'd like *the Olive Tree* more".
                     const bool degree = i + 1 == said.size() &&
                                         isOneOf(bareWord(said[i]), std::to_array<std::string_view>({"more", "better", "best", "most"}));
-                    if (!isOneOf(bareWord(said[i]), kTrailingPrepositions) && !toSomeone && !about && !degree) continue;
+                    // "need to drop *the export feature* to make it": a "to" of purpose after the verb, not
+                    // the "to" of "like to order" or "want you to bring".
+                    static constexpr auto kTakingTo = std::to_array<std::string_view>(
+                        {"like", "love", "need", "want", "hope", "plan", "going", "have", "has", "able", "prefer",
+                         "try", "mean", "wish", "used", "me", "you", "us", "him", "her", "them", "it", "to"});
+                    const bool purpose = bareWord(said[i]) == "to" && i + 1 < said.size() && i >= 3 &&
+                                         bareWord(said[i - 2]) == "to" && !isOneOf(bareWord(said[i - 1]), kTakingTo) &&
+                                         !isOneOf(bareWord(said[i + 1]), kPlaceDeterminers);
+                    if (!isOneOf(bareWord(said[i]), kTrailingPrepositions) && !toSomeone && !about && !degree && !purpose) {
+                        continue;
+                    }
                     return sentenceOf(joinedFrom(std::vector<std::string>(said.begin(), said.begin() + i), 0) + " " +
                                       placed + " " + joinedFrom(said, i));
                 }
@@ -1134,6 +1212,18 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         if ((asking == "which" || asking == "what") && words.size() > 2 && isOneOf(bareWord(words[2]), kFitting) &&
             !looksLikeClause(answer)) {
             return sentenceOf(capitalized(answer) + " " + spokenBack(joinedFrom(words, 1)));
+        }
+        // "When would suit you for the work?" answered "The week of 17 June, ideally the Monday": the time is
+        // what suits, and what the answer adds after a comma follows.
+        if (asking == "when" && words.size() > 2 && bareWord(words[2]) != "be" && isOneOf(bareWord(words[2]), kFitting) &&
+            !looksLikeClause(answer)) {
+            const std::size_t comma = answer.find(", ");
+            std::string time = answer.substr(0, comma);
+            for (const std::string_view preposition : {"on ", "at ", "in ", "On ", "At ", "In "}) {
+                if (time.starts_with(preposition)) time.erase(0, preposition.size());
+            }
+            return sentenceOf(capitalized(time) + " " + spokenBack(joinedFrom(words, 1)) +
+                              (comma == std::string::npos ? "" : answer.substr(comma)));
         }
         if (auto turned = withNounSubject(words, asking, when, answer)) return *turned;
         // "When will the notes be ready?": "The notes will be ready ...".
@@ -1164,6 +1254,17 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     // "Which day would suit your team?": "Wednesday would suit my team."; the
     // answer takes the place of a longer phrase too ("Which day that week
     // would suit you better?"), and "is" agrees with it ("Fridays are best").
+    // "Which sessions would your daughter like to sign up for?": a subject of its own after the auxiliary,
+    // which the statement opens with: "My daughter would like to sign up for Tuesday and Thursday."
+    if ((asking == "which" || asking == "what") && auxiliary && *auxiliary >= 2 && !when &&
+        *auxiliary + 3 < words.size() && isOneOf(bareWord(words[*auxiliary + 1]), kPlaceDeterminers) &&
+        isOneOf(bareWord(words[*auxiliary]), kModalsAndDo) && !looksLikeClause(answer)) {
+        const std::size_t verbAt = *auxiliary + 3;
+        const std::string subject = spokenBack(joinedFrom(std::vector<std::string>(words.begin() + static_cast<std::ptrdiff_t>(*auxiliary) + 1,
+                                                                                   words.begin() + static_cast<std::ptrdiff_t>(verbAt)), 0));
+        return sentenceOf(capitalized(subject) + " " + actedWith(bareWord(words[*auxiliary]), words[verbAt]) +
+                          (verbAt + 1 < words.size() ? " " + spokenBack(joinedFrom(words, verbAt + 1)) : "") + " " + inside(answer));
+    }
     if ((asking == "which" || asking == "what") && auxiliary && *auxiliary >= 2 && !when &&
         (*auxiliary == 2 || (*auxiliary + 1 < words.size() && !isOneOf(bareWord(words[*auxiliary + 1]), kPronouns)))) {
         std::vector<std::string> rest(words.begin() + static_cast<std::ptrdiff_t>(*auxiliary), words.end());
@@ -1209,6 +1310,14 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         const std::string lastWord = bareWord(words.back());
         const std::string whom = isOneOf(lastWord, kFitVerbs) && lastWord != "sounds" && lastWord != "looks" ? " me" : "";
         if (isOneOf(bareWord(words[1]), kFitVerbs)) return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 1)) + whom);
+        // "Which two days suit you best?": the days named are what suits.
+        static constexpr auto kPluralFits = std::to_array<std::string_view>({"suit", "work", "fit"});
+        for (std::size_t verbAt = 2; (asking == "which" || asking == "what") && verbAt < words.size() && verbAt < 5; ++verbAt) {
+            const std::string verb = bareWord(words[verbAt]);
+            if (!isOneOf(verb, kFitVerbs) && !isOneOf(verb, kPluralFits)) continue;
+            if (looksLikeClause(answer)) break;
+            return sentenceOf(capitalized(inside(answer)) + " " + spokenBack(joinedFrom(words, verbAt)) + whom);
+        }
         // "Which room suits you?": "The small one suits me."
         if (asking == "who" && words.size() > 1) return sentenceOf(answer + " " + spokenBack(joinedFrom(words, 1)));
         if ((asking == "what" || asking == "which" || asking == "whose") && words.size() > 2) {

@@ -37,6 +37,10 @@ std::string preferredAnswer(const std::string& typed);
 // its subject ("We'll come on Christmas Eve and stay two nights"), to be said as written.
 bool speaksForWriter(const std::string& typed);
 
+// Whether the user's own words state something with a subject of their own ("Nobody will be home"),
+// rather than name a thing or give an instruction.
+bool isStatement(const std::string& typed);
+
 // The user's own words as the answer to `question`: "What would you like
 // to order?" with "the pad thai" gives "I would like to order the pad thai.".
 std::string typedAnswer(const std::string& question, const std::string& typed);

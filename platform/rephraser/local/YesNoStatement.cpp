@@ -376,6 +376,93 @@ std::string spokenBack(const std::string& phrase, bool weShare) {
 
 namespace {
 
+// The plain verb of a past one when it can be told for sure: "came" gives "come", "tried" "try",
+// "borrowed" "borrow"; "moved" could be "mov" or "move", and gives none.
+std::optional<std::string> baseOfPast(const std::string& past) {
+    if (const auto* found = std::ranges::find(kIrregularPasts, std::string_view(past),
+                                              &std::pair<std::string_view, std::string_view>::second);
+        found != std::end(kIrregularPasts)) {
+        return std::string(found->first);
+    }
+    if (past.size() < 5 || !past.ends_with("ed")) return std::nullopt;
+    const std::string stem = past.substr(0, past.size() - 2);
+    const char last = stem.back();
+    const char before = stem[stem.size() - 2];
+    if (last == 'i') return stem.substr(0, stem.size() - 1) + "y";
+    if (last == before && last != 'l' && last != 's') return stem.substr(0, stem.size() - 1);
+    // A stem past which an "e" could have been dropped is left alone.
+    const bool vowel = std::string_view("aeiou").find(before) != std::string_view::npos;
+    if (std::string_view("vzcgu").find(last) != std::string_view::npos || (vowel && last != 'w' && last != 'y')) {
+        return std::nullopt;
+    }
+    return stem;
+}
+
+// The plain verb of one said of "he" or "it": "joins" gives "join", "watches" "watch", "tries" "try".
+std::optional<std::string> baseOfThirdPerson(const std::string& verb) {
+    if (verb == "has") return std::string("have");
+    if (verb == "does") return std::string("do");
+    if (verb == "goes") return std::string("go");
+    if (verb.size() < 3 || !verb.ends_with('s') || verb.ends_with("ss")) return std::nullopt;
+    if (verb.ends_with("ies")) return verb.substr(0, verb.size() - 3) + "y";
+    for (const std::string_view ending : {"ches", "shes", "sses", "xes", "zes"}) {
+        if (verb.ends_with(ending)) return verb.substr(0, verb.size() - 2);
+    }
+    return verb.substr(0, verb.size() - 1);
+}
+
+// "Is it OK if I put you down for Saturday?", "Would it be alright if we moved your appointment?": leave
+// asked of the reader, which a yes gives ("of course you can put me down for Saturday") and a no
+// withholds ("I’d rather you didn’t put me down for Saturday"), rather than saying what is OK.
+std::optional<YesNoStatement> leaveAsked(const std::vector<std::string>& words) {
+    static constexpr auto kAllowed = std::to_array<std::string_view>({"ok", "okay", "alright", "fine", "possible"});
+    std::size_t at = 2;
+    if (words.size() < 6 || (bareWord(words[1]) != "it" && bareWord(words[1]) != "that")) return std::nullopt;
+    if (bareWord(words[0]) == "would" && bareWord(words[2]) == "be") {
+        ++at;
+    } else if (bareWord(words[0]) != "is") {
+        return std::nullopt;
+    }
+    if (bareWord(words[at]) == "all" && at + 1 < words.size() && bareWord(words[at + 1]) == "right") ++at;
+    if (!isOneOf(bareWord(words[at]), kAllowed) || at + 3 >= words.size() || bareWord(words[at + 1]) != "if") {
+        return std::nullopt;
+    }
+    const std::string asker = bareWord(words[at + 2]);
+    // "if Sam joins us", "if my sister comes too": someone else the leave is asked for.
+    std::size_t actAt = at + 3;
+    std::string who = "you";
+    if (asker != "i" && asker != "we") {
+        if (isOneOf(asker, kSubjectDeterminers) && actAt + 1 < words.size()) ++actAt;
+        else if (!startsWithCapital(words[at + 2])) return std::nullopt;
+        for (std::size_t i = at + 2; i < actAt; ++i) who = (i == at + 2 ? "" : who + " ") + words[i];
+        who = spokenBack(who);
+    }
+    if (actAt >= words.size()) return std::nullopt;
+    std::vector<std::string> act(words.begin() + static_cast<std::ptrdiff_t>(actAt), words.end());
+    YesNoStatement statement;
+    const std::string verb = bareWord(act[0]);
+    std::optional<std::string> base = bareWord(words[0]) == "would" ? baseOfPast(verb) : verb;
+    if (who != "you" && bareWord(words[0]) != "would") base = baseOfThirdPerson(verb);
+    if (!base) {
+        statement.affirmative = "of course, that’s fine";
+        statement.negative = "I’d rather you didn’t";
+        statement.plain = "that’s fine";
+    } else {
+        act[0] = *base + act[0].substr(verb.size());
+        // "if we meet at 3": a thing done together is the reader's too.
+        static constexpr auto kTogether = std::to_array<std::string_view>({"meet", "swap", "switch", "split", "share"});
+        if (asker == "we" && isOneOf(*base, kTogether)) who = "we";
+        std::string said;
+        for (const auto& word : act) said += (said.empty() ? "" : " ") + word;
+        said = spokenBack(said, who == "we");
+        statement.affirmative = "of course " + who + " can " + said;
+        statement.negative = "I’d rather " + who + " didn’t " + said;
+        statement.plain = who + " can " + said;
+    }
+    statement.literal = statement.affirmative;
+    return statement;
+}
+
 std::optional<YesNoStatement> statementsOf(const std::string& question) {
     std::string_view text = question;
     while (!text.empty() && (text.back() == '?' || text.back() == ' ')) text.remove_suffix(1);
@@ -405,6 +492,7 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
         words.insert(words.begin(), {"would", "you", "like"});
     }
     if (words.size() < 3) return std::nullopt;
+    if (auto leave = leaveAsked(words)) return leave;
     const std::string auxiliary = bareWord(words[0]);
     const auto subject = answeringSubject(words, auxiliary);
     if (!subject) return std::nullopt;
@@ -644,9 +732,21 @@ std::string fromItsAuxiliary(const std::string& question) {
 std::optional<YesNoStatement> statementsAnswering(const std::string& question) {
     // "Could you please make sure …?" is answered "I can make sure …": the please was the asker's, as is
     // the "possibly" of "could you possibly have Leo".
-    std::string asked = fromItsAuxiliary(question);
-    for (const std::string_view polite : {" you please ", " you kindly ", " you possibly "}) {
-        if (const auto at = asked.find(polite); at != std::string::npos) asked.replace(at, polite.size(), " you ");
+    // "Any chance you could possibly ...", "Could you perhaps ...": the same after any modal or "you".
+    static constexpr auto kPolite = std::to_array<std::string_view>({"please", "kindly", "possibly", "perhaps", "maybe"});
+    std::string opened = fromItsAuxiliary(question);
+    // "Would it be possible for you to have Leo?" asks "Could you have Leo?", and is answered "I can have Leo".
+    for (const auto& [roundabout, direct] : {std::pair<std::string_view, std::string_view>{"would it be possible for you to ", "could you "},
+                                             {"is it possible for you to ", "can you "}}) {
+        if (lowercase(opened).starts_with(roundabout)) opened = std::string(direct) + opened.substr(roundabout.size());
+    }
+    std::string asked;
+    const std::vector<std::string> words = splitOn(opened, ' ');
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string before = i > 0 ? bareWord(words[i - 1]) : "";
+        const bool polite = i > 0 && i + 1 < words.size() && words[i] == bareWord(words[i]) &&
+                            isOneOf(words[i], kPolite) && (before == "you" || before == "to" || isOneOf(before, kModals));
+        if (!polite) asked += (asked.empty() ? "" : " ") + words[i];
     }
     std::optional<YesNoStatement> statement = statementsOf(withoutOtherSide(asked));
     if (statement) statement->affirmative = affirmed(statement->affirmative);

@@ -173,6 +173,7 @@ TEST(LocalRejoindaEngineTest, GreetsTheWriterAndNamesTheSubjectLine) {
         // Written to a guest or a parent: a business's name is no first name, a person's still is.
         {std::nullopt, "Dear guest, will you need an airport transfer? Best wishes, Casa Azul", "Hello,"},
         {std::nullopt, "Dear parent, will your child stay for club? Thanks, Mrs. Ncube", "Dear Mrs. Ncube,"},
+        {std::nullopt, "Dear guest, how many nights would you like? Kind regards, Hannah, Seaview B&B", "Dear Hannah,"},
         // Only a subject line names the subject: words picked from the message
         // would thank for "your message about the plumber comes".
         {"Omar", "Is it okay if the plumber comes by on Monday?", "Hi Omar,\n\nThank you for your message. "},
@@ -242,7 +243,7 @@ TEST(LocalRejoindaEngineTest, ReplyAnswersEachQuestionInItsPlace) {
         {"Is the report ready?", {std::nullopt, "Yes"},
          "Hi Anna,\n\nThank you for your message. Yes, the report is ready.\n\nBest regards"},
         {"Is it ok if I send it later?", {std::nullopt, "No"},
-         "Hi Anna,\n\nThank you for your message. Unfortunately, it isn\u2019t ok if you send it later.\n\n"
+         "Hi Anna,\n\nThank you for your message. No, I\u2019d rather you didn\u2019t send it later.\n\n"
          "Best regards"},
         // An alternative that is the person's own answer is said as theirs; "any chance" asks, it checks nothing.
         {"Please let me know if you can attend in person or will join online.", {std::nullopt, "Will join online"},
@@ -324,7 +325,7 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         // A "no" says what it denies; a thing done together stays "we", and "– you" opens a clause of its own.
         {"Are pets allowed?", "No", "No, pets aren\u2019t allowed."},
         {"Is it OK if we swap \u2013 you take it on Friday morning instead?", "Yes",
-         "Yes, it is OK if we swap \u2013 I take it on Friday morning instead."},
+         "Yes, of course we can swap \u2013 I take it on Friday morning instead."},
         // A question the engine cannot turn around is not declined as a request.
         {"Has everything arrived in one piece?", "No", "No, I\u2019m afraid not."},
         {"Could everything arrive in one piece?", "No", "Unfortunately, I can\u2019t."},
@@ -450,6 +451,28 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
          "Yes, I can bring the spare bibs as well."},
         {"I also need to know whether you're happy for your name to go on the application.", "Yes",
          "Yes, I\u2019m happy for my name to go on the application."},
+        // Leave asked is given or withheld, not judged OK; a past verb asking it is said in the present.
+        {"Is it OK if I put you down for the Saturday morning shift?", "No",
+         "No, I\u2019d rather you didn\u2019t put me down for the Saturday morning shift."},
+        {"Would it be alright if I borrowed your lawnmower on Sunday?", "Yes",
+         "Yes, of course you can borrow my lawnmower on Sunday."},
+        {"Would it be OK if we moved your appointment to Friday?", "Not sure", "I\u2019m not sure yet whether"},
+        {"Is it ok if my sister comes along on Friday?", "No", "No, I\u2019d rather your sister didn\u2019t come along on Friday."},
+        {"Is it ok if Sam joins us on Friday?", "Yes", "Yes, of course Sam can join you on Friday."},
+        // A politeness after the modal is the asker's; "Any ... ?" asks after things the reader has.
+        {"Any chance you could possibly have Leo after school on Thursday?", "Yes",
+         "Yes, I can have Leo after school on Thursday."},
+        {"Could you perhaps give me a lift to the station?", "No", "Unfortunately, I can\u2019t give you a lift to the station."},
+        {"Could you maybe have Leo on Thursday?", "Yes", "Yes, I can have Leo on Thursday."},
+        {"Would it be possible for you to send the invoice by Friday?", "Yes", "Yes, I can send the invoice by Friday."},
+        {"Any dietary requirements I should know about?", "No", "No, I don\u2019t have any dietary requirements."},
+        {"Do you think the team can realistically hit 12 May?", "Not sure",
+         "I\u2019m not sure yet whether the team can realistically hit 12 May;"},
+        {"Do you have any preference between the morning session or the afternoon one?", "No",
+         "I don\u2019t have a preference; either is fine with me."},
+        // A request to confirm that something holds asks whether it does.
+        {"Your check-up is booked for Wednesday. Please reply to confirm that you can attend.", "Yes",
+         "Yes, I can attend."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -648,6 +671,21 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         {"Would you like to book it in for the 3rd or the 10th?", {"The 3rd", "The 10th"}, "The 10th",
          "I\u2019d like to book it in for the 10th."},
         {"Do you want to order in advance, pasta or pizza?", {"Pasta", "Pizza"}, "Pizza", "and I\u2019d prefer pizza."},
+        // What the writer offers to bring is asked for.
+        {"Should we bring dessert or drinks?", {"Dessert", "Drinks"}, "Drinks", "Please bring drinks."},
+        // A noun-phrase subject opens both alternatives, with the "be" of a verb in -ing.
+        {"Will your child borrow a sleeping bag from the school or bring their own?",
+         {"My child will borrow a sleeping bag from the school", "My child will bring their own"},
+         "My child will bring their own", "My child will bring their own."},
+        {"Will your child be having a school lunch or bringing a packed lunch from home?",
+         {"My child will be having a school lunch", "My child will be bringing a packed lunch from home"},
+         "My child will be bringing a packed lunch from home", "My child will be bringing a packed lunch from home."},
+        {"Would your kids rather go swimming or play in the park on Saturday?",
+         {"My kids would rather go swimming", "My kids would rather play in the park on Saturday"},
+         "My kids would rather go swimming", "My kids would rather go swimming."},
+        // Alternatives offered as a preference are preferred.
+        {"Do you have a preference between the ones with trellis or the plain ones?",
+         {"The ones with trellis", "The plain ones"}, "The plain ones", "I would prefer the plain ones."},
     };
     const RephraserClient client;
     for (const auto& c : cases) {
@@ -841,6 +879,36 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         // A question asked without its mark, up to the writer's own words after it.
         {"And what's the dial-in code again, I can't find the invite anywhere.", "it's 449 217 3", "It's 449 217 3."},
         {"Shall we bring anything for lunch?", "Maybe a pudding", "Maybe bring a pudding for lunch."},
+        // Dates take their article and preposition; the answer goes before a "to" of purpose.
+        {"Which dates would you be able to help out?", "24th and 25th",
+         "I will be able to help out on the 24th and 25th."},
+        {"What would we need to drop to make it?", "the export feature", "We would need to drop the export feature to make it."},
+        {"When would suit you for the work?", "The week of 17 June, ideally the Monday",
+         "The week of 17 June would suit me for the work, ideally the Monday."},
+        // A statement after the comma is a sentence of its own; typed for a choice, it is said as typed.
+        {"What time do you expect to arrive on Friday?", "Around 9pm, our flight lands at 7:40",
+         "I expect to arrive around 9pm on Friday. Our flight lands at 7:40."},
+        {"Will someone be home, or should he use the spare key?", "Nobody will be home, he can use the spare key",
+         "Nobody will be home, he can use the spare key."},
+        // A question inside "confirm" or "tell us", however its verb is contracted, is answered as asked directly.
+        {"Could you confirm how many you would like?", "10", "I would like 10."},
+        {"Can you tell us how many you'd like?", "10", "I would like 10."},
+        {"Could you let me know which dates work for you?", "24th and 25th", "The 24th and 25th work for me."},
+        // A yes with a few words after it says the yes in full; gladness comes first.
+        {"Do you need a club T-shirt?", "Yes, size M", "Yes, I need a club T-shirt, size M."},
+        {"Would you be willing to join the maintenance rota?", "Yes, but only one Saturday a month",
+         "Yes, I would be willing to join the maintenance rota, but only one Saturday a month."},
+        {"Could you present the Q2 results on Monday?", "Yes, happy to",
+         "Yes, happy to. I can present the Q2 results on Monday."},
+        {"Could you help carry boxes in the morning?", "Yes, I can be there by 9", "Yes, I can be there by 9."},
+        // Someone else's wish is theirs in the answer; the things that suit are said to suit.
+        {"Which sessions would your daughter like to sign up for?", "Tuesday and Thursday",
+         "My daughter would like to sign up for Tuesday and Thursday."},
+        {"Which two days suit you best for the visit?", "12th and 14th", "The 12th and 14th suit me best for the visit."},
+        {"Do you have a preference between Italian and Thai?", "Thai", "I\u2019d prefer Thai."},
+        // "if your child has" asks "Does your child have ...?".
+        {"Please let us know if your child has any allergies we should be aware of.", "mild nut allergy",
+         "Yes, my child has some allergies you should be aware of: mild nut allergy."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
