@@ -490,7 +490,7 @@ std::string occasionMessage(const Writer& w) {
     // "a card congratulating my nephew on his graduation": the card's own occasion reads better than the clause.
     if (isOccasionCard(plan.prompt)) return occasionCard(w);
     std::string what = withoutInstructions(textAfter(plan.prompt, {" on ", " for "}, {" because ", "\n"}));
-    std::string opening = what.empty() ? "Congratulations!" : "Congratulations on " + addressed(what) + "!";
+    std::string opening = what.empty() ? "Congratulations!" : "Congratulations on " + addressed(withoutChannel(what)) + "!";
     const bool family = promptHas(plan, {"baby", "wedding", "engagement", "engaged", "married", "birth", "parents"});
     static constexpr std::string_view kAchievement[] = {"It's so well deserved, and I'm really happy for you.",
                                                         "You've worked hard for this, and it shows.",
