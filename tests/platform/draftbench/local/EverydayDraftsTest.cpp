@@ -144,7 +144,11 @@ const DraftCase kCases[] = {
      {"your birthday dinner", "take you to lunch"}, {}, {"her birthday", "take her"}, false},
     {"Congratulate Dana on LinkedIn on her promotion to Head of Product.", {"your promotion to Head of Product"}, {},
      {"LinkedIn", "her promotion"}, false},
-    {"remind team the standup moved to 9:30 tomorrow", {"Hi all,", "9:30"}, {}, {"[Recipient"}, false},
+    // A reminder of news says it ("that the standup moved"), and one "about" a thing names it.
+    {"remind team the standup moved to 9:30 tomorrow", {"Hi all,", "that the standup moved to 9:30"}, {},
+     {"[Recipient", "reminder to"}, false},
+    {"remind the family whatsapp group about mum's surprise party sat 6pm at the Fox and Hounds",
+     {"reminder about mum's surprise party"}, {}, {"whatsapp group about"}, false},
 };
 
 TEST(EverydayDraftsTest, EachDraftIsOfItsKindWithTheSubjectsContentAndThePromptsFacts) { cases::expectDrafts(kCases, {}, false); }
