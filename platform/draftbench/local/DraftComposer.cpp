@@ -23,6 +23,7 @@
 #include "platform/draftbench/local/MessageDrafts.h"
 #include "platform/draftbench/local/IncomingQuestion.h"
 #include "platform/draftbench/local/ReplyPrompt.h"
+#include "platform/draftbench/local/ReviewReply.h"
 #include "platform/draftbench/local/NoticeDrafts.h"
 #include "platform/draftbench/local/ResignationLetter.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
@@ -1523,6 +1524,7 @@ std::string toldReply(const Writer& w, const ReplyPrompt& told) {
 }
 
 std::string reply(const Writer& w) {
+    if (std::string answered = reviewReply(w); !answered.empty()) return answered;
     const DraftPlan& plan = w.plan();
     const std::string message = plan.original ? *plan.original : plan.surrounding ? *plan.surrounding : plan.documents;
     if (message.empty())
@@ -1910,7 +1912,7 @@ bool refinedSincePrompt(const DraftPlan& plan) {
 std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outline) {
     if (!isMessageGenre(plan.genre) || plan.layout != Layout::natural) return text;
     // A reply told who asked and what to answer says that answer; the prompt's clauses are not a message to them.
-    if (plan.genre == Genre::reply && replyPromptOf(plan.prompt)) return text;
+    if (plan.genre == Genre::reply && (replyPromptOf(plan.prompt) || !reviewReply(Writer(plan)).empty())) return text;
     const std::optional<MessageReading> reading = readMessage(plan.prompt);
     if (!reading) return withStatedFacts(text, plan.prompt);
     if (isOneOf(lowerAscii(reading->recipient), {"me", "us", "myself", "ourselves"})) return text;

@@ -31,6 +31,21 @@ bool isGroup(const std::string& relation) {
     return std::find(std::begin(kGroups), std::end(kGroups), lower) != std::end(kGroups);
 }
 
+namespace {
+
+// A group among the prompt's first words, right after whom a message goes to: "to our neighbours", "remind team".
+bool writesToGroup(const std::string& prompt) {
+    const std::vector<Word> words = wordsOf(prompt, 10);
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        if (isGroup(words[k].lower) && words[k].lower != "all" &&
+            isOneOf(words[k - 1].lower, {"to", "our", "remind", "invite", "thank", "tell", "ask", "message", "email", "text"}))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string when(const Facts& facts) {
     std::string text = facts.day.value_or("");
     if (facts.time) text += (text.empty() ? "" : " ") + *facts.time;
@@ -246,6 +261,8 @@ std::string greeting(const Writer& writer) {
     // A crowd of friends or teammates is greeted as a group, never as an unknown official.
     else if (hasAnyWord(plan.prompt, 60, {"lads", "guys", "folks", "mates", "squad", "crew", "gang", "girls", "boys"}))
         return "Hi all,";
+    // "remind team standup moved", "a thank you to our neighbours": a group the prompt writes to, named without "my".
+    else if (writesToGroup(plan.prompt)) name = "all";
     // A card, a thank-you or an invitation goes to someone the writer knows: their name is the blank to fill in.
     else if (!isBusinessLetter(plan.genre)) name = placeholder("Recipient's Name");
     // An unnamed reader of a business letter: the letter's own greeting for that, not a blank to fill in.

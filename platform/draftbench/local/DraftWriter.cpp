@@ -18,6 +18,7 @@
 #include "platform/draftbench/local/MessageDirectives.h"
 #include "platform/draftbench/local/NoticeDrafts.h"
 #include "platform/draftbench/local/PersonNames.h"
+#include "platform/draftbench/local/PromptSpelling.h"
 #include "platform/draftbench/local/PromptAnalysis.h"
 #include "platform/draftbench/local/SchemaFiller.h"
 #include "platform/draftbench/local/SourceFacts.h"
@@ -108,7 +109,8 @@ struct Conversation {
         const bool hasSource = original || !documents.empty() || (surrounding && refersToText(asked));
         // "Keep it short and warm." shapes the draft and is no part of it.
         const StyleRequests style = original ? StyleRequests{asked, {}, {}, {}} : styleRequestsOf(asked);
-        std::string prompt = withPeopleCapitalised(style.rest.empty() ? asked : style.rest);
+        // "write a mesage to my boss sayng ...": a slip names no kind of text and is no word of the draft.
+        std::string prompt = withPeopleCapitalised(withSlipsMended(style.rest.empty() ? asked : style.rest));
         PromptReading reading = readPrompt(prompt);
         if (hasSource && reading.genre && reading.asksForWriting && *reading.genre != Genre::reply) {
             if (std::string stripped = withoutTextReference(prompt); stripped != prompt && !stripped.empty()) {

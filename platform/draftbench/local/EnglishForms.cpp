@@ -253,4 +253,13 @@ std::string pastOfGerund(std::string_view gerund) {
     return lower.substr(0, lower.size() - 3) + "ed";
 }
 
+// "LinkedIn on her promotion": where the message is posted is no part of what it congratulates on.
+std::string withoutChannel(const std::string& clause) {
+    const std::vector<Word> words = wordsOf(clause, 3);
+    if (words.size() < 3 || !isOneOf(words[0].lower, {"linkedin", "facebook", "instagram", "twitter", "slack", "teams", "whatsapp"}) ||
+        words[1].lower != "on")
+        return clause;
+    return clause.substr(static_cast<std::size_t>(words[2].text.data() - clause.data()));
+}
+
 }  // namespace penloom::platform::draftbench::local

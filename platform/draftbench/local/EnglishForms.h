@@ -42,4 +42,7 @@ std::string withSentencesCapitalised(std::string text);
 // "finishing" as "finished": the past of a verb in -ing.
 std::string pastOfGerund(std::string_view gerund);
 
+// "LinkedIn on her promotion" as "her promotion": where a message is posted, said before what it is about.
+std::string withoutChannel(const std::string& clause);
+
 }  // namespace penloom::platform::draftbench::local

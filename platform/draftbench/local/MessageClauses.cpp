@@ -822,8 +822,8 @@ std::vector<std::string> messageSentences(const MessageReading& reading) {
             const auto restAfter = [&](std::size_t k) {
                 return trimmed(std::string_view(clause).substr(static_cast<std::size_t>(head[k].text.data() - clause.data()) + head[k].text.size()));
             };
-            if (head.size() == 2 && head[0].lower == "offer" && head[1].lower == "to") clause = "I'd be happy to " + restAfter(1);
-            else if (!head.empty() && head[0].lower == "offer") clause = "I'd like to offer you " + restAfter(0);
+            if (head.size() == 2 && head[0].lower == "offer" && head[1].lower == "to") clause = "I'd be happy to " + toRecipient(restAfter(1));
+            else if (!head.empty() && head[0].lower == "offer") clause = "I'd like to offer you " + toRecipient(restAfter(0));
             else if (head.size() == 2 && isOneOf(head[0].lower, {"mention", "say", "add", "explain", "stress", "emphasise", "emphasize"}) &&
                      head[1].lower == "that")
                 clause = restAfter(1);
@@ -858,7 +858,7 @@ std::vector<std::string> messageSentences(const MessageReading& reading) {
         else if (link == "self") out = sentence((clause.find(" our ") != std::string::npos ? "Could we " : "Could I ") + clause, '?');
         else if (link == "to" && verb == "invite") out = sentence("You're invited to " + clause, '.');
         else if (link == "for" && verb == "invite") out = sentence("I'd like to invite you for " + clause, '.');
-        else if (link == "on") out = sentence("Congratulations on " + clause, '!');
+        else if (link == "on") out = sentence("Congratulations on " + toRecipient(withoutChannel(clause)), '!');
         else if (link == "that" && verb == "point") out = sentence("I'd like to point out that " + continuedClause(clause), '.');
         else if (link == "to" && verb == "remind") out = sentence("Just a reminder to " + clause, '.');
         else if (link == "to" && verb == "purpose") out = sentence("I'm writing to " + clause, '.');
@@ -878,8 +878,9 @@ std::vector<std::string> messageSentences(const MessageReading& reading) {
             else if (verb == "apologise") out = sentence("I'm sorry about " + clause, '.');
             else out = sentence("I wanted to get in touch about " + clause, '.');
         } else if (link == "for") {
-            if (verb == "thank") out = sentence("Thank you for " + clause, '.');
-            else if (verb == "apologise") out = sentence("I'm sorry for " + clause, '.');
+            // "for missing her birthday dinner": said to her, it is "your".
+            if (verb == "thank") out = sentence("Thank you for " + toRecipient(clause), '.');
+            else if (verb == "apologise") out = sentence("I'm sorry for " + toRecipient(clause), '.');
             else if (verb == "ask") out = sentence("Could I ask for " + clause, '?');
             else out = sentence("I'm writing to ask for " + clause, '.');
         } else if (link == "that" && verb == "apologise") out = sentence("I'm sorry that " + continuedClause(clause), '.');

@@ -52,6 +52,58 @@ std::string namingThemAsYou(std::string phrase, const Facts& facts) {
     return phrase.substr(0, from) + (possessive ? "your" : "you") + phrase.substr(possessive ? end + 2 : end);
 }
 
+// Why the writer declines, in the prompt's own statements: "We already have tickets for my nephew's school play.",
+// ", I'm working that weekend", "They were lovely throughout, but I've accepted another offer" (what follows "but").
+// Instructions to the writer ("Say we'd love to ...", "Keep the door open.") are no reason; empty when none is told.
+std::string declineReason(const std::string& prompt) {
+    std::vector<std::string> told;
+    const std::vector<std::string> sentences = sentencesOf(prompt);
+    for (std::size_t index = 0; index < sentences.size(); ++index) {
+        std::vector<std::string> pieces = piecesOf(sentences[index], ", ");
+        // The first sentence says what to decline; only a clause after its comma can say why.
+        for (std::size_t k = index == 0 ? 1 : 0; k < pieces.size(); ++k) {
+            std::string piece = trimmed(pieces[k]);
+            if (piece.starts_with("but ")) piece.erase(0, 4);
+            const std::size_t but = piece.find(", but ");
+            if (but != std::string::npos) piece.erase(0, but + 6);
+            // "the wedding is 12 July in Cornwall and I'll be abroad for work": the writer's own part.
+            for (std::string_view own : {" and I'll ", " and I'm ", " and I ", " and we'll ", " and we're ", " and we "}) {
+                if (const std::size_t at = piece.find(own); at != std::string::npos) {
+                    piece.erase(0, at + 5);
+                    break;
+                }
+            }
+            const std::vector<Word> words = wordsOf(piece, 3);
+            if (words.size() < 3 || !isOneOf(words[0].lower, {"i", "i'm", "i've", "i'll", "i'd", "we", "we're", "we've", "we'll",
+                                                              "we'd", "my", "our", "unfortunately", "sadly"}))
+                continue;
+            while (!piece.empty() && (piece.back() == '.' || piece.back() == '!')) piece.pop_back();
+            told.push_back(capitalised(piece) + ".");
+        }
+    }
+    return joined(told, " ");
+}
+
+// What the prompt tells the writer to add to a refusal: "Say we'd love to see the new place another time.",
+// "but offer to bake two trays of brownies instead", as sentences to the reader.
+std::string declineAdditions(const std::string& prompt) {
+    std::vector<std::string> said;
+    for (const std::string& sentence : sentencesOf(prompt)) {
+        for (std::string piece : piecesOf(sentence, ", ")) {
+            if (piece.starts_with("but ") || piece.starts_with("and ")) piece.erase(0, 4);
+            while (!piece.empty() && (piece.back() == '.' || piece.back() == '!')) piece.pop_back();
+            const std::vector<Word> words = wordsOf(piece, 3);
+            if (words.size() < 3) continue;
+            const auto rest = [&](std::size_t k) { return addressed(piece.substr(static_cast<std::size_t>(words[k].text.data() - piece.data()))); };
+            if (isOneOf(words[0].lower, {"say", "mention"}) && words[1].lower != "no")
+                said.push_back(asSentence(rest(words[1].lower == "that" ? 2 : 1)));
+            else if (words[0].lower == "offer" && words[1].lower == "to")
+                said.push_back(asSentence("I'd be happy to " + rest(2)));
+        }
+    }
+    return joined(said, " ");
+}
+
 }  // namespace
 
 std::string rescheduleMessage(const Writer& w) {
@@ -202,8 +254,35 @@ std::string introductionMessage(const Writer& w) {
 }
 
 std::string declineMessage(const Writer& w) {
-    const Facts& facts = w.plan().facts;
-    std::string what = facts.topic ? definite(addressed(namingThemAsYou(*facts.topic, facts))) : placeholder("What You're Declining");
+    // "the wedding invitation from my old school friend Harriet": the one who invited is greeted, and thanked as "you".
+    DraftPlan plan = w.plan();
+    Facts& facts = plan.facts;
+    std::optional<std::string> topic = facts.topic;
+    if (!topic) {
+        // "Say no to the PTA's request to run the cake stall, ...": what is refused, up to the reason.
+        const std::string lower = lowerAscii(plan.prompt);
+        if (const std::size_t at = lower.find("say no to "); at != std::string::npos) {
+            std::string refused = plan.prompt.substr(at + 10);
+            refused = trimmed(refused.substr(0, refused.find(", ")));
+            // "the PTA's request" is theirs: "your request".
+            for (std::string_view kind : {"'s request", "'s invitation", "'s offer"}) {
+                const std::size_t mark = refused.find(kind);
+                if (mark != std::string::npos && refused.starts_with("the ")) refused = "your" + refused.substr(mark + 2);
+            }
+            if (!refused.empty()) topic = refused;
+        }
+    }
+    if (topic && !facts.recipientName) {
+        if (const std::size_t from = topic->find(" from "); from != std::string::npos) {
+            const std::vector<Word> giver = wordsOf(std::string_view(*topic).substr(from + 6), 8);
+            if (!giver.empty() && startsUpper(giver.back().text) && !startsUpper(giver.front().text)) {
+                facts.recipientName = std::string(giver.back().text);
+                topic = topic->substr(0, from);
+            }
+        }
+    }
+    const Writer named(plan);
+    std::string what = topic ? definite(addressed(namingThemAsYou(*topic, facts))) : placeholder("What You're Declining");
     const bool offer = hasAnyWord(what, 32, {"offer", "position", "role", "job", "proposal"});
     const bool invitation = hasAnyWord(what, 32, {"invitation", "invite", "party", "wedding", "dinner", "event", "conference"});
     static constexpr std::string_view kOpen[] = {"Thank you very much for {what}.", "Thank you for {what}; I really appreciate it.",
@@ -230,10 +309,14 @@ std::string declineMessage(const Writer& w) {
     const Phrases kMiddle = offer ? Phrases(kOfferMiddle) : meeting ? Phrases(kMeetingMiddle) : Phrases(kInvitationMiddle);
     static constexpr std::string_view kClose[] = {"Thank you for your understanding.", "With thanks and best wishes.",
                                                   "Thank you again, and I wish you all the best with it."};
-    const std::string reason = facts.reason && !hasAnyWord(*facts.reason, 32, {"invitation", "offer"}) ? " " + capitalised(addressed(*facts.reason)) + "." : "";
+    std::string toldReason = declineReason(plan.prompt);
+    if (const std::string added = declineAdditions(plan.prompt); !added.empty()) toldReason += (toldReason.empty() ? "" : " ") + added;
+    const std::string reason = !toldReason.empty() ? " " + toldReason
+                               : facts.reason && !hasAnyWord(*facts.reason, 32, {"invitation", "offer"}) ? " " + capitalised(addressed(*facts.reason)) + "."
+                                                                                                          : "";
     std::string opening = fill(w.pick(kOpen, 1), "what", what) + " " +
                           w.pick(offer ? Phrases(kOffer) : invitation ? Phrases(kInvitation) : Phrases(kOther), 2);
-    return letter(w, {opening + reason, w.pick(kMiddle, 3), "", w.pick(kClose, 4), "",
+    return letter(named, {opening + reason, w.pick(kMiddle, 3), "", w.pick(kClose, 4), "",
                       "Please don't hesitate to keep me in mind for the future."});
 }
 

@@ -208,6 +208,26 @@ bool namedAfterColon(const std::string& action, const std::string& prompt) {
                             "please", "don't", "dont", "be", "get", "leave", "move", "clean", "read", "print", "let"});
 }
 
+// "standup moved 9:30", "the bins got collected": a subject and a verb in the past among the first words.
+bool saysWhatHappened(const std::string& action) {
+    const std::vector<Word> words = wordsOf(action, 4);
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        if ((words[k].lower.size() > 4 && words[k].lower.ends_with("ed") && !isOneOf(words[k].lower, {"need", "needed", "bed", "shed"})) ||
+            isOneOf(words[k].lower, {"got", "was", "were", "has", "have"}))
+            return !isOneOf(words[0].lower, {"to", "please", "don't", "dont", "bring", "send", "pay", "submit", "return", "book"});
+    }
+    return false;
+}
+
+// Where the thing to be reminded of starts after "about" among the action's first words, or npos.
+std::size_t aboutOpening(const std::string& action) {
+    const std::vector<Word> words = wordsOf(action, 5);
+    for (std::size_t k = 1; k + 1 < words.size(); ++k) {
+        if (words[k].lower == "about") return static_cast<std::size_t>(words[k + 1].text.data() - action.data());
+    }
+    return std::string::npos;
+}
+
 }  // namespace
 
 std::string reminderMessage(const Writer& w) {
@@ -221,6 +241,12 @@ std::string reminderMessage(const Writer& w) {
         opening = "Just a quick reminder that " + addressed(withDueSaid(*facts.action)) + ".";
     } else if (facts.action && namedAfterColon(*facts.action, w.plan().prompt)) {
         opening = "Just a quick reminder: " + withRequests(addressed(*facts.action)) + ".";
+    } else if (facts.action && saysWhatHappened(*facts.action)) {
+        // "standup moved 9:30 tmrw": news of a change, not something to do.
+        opening = "Just a quick reminder that " + withRequests(addressed(*facts.action)) + ".";
+    } else if (const std::size_t about = facts.action ? aboutOpening(*facts.action) : std::string::npos; about != std::string::npos) {
+        // "whatsapp group about mum's surprise party": what is left of whom, then what they are reminded of.
+        opening = "Just a quick reminder about " + withRequests(addressed(facts.action->substr(about))) + ".";
     } else if (facts.action) {
         opening = "Just a quick reminder to " + withRequests(addressed(*facts.action)) + ".";
     } else if (facts.topic || facts.event) {
@@ -490,7 +516,7 @@ std::string occasionMessage(const Writer& w) {
     // "a card congratulating my nephew on his graduation": the card's own occasion reads better than the clause.
     if (isOccasionCard(plan.prompt)) return occasionCard(w);
     std::string what = withoutInstructions(textAfter(plan.prompt, {" on ", " for "}, {" because ", "\n"}));
-    std::string opening = what.empty() ? "Congratulations!" : "Congratulations on " + addressed(what) + "!";
+    std::string opening = what.empty() ? "Congratulations!" : "Congratulations on " + addressed(withoutChannel(what)) + "!";
     const bool family = promptHas(plan, {"baby", "wedding", "engagement", "engaged", "married", "birth", "parents"});
     static constexpr std::string_view kAchievement[] = {"It's so well deserved, and I'm really happy for you.",
                                                         "You've worked hard for this, and it shows.",

@@ -327,7 +327,10 @@ std::optional<Genre> genreOf(const Words& words) {
     // "turn down the offer" declines; "turn down the music" is a request.
     const bool turnsDown = (anyPair(words, "turn", "down") || anyPair(words, "turning", "down")) &&
                            anyWord(words, {"offer", "invitation", "invite", "job", "proposal", "position", "role", "opportunity"});
-    if (!replying && (anyPrefix(words, {"declin"}) || turnsDown))
+    // "Say no to the PTA's request to run the cake stall": a refusal, not the request itself.
+    const bool saysNo = !words.empty() && isOneOf(words[0].lower, {"say", "saying"}) && words.size() > 2 && words[1].lower == "no" &&
+                        isOneOf(words[2].lower, {"to", "thanks"});
+    if (!replying && (anyPrefix(words, {"declin"}) || turnsDown || saysNo))
         return Genre::decline;
     if (!replying && anyPrefix(words, {"complain"})) return Genre::complaint;
     // "Thank the organisers for inviting me to speak": thanks for an invitation, not one.

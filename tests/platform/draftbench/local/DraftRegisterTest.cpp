@@ -99,6 +99,18 @@ TEST(DraftRegister, StyleSentencesAreReadAndTheMessageKept) {
         {"Remind the choir we sing at 7. Be there by 6:30. Short notice, sorry.",
          "Remind the choir we sing at 7. Be there by 6:30. Short notice, sorry.", {}, {}, {}},
         {"Keep it short: tell Sam the gym is closed.", "Keep it short: tell Sam the gym is closed.", {}, {}, {}},
+        // Tones to avoid, and requests after a comma of the message's own sentence.
+        {"Thank Uncle Peter for the cheque. Not cringey please.", "Thank Uncle Peter for the cheque.", {}, {}, {}},
+        {"Card for the Okafors. Simple and sincere, nothing religious.", "Card for the Okafors.", {}, {}, {}},
+        {"Chase the invoice. Firm but not passive aggressive.", "Chase the invoice.", {}, {}, {}},
+        {"thank you note to Priya for covering my shift, not too formal", "thank you note to Priya for covering my shift",
+         Tone::friendly, {}, {}},
+        {"remind Chloe she has my stove, need it back before the 20th, say it nicely",
+         "remind Chloe she has my stove, need it back before the 20th", {}, {}, {}},
+        {"Trip letter for parents. No fizzy drinks please.", "Trip letter for parents. No fizzy drinks please.", {}, {}, {}},
+        {"Ideas for a party, fun and cheap", "Ideas for a party, fun and cheap", {}, {}, {}},
+        {"Post thanking my team. Mention it took 9 months. Humble, no buzzwords.", "Post thanking my team.", {}, {},
+         {"it took 9 months"}},
     };
     for (const Case& c : kStyles) {
         const StyleRequests style = styleRequestsOf(c.prompt);

@@ -121,6 +121,34 @@ const DraftCase kCases[] = {
     {"Agenda for a one-day team offsite in Utrecht: morning strategy review, lunch, afternoon workshops on hiring and tooling, "
      "dinner at 7",
      {"3. Afternoon workshops on hiring and tooling"}, {"4. Dinner at 7"}, {"Tooling\n"}, false},
+    // A reply to a review answers the reviewer by name, sorry for a complaint or glad of praise, and is signed by the business.
+    {"Reply to a 2-star review of our cafe Bean There from a customer called Ben who said the coffee was cold. Apologise, "
+     "invite him back with a free cake.",
+     {"Hi Ben,", "the coffee was cold", "a free cake", "The Bean There team"}, {"sorry"},
+     {"Invite", "him back", "your message", "[Your Answer]"}, false},
+    {"reply to a 5 star review from Sarah, she said the lemon drizzle was the best she's had",
+     {"Hi Sarah,", "the lemon drizzle was the best you've had"}, {"review"}, {"she's had", "sorry", "[Your Answer]"}, false},
+    // Slips of typing are mended before the prompt is read.
+    {"write a mesage to my boss sayng i'll be late tomorow, dentist apointment at 9",
+     {"dentist appointment at 9"}, {}, {"mesage", "sayng", "tomorow", "[First point]"}, false},
+    // A refusal gives the writer's own reason and what the prompt adds, to the one who asked.
+    {"Decline the wedding invitation from my old school friend Harriet, the wedding is in Cornwall and I'll be abroad for "
+     "work. Say we'll send a gift.",
+     {"Harriet,", "I'll be abroad for work.", "We'll send a gift."}, {}, {"Work.", "[Recipient", "from my old"}, false},
+    {"Say no to the PTA's request to run the cake stall on 22 June, I'm working that weekend, but offer to bake brownies "
+     "instead.",
+     {"your request to run the cake stall", "I'm working that weekend.", "I'd be happy to bake brownies instead."}, {},
+     {"[What You're Declining]", "Could I"}, false},
+    // What the prompt says of the reader is said to them; where the message is posted is no part of it.
+    {"Apologise to my sister Hannah for missing her birthday dinner. Offer to take her to lunch this weekend.",
+     {"your birthday dinner", "take you to lunch"}, {}, {"her birthday", "take her"}, false},
+    {"Congratulate Dana on LinkedIn on her promotion to Head of Product.", {"your promotion to Head of Product"}, {},
+     {"LinkedIn", "her promotion"}, false},
+    // A reminder of news says it ("that the standup moved"), and one "about" a thing names it.
+    {"remind team the standup moved to 9:30 tomorrow", {"Hi all,", "that the standup moved to 9:30"}, {},
+     {"[Recipient", "reminder to"}, false},
+    {"remind the family whatsapp group about mum's surprise party sat 6pm at the Fox and Hounds",
+     {"reminder about mum's surprise party"}, {}, {"whatsapp group about"}, false},
 };
 
 TEST(EverydayDraftsTest, EachDraftIsOfItsKindWithTheSubjectsContentAndThePromptsFacts) { cases::expectDrafts(kCases, {}, false); }
