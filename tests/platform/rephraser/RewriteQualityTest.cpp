@@ -4,6 +4,7 @@
 // wording but not the facts, and own instructions that are carried out or
 // refused with their reason.
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <regex>
 #include <set>
@@ -2225,6 +2226,42 @@ TEST(RewriteQuality, ACountOfPointsAskedIsTheCountGiven) {
         const std::string listed = result(report, rewrite(report, RewriteType::openEnded, instructions));
         EXPECT_EQ(linesOf(listed).size(), count) << instructions << "\n" << listed;
     }
+}
+
+// "Under 40 words" gives at most that many, its weightiest sentences as prose; "shorter" is markedly shorter,
+// "much shorter" more so; "at least 200 words" is no limit.
+TEST(RewriteQuality, AWordLimitIsKeptAndShorterIsMarkedlyShorter) {
+    const auto wordsOfResult = [](const std::string& text) {
+        std::size_t words = 0;
+        bool inWord = false;
+        for (const char c : text) {
+            const bool part = std::isalnum(static_cast<unsigned char>(c)) != 0 || (inWord && (c == '\'' || c == ':' || c == '-'));
+            words += part && !inWord ? 1 : 0;
+            inWord = part;
+        }
+        return words;
+    };
+    const std::string report = longReport();
+    for (const auto& [text, instructions, most] : std::vector<std::tuple<std::string, std::string, std::size_t>>{
+             {kWordyMail, "keep it under 40 words", 40},
+             {kWordyMail, "in no more than thirty words please", 30},
+             {report, "summarise it in under 60 words", 60},
+             {kWordyNotice, "a 50-word version", 50},
+             {kWordyMail, "make it shorter", wordsOfResult(kWordyMail) * 7 / 10},
+             {kWordyNotice, "make it much shorter", wordsOfResult(kWordyNotice) / 2}}) {
+        SCOPED_TRACE(instructions);
+        const std::string shortened = result(text, rewrite(text, RewriteType::openEnded, instructions));
+        EXPECT_LE(wordsOfResult(shortened), most) << shortened;
+        EXPECT_GE(wordsOfResult(shortened), most / 3) << shortened;
+        EXPECT_FALSE(shortened.starts_with("- ")) << shortened;
+    }
+    // A letter keeps its frame and what it opens on; with room, what it asks for as well.
+    const std::string kept = result(kWordyMail, rewrite(kWordyMail, RewriteType::openEnded, "keep it under 40 words"));
+    EXPECT_TRUE(kept.starts_with("Hello team,\n\n")) << kept;
+    EXPECT_TRUE(kept.ends_with("\n\nBest regards,\nMichael")) << kept;
+    EXPECT_NE(kept.find("customer refunds"), std::string::npos) << kept;
+    const std::string roomier = result(kWordyMail, rewrite(kWordyMail, RewriteType::openEnded, "keep it under 60 words"));
+    EXPECT_NE(roomier.find("3 October"), std::string::npos) << roomier;
 }
 
 // A plain text with nothing casual in it still changes register; a message's
