@@ -80,8 +80,8 @@ constexpr std::size_t kMostKeyPoints = 7;
 constexpr std::size_t kMostListItems = 20;
 
 constexpr std::string_view kNothingToTabulate =
-    "The text has nothing to lay out as a table: it compares no items, and too few of its points are short and name "
-    "people or dates.";
+    "The local model found nothing here to lay out as a table: no items it could compare on the same measures, no "
+    "entries by day or time, and too few short points that name people or dates. The text stays as it was.";
 
 constexpr std::string_view kChangedNothing =
     "The local model could not carry out these instructions on this text; the text stays as it was.";
