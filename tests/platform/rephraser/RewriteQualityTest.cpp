@@ -453,41 +453,6 @@ TEST(RewriteQuality, ListsShowTheItemsATextListsInProse) {
     EXPECT_EQ(result(two, rewrite(two, RewriteType::bullets)).find("\n  - "), std::string::npos);
 }
 
-// Every line the writer marked is an item, however short, once and with one marker; a comment in brackets
-// that goes leaves its brackets whole.
-TEST(RewriteQuality, ListsKeepEachMarkedItemOnceWithOneMarker) {
-    const std::string jobs = "- Buy milk\n- Buy milk\n- Call the plumber about the leak\n* Book MOT for the car\n- - Renew "
-                             "passport\n1. Pay council tax";
-    EXPECT_EQ(result(jobs, rewrite(jobs, RewriteType::bullets)),
-              "- Buy milk\n- Call the plumber about the leak\n- Book MOT for the car\n- Renew passport\n- Pay council tax");
-    const std::string party = "Right, for Saturday's party: Jack is bringing the speaker, Lou said she'd make a cake (chocolate, "
-                              "obviously), I'll sort the drinks and Mum will pick up the pizzas at 7.";
-    const std::string listed = result(party, rewrite(party, RewriteType::bullets));
-    EXPECT_EQ(listed.find(",)"), std::string::npos) << listed;
-    EXPECT_EQ(std::ranges::count(listed, '('), std::ranges::count(listed, ')')) << listed;
-}
-
-// A schedule, an agenda or an itinerary is a table of its entries by day or time, its title above, whatever
-// tense it is told in; its short entries ("Break") are rows too.
-TEST(RewriteQuality, APlanIsATableOfItsEntriesByDayOrTime) {
-    const std::string agenda = "Conference agenda, Thursday 9 October\n08:30 Registration and coffee, main foyer\n09:15 Welcome "
-                               "from the chair, Hall A\n11:00 Break\n11:30 Workshops, rooms 2 to 5\n13:00 Lunch, dining hall\n"
-                               "16:00 Close";
-    EXPECT_EQ(result(agenda, rewrite(agenda, RewriteType::tables)),
-              "Conference agenda, Thursday 9 October\n\n| When | What |\n| --- | --- |\n| 08:30 | Registration and coffee, "
-              "main foyer |\n| 09:15 | Welcome from the chair, Hall A |\n| 11:00 | Break |\n| 11:30 | Workshops, rooms 2 to 5 |\n"
-              "| 13:00 | Lunch, dining hall |\n| 16:00 | Close |");
-    const std::string trip = "Day 1, Monday 12 May: fly from Gatwick to Faro at 07:10 and drive to Lagos. Day 2, Tuesday 13 May: "
-                             "boat trip to the caves at 10:00. Day 3, Wednesday 14 May: drive to Sagres and visit the fortress. "
-                             "Day 4, Thursday 15 May: morning in Silves, then fly home at 18:35.";
-    const std::string table = result(trip, rewrite(trip, RewriteType::tables));
-    EXPECT_TRUE(table.starts_with("| When |")) << table;
-    for (const std::string day : {"| Day 1, Monday 12 May |", "| Day 2, Tuesday 13 May |", "| Day 3, Wednesday 14 May |",
-                                  "| Day 4, Thursday 15 May |"}) {
-        EXPECT_NE(table.find(day), std::string::npos) << table;
-    }
-}
-
 TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
     const std::string notes = result(kMeetingNotes, rewrite(kMeetingNotes, RewriteType::takeaways));
     const std::vector<std::string> points = linesOf(notes);
@@ -1343,6 +1308,37 @@ void expectRewrites(const std::vector<std::tuple<RewriteType, std::string, std::
         const auto drained = rewrite(text, type);
         ASSERT_FALSE(drained.error);
         EXPECT_EQ(result(text, drained), expected);
+    }
+}
+
+// Every line the writer marked is an item, however short, once and with one marker; a comment in brackets
+// that goes leaves its brackets whole. A schedule, an agenda or an itinerary is a table of its entries by day
+// or time, its title above, whatever tense it is told in; its short entries ("Break") are rows too.
+TEST(RewriteQuality, ListsAndPlansLayOutEachEntryOnce) {
+    expectRewrites({
+        {RewriteType::bullets, "- Buy milk\n- Buy milk\n- Call the plumber about the leak\n* Book MOT for the car\n- - Renew "
+                               "passport\n1. Pay council tax",
+         "- Buy milk\n- Call the plumber about the leak\n- Book MOT for the car\n- Renew passport\n- Pay council tax"},
+        {RewriteType::tables, "Conference agenda, Thursday 9 October\n08:30 Registration and coffee, main foyer\n09:15 Welcome "
+                              "from the chair, Hall A\n11:00 Break\n11:30 Workshops, rooms 2 to 5\n13:00 Lunch, dining hall\n"
+                              "16:00 Close",
+         "Conference agenda, Thursday 9 October\n\n| When | What |\n| --- | --- |\n| 08:30 | Registration and coffee, main "
+         "foyer |\n| 09:15 | Welcome from the chair, Hall A |\n| 11:00 | Break |\n| 11:30 | Workshops, rooms 2 to 5 |\n"
+         "| 13:00 | Lunch, dining hall |\n| 16:00 | Close |"},
+    });
+    const std::string party = "Right, for Saturday's party: Jack is bringing the speaker, Lou said she'd make a cake (chocolate, "
+                              "obviously), I'll sort the drinks and Mum will pick up the pizzas at 7.";
+    const std::string listed = result(party, rewrite(party, RewriteType::bullets));
+    EXPECT_EQ(listed.find(",)"), std::string::npos) << listed;
+    EXPECT_EQ(std::ranges::count(listed, '('), std::ranges::count(listed, ')')) << listed;
+    const std::string trip = "Day 1, Monday 12 May: fly from Gatwick to Faro at 07:10 and drive to Lagos. Day 2, Tuesday 13 May: "
+                             "boat trip to the caves at 10:00. Day 3, Wednesday 14 May: drive to Sagres and visit the fortress. "
+                             "Day 4, Thursday 15 May: morning in Silves, then fly home at 18:35.";
+    const std::string table = result(trip, rewrite(trip, RewriteType::tables));
+    EXPECT_TRUE(table.starts_with("| When |")) << table;
+    for (const std::string day : {"| Day 1, Monday 12 May |", "| Day 2, Tuesday 13 May |", "| Day 3, Wednesday 14 May |",
+                                  "| Day 4, Thursday 15 May |"}) {
+        EXPECT_NE(table.find(day), std::string::npos) << table;
     }
 }
 
