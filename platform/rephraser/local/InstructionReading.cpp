@@ -972,7 +972,9 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
         reading.type = RewriteType::bullets;
     } else if (mentionsAny(lower, {u"longer", u"expand*", u"lengthen", u"elaborat*", u"more words", u"more detail*",
                                    u"add", u"mention", u"include", u"insert", u"say that", u"tell them", u"tell him",
-                                   u"tell her"})) {
+                                   u"tell her"}) ||
+               // "At least 200 words" asks for a longer text.
+               (mentionsAny(lower, {u"at least", u"minimum"}) && mentionsAny(lower, {u"words"}))) {
         // Spelling out a few contractions is not a longer text, and the engine knows nothing to add: say so.
         reading.refusal = cannot(RephraserErrorCode::instructionsNotHandled, std::string(kCannotAdd));
     } else if (mentionsAny(lower, {u"briefing", u"summar*", u"overview", u"tl;dr", u"tldr", u"gist", u"one-page",

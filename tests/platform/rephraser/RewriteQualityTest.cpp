@@ -1759,6 +1759,12 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         {"turn the tasks into a list with who does what", kTaskChat,
          "- Maya: ask them if they can split the order\n- Leo: send them the logo in higher resolution\n- Me: check "
          "with the venue tomorrow if we can hang them on Friday morning instead", -1, ""},
+        // "The date" of an invitation is the one date it names, wherever it names it, not the reply-by date.
+        {"change the date to Saturday 15 June", "Join us on Friday 14 June at 7pm. Please reply by 1 June. See you on Friday 14 June!",
+         "Join us on Saturday 15 June at 7pm. Please reply by 1 June. See you on Saturday 15 June!", -1, ""},
+        {"write at least 200 words", "I can't come, it's late.", "", 21,
+         "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as "
+         "a list or a table. The text stays as it was."},
         {"make it longer", "I can't come, it's late.", "", 21,
          "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as "
          "a list or a table. The text stays as it was."},
