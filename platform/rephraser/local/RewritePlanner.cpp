@@ -1773,8 +1773,12 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         } else if (!steps.empty()) {
             for (const std::size_t k : steps) items.push_back(&parts[k]);
         } else {
+            // Lines headed by their labels ("Friday: land at 11:20. Evening: dinner at Da Enzo.") keep a label
+            // inside a line with the row of that line, as a part of its details.
+            const auto headsLine = [&](const Segment& segment) { return segment.words > 0 && labelColon(segment) && startsLine(segment); };
+            const bool byLines = std::count_if(parts.begin(), parts.end(), headsLine) >= 2;
             for (const Segment& segment : parts) {
-                if (segment.words > 0 && labelColon(segment)) items.push_back(&segment);
+                if (segment.words > 0 && labelColon(segment) && (!byLines || startsLine(segment))) items.push_back(&segment);
             }
         }
     } else if (happenings.size() >= 2) {

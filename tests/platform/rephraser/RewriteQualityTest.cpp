@@ -1340,6 +1340,13 @@ TEST(RewriteQuality, ListsAndPlansLayOutEachEntryOnce) {
                                   "| Day 4, Thursday 15 May |"}) {
         EXPECT_NE(table.find(day), std::string::npos) << table;
     }
+    // A label inside a day's line ("Evening:") is part of that day's row.
+    const std::string weekend = "Rome weekend\nFriday: land at 11:20, check in from 14:00. Evening: dinner at Da Enzo.\n"
+                                "Saturday: Colosseum tour at 9:00. Evening: aperitivo at 19:00.\nSunday: Vatican Museums at 8:30. "
+                                "Evening: pack.";
+    const std::string days = result(weekend, rewrite(weekend, RewriteType::tables));
+    EXPECT_EQ(days.find("| Evening |"), std::string::npos) << days;
+    EXPECT_NE(days.find("| Friday | land at 11:20, check in from 14:00. Evening: dinner at Da Enzo. |"), std::string::npos) << days;
 }
 
 // Everyday mail wrapped in frames, future progressives and doubled requests
