@@ -23,6 +23,7 @@
 #include "platform/rephraser/local/Segmenter.h"
 #include "platform/rephraser/local/SpellCheckerPool.h"
 #include "platform/rephraser/local/TextReviewer.h"
+#include "platform/rephraser/local/WordBudget.h"
 
 namespace penloom::platform::rephraser {
 
@@ -157,13 +158,36 @@ PlannedRewrite planRewrite(const std::u16string& text, TextRange range, RewriteT
     auto lease = local::SpellCheckerPool::shared().borrow();
     local::RewritePlanner planner(*lease, settings.maximumRewriteWords);
     PlannedRewrite planned;
-    planned.pieces = planner.plan({text, range, type, instructions, suppressListMarkers});
+    const std::u16string_view original = std::u16string_view(text).substr(range.location, range.length);
+    const local::InstructionReading reading =
+        type == RewriteType::openEnded ? local::readInstructions(instructions, original) : local::InstructionReading{};
+    // "Under 40 words", or "shorter" where trimming the wording left most of it: the sentences that
+    // matter most, as many as fit.
+    const std::size_t budget = local::wordBudget(reading, original);
+    try {
+        planned.pieces = planner.plan({text, range, type, instructions, suppressListMarkers});
+    } catch (const RephraserError&) {
+        // A text with nothing to trim in its wording may still be too long.
+        if (budget == 0 || reading.refusal) throw;
+        if (local::countedWords(original) <= budget) {
+            if (!reading.wordLimit) throw;
+            throw RephraserError(RephraserErrorCode::instructionsNotHandled,
+                                 "The text has " + std::to_string(local::countedWords(original)) + " words, within the " +
+                                     std::to_string(budget) + " asked; the text stays as it was.");
+        }
+        planned.pieces = {local::RewritePiece{std::u16string(original), range}};
+    }
     if (type == RewriteType::openEnded) {
+        if (budget > 0) {
+            std::u16string rewritten;
+            for (const local::RewritePiece& piece : planned.pieces) rewritten += piece.text;
+            if (local::countedWords(rewritten) > budget) {
+                planned.pieces = {local::RewritePiece{local::withinWords(planner, rewritten, budget, suppressListMarkers), range}};
+            }
+        }
         // Own instructions that ask for several tones ("shorter and friendlier")
         // get each in turn, on the text the one before wrote, as one piece.
-        const std::vector<RewriteType> thenTypes =
-            local::readInstructions(instructions, std::u16string_view(text).substr(range.location, range.length))
-                .thenTypes;
+        const std::vector<RewriteType>& thenTypes = reading.thenTypes;
         if (!thenTypes.empty()) {
             std::u16string rewritten;
             for (const local::RewritePiece& piece : planned.pieces) rewritten += piece.text;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <unordered_set>
 
 #include <unicode/uchar.h>
@@ -103,6 +104,29 @@ bool toldInThePast(std::u16string_view sentence) {
     return false;
 }
 
+// A plan's entry as it opens on its day or time, with the label before it ("Day 2, Tuesday 13 May: boat
+// trip ..." is "Day 2, Tuesday 13 May" and "Boat trip ..."); nothing when the entry opens on something else.
+std::optional<std::pair<std::u16string, std::u16string>> openingWhen(std::u16string_view point, std::u16string_view when) {
+    constexpr std::size_t kMostLabelCharacters = 12;
+    constexpr std::u16string_view kBetween = u" :,;.-\u2013\u2014";
+    const std::u16string_view first = when.substr(0, when.find(u", "));
+    const std::size_t at = foldedCopy(point).find(foldedCopy(first));
+    if (first.empty() || at == std::u16string::npos || at > kMostLabelCharacters) return std::nullopt;
+    std::u16string_view label = point.substr(0, at + first.size());
+    for (const std::u16string_view lead : {u"On the ", u"On ", u"At ", u"From ", u"on ", u"at "}) {
+        if (label.starts_with(lead) && label.size() > lead.size()) {
+            label.remove_prefix(lead.size());
+            break;
+        }
+    }
+    std::size_t rest = at + first.size();
+    while (rest < point.size() && kBetween.find(point[rest]) != std::u16string_view::npos) ++rest;
+    std::u16string what(point.substr(rest));
+    if (wordsIn(what) == 0) return std::nullopt;
+    what[0] = static_cast<char16_t>(u_toupper(what[0]));
+    return std::pair(std::u16string(label), std::move(what));
+}
+
 }  // namespace
 
 std::vector<DatedEvent> datedEvents(const std::vector<EventSentence>& sentences, Segmenter& segmenter) {
@@ -156,6 +180,44 @@ std::optional<ProseTable> eventsTable(const std::vector<EventSentence>& sentence
     }
     // Asked for what happened when, the person gets that; laid out unasked, the text keeps what else it says.
     for (std::size_t k = 0; k < sentences.size() && !asked; ++k) {
+        if (!covered[k]) table.notes.push_back(sentences[k].point);
+    }
+    return table;
+}
+
+
+std::optional<ProseTable> planTable(const std::vector<EventSentence>& sentences, Segmenter& segmenter) {
+    const std::vector<DatedEvent> rows = datedEvents(sentences, segmenter);
+    std::unordered_set<std::u16string> dates;
+    std::size_t opening = 0;
+    std::vector<bool> covered(sentences.size(), false);
+    std::vector<std::optional<std::pair<std::u16string, std::u16string>>> entries;
+    for (const DatedEvent& row : rows) {
+        dates.insert(foldedCopy(row.when));
+        for (std::size_t k = row.first; k < row.first + row.sentences; ++k) covered[k] = true;
+        std::u16string point = sentences[row.first].point;
+        for (std::size_t k = row.first + 1; k < row.first + row.sentences; ++k) point += u" " + sentences[k].point;
+        entries.push_back(openingWhen(point, row.when));
+        opening += entries.back() ? 1 : 0;
+    }
+    std::size_t statements = 0;
+    for (const EventSentence& sentence : sentences) statements += sentence.asks ? 0 : 1;
+    // Most entries open on their own day or time, and they are at least half of what the text says; a
+    // history told in the past is a timeline instead.
+    const std::size_t past = static_cast<std::size_t>(
+        std::count_if(rows.begin(), rows.end(), [](const DatedEvent& row) { return toldInThePast(row.event); }));
+    if (rows.size() < kFewestRows || dates.size() < kFewestRows || rows.size() * 2 < statements ||
+        opening * 3 < rows.size() * 2 || past * 2 >= rows.size()) {
+        return std::nullopt;
+    }
+    ProseTable table;
+    table.header = u"| When | What |\n| --- | --- |\n";
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const auto& [when, what] = entries[k] ? *entries[k] : std::pair(rows[k].when, rows[k].event);
+        table.rows.push_back(sentences[rows[k].first].index);
+        table.lines.push_back(u"| " + tableCell(when) + u" | " + tableCell(what) + u" |");
+    }
+    for (std::size_t k = 0; k < sentences.size(); ++k) {
         if (!covered[k]) table.notes.push_back(sentences[k].point);
     }
     return table;

@@ -40,4 +40,11 @@ std::vector<DatedEvent> datedEvents(const std::vector<EventSentence>& sentences,
 // and the rest of the text goes beneath the table.
 std::optional<ProseTable> eventsTable(const std::vector<EventSentence>& sentences, bool asked, Segmenter& segmenter);
 
+// A plan, an itinerary or an agenda: entries that open on their own day or
+// time ("Saturday: Colosseum tour 9:00", "09:15 Welcome from the chair"), a
+// row each under "When" and "What", whatever tense they are told in. Nothing
+// unless three or more distinct days or times open most of the entries and
+// the entries are at least half of what the text says; the rest goes beneath.
+std::optional<ProseTable> planTable(const std::vector<EventSentence>& sentences, Segmenter& segmenter);
+
 }  // namespace penloom::platform::rephraser::local

@@ -268,22 +268,25 @@ std::optional<FactSpan> factSpanIn(std::u16string_view text, const FactChange& c
         });
         const std::vector<FactSpan> facts = factsIn(text, change.kind);
         if (onlyTheKind && facts.size() == 1) return facts.front();
+        const auto dueBy = [&](const FactSpan& fact) {
+            const std::u16string_view before = std::u16string_view(lower).substr(0, fact.begin);
+            return std::any_of(std::begin(kDueBy), std::end(kDueBy), [&](std::u16string_view link) {
+                return before.ends_with(link) && (before.size() == link.size() || !u_isalnum(before[before.size() - link.size() - 1]));
+            });
+        };
         // "change the deadline to 28 October": a deadline is the date something is due by; the text's one such date.
-        if (onlyTheKind && change.kind == FactKind::date &&
-            std::find(words.begin(), words.end(), std::u16string(u"deadline")) != words.end()) {
-            std::optional<FactSpan> due;
-            for (const FactSpan& fact : facts) {
-                const std::u16string_view before = std::u16string_view(lower).substr(0, fact.begin);
-                const bool dueBy = std::any_of(std::begin(kDueBy), std::end(kDueBy), [&](std::u16string_view link) {
-                    return before.ends_with(link) && (before.size() == link.size() || !u_isalnum(before[before.size() - link.size() - 1]));
-                });
-                if (!dueBy) continue;
-                if (due) return std::nullopt;
-                due = fact;
-            }
-            return due;
+        const bool deadline = std::find(words.begin(), words.end(), std::u16string(u"deadline")) != words.end();
+        if (!onlyTheKind || change.kind != FactKind::date) return std::nullopt;
+        // "change the date to Saturday 15 June" of an invitation: the one date it names, however often, besides
+        // the dates things are due by ("let Ben know by 1 June").
+        std::optional<FactSpan> found;
+        for (const FactSpan& fact : facts) {
+            if (dueBy(fact) != deadline) continue;
+            const std::u16string_view written = std::u16string_view(lower).substr(fact.begin, fact.end - fact.begin);
+            if (found && written != std::u16string_view(lower).substr(found->begin, found->end - found->begin)) return std::nullopt;
+            if (!found) found = fact;
         }
-        return std::nullopt;
+        return found;
     }
     // Sentences end at a full stop, question or exclamation mark before a space, or at a line end.
     std::vector<std::size_t> ends;

@@ -712,6 +712,52 @@ std::optional<std::size_t> countAsked(std::u16string_view lower) {
     return std::nullopt;
 }
 
+// "under 40 words", "no more than fifty words", "a 100-word version": the most words the result may have.
+// "At least 200 words" and "over 50 words" ask for a longer text, which is no limit.
+std::optional<std::size_t> wordsAsked(std::u16string_view lower) {
+    static constexpr std::u16string_view kTens[] = {u"ten", u"twenty", u"thirty", u"forty", u"fifty",
+                                                    u"sixty", u"seventy", u"eighty", u"ninety"};
+    constexpr std::size_t kFewestWords = 5, kMostDigits = 4;
+    for (std::size_t at = lower.find(u"word"); at != std::u16string_view::npos; at = lower.find(u"word", at + 1)) {
+        const bool unit = lower.substr(at).starts_with(u"words") || (at > 0 && lower[at - 1] == u'-');
+        if (!unit || at < 2 || (lower[at - 1] != u' ' && lower[at - 1] != u'-')) continue;
+        std::size_t begin = at - 1;
+        while (begin > 0 && isWordCharacter(lower[begin - 1])) --begin;
+        const std::u16string_view number = lower.substr(begin, at - 1 - begin);
+        std::optional<std::size_t> words;
+        if (!number.empty() && number.size() <= kMostDigits && std::ranges::all_of(number, [](char16_t c) { return c >= u'0' && c <= u'9'; })) {
+            words = static_cast<std::size_t>(std::stoi(basalis::toUtf8(number)));
+        } else if (const auto ten = std::ranges::find(kTens, number); ten != std::end(kTens)) {
+            words = 10 * (static_cast<std::size_t>(ten - std::begin(kTens)) + 1);
+        } else if (number == u"hundred") {
+            words = 100;
+        }
+        if (!words || *words < kFewestWords) continue;
+        const std::u16string_view before = lower.substr(0, begin);
+        const bool atMost = before.ends_with(u"no more than ") || before.ends_with(u"not more than ");
+        if (before.ends_with(u"at least ") || (before.ends_with(u"more than ") && !atMost) || before.ends_with(u"over ") ||
+            before.ends_with(u"above ") || before.ends_with(u"minimum of ") || before.ends_with(u"min ")) {
+            continue;
+        }
+        // "one sentence of 20 words each" says how long a part is, not the whole.
+        const std::u16string_view after = lower.substr(at + 4);
+        if (after.starts_with(u"s each") || after.starts_with(u"s per") || after.starts_with(u" each")) continue;
+        return words;
+    }
+    return std::nullopt;
+}
+
+// "shorter" keeps about this share of a text's words, in hundredths; "a bit shorter" more, "much shorter" less.
+std::size_t shareKeptByShortening(std::u16string_view lower) {
+    constexpr std::size_t kSlightly = 85, kPlainly = 70, kMuch = 50;
+    if (mentionsAny(lower, {u"a bit", u"a little", u"slightly", u"a touch", u"somewhat", u"tad"})) return kSlightly;
+    if (mentionsAny(lower, {u"much", u"a lot", u"lots", u"way", u"far", u"drastically", u"heavily", u"half", u"radically",
+                            u"significantly", u"massively", u"really", u"very"})) {
+        return kMuch;
+    }
+    return kPlainly;
+}
+
 // "in one sentence", "down to 3 sentences": how many sentences of prose are asked.
 std::optional<std::size_t> sentencesAsked(std::u16string_view lower) {
     static constexpr std::u16string_view kNumbers[] = {u"one", u"two", u"three", u"four", u"five", u"six"};
@@ -926,7 +972,9 @@ InstructionReading readWhole(std::u16string_view clause, std::u16string_view low
         reading.type = RewriteType::bullets;
     } else if (mentionsAny(lower, {u"longer", u"expand*", u"lengthen", u"elaborat*", u"more words", u"more detail*",
                                    u"add", u"mention", u"include", u"insert", u"say that", u"tell them", u"tell him",
-                                   u"tell her"})) {
+                                   u"tell her"}) ||
+               // "At least 200 words" asks for a longer text.
+               (mentionsAny(lower, {u"at least", u"minimum"}) && mentionsAny(lower, {u"words"}))) {
         // Spelling out a few contractions is not a longer text, and the engine knows nothing to add: say so.
         reading.refusal = cannot(RephraserErrorCode::instructionsNotHandled, std::string(kCannotAdd));
     } else if (mentionsAny(lower, {u"briefing", u"summar*", u"overview", u"tl;dr", u"tldr", u"gist", u"one-page",
@@ -1015,7 +1063,7 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
         if (laidOut && one.refusal && one.refusal->message == kCannotTell) continue;
         // "write this for the partners in 3 sentences": whom it is for changes nothing the count does not; an
         // explanation for a child would need words the text does not have.
-        if (one.refusal && one.refusal->message == kCannotTell && sentencesAsked(lower) &&
+        if (one.refusal && one.refusal->message == kCannotTell && (sentencesAsked(lower) || wordsAsked(lower)) &&
             !mentionsAny(lower, {u"explain*", u"child*", u"kid*", u"teen*", u"beginner*"})) {
             continue;
         }
@@ -1073,6 +1121,21 @@ InstructionReading readInstructions(std::u16string_view instructions, std::u16st
         reading.restyles = true;
         reading.count = sentences;
         reading.inSentences = true;
+    }
+    // "Keep it under 40 words": the text as short as it takes, in its own register unless a tone is asked too.
+    if (const std::optional<std::size_t> words = wordsAsked(lower); words && !reading.refusal && reading.type != RewriteType::tables) {
+        reading.wordLimit = words;
+        // A summary in so many words is prose, the sentences that matter most.
+        if (!reading.restyles || reading.type == RewriteType::magic || reading.type == RewriteType::proofreading ||
+            (reading.type == RewriteType::takeaways && !reading.inSentences)) {
+            reading.type = RewriteType::concise;
+            reading.restyles = true;
+        }
+    } else if (!reading.refusal && reading.restyles && reading.type == RewriteType::concise && !reading.inSentences &&
+               !reading.asLetter &&
+               mentionsAny(lower, {u"shorter", u"shorten*", u"cut*", u"trim*", u"condense*", u"fewer words", u"less wordy",
+                                   u"half", u"make it short", u"make this short", u"keep it short", u"keep this short"})) {
+        reading.shareKept = shareKeptByShortening(lower);
     }
     return reading;
 }

@@ -40,7 +40,10 @@ struct InstructionReading {
     std::vector<std::u16string> addedSentences;   // "add a line saying ...": each a sentence as written
     std::optional<std::size_t> count;   // how many items or points asked ("in five bullets")
     std::vector<std::u16string> columns;   // a table's headings asked ("with columns Task, Owner, Due"), as written
-    bool inSentences = false;   // "cut it down to three sentences": that many of its own sentences, as prose
+    bool inSentences = false;
+    std::optional<std::size_t> wordLimit;   // "under 40 words": the most words the result may have
+    // "make it shorter": about this share of the text's words, in hundredths, at most.
+    std::optional<std::size_t> shareKept;   // "cut it down to three sentences": that many of its own sentences, as prose
     std::vector<RewriteType> thenTypes;   // further tones asked after `type` ("shorter and friendlier")
     bool removesEmoji = false;
     bool cutsHedges = false;   // "might possibly", "I think", "sort of" go

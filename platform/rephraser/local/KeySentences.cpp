@@ -355,9 +355,7 @@ bool endsWithEmoji(std::u16string_view text) {
     return u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC) != 0 && c > 0xFF;
 }
 
-}  // namespace
-
-std::u16string_view withoutListMarker(std::u16string_view line) {
+std::u16string_view withoutOneListMarker(std::u16string_view line) {
     std::size_t at = 0;
     while (at < line.size() && (line[at] == u' ' || line[at] == u'\t')) ++at;
     std::size_t after = at;
@@ -372,6 +370,16 @@ std::u16string_view withoutListMarker(std::u16string_view line) {
     if (after == at || after >= line.size() || (line[after] != u' ' && line[after] != u'\t')) return line;
     while (after < line.size() && (line[after] == u' ' || line[after] == u'\t')) ++after;
     return line.substr(after);
+}
+
+}  // namespace
+
+std::u16string_view withoutListMarker(std::u16string_view line) {
+    // "- - Renew passport", "1. - Pay": a marker typed twice is still one item's marker.
+    for (std::u16string_view bare = withoutOneListMarker(line); bare.size() != line.size(); bare = withoutOneListMarker(line)) {
+        line = bare;
+    }
+    return line;
 }
 
 bool asksOrDecides(std::u16string_view sentence, Segmenter& segmenter) {

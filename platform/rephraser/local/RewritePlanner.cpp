@@ -37,6 +37,7 @@
 #include "platform/rephraser/local/SentenceSubjects.h"
 #include "platform/rephraser/local/TextCase.h"
 #include "platform/rephraser/local/WarmWording.h"
+#include "platform/rephraser/local/WordBudget.h"
 #include "platform/rephraser/local/WordLists.h"
 
 namespace penloom::platform::rephraser::local {
@@ -79,8 +80,8 @@ constexpr std::size_t kMostKeyPoints = 7;
 constexpr std::size_t kMostListItems = 20;
 
 constexpr std::string_view kNothingToTabulate =
-    "The text has nothing to lay out as a table: it compares no items, and too few of its points are short and name "
-    "people or dates.";
+    "The local model found nothing here to lay out as a table: no items it could compare on the same measures, no "
+    "entries by day or time, and too few short points that name people or dates. The text stays as it was.";
 
 constexpr std::string_view kChangedNothing =
     "The local model could not carry out these instructions on this text; the text stays as it was.";
@@ -90,6 +91,13 @@ constexpr std::string_view kCannotTellWhatToKeep =
 
 constexpr std::string_view kNothingToBring =
     "The text names nothing to bring, pack or wear; the text stays as it was.";
+
+// "(chocolate, obviously)" with its comment cut is "(chocolate)", not "(chocolate,)"; brackets left empty go.
+std::u16string withWholeBrackets(std::u16string text) {
+    for (std::size_t at = text.find(u",)"); at != std::u16string::npos; at = text.find(u",)", at)) text.erase(at, 1);
+    for (std::size_t at = text.find(u" ()"); at != std::u16string::npos; at = text.find(u" ()", at)) text.erase(at, 3);
+    return text;
+}
 
 bool hasDigit(std::u16string_view text) {
     return std::any_of(text.begin(), text.end(), [](char16_t c) { return u_isdigit(c) != 0; });
@@ -753,8 +761,12 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     RewriteType type = request.type;
     InstructionReading reading;
     if (type == RewriteType::openEnded) {
-        if (trimmedUtf16(request.instructions).empty()) throw RephraserError(RephraserErrorCode::missingInstructions);
-        reading = readInstructions(request.instructions, request.text.substr(request.range.location, request.range.length));
+        if (request.reading) {
+            reading = *request.reading;
+        } else {
+            if (trimmedUtf16(request.instructions).empty()) throw RephraserError(RephraserErrorCode::missingInstructions);
+            reading = readInstructions(request.instructions, request.text.substr(request.range.location, request.range.length));
+        }
         // Instructions the local engine cannot follow fail with their reason
         // rather than hand back the text as if it had been done.
         if (reading.refusal) throw RephraserError(reading.refusal->code, reading.refusal->message);
@@ -1252,6 +1264,25 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             if (unstopped && trimmedUtf16(parts[k - 1].corrected).ends_with(u',') && weights[k] >= 0) weights[k] = -1;
             break;
         }
+        // "Under 40 words": what the text opens on, then the heaviest sentences that still fit beside the
+        // letter's frame.
+        if (reading.inSentences && reading.wordLimit) {
+            constexpr std::size_t kFewestWordsOfAStatement = 4;
+            std::vector<std::size_t> words;
+            std::vector<int> ranks;
+            std::size_t frame = 0;
+            std::optional<std::size_t> opening;
+            for (std::size_t k = 0; k < parts.size(); ++k) {
+                words.push_back(parts[k].words);
+                // What the reader is asked and what was decided come before any other fact.
+                ranks.push_back(asksOrDecides(bodies[k], segmenter_)                               ? 2
+                                : hasDigit(bodies[k]) || !datesIn(bodies[k], segmenter_).empty() ? 1
+                                                                                                  : 0);
+                if (inFrame(k)) frame += parts[k].words;
+                else if (!opening && weights[k] >= 0 && parts[k].words >= kFewestWordsOfAStatement) opening = k;
+            }
+            return sentencesWithin(weights, words, ranks, opening, *reading.wordLimit > frame ? *reading.wordLimit - frame : 0);
+        }
         // The plain key points: what a sentence does for the reader, not only its words, says whether it
         // is a point at all, and a short text bears fewer of them.
         const bool plainPoints = type == RewriteType::takeaways && !reading.count && !reading.inSentences;
@@ -1356,7 +1387,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     };
     const auto standalone = [&](std::size_t k) {
         return sentenceBySentence(withoutSalutation(bodies[k]), [&](std::u16string_view body) {
-            return type == RewriteType::bullets ? restyle(body, SentenceStyle::concise, segmenter_, typographic)
+            return type == RewriteType::bullets ? withWholeBrackets(restyle(body, SentenceStyle::concise, segmenter_, typographic))
                                                 : restyledOnItsOwn(body, segmenter_, typographic);
         });
     };
@@ -1655,6 +1686,27 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         const auto distinctLabels = std::unique(labels.begin(), labels.end()) - labels.begin();
         const bool byLabels = !table && labelled >= 2 && labelled * 3 >= sentences && distinctLabels * 3 >= labelled * 2;
         if (!table && !byLabels) table = comparisonTable(bodies, segmenter_);
+        // An itinerary, a schedule or an agenda: a row per entry, by its day or time, under its title.
+        // Its entries are its lines as written, however short ("11:00 Break"); a short first line of its own
+        // without a stop is its title ("Tuesday 4 June").
+        if (!table && !byLabels) {
+            constexpr std::size_t kMostTitleWords = 6;
+            std::vector<EventSentence> entries;
+            std::optional<std::size_t> title;
+            for (std::size_t k = 0; k < parts.size(); ++k) {
+                if (parts[k].words == 0 || inFrame(k) || isFillerRemark(bodies[k])) continue;
+                const std::u16string body = trimmedUtf16(bodies[k]);
+                if (entries.empty() && !title && parts[k].words <= kMostTitleWords && hasLineBreak(gapAfter(parts[k])) &&
+                    !body.empty() && u_isalnum(body.back()) != 0) {
+                    title = k;
+                    continue;
+                }
+                entries.push_back({k, body, startsParagraph[k], isQuestion(bodies[k]) || asksTheReader(bodies[k], segmenter_)});
+            }
+            table = planTable(entries, segmenter_);
+            byDate = table.has_value();
+            if (table && title) table->header.insert(0, trimmedUtf16(parts[*title].corrected) + u"\n\n");
+        }
         // A message that hands out several tasks reads best as who does what, by when. Minutes that mark
         // their actions ("Action: ...") keep what else was said; their actions alone are asked for by name.
         if (!table && !byLabels && tasks.size() - labelledTasks >= 3) {
@@ -1756,8 +1808,12 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         } else if (!steps.empty()) {
             for (const std::size_t k : steps) items.push_back(&parts[k]);
         } else {
+            // Lines headed by their labels ("Friday: land at 11:20. Evening: dinner at Da Enzo.") keep a label
+            // inside a line with the row of that line, as a part of its details.
+            const auto headsLine = [&](const Segment& segment) { return segment.words > 0 && labelColon(segment) && startsLine(segment); };
+            const bool byLines = std::count_if(parts.begin(), parts.end(), headsLine) >= 2;
             for (const Segment& segment : parts) {
-                if (segment.words > 0 && labelColon(segment)) items.push_back(&segment);
+                if (segment.words > 0 && labelColon(segment) && (!byLines || startsLine(segment))) items.push_back(&segment);
             }
         }
     } else if (happenings.size() >= 2) {
@@ -1817,8 +1873,10 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     if (items.empty() && type == RewriteType::bullets) {
         // Greetings, sign-offs, headings, attendee lines and thanks make no items of a list.
         const std::vector<double> weights = sentenceWeights(bodies, segmenter_);
+        // A line the writer marked as an item is one, however short ("- Buy milk").
         for (std::size_t k = 0; k < parts.size(); ++k) {
-            if (parts[k].words >= 3 && weights[k] >= 0 && !isFillerRemark(bodies[k]) && !closesTheList(bodies[k])) {
+            const bool marked = parts[k].words > 0 && originals[k].size() != parts[k].corrected.size();
+            if (marked || (parts[k].words >= 3 && weights[k] >= 0 && !isFillerRemark(bodies[k]) && !closesTheList(bodies[k]))) {
                 items.push_back(&parts[k]);
             }
         }
@@ -1843,6 +1901,15 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         for (const Segment& segment : parts) {
             if (segment.words > 0) items.push_back(&segment);
         }
+    }
+    // An item the text gives twice is listed once.
+    if (type == RewriteType::bullets) {
+        std::unordered_set<std::u16string> seen;
+        std::erase_if(items, [&](const Segment* item) {
+            std::u16string body = folded(trimmedUtf16(bodies[static_cast<std::size_t>(item - parts.data())]));
+            while (!body.empty() && std::u16string_view(u".!;,").find(body.back()) != std::u16string_view::npos) body.pop_back();
+            return !seen.insert(std::move(body)).second;
+        });
     }
     // "Three bullets for the board": the heaviest items asked for, in the text's order.
     if (type == RewriteType::bullets && reading.count && items.size() > *reading.count) {
@@ -2041,8 +2108,13 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             const std::u16string label = trimmedUtf16(withoutListMarker(item->corrected).substr(0, labelColon(*item).value_or(0)));
             return isWeekday(basalis::toUtf8(label));
         });
+        // A plan's labels are its dates ("Day 2, Tuesday 13 May").
+        const bool byWhen = !byDay && !items.empty() && std::all_of(items.begin(), items.end(), [&](const Segment* item) {
+            return !datesIn(withoutListMarker(item->corrected).substr(0, labelColon(*item).value_or(0)), segmenter_).empty();
+        });
         const std::u16string header = !steps.empty() ? u"| Step | What to do |\n| --- | --- |\n"
-                                                      : std::u16string(u"| ") + (byDay ? u"Day" : u"Item") + u" | Details |\n| --- | --- |\n";
+                                                      : std::u16string(u"| ") + (byDay ? u"Day" : byWhen ? u"When" : u"Item") +
+                                                            u" | Details |\n| --- | --- |\n";
         for (std::size_t k = 0; k < items.size(); ++k) {
             const std::u16string_view content = withoutListMarker(items[k]->corrected);
             const std::size_t colon = labelColon(*items[k]).value_or(0);

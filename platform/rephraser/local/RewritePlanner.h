@@ -31,6 +31,8 @@ struct RewriteRequest {
     RewriteType type = RewriteType::magic;
     std::u16string instructions;        // what an open-ended rewrite should do
     bool suppressListMarkers = false;
+    // An open-ended rewrite's instructions read already: used instead of `instructions`.
+    const InstructionReading* reading = nullptr;
 };
 
 class RewritePlanner {

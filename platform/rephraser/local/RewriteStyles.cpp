@@ -272,6 +272,9 @@ constexpr PhraseRule kConciseRules[] = {
     {"i do apologize", "I apologize"}, {"i do apologise", "I apologise"}, {"please do", "please"},
     {"please do not hesitate to", "please"}, {"please don't hesitate to", "please"}, {"please do not", "please do not"},
     {"please don't", "please don't"},
+    // "Please do it by Thursday": "do" with its object is the request itself.
+    {"please do it", "please do it"}, {"please do so", "please do so"}, {"please do this", "please do this"},
+    {"please do that", "please do that"}, {"please do the", "please do the"}, {"please do your", "please do your"},
     {"any inconvenience this might cause", "the inconvenience"}, {"any inconvenience this could cause", "the inconvenience"},
     {"when you get a chance", ""}, {"when you get the chance", ""}, {"whenever you get a chance", ""},
     {"in my whole life", ""}, {"in my entire life", ""}, {"at this point", ""},

@@ -4,6 +4,7 @@
 // wording but not the facts, and own instructions that are carried out or
 // refused with their reason.
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <regex>
 #include <set>
@@ -1332,6 +1333,44 @@ void expectRewrites(const std::vector<std::tuple<RewriteType, std::string, std::
     }
 }
 
+// Every line the writer marked is an item, however short, once and with one marker; a comment in brackets
+// that goes leaves its brackets whole. A schedule, an agenda or an itinerary is a table of its entries by day
+// or time, its title above, whatever tense it is told in; its short entries ("Break") are rows too.
+TEST(RewriteQuality, ListsAndPlansLayOutEachEntryOnce) {
+    expectRewrites({
+        {RewriteType::bullets, "- Buy milk\n- Buy milk\n- Call the plumber about the leak\n* Book MOT for the car\n- - Renew "
+                               "passport\n1. Pay council tax",
+         "- Buy milk\n- Call the plumber about the leak\n- Book MOT for the car\n- Renew passport\n- Pay council tax"},
+        {RewriteType::tables, "Conference agenda, Thursday 9 October\n08:30 Registration and coffee, main foyer\n09:15 Welcome "
+                              "from the chair, Hall A\n11:00 Break\n11:30 Workshops, rooms 2 to 5\n13:00 Lunch, dining hall\n"
+                              "16:00 Close",
+         "Conference agenda, Thursday 9 October\n\n| When | What |\n| --- | --- |\n| 08:30 | Registration and coffee, main "
+         "foyer |\n| 09:15 | Welcome from the chair, Hall A |\n| 11:00 | Break |\n| 11:30 | Workshops, rooms 2 to 5 |\n"
+         "| 13:00 | Lunch, dining hall |\n| 16:00 | Close |"},
+    });
+    const std::string party = "Right, for Saturday's party: Jack is bringing the speaker, Lou said she'd make a cake (chocolate, "
+                              "obviously), I'll sort the drinks and Mum will pick up the pizzas at 7.";
+    const std::string listed = result(party, rewrite(party, RewriteType::bullets));
+    EXPECT_EQ(listed.find(",)"), std::string::npos) << listed;
+    EXPECT_EQ(std::ranges::count(listed, '('), std::ranges::count(listed, ')')) << listed;
+    const std::string trip = "Day 1, Monday 12 May: fly from Gatwick to Faro at 07:10 and drive to Lagos. Day 2, Tuesday 13 May: "
+                             "boat trip to the caves at 10:00. Day 3, Wednesday 14 May: drive to Sagres and visit the fortress. "
+                             "Day 4, Thursday 15 May: morning in Silves, then fly home at 18:35.";
+    const std::string table = result(trip, rewrite(trip, RewriteType::tables));
+    EXPECT_TRUE(table.starts_with("| When |")) << table;
+    for (const std::string day : {"| Day 1, Monday 12 May |", "| Day 2, Tuesday 13 May |", "| Day 3, Wednesday 14 May |",
+                                  "| Day 4, Thursday 15 May |"}) {
+        EXPECT_NE(table.find(day), std::string::npos) << table;
+    }
+    // A label inside a day's line ("Evening:") is part of that day's row.
+    const std::string weekend = "Rome weekend\nFriday: land at 11:20, check in from 14:00. Evening: dinner at Da Enzo.\n"
+                                "Saturday: Colosseum tour at 9:00. Evening: aperitivo at 19:00.\nSunday: Vatican Museums at 8:30. "
+                                "Evening: pack.";
+    const std::string days = result(weekend, rewrite(weekend, RewriteType::tables));
+    EXPECT_EQ(days.find("| Evening |"), std::string::npos) << days;
+    EXPECT_NE(days.find("| Friday | land at 11:20, check in from 14:00. Evening: dinner at Da Enzo. |"), std::string::npos) << days;
+}
+
 // Everyday mail wrapped in frames, future progressives and doubled requests
 // says the same in fewer words; a greeting keeps its comma, and one whose
 // well-wish went leads into the next sentence.
@@ -1749,6 +1788,12 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         {"turn the tasks into a list with who does what", kTaskChat,
          "- Maya: ask them if they can split the order\n- Leo: send them the logo in higher resolution\n- Me: check "
          "with the venue tomorrow if we can hang them on Friday morning instead", -1, ""},
+        // "The date" of an invitation is the one date it names, wherever it names it, not the reply-by date.
+        {"change the date to Saturday 15 June", "Join us on Friday 14 June at 7pm. Please reply by 1 June. See you on Friday 14 June!",
+         "Join us on Saturday 15 June at 7pm. Please reply by 1 June. See you on Saturday 15 June!", -1, ""},
+        {"write at least 200 words", "I can't come, it's late.", "", 21,
+         "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as "
+         "a list or a table. The text stays as it was."},
         {"make it longer", "I can't come, it's late.", "", 21,
          "The local model cannot add new content to a text; it can make it shorter, change its tone or lay it out as "
          "a list or a table. The text stays as it was."},
@@ -2271,6 +2316,42 @@ TEST(RewriteQuality, ACountOfPointsAskedIsTheCountGiven) {
         const std::string listed = result(report, rewrite(report, RewriteType::openEnded, instructions));
         EXPECT_EQ(linesOf(listed).size(), count) << instructions << "\n" << listed;
     }
+}
+
+// "Under 40 words" gives at most that many, its weightiest sentences as prose; "shorter" is markedly shorter,
+// "much shorter" more so; "at least 200 words" is no limit.
+TEST(RewriteQuality, AWordLimitIsKeptAndShorterIsMarkedlyShorter) {
+    const auto wordsOfResult = [](const std::string& text) {
+        std::size_t words = 0;
+        bool inWord = false;
+        for (const char c : text) {
+            const bool part = std::isalnum(static_cast<unsigned char>(c)) != 0 || (inWord && (c == '\'' || c == ':' || c == '-'));
+            words += part && !inWord ? 1 : 0;
+            inWord = part;
+        }
+        return words;
+    };
+    const std::string report = longReport();
+    for (const auto& [text, instructions, most] : std::vector<std::tuple<std::string, std::string, std::size_t>>{
+             {kWordyMail, "keep it under 40 words", 40},
+             {kWordyMail, "in no more than thirty words please", 30},
+             {report, "summarise it in under 60 words", 60},
+             {kWordyNotice, "a 50-word version", 50},
+             {kWordyMail, "make it shorter", wordsOfResult(kWordyMail) * 7 / 10},
+             {kWordyNotice, "make it much shorter", wordsOfResult(kWordyNotice) / 2}}) {
+        SCOPED_TRACE(instructions);
+        const std::string shortened = result(text, rewrite(text, RewriteType::openEnded, instructions));
+        EXPECT_LE(wordsOfResult(shortened), most) << shortened;
+        EXPECT_GE(wordsOfResult(shortened), most / 3) << shortened;
+        EXPECT_FALSE(shortened.starts_with("- ")) << shortened;
+    }
+    // A letter keeps its frame and what it opens on; with room, what it asks for as well.
+    const std::string kept = result(kWordyMail, rewrite(kWordyMail, RewriteType::openEnded, "keep it under 40 words"));
+    EXPECT_TRUE(kept.starts_with("Hello team,\n\n")) << kept;
+    EXPECT_TRUE(kept.ends_with("\n\nBest regards,\nMichael")) << kept;
+    EXPECT_NE(kept.find("customer refunds"), std::string::npos) << kept;
+    const std::string roomier = result(kWordyMail, rewrite(kWordyMail, RewriteType::openEnded, "keep it under 60 words"));
+    EXPECT_NE(roomier.find("3 October"), std::string::npos) << roomier;
 }
 
 // A plain text with nothing casual in it still changes register; a message's
