@@ -33,6 +33,8 @@ constexpr Entry kLexicon[] = {
 
     // Chatter: discourse markers, asides and stance adverbs of speech.
     {"to be honest", chatter}, {"to be perfectly honest", chatter}, {"to be completely honest", chatter},
+    {"to be honest with you", chatter}, {"to be perfectly honest with you", chatter},
+    {"to be completely honest with you", chatter},
     {"to be fair", chatter}, {"in all honesty", chatter}, {"in all fairness", chatter}, {"quite frankly", chatter},
     {"frankly", chatter}, {"frankly speaking", chatter}, {"truth be told", chatter}, {"in actual fact", chatter}, {"if i'm honest", chatter},
     {"if i am honest", chatter}, {"if i'm being honest", chatter}, {"if i am being honest", chatter},

@@ -1237,6 +1237,33 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          "In the survey, 84 per cent rated the service good or very good. The old app was not very easy to use, "
          "and we really need a better one.",
          {"really"}, 1.0, {"good or very good", "not very easy"}},
+        // "the fact that" goes only where its clause can stand without it, and a frame leaves no stray "That,".
+        {RewriteType::concise,
+         "I would like to apologise for the fact that your order, number 48213, arrived damaged. What happened was "
+         "that, due to a crash on the M6, our van was stuck in traffic. We closed the depot due to the snow and the "
+         "fact that the roads are icy. This was raised by a number of you.",
+         {"for that", "That,", "and that the roads", "several you"}, 1.0,
+         {"apologise that your order, number 48213", "Due to a crash on the M6", "several of you"}},
+        // Wordy frames of time, ability and plans say it in fewer words.
+        {RewriteType::concise,
+         "At this point in time, we are still waiting on the figures, which means that we are not going to be in a "
+         "position to send the report on Friday as we had originally planned.",
+         {"Now,"}, 0.65, {"We are still waiting on the figures, so we are unable to send the report on Friday as planned."}},
+        // "Thanks to" gives a cause: the sentence is what happened, not thanks to leave out.
+        {RewriteType::concise,
+         "He was really quite anxious at first. But thanks to your patience and your kindness, he now looks forward to coming to "
+         "school every day.",
+         {"really"}, 1.0, {"thanks to your patience", "looks forward to coming to school every day"}},
+        // Chat's "its", short days and "tbc" in full; an article agrees with the formal word put after it.
+        {RewriteType::professional,
+         "hi, the extractor fan makes a weird noise. catering is still tbc. its jammed again and theyre coming wed "
+         "morning. we need an MOT. thx, Sue",
+         {"a unusual", "tic", "Its", "wed "}, 1.3,
+         {"an unusual noise", "still to be confirmed", "It is jammed", "Wednesday morning", "an MOT"}},
+        // A greeted name the word lists miss is a name all the same; so is the one signed after "cheers".
+        {RewriteType::professional,
+         "hey sam, thanks for the interview yesterday, was really nice to meet u.\ncheers jack",
+         {"sam", "jack", ", was"}, 1.4, {"Hello Sam,", ". It was a pleasure to meet you.", "Kind regards, Jack"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 30) + " / " + std::to_string(static_cast<int>(c.type)));
