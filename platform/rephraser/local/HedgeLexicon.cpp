@@ -295,9 +295,18 @@ bool isHedgeClause(std::u16string_view plainClause) {
         })) {
         return true;
     }
+    const std::vector<std::u16string> words = foldedWords(plainClause);
+    // "after careful consideration of all the options available to us": every decision was thought about.
+    constexpr std::size_t kMostWordsOfADeliberation = 12;
+    static constexpr std::u16string_view kDeliberations[] = {u"consideration", u"deliberation", u"thought", u"reflection"};
+    if (!words.empty() && words.front() == u"after" && words.size() <= kMostWordsOfADeliberation &&
+        std::ranges::any_of(words, [](const std::u16string& word) {
+            return std::ranges::find(kDeliberations, word) != std::end(kDeliberations);
+        })) {
+        return true;
+    }
     // Words of stance and words of no content only, a few of them: "as we all know", "if you ask me".
     constexpr std::size_t kMostWordsOfAStanceAside = 6;
-    const std::vector<std::u16string> words = foldedWords(plainClause);
     if (words.size() > kMostWordsOfAStanceAside) return false;
     bool stance = false;
     for (const std::u16string& word : words) {

@@ -22,6 +22,7 @@
 #include "platform/rephraser/local/BusinessSentences.h"
 #include "platform/rephraser/local/DroppedSubjects.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
+#include "platform/rephraser/local/SimpleFuture.h"
 #include "platform/rephraser/local/MessageFrames.h"
 #include "platform/rephraser/local/MovedEvents.h"
 #include "platform/rephraser/local/HedgeLexicon.h"
@@ -1148,7 +1149,9 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     if (style == SentenceStyle::concise && text != plain) {
         text = tidySpacing(rewriterFor(style).apply(text, segmenter, typographicApostrophes));
     }
-    if (style == SentenceStyle::concise) text = tidySpacing(withRunOnSplit(withoutOptionalThat(withoutWordyClauses(text))));
+    if (style == SentenceStyle::concise) {
+        text = tidySpacing(withRunOnSplit(withoutOptionalThat(withoutWordyClauses(withSimpleFuture(text)))));
+    }
     if (plainSpoken) text = withoutVagueThing(text, segmenter);
     if (style == SentenceStyle::professional || style == SentenceStyle::friendly) {
         text = withVocativeComma(text, segmenter);

@@ -1260,6 +1260,18 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          "morning. we need an MOT. thx, Sue",
          {"a unusual", "tic", "Its", "wed "}, 1.3,
          {"an unusual noise", "still to be confirmed", "It is jammed", "Wednesday morning", "an MOT"}},
+        // The plain future for the progressive one; a describing "-ing" word, a pair of them and a gerund that
+        // ends the clause stay; an aside that only says the decision was thought about goes.
+        {RewriteType::concise,
+         "The IT team will be carrying out work on Saturday, and we won't be accepting paper forms. The talk will be "
+         "interesting for everyone. We will be planning the trip and making a list. The theme will be gardening. The "
+         "board has now, after careful consideration of all the options available to us, decided to sell the van.",
+         {"be carrying", "be accepting", "consideration"}, 0.9,
+         {"will carry out work on Saturday", "won't accept paper forms", "will be interesting",
+          "will be planning the trip and making a list", "will be gardening", "has now decided to sell the van"}},
+        // A short note thanks for the favour it asks, above the writer's name.
+        {RewriteType::friendly, "Hi Jo, the meeting is moved to 3pm Thursday. Room 2B. Bring the budget sheet.\nPete",
+         {}, 1.4, {"Could you bring the budget sheet? Thanks!\nPete"}},
         // A greeted name the word lists miss is a name all the same; so is the one signed after "cheers".
         {RewriteType::professional,
          "hey sam, thanks for the interview yesterday, was really nice to meet u.\ncheers jack",
