@@ -164,7 +164,10 @@ constexpr std::u16string_view kWholeClauseHedges[] = {
     u"if you think it's worth it", u"if you think it is worth it", u"only if you think it's worth it",
     u"only if you think it is worth it", u"at some stage", u"no rush", u"there's no rush", u"there is no rush",
     u"no rush at all", u"if you don't mind", u"if you do not mind", u"if i may", u"if i might", u"if i may say so", u"in a way", u"in some ways", u"i might be wrong", u"i could be wrong",
-    u"i may be wrong", u"i was thinking", u"i've been thinking", u"i have been thinking", u"if you're not too busy",
+    u"i may be wrong", u"as i know that some of you might have been wondering about this",
+    u"as i know some of you might have been wondering about this", u"as i know that some of you may have been wondering",
+    u"as i know some of you may have been wondering", u"as some of you may have been wondering",
+    u"as some of you might have been wondering", u"i was thinking", u"i've been thinking", u"i have been thinking", u"if you're not too busy",
     u"if you are not too busy", u"if it isn't too much trouble", u"if it's not too much trouble",
     u"if it is not too much trouble"};
 

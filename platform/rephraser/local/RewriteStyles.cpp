@@ -472,6 +472,15 @@ constexpr PhraseRule kConciseRules[] = {
     {"people who are on the", "people on the"}, {"everyone who is on the", "everyone on the"},
     {"anyone who is on the", "anyone on the"}, {"that are submitted", "submitted"}, {"that were submitted", "submitted"},
     {"at this point in time we are still", "we are still"}, {"at the moment we are still", "we are still"},
+    {", after quite a lot of consideration", " "}, {", after a lot of consideration", " "},
+    {", after much consideration", " "}, {", after careful consideration", " "},
+    {"decided that it would be best to", "decided to"}, {"decided it would be best to", "decided to"},
+    {"i would like to express my interest in applying for", "I would like to apply for"},
+    {"i would like to express my interest in", "I am interested in"}, {"a busy office environment", "a busy office"},
+    {"i just wanted to drop you all a quick note to let you know that", ""},
+    {"i wanted to drop you all a quick note to let you know that", ""},
+    {"i just wanted to drop you a quick note to let you know that", ""},
+    {"i wanted to drop you a quick note to let you know that", ""},
     {"what happened was that ,", "", S}, {"what happened was that", "", S}, {"so what happened was that", "", S},
     {"not going to be in a position to", "unable to"}, {"not be in a position to", "be unable to"},
     {"be in a position to", "be able to"}, {"i can confirm that", "", S}, {"we can confirm that", "", S},
@@ -726,6 +735,8 @@ constexpr PhraseRule kProfessionalRules[] = {
     {", was so nice to", ". It was a pleasure to"}, {", was really good to", ". It was good to"},
     {", think it is", ", I think it is"}, {", think it's", ", I think it is"}, {", think its", ", I think it is"},
     {"so not coming in", "so I am not coming in"}, {"feeling", "I am feeling", S},
+    {"order no is", "the order number is"}, {"order no", "order number"}, {"invoice no", "invoice number"}, {"account no", "account number"},
+    {"ref no", "reference number"}, {"or what ?", "?"}, {"like half", "about half"},
     {"tbc", "to be confirmed"}, {"tba", "to be announced"}, {"tbd", "to be decided"}, {"yrs", "years"},
     {"a total nightmare", "a serious problem"}, {"total nightmare", "a serious problem"},
     {"lmk", "please let me know"}, {"if your free", "if you are free"}, {"w /", "with"}, {"tues", "Tuesday"},
@@ -1035,6 +1046,19 @@ std::u16string withoutOrphanedComma(std::u16string text, std::u16string_view ori
     return text;
 }
 
+// "Hi Anna, so the venue is booked": a chat's "so" after the greeting opens nothing a plain or formal
+// text needs; "so far" and "so much" say something.
+std::u16string withoutSoAfterGreeting(std::u16string text) {
+    const std::size_t greeting = salutationLength(text);
+    if (greeting == 0) return text;
+    const std::u16string rest = folded(std::u16string_view(text).substr(greeting));
+    static constexpr std::u16string_view kSaying[] = {u"so far", u"so much", u"so many", u"so that", u"so long"};
+    if (!rest.starts_with(u"so ") && !rest.starts_with(u"so, ")) return text;
+    if (std::ranges::any_of(kSaying, [&](std::u16string_view words) { return rest.starts_with(words); })) return text;
+    text.erase(greeting, rest.starts_with(u"so, ") ? 4 : 3);
+    return text;
+}
+
 // Whether `word` (folded) is said with a vowel first: "an unusual", "an hour" aside ("h" is left as written),
 // "a useful", "a one-off", "a euro".
 std::optional<bool> soundsVowelFirst(std::u16string_view word) {
@@ -1226,6 +1250,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
             return warmedSentence(askedKindly(withOrderAsked(one), segmenter), typographicApostrophes);
         });
     }
+    if (plainSpoken) text = withoutSoAfterGreeting(std::move(text));
     if (text != sentence) text = withoutOrphanedComma(std::move(text), sentence);
     text = withGreetingComma(sentence, std::move(text));
     text = capitalizeStart(std::move(text), segmenter);

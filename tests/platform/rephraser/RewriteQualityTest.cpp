@@ -1269,6 +1269,17 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          {"be carrying", "be accepting", "consideration"}, 0.9,
          {"will carry out work on Saturday", "won't accept paper forms", "will be interesting",
           "will be planning the trip and making a list", "will be gardening", "has now decided to sell the van"}},
+        // A chat's "so" after the greeting and "or what?" after a request go; shorthand for a number is spelt out.
+        {RewriteType::professional,
+         "Hi, so we ordered 200 leaflets and like half of them are smudged. can u reprint asap or what?? order no is 77812. Priya",
+         {"so we", "or what", "like half", "no is"}, 1.3,
+         {"Hello, we ordered 200 leaflets and about half of them", "as soon as possible?", "The order number is 77812."}},
+        // A note announced at length, and a decision said to be thought about, come down to the decision.
+        {RewriteType::concise,
+         "Dear all,\n\nI just wanted to drop you all a quick note, as I know that some of you might have been wondering "
+         "about this, to let you know that we have decided, after quite a lot of consideration that it would be best to "
+         "move our planning meeting to Thursday 9 May.\n\nHelen",
+         {"quick note", "wondering", "consideration"}, 0.5, {"We have decided to move our planning meeting to Thursday 9 May."}},
         // A short note thanks for the favour it asks, above the writer's name.
         {RewriteType::friendly, "Hi Jo, the meeting is moved to 3pm Thursday. Room 2B. Bring the budget sheet.\nPete",
          {}, 1.4, {"Could you bring the budget sheet? Thanks!\nPete"}},
