@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <unicode/uchar.h>
@@ -26,6 +27,12 @@ constexpr std::array<std::u16string_view, 40> kDescribing = {
 
 // The base form of `ing` ("carrying" is "carry", "making" "make", "planning" "plan"), if the lists know it.
 std::optional<std::u16string> baseOf(std::u16string_view ing) {
+    // Short stems read either way ("us" or "use", "doe" or "do"): those verbs are known by heart.
+    static constexpr std::pair<std::u16string_view, std::u16string_view> kShort[] = {
+        {u"going", u"go"}, {u"doing", u"do"}, {u"using", u"use"}, {u"dying", u"die"}, {u"lying", u"lie"}};
+    for (const auto& [form, base] : kShort) {
+        if (ing == form) return std::u16string(base);
+    }
     constexpr std::size_t kShortestIng = 6;
     if (ing.size() < kShortestIng || !ing.ends_with(u"ing")) return std::nullopt;
     const WordLists& lists = WordLists::shared();

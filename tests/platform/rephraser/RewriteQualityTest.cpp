@@ -1265,10 +1265,18 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
         {RewriteType::concise,
          "The IT team will be carrying out work on Saturday, and we won't be accepting paper forms. The talk will be "
          "interesting for everyone. We will be planning the trip and making a list. The theme will be gardening. The "
-         "board has now, after careful consideration of all the options available to us, decided to sell the van.",
+         "board has now, after careful consideration of all the options available to us, decided to sell the van. We "
+         "will be going out for drinks on Friday.",
          {"be carrying", "be accepting", "consideration"}, 0.9,
          {"will carry out work on Saturday", "won't accept paper forms", "will be interesting",
-          "will be planning the trip and making a list", "will be gardening", "has now decided to sell the van"}},
+          "will be planning the trip and making a list", "will be gardening", "has now decided to sell the van",
+          "will go out for drinks"}},
+        // Work that needs doing is the work; a condition's instruction needs no "you will need to".
+        {RewriteType::concise,
+         "If you have any urgent work that needs to be done, you will need to make sure it is finished before the end "
+         "of the day on Friday 23 May.",
+         {"needs to be done", "you will need"}, 0.7, {"If you have any urgent work, make sure it is finished before "
+                                                     "the end of Friday 23 May."}},
         // A chat's "so" after the greeting and "or what?" after a request go; shorthand for a number is spelt out.
         {RewriteType::professional,
          "Hi, so we ordered 200 leaflets and like half of them are smudged. can u reprint asap or what?? order no is 77812. Priya",
