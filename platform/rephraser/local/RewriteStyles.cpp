@@ -341,7 +341,8 @@ constexpr PhraseRule kConciseRules[] = {
     {"members of staff", "staff"}, {"prior to their departure from the premises", "before they leave"},
     {"before their departure from the premises", "before they leave"},
     {"any inconvenience this may cause", "the inconvenience"}, {"any inconvenience this may have caused", "the inconvenience"},
-    {"in spite of", "despite"}, {"at this time", "now"}, {"along the lines of", "like"},
+    {"in spite of", "despite"}, {"at this time", "now"}, {"at this time of year", "at this time of year"},
+    {"at this time of the year", "at this time of the year"}, {"at this time of day", "at this time of day"}, {"along the lines of", "like"},
     {"on account of", "because of"}, {"in the process of", ""}, {"in all likelihood", "likely"}, {"as well as", "as well as"},
     {"might as well", "might as well"}, {"may as well", "may as well"}, {"as well", ""},
     // "reach out to ask" is "ask", but "reach out to all of you" says whom: it is writing to them.
@@ -573,7 +574,7 @@ constexpr PhraseRule kFriendlyRules[] = {
     // Orders and demands become requests.
     {"can you", "Could you", S}, {"do you want", "Would you like", S}, {"i need your", "it'd be great to have your"},
     {"we need your", "it'd be great to have your"}, {"you must", "you'll need to"},
-    {"you are required to", "you'll need to"}, {"please note that", "just a heads - up:"},
+    {"you are required to", "you'll need to"}, {"please note that", "just a heads-up:"},
     {"please ensure that", "could you make sure that"}, {"please ensure", "could you make sure"},
 
     {"do not", "don't"}, {"does not", "doesn't"}, {"did not", "didn't"}, {"is not", "isn't"},
@@ -772,7 +773,7 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"hope that's ok", "I hope that is acceptable"}, {"hope that is ok", "I hope that is acceptable"},
     {"folks", "people"}, {"hi folks", "Hello everyone", S}, {"hey folks", "Hello everyone", S},
     {"a heads up that", "please note that"}, {"just a heads up that", "please note that"},
-    {"a heads up", "advance notice"}, {"a heads - up", "advance notice"},
+    {"a heads up", "advance notice"}, {"a heads-up", "advance notice"},
     {"heads up", "Please note", S}, {"just a heads up", "Please note", S}, {"no biggie", "no problem"},
     {"my bad", "my mistake"}, {"swing by", "visit"}, {"jump on a call", "have a call"}, {"hop on", "join"},
     {"insane", "extraordinary"}, {"freaking", ""}, {"damn", ""}, {"sure thing", "certainly"},

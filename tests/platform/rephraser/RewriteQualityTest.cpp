@@ -1271,6 +1271,11 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          {"will carry out work on Saturday", "won't accept paper forms", "will be interesting",
           "will be planning the trip and making a list", "will be gardening", "has now decided to sell the van",
           "will go out for drinks"}},
+        // "At this time" is now, but not where it names a season; a friendly notice keeps its hyphen whole.
+        {RewriteType::concise, "Kitchens are really very busy at this time of year, and at this time we have no spare staff.",
+         {"now of year", "really"}, 1.0, {"at this time of year", "now we have no spare staff"}},
+        {RewriteType::friendly, "Please note that the club closes at 6pm on Friday 4 April.", {"heads - up"}, 1.3,
+         {"Just a heads-up: the club closes at 6pm on Friday 4 April."}},
         // Work that needs doing is the work; a condition's instruction needs no "you will need to".
         {RewriteType::concise,
          "If you have any urgent work that needs to be done, you will need to make sure it is finished before the end "
