@@ -640,6 +640,8 @@ void RewritePlanner::warmMessage(const std::vector<Segment>& parts, std::vector<
             return !line.empty() && (line.back() == u'.' || line.back() == u'?' || line.back() == u'!');
         });
         if (lastSentence == spoken.rend() || says(u"thank") || says(u"please")) return;
+        // A sign-off below ("Cheers,") closes the note warmly already.
+        if (std::any_of(spoken.rbegin(), lastSentence, [&](std::size_t k) { return isSignOff(parts[k].corrected); })) return;
         std::u16string& last = pieces[*lastSentence].text;
         const std::size_t end = last.find_last_not_of(u" \r\n\t");
         const std::u16string lower = folded(last);

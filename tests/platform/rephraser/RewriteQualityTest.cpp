@@ -1296,6 +1296,10 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
         // A short note thanks for the favour it asks, above the writer's name.
         {RewriteType::friendly, "Hi Jo, the meeting is moved to 3pm Thursday. Room 2B. Bring the budget sheet.\nPete",
          {}, 1.4, {"Could you bring the budget sheet? Thanks!\nPete"}},
+        // ...but not above a sign-off that closes it warmly already.
+        {RewriteType::friendly, "I am unable to attend the dinner on Saturday. Please pass on my congratulations to Zara.\n"
+         "Regards,\nSimon",
+         {"Thanks!"}, 1.3, {"Could you pass on my congratulations to Zara?\nCheers,\nSimon"}},
         // A greeted name the word lists miss is a name all the same; so is the one signed after "cheers".
         {RewriteType::professional,
          "hey sam, thanks for the interview yesterday, was really nice to meet u.\ncheers jack",
