@@ -20,6 +20,12 @@ std::size_t wordEnd(std::u16string_view text, std::size_t at) {
     return at;
 }
 
+bool isDayName(std::u16string_view lower) {
+    static constexpr std::u16string_view kDays[] = {u"monday", u"tuesday", u"wednesday", u"thursday", u"friday",
+                                                    u"saturday", u"sunday", u"tues", u"thurs", u"fri"};
+    return std::ranges::find(kDays, lower) != std::end(kDays);
+}
+
 }  // namespace
 
 std::u16string withConsequenceApart(std::u16string_view text) {
@@ -108,6 +114,7 @@ std::u16string withChatDaysAndItsSpelled(std::u16string_view sentence) {
     std::u16string out;
     out.reserve(sentence.size());
     std::u16string previous;
+    bool dayBefore = false;
     std::size_t at = 0;
     while (at < sentence.size()) {
         if (u_isalpha(sentence[at]) == 0) {
@@ -122,13 +129,24 @@ std::u16string withChatDaysAndItsSpelled(std::u16string_view sentence) {
         const std::u16string following = folded(sentence.substr(next, wordEnd(sentence, next) - next));
         const bool timeFollows = next > end && next < sentence.size() && u_isdigit(sentence[next]) != 0;
         const auto day = std::ranges::find(kDays, std::u16string_view(lower), &ShortDay::chat);
-        if (day != std::end(kDays) && (timeFollows || std::ranges::find(kWhen, previous) != std::end(kWhen))) {
+        // "wed morning", "by tues or wed": a time of day after it, or another day before it.
+        static constexpr std::u16string_view kTimesOfDay[] = {u"morning", u"afternoon", u"evening", u"night", u"am", u"pm"};
+        const bool dayTime = std::ranges::find(kTimesOfDay, following) != std::end(kTimesOfDay);
+        // Chat's "its" opening a sentence before a state ("Its jammed", "Its raining") or a figure ("its 45") is "it is".
+        const bool opensSentence = out.find_last_not_of(u' ') == std::u16string::npos ||
+                                   std::u16string_view(u".!?").find(out[out.find_last_not_of(u' ')]) != std::u16string_view::npos;
+        const bool state = opensSentence && following.size() > 3 && (following.ends_with(u"ed") || following.ends_with(u"ing"));
+        if (day != std::end(kDays) &&
+            (timeFollows || dayTime || dayBefore || std::ranges::find(kWhen, previous) != std::end(kWhen))) {
             out += day->day;
-        } else if (word == u"its" && next > end && std::ranges::find(kNoPossession, following) != std::end(kNoPossession)) {
-            out += u"it is";
+        } else if (lower == u"its" && next > end &&
+                   (std::ranges::find(kNoPossession, following) != std::end(kNoPossession) || timeFollows || state)) {
+            out += word == u"Its" ? u"It is" : u"it is";
         } else {
             out += word;
         }
+        const bool spelledDay = day != std::end(kDays) && out.ends_with(day->day);
+        dayBefore = spelledDay || (dayBefore && (lower == u"or" || lower == u"and")) || isDayName(lower);
         previous = lower;
         at = end;
     }

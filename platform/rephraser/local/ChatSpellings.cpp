@@ -102,11 +102,13 @@ std::u16string withGreetedNameCapitalized(std::u16string_view sentence, const Wo
         if (end == begin || (end < sentence.size() && sentence[end] != u',' && sentence[end] != u'!')) break;
         const std::u16string_view name = sentence.substr(begin, end - begin);
         // A name the lists hold as a name, or as a word written with a capital
-        // at least as often as without ("Tom", but not "Guys").
+        // at least as often as without ("Tom", but not "Guys"); a greeted word
+        // the lists lack in lower case is a name they miss ("hey sam,").
         const std::string lower = basalis::toUtf8(name);
         const std::optional<int> capitalized = lists.capitalizedCommonness(lower);
-        const bool known = lists.isProperName(lower) ||
-                          (capitalized && *capitalized <= lists.commonness(lower).value_or(kRarest));
+        const std::optional<int> common = lists.commonness(lower);
+        const bool known = lists.isProperName(lower) || (capitalized && *capitalized <= common.value_or(kRarest)) ||
+                           (!common && name.size() > 1);
         if (!startsLowercaseOnly(name) || !known) break;
         std::u16string out(sentence);
         out.replace(begin, name.size(), capitalizedFirst(name));

@@ -167,6 +167,7 @@ bool onlyHelpOrTime(std::u16string_view what) {
 }
 
 bool thanksForNothingNamed(std::u16string_view lower) {
+    if (!givesThanks(lower)) return false;
     const std::size_t at = lower.find(u" for ");
     if (at == std::u16string_view::npos) return lower.find(u' ') == std::u16string_view::npos || lower.starts_with(u"thank you") || lower.starts_with(u"thanks");
     return onlyHelpOrTime(lower.substr(at + 5));

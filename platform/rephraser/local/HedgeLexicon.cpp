@@ -33,6 +33,8 @@ constexpr Entry kLexicon[] = {
 
     // Chatter: discourse markers, asides and stance adverbs of speech.
     {"to be honest", chatter}, {"to be perfectly honest", chatter}, {"to be completely honest", chatter},
+    {"to be honest with you", chatter}, {"to be perfectly honest with you", chatter},
+    {"to be completely honest with you", chatter},
     {"to be fair", chatter}, {"in all honesty", chatter}, {"in all fairness", chatter}, {"quite frankly", chatter},
     {"frankly", chatter}, {"frankly speaking", chatter}, {"truth be told", chatter}, {"in actual fact", chatter}, {"if i'm honest", chatter},
     {"if i am honest", chatter}, {"if i'm being honest", chatter}, {"if i am being honest", chatter},
@@ -162,7 +164,10 @@ constexpr std::u16string_view kWholeClauseHedges[] = {
     u"if you think it's worth it", u"if you think it is worth it", u"only if you think it's worth it",
     u"only if you think it is worth it", u"at some stage", u"no rush", u"there's no rush", u"there is no rush",
     u"no rush at all", u"if you don't mind", u"if you do not mind", u"if i may", u"if i might", u"if i may say so", u"in a way", u"in some ways", u"i might be wrong", u"i could be wrong",
-    u"i may be wrong", u"i was thinking", u"i've been thinking", u"i have been thinking", u"if you're not too busy",
+    u"i may be wrong", u"as i know that some of you might have been wondering about this",
+    u"as i know some of you might have been wondering about this", u"as i know that some of you may have been wondering",
+    u"as i know some of you may have been wondering", u"as some of you may have been wondering",
+    u"as some of you might have been wondering", u"i was thinking", u"i've been thinking", u"i have been thinking", u"if you're not too busy",
     u"if you are not too busy", u"if it isn't too much trouble", u"if it's not too much trouble",
     u"if it is not too much trouble"};
 
@@ -293,9 +298,18 @@ bool isHedgeClause(std::u16string_view plainClause) {
         })) {
         return true;
     }
+    const std::vector<std::u16string> words = foldedWords(plainClause);
+    // "after careful consideration of all the options available to us": every decision was thought about.
+    constexpr std::size_t kMostWordsOfADeliberation = 12;
+    static constexpr std::u16string_view kDeliberations[] = {u"consideration", u"deliberation", u"thought", u"reflection"};
+    if (!words.empty() && words.front() == u"after" && words.size() <= kMostWordsOfADeliberation &&
+        std::ranges::any_of(words, [](const std::u16string& word) {
+            return std::ranges::find(kDeliberations, word) != std::end(kDeliberations);
+        })) {
+        return true;
+    }
     // Words of stance and words of no content only, a few of them: "as we all know", "if you ask me".
     constexpr std::size_t kMostWordsOfAStanceAside = 6;
-    const std::vector<std::u16string> words = foldedWords(plainClause);
     if (words.size() > kMostWordsOfAStanceAside) return false;
     bool stance = false;
     for (const std::u16string& word : words) {

@@ -144,4 +144,19 @@ bool isCourtesyRemark(std::u16string_view sentence) {
     return false;
 }
 
+bool givesThanks(std::u16string_view lower) {
+    if (lower.find(u"appreciate") != std::u16string_view::npos) return true;
+    static constexpr std::u16string_view kThanksGiven[] = {u"many ", u"big ", u"huge ", u"special ", u"our ", u"my ",
+                                                           u"warm ", u"heartfelt ", u"sincere ", u"massive "};
+    for (std::size_t at = lower.find(u"thank"); at != std::u16string_view::npos; at = lower.find(u"thank", at + 1)) {
+        if (!lower.substr(at).starts_with(u"thanks to ")) return true;
+        const std::u16string_view before = lower.substr(0, at);
+        if (std::ranges::any_of(kThanksGiven, [&](std::u16string_view word) { return before.ends_with(word); }) ||
+            lower.find(u" for ", at) != std::u16string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace penloom::platform::rephraser::local

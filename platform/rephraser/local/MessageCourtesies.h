@@ -28,4 +28,8 @@ std::u16string withGreetingComma(std::u16string_view sentence, std::u16string te
 // a summary or a list of key points does without.
 bool isCourtesyRemark(std::u16string_view sentence);
 
+// Whether folded `lower` thanks or appreciates someone; "thanks to your
+// patience, he ..." gives a cause, and "many thanks to all of you" thanks.
+bool givesThanks(std::u16string_view lower);
+
 }  // namespace penloom::platform::rephraser::local

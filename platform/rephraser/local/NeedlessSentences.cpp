@@ -12,6 +12,7 @@
 #include "platform/rephraser/local/ClauseTrimming.h"
 #include "platform/rephraser/local/ConciseCuts.h"
 #include "platform/rephraser/local/KeySentences.h"
+#include "platform/rephraser/local/MessageCourtesies.h"
 #include "platform/rephraser/local/ProseTable.h"
 #include "platform/rephraser/local/SentenceRoles.h"
 #include "platform/rephraser/local/TextCase.h"
@@ -139,7 +140,7 @@ std::vector<bool> needlessSentences(const std::vector<std::u16string_view>& sent
         // names what nothing else does ("I'm finalising the plans for the team offsite and had a few
         // questions") says what the message is about, and thanks are thanks however long.
         const std::u16string lower = folded(sentences[k]);
-        const bool thanks = lower.find(u"thank") != std::u16string::npos || lower.find(u"appreciate") != std::u16string::npos;
+        const bool thanks = givesThanks(lower);
         const bool short_ = static_cast<std::size_t>(std::ranges::count(sentences[k], u' ')) + 1 < kWordsOfAShortRemark;
         const bool nothingOwn = std::ranges::all_of(topics[k], [&](const std::u16string& w) { return spread[w] > 1; });
         // "... the following sources." leads into what follows; "the following month" is a date.

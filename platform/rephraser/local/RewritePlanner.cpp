@@ -640,17 +640,26 @@ void RewritePlanner::warmMessage(const std::vector<Segment>& parts, std::vector<
         std::u16string& opening = pieces[spoken[0]].text;
         opening.replace(0, opening.find(u',') == std::u16string::npos ? 0 : opening.find(u','), u"Dear " + *role);
     }
-    if (static_cast<std::size_t>(sentences) < kFewestSentences || !ownLine ||
-        !(named || opensWithGreeting(greeting)) || greeting.starts_with(u"to whom")) {
-        // A note that ends by asking a favour thanks for it: "Could you send me the photos? Thanks!"
-        std::u16string& last = pieces[spoken.back()].text;
-        const std::size_t end = last.find_last_not_of(u" \n\t");
+    // A note that ends by asking a favour thanks for it, above the writer's name if one follows:
+    // "Could you send me the photos? Thanks!"
+    const auto thankForWhatItAsks = [&] {
+        const auto lastSentence = std::find_if(spoken.rbegin(), spoken.rend(), [&](std::size_t k) {
+            const std::u16string line = trimmedUtf16(pieces[k].text);
+            return !line.empty() && (line.back() == u'.' || line.back() == u'?' || line.back() == u'!');
+        });
+        if (lastSentence == spoken.rend() || says(u"thank") || says(u"please")) return;
+        // A sign-off below ("Cheers,") closes the note warmly already.
+        if (std::any_of(spoken.rbegin(), lastSentence, [&](std::size_t k) { return isSignOff(parts[k].corrected); })) return;
+        std::u16string& last = pieces[*lastSentence].text;
+        const std::size_t end = last.find_last_not_of(u" \r\n\t");
         const std::u16string lower = folded(last);
         const bool asks = lower.starts_with(u"could you ") || lower.starts_with(u"could i ") ||
                           lower.starts_with(u"would you ") || lower.starts_with(u"could someone ");
-        if (asks && end != std::u16string::npos && last[end] == u'?' && !says(u"thank") && !says(u"please")) {
-            last.insert(end + 1, u" Thanks!");
-        }
+        if (asks && last[end] == u'?') last.insert(end + 1, u" Thanks!");
+    };
+    if (static_cast<std::size_t>(sentences) < kFewestSentences || !ownLine ||
+        !(named || opensWithGreeting(greeting)) || greeting.starts_with(u"to whom")) {
+        thankForWhatItAsks();
         return;
     }
     const std::u16string apostrophe = typographic ? u"\u2019" : u"'";
@@ -668,14 +677,7 @@ void RewritePlanner::warmMessage(const std::vector<Segment>& parts, std::vector<
     if (says(u"thank")) return;
     if (signOff == spoken.rbegin() + std::min<std::ptrdiff_t>(3, spoken.size() - 2)) {
         // No sign-off: the last sentence above the writer's name thanks for what it asks.
-        const auto lastSentence = std::find_if(spoken.rbegin(), spoken.rend(), [&](std::size_t k) {
-            const std::u16string line = trimmedUtf16(pieces[k].text);
-            return !line.empty() && (line.back() == u'.' || line.back() == u'?' || line.back() == u'!');
-        });
-        if (lastSentence == spoken.rend() || says(u"please")) return;
-        std::u16string& last = pieces[*lastSentence].text;
-        const std::size_t end = last.find_last_not_of(u" \r\n\t");
-        if (last[end] == u'?' && folded(last).starts_with(u"could ")) last.insert(end + 1, u" Thanks!");
+        thankForWhatItAsks();
         return;
     }
     if (!says(u"?") && !says(u"please")) return;

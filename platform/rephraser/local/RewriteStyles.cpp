@@ -22,6 +22,7 @@
 #include "platform/rephraser/local/BusinessSentences.h"
 #include "platform/rephraser/local/DroppedSubjects.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
+#include "platform/rephraser/local/SimpleFuture.h"
 #include "platform/rephraser/local/MessageFrames.h"
 #include "platform/rephraser/local/MovedEvents.h"
 #include "platform/rephraser/local/HedgeLexicon.h"
@@ -175,6 +176,16 @@ constexpr PhraseRule kPlainRules[] = {
     {"on account of the fact that", "because"}, {"given the fact that", "because"}, {"considering the fact that", "because"},
     {"in light of the fact that", "because"}, {"in spite of the fact that", "although"},
     {"despite the fact that", "although"}, {"at this point in time", "now"}, {"at this moment in time", "now"},
+    // A time that opens the sentence before what is still so adds nothing to its "still".
+    {"at this point in time ,", "", S}, {"at this moment in time ,", "", S},
+    // "apologise for that your order" is no sentence: the clause follows the verb or adjective itself.
+    {"for the fact that", "that"}, {"regarding the fact that", "that"},
+    {"apologies about the fact that", "apologies that"}, {"apologies regarding the fact that", "apologies that"},
+    // "due to the snow and that the roads" is no sentence either: a second cause keeps its noun.
+    {"and the fact that", "and the fact that"}, {"and also the fact that", "and also the fact that"},
+    {"a number of you", "several of you"}, {"a number of us", "several of us"}, {"a number of them", "several of them"},
+    {"between the hours of", "between"}, {"within the next", "within"}, {"the way in which", "how"},
+    {"the date on which", "the date"}, {"the day on which", "the day"},
     {"at the present time", "now"}, {"in the near future", "soon"}, {"in the event that", "if"},
     {"for the purpose of", "for"}, {"with regard to", "about"}, {"with regards to", "about"},
     {"in regard to", "about"}, {"in regards to", "about"}, {"with respect to", "about"},
@@ -333,7 +344,8 @@ constexpr PhraseRule kConciseRules[] = {
     {"members of staff", "staff"}, {"prior to their departure from the premises", "before they leave"},
     {"before their departure from the premises", "before they leave"},
     {"any inconvenience this may cause", "the inconvenience"}, {"any inconvenience this may have caused", "the inconvenience"},
-    {"in spite of", "despite"}, {"at this time", "now"}, {"along the lines of", "like"},
+    {"in spite of", "despite"}, {"at this time", "now"}, {"at this time of year", "at this time of year"},
+    {"at this time of the year", "at this time of the year"}, {"at this time of day", "at this time of day"}, {"along the lines of", "like"},
     {"on account of", "because of"}, {"in the process of", ""}, {"in all likelihood", "likely"}, {"as well as", "as well as"},
     {"might as well", "might as well"}, {"may as well", "may as well"}, {"as well", ""},
     // "reach out to ask" is "ask", but "reach out to all of you" says whom: it is writing to them.
@@ -416,6 +428,7 @@ constexpr PhraseRule kConciseRules[] = {
     {"just to let you know ,", ""}, {"to let you know ,", ""}, {"as it turns out ,", ""},
     {"so what happened is that", ""}, {"what happened is that", ""}, {"in answer to your question ,", ""},
     {"i am contacting you because", ""}, {"i'm contacting you because", ""},
+    {"i am writing to you today because", "", S}, {"i am writing to you because", "", S},
     {"i am writing to you today to", "I am writing to"}, {"i am writing to you to", "I am writing to"},
     {"i am writing to follow up on", "I am following up on"}, {"i am emailing you to", "I am writing to"},
     {"the email that i sent to you", "the email I sent you"}, {"the email i sent to you", "the email I sent you"},
@@ -463,6 +476,42 @@ constexpr PhraseRule kConciseRules[] = {
     {"people who are on the", "people on the"}, {"everyone who is on the", "everyone on the"},
     {"anyone who is on the", "anyone on the"}, {"that are submitted", "submitted"}, {"that were submitted", "submitted"},
     {"at this point in time we are still", "we are still"}, {"at the moment we are still", "we are still"},
+    {", after quite a lot of consideration", " "}, {", after a lot of consideration", " "},
+    {", after much consideration", " "}, {", after careful consideration", " "},
+    {"decided that it would be best to", "decided to"}, {"decided it would be best to", "decided to"},
+    {"work that needs to be done", "work"}, {"you will need to make sure that", "make sure"},
+    {"you will need to make sure", "make sure"}, {"the end of the day on", "the end of"},
+    {"i wanted to say a huge thank you to", "a huge thank you to"}, {"i just wanted to say a huge thank you to", "a huge thank you to"},
+    {"i wanted to say a big thank you to", "a big thank you to"}, {"i just wanted to say a big thank you to", "a big thank you to"},
+    {"i would like to express my interest in applying for", "I would like to apply for"},
+    {"i would like to express my interest in", "I am interested in"}, {"a busy office environment", "a busy office"},
+    {"i just wanted to drop you all a quick note to let you know that", ""},
+    {"i wanted to drop you all a quick note to let you know that", ""},
+    {"i just wanted to drop you a quick note to let you know that", ""},
+    {"i wanted to drop you a quick note to let you know that", ""},
+    {"what happened was that ,", "", S}, {"what happened was that", "", S}, {"so what happened was that", "", S},
+    {"not going to be in a position to", "unable to"}, {"not be in a position to", "be unable to"},
+    {"be in a position to", "be able to"}, {"i can confirm that", "", S}, {"we can confirm that", "", S},
+    {", which means that", ", so"}, {", which meant that", ", so"},
+    {"i think it would probably be best if we were to", "we should"}, {"i think it would be best if we were to", "we should"},
+    {"it would probably be best if we were to", "we should"}, {"it would be best if we were to", "we should"},
+    {"it would be best if we", "we should"}, {"it would probably be best to", "it is best to"},
+    {"any inconvenience that this may cause", "the inconvenience"}, {"any inconvenience that this might cause", "the inconvenience"},
+    {"any inconvenience that this may have caused", "the inconvenience"},
+    {"as we had originally planned", "as planned"}, {"as originally planned", "as planned"}, {"had originally", "had"},
+    {"sent out to you", "sent to you"}, {"send them over to", "send them to"}, {"send it over to", "send it to"},
+    {"arrive with you", "arrive"}, {"this coming", "this"}, {"have a look through", "look through"},
+    {"for your consideration", ""}, {"as you will be able to see from", "as you can see from"},
+    {"must be accompanied by", "must include"}, {"must also be accompanied by", "must also include"},
+    {"need to make sure that you", "need to"}, {"need to make sure you", "need to"},
+    {"give you a quick heads - up that", ""}, {"give everyone a quick heads - up that", ""},
+    {"give you all a quick heads - up that", ""}, {"give you a heads - up that", ""}, {"give everyone a heads - up that", ""},
+    {"give you a quick heads - up about", "tell you about"}, {"give everyone a quick heads - up about", "tell everyone about"},
+    {"i wanted to give you a quick heads - up that", ""}, {"i wanted to give everyone a quick heads - up that", ""},
+    {"i just wanted to give you a quick heads - up that", ""}, {"i just wanted to give everyone a quick heads - up that", ""},
+    {"i just wanted to give everyone a quick heads - up about the fact that", ""},
+    {"i wanted to give everyone a quick heads - up about the fact that", ""},
+    {"as soon as you possibly can", "as soon as you can"}, {"my very best", "my best"},
 };
 
 constexpr PhraseRule kFriendlyRules[] = {
@@ -687,6 +736,17 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"you still ok with", "are you still happy with"}, {"can u", "could you"}, {"do wed", "do Wednesday"},
     {"wed instead", "Wednesday instead"}, {"its kinda", "it is somewhat"}, {"its pretty", "it is quite"},
     {"its too", "it is too"}, {"its not", "it is not"}, {"kinda freaking out", "very concerned"},
+    // Chat drops the subject after a comma too: "thanks for the interview, was nice to meet you".
+    {", was nice to", ". It was a pleasure to"}, {", was great to", ". It was a pleasure to"},
+    {", was lovely to", ". It was a pleasure to"}, {", was good to", ". It was good to"},
+    {", was really nice to", ". It was a pleasure to"}, {", was really great to", ". It was a pleasure to"},
+    {", was so nice to", ". It was a pleasure to"}, {", was really good to", ". It was good to"},
+    {", think it is", ", I think it is"}, {", think it's", ", I think it is"}, {", think its", ", I think it is"},
+    {"so not coming in", "so I am not coming in"}, {"feeling", "I am feeling", S},
+    {"order no is", "the order number is"}, {"order no", "order number"}, {"invoice no", "invoice number"}, {"account no", "account number"},
+    {"ref no", "reference number"}, {"or what ?", "?"}, {"like half", "about half"},
+    {"tbc", "to be confirmed"}, {"tba", "to be announced"}, {"tbd", "to be decided"}, {"yrs", "years"},
+    {"a total nightmare", "a serious problem"}, {"total nightmare", "a serious problem"},
     {"lmk", "please let me know"}, {"if your free", "if you are free"}, {"w /", "with"}, {"tues", "Tuesday"},
     {"thurs", "Thursday"}, {"fri", "Friday"}, {"bucks", "dollars"}, {"hop on a call", "have a call"},
     {"oh and", "", S}, {"anyway", "", S}, {"but whatever", ""},
@@ -994,6 +1054,71 @@ std::u16string withoutOrphanedComma(std::u16string text, std::u16string_view ori
     return text;
 }
 
+// "Hi Anna, so the venue is booked": a chat's "so" after the greeting opens nothing a plain or formal
+// text needs; "so far" and "so much" say something.
+std::u16string withoutSoAfterGreeting(std::u16string text) {
+    const std::size_t greeting = salutationLength(text);
+    if (greeting == 0) return text;
+    const std::u16string rest = folded(std::u16string_view(text).substr(greeting));
+    static constexpr std::u16string_view kSaying[] = {u"so far", u"so much", u"so many", u"so that", u"so long"};
+    if (!rest.starts_with(u"so ") && !rest.starts_with(u"so, ")) return text;
+    if (std::ranges::any_of(kSaying, [&](std::u16string_view words) { return rest.starts_with(words); })) return text;
+    text.erase(greeting, rest.starts_with(u"so, ") ? 4 : 3);
+    return text;
+}
+
+// Whether `word` (folded) is said with a vowel first: "an unusual", "an hour" aside ("h" is left as written),
+// "a useful", "a one-off", "a euro".
+std::optional<bool> soundsVowelFirst(std::u16string_view word) {
+    const auto consonant = [](char16_t c) { return u_isalpha(c) != 0 && std::u16string_view(u"aeiou").find(c) == std::u16string_view::npos; };
+    if (word.empty() || u_isalpha(word.front()) == 0 || word.front() == u'h') return std::nullopt;
+    if (word.starts_with(u"one") || word.starts_with(u"once") || word.starts_with(u"eu") || word.starts_with(u"ew")) return false;
+    switch (word.front()) {
+    case u'a': case u'e': case u'i': case u'o': return true;
+    case u'u':
+        if (word.starts_with(u"uni") || word.starts_with(u"unan")) return false;
+        if (word.starts_with(u"un")) return true;
+        // "usual", "user", "utility" start with a "y"; "upset", "urgent", "ultimate" with the vowel.
+        return !(word.size() > 2 && consonant(word[1]) && !consonant(word[2]));
+    default: return false;
+    }
+}
+
+// `text` with "a" and "an" agreeing with the word after them, where the rewrite put that pair together
+// ("a weird noise" made formal is "an unusual noise"); the writer's own pairs and capitals-only
+// abbreviations ("an MOT") stay as written.
+std::u16string withArticlesAgreeing(std::u16string text, std::u16string_view original) {
+    const std::u16string lowerOriginal = folded(original);
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = at;
+        while (end < text.size() && u_isalpha(text[end]) != 0) ++end;
+        if (end == at) {
+            ++at;
+            continue;
+        }
+        const std::u16string article = folded(std::u16string_view(text).substr(at, end - at));
+        const bool startsWord = at == 0 || u_isalpha(text[at - 1]) == 0;
+        if (!startsWord || (article != u"a" && article != u"an") || end + 1 >= text.size() || text[end] != u' ') {
+            at = end;
+            continue;
+        }
+        std::size_t next = end + 1;
+        while (next < text.size() && u_isalpha(text[next]) != 0) ++next;
+        const std::u16string_view word = std::u16string_view(text).substr(end + 1, next - end - 1);
+        const std::optional<bool> vowel = soundsVowelFirst(folded(word));
+        const bool abbreviation = word.size() > 1 && std::ranges::all_of(word, [](char16_t c) { return u_isupper(c) != 0; });
+        const std::u16string pair = folded(std::u16string_view(text).substr(at, next - at));
+        if (vowel && !abbreviation && *vowel != (article == u"an") && lowerOriginal.find(pair) == std::u16string::npos) {
+            const bool capital = u_isupper(text[at]) != 0;
+            const std::u16string agreeing = *vowel ? (capital ? u"An" : u"an") : (capital ? u"A" : u"a");
+            text.replace(at, end - at, agreeing);
+            end = at + agreeing.size();
+        }
+        at = end;
+    }
+    return text;
+}
+
 }  // namespace
 
 bool styleRewritesWord(SentenceStyle style, std::u16string_view word) {
@@ -1056,7 +1181,9 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     if (style == SentenceStyle::concise && text != plain) {
         text = tidySpacing(rewriterFor(style).apply(text, segmenter, typographicApostrophes));
     }
-    if (style == SentenceStyle::concise) text = tidySpacing(withRunOnSplit(withoutOptionalThat(withoutWordyClauses(text))));
+    if (style == SentenceStyle::concise) {
+        text = tidySpacing(withRunOnSplit(withoutOptionalThat(withoutWordyClauses(withSimpleFuture(text)))));
+    }
     if (plainSpoken) text = withoutVagueThing(text, segmenter);
     if (style == SentenceStyle::professional || style == SentenceStyle::friendly) {
         text = withVocativeComma(text, segmenter);
@@ -1131,16 +1258,24 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
             return warmedSentence(askedKindly(withOrderAsked(one), segmenter), typographicApostrophes);
         });
     }
+    if (plainSpoken) text = withoutSoAfterGreeting(std::move(text));
     if (text != sentence) text = withoutOrphanedComma(std::move(text), sentence);
     text = withGreetingComma(sentence, std::move(text));
     text = capitalizeStart(std::move(text), segmenter);
     if (style == SentenceStyle::professional) {
         text = withSentencesCapitalized(withCommaSplicesSplit(withSoAsVery(text)));
+        // "cheers jack" signs off as "Kind regards, Jack".
+        static constexpr std::u16string_view kSignOff = u"Kind regards ";
+        if (text.starts_with(kSignOff) && text.size() > kSignOff.size() + 1 &&
+            std::all_of(text.begin() + kSignOff.size(), text.end(), [](char16_t c) { return u_isalpha(c) != 0; })) {
+            text = std::u16string(u"Kind regards, ") + capitalizedFirst(std::u16string_view(text).substr(kSignOff.size()));
+        }
         if (thanksApart) {
             if (!text.empty() && u_isalnum(text.back()) != 0) text.push_back(u'.');
             text += u" Thank you.";
         }
     }
+    text = withArticlesAgreeing(std::move(text), sentence);
     // A sentence of a few words or more ends with a full stop; shorter lines
     // are greetings, sign-offs or headings.
     if (style == SentenceStyle::tidy && !text.empty() && (u_isalnum(text.back()) != 0) &&

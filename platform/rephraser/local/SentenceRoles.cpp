@@ -245,7 +245,7 @@ SentenceRole sentenceRole(std::u16string_view sentence, double weight, Segmenter
     }
     // "I would like to say I very much appreciate everyone's patience" wants nothing done.
     const bool thanks = !question && !holdsDigit(sentence) && !asksInOtherWords(lower) &&
-                        (lower.find(u"appreciate") != std::u16string::npos || lower.find(u"thank") != std::u16string::npos);
+                        givesThanks(lower);
     if (thanks && !asksTheReader(sentence, segmenter)) return SentenceRole::chatter;
     const bool asks = question || asksTheReader(sentence, segmenter) || saysWhatIsWanted(sentence, segmenter) ||
                       asksInOtherWords(lower);

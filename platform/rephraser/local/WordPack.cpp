@@ -32,13 +32,14 @@ constexpr int kCommonVariantLevel = 35;
 constexpr int kOfficeWordLevel = 50;
 
 // Shorthand people type on purpose; the lists hold only some of it.
-constexpr std::array<std::string_view, 72> kSlang = {
+constexpr std::array<std::string_view, 76> kSlang = {
     "tbh",  "lol",   "btw",   "imo",  "imho",  "idk",  "omg",  "brb",  "fyi",  "asap",
     "ttyl", "thx",   "pls",   "plz",  "ty",    "np",   "lmk",  "afaik", "iirc", "smh",
     "rofl", "lmao",  "dm",    "irl",  "tho",   "cuz",  "gonna", "wanna", "gotta", "kinda",
     "sorta", "ya",   "yeah",  "yep",  "nope",  "ok",   "okay", "ikr",  "tldr", "fwiw", "thru", "thanx", "nite", "tonite", "cya",
     // Texting spellings: a one-slip word ("bat", "shed") is never what they mean.
     "abt", "shud", "wud", "cud", "rn", "cos", "coz", "def", "ur", "b4", "tmrw", "obvs", "probs", "tbf", "ngl", "pic", "pics",
+    "tbc", "tba", "tbd", "yrs",
     // Interjections of a chat.
     "haha", "hahaha", "hehe", "heh", "lolz", "yay", "ugh", "hmm", "aww", "woohoo",
 };

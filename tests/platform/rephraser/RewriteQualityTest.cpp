@@ -1260,6 +1260,73 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          "In the survey, 84 per cent rated the service good or very good. The old app was not very easy to use, "
          "and we really need a better one.",
          {"really"}, 1.0, {"good or very good", "not very easy"}},
+        // "the fact that" goes only where its clause can stand without it, and a frame leaves no stray "That,".
+        {RewriteType::concise,
+         "I would like to apologise for the fact that your order, number 48213, arrived damaged. What happened was "
+         "that, due to a crash on the M6, our van was stuck in traffic. We closed the depot due to the snow and the "
+         "fact that the roads are icy. This was raised by a number of you.",
+         {"for that", "That,", "and that the roads", "several you"}, 1.0,
+         {"apologise that your order, number 48213", "Due to a crash on the M6", "several of you"}},
+        // Wordy frames of time, ability and plans say it in fewer words.
+        {RewriteType::concise,
+         "At this point in time, we are still waiting on the figures, which means that we are not going to be in a "
+         "position to send the report on Friday as we had originally planned.",
+         {"Now,"}, 0.65, {"We are still waiting on the figures, so we are unable to send the report on Friday as planned."}},
+        // "Thanks to" gives a cause: the sentence is what happened, not thanks to leave out.
+        {RewriteType::concise,
+         "He was really quite anxious at first. But thanks to your patience and your kindness, he now looks forward to coming to "
+         "school every day.",
+         {"really"}, 1.0, {"thanks to your patience", "looks forward to coming to school every day"}},
+        // Chat's "its", short days and "tbc" in full; an article agrees with the formal word put after it.
+        {RewriteType::professional,
+         "hi, the extractor fan makes a weird noise. catering is still tbc. its jammed again and theyre coming wed "
+         "morning. we need an MOT. thx, Sue",
+         {"a unusual", "tic", "Its", "wed "}, 1.3,
+         {"an unusual noise", "still to be confirmed", "It is jammed", "Wednesday morning", "an MOT"}},
+        // The plain future for the progressive one; a describing "-ing" word, a pair of them and a gerund that
+        // ends the clause stay; an aside that only says the decision was thought about goes.
+        {RewriteType::concise,
+         "The IT team will be carrying out work on Saturday, and we won't be accepting paper forms. The talk will be "
+         "interesting for everyone. We will be planning the trip and making a list. The theme will be gardening. The "
+         "board has now, after careful consideration of all the options available to us, decided to sell the van. We "
+         "will be going out for drinks on Friday.",
+         {"be carrying", "be accepting", "consideration"}, 0.9,
+         {"will carry out work on Saturday", "won't accept paper forms", "will be interesting",
+          "will be planning the trip and making a list", "will be gardening", "has now decided to sell the van",
+          "will go out for drinks"}},
+        // "At this time" is now, but not where it names a season; a friendly notice keeps its hyphen whole.
+        {RewriteType::concise, "Kitchens are really very busy at this time of year, and at this time we have no spare staff.",
+         {"now of year", "really"}, 1.0, {"at this time of year", "now we have no spare staff"}},
+        {RewriteType::friendly, "Please note that the club closes at 6pm on Friday 4 April.", {"heads - up"}, 1.3,
+         {"Just a heads-up: the club closes at 6pm on Friday 4 April."}},
+        // Work that needs doing is the work; a condition's instruction needs no "you will need to".
+        {RewriteType::concise,
+         "If you have any urgent work that needs to be done, you will need to make sure it is finished before the end "
+         "of the day on Friday 23 May.",
+         {"needs to be done", "you will need"}, 0.7, {"If you have any urgent work, make sure it is finished before "
+                                                     "the end of Friday 23 May."}},
+        // A chat's "so" after the greeting and "or what?" after a request go; shorthand for a number is spelt out.
+        {RewriteType::professional,
+         "Hi, so we ordered 200 leaflets and like half of them are smudged. can u reprint asap or what?? order no is 77812. Priya",
+         {"so we", "or what", "like half", "no is"}, 1.3,
+         {"Hello, we ordered 200 leaflets and about half of them", "as soon as possible?", "The order number is 77812."}},
+        // A note announced at length, and a decision said to be thought about, come down to the decision.
+        {RewriteType::concise,
+         "Dear all,\n\nI just wanted to drop you all a quick note, as I know that some of you might have been wondering "
+         "about this, to let you know that we have decided, after quite a lot of consideration that it would be best to "
+         "move our planning meeting to Thursday 9 May.\n\nHelen",
+         {"quick note", "wondering", "consideration"}, 0.5, {"We have decided to move our planning meeting to Thursday 9 May."}},
+        // A short note thanks for the favour it asks, above the writer's name.
+        {RewriteType::friendly, "Hi Jo, the meeting is moved to 3pm Thursday. Room 2B. Bring the budget sheet.\nPete",
+         {}, 1.4, {"Could you bring the budget sheet? Thanks!\nPete"}},
+        // ...but not above a sign-off that closes it warmly already.
+        {RewriteType::friendly, "I am unable to attend the dinner on Saturday. Please pass on my congratulations to Zara.\n"
+         "Regards,\nSimon",
+         {"Thanks!"}, 1.3, {"Could you pass on my congratulations to Zara?\nCheers,\nSimon"}},
+        // A greeted name the word lists miss is a name all the same; so is the one signed after "cheers".
+        {RewriteType::professional,
+         "hey sam, thanks for the interview yesterday, was really nice to meet u.\ncheers jack",
+         {"sam", "jack", ", was"}, 1.4, {"Hello Sam,", ". It was a pleasure to meet you.", "Kind regards, Jack"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 30) + " / " + std::to_string(static_cast<int>(c.type)));
