@@ -108,6 +108,12 @@ const Case kCases[] = {
      {"| | Ana | Tobi | Me |", "| Week 1 | Kitchen and bins | Bathroom | Hallway |",
       "| Week 2 | Hallway | Kitchen and bins | Bathroom |", "| Week 3 | Bathroom | Hallway | Kitchen and bins |"},
      {}, {"Rotating", "[", "Week 4"}, false},
+    // A rota over days: a day a row with who is on, nobody on a day they can't do, the conditions beneath.
+    {"Make a rota table for washing up: Tom, Ana and Lily, Monday to Friday, nobody does two days in a row",
+     {"| Monday | Tom |", "| Tuesday | Ana |", "| Wednesday | Lily |", "Nobody does two days in a row."}, {}, {"| Ana and Lily", "["},
+     false},
+    {"Rota for the school run: me, Claire and Hassan, Monday to Friday, I can't do Wednesdays",
+     {"| Wednesday | Hassan |", "I can't do Wednesdays."}, {}, {"| Wednesday | Me |", "| Monday | to", "["}, false},
     {"Make a comparison table of three gyms near me: FitHub (£29/month, open 24h, pool), PowerHouse (£22/month, "
      "6am-11pm, no pool)",
      {"| PowerHouse | £22/month | 6am-11pm | no pool |"}, {}, {"["}, false},
