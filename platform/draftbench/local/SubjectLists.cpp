@@ -474,6 +474,7 @@ std::vector<std::string> subjectItems(std::string_view prompt) {
         items.insert(items.begin(), own.begin(), own.end());
     }
     if (items.empty() || !packing) return keptToDiet(items, dietOf(prompt));
+    items = keptToDiet(items, dietOf(prompt));
     // Who comes along and the weather add their things, unless the list has them ("Rain jackets").
     for (const Subject& modifier : kModifiers) {
         if (!names(words, modifier)) continue;
