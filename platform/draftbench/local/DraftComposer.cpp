@@ -1848,9 +1848,11 @@ std::string listOrTable(const Writer& w, bool asTable) {
                                    placeholder("Third point");
         return "**" + capitalised(subject) + "**\n\n**Pros**\n\n" + points + "\n\n**Cons**\n\n" + points;
     }
+    // "10 ideas for a team-building afternoon for 12 people, under £300": what the prompt lists are its conditions, not ideas.
+    const bool ideasAsked = hasAnyWord(plan.prompt, 12, {"ideas", "suggestions", "names"});
     if (asTable) {
         if (std::string table = itemTable(w); !table.empty()) return table;
-    } else if (!plan.facts.items.empty()) {
+    } else if (!plan.facts.items.empty() && !(ideasAsked && !topicalIdeas(plan.prompt, 1, 0).empty())) {
         return itemList(w, topicOf(plan));
     }
     if (!topicalIdeas(plan.prompt, 1, 0).empty()) return list(w, asTable);

@@ -489,6 +489,46 @@ std::string instructionsDraft(const Writer& w) {
     return joined(parts, "\n\n");
 }
 
+std::string itineraryOutline(const Writer& w) {
+    const std::string& prompt = w.plan().prompt;
+    const std::vector<Word> words = wordsOf(prompt, 60);
+    // "3-day", "three days", "a weekend": the days to plan; one when the prompt says none.
+    std::size_t days = 0;
+    for (std::size_t k = 0; k < words.size() && days == 0; ++k) {
+        const std::string& word = words[k].lower;
+        static constexpr std::string_view kCounts[] = {"one", "two", "three", "four", "five", "six", "seven"};
+        const std::string count = word.ends_with("-day") ? word.substr(0, word.size() - 4)
+                                  : k + 1 < words.size() && isOneOf(words[k + 1].lower, {"day", "days"}) ? word : std::string();
+        for (std::size_t n = 0; n < 7; ++n)
+            if (count == kCounts[n] || count == std::to_string(n + 1)) days = n + 1;
+        if (word == "weekend") days = 2;
+    }
+    days = std::max<std::size_t>(days, 1);
+    // The heading is what the itinerary is for; what the prompt says after it is kept in mind beneath.
+    std::string text = prompt;
+    const std::size_t stop = text.find_first_of(",.;");
+    std::string rest = stop == std::string::npos ? std::string() : trimmed(std::string_view(text).substr(stop + 1));
+    std::string heading = trimmed(std::string_view(text).substr(0, stop));
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        for (std::string_view lead : {"plan ", "make ", "write ", "create ", "give ", "me ", "us ", "a ", "an ", "please "}) {
+            if (lowerAscii(heading).starts_with(lead)) {
+                heading.erase(0, lead.size());
+                dropped = true;
+            }
+        }
+    }
+    while (!rest.empty() && (rest.back() == '.' || rest.back() == '!')) rest.pop_back();
+    w.markOutline();
+    std::vector<std::string> parts{"**" + capitalised(heading) + "**"};
+    if (!rest.empty()) parts.push_back("Keep in mind: " + rest + ".");
+    for (std::size_t day = 1; day <= days; ++day) {
+        parts.push_back("**Day " + std::to_string(day) + "**\n- Morning: " + placeholder("where to go and what to do") + "\n- Afternoon: " +
+                        placeholder("where to go and what to do") + "\n- Evening: " + placeholder("where to eat or what to do"));
+    }
+    return joined(parts, "\n\n");
+}
+
 std::string itemList(const Writer& w, const std::string& heading) {
     const Facts& facts = w.plan().facts;
     std::vector<std::string> lines;
@@ -608,8 +648,19 @@ std::string explanationOutline(const Writer& w, const std::string& asked) {
                         placeholder("Third reason"));
     } else if (what.empty()) {
         parts.push_back(placeholder("The short answer, in one or two sentences" + reader));
-        parts.push_back("- " + placeholder("First point") + "\n- " + placeholder("Second point") + "\n- " +
-                        placeholder("Third point"));
+        // "a talk about staying safe online: passwords, privacy settings, scams": the points the person named, each to fill.
+        const std::size_t colon = w.plan().prompt.find(": ");
+        std::vector<std::string> named = colon == std::string::npos ? std::vector<std::string>{}
+                                                                    : listPieces(std::string_view(w.plan().prompt).substr(colon + 2));
+        if (named.size() < 2 || std::any_of(named.begin(), named.end(), [](const std::string& point) { return wordsOf(point, 10).size() > 6; }))
+            named.clear();
+        std::vector<std::string> points;
+        for (std::string point : named) {
+            while (!point.empty() && (point.back() == '.' || point.back() == '!')) point.pop_back();
+            points.push_back("- " + capitalised(point) + ": " + placeholder("what to say about it"));
+        }
+        if (points.empty()) points = {"- " + placeholder("First point"), "- " + placeholder("Second point"), "- " + placeholder("Third point")};
+        parts.push_back(joined(points, "\n"));
     }
     if (!w.plan().details.empty()) parts.push_back(joined(w.plan().details, " "));
     if (w.plan().length != Length::brief && !what.empty() && how.empty()) parts.push_back(placeholder("An everyday example"));

@@ -343,6 +343,18 @@ std::string subjectList(const Writer& w) {
                 headcounts.push_back(said);
                 continue;
             }
+            // "I've got one weekend and a small budget": what the person has to do it with, said in the heading.
+            if (const std::vector<Word> owner = wordsOf(clause, 4); !reasons && owner.size() >= 3) {
+                const bool got = isOneOf(owner[0].lower, {"i've", "we've"}) && owner[1].lower == "got";
+                const bool have = isOneOf(owner[0].lower, {"i", "we"}) && owner[1].lower == "have" && owner[2].lower != "to";
+                if (got || have) {
+                    const std::size_t next = have && owner[2].lower == "got" ? 3 : 2;
+                    std::string said = next < owner.size() ? trimmed(clause.substr(static_cast<std::size_t>(owner[next].text.data() - clause.data()))) : "";
+                    while (!said.empty() && said.back() == '.') said.pop_back();
+                    if (!said.empty()) headcounts.push_back(said);
+                    continue;
+                }
+            }
             const std::vector<Word> first = wordsOf(clause, 1);
             // "I need my laptop and a suit", "we still need to book a van": what the person names comes first.
             if (std::vector<std::string> needed = neededThings(clause); !needed.empty() && !reasons) {

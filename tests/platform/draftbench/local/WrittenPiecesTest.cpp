@@ -126,6 +126,11 @@ const Case kCases[] = {
     {"Write a short welcome speech for new students at the language school, they come from 14 countries",
      {"welcome to all our new students at the language school.", "You come from 14 countries."}, {}, {"enjoy new students", "["},
      false},
+    // An itinerary is a day-by-day outline with what the prompt says kept in mind; an outline carries the points named.
+    {"2-day itinerary for York with my parents, they can't walk far", {"**Day 2**", "Keep in mind: they can't walk far."}, {},
+     {"**Day 3**", "[Topic]"}, true},
+    {"Outline for a talk to new parents about the school day: drop-off, lunches, homework, pick-up",
+     {"- Drop-off: [", "- Pick-up: ["}, {}, {"[First point]"}, true},
     // A toast: how to write it is no part of it.
     {"toast for my parents' 40th wedding anniversary, keep it short and sweet", {"to my parents"}, {"years"},
      {"Keep it short", "[A favourite", "promised each other"}, false},
