@@ -1865,6 +1865,8 @@ std::string listOrTable(const Writer& w, bool asTable) {
         // "a grocery list for ..." keeps its kind in the heading.
         const std::size_t from = marker.ends_with(" ") ? at + marker.size() : at;
         std::string heading = trimmed(std::string_view(plan.prompt).substr(from));
+        // "... in Bristol. Something friendly, not too punny.": the later sentences say how, not what.
+        if (const std::vector<std::string> said = sentencesOf(heading); said.size() > 1) heading = said.front();
         while (!heading.empty() && (heading.back() == '.' || heading.back() == '!')) heading.pop_back();
         if (!heading.empty() && heading.size() < 120) return itemList(w, heading);
     }

@@ -331,6 +331,7 @@ std::string subjectList(const Writer& w) {
             // "cooking. Budget around $50": a new sentence is a piece of its own.
             for (std::string& sentence : piecesOf(clause, ". ")) sentences.push_back(std::move(sentence));
         }
+        bool ownClause = false;
         for (std::string clause : sentences) {
             // "..., have a dog, and need to change schools": the last piece's "and" joins it to the others.
             if (lowerAscii(trimmed(clause)).starts_with("and ")) clause = trimmed(trimmed(clause).substr(4));
@@ -351,6 +352,8 @@ std::string subjectList(const Writer& w) {
                     const std::size_t next = have && owner[2].lower == "got" ? 3 : 2;
                     std::string said = next < owner.size() ? trimmed(clause.substr(static_cast<std::size_t>(owner[next].text.data() - clause.data()))) : "";
                     while (!said.empty() && said.back() == '.') said.pop_back();
+                    // "we have a car": with a car; "one weekend" is said as it is.
+                    if (isOneOf(owner[next].lower, {"a", "an", "the", "our", "my"})) said = "with " + said;
                     if (!said.empty()) headcounts.push_back(said);
                     continue;
                 }
@@ -362,8 +365,13 @@ std::string subjectList(const Writer& w) {
                 continue;
             }
             // "I have one meeting with a client": what the list is for, said of oneself.
-            if (first.empty() || (!reasons && isOneOf(first[0].lower, {"i", "we", "i'm", "we're", "it", "there", "my", "our"})))
+            if (first.empty() || (!reasons && isOneOf(first[0].lower, {"i", "we", "i'm", "we're", "it", "there", "my", "our"}))) {
+                ownClause = true;
                 continue;
+            }
+            // "we mostly cook pasta, stir fries and soups": the rest of that list is said of oneself too.
+            if (ownClause && !reasons && !startsUpper(first[0].text)) continue;
+            ownClause = false;
             const std::vector<std::string> pieces = listPieces(clause);
             // "two meetings and a dinner": a clause that opens on what the list is for goes on saying it.
             if (!interests && !pieces.empty() && isContext(pieces.front()) && !isCondition(clause) && pieces.size() > 1) {
@@ -609,6 +617,16 @@ std::string explained(const Writer& w) {
         while (!subject.empty() && (subject.back() == '.' || subject.back() == '?')) subject.pop_back();
     }
     if (subject.empty()) return {};
+    // "... IRA. 150 words max.": a short sentence after the subject's says how to write it; "Main reasons: ..." gives more of it.
+    if (std::vector<std::string> said = sentencesOf(subject); said.size() > 1) {
+        while (said.size() > 1 && said.back().find(':') == std::string::npos && wordsOf(said.back(), 8).size() <= 6) said.pop_back();
+        subject = joined(said, " ");
+    }
+    // "..., like you're talking to a friend": how to say it, not what.
+    for (std::string_view manner : {", like you", " like you're", " like you are", ", as if ", " as if you"}) {
+        if (const std::size_t at = lowerAscii(subject).find(manner); at != std::string::npos) subject.erase(at);
+    }
+    while (!subject.empty() && (subject.back() == '.' || subject.back() == '?')) subject.pop_back();
     subject = withoutHowToWrite(subject);
     // How plainly or briefly to say it is no part of the subject: "..., briefly", "..., no jargon".
     for (bool cut = true; cut;) {

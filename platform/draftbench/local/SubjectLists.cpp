@@ -382,7 +382,8 @@ std::vector<std::string> subjectItems(std::string_view prompt) {
     // Only the dish the list is for: "pizza and cake" named after a comma are things on the list, not its subject.
     if (things && !packing && !gifts) {
         // A menu ("starter is tomato soup, main is lasagne") names its dishes after commas too.
-        const bool menu = asks({"starter", "starters", "main", "mains", "dessert", "desserts", "pudding", "menu", "courses"});
+        // So does what the person cooks: "we mostly cook pasta, stir fries and soups".
+        const bool menu = asks({"starter", "starters", "main", "mains", "dessert", "desserts", "pudding", "menu", "courses", "cook", "eat"});
         const std::string_view head = menu ? prompt : prompt.substr(0, std::min(prompt.find(", "), prompt.find(": ")));
         if (std::vector<std::string> ingredients = recipeIngredients(head); !ingredients.empty())
             return keptToDiet(ingredients, dietOf(prompt));
@@ -436,6 +437,8 @@ std::vector<std::string> subjectItems(std::string_view prompt) {
         if (!packing && isOneOf(*subject.keywords.begin(), {"hospital", "ski", "festival", "camping", "hike", "beach", "picnic",
                                                             "business", "rome", "trip"}))
             continue;
+        // "packing for a hen party weekend": what to take away, not what to buy for hosting one.
+        if (packing && *subject.keywords.begin() == "party") continue;
         // A packing list for a trip is the trip's things; a to-do list the tasks.
         if ((things && subject.tasks) || (tasks && !things && !subject.tasks && *subject.keywords.begin() == "party"))
             continue;

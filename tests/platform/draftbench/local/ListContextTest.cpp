@@ -93,6 +93,9 @@ const DraftCase kCases[] = {
     {"to-do list for moving house, I've got two days and no car", {"(two days and no car)**", "- Pack a first-night box"}, {},
      {"- I've got", "- No car"}, false},
     {"5 ideas for a team away-day, no cooking class please", {"Skill swap"}, {}, {"Cooking class"}, false},
+    // What the person cooks is what the list buys for, not items of it.
+    {"weekly shopping list, 2 of us, we mostly eat soups and stir fries", {"- Soy sauce", "- 1 leek"}, {}, {"- Soups", "- Stir fries"},
+     false},
     {"gift ideas for my grandad's 80th, he likes fishing, golf and old jazz records, budget around £40", {"- Old jazz records"}, {},
      {"- A jazz record"}, false},
 };

@@ -131,6 +131,13 @@ const Case kCases[] = {
      {"**Day 3**", "[Topic]"}, true},
     {"Outline for a talk to new parents about the school day: drop-off, lunches, homework, pick-up",
      {"- Drop-off: [", "- Pick-up: ["}, {}, {"[First point]"}, true},
+    // Eight lines are two stanzas: what is said of them and the close. A retirement's years are work, not romance.
+    {"an 8 line poem for my friend Tess's birthday, she loves horses and baking", {"You love horses and baking,"}, {},
+     {"Happy birthday, dear Tess", "Another year"}, false},
+    {"retirement poem for Alan, our porter for 20 years", {"Our porter for 20 years,"}, {}, {"breath away"}, false},
+    // An agenda's later sentences give its start and length, not items.
+    {"Agenda for Monday's planning meeting: welcome, sales figures, hiring, any other business. 1 hour, starts 9am.",
+     {"1. 9:00 Welcome", "10:00 Close"}, {}, {"Starts 9am", "1 hour,"}, false},
     // A toast: how to write it is no part of it.
     {"toast for my parents' 40th wedding anniversary, keep it short and sweet", {"to my parents"}, {"years"},
      {"Keep it short", "[A favourite", "promised each other"}, false},
@@ -151,6 +158,8 @@ TEST(WrittenPiecesTest, VerseKeepsItsFormsLines) {
         {"write a haiku about the rain on my window", 3},
         {"haiku for my mother's birthday", 3},
         {"haiku about the full moon", 3},
+        // Lines asked for: one stanza, the one about them.
+        {"Write a 4-line verse for a retirement card for Alan, our porter for 20 years", 4},
     };
     for (const auto& [prompt, lines] : forms) {
         Chat chat;
