@@ -561,6 +561,21 @@ bool isWhyClause(const std::string& rest) {
 
 }  // namespace
 
+namespace {
+
+// "our residents' newsletter", "the team in a short email": the readers, not where they read it.
+std::string readersOf(std::string audience) {
+    for (std::string_view medium : {" in a short email", " in an email", " in a letter", " in a short note", " in a note", " in a post"}) {
+        if (lowerAscii(audience).ends_with(medium)) audience.erase(audience.size() - medium.size());
+    }
+    for (std::string_view medium : {"' newsletter", "'s newsletter", "' noticeboard", "' website", "' magazine", "' group chat"}) {
+        if (lowerAscii(audience).ends_with(medium)) audience.erase(audience.size() - medium.size());
+    }
+    return audience;
+}
+
+}  // namespace
+
 std::string explanationOutline(const Writer& w, const std::string& asked) {
     // "how our expense claims work: receipts within 30 days, manager approves, ...": the
     // person gave the points; they are the explanation, in their order.
@@ -588,7 +603,8 @@ std::string explanationOutline(const Writer& w, const std::string& asked) {
     const std::string& subject = asked;
     w.markOutline();
     const Facts& facts = w.plan().facts;
-    const std::string reader = facts.audience ? ", in words " + *facts.audience + " will follow" : "";
+    const std::optional<std::string> audience = facts.audience ? std::optional(readersOf(*facts.audience)) : std::nullopt;
+    const std::string reader = audience ? ", in words " + *audience + " will follow" : "";
     // The outline follows the question the subject asks: how it happens, why, or what it is.
     const std::string lower = lowerAscii(subject);
     std::vector<std::string> parts{"**" + capitalised(subject) + "**"};
@@ -628,7 +644,7 @@ std::string explanationOutline(const Writer& w, const std::string& asked) {
     } else if (lower.starts_with("why ") && isWhyClause(subject.substr(4))) {
         // The statement the question asks about, with the reason to fill in; told to readers it touches, it is a
         // message to them, greeted instead of headed. "... and what they have to help with" asks a second question.
-        const ReaderFrame frame = frameFor(facts.audience.value_or(""));
+        const ReaderFrame frame = frameFor(audience.value_or(""));
         if (!frame.greeting.empty()) parts = {frame.greeting};
         std::string statement = subject.substr(4);
         std::string also;
@@ -640,7 +656,7 @@ std::string explanationOutline(const Writer& w, const std::string& asked) {
         }
         parts.push_back(asSentence(capitalised(statement) + " because " + placeholder("the main reason" + reader)));
         if (!also.empty()) parts.push_back(placeholder(capitalised(also)));
-        parts.push_back(placeholder("Any further reason, and what it means for " + facts.audience.value_or("the reader")));
+        parts.push_back(placeholder("Any further reason, and what it means for " + audience.value_or("the reader")));
         if (!frame.closing.empty()) parts.push_back(frame.closing);
     } else if (lower.starts_with("why ")) {
         parts.push_back(placeholder("The main reason, in one sentence" + reader));

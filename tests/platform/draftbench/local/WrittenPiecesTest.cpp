@@ -89,6 +89,9 @@ const Case kCases[] = {
      {"["}, false},
     {"Step by step instructions for my dad on how to video call me on WhatsApp from his tablet", {"Open WhatsApp"},
      {"video camera"}, {"["}, false},
+    // Joining by a link is no call to a contact; the link the writer sends is sent to the reader.
+    {"step by step instructions for my grandad on how to join a video call using the link I send him", {"Tap the link.", "the link I send you"},
+     {}, {"contacts or chats", "send him"}, false},
     {"how to make a cup of tea", {"1. Fill the kettle"}, {"5. "}, {"["}, false},
     {"instructions for making a simple tomato soup: 1 kg tomatoes, 1 onion, 2 garlic cloves, 500 ml stock",
      {"1. Get the ingredients ready: 1 kg tomatoes, 1 onion, 2 garlic cloves and 500 ml stock."}, {"2. ["}, {"2. 1 onion"},
@@ -138,6 +141,9 @@ const Case kCases[] = {
     // An agenda's later sentences give its start and length, not items.
     {"Agenda for Monday's planning meeting: welcome, sales figures, hiring, any other business. 1 hour, starts 9am.",
      {"1. 9:00 Welcome", "10:00 Close"}, {}, {"Starts 9am", "1 hour,"}, false},
+    // A newsletter or an email is where the readers read it, not who they are.
+    {"Short explanation for our members' newsletter of why the club fees are going up in May",
+     {"in words our members will follow"}, {}, {"newsletter will follow", "for our members' newsletter"}, true},
     // A toast: how to write it is no part of it.
     {"toast for my parents' 40th wedding anniversary, keep it short and sweet", {"to my parents"}, {"years"},
      {"Keep it short", "[A favourite", "promised each other"}, false},
