@@ -96,6 +96,7 @@ const DraftCase kCases[] = {
     // What the person cooks is what the list buys for, not items of it.
     {"weekly shopping list, 2 of us, we mostly eat soups and stir fries", {"- Soy sauce", "- 1 leek"}, {}, {"- Soups", "- Stir fries"},
      false},
+    {"questions to ask when we visit a daycare for our daughter", {"How do you help a new child settle in?"}, {}, {"["}, false},
     {"gift ideas for my grandad's 80th, he likes fishing, golf and old jazz records, budget around £40", {"- Old jazz records"}, {},
      {"- A jazz record"}, false},
 };
