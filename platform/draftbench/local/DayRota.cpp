@@ -86,6 +86,24 @@ std::string dayRota(const std::string& prompt, const std::vector<std::string>& d
         if (!title.empty()) break;
     }
     if (lowerAscii(title).starts_with("the ")) title.erase(0, 4);
+    // "Cooking rota for the house": the words before "rota" say what it is of.
+    for (std::string_view kind : {"rota", "schedule"}) {
+        const std::size_t at = lower.find(kind);
+        if (at == std::string::npos) continue;
+        std::string before = trimmed(std::string_view(prompt).substr(0, at)) + " ";
+        for (bool dropped = true; dropped;) {
+            dropped = false;
+            for (std::string_view lead : {"make ", "write ", "create ", "draw up ", "me ", "us ", "a ", "an ", "the ", "our ", "please "}) {
+                if (lowerAscii(before).starts_with(lead)) {
+                    before.erase(0, lead.size());
+                    dropped = true;
+                }
+            }
+        }
+        before = trimmed(before);
+        if (!before.empty() && before.find_first_of(",.:") == std::string::npos) title = before + " " + std::string(kind);
+        break;
+    }
     // The list after the colon, or the whole prompt: people, the span of days and the conditions.
     const std::size_t colon = prompt.find(": ");
     const std::string listed = colon == std::string::npos ? prompt : prompt.substr(colon + 2);

@@ -9,6 +9,7 @@
 
 #include "platform/draftbench/local/AgendaDrafts.h"
 #include "platform/draftbench/local/CreativeDrafts.h"
+#include "platform/draftbench/local/DietaryItems.h"
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/ExplanationDrafts.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
@@ -425,6 +426,8 @@ std::string subjectList(const Writer& w) {
     for (const std::string& settled : headcounts) {
         const std::vector<Word> said = wordsOf(settled, 12);
         if (std::none_of(said.begin(), said.end(), [](const Word& word) { return isOneOf(word.lower, {"is", "are"}); })) continue;
+        // "one is vegetarian" says what someone eats, which the list keeps to, not a thing done.
+        if (const Diet diet = dietOf(settled); diet.all.any() || diet.some.any()) continue;
         std::vector<std::string> marks;
         for (const Word& word : wordsOf(settled, 12)) {
             if (word.lower.size() >= 3 && !hasDigit(word.lower) &&

@@ -97,6 +97,8 @@ const DraftCase kCases[] = {
     {"weekly shopping list, 2 of us, we mostly eat soups and stir fries", {"- Soy sauce", "- 1 leek"}, {}, {"- Soups", "- Stir fries"},
      false},
     {"questions to ask when we visit a daycare for our daughter", {"How do you help a new child settle in?"}, {}, {"["}, false},
+    {"Shopping list for lasagne for 4, one of the kids is vegetarian", {"- 350 g minced beef", "- 350 g vegetarian mince"}, {}, {},
+     false},
     {"gift ideas for my grandad's 80th, he likes fishing, golf and old jazz records, budget around £40", {"- Old jazz records"}, {},
      {"- A jazz record"}, false},
 };

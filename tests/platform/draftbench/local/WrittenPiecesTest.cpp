@@ -117,6 +117,8 @@ const Case kCases[] = {
      false},
     {"Rota for the school run: me, Claire and Hassan, Monday to Friday, I can't do Wednesdays",
      {"| Wednesday | Hassan |", "I can't do Wednesdays."}, {}, {"| Wednesday | Me |", "| Monday | to", "["}, false},
+    {"Cooking rota for the flat: Zara, Leo and me, Monday to Sunday, Leo can't do Fridays",
+     {"Cooking rota\n", "| Sunday |", "Leo can't do Fridays."}, {}, {"| Friday | Leo |", "Flat"}, false},
     {"Make a comparison table of three gyms near me: FitHub (£29/month, open 24h, pool), PowerHouse (£22/month, "
      "6am-11pm, no pool)",
      {"| PowerHouse | £22/month | 6am-11pm | no pool |"}, {}, {"["}, false},
