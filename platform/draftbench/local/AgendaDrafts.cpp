@@ -145,9 +145,16 @@ std::string agendaDraft(const Writer& w) {
     // The items: after the colon or semicolon that ends the description.
     std::vector<AgendaItem> items;
     const std::size_t listed = std::min(prompt.find(": "), prompt.find("; "));
+    // "...: introductions, scope, next steps. 1 hour, starts 10am.": the sentences after the items' say when and how long.
+    std::string after;
     if (listed != std::string::npos) {
+        const std::vector<std::string> said = sentencesOf(std::string_view(prompt).substr(listed + 2));
+        for (std::size_t k = 1; k < said.size(); ++k) after += " " + said[k];
         // "strategy review, lunch, workshops on hiring and tooling, dinner": only the last "and" joins items.
-        std::vector<std::string> pieces = piecesOf(std::string_view(prompt).substr(listed + 2), ",");
+        std::vector<std::string> pieces = said.empty() ? std::vector<std::string>{} : piecesOf(said.front(), ",");
+        if (!pieces.empty()) {
+            while (!pieces.back().empty() && pieces.back().back() == '.') pieces.back().pop_back();
+        }
         if (!pieces.empty()) {
             std::vector<std::string> last = listPieces(pieces.back());
             pieces.pop_back();
@@ -176,10 +183,11 @@ std::string agendaDraft(const Writer& w) {
     // Times: the prompt's own, or from the start and the length when it gives both.
     std::optional<int> start;
     std::optional<int> end;
-    for (const Word& word : wordsOf(described.empty() ? prompt : described, 40)) {
+    const std::string timed_ = (described.empty() ? prompt : described) + after;
+    for (const Word& word : wordsOf(timed_, 60)) {
         const bool clockLike = word.text.find(':') != std::string_view::npos || word.lower.ends_with("pm") || word.lower.ends_with("am");
-        const std::size_t at = static_cast<std::size_t>(word.text.data() - (described.empty() ? prompt.data() : described.data()));
-        const std::string before = lowerAscii((described.empty() ? std::string_view(prompt) : std::string_view(described)).substr(at >= 3 ? at - 3 : 0, at >= 3 ? 3 : at));
+        const std::size_t at = static_cast<std::size_t>(word.text.data() - timed_.data());
+        const std::string before = lowerAscii(std::string_view(timed_).substr(at >= 3 ? at - 3 : 0, at >= 3 ? 3 : at));
         if (!clockLike && before != "at ") continue;
         if (const auto clock = clockOf(word.text)) {
             if (!start) start = clock;
@@ -201,7 +209,8 @@ std::string agendaDraft(const Writer& w) {
         if (slot > 0 && !start) line += ", " + std::to_string(slot) + " min";
         lines.push_back(line);
     }
-    if (start && end && slot > 0) lines.push_back(std::to_string(items.size() + 1) + ". " + clockText(*end) + " Close");
+    // The close at the end the prompt gives, or at its start and length: "starts 10am", "1 hour".
+    if (start && slot > 0 && (end || length)) lines.push_back(std::to_string(items.size() + 1) + ". " + clockText(end ? *end : *start + *length) + " Close");
     std::vector<std::string> parts{"**Agenda" + (meeting.empty() ? std::string() : ": " + capitalised(meeting)) + "**"};
     if (!details.empty()) parts.push_back(joined(details, ", "));
     if (!attending.empty()) parts.push_back(attending);

@@ -82,7 +82,8 @@ bool saysOnlyHowToWrite(const std::string& piece) {
                                     "long", "cheesy", "soppy", "tone", "max", "maximum", "of", "humour", "humor", "at",
                                     "the", "start", "end", "i", "want", "it", "clean", "verses", "verse", "stanzas",
                                     "stanza", "four", "six", "rhyming", "rhymes", "poem", "line", "light", "little", "touch",
-                                    "embarrassing", "cringey", "cringe", "rude", "mushy", "awkward", "top"});
+                                    "embarrassing", "cringey", "cringe", "rude", "mushy", "awkward", "top", "ending", "starting", "finishing",
+                                    "then", "heartwarming"});
     });
 }
 
@@ -384,6 +385,11 @@ std::string factStanza(const VerseTheme* theme, const std::string& given, const 
         opensWithWord(given, {"for", "a", "an", "our", "the", "my"}))
         fact = given.substr(who + 5);
     const std::string lower = lowerAscii(fact);
+    const bool retiring = theme && theme->name == "retirement";
+    // "our caretaker for 32 years": the years of work behind, not a memory of love.
+    if (retiring && lower.starts_with("our ") && lower.find(" years") != std::string::npos)
+        return capitalised(fact) + ",\nOf work done well and true;\nThe place won't be the same" +
+               (name.empty() ? std::string() : ", " + name) + ",\nWithout someone like you.";
     // "the rainy day we met in Kyoto": a memory shared.
     // "we have been married 25 years": the writer's own clause, said as it is.
     if (lower.starts_with("we ")) {
@@ -391,11 +397,13 @@ std::string factStanza(const VerseTheme* theme, const std::string& given, const 
     }
     if (lower.find(" we ") != std::string::npos || lower.starts_with("when ") || lower.starts_with("how ") ||
         lower.starts_with("our ") || lower.starts_with("that ") || lower.starts_with("the day ") || lower.starts_with("the night ")) {
+        // Only a love poem's memory takes the breath away; any other keeps it.
+        if (theme && theme->name != "love")
+            return "We still remember " + fact + "\nAs if it were today;\nThe memories you gave us\nWill never fade away.";
         return "I still remember " + fact + "\nAs if it were today;\nAnd all these years, you're still the one\n"
                "Who takes my breath away.";
     }
     // "is retiring after 31 years in accounting": the years of work behind.
-    const bool retiring = theme && theme->name == "retirement";
     if (const std::size_t after = lower.find("after "); after != std::string::npos && retiring) {
         return capitalised(fact.substr(after)) + ",\nOf work done well and true;\nThe place won't be the same" +
                (name.empty() ? std::string() : ", " + name) + ",\nWithout someone like you.";
@@ -542,6 +550,21 @@ constexpr std::string_view kDeathWords[] = {"passed away", "died", "in memory of
 
 // A poem in quatrains from the theme's stanzas, with the person's name, age
 // and the prompt's facts about them in their places.
+// "a 4-line verse", "four lines", "8 lines long": the lines asked for, or none.
+std::size_t linesAsked(const std::string& prompt) {
+    const std::vector<Word> words = wordsOf(prompt, 60);
+    static constexpr std::string_view kCounts[] = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
+                                                   "eleven", "twelve"};
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        std::string count;
+        if (words[k].lower.ends_with("-line")) count = words[k].lower.substr(0, words[k].lower.size() - 5);
+        else if (k + 1 < words.size() && isOneOf(words[k + 1].lower, {"line", "lines"})) count = words[k].lower;
+        for (std::size_t n = 0; n < 12; ++n)
+            if (count == kCounts[n] || count == std::to_string(n + 1)) return n + 1;
+    }
+    return 0;
+}
+
 std::string quatrains(const Writer& w, const VerseTheme* theme, const Premise& premise, const std::string& title) {
     const DraftPlan& plan = w.plan();
     const std::vector<std::string> names = namesOf(premise.head);
@@ -630,6 +653,12 @@ std::string quatrains(const Writer& w, const VerseTheme* theme, const Premise& p
     // A short poem keeps its opening, its first fact and its close.
     if (stanzas.size() > 3 && (plan.length == Length::brief || lowerAscii(plan.prompt).find("short") != std::string::npos))
         stanzas.erase(stanzas.begin() + 2, stanzas.end() - 1);
+    // "a 4-line verse", "8 lines": as many quatrains as the lines asked for; one alone is the stanza about them.
+    if (const std::size_t wanted = (linesAsked(plan.prompt) + 3) / 4; wanted > 0 && stanzas.size() > wanted) {
+        if (wanted == 1) stanzas = {stanzas[std::min<std::size_t>(1, stanzas.size() - 1)]};
+        // More: the stanzas about them from the second on, and the close.
+        else stanzas.erase(std::copy(stanzas.begin() + 1, stanzas.begin() + static_cast<std::ptrdiff_t>(wanted), stanzas.begin()), stanzas.end() - 1);
+    }
     std::vector<std::string> parts{"**" + title + "**"};
     for (std::string stanza : stanzas) {
         stanza = fill(fill(fill(std::move(stanza), "name", name), "age", age), "place", place);

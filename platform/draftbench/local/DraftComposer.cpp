@@ -1850,9 +1850,11 @@ std::string listOrTable(const Writer& w, bool asTable) {
                                    placeholder("Third point");
         return "**" + capitalised(subject) + "**\n\n**Pros**\n\n" + points + "\n\n**Cons**\n\n" + points;
     }
+    // "10 ideas for a team-building afternoon for 12 people, under £300": what the prompt lists are its conditions, not ideas.
+    const bool ideasAsked = hasAnyWord(plan.prompt, 12, {"ideas", "suggestions", "names"});
     if (asTable) {
         if (std::string table = itemTable(w); !table.empty()) return table;
-    } else if (!plan.facts.items.empty()) {
+    } else if (!plan.facts.items.empty() && !(ideasAsked && !topicalIdeas(plan.prompt, 1, 0).empty())) {
         return itemList(w, topicOf(plan));
     }
     if (!topicalIdeas(plan.prompt, 1, 0).empty()) return list(w, asTable);
@@ -1865,6 +1867,8 @@ std::string listOrTable(const Writer& w, bool asTable) {
         // "a grocery list for ..." keeps its kind in the heading.
         const std::size_t from = marker.ends_with(" ") ? at + marker.size() : at;
         std::string heading = trimmed(std::string_view(plan.prompt).substr(from));
+        // "... in Bristol. Something friendly, not too punny.": the later sentences say how, not what.
+        if (const std::vector<std::string> said = sentencesOf(heading); said.size() > 1) heading = said.front();
         while (!heading.empty() && (heading.back() == '.' || heading.back() == '!')) heading.pop_back();
         if (!heading.empty() && heading.size() < 120) return itemList(w, heading);
     }

@@ -378,6 +378,11 @@ std::string addressed(const std::string& phrase) {
                                               "welcome", "congratulate", "call", "email", "text", "contact", "join", "inform",
                                               "update", "assure", "reassure", "to", "with", "for"}))
             replacement = "you";
+        // "the link I send them": the thing named before is what is sent, so they are the people written to
+        // ("I'll send them by Friday" sends the things).
+        else if (word.lower == "them" && k > 3 && isOneOf(words[k - 1].lower, {"send", "sent", "give", "gave", "show", "showed"}) &&
+                 isOneOf(words[k - 2].lower, {"i", "we", "i'll", "we'll"}) && isOneOf(words[k - 4].lower, {"the", "a", "an"}))
+            replacement = "you";
         else if (word.lower == "her") {
             // "help her move", "let her know": she is the one the verb acts on; "owe her one" too.
             const std::string_view before = k > 0 ? std::string_view(words[k - 1].lower) : std::string_view();

@@ -41,6 +41,16 @@ const Task kTasks[] = {
       "Plug the printer in, switch it on and print a test page."},
      "Parts inside can be hot after printing: give them a few minutes to cool. If a sheet is torn deep inside or will not "
      "come out, ask whoever looks after the printer rather than forcing it."},
+    // Joining by a link someone sends: no contact to find, the link opens the call.
+    {{{"video"}, {"call", "calls", "calling", "chat", "meeting"}, {"link", "links"}},
+     {"Make sure the tablet or phone is connected to Wi-Fi and charged.",
+      "A few minutes before the call, open the message with the link.",
+      "Tap the link. If you are asked which app to open it in, or to install one, follow what the screen says.",
+      "If you are asked, allow the app to use the camera and the microphone.",
+      "Type your name if it asks for one, then tap \"Join\".",
+      "Hold the screen in front of you, with the camera at the top, and wait to be let in.",
+      "When you have finished, tap the red button to leave the call."},
+     "If nobody can hear you, check that the microphone symbol is not crossed out, and that the volume is turned up."},
     {{{"video"}, {"call", "calls", "calling", "chat"}, {"whatsapp"}},
      {"Make sure the tablet is connected to Wi-Fi and charged.",
       "Open WhatsApp: the green icon with a white telephone.",

@@ -489,6 +489,46 @@ std::string instructionsDraft(const Writer& w) {
     return joined(parts, "\n\n");
 }
 
+std::string itineraryOutline(const Writer& w) {
+    const std::string& prompt = w.plan().prompt;
+    const std::vector<Word> words = wordsOf(prompt, 60);
+    // "3-day", "three days", "a weekend": the days to plan; one when the prompt says none.
+    std::size_t days = 0;
+    for (std::size_t k = 0; k < words.size() && days == 0; ++k) {
+        const std::string& word = words[k].lower;
+        static constexpr std::string_view kCounts[] = {"one", "two", "three", "four", "five", "six", "seven"};
+        const std::string count = word.ends_with("-day") ? word.substr(0, word.size() - 4)
+                                  : k + 1 < words.size() && isOneOf(words[k + 1].lower, {"day", "days"}) ? word : std::string();
+        for (std::size_t n = 0; n < 7; ++n)
+            if (count == kCounts[n] || count == std::to_string(n + 1)) days = n + 1;
+        if (word == "weekend") days = 2;
+    }
+    days = std::max<std::size_t>(days, 1);
+    // The heading is what the itinerary is for; what the prompt says after it is kept in mind beneath.
+    std::string text = prompt;
+    const std::size_t stop = text.find_first_of(",.;");
+    std::string rest = stop == std::string::npos ? std::string() : trimmed(std::string_view(text).substr(stop + 1));
+    std::string heading = trimmed(std::string_view(text).substr(0, stop));
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        for (std::string_view lead : {"plan ", "make ", "write ", "create ", "give ", "me ", "us ", "a ", "an ", "please "}) {
+            if (lowerAscii(heading).starts_with(lead)) {
+                heading.erase(0, lead.size());
+                dropped = true;
+            }
+        }
+    }
+    while (!rest.empty() && (rest.back() == '.' || rest.back() == '!')) rest.pop_back();
+    w.markOutline();
+    std::vector<std::string> parts{"**" + capitalised(heading) + "**"};
+    if (!rest.empty()) parts.push_back("Keep in mind: " + rest + ".");
+    for (std::size_t day = 1; day <= days; ++day) {
+        parts.push_back("**Day " + std::to_string(day) + "**\n- Morning: " + placeholder("where to go and what to do") + "\n- Afternoon: " +
+                        placeholder("where to go and what to do") + "\n- Evening: " + placeholder("where to eat or what to do"));
+    }
+    return joined(parts, "\n\n");
+}
+
 std::string itemList(const Writer& w, const std::string& heading) {
     const Facts& facts = w.plan().facts;
     std::vector<std::string> lines;
@@ -521,6 +561,21 @@ bool isWhyClause(const std::string& rest) {
 
 }  // namespace
 
+namespace {
+
+// "our residents' newsletter", "the team in a short email": the readers, not where they read it.
+std::string readersOf(std::string audience) {
+    for (std::string_view medium : {" in a short email", " in an email", " in a letter", " in a short note", " in a note", " in a post"}) {
+        if (lowerAscii(audience).ends_with(medium)) audience.erase(audience.size() - medium.size());
+    }
+    for (std::string_view medium : {"' newsletter", "'s newsletter", "' noticeboard", "' website", "' magazine", "' group chat"}) {
+        if (lowerAscii(audience).ends_with(medium)) audience.erase(audience.size() - medium.size());
+    }
+    return audience;
+}
+
+}  // namespace
+
 std::string explanationOutline(const Writer& w, const std::string& asked) {
     // "how our expense claims work: receipts within 30 days, manager approves, ...": the
     // person gave the points; they are the explanation, in their order.
@@ -548,7 +603,8 @@ std::string explanationOutline(const Writer& w, const std::string& asked) {
     const std::string& subject = asked;
     w.markOutline();
     const Facts& facts = w.plan().facts;
-    const std::string reader = facts.audience ? ", in words " + *facts.audience + " will follow" : "";
+    const std::optional<std::string> audience = facts.audience ? std::optional(readersOf(*facts.audience)) : std::nullopt;
+    const std::string reader = audience ? ", in words " + *audience + " will follow" : "";
     // The outline follows the question the subject asks: how it happens, why, or what it is.
     const std::string lower = lowerAscii(subject);
     std::vector<std::string> parts{"**" + capitalised(subject) + "**"};
@@ -588,7 +644,7 @@ std::string explanationOutline(const Writer& w, const std::string& asked) {
     } else if (lower.starts_with("why ") && isWhyClause(subject.substr(4))) {
         // The statement the question asks about, with the reason to fill in; told to readers it touches, it is a
         // message to them, greeted instead of headed. "... and what they have to help with" asks a second question.
-        const ReaderFrame frame = frameFor(facts.audience.value_or(""));
+        const ReaderFrame frame = frameFor(audience.value_or(""));
         if (!frame.greeting.empty()) parts = {frame.greeting};
         std::string statement = subject.substr(4);
         std::string also;
@@ -600,7 +656,7 @@ std::string explanationOutline(const Writer& w, const std::string& asked) {
         }
         parts.push_back(asSentence(capitalised(statement) + " because " + placeholder("the main reason" + reader)));
         if (!also.empty()) parts.push_back(placeholder(capitalised(also)));
-        parts.push_back(placeholder("Any further reason, and what it means for " + facts.audience.value_or("the reader")));
+        parts.push_back(placeholder("Any further reason, and what it means for " + audience.value_or("the reader")));
         if (!frame.closing.empty()) parts.push_back(frame.closing);
     } else if (lower.starts_with("why ")) {
         parts.push_back(placeholder("The main reason, in one sentence" + reader));
@@ -608,8 +664,19 @@ std::string explanationOutline(const Writer& w, const std::string& asked) {
                         placeholder("Third reason"));
     } else if (what.empty()) {
         parts.push_back(placeholder("The short answer, in one or two sentences" + reader));
-        parts.push_back("- " + placeholder("First point") + "\n- " + placeholder("Second point") + "\n- " +
-                        placeholder("Third point"));
+        // "a talk about staying safe online: passwords, privacy settings, scams": the points the person named, each to fill.
+        const std::size_t colon = w.plan().prompt.find(": ");
+        std::vector<std::string> named = colon == std::string::npos ? std::vector<std::string>{}
+                                                                    : listPieces(std::string_view(w.plan().prompt).substr(colon + 2));
+        if (named.size() < 2 || std::any_of(named.begin(), named.end(), [](const std::string& point) { return wordsOf(point, 10).size() > 6; }))
+            named.clear();
+        std::vector<std::string> points;
+        for (std::string point : named) {
+            while (!point.empty() && (point.back() == '.' || point.back() == '!')) point.pop_back();
+            points.push_back("- " + capitalised(point) + ": " + placeholder("what to say about it"));
+        }
+        if (points.empty()) points = {"- " + placeholder("First point"), "- " + placeholder("Second point"), "- " + placeholder("Third point")};
+        parts.push_back(joined(points, "\n"));
     }
     if (!w.plan().details.empty()) parts.push_back(joined(w.plan().details, " "));
     if (w.plan().length != Length::brief && !what.empty() && how.empty()) parts.push_back(placeholder("An everyday example"));

@@ -13,6 +13,9 @@ namespace penloom::platform::draftbench::local {
 std::string instructionsDraft(const Writer& w);
 // A numbered list of the prompt's items, or an outline of one.
 std::string itemList(const Writer& w, const std::string& heading);
+// A day-by-day outline for the itinerary the prompt asks for, with what it says of the trip kept in mind.
+std::string itineraryOutline(const Writer& w);
+
 // An outline explaining `subject`.
 std::string explanationOutline(const Writer& w, const std::string& subject);
 

@@ -239,6 +239,7 @@ std::string proseDraft(const Writer& w) {
         return personalPost(w, news);
     }
     if (facts.task && !facts.claim) return instructionsDraft(w);
+    if (lowerPrompt.find("itinerary") != std::string::npos) return itineraryOutline(w);
     const std::string topic = topicOf(plan);
     if (topic.empty()) return explanation(w, placeholder("Topic"));
     if (isPersonal(topic) && !facts.claim) return personalPost(w, topic);

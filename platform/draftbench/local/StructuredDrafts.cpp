@@ -9,6 +9,7 @@
 
 #include "platform/draftbench/local/AgendaDrafts.h"
 #include "platform/draftbench/local/CreativeDrafts.h"
+#include "platform/draftbench/local/DietaryItems.h"
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/ExplanationDrafts.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
@@ -331,6 +332,7 @@ std::string subjectList(const Writer& w) {
             // "cooking. Budget around $50": a new sentence is a piece of its own.
             for (std::string& sentence : piecesOf(clause, ". ")) sentences.push_back(std::move(sentence));
         }
+        bool ownClause = false;
         for (std::string clause : sentences) {
             // "..., have a dog, and need to change schools": the last piece's "and" joins it to the others.
             if (lowerAscii(trimmed(clause)).starts_with("and ")) clause = trimmed(trimmed(clause).substr(4));
@@ -343,6 +345,20 @@ std::string subjectList(const Writer& w) {
                 headcounts.push_back(said);
                 continue;
             }
+            // "I've got one weekend and a small budget": what the person has to do it with, said in the heading.
+            if (const std::vector<Word> owner = wordsOf(clause, 4); !reasons && owner.size() >= 3) {
+                const bool got = isOneOf(owner[0].lower, {"i've", "we've"}) && owner[1].lower == "got";
+                const bool have = isOneOf(owner[0].lower, {"i", "we"}) && owner[1].lower == "have" && owner[2].lower != "to";
+                if (got || have) {
+                    const std::size_t next = have && owner[2].lower == "got" ? 3 : 2;
+                    std::string said = next < owner.size() ? trimmed(clause.substr(static_cast<std::size_t>(owner[next].text.data() - clause.data()))) : "";
+                    while (!said.empty() && said.back() == '.') said.pop_back();
+                    // "we have a car": with a car; "one weekend" is said as it is.
+                    if (isOneOf(owner[next].lower, {"a", "an", "the", "our", "my"})) said = "with " + said;
+                    if (!said.empty()) headcounts.push_back(said);
+                    continue;
+                }
+            }
             const std::vector<Word> first = wordsOf(clause, 1);
             // "I need my laptop and a suit", "we still need to book a van": what the person names comes first.
             if (std::vector<std::string> needed = neededThings(clause); !needed.empty() && !reasons) {
@@ -350,8 +366,13 @@ std::string subjectList(const Writer& w) {
                 continue;
             }
             // "I have one meeting with a client": what the list is for, said of oneself.
-            if (first.empty() || (!reasons && isOneOf(first[0].lower, {"i", "we", "i'm", "we're", "it", "there", "my", "our"})))
+            if (first.empty() || (!reasons && isOneOf(first[0].lower, {"i", "we", "i'm", "we're", "it", "there", "my", "our"}))) {
+                ownClause = true;
                 continue;
+            }
+            // "we mostly cook pasta, stir fries and soups": the rest of that list is said of oneself too.
+            if (ownClause && !reasons && !startsUpper(first[0].text)) continue;
+            ownClause = false;
             const std::vector<std::string> pieces = listPieces(clause);
             // "two meetings and a dinner": a clause that opens on what the list is for goes on saying it.
             if (!interests && !pieces.empty() && isContext(pieces.front()) && !isCondition(clause) && pieces.size() > 1) {
@@ -405,6 +426,8 @@ std::string subjectList(const Writer& w) {
     for (const std::string& settled : headcounts) {
         const std::vector<Word> said = wordsOf(settled, 12);
         if (std::none_of(said.begin(), said.end(), [](const Word& word) { return isOneOf(word.lower, {"is", "are"}); })) continue;
+        // "one is vegetarian" says what someone eats, which the list keeps to, not a thing done.
+        if (const Diet diet = dietOf(settled); diet.all.any() || diet.some.any()) continue;
         std::vector<std::string> marks;
         for (const Word& word : wordsOf(settled, 12)) {
             if (word.lower.size() >= 3 && !hasDigit(word.lower) &&
@@ -597,6 +620,16 @@ std::string explained(const Writer& w) {
         while (!subject.empty() && (subject.back() == '.' || subject.back() == '?')) subject.pop_back();
     }
     if (subject.empty()) return {};
+    // "... IRA. 150 words max.": a short sentence after the subject's says how to write it; "Main reasons: ..." gives more of it.
+    if (std::vector<std::string> said = sentencesOf(subject); said.size() > 1) {
+        while (said.size() > 1 && said.back().find(':') == std::string::npos && wordsOf(said.back(), 8).size() <= 6) said.pop_back();
+        subject = joined(said, " ");
+    }
+    // "..., like you're talking to a friend": how to say it, not what.
+    for (std::string_view manner : {", like you", " like you're", " like you are", ", as if ", " as if you"}) {
+        if (const std::size_t at = lowerAscii(subject).find(manner); at != std::string::npos) subject.erase(at);
+    }
+    while (!subject.empty() && (subject.back() == '.' || subject.back() == '?')) subject.pop_back();
     subject = withoutHowToWrite(subject);
     // How plainly or briefly to say it is no part of the subject: "..., briefly", "..., no jargon".
     for (bool cut = true; cut;) {

@@ -121,6 +121,14 @@ const Subject kSubjects[] = {
       "When should I feel better, and what should I do if I don't?", "Which signs mean I should come back or get help urgently?",
       "Where can I read more about it?"},
      false, false, false, true},
+    {{"nursery", "nurseries", "childminder", "childminders", "daycare", "preschool", "creche", "crèche"},
+     {"What does a typical day look like here?", "How many children are in each room, and how many staff look after them?",
+      "Who would be my child's key person, and how long have they worked here?", "How do you help a new child settle in?",
+      "What do the children eat, and how do you handle allergies?", "How do naps, nappies and potty training work?",
+      "How much time do the children spend outdoors?", "How will you tell me how my child's day went?",
+      "What are the fees, and what do they include?", "What happens if my child is ill, or if I'm late to pick them up?",
+      "What did your last inspection report say?"},
+     false, false, false, true},
     {{"wedding"},
      {"Confirm the final guest numbers and seating plan with the venue", "Call every supplier to confirm times and addresses",
       "Pay the balances that are due and put cash for tips in labelled envelopes", "Collect the dress or suit and try everything on",
@@ -382,7 +390,8 @@ std::vector<std::string> subjectItems(std::string_view prompt) {
     // Only the dish the list is for: "pizza and cake" named after a comma are things on the list, not its subject.
     if (things && !packing && !gifts) {
         // A menu ("starter is tomato soup, main is lasagne") names its dishes after commas too.
-        const bool menu = asks({"starter", "starters", "main", "mains", "dessert", "desserts", "pudding", "menu", "courses"});
+        // So does what the person cooks: "we mostly cook pasta, stir fries and soups".
+        const bool menu = asks({"starter", "starters", "main", "mains", "dessert", "desserts", "pudding", "menu", "courses", "cook", "eat"});
         const std::string_view head = menu ? prompt : prompt.substr(0, std::min(prompt.find(", "), prompt.find(": ")));
         if (std::vector<std::string> ingredients = recipeIngredients(head); !ingredients.empty())
             return keptToDiet(ingredients, dietOf(prompt));
@@ -436,6 +445,8 @@ std::vector<std::string> subjectItems(std::string_view prompt) {
         if (!packing && isOneOf(*subject.keywords.begin(), {"hospital", "ski", "festival", "camping", "hike", "beach", "picnic",
                                                             "business", "rome", "trip"}))
             continue;
+        // "packing for a hen party weekend": what to take away, not what to buy for hosting one.
+        if (packing && *subject.keywords.begin() == "party") continue;
         // A packing list for a trip is the trip's things; a to-do list the tasks.
         if ((things && subject.tasks) || (tasks && !things && !subject.tasks && *subject.keywords.begin() == "party"))
             continue;
@@ -474,6 +485,7 @@ std::vector<std::string> subjectItems(std::string_view prompt) {
         items.insert(items.begin(), own.begin(), own.end());
     }
     if (items.empty() || !packing) return keptToDiet(items, dietOf(prompt));
+    items = keptToDiet(items, dietOf(prompt));
     // Who comes along and the weather add their things, unless the list has them ("Rain jackets").
     for (const Subject& modifier : kModifiers) {
         if (!names(words, modifier)) continue;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/draftbench/local/DayRota.h"
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/FieldRecords.h"
 #include "platform/draftbench/local/ListedRows.h"
@@ -815,6 +816,8 @@ std::string budgetOutline(const Writer& w, const std::vector<std::string>& named
 }  // namespace
 
 std::string itemTable(const Writer& w) {
+    if (!has(lowerAscii(w.plan().prompt), {"chore", "cleaning"}))
+        if (std::string rota = dayRota(w.plan().prompt, daySpan(lowerAscii(w.plan().prompt))); !rota.empty()) return rota;
     std::optional<Comparison> comparison = comparisonIn(w.plan().prompt);
     if (std::string rows = listedRowsTable(w, comparison ? cell(comparison->title) : std::string()); !rows.empty()) return rows;
     if (std::string rows = fieldRecordsTable(w, comparison ? cell(comparison->title) : std::string()); !rows.empty()) return rows;

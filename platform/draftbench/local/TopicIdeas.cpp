@@ -229,7 +229,26 @@ const Topic* knownTopic(const std::vector<Word>& all) {
     return nullptr;
 }
 
+// "No escape rooms please": an idea the prompt rules out, by its title said after "no", "not" or "without".
+bool ruledOutBy(std::string_view text, std::string_view title) {
+    const std::string lower = lowerAscii(text);
+    const std::string named = lowerAscii(title);
+    for (std::string_view refusal : {"no ", "not ", "without ", "except ", "apart from "}) {
+        for (std::size_t at = lower.find(std::string(refusal) + named); at != std::string::npos;
+             at = lower.find(std::string(refusal) + named, at + 1)) {
+            if (at == 0 || !std::isalpha(static_cast<unsigned char>(lower[at - 1]))) return true;
+        }
+    }
+    return false;
+}
+
+std::vector<IdeaSeed> allowedBy(std::string_view text, std::vector<IdeaSeed> pool) {
+    std::erase_if(pool, [&](const IdeaSeed& seed) { return ruledOutBy(text, seed.title); });
+    return pool;
+}
+
 std::vector<Idea> pick(const std::vector<IdeaSeed>& pool, std::string_view topic, std::size_t count, int variant) {
+    if (pool.empty()) return {};
     count = std::clamp<std::size_t>(count, 1, pool.size());
     // A regeneration starts further into the pool, so it brings other ideas.
     const std::size_t start = static_cast<std::size_t>(variant) * 2 % pool.size();
@@ -247,13 +266,13 @@ std::vector<Idea> ideasFor(std::string_view text, std::string_view topic, std::s
     const Topic* known = knownTopic(wordsOf(text, 400));
     const std::vector<IdeaSeed> pool = known ? std::vector<IdeaSeed>(known->ideas.begin(), known->ideas.end())
                                              : std::vector<IdeaSeed>(std::begin(kGeneral), std::end(kGeneral));
-    return pick(pool, topic, count, variant);
+    return pick(allowedBy(text, pool), topic, count, variant);
 }
 
 std::vector<Idea> topicalIdeas(std::string_view text, std::size_t count, int variant) {
     const Topic* known = knownTopic(wordsOf(text, 400));
     if (!known) return {};
-    return pick(std::vector<IdeaSeed>(known->ideas.begin(), known->ideas.end()), {}, count, variant);
+    return pick(allowedBy(text, std::vector<IdeaSeed>(known->ideas.begin(), known->ideas.end())), {}, count, variant);
 }
 
 }  // namespace penloom::platform::draftbench::local

@@ -18,7 +18,7 @@ using cases::DraftCase;
 const std::vector<std::string> kFiller = {"[Item]"};
 
 const DraftCase kCases[] = {
-    {"shopping list for a vegetarian barbecue for 10", {"Vegetarian sausages", "Vegetarian burgers"}, {},
+    {"shopping list for a vegetarian barbecue for 10", {"Vegetarian sausages and burgers", "- Burger buns"}, {},
      {"Sausages and burgers"}, false},
     {"shopping list for a vegetarian lasagne for 8 people", {"vegetarian hard cheese"}, {}, {"beef", "Parmesan\n"}, false},
     {"shopping list for a birthday party for my daughter Lena who turns 7, about 12 kids coming", {"(about 12 kids coming)"},
@@ -89,6 +89,16 @@ const DraftCase kCases[] = {
     // A menu's dishes are bought for together; a thing named more exactly is not listed again less exactly.
     {"shopping list for dinner for 4. Starter is tomato soup, main is lasagne, dessert is tiramisu.",
      {"lasagne sheets", "mascarpone", "tomato purée"}, {}, {"potatoes", "Starter is", "- Main"}, false},
+    // What the person has to do it with heads the list; an idea the prompt rules out is not offered.
+    {"to-do list for moving house, I've got two days and no car", {"(two days and no car)**", "- Pack a first-night box"}, {},
+     {"- I've got", "- No car"}, false},
+    {"5 ideas for a team away-day, no cooking class please", {"Skill swap"}, {}, {"Cooking class"}, false},
+    // What the person cooks is what the list buys for, not items of it.
+    {"weekly shopping list, 2 of us, we mostly eat soups and stir fries", {"- Soy sauce", "- 1 leek"}, {}, {"- Soups", "- Stir fries"},
+     false},
+    {"questions to ask when we visit a daycare for our daughter", {"How do you help a new child settle in?"}, {}, {"["}, false},
+    {"Shopping list for lasagne for 4, one of the kids is vegetarian", {"- 350 g minced beef", "- 350 g vegetarian mince"}, {}, {},
+     false},
     {"gift ideas for my grandad's 80th, he likes fishing, golf and old jazz records, budget around £40", {"- Old jazz records"}, {},
      {"- A jazz record"}, false},
 };
@@ -97,16 +107,41 @@ TEST(ListContextTest, AListKeepsToItsDietAndHeadsWhatIsSaidOfItsOccasion) { case
 
 TEST(ListContextTest, SwapsOrLeavesOutWhatTheDietRulesOut) {
     const std::vector<std::string> items = {"500 g minced beef", "1 litre milk", "2 eggs", "50 g Parmesan", "Bacon", "Onions"};
-    EXPECT_EQ(keptToDiet(items, Diet::any), items);
-    EXPECT_EQ(keptToDiet(items, Diet::vegetarian),
+    EXPECT_EQ(keptToDiet(items, Diet{}), items);
+    EXPECT_EQ(keptToDiet(items, dietOf("vegetarian")),
               (std::vector<std::string>{"500 g vegetarian mince or cooked green lentils", "1 litre milk", "2 eggs",
                                         "50 g vegetarian hard cheese (Parmesan-style)", "Onions"}));
-    EXPECT_EQ(keptToDiet(items, Diet::vegan),
+    EXPECT_EQ(keptToDiet(items, dietOf("vegan")),
               (std::vector<std::string>{"500 g vegetarian mince or cooked green lentils", "1 litre oat or soya milk",
                                         "50 g vegan hard cheese", "Onions"}));
-    EXPECT_EQ(dietOf("a vegan picnic"), Diet::vegan);
-    EXPECT_EQ(dietOf("a veggie barbecue"), Diet::vegetarian);
-    EXPECT_EQ(dietOf("a barbecue"), Diet::any);
+    // Dairy-free is no vegan: meat and eggs stay.
+    EXPECT_EQ(keptToDiet(items, dietOf("dairy-free")),
+              (std::vector<std::string>{"500 g minced beef", "1 litre oat or soya milk", "2 eggs", "50 g vegan hard cheese",
+                                        "Bacon", "Onions"}));
+    const std::vector<std::string> snacks = {"Rice cakes with peanut butter", "Burger buns", "Greek yoghurt", "A handful of nuts",
+                                             "Sausages and burgers", "Beer", "12 lasagne sheets"};
+    EXPECT_EQ(keptToDiet(snacks, dietOf("nut-free")),
+              (std::vector<std::string>{"Rice cakes with sunflower seed butter", "Burger buns", "Greek yoghurt", "Sausages and burgers",
+                                        "Beer", "12 lasagne sheets"}));
+    EXPECT_EQ(keptToDiet(snacks, dietOf("halal")),
+              (std::vector<std::string>{"Rice cakes with peanut butter", "Burger buns", "Greek yoghurt", "A handful of nuts",
+                                        "Halal sausages and burgers", "12 lasagne sheets"}));
+    EXPECT_EQ(keptToDiet({"Burger buns", "12 lasagne sheets", "Beer"}, dietOf("gluten-free")),
+              (std::vector<std::string>{"Gluten-free burger buns", "12 gluten-free lasagne sheets", "Gluten-free beer"}));
+    EXPECT_TRUE(dietOf("a veggie barbecue").all.meat);
+    EXPECT_FALSE(dietOf("a barbecue").all.any());
+    EXPECT_FALSE(dietOf("a barbecue").some.any());
+}
+
+// A diet only some keep leaves the list whole and adds what they can have.
+TEST(ListContextTest, ADietSomeKeepAddsWhatTheyCanHave) {
+    const Diet diet = dietOf("Shopping list for a taco night for 8 people. One is vegetarian and one can't eat gluten.");
+    EXPECT_FALSE(diet.all.any());
+    EXPECT_TRUE(diet.some.meat);
+    EXPECT_TRUE(diet.some.gluten);
+    EXPECT_EQ(keptToDiet({"Tortillas", "Minced beef or black beans", "Sausages and burgers", "Onions"}, diet),
+              (std::vector<std::string>{"Tortillas", "Gluten-free tortillas", "Minced beef or black beans", "Sausages and burgers",
+                                        "Vegetarian sausages and burgers", "Onions"}));
 }
 
 }  // namespace

@@ -89,6 +89,9 @@ const Case kCases[] = {
      {"["}, false},
     {"Step by step instructions for my dad on how to video call me on WhatsApp from his tablet", {"Open WhatsApp"},
      {"video camera"}, {"["}, false},
+    // Joining by a link is no call to a contact; the link the writer sends is sent to the reader.
+    {"step by step instructions for my grandad on how to join a video call using the link I send him", {"Tap the link.", "the link I send you"},
+     {}, {"contacts or chats", "send him"}, false},
     {"how to make a cup of tea", {"1. Fill the kettle"}, {"5. "}, {"["}, false},
     {"instructions for making a simple tomato soup: 1 kg tomatoes, 1 onion, 2 garlic cloves, 500 ml stock",
      {"1. Get the ingredients ready: 1 kg tomatoes, 1 onion, 2 garlic cloves and 500 ml stock."}, {"2. ["}, {"2. 1 onion"},
@@ -108,6 +111,14 @@ const Case kCases[] = {
      {"| | Ana | Tobi | Me |", "| Week 1 | Kitchen and bins | Bathroom | Hallway |",
       "| Week 2 | Hallway | Kitchen and bins | Bathroom |", "| Week 3 | Bathroom | Hallway | Kitchen and bins |"},
      {}, {"Rotating", "[", "Week 4"}, false},
+    // A rota over days: a day a row with who is on, nobody on a day they can't do, the conditions beneath.
+    {"Make a rota table for washing up: Tom, Ana and Lily, Monday to Friday, nobody does two days in a row",
+     {"| Monday | Tom |", "| Tuesday | Ana |", "| Wednesday | Lily |", "Nobody does two days in a row."}, {}, {"| Ana and Lily", "["},
+     false},
+    {"Rota for the school run: me, Claire and Hassan, Monday to Friday, I can't do Wednesdays",
+     {"| Wednesday | Hassan |", "I can't do Wednesdays."}, {}, {"| Wednesday | Me |", "| Monday | to", "["}, false},
+    {"Cooking rota for the flat: Zara, Leo and me, Monday to Sunday, Leo can't do Fridays",
+     {"Cooking rota\n", "| Sunday |", "Leo can't do Fridays."}, {}, {"| Friday | Leo |", "Flat"}, false},
     {"Make a comparison table of three gyms near me: FitHub (£29/month, open 24h, pool), PowerHouse (£22/month, "
      "6am-11pm, no pool)",
      {"| PowerHouse | £22/month | 6am-11pm | no pool |"}, {}, {"["}, false},
@@ -120,6 +131,21 @@ const Case kCases[] = {
     {"Write a short welcome speech for new students at the language school, they come from 14 countries",
      {"welcome to all our new students at the language school.", "You come from 14 countries."}, {}, {"enjoy new students", "["},
      false},
+    // An itinerary is a day-by-day outline with what the prompt says kept in mind; an outline carries the points named.
+    {"2-day itinerary for York with my parents, they can't walk far", {"**Day 2**", "Keep in mind: they can't walk far."}, {},
+     {"**Day 3**", "[Topic]"}, true},
+    {"Outline for a talk to new parents about the school day: drop-off, lunches, homework, pick-up",
+     {"- Drop-off: [", "- Pick-up: ["}, {}, {"[First point]"}, true},
+    // Eight lines are two stanzas: what is said of them and the close. A retirement's years are work, not romance.
+    {"an 8 line poem for my friend Tess's birthday, she loves horses and baking", {"You love horses and baking,"}, {},
+     {"Happy birthday, dear Tess", "Another year"}, false},
+    {"retirement poem for Alan, our porter for 20 years", {"Our porter for 20 years,"}, {}, {"breath away"}, false},
+    // An agenda's later sentences give its start and length, not items.
+    {"Agenda for Monday's planning meeting: welcome, sales figures, hiring, any other business. 1 hour, starts 9am.",
+     {"1. 9:00 Welcome", "10:00 Close"}, {}, {"Starts 9am", "1 hour,"}, false},
+    // A newsletter or an email is where the readers read it, not who they are.
+    {"Short explanation for our members' newsletter of why the club fees are going up in May",
+     {"in words our members will follow"}, {}, {"newsletter will follow", "for our members' newsletter"}, true},
     // A toast: how to write it is no part of it.
     {"toast for my parents' 40th wedding anniversary, keep it short and sweet", {"to my parents"}, {"years"},
      {"Keep it short", "[A favourite", "promised each other"}, false},
@@ -140,6 +166,8 @@ TEST(WrittenPiecesTest, VerseKeepsItsFormsLines) {
         {"write a haiku about the rain on my window", 3},
         {"haiku for my mother's birthday", 3},
         {"haiku about the full moon", 3},
+        // Lines asked for: one stanza, the one about them.
+        {"Write a 4-line verse for a retirement card for Alan, our porter for 20 years", 4},
     };
     for (const auto& [prompt, lines] : forms) {
         Chat chat;
