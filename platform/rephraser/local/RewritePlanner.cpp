@@ -1123,9 +1123,10 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     for (std::size_t k = 0; k < parts.size(); ++k) resolved.push_back(withReferent(originals[k], referents[k]));
     const std::vector<std::u16string_view> bodies(resolved.begin(), resolved.end());
     // A letter cut down to a few sentences keeps its frame: the greeting line above them, the sign-off
-    // and the name below; they are no sentences of the body. Its summary is the body's gist alone.
+    // and the name below, also when cut to a number of words; they are no sentences of the body. Its summary
+    // is the body's gist alone.
     std::optional<std::size_t> greetingLine, signOffLine;
-    if (reading.inSentences && reading.count) {
+    if (reading.inSentences && (reading.count || reading.wordLimit)) {
         const auto ownLine = [&](std::size_t k) {
             return (k == 0 || hasLineBreak(gapAfter(parts[k - 1]))) && (k + 1 == parts.size() || hasLineBreak(gapAfter(parts[k])));
         };
