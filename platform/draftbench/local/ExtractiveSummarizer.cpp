@@ -308,16 +308,6 @@ bool mustKeep(Role role) {
     return role == Role::request || role == Role::decision || role == Role::action || role == Role::topic;
 }
 
-// Past this many words a text's summary is held to summaryLength.
-constexpr std::size_t kShortText = 150;
-
-// The most words a longer text's summary gives its facts beyond what is asked and decided: under a third of
-// the text, and a paragraph or two of a report however long it is.
-std::size_t summaryLength(std::size_t textWords) {
-    constexpr std::size_t kFewestWords = 45, kMostWords = 140;
-    return std::clamp(textWords * 3 / 10, kFewestWords, kMostWords);
-}
-
 // Greetings, sign-offs, announcing lines, thanks and "What do you think?" tell the reader nothing.
 bool saysNothing(Role role) { return role == Role::frame || role == Role::chatter; }
 
@@ -670,46 +660,6 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
             words -= wordsOf(told[k]);
             --left;
         }
-    }
-    // Whatever it was chosen for, the summary of a longer text stays markedly shorter than it: what is asked,
-    // decided or owned and the opening point come first, with a little more room, and the other facts fill
-    // what room is left, the heaviest first, one that would pass the length giving way to a shorter one that
-    // fits. A sentence that points back comes only after the one it points at. A comparison is already its
-    // items and its verdict.
-    const std::size_t longest = summaryLength(totalWords);
-    const std::size_t mostOwed = longest + longest / 5;
-    std::vector<std::size_t> byWeight;
-    for (std::size_t k = 0; k < told.size() && compared.empty() && totalWords > kShortText; ++k) {
-        if (kept[k]) byWeight.push_back(k);
-    }
-    const std::size_t opening = byWeight.empty() ? 0 : byWeight.front();
-    // The opening point, then what the reader is asked, then what was decided or is owned.
-    const auto standing = [&](std::size_t k) { return k == opening ? 3 : isRequest(k) ? 2 : mustKeep(roles[toldIndex[k]]) ? 1 : 0; };
-    const auto owed = [&](std::size_t k) { return standing(k) > 0; };
-    std::ranges::stable_sort(byWeight, [&](std::size_t a, std::size_t b) {
-        return standing(a) != standing(b) ? standing(a) > standing(b) : weights[toldIndex[a]] > weights[toldIndex[b]];
-    });
-    const auto pointsBackAt = [&](std::size_t k) {
-        const std::size_t index = toldIndex[k];
-        return index > 0 && roles[index] != Role::topic && (leans(index) || pointsBackInside(told[k]));
-    };
-    std::vector<bool> fits(told.size(), false);
-    std::size_t length = 0;
-    for (const bool pointing : {false, true}) {
-        for (const std::size_t k : byWeight) {
-            if (pointsBackAt(k) != pointing) continue;
-            const bool follows = k > 0 && fits[k - 1] && toldIndex[k - 1] + 1 == toldIndex[k];
-            const std::size_t size = wordsOf(told[k]);
-            if ((length == 0 || length + size <= (owed(k) ? mostOwed : longest)) && (!pointing || follows)) {
-                fits[k] = true;
-                length += size;
-            }
-        }
-    }
-    for (const std::size_t k : byWeight) {
-        if (fits[k]) continue;
-        kept[k] = false;
-        if (!added[toldIndex[k]]) --left;
     }
     // A sentence that points back ("She will be based in Leeds", "... if that works?") goes when what it
     // points at went.

@@ -367,40 +367,6 @@ std::string summaryKeeping(const std::string& text, const std::vector<const char
     return summary;
 }
 
-// A text of some two hundred words or more is summed up in under about a third of it, however many of its
-// sentences hold a figure: what is asked and decided stays, the other facts fill the room left.
-TEST(SummarizationClient, ALongerTextIsSummedUpInAboutAThirdOfIt) {
-    const std::vector<std::pair<std::string, std::vector<const char*>>> cases = {
-        {"Hi everyone,\n\nI hope you all had a good weekend. Here is where we are with the lab move.\n\nThe new "
-         "lease at 3 Mill Lane has been signed, and we move on Friday 8 March. The removal firm will arrive at 7am "
-         "and expects to finish by 5pm. Please have your benches cleared and your samples boxed by the end of "
-         "Thursday 7 March. Boxes will be delivered to each room on Monday 4 March.\n\nIT will disconnect the "
-         "desktop computers on Thursday evening, so please save anything important to the shared drive by then. "
-         "Laptops can come home with you over the weekend. Omar is coordinating the equipment, so questions about "
-         "the freezers should go to him.\n\nParking at the new site is limited to 10 spaces. If you need one, "
-         "please email Ruth by Wednesday 28 February and she will allocate them.\n\nThe move came in at "
-         "\u00A314,300, about \u00A31,500 under the budget the board approved in January.\n\nThanks so much for "
-         "your patience through all of this. I know it has been disruptive.\n\nBest wishes,\nHelen",
-         {"Friday 8 March", "Thursday 7 March", "Ruth"}},
-        {"The Eastside Community Garden had its best year yet in 2024. Membership grew from 40 to 66 households, "
-         "and 19 names are on the waiting list. The new greenhouse, paid for by a \u00A32,800 grant, meant that "
-         "members could grow peppers and melons for the first time.\n\nThe open day in June drew around 250 "
-         "visitors and raised \u00A3740 for the shed roof. Volunteers ran six workshops for local schools on "
-         "composting. It was the first year the garden worked with schools, and the teachers were very "
-         "positive.\n\nThere were some problems. The water supply failed for eleven days in July while the main "
-         "was repaired. A break-in at the shed cost a strimmer and several hand tools, worth about \u00A3500.\n\n"
-         "For 2025, the committee has agreed to install two water butts before the summer and to fit an alarm on "
-         "the shed. It will also apply for funding for a raised bed area for wheelchair users. The annual general "
-         "meeting will be on 8 February, when a new treasurer will be elected.",
-         {"committee has agreed", "8 February"}},
-    };
-    for (const auto& [text, kept] : cases) {
-        const std::string summary = summaryKeeping(text, kept);
-        EXPECT_EQ(summary.find("Thanks so much"), std::string::npos) << summary;
-        EXPECT_LE(wordsIn(summary) * 100, wordsIn(text) * 36) << summary;
-    }
-}
-
 // A chatty message or a short one is summed up by its point: what is news, what is asked, what went
 // wrong; the apology for a slow answer, a title line, a reason and the chat run on after a clause go.
 TEST(SummarizationClient, AShortOrChattyMessageKeepsItsPointInAFewSentences) {
