@@ -86,10 +86,9 @@ std::u16string withSimpleFuture(std::u16string_view sentence) {
         else if (first != u"will" && first != u"won't" && first != u"won\u2019t") continue;
         if (be + 1 >= words.size() || text(be) != u"be") continue;
         const std::size_t verb = be + 1;
-        if (!std::all_of(words.begin() + static_cast<std::ptrdiff_t>(k), words.begin() + static_cast<std::ptrdiff_t>(verb),
-                         [&](const Word& w) { return adjacent(static_cast<std::size_t>(&w - words.data())); })) {
-            continue;
-        }
+        bool spaced = true;
+        for (std::size_t j = k; j < verb && spaced; ++j) spaced = adjacent(j);
+        if (!spaced) continue;
         const std::u16string ing = text(verb);
         if (std::ranges::find(kDescribing, ing) != kDescribing.end()) continue;
         // Something must follow in the clause: a gerund that ends it is a noun ("will be gardening.").
