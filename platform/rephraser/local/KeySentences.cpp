@@ -651,7 +651,8 @@ void joinAfterTitles(std::u16string_view text, std::vector<std::size_t>& boundar
             std::size_t word = end > 0 && text[end - 1] == u'.' ? end - 1 : end;
             const std::size_t stop = word;
             while (word > boundaries[b - 1] && u_isalpha(text[word - 1]) != 0) --word;
-            const bool wordStarts = word == 0 || u_isalpha(text[word - 1]) == 0;
+            // "the 21st. Shout ..." is a day's number, not "St. Peter".
+            const bool wordStarts = word == 0 || u_isalnum(text[word - 1]) == 0;
             // Only spaces between the title and the name: a line break ends the line.
             const std::u16string before = folded(text.substr(word, stop - word));
             const bool introduces = figureNext ? std::ranges::find(kWordsBeforeFigures, before) != std::end(kWordsBeforeFigures)

@@ -117,6 +117,12 @@ std::u16string whenOf(const Words& words) {
         if (isOrdinal(word) && near(k, -1, [&](std::size_t j) { return isOneOf(kWeekdays, words.folded[j]); })) {
             dated[k] = true;
         }
+        // "by the 20th", "on the 21st": a day of the month; "the 3rd floor" is no date.
+        if (isOrdinal(word) && k > 0 && words.folded[k - 1] == u"the" &&
+            (k + 1 == n || !words.isWord(k + 1) || words.folded[k + 1] == u"of" || words.folded[k + 1] == u"and" ||
+             isMonth(k + 1))) {
+            dated[k - 1] = dated[k] = true;
+        }
         if (words.isNumber(k) && k + 2 < n && words.folded[k + 1] == u":" && words.isNumber(k + 2)) {
             dated[k] = dated[k + 1] = dated[k + 2] = true;
         }

@@ -729,6 +729,16 @@ TEST(RewriteQuality, TablesKeepEveryNameDateAndTaskWhole) {
         {"Minutes from Tuesday. Sarah will send the budget to finance by Friday 14 March. Ahmed is booking the venue for the "
          "summer party. Ben and Carla will interview the two shortlisted candidates on 19 March.",
          {"| Book the venue for the summer party | Ahmed |", "| Interview the two shortlisted candidates on 19 March | Ben and Carla |"}},
+        // A task told to someone by name, a charge someone holds, one a pair share, and one on a thing the
+        // sentence names before it: each a row, in words that read, the name as written.
+        {"Hi team, here's who's on what for the stall. Olu, you're doing the jam table, please have everything priced by "
+         "Thursday the 25th. Bex is in charge of the float. Nadia is organising the rota and should send it round by "
+         "the 20th. Gareth is responsible for reconciling the accounts. The planning call is on 20 March and Aleksandra "
+         "will lead it. Finally, Mei and Joseph together will update the asset register. Thanks! Judith",
+         {"| Do the jam table and have everything priced by Thursday the 25th | Olu | Thursday the 25th |",
+          "| Be in charge of the float | Bex |", "| Organise the rota and send it round by the 20th | Nadia | the 20th |",
+          "| Reconcile the accounts | Gareth |", "| Lead the planning call on 20 March | Aleksandra | 20 March |",
+          "| Update the asset register | Mei and Joseph |"}},
     };
     for (const auto& [text, rows] : cases) {
         const std::string table = result(text, rewrite(text, RewriteType::tables));
@@ -2412,6 +2422,22 @@ TEST(RewriteQuality, AWordLimitIsKeptAndShorterIsMarkedlyShorter) {
         EXPECT_GE(wordsOfResult(shortened), most / 3) << shortened;
         EXPECT_FALSE(shortened.starts_with("- ")) << shortened;
     }
+    // A courtesy that holds the only date is a fact; a sign-off keeps the role under the name; "shorter" keeps
+    // every request.
+    const std::string hosting =
+        "Hi Priya,\n\nThank you for agreeing to host the book club at your flat on Thursday 9 October at 7:30pm. I know "
+        "it's a squeeze with twelve of us, but everyone was really pleased when you offered, and I think it will be a "
+        "lovely evening with lots of good conversation. Could you let me know if you'd like people to bring anything? "
+        "Also, would it be all right if Dan brings his partner, who has just moved here? I'll send round the address "
+        "once you confirm.\n\nThanks again,\nMeera Shah\nBook club secretary";
+    for (const char* instructions : {"keep it under 60 words", "make it shorter"}) {
+        const std::string cut = result(hosting, rewrite(hosting, RewriteType::openEnded, instructions));
+        EXPECT_NE(cut.find("Thursday 9 October at 7:30pm"), std::string::npos) << instructions << "\n" << cut;
+        EXPECT_TRUE(cut.ends_with("\n\nThanks again,\nMeera Shah\nBook club secretary")) << instructions << "\n" << cut;
+    }
+    const std::string shorter = result(hosting, rewrite(hosting, RewriteType::openEnded, "make it shorter"));
+    EXPECT_NE(shorter.find("bring anything?"), std::string::npos) << shorter;
+    EXPECT_NE(shorter.find("Dan brings his partner"), std::string::npos) << shorter;
     // A letter keeps its frame and what it opens on; with room, what it asks for as well.
     const std::string kept = result(kWordyMail, rewrite(kWordyMail, RewriteType::openEnded, "keep it under 40 words"));
     EXPECT_TRUE(kept.starts_with("Hello team,\n\n")) << kept;
