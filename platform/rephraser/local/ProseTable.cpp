@@ -1000,6 +1000,10 @@ std::optional<ProseTable> tasksTable(const std::vector<std::size_t>& rows, const
     return table;
 }
 
+std::u16string tableRow(const std::vector<std::u16string>& cells) { return prose::row(cells); }
+
+std::u16string tableHeader(const std::vector<std::u16string>& names) { return prose::headerOf(names); }
+
 std::u16string tableCell(std::u16string_view text) {
     std::size_t begin = 0, end = text.size();
     while (begin < end && u_isWhitespace(text[begin])) ++begin;

@@ -24,6 +24,7 @@
 #include "platform/rephraser/local/NoteLabels.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
 #include "platform/rephraser/local/OwnedTasks.h"
+#include "platform/rephraser/local/ParagraphItems.h"
 #include "platform/rephraser/local/ProseItems.h"
 #include "platform/rephraser/local/AskedColumns.h"
 #include "platform/rephraser/local/CalmerWording.h"
@@ -1709,6 +1710,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         std::sort(labels.begin(), labels.end());
         const auto distinctLabels = std::unique(labels.begin(), labels.end()) - labels.begin();
         const bool byLabels = !table && labelled >= 2 && labelled * 3 >= sentences && distinctLabels * 3 >= labelled * 2;
+        if (!table && !byLabels) table = paragraphItemsTable(bodies, startsParagraph);
         if (!table && !byLabels) table = comparisonTable(bodies, segmenter_);
         // An itinerary, a schedule or an agenda: a row per entry, by its day or time, under its title.
         // Its entries are its lines as written, however short ("11:00 Break"); a short first line of its own

@@ -709,6 +709,16 @@ TEST(RewriteQuality, TablesReadItemsToldInParagraphsAndFiguresAsWritten) {
          "Oak Tree and Maple Lodge both add £3 a day for lunch.",
          "| Item | Price | Hours | Rating |\n| --- | --- | --- | --- |\n| Oak Tree | £60 a day | 8 to 6 | Good |\n"
          "| Maple Lodge | £55 a day | 7.30 to 6 | Outstanding |\n\nOak Tree and Maple Lodge both add £3 a day for lunch."},
+        // Places viewed a paragraph each, by their order: a row per place, a column per thing told of each.
+        {"Viewings on Saturday\n\nFirst one was 14 Alma Road, a two-bed on the first floor, £1,350 a month. Really bright, "
+         "but the second bedroom is tiny and there's no outside space. 10 minutes walk to the station. Available from 1 "
+         "October.\n\nSecond was Flat 3, Quarry House, a two-bed flat for £1,275. It has a small garden, which would be great "
+         "for the dog. 20 minutes to the station, or a bus. Available immediately.\n\nWe liked both.",
+         "| Item | Details | Price | Station | Available | Notes |\n| --- | --- | --- | --- | --- | --- |\n"
+         "| 14 Alma Road | A two-bed on the first floor, £1,350 a month | £1,350 a month | 10 minutes walk to the station | "
+         "Available from 1 October | Really bright, but the second bedroom is tiny and there's no outside space. |\n"
+         "| Flat 3, Quarry House | A two-bed flat for £1,275 | £1,275 | 20 minutes to the station, or a bus | Available "
+         "immediately | It has a small garden, which would be great for the dog. |\n\nWe liked both."},
     };
     for (const auto& [text, table] : cases) EXPECT_EQ(result(text, rewrite(text, RewriteType::tables)), table);
 }
