@@ -709,6 +709,12 @@ TEST(RewriteQuality, TablesReadItemsToldInParagraphsAndFiguresAsWritten) {
          "Oak Tree and Maple Lodge both add £3 a day for lunch.",
          "| Item | Price | Hours | Rating |\n| --- | --- | --- | --- |\n| Oak Tree | £60 a day | 8 to 6 | Good |\n"
          "| Maple Lodge | £55 a day | 7.30 to 6 | Outstanding |\n\nOak Tree and Maple Lodge both add £3 a day for lunch."},
+        // The last item led to ("Finally, the ...").
+        {"We compared three e-bikes. The Voltaro City 2 costs £1,499; it weighs 22 kg and has a range of 70 km. The Pendle "
+         "Trek E5 costs £2,150; it weighs 19 kg and has a range of 90 km. Finally, the Harbour Fold-E is a folding bike at "
+         "£1,899; it weighs 17 kg and has a range of 45 km.",
+         "| Item | Price | Weight | Distance |\n| --- | --- | --- | --- |\n| Voltaro City 2 | £1,499 | 22 kg | 70 km |\n"
+         "| Pendle Trek E5 | £2,150 | 19 kg | 90 km |\n| Harbour Fold-E | £1,899 | 17 kg | 45 km |"},
         // Places viewed a paragraph each, by their order: a row per place, a column per thing told of each.
         {"Viewings on Saturday\n\nFirst one was 14 Alma Road, a two-bed on the first floor, £1,350 a month. Really bright, "
          "but the second bedroom is tiny and there's no outside space. 10 minutes walk to the station. Available from 1 "
@@ -749,6 +755,12 @@ TEST(RewriteQuality, TablesKeepEveryNameDateAndTaskWhole) {
           "| Be in charge of the float | Bex |", "| Organise the rota and send it round by the 20th | Nadia | the 20th |",
           "| Reconcile the accounts | Gareth |", "| Lead the planning call on 20 March | Aleksandra | 20 March |",
           "| Update the asset register | Mei and Joseph |"}},
+        // An item named between commas ("A local firm, Kay Fitters, ...") is a row too; a name that holds a
+        // judging word ("Fine") is judged on nothing.
+        {"We got three quotes for the bathroom. Fine & Fitted quoted £6,300 with a 5-year guarantee and can start in 2 "
+         "weeks. Haywood Baths quoted £7,800 with a 10-year guarantee and can start in 6 weeks. A local firm, Kay Fitters, "
+         "quoted £5,200 with a 2-year guarantee and can start in 3 weeks.",
+         {"| Fine & Fitted | £6,300 | 5 years | 2 weeks |\n", "| Kay Fitters | £5,200 | 2 years | 3 weeks |"}},
     };
     for (const auto& [text, rows] : cases) {
         const std::string table = result(text, rewrite(text, RewriteType::tables));
