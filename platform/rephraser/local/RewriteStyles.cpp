@@ -697,7 +697,10 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"sorta", "somewhat"}, {"yeah", "yes"}, {"yep", "yes"}, {"yup", "yes"}, {"nope", "no"},
     {"a bunch of", "several"}, {"awesome", "excellent"}, {"guys", "everyone"}, {"asap", "as soon as possible"},
     {"fyi", "for your information"}, {"btw", "by the way"}, {"get back to you", "respond to you"},
-    {"get back to me", "reply"}, {"check out", "review"}, {"figure out", "determine"}, {"pretty sure", "confident"},
+    {"get back to me", "reply"}, {"check out", "review"},
+    // Leaving a hotel is no review: "check out by 11:00", "check out of the hotel".
+    {"check out by", "check out by"}, {"check out at", "check out at"}, {"check out before", "check out before"},
+    {"check out of", "check out of"}, {"figure out", "determine"}, {"pretty sure", "confident"},
     {"totally", "completely"}, {"no worries", "no problem"}, {"gimme", "give me"}, {"lemme", "let me"},
     {"dunno", "do not know"}, {"hit me up", "contact me"}, {"touch base", "follow up"},
     {"let me know", "Please let me know", S}, {"had a look at", "reviewed"}, {"have a look at", "review"},

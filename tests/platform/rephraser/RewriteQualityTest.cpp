@@ -412,6 +412,13 @@ TEST(RewriteQuality, ListItemsSplitACommaSpliceButNotAnOpeningPhrase) {
 // Items a sentence lists in prose are listed one per line under what
 // introduces them; alternatives a question asks about, and long clauses, are not items.
 TEST(RewriteQuality, ListsShowTheItemsATextListsInProse) {
+    // Commas inside brackets part no items: the aside stays with its action or goes whole.
+    const std::string packing = "Please pack everything in one soft bag (no hard suitcases, please, as they don't fit in "
+                                "the lockers) and label all clothing. Your child will need a sleeping bag.";
+    for (const std::string& line : linesOf(result(packing, rewrite(packing, RewriteType::bullets)))) {
+        EXPECT_EQ(std::count(line.begin(), line.end(), '('), std::count(line.begin(), line.end(), ')')) << line;
+        EXPECT_NE(line, "  - please") << line;
+    }
     const std::string supplies = "We need to order a few things before the workshop: forty name badges, two flip "
                                  "charts, a projector cable and enough coffee for sixty people. Kamal will collect the "
                                  "handouts on Tuesday. The venue wants the final number of guests by 5 June.";
@@ -2474,6 +2481,9 @@ TEST(RewriteQuality, AWordLimitIsKeptAndShorterIsMarkedlyShorter) {
 // text keeps every demand, date and escalation but not the heat.
 TEST(RewriteQuality, TonesChangeAPlainTextAndCalmTheHeatButKeepTheFacts) {
     expectRewrites({
+        // Leaving a hotel is no review of it.
+        {RewriteType::professional, "Thanks guys, please check out by 11:00 on Thursday and check out the new menu.",
+         "Thank you, please check out by 11:00 on Thursday and review the new menu."},
         // A person who is OK to do something is able to; a plan that is OK is acceptable.
         {RewriteType::professional, "Are you still OK to fly out on Thursday? Hope that's ok.",
          "Are you still able to fly out on Thursday? I hope that is acceptable."},
