@@ -17,6 +17,7 @@
 #include "platform/rephraser/local/SentenceCompression.h"
 #include "platform/rephraser/local/SentenceSubjects.h"
 #include "platform/rephraser/local/TextCase.h"
+#include "platform/rephraser/local/WritingNotes.h"
 
 namespace penloom::platform::rephraser::local {
 
@@ -506,7 +507,9 @@ void endAsSentence(std::u16string& line) {
 std::u16string withoutTrailingAside(std::u16string_view whole) {
     // "They hate the green, like REALLY hate it, so we ...": a chatty aside between commas says nothing new.
     // Restyling may open the sentence with a connective ("In addition, ...") that leans on one left out.
-    std::u16string chatless = withoutHedges(compressedSentence(withoutOpeningConnective(whole)));
+    // So is a note on the writing ("..., and I wanted to walk you through what has changed").
+    const std::u16string noted = withoutWritingNotes(whole);
+    std::u16string chatless = withoutHedges(compressedSentence(withoutOpeningConnective(noted)));
     if (const std::size_t like = folded(chatless).find(u", like "); like != std::u16string::npos) {
         const std::size_t close = chatless.find(u',', like + 7);
         const bool figure = std::any_of(chatless.begin() + static_cast<std::ptrdiff_t>(like),
