@@ -818,8 +818,14 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     for (std::size_t i = 2; i < sentences.size(); ++i) {
         const std::size_t j = i - 1;
         const std::u16string_view gap = std::u16string_view(text).substr(sentences[j - 1].end, sentences[j].begin - sentences[j - 1].end);
-        const bool heading = std::count(gap.begin(), gap.end(), u'\n') >= 2 && startsParagraph[i] && isSectionHeading(bodies[j]);
-        headingOf[i] = heading ? std::optional<std::size_t>(j) : headingOf[j];
+        // A line that stands as a heading does but reads otherwise ("Contributing factors" may be a verb's
+        // subject and verb) ends the section above it all the same.
+        constexpr std::size_t kMostHeadingWords = 6;
+        const std::u16string_view line = bodies[j];
+        const bool standsAlone = std::count(gap.begin(), gap.end(), u'\n') >= 2 && startsParagraph[i] && !line.empty() &&
+                                 std::u16string_view(u".!?:;,").find(line.back()) == std::u16string_view::npos &&
+                                 static_cast<std::size_t>(std::count(line.begin(), line.end(), u' ')) < kMostHeadingWords;
+        headingOf[i] = !standsAlone ? headingOf[j] : isSectionHeading(line) ? std::optional<std::size_t>(j) : std::nullopt;
     }
     std::optional<std::size_t> lastHeading;
     constexpr std::size_t kLabelLetters = 30;

@@ -495,7 +495,21 @@ void endAsSentence(std::u16string& line) {
         if (line.ends_with(tail)) line.resize(line.size() - tail.size());
     }
     while (!line.empty() && (line.back() == u';' || line.back() == u',' || line.back() == u' ')) line.pop_back();
-    // "Miss you loads xx": the kisses sign the message off; they are no part of its point.
+    // "Miss you loads xx": the kisses sign the message off; they are no part of its point, nor is the name
+    // signed after them ("... next week xx Dani").
+    const auto isKisses = [](std::u16string_view word) {
+        return !word.empty() && word.size() <= 4 && word.find_first_not_of(u'x') == std::u16string_view::npos;
+    };
+    if (const std::size_t last = line.rfind(u' '); last != std::u16string::npos && last > 0) {
+        const std::u16string_view name = std::u16string_view(line).substr(last + 1);
+        const std::size_t before = line.rfind(u' ', last - 1);
+        const std::size_t from = before == std::u16string::npos ? 0 : before + 1;
+        const bool signedName = !name.empty() && u_isupper(name.front()) != 0 &&
+                                std::ranges::all_of(name, [](char16_t c) { return u_isalpha(c) != 0; });
+        if (before != std::u16string::npos && signedName && isKisses(std::u16string_view(line).substr(from, last - from))) {
+            line.resize(last);
+        }
+    }
     const std::size_t space = line.rfind(u' ');
     if (space != std::u16string::npos && line.size() - space - 1 <= 4 &&
         line.find_first_not_of(u'x', space + 1) == std::u16string::npos) {

@@ -425,6 +425,13 @@ TEST(SummarizationClient, AShortOrChattyMessageKeepsItsPointInAFewSentences) {
          {"Yes I am coming to the barbecue.", "Should I bring burgers or sausages?"},
          {"sorry", "sock", "Duncan says", "flooded", "Hello"},
          3, 35},
+        // The kisses and the name signed after them end no sentence of the summary.
+        {"omg the party was so good. anyway the important thing: Rosie asked if we can all chip in £40 for the "
+         "present by the end of the month. can u send me yours and I'll pay it all together? photos coming next "
+         "week xx Dani",
+         {"The important thing: Rosie asked", "£40"},
+         {"xx", "Dani"},
+         3, 45},
         {"Hi Irena, the carpet fitter can't do Monday any more because his daughter is ill. He has offered "
          "Wednesday afternoon instead. Could you tell me by Friday if Wednesday suits you?",
          {"by Friday"},
