@@ -525,6 +525,10 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
                 const std::string lower = basalis::toUtf8(entry.folded);
                 if (!name && std::ranges::find(kDayAndMonthNames, lower) != std::end(kDayAndMonthNames)) {
                     fix = capitalizedFirst(word);
+                } else if (!name && !startsUppercase(word) && !isMisspelled(capitalizedFirst(word))) {
+                    // A place the dictionary knows only with its capital ("france") wants that capital, not a
+                    // word one slip away ("francs").
+                    fix = capitalizedFirst(word);
                 } else if (!name) {
                     fix = closestFix(word, false);
                     // A name in its place stays as written (capitalised when it opens the

@@ -482,6 +482,36 @@ TEST(RewriteQuality, KeyPointsOfProseAreFewAndSayWhatTheyPointAt) {
     }
 }
 
+// A key point keeps the words that carry its sense: a quantity ("at all six sites"), a degree ("almost
+// entirely"), a thing there will be ("scaffolding"), a condition ("if you won't be in"), a noun made of an
+// "-ing" word ("Your working hours"), a place typed in lower case, and "the important thing" before its colon.
+TEST(RewriteQuality, KeyPointsKeepTheWordsThatCarryTheSense) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"Dear residents,\n\nThe roof repairs start on Monday 8 September. There will be scaffolding on the front of "
+         "the building from 1 September until early October. The roofers need to get into each loft for one morning. "
+         "You do not need to be at home, but if you won't be in, please leave a key with the caretaker in flat 1. The "
+         "new opening hours will apply at all six sites from 1 October.\n\nThanks,\nLena",
+         {"- There will be scaffolding on the front", "but if you will not be in, please leave a key",
+          "will apply at all six sites"}},
+        {"Support update for March. Ticket volume rose by 18% on February. The drop in satisfaction is almost entirely "
+         "in billing tickets, where the score was 71%. Your working hours will be 8am to 4pm during the trial. Our "
+         "flight to porto got delayed because of a strike in france, so the team meeting moves to Friday.",
+         {"is almost entirely in billing tickets", "- Your working hours will be", "a strike in France"}},
+        {"omg so the wedding was lovely. anyway the important thing: Rosie asked if we can all chip in £40 for the "
+         "honeymoon fund by the end of the month. can u send me yours and I'll transfer it all together?",
+         {"Rosie asked if we can all chip in £40"}},
+    };
+    for (const auto& [text, fragments] : cases) {
+        const std::string points = result(text, rewrite(text, RewriteType::takeaways));
+        for (const std::string& fragment : fragments) EXPECT_NE(points.find(fragment), std::string::npos) << fragment << " in\n" << points;
+        EXPECT_EQ(points.find("The important:"), std::string::npos) << points;
+    }
+    const std::string till = "Keep the second till at Whitstable open until the end of September, please.";
+    EXPECT_EQ(result(till, rewrite(till, RewriteType::professional)).find("second until"), std::string::npos);
+    const std::string thing = "The important thing: the van comes at 9. See you there.";
+    EXPECT_NE(result(thing, rewrite(thing, RewriteType::concise)).find("The important thing:"), std::string::npos);
+}
+
 TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
     const std::string notes = result(kMeetingNotes, rewrite(kMeetingNotes, RewriteType::takeaways));
     const std::vector<std::string> points = linesOf(notes);
