@@ -325,8 +325,9 @@ std::string withShorthandSpelled(const std::string& sentence) {
     static constexpr auto kClippedDoing = std::to_array<std::string_view>(
         {"coming", "going", "joining", "heading", "bringing", "staying", "driving", "walking", "playing", "working",
          "leaving", "doing", "watching", "cycling", "travelling", "flying"});
+    // "Going forward, how many ...?" opens with a phrase of its own.
     if (first + 1 < words.size() && isOneOf(bareWord(words[first]), kClippedDoing) && !words[first].ends_with(',') &&
-        trimmed(sentence).ends_with('?')) {
+        !words[first + 1].ends_with(',') && trimmed(sentence).ends_with('?')) {
         words[first] = bareWord(words[first]);
         words.insert(words.begin() + static_cast<std::ptrdiff_t>(first), {first == 0 ? "Are" : "are", "you"});
         spelled.clear();

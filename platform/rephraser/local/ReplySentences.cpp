@@ -310,7 +310,12 @@ std::optional<std::string> givenDetail(const std::vector<std::string>& words, co
                                 isOneOf(bareWord(words[object]), std::to_array<std::string_view>({"a", "an", "another"})) &&
                                 isOneOf(bareWord(words.back()), kSuggested);
         if (putForward) return "I\u2019d suggest " + inside(answer) + ".";
-        if (object + 1 >= words.size() || bareWord(words[object]) != "your") return std::nullopt;
+        // "confirm your address", "confirm the delivery address": the thing given, named by the answer.
+        constexpr std::size_t kMaxThingWords = 4;
+        if (object + 1 >= words.size() || (bareWord(words[object]) != "your" && bareWord(words[object]) != "the") ||
+            words.size() - object > kMaxThingWords) {
+            return std::nullopt;
+        }
         const std::string thing = bareWord(words.back());
         const bool plural = thing.size() > 3 && thing.ends_with('s') && !thing.ends_with("ss");
         return sentenceOf(spokenBack(joinedFrom(words, object)) + (plural ? " are " : " is ") + inside(answer));
@@ -883,6 +888,65 @@ std::optional<std::string> describedAnswer(const std::vector<std::string>& words
     return sentence + ", " + rest + ".";
 }
 
+// "What did you think of it?" answered "Loved the first half, but the ending felt rushed": the
+// opinion is the writer's own, said with its subject ("I loved the first half, but ..."); one that
+// only describes ("Brilliant") is what the writer thought it was, and "Looks perfect" is said of
+// the thing asked about. Whatever follows a comma as a clause of the writer's ("love the log
+// burner") is a sentence of its own. None unless the question asks for an opinion.
+std::optional<std::string> opinionAnswer(const std::vector<std::string>& words, const std::string& answer) {
+    static constexpr auto kAsked = std::to_array<std::string_view>({"did", "do"});
+    const std::string asking = words.empty() ? "" : bareWord(words[0]);
+    const bool thought = words.size() >= 5 && asking == "what" && isOneOf(bareWord(words[1]), kAsked) &&
+                         bareWord(words[2]) == "you" && (bareWord(words[3]) == "think" || bareWord(words[3]) == "make") &&
+                         bareWord(words[4]) == "of";
+    const bool found = words.size() >= 4 && asking == "how" && isOneOf(bareWord(words[1]), kAsked) &&
+                       bareWord(words[2]) == "you" && (bareWord(words[3]) == "find" || bareWord(words[3]) == "like");
+    if ((!thought && !found) || answer.empty()) return std::nullopt;
+    const std::string past = bareWord(words[1]) == "did" ? "thought" : "think";
+    // What the opinion is of: "the cottage I sent" is "the cottage you sent" to the replier; "it" stays "it".
+    std::string about = spokenBack(joinedFrom(words, thought ? 5 : 4));
+    if (about.empty() || about == "it" || about == "them") about = about == "them" ? "they" : "it";
+    static constexpr auto kFeelings = std::to_array<std::string_view>(
+        {"love", "loved", "like", "liked", "enjoy", "enjoyed", "hate", "hated", "think", "thought", "found", "felt",
+         "prefer", "preferred", "agree", "reckon", "adore", "adored", "disliked", "struggled", "couldn't", "can't",
+         "didn't", "don't", "wasn't"});
+    static constexpr auto kSaidOf = std::to_array<std::string_view>(
+        {"looks", "seems", "sounds", "feels", "reads", "is", "was", "looked", "seemed", "sounded", "felt"});
+    const auto opened = [&](const std::string& clause) -> std::optional<std::string> {
+        const std::vector<std::string> clauseWords = splitOn(clause, ' ');
+        if (clauseWords.empty()) return std::nullopt;
+        const std::string opening = lowercase(bareWord(clauseWords[0]));
+        std::string rest = clause;
+        if (clauseWords[0].size() < 2 || !std::isupper(static_cast<unsigned char>(clauseWords[0][1]))) {
+            rest[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(rest[0])));
+        }
+        if (isOneOf(opening, kFeelings) || isOneOf(lowercase(clauseWords[0]), kFeelings)) return "I " + rest;
+        if (isOneOf(opening, kSaidOf)) return capitalized(about) + " " + rest;
+        return std::nullopt;
+    };
+    const std::size_t comma = answer.find(", ");
+    const std::string head = answer.substr(0, comma);
+    std::string tail = comma == std::string::npos ? "" : trimmed(answer.substr(comma + 2));
+    std::string sentence;
+    if (const auto said = opened(head)) {
+        sentence = *said;
+    } else if (looksLikeClause(head)) {
+        return std::nullopt;
+    } else {
+        // "Brilliant", "a bit slow": what it seemed to the writer.
+        constexpr std::size_t kMaxDescriptionWords = 4;
+        if (splitOn(head, ' ').size() > kMaxDescriptionWords) return std::nullopt;
+        std::string described = head;
+        described[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(described[0])));
+        const bool plural = about == "they";
+        sentence = "I " + past + " " + about + " " + (past == "thought" ? (plural ? "were " : "was ") : (plural ? "are " : "is ")) + described;
+    }
+    if (tail.empty()) return sentenceOf(sentence);
+    if (const auto own = opened(tail); own && !isStatement(tail)) return sentenceOf(sentence) + " " + sentenceOf(*own);
+    if (isStatement(tail)) return sentenceOf(sentence) + " " + sentenceOf(tail);
+    return sentenceOf(sentence + ", " + tail);
+}
+
 // "Can you sell some tickets – how many would you like?": a yes to the first
 // question and the typed answer to the open one after the dash, which counts
 // what the first offered ("how many tickets would you like").
@@ -913,6 +977,7 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     const std::vector<std::string> words = questionWordsOf(question);
     if (!answer.empty()) {
         if (auto described = describedAnswer(words, answer)) return *described;
+        if (auto opinion = opinionAnswer(words, answer)) return *opinion;
         if (auto asked = askedOfWriter(words, answer)) return *asked;
         // "Around 9pm, our flight lands at 7:40": what is asked for comes before the comma, and the
         // statement after it is a sentence of its own.

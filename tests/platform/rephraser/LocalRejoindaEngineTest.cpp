@@ -683,6 +683,22 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         {"Would your kids rather go swimming or play in the park on Saturday?",
          {"My kids would rather go swimming", "My kids would rather play in the park on Saturday"},
          "My kids would rather go swimming", "My kids would rather go swimming."},
+        // Where an alternative says where by an adverb, the place phrase after the last one is its own.
+        {"Would you like the ceremony indoors in the Orangery or outside on the lawn?",
+         {"Indoors in the Orangery", "Outside on the lawn"}, "Outside on the lawn",
+         "I would like the ceremony outside on the lawn."},
+        {"Should we do a dinner out or a party at home?", {"A dinner out", "A party at home"}, "A dinner out",
+         "I think we should do a dinner out."},
+        // Counts far apart are a choice, each with the noun they count; a passive against an -ing form.
+        {"Do you want us to print 200 or 500 copies of the brochure?",
+         {"200 copies of the brochure", "500 copies of the brochure"}, "500 copies of the brochure",
+         "Please print 500 copies of the brochure."},
+        {"Will she be dropped off at the school or travelling on the team minibus?",
+         {"She will be dropped off at the school", "She will be travelling on the team minibus"},
+         "She will be travelling on the team minibus", "She will be travelling on the team minibus."},
+        // A phrase before the comma opens the question; it is asked of no one.
+        {"Going forward, how many sessions a week would you like, one or two?", {"One", "Two"}, "Two",
+         "I would like two sessions a week."},
         // Alternatives offered as a preference are preferred.
         {"Do you have a preference between the ones with trellis or the plain ones?",
          {"The ones with trellis", "The plain ones"}, "The plain ones", "I would prefer the plain ones."},
@@ -909,6 +925,20 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         // "if your child has" asks "Does your child have ...?".
         {"Please let us know if your child has any allergies we should be aware of.", "mild nut allergy",
          "Yes, my child has some allergies you should be aware of: mild nut allergy."},
+        // An opinion is the writer's own, said with its subject; one that only describes is what they thought it was.
+        {"What did you think of it?", "Loved the first half, but the ending felt rushed",
+         "I loved the first half, but the ending felt rushed."},
+        {"What did you think of the cottage I sent?", "Looks perfect, love the log burner",
+         "The cottage you sent looks perfect. I love the log burner."},
+        {"How did you find the course?", "Brilliant", "I thought the course was brilliant."},
+        // A doubt with its reason: the reason takes the place of the promise to let the asker know.
+        {"Could you come to my office hours on Wednesday?", "Not sure, I have a lab until 3",
+         "I’m not sure yet whether I can come to your office hours on Wednesday; I have a lab until 3."},
+        // The alternative named before a comma is the one chosen; the statement after it stands alone.
+        {"Will he be collected or walking home afterwards?", "Collected, his grandma will pick him up",
+         "He will be collected. His grandma will pick him up."},
+        {"Would you like to renew at the current price or move to the faster plan (which gives you 500Mb)?",
+         "The faster plan", "move to the faster plan (which gives me 500Mb)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
