@@ -406,7 +406,7 @@ std::vector<std::string> answerSentences(const IncomingMessage& message, const s
             if (aboutProposed && available) {
                 joint = jointSentence(answered.asked, *answered.answer, *message.proposedTime, *available);
             }
-            sentences.push_back(joint ? *joint : directSentence(answered.asked, *answered.answer));
+            sentences.push_back(joint ? *joint : withSplicesSplit(directSentence(answered.asked, *answered.answer)));
             availabilitySaid = availabilitySaid || joint.has_value();
             if (aboutProposed) aboutProposedAt = sentences.size();
             break;
@@ -424,7 +424,7 @@ std::vector<std::string> answerSentences(const IncomingMessage& message, const s
             if (answered.answer) sentences.push_back(remedySentence(*answered.answer));
             break;
         case AnsweredQuestion::Kind::other:
-            if (answered.answer) sentences.push_back(sentenceOf(*answered.answer));
+            if (answered.answer) sentences.push_back(withSplicesSplit(sentenceOf(*answered.answer)));
             break;
         }
     }

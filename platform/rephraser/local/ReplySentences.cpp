@@ -131,6 +131,11 @@ std::string joinedFrom(const std::vector<std::string>& words, std::size_t from) 
     return text;
 }
 
+// Words that open a clause leading another: "If it rains, we'll go inside" is one sentence.
+constexpr auto kLeading = std::to_array<std::string_view>(
+    {"if", "when", "as", "because", "since", "although", "though", "once", "unless", "while", "before", "after",
+     "whether", "until", "so"});
+
 // Verbs that open an instruction typed as the answer: "Ask for Jamal at reception".
 constexpr auto kInstructionVerbs = std::to_array<std::string_view>(
     {"ask", "send", "use", "call", "bring", "take", "wait", "go", "come", "check", "try", "leave", "meet", "contact",
@@ -817,6 +822,39 @@ bool speaksForWriter(const std::string& typed) {
     return words.size() >= 3 && isOneOf(lowercase(bareWord(words.front())), kWritersOwn) && looksLikeClause(typed);
 }
 
+std::string withSplicesSplit(const std::string& sentence) {
+    static constexpr auto kJoining = std::to_array<std::string_view>(
+        {"and", "but", "or", "so", "because", "as", "which", "who", "though", "although", "then", "including", "if",
+         "unless", "when", "while", "where", "otherwise", "except", "especially", "ideally", "preferably"});
+    const std::vector<std::string> parts = splitOn(sentence, ',');
+    std::string said;
+    std::string current = parts.empty() ? std::string() : parts.front();
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        const std::string part = trimmed(parts[i]);
+        const std::vector<std::string> words = splitOn(part, ' ');
+        const std::vector<std::string> before = splitOn(trimmed(current), ' ');
+        const bool startsAnew = !parts[i].empty() && parts[i].front() == ' ' && words.size() >= 2 &&
+                                !isOneOf(lowercase(bareWord(words[0])), kJoining) &&
+                                (isStatement(part) || isOneOf(lowercase(bareWord(words[0])), kInstructionVerbs));
+        // "Yes, I can look over them before 4, send them over": the yes opens a whole clause.
+        std::string clause = trimmed(current);
+        for (const std::string_view reply : {"yes, ", "no, "}) {
+            if (lowercase(clause).starts_with(reply)) clause.erase(0, reply.size());
+        }
+        const bool whole = !before.empty() && !isOneOf(lowercase(bareWord(before[0])), kLeading) && isStatement(clause);
+        if (startsAnew && whole) {
+            std::string head = trimmed(current);
+            while (!head.empty() && head.back() == '.') head.pop_back();
+            said += (said.empty() ? "" : " ") + sentenceOf(head);
+            current = part;
+        } else {
+            current += "," + parts[i];
+        }
+    }
+    if (said.empty()) return sentence;
+    return said + " " + sentenceOf(trimmed(current));
+}
+
 bool isStatement(const std::string& typed) {
     const std::vector<std::string> words = splitOn(trimmed(typed), ' ');
     if (words.size() < 3) return false;
@@ -947,6 +985,18 @@ std::optional<std::string> opinionAnswer(const std::vector<std::string>& words, 
     return sentenceOf(sentence + ", " + tail);
 }
 
+std::optional<std::string> partyNamed(const std::vector<std::string>& words, const std::string& answer) {
+    if (words.size() < 3 || bareWord(words[0]) != "how" || bareWord(words[1]) != "many") return std::nullopt;
+    const std::string lower = lowercase(answer);
+    const std::size_t us = lower.find(" of us, ");
+    if (us == std::string::npos || lower.substr(0, us).find(' ') != std::string::npos) return std::nullopt;
+    const std::string who = trimmed(answer.substr(us + std::string_view(" of us, ").size()));
+    static constexpr auto kTakingIn = std::to_array<std::string_view>(
+        {"including", "incl", "plus", "counting", "not", "excluding", "without", "with", "and", "but", "so"});
+    if (who.empty() || isOneOf(lowercase(bareWord(who.substr(0, who.find(' ')))), kTakingIn)) return std::nullopt;
+    return "There will be " + lowercase(answer.substr(0, us)) + " of us: " + who + ".";
+}
+
 // "Can you sell some tickets – how many would you like?": a yes to the first
 // question and the typed answer to the open one after the dash, which counts
 // what the first offered ("how many tickets would you like").
@@ -978,6 +1028,30 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     if (!answer.empty()) {
         if (auto described = describedAnswer(words, answer)) return *described;
         if (auto opinion = opinionAnswer(words, answer)) return *opinion;
+        // "Three of us, me, Sam and my sister Fi" to "How many people are you bringing?": the count of
+        // the writer's party, then who they are; "three of us, including Mark" keeps its own wording.
+        if (auto party = partyNamed(words, answer)) return *party;
+        // "Probably the export feature" to "What would we need to drop?": the hedge goes with the verb,
+        // "We would probably need to drop the export feature", not before the thing it hedges.
+        static constexpr auto kHedges = std::to_array<std::string_view>({"probably", "possibly", "likely", "definitely"});
+        if (const std::size_t space = answer.find(' ');
+            space != std::string::npos && isOneOf(lowercase(answer.substr(0, space)), kHedges) && !looksLikeClause(answer)) {
+            const std::string rest = trimmed(answer.substr(space + 1));
+            const std::string said = typedAnswer(question, rest);
+            const std::string lowerSaid = lowercase(said);
+            const std::size_t at = lowerSaid.find(lowercase(rest));
+            for (const std::string_view modal : {" would ", " will ", " could ", " can ", " should ", " might "}) {
+                const std::size_t found = lowerSaid.find(modal);
+                if (found == std::string::npos || at == std::string::npos || found > at) continue;
+                const std::size_t after = found + modal.size();
+                return said.substr(0, after) + lowercase(answer.substr(0, space)) + " " + said.substr(after);
+            }
+        }
+        // "If it rains, we'll meet inside": a sentence of the writer's, led by its condition.
+        if (answer.find(", ") != std::string::npos && isOneOf(lowercase(bareWord(answer.substr(0, answer.find(' ')))), kLeading) &&
+            isStatement(answer.substr(answer.find(", ") + 2))) {
+            return sentenceOf(answer);
+        }
         if (auto asked = askedOfWriter(words, answer)) return *asked;
         // "Around 9pm, our flight lands at 7:40": what is asked for comes before the comma, and the
         // statement after it is a sentence of its own.
@@ -986,7 +1060,8 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             static constexpr auto kReplies = std::to_array<std::string_view>(
                 {"yes", "no", "yeah", "nope", "sure", "ok", "okay", "not sure", "maybe", "probably", "sorry"});
             const std::string head = answer.substr(0, comma);
-            if (!isOneOf(lowercase(head), kReplies) && !looksLikeClause(head)) {
+            const std::string opening = lowercase(bareWord(head.substr(0, head.find(' '))));
+            if (!isOneOf(lowercase(head), kReplies) && !looksLikeClause(head) && !isOneOf(opening, kLeading)) {
                 return typedAnswer(question, head) + " " + sentenceOf(trimmed(answer.substr(comma + 2)));
             }
         }
@@ -1030,7 +1105,7 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         return sentenceOf("There will be " + inside(answer) + (named ? "" : " " + bareWord(words[2])));
     }
     // "What time ...?" is answered as "When ...?" is: "at 9:00".
-    const bool when = asking == "when" || (asking == "what" && bareWord(words[1]) == "time");
+    const bool when = asking == "when" || (asking == "what" && (bareWord(words[1]) == "time" || bareWord(words[1]) == "times"));
     // "How many of you will there be?" answered "three of us": "There will be three of us."
     if (asking == "how" && (bareWord(words[1]) == "many" || bareWord(words[1]) == "much")) {
         for (std::size_t i = 2; i + 1 < words.size() && i < 6; ++i) {

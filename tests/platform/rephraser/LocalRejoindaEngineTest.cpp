@@ -755,6 +755,8 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"What time is your flight?", "at 6:40 pm", "My flight is at 6:40 pm."},
         {"How many hours can you spare?", "About five hours", "I can spare about five hours."},
         {"How many people are coming from your team?", "three", "Three people are coming from my team."},
+        // A count asked of no noun counts the things the sentence before it named.
+        {"I'm ordering the hoodies for the club. How many would you like?", "2", "I would like 2 hoodies."},
         {"Who will present it?", "Both of us together", "Both of us together will present it."},
         {"What time should we leave?", "around 8 am", "We should leave around 8 am."},
         // A count that names what it counts takes no other noun.
@@ -899,13 +901,26 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"Which dates would you be able to help out?", "24th and 25th",
          "I will be able to help out on the 24th and 25th."},
         {"What would we need to drop to make it?", "the export feature", "We would need to drop the export feature to make it."},
+        {"What would we need to drop to make it?", "Probably the export feature",
+         "We would probably need to drop the export feature to make it."},
         {"When would suit you for the work?", "The week of 17 June, ideally the Monday",
          "The week of 17 June would suit me for the work, ideally the Monday."},
         // A statement after the comma is a sentence of its own; typed for a choice, it is said as typed.
         {"What time do you expect to arrive on Friday?", "Around 9pm, our flight lands at 7:40",
          "I expect to arrive around 9pm on Friday. Our flight lands at 7:40."},
         {"Will someone be home, or should he use the spare key?", "Nobody will be home, he can use the spare key",
-         "Nobody will be home, he can use the spare key."},
+         "Nobody will be home. He can use the spare key."},
+        // A clause that could stand alone after a comma is a sentence of its own; one led by "if" is not.
+        {"Can you look over my slides before 4?", "Yes, send them over",
+         "Yes, I can look over your slides before 4. Send them over."},
+        {"Is there anything we should know about access?", "The key is in the safe, the code is 4471",
+         "The key is in the safe. The code is 4471."},
+        {"Where should we meet?", "If it rains, we'll meet inside", "If it rains, we'll meet inside."},
+        // The writer's party counted, then named; times asked for take their preposition.
+        {"How many people are you bringing on Saturday?", "Three of us, me, Sam and my sister Fi",
+         "There will be three of us: me, Sam and my sister Fi."},
+        {"What times are you available next week?", "Tuesday or Wednesday afternoon",
+         "available next week on Tuesday or Wednesday afternoon."},
         // A question inside "confirm" or "tell us", however its verb is contracted, is answered as asked directly.
         {"Could you confirm how many you would like?", "10", "I would like 10."},
         {"Can you tell us how many you'd like?", "10", "I would like 10."},
