@@ -237,6 +237,14 @@ std::string directSentence(const std::string& question, const std::string& answe
         return preferredAnswer(answer);
     }
     if (yesNo) return yesNoAnswer(asked, *yesNo);
+    // "Already done" to "Could you let Jonas know?": a yes, said as a sentence.
+    static constexpr auto kDone = std::to_array<std::string_view>(
+        {"already done", "done already", "done", "all done", "already sorted", "sorted", "already on it"});
+    std::string said = lowercase(trimmed(answer));
+    while (!said.empty() && (said.back() == '.' || said.back() == '!')) said.pop_back();
+    if (isOneOf(said, kDone) && statementsAnswering(asked)) {
+        return said == "already on it" ? "Yes, I’m already on it." : "Yes, that’s already done.";
+    }
     if (auto doubtful = notSureBecause(asked, answer)) return *doubtful;
     if (auto qualified = qualifiedYesOrNo(asked, answer)) return *qualified;
     // "Do you have a preference between Italian and Thai?" answered "Thai": the one preferred.

@@ -962,22 +962,36 @@ std::optional<std::string> opinionAnswer(const std::vector<std::string>& words, 
         if (isOneOf(opening, kSaidOf)) return capitalized(about) + " " + rest;
         return std::nullopt;
     };
-    const std::size_t comma = answer.find(", ");
-    const std::string head = answer.substr(0, comma);
-    std::string tail = comma == std::string::npos ? "" : trimmed(answer.substr(comma + 2));
+    // The opinion ends at its first comma or its "but": "Some good ideas but the timeline looks tight".
+    std::size_t split = answer.find(", ");
+    std::size_t resumes = split == std::string::npos ? split : split + 2;
+    if (const std::size_t but = answer.find(" but "); but != std::string::npos && but < split) {
+        split = but;
+        resumes = but + 1;
+    }
+    const std::string head = answer.substr(0, split);
+    std::string tail = split == std::string::npos ? "" : trimmed(answer.substr(resumes));
     std::string sentence;
     if (const auto said = opened(head)) {
         sentence = *said;
     } else if (looksLikeClause(head)) {
         return std::nullopt;
     } else {
-        // "Brilliant", "a bit slow": what it seemed to the writer.
         constexpr std::size_t kMaxDescriptionWords = 4;
         if (splitOn(head, ' ').size() > kMaxDescriptionWords) return std::nullopt;
         std::string described = head;
         described[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(described[0])));
         const bool plural = about == "they";
-        sentence = "I " + past + " " + about + " " + (past == "thought" ? (plural ? "were " : "was ") : (plural ? "are " : "is ")) + described;
+        // "Some good ideas", "too many characters": what it has, in the writer's view.
+        static constexpr auto kQuantities = std::to_array<std::string_view>(
+            {"some", "lots", "loads", "plenty", "few", "several", "many", "no"});
+        if (isOneOf(lowercase(bareWord(splitOn(head, ' ').front())), kQuantities)) {
+            sentence = "I think " + about + (plural ? " have " : " has ") + described;
+        } else {
+            // "Brilliant", "a bit slow": what it seemed to the writer.
+            sentence = "I " + past + " " + about + " " +
+                       (past == "thought" ? (plural ? "were " : "was ") : (plural ? "are " : "is ")) + described;
+        }
     }
     if (tail.empty()) return sentenceOf(sentence);
     if (const auto own = opened(tail); own && !isStatement(tail)) return sentenceOf(sentence) + " " + sentenceOf(*own);

@@ -932,6 +932,7 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"Could you present the Q2 results on Monday?", "Yes, happy to",
          "Yes, happy to. I can present the Q2 results on Monday."},
         {"Could you help carry boxes in the morning?", "Yes, I can be there by 9", "Yes, I can be there by 9."},
+        {"Could you let Jonas know I won't make the review?", "Already done", "Yes, that’s already done."},
         // Someone else's wish is theirs in the answer; the things that suit are said to suit.
         {"Which sessions would your daughter like to sign up for?", "Tuesday and Thursday",
          "My daughter would like to sign up for Tuesday and Thursday."},
@@ -946,6 +947,8 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"What did you think of the cottage I sent?", "Looks perfect, love the log burner",
          "The cottage you sent looks perfect. I love the log burner."},
         {"How did you find the course?", "Brilliant", "I thought the course was brilliant."},
+        {"What did you make of the new plan?", "Some good ideas but the timeline looks tight",
+         "I think the new plan has some good ideas, but the timeline looks tight."},
         // A doubt with its reason: the reason takes the place of the promise to let the asker know.
         {"Could you come to my office hours on Wednesday?", "Not sure, I have a lab until 3",
          "I’m not sure yet whether I can come to your office hours on Wednesday; I have a lab until 3."},
