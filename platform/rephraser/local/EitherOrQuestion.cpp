@@ -250,10 +250,16 @@ bool describesKind(const std::string& word) {
     return isOneOf(word, kKinds) || hasDigit(word);
 }
 
-// "a" or "an" as the word after it asks.
+// "a" or "an" as the word after it asks; "on" goes before "Saturday", not before "next Wednesday".
 std::string withArticleFor(const std::string& prefix, const std::string& next) {
     const std::size_t space = prefix.rfind(' ');
     const std::string last = bareWord(prefix.substr(space == std::string::npos ? 0 : space + 1));
+    static constexpr auto kRelativeTimes =
+        std::to_array<std::string_view>({"next", "this", "last", "tomorrow", "today", "tonight"});
+    if ((last == "on" || last == "at") && space != std::string::npos &&
+        isOneOf(bareWord(next.substr(0, next.find(' '))), kRelativeTimes)) {
+        return prefix.substr(0, space);
+    }
     if ((last != "a" && last != "an") || next.empty()) return prefix;
     const bool vowel = std::string_view("aeiouAEIOU").find(next[0]) != std::string_view::npos;
     return prefix.substr(0, space == std::string::npos ? 0 : space + 1) + (vowel ? "an" : "a");

@@ -467,8 +467,14 @@ std::string countedAnswer(const std::vector<std::string>& words, std::size_t aux
         if (verbAt >= words.size()) verbAt = auxiliary + 2;
         const std::string subject = joinedFrom(std::vector<std::string>(words.begin() + static_cast<std::ptrdiff_t>(auxiliary) + 1,
                                                                         words.begin() + static_cast<std::ptrdiff_t>(verbAt)), 0);
-        const std::string acting = actedWith(aux, words[verbAt]);
-        const std::string rest = joinedFrom(words, verbAt + 1);
+        std::string acting = actedWith(aux, words[verbAt]);
+        std::size_t restAt = verbAt + 1;
+        // "would your office like to book": the count is what is booked, "would like to book two tables".
+        if (restAt + 1 < words.size() && bareWord(words[restAt]) == "to" && !isOneOf(bareWord(words[restAt + 1]), kPlaceDeterminers)) {
+            acting += " to " + words[restAt + 1];
+            restAt += 2;
+        }
+        const std::string rest = joinedFrom(words, restAt);
         return sentenceOf(capitalized(spokenBack(subject)) + " " + acting + " " + counted +
                           (takenIn.empty() ? "" : ", " + takenIn) + (rest.empty() ? "" : " " + spokenBack(rest)));
     }
@@ -939,10 +945,13 @@ std::optional<std::string> opinionAnswer(const std::vector<std::string>& words, 
                          bareWord(words[4]) == "of";
     const bool found = words.size() >= 4 && asking == "how" && isOneOf(bareWord(words[1]), kAsked) &&
                        bareWord(words[2]) == "you" && (bareWord(words[3]) == "find" || bareWord(words[3]) == "like");
-    if ((!thought && !found) || answer.empty()) return std::nullopt;
+    // "How did you get on with the new recipe?"
+    const bool gotOn = words.size() >= 6 && asking == "how" && bareWord(words[1]) == "did" && bareWord(words[2]) == "you" &&
+                       bareWord(words[3]) == "get" && bareWord(words[4]) == "on" && bareWord(words[5]) == "with";
+    if ((!thought && !found && !gotOn) || answer.empty()) return std::nullopt;
     const std::string past = bareWord(words[1]) == "did" ? "thought" : "think";
     // What the opinion is of: "the cottage I sent" is "the cottage you sent" to the replier; "it" stays "it".
-    std::string about = spokenBack(joinedFrom(words, thought ? 5 : 4));
+    std::string about = spokenBack(joinedFrom(words, gotOn ? 6 : thought ? 5 : 4));
     if (about.empty() || about == "it" || about == "them") about = about == "them" ? "they" : "it";
     static constexpr auto kFeelings = std::to_array<std::string_view>(
         {"love", "loved", "like", "liked", "enjoy", "enjoyed", "hate", "hated", "think", "thought", "found", "felt",
@@ -959,7 +968,10 @@ std::optional<std::string> opinionAnswer(const std::vector<std::string>& words, 
             rest[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(rest[0])));
         }
         if (isOneOf(opening, kFeelings) || isOneOf(lowercase(clauseWords[0]), kFeelings)) return "I " + rest;
-        if (isOneOf(opening, kSaidOf)) return capitalized(about) + " " + rest;
+        // "Turned out great" to "How did you get on with the recipe?": what the thing did.
+        if (isOneOf(opening, kSaidOf) || (gotOn && (isOneOf(opening, kPastOpenings) || opening == "worked"))) {
+            return capitalized(about) + " " + rest;
+        }
         return std::nullopt;
     };
     // The opinion ends at its first comma or its "but": "Some good ideas but the timeline looks tight".
@@ -995,7 +1007,18 @@ std::optional<std::string> opinionAnswer(const std::vector<std::string>& words, 
     }
     if (tail.empty()) return sentenceOf(sentence);
     if (const auto own = opened(tail); own && !isStatement(tail)) return sentenceOf(sentence) + " " + sentenceOf(*own);
-    if (isStatement(tail)) return sentenceOf(sentence) + " " + sentenceOf(tail);
+    // "the kids had seconds": a subject and its verb; "maybe move it earlier": a suggestion. Either stands alone.
+    const std::vector<std::string> tailWords = splitOn(tail, ' ');
+    static constexpr auto kVerbs = std::to_array<std::string_view>(
+        {"had", "has", "have", "was", "were", "is", "are", "did", "does", "do", "got", "went", "said", "made"});
+    const auto isVerb = [](const std::string& word) {
+        const std::string bare = bareWord(word);
+        return isOneOf(bare, kVerbs) || (bare.size() > 4 && bare.ends_with("ed"));
+    };
+    const bool subjectLed = tailWords.size() >= 3 && isOneOf(bareWord(tailWords[0]), kPlaceDeterminers) &&
+                            (isVerb(tailWords[2]) || (tailWords.size() >= 4 && isVerb(tailWords[3])));
+    const bool suggestion = tailWords.size() >= 3 && (bareWord(tailWords[0]) == "maybe" || bareWord(tailWords[0]) == "perhaps");
+    if (isStatement(tail) || subjectLed || suggestion) return sentenceOf(sentence) + " " + sentenceOf(tail);
     return sentenceOf(sentence + ", " + tail);
 }
 

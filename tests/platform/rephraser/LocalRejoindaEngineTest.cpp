@@ -508,6 +508,9 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
          "available for an interview on 4 March."},
         {"Would you like to collect it today or tomorrow morning?", {"Today", "Tomorrow morning"}, "Tomorrow morning",
          "to collect it tomorrow morning."},
+        // "next Wednesday" takes no "on".
+        {"Would you like it delivered on Saturday or next Wednesday?", {"Saturday", "Next Wednesday"}, "Next Wednesday",
+         "I would like it delivered next Wednesday."},
         {"Please confirm if your child will wear PE kit or uniform.", {"PE kit", "Uniform"}, "Uniform",
          "My child will wear uniform."},
         // Chat runs a question on into the next sentence without a capital.
@@ -949,6 +952,12 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"How did you find the course?", "Brilliant", "I thought the course was brilliant."},
         {"What did you make of the new plan?", "Some good ideas but the timeline looks tight",
          "I think the new plan has some good ideas, but the timeline looks tight."},
+        {"How did you get on with the new recipe?", "Turned out great, the kids had seconds",
+         "The new recipe turned out great. The kids had seconds."},
+        {"What did you think of the agenda?", "Looks good, maybe move the budget item earlier",
+         "The agenda looks good. Maybe move the budget item earlier."},
+        // A count is the object of the verb after "to": "would like to book two tables".
+        {"How many tables would your office like to book?", "Two", "My office would like to book two tables."},
         // A doubt with its reason: the reason takes the place of the promise to let the asker know.
         {"Could you come to my office hours on Wednesday?", "Not sure, I have a lab until 3",
          "I’m not sure yet whether I can come to your office hours on Wednesday; I have a lab until 3."},
