@@ -131,6 +131,55 @@ std::optional<std::string> qualifiedYesOrNo(const std::string& asked, const std:
     return sentence.substr(0, sentence.size() - 1) + ", " + added + ".";
 }
 
+// What follows a comma after the opening of a typed answer, as a clause of its own: "I have a lab
+// until 3" from "Not sure, I have a lab until 3". None when nothing follows or it is no statement.
+std::optional<std::string> addedStatement(const std::string& typed, std::size_t comma) {
+    if (comma == std::string::npos) return std::nullopt;
+    std::string added = trimmed(typed.substr(comma + 1));
+    while (!added.empty() && (added.back() == '.' || added.back() == '!')) added.pop_back();
+    if (added.empty() || !isStatement(added)) return std::nullopt;
+    return added;
+}
+
+// "Not sure, I have a lab until 3" to "Could you come on Wednesday?": the doubt said in full, with the
+// reason in place of the promise to let the asker know ("I’m not sure yet whether I can come on
+// Wednesday; I have a lab until 3.").
+std::optional<std::string> notSureBecause(const std::string& asked, const std::string& answer) {
+    const std::string typed = trimmed(answer);
+    const std::size_t comma = typed.find(", ");
+    if (comma == std::string::npos || yesOrNo(typed.substr(0, comma)) != kNotSure) return std::nullopt;
+    const auto added = addedStatement(typed, comma);
+    if (!added) return std::nullopt;
+    const std::string doubt = yesNoAnswer(asked, kNotSure);
+    static constexpr std::string_view kPromise = "; I’ll let you know soon.";
+    if (!doubt.ends_with(kPromise)) return doubt + " " + sentenceOf(*added);
+    return doubt.substr(0, doubt.size() - kPromise.size()) + "; " + *added + ".";
+}
+
+// "The 10:30, I can't do that early": an alternative named before a comma is the one chosen, and the
+// statement after it a sentence of its own rather than a clause run on after a comma.
+std::optional<std::string> chosenThenSaid(const EitherOrQuestion& choice, const std::string& answer) {
+    const std::string typed = trimmed(answer);
+    const std::size_t comma = typed.find(", ");
+    const auto added = addedStatement(typed, comma);
+    if (!added) return std::nullopt;
+    const std::string head = lowercase(trimmed(typed.substr(0, comma)));
+    const EitherOrQuestion::Alternative* named = nullptr;
+    for (const auto& alternative : choice.alternatives) {
+        const std::string said = lowercase(alternative.said);
+        // "the minibus" for "travelling on the team minibus"; "the" alone names nothing.
+        std::string core = head;
+        if (core.starts_with("the ")) core.erase(0, 4);
+        const bool names = sameText(head, alternative.offered) || sameText(head, said) ||
+                           (core.size() >= 3 && (holdsPhrase(said, core) || holdsPhrase(head, said)));
+        if (!names) continue;
+        if (named) return std::nullopt;
+        named = &alternative;
+    }
+    if (!named) return std::nullopt;
+    return chosenAlternative(*named) + " " + sentenceOf(*added);
+}
+
 std::string directSentence(const std::string& question, const std::string& answer) {
     const std::string asked = innerQuestion(question);
     const std::optional<std::string_view> yesNo = yesOrNo(answer);
@@ -140,6 +189,7 @@ std::string directSentence(const std::string& question, const std::string& answe
                 return chosenAlternative(alternative);
             }
         }
+        if (auto chosen = chosenThenSaid(*choice, answer)) return *chosen;
         // "We'll come on Christmas Eve and stay two nights": an answer the person
         // wrote as a sentence of their own is said as written, whichever alternative it names.
         if (!yesNo && speaksForWriter(answer)) return sentenceOf(trimmed(answer));
@@ -187,6 +237,15 @@ std::string directSentence(const std::string& question, const std::string& answe
         return preferredAnswer(answer);
     }
     if (yesNo) return yesNoAnswer(asked, *yesNo);
+    // "Already done" to "Could you let Jonas know?": a yes, said as a sentence.
+    static constexpr auto kDone = std::to_array<std::string_view>(
+        {"already done", "done already", "done", "all done", "already sorted", "sorted", "already on it"});
+    std::string said = lowercase(trimmed(answer));
+    while (!said.empty() && (said.back() == '.' || said.back() == '!')) said.pop_back();
+    if (isOneOf(said, kDone) && statementsAnswering(asked)) {
+        return said == "already on it" ? "Yes, I’m already on it." : "Yes, that’s already done.";
+    }
+    if (auto doubtful = notSureBecause(asked, answer)) return *doubtful;
     if (auto qualified = qualifiedYesOrNo(asked, answer)) return *qualified;
     // "Do you have a preference between Italian and Thai?" answered "Thai": the one preferred.
     const std::string lowerAsked = lowercase(asked);
@@ -355,7 +414,7 @@ std::vector<std::string> answerSentences(const IncomingMessage& message, const s
             if (aboutProposed && available) {
                 joint = jointSentence(answered.asked, *answered.answer, *message.proposedTime, *available);
             }
-            sentences.push_back(joint ? *joint : directSentence(answered.asked, *answered.answer));
+            sentences.push_back(joint ? *joint : withSplicesSplit(directSentence(answered.asked, *answered.answer)));
             availabilitySaid = availabilitySaid || joint.has_value();
             if (aboutProposed) aboutProposedAt = sentences.size();
             break;
@@ -373,7 +432,7 @@ std::vector<std::string> answerSentences(const IncomingMessage& message, const s
             if (answered.answer) sentences.push_back(remedySentence(*answered.answer));
             break;
         case AnsweredQuestion::Kind::other:
-            if (answered.answer) sentences.push_back(sentenceOf(*answered.answer));
+            if (answered.answer) sentences.push_back(withSplicesSplit(sentenceOf(*answered.answer)));
             break;
         }
     }

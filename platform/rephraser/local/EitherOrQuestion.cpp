@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string>
 #include <string_view>
 
 #include "platform/rephraser/local/AsciiText.h"
@@ -31,6 +32,10 @@ constexpr auto kCounts = std::to_array<std::string_view>({"two", "three", "four"
 // The longest "one of the two sewing evenings," before a choice.
 constexpr std::size_t kMaxCountPhraseWords = 7;
 constexpr auto kTimePrepositions = std::to_array<std::string_view>({"after", "before", "until", "since"});
+// Adverbs that say where, setting one alternative's place against another's: "outside on the lawn".
+constexpr auto kPlaceAdverbs = std::to_array<std::string_view>(
+    {"inside", "outside", "indoors", "outdoors", "upstairs", "downstairs", "out", "home", "abroad", "online",
+     "locally", "away"});
 // The longest alternative of a question that is nothing but its alternatives.
 constexpr std::size_t kMaxBareWords = 3;
 // The longest alternative worth offering.
@@ -68,6 +73,18 @@ bool isNumber(const std::string& word) {
         {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve"});
     return isOneOf(word, kNumbers) ||
            (!word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }));
+}
+
+// Whether "a or b" gives a rough count ("two or three", "5 or 6") rather than two counts to choose
+// between ("200 or 500"): numbers next to each other, or spelled out.
+bool roughlyOneNumber(const std::string& a, const std::string& b) {
+    const bool figures = std::isdigit(static_cast<unsigned char>(a[0])) && std::isdigit(static_cast<unsigned char>(b[0]));
+    if (!figures) return true;
+    constexpr std::size_t kMostDigits = 9;
+    if (a.size() > kMostDigits || b.size() > kMostDigits) return false;
+    const long long first = std::stoll(a);
+    const long long second = std::stoll(b);
+    return second == first + 1;
 }
 
 // Verbs that open an alternative of their own after "Should I ...": "or wait for the new one".
@@ -233,10 +250,16 @@ bool describesKind(const std::string& word) {
     return isOneOf(word, kKinds) || hasDigit(word);
 }
 
-// "a" or "an" as the word after it asks.
+// "a" or "an" as the word after it asks; "on" goes before "Saturday", not before "next Wednesday".
 std::string withArticleFor(const std::string& prefix, const std::string& next) {
     const std::size_t space = prefix.rfind(' ');
     const std::string last = bareWord(prefix.substr(space == std::string::npos ? 0 : space + 1));
+    static constexpr auto kRelativeTimes =
+        std::to_array<std::string_view>({"next", "this", "last", "tomorrow", "today", "tonight"});
+    if ((last == "on" || last == "at") && space != std::string::npos &&
+        isOneOf(bareWord(next.substr(0, next.find(' '))), kRelativeTimes)) {
+        return prefix.substr(0, space);
+    }
     if ((last != "a" && last != "an") || next.empty()) return prefix;
     const bool vowel = std::string_view("aeiouAEIOU").find(next[0]) != std::string_view::npos;
     return prefix.substr(0, space == std::string::npos ? 0 : space + 1) + (vowel ? "an" : "a");
@@ -284,6 +307,12 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
         std::any_of(left.end() - 3, left.end(), [](const std::string& w) { return classOf(bareWord(w)) == 1; })) {
         end = right.size();
     }
+    // "indoors in the Orangery or outside on the lawn", "a dinner out or a party at home": where one
+    // alternative says where by an adverb, the place phrase after the last one is its own, not each one's.
+    const bool placedLast = isOneOf(bareWord(right[0]), kPlaceAdverbs) || isOneOf(bareWord(left.back()), kPlaceAdverbs);
+    if (placedLast && end < right.size() && classOf(bareWord(right[end])) == 3 && right.size() <= kMaxAlternativeWords) {
+        while (end < right.size() && !right[end - 1].ends_with(',')) ++end;
+    }
     // "Monday at 10 am or Tuesday at 2 pm": a time after the same word in both is part of each.
     std::optional<std::size_t> timedFrom;
     if (end + 1 < right.size() && hasDigit(right[end + 1])) {
@@ -311,6 +340,16 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
     static constexpr auto kObjects = std::to_array<std::string_view>({"it", "them", "him", "her", "me", "us"});
     const auto leads = [](const std::string& word) { return isOneOf(word, kPrepositions) || isOneOf(word, kObjects); };
     if (start + 1 < left.size() && leads(bareWord(left[start])) && !leads(bareWord(lined[0]))) ++start;
+    // "print 200 or 500 copies": a count against a count.
+    if (isNumber(bareWord(left.back())) && isNumber(first) && !timedFrom) start = left.size() - 1;
+    // "indoors in the Orangery or outside ...": the first alternative opens with its own adverb of place.
+    if (isOneOf(bareWord(right[0]), kPlaceAdverbs)) {
+        for (std::size_t i = left.size(); i-- > 1 && left.size() - i <= kMaxAlternativeWords;) {
+            if (!isOneOf(bareWord(left[i]), kPlaceAdverbs)) continue;
+            start = i;
+            break;
+        }
+    }
     // "our black concert outfits or the red jumpers": a possessive before the first alternative is its own
     // when the second has a determiner of its own.
     if (start >= 2 && start < left.size() && classOf(bareWord(left[start - 1])) == 2 && classOf(first) != 0 &&
@@ -355,9 +394,12 @@ std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& lef
     // the reader may be doing, each in its -ing form.
     const auto doing = [](const std::string& word) { return word.size() > 5 && word.ends_with("ing"); };
     const std::optional<std::size_t> subjectUpTo = subjectEnd(left);
+    // "Will she be dropped off at the school or travelling on the minibus?": a passive against an -ing form.
+    const auto done = [](const std::string& word) { return word.size() > 4 && word.ends_with("ed"); };
     if (subjectUpTo && doing(bareWord(right[0])) &&
         (doing(bareWord(left[*subjectUpTo])) ||
-         (bareWord(left[*subjectUpTo]) == "be" && left.size() > *subjectUpTo + 1 && doing(bareWord(left[*subjectUpTo + 1]))))) {
+         (bareWord(left[*subjectUpTo]) == "be" && left.size() > *subjectUpTo + 1 &&
+          (doing(bareWord(left[*subjectUpTo + 1])) || done(bareWord(left[*subjectUpTo + 1])))))) {
         return clauseChoice(left, right);
     }
     // "Will you refund me or send a new pair?", "Should we paint the fence or
@@ -536,8 +578,9 @@ std::optional<EitherOrQuestion> eitherOrIn(const std::string& question) {
         isOneOf(bareWord(left[left.size() - 2]), std::to_array<std::string_view>({"a", "an"}))) {
         return std::nullopt;
     }
-    // "two or three books" is a number of books, not a choice between numbers.
+    // "two or three books" is a number of books, not a choice between numbers; "200 or 500 copies" is.
     if (isNumber(bareWord(left.back())) && isNumber(bareWord(right[0])) && right.size() >= 2 &&
+        roughlyOneNumber(bareWord(left.back()), bareWord(right[0])) &&
         !isOneOf(bareWord(right[1]), kTrailers) && std::islower(static_cast<unsigned char>(right[1][0]))) {
         return std::nullopt;
     }

@@ -325,8 +325,9 @@ std::string withShorthandSpelled(const std::string& sentence) {
     static constexpr auto kClippedDoing = std::to_array<std::string_view>(
         {"coming", "going", "joining", "heading", "bringing", "staying", "driving", "walking", "playing", "working",
          "leaving", "doing", "watching", "cycling", "travelling", "flying"});
+    // "Going forward, how many ...?" opens with a phrase of its own.
     if (first + 1 < words.size() && isOneOf(bareWord(words[first]), kClippedDoing) && !words[first].ends_with(',') &&
-        trimmed(sentence).ends_with('?')) {
+        !words[first + 1].ends_with(',') && trimmed(sentence).ends_with('?')) {
         words[first] = bareWord(words[first]);
         words.insert(words.begin() + static_cast<std::ptrdiff_t>(first), {first == 0 ? "Are" : "are", "you"});
         spelled.clear();
@@ -1036,6 +1037,34 @@ std::string withoutRunOnSignOff(const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+// "How many would you like?": a count asked of no noun of its own.
+bool countsNothing(const std::string& direct) {
+    const std::vector<std::string> words = splitOn(direct, ' ');
+    return words.size() >= 4 && lowercase(words[0]) == "how" && bareWord(words[1]) == "many" &&
+           isOneOf(bareWord(words[2]), kAuxiliaries);
+}
+
+// The last plural noun a determiner introduces in `sentence`: "the hoodies", "some new chairs".
+std::optional<std::string> countedThing(const std::string& sentence) {
+    static constexpr auto kDeterminers = std::to_array<std::string_view>({"the", "some", "our", "these", "those", "any"});
+    const std::vector<std::string> words = splitOn(sentence, ' ');
+    for (std::size_t i = words.size(); i-- > 1;) {
+        const std::string noun = bareWord(words[i]);
+        const bool plural = noun.size() > 3 && noun.ends_with('s') && !noun.ends_with("ss") && !noun.ends_with("us") &&
+                            std::islower(static_cast<unsigned char>(words[i][0])) &&
+                            std::all_of(noun.begin(), noun.end(), [](unsigned char c) { return std::isalpha(c); });
+        if (!plural) continue;
+        const bool determined = isOneOf(bareWord(words[i - 1]), kDeterminers) ||
+                                (i >= 2 && isOneOf(bareWord(words[i - 2]), kDeterminers) && !words[i - 1].ends_with(','));
+        if (determined) return noun;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 IncomingMessage readMessage(const std::string& text, const std::optional<std::string>& sender) {
     IncomingMessage message;
     const MessageWriter writer = writerOf(text, sender);
@@ -1051,6 +1080,7 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
     std::vector<Piece> all;
     // Whether the last question asked is a choice a statement offered.
     bool offeredLast = false;
+    std::string previous;
     for (const std::string& said : sentencesOf(withoutRunOnSignOff(text), segmenter)) {
         Sentence sentence{said.back() == '?', piecesOf(said, segmenter)};
         // "I was wondering if you could cover Sunday?" asks indirectly whatever its mark.
@@ -1084,6 +1114,10 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
         const bool offers = asked.size() == 1 && asked.front().direct.starts_with(kOfferedChoiceOpening);
         offeredLast = false;
         for (AskedQuestion& question : asked) {
+            // "I'm ordering the hoodies. How many would you like?" counts the hoodies.
+            if (const auto thing = countedThing(previous); thing && countsNothing(question.direct)) {
+                question.direct.insert(std::string_view("How many ").size(), *thing + " ");
+            }
             // Each part of "Could you let me know X, and whether Y?" is shown as the question it is.
             if (splitAsks && question.text.ends_with('.')) question.text.back() = '?';
             if (splitAsks && question.direct.ends_with('.')) question.direct.back() = '?';
@@ -1097,6 +1131,7 @@ IncomingMessage readMessage(const std::string& text, const std::optional<std::st
         // A day named in a sentence about the past ("we met on Monday") proposes nothing.
         const bool past = std::any_of(sentence.pieces.begin(), sentence.pieces.end(),
                                       [](const Piece& piece) { return isOneOf(piece.lower, kPastWords); });
+        previous = said;
         if (!past) all.insert(all.end(), sentence.pieces.begin(), sentence.pieces.end());
         if (!past) sentences.push_back(std::move(sentence));
     }

@@ -131,6 +131,11 @@ std::string joinedFrom(const std::vector<std::string>& words, std::size_t from) 
     return text;
 }
 
+// Words that open a clause leading another: "If it rains, we'll go inside" is one sentence.
+constexpr auto kLeading = std::to_array<std::string_view>(
+    {"if", "when", "as", "because", "since", "although", "though", "once", "unless", "while", "before", "after",
+     "whether", "until", "so"});
+
 // Verbs that open an instruction typed as the answer: "Ask for Jamal at reception".
 constexpr auto kInstructionVerbs = std::to_array<std::string_view>(
     {"ask", "send", "use", "call", "bring", "take", "wait", "go", "come", "check", "try", "leave", "meet", "contact",
@@ -310,7 +315,12 @@ std::optional<std::string> givenDetail(const std::vector<std::string>& words, co
                                 isOneOf(bareWord(words[object]), std::to_array<std::string_view>({"a", "an", "another"})) &&
                                 isOneOf(bareWord(words.back()), kSuggested);
         if (putForward) return "I\u2019d suggest " + inside(answer) + ".";
-        if (object + 1 >= words.size() || bareWord(words[object]) != "your") return std::nullopt;
+        // "confirm your address", "confirm the delivery address": the thing given, named by the answer.
+        constexpr std::size_t kMaxThingWords = 4;
+        if (object + 1 >= words.size() || (bareWord(words[object]) != "your" && bareWord(words[object]) != "the") ||
+            words.size() - object > kMaxThingWords) {
+            return std::nullopt;
+        }
         const std::string thing = bareWord(words.back());
         const bool plural = thing.size() > 3 && thing.ends_with('s') && !thing.ends_with("ss");
         return sentenceOf(spokenBack(joinedFrom(words, object)) + (plural ? " are " : " is ") + inside(answer));
@@ -457,8 +467,14 @@ std::string countedAnswer(const std::vector<std::string>& words, std::size_t aux
         if (verbAt >= words.size()) verbAt = auxiliary + 2;
         const std::string subject = joinedFrom(std::vector<std::string>(words.begin() + static_cast<std::ptrdiff_t>(auxiliary) + 1,
                                                                         words.begin() + static_cast<std::ptrdiff_t>(verbAt)), 0);
-        const std::string acting = actedWith(aux, words[verbAt]);
-        const std::string rest = joinedFrom(words, verbAt + 1);
+        std::string acting = actedWith(aux, words[verbAt]);
+        std::size_t restAt = verbAt + 1;
+        // "would your office like to book": the count is what is booked, "would like to book two tables".
+        if (restAt + 1 < words.size() && bareWord(words[restAt]) == "to" && !isOneOf(bareWord(words[restAt + 1]), kPlaceDeterminers)) {
+            acting += " to " + words[restAt + 1];
+            restAt += 2;
+        }
+        const std::string rest = joinedFrom(words, restAt);
         return sentenceOf(capitalized(spokenBack(subject)) + " " + acting + " " + counted +
                           (takenIn.empty() ? "" : ", " + takenIn) + (rest.empty() ? "" : " " + spokenBack(rest)));
     }
@@ -812,6 +828,39 @@ bool speaksForWriter(const std::string& typed) {
     return words.size() >= 3 && isOneOf(lowercase(bareWord(words.front())), kWritersOwn) && looksLikeClause(typed);
 }
 
+std::string withSplicesSplit(const std::string& sentence) {
+    static constexpr auto kJoining = std::to_array<std::string_view>(
+        {"and", "but", "or", "so", "because", "as", "which", "who", "though", "although", "then", "including", "if",
+         "unless", "when", "while", "where", "otherwise", "except", "especially", "ideally", "preferably"});
+    const std::vector<std::string> parts = splitOn(sentence, ',');
+    std::string said;
+    std::string current = parts.empty() ? std::string() : parts.front();
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        const std::string part = trimmed(parts[i]);
+        const std::vector<std::string> words = splitOn(part, ' ');
+        const std::vector<std::string> before = splitOn(trimmed(current), ' ');
+        const bool startsAnew = !parts[i].empty() && parts[i].front() == ' ' && words.size() >= 2 &&
+                                !isOneOf(lowercase(bareWord(words[0])), kJoining) &&
+                                (isStatement(part) || isOneOf(lowercase(bareWord(words[0])), kInstructionVerbs));
+        // "Yes, I can look over them before 4, send them over": the yes opens a whole clause.
+        std::string clause = trimmed(current);
+        for (const std::string_view reply : {"yes, ", "no, "}) {
+            if (lowercase(clause).starts_with(reply)) clause.erase(0, reply.size());
+        }
+        const bool whole = !before.empty() && !isOneOf(lowercase(bareWord(before[0])), kLeading) && isStatement(clause);
+        if (startsAnew && whole) {
+            std::string head = trimmed(current);
+            while (!head.empty() && head.back() == '.') head.pop_back();
+            said += (said.empty() ? "" : " ") + sentenceOf(head);
+            current = part;
+        } else {
+            current += "," + parts[i];
+        }
+    }
+    if (said.empty()) return sentence;
+    return said + " " + sentenceOf(trimmed(current));
+}
+
 bool isStatement(const std::string& typed) {
     const std::vector<std::string> words = splitOn(trimmed(typed), ' ');
     if (words.size() < 3) return false;
@@ -883,6 +932,108 @@ std::optional<std::string> describedAnswer(const std::vector<std::string>& words
     return sentence + ", " + rest + ".";
 }
 
+// "What did you think of it?" answered "Loved the first half, but the ending felt rushed": the
+// opinion is the writer's own, said with its subject ("I loved the first half, but ..."); one that
+// only describes ("Brilliant") is what the writer thought it was, and "Looks perfect" is said of
+// the thing asked about. Whatever follows a comma as a clause of the writer's ("love the log
+// burner") is a sentence of its own. None unless the question asks for an opinion.
+std::optional<std::string> opinionAnswer(const std::vector<std::string>& words, const std::string& answer) {
+    static constexpr auto kAsked = std::to_array<std::string_view>({"did", "do"});
+    const std::string asking = words.empty() ? "" : bareWord(words[0]);
+    const bool thought = words.size() >= 5 && asking == "what" && isOneOf(bareWord(words[1]), kAsked) &&
+                         bareWord(words[2]) == "you" && (bareWord(words[3]) == "think" || bareWord(words[3]) == "make") &&
+                         bareWord(words[4]) == "of";
+    const bool found = words.size() >= 4 && asking == "how" && isOneOf(bareWord(words[1]), kAsked) &&
+                       bareWord(words[2]) == "you" && (bareWord(words[3]) == "find" || bareWord(words[3]) == "like");
+    // "How did you get on with the new recipe?"
+    const bool gotOn = words.size() >= 6 && asking == "how" && bareWord(words[1]) == "did" && bareWord(words[2]) == "you" &&
+                       bareWord(words[3]) == "get" && bareWord(words[4]) == "on" && bareWord(words[5]) == "with";
+    if ((!thought && !found && !gotOn) || answer.empty()) return std::nullopt;
+    const std::string past = bareWord(words[1]) == "did" ? "thought" : "think";
+    // What the opinion is of: "the cottage I sent" is "the cottage you sent" to the replier; "it" stays "it".
+    std::string about = spokenBack(joinedFrom(words, gotOn ? 6 : thought ? 5 : 4));
+    if (about.empty() || about == "it" || about == "them") about = about == "them" ? "they" : "it";
+    static constexpr auto kFeelings = std::to_array<std::string_view>(
+        {"love", "loved", "like", "liked", "enjoy", "enjoyed", "hate", "hated", "think", "thought", "found", "felt",
+         "prefer", "preferred", "agree", "reckon", "adore", "adored", "disliked", "struggled", "couldn't", "can't",
+         "didn't", "don't", "wasn't"});
+    static constexpr auto kSaidOf = std::to_array<std::string_view>(
+        {"looks", "seems", "sounds", "feels", "reads", "is", "was", "looked", "seemed", "sounded", "felt"});
+    const auto opened = [&](const std::string& clause) -> std::optional<std::string> {
+        const std::vector<std::string> clauseWords = splitOn(clause, ' ');
+        if (clauseWords.empty()) return std::nullopt;
+        const std::string opening = lowercase(bareWord(clauseWords[0]));
+        std::string rest = clause;
+        if (clauseWords[0].size() < 2 || !std::isupper(static_cast<unsigned char>(clauseWords[0][1]))) {
+            rest[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(rest[0])));
+        }
+        if (isOneOf(opening, kFeelings) || isOneOf(lowercase(clauseWords[0]), kFeelings)) return "I " + rest;
+        // "Turned out great" to "How did you get on with the recipe?": what the thing did.
+        if (isOneOf(opening, kSaidOf) || (gotOn && (isOneOf(opening, kPastOpenings) || opening == "worked"))) {
+            return capitalized(about) + " " + rest;
+        }
+        return std::nullopt;
+    };
+    // The opinion ends at its first comma or its "but": "Some good ideas but the timeline looks tight".
+    std::size_t split = answer.find(", ");
+    std::size_t resumes = split == std::string::npos ? split : split + 2;
+    if (const std::size_t but = answer.find(" but "); but != std::string::npos && but < split) {
+        split = but;
+        resumes = but + 1;
+    }
+    const std::string head = answer.substr(0, split);
+    std::string tail = split == std::string::npos ? "" : trimmed(answer.substr(resumes));
+    std::string sentence;
+    if (const auto said = opened(head)) {
+        sentence = *said;
+    } else if (looksLikeClause(head)) {
+        return std::nullopt;
+    } else {
+        constexpr std::size_t kMaxDescriptionWords = 4;
+        if (splitOn(head, ' ').size() > kMaxDescriptionWords) return std::nullopt;
+        std::string described = head;
+        described[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(described[0])));
+        const bool plural = about == "they";
+        // "Some good ideas", "too many characters": what it has, in the writer's view.
+        static constexpr auto kQuantities = std::to_array<std::string_view>(
+            {"some", "lots", "loads", "plenty", "few", "several", "many", "no"});
+        if (isOneOf(lowercase(bareWord(splitOn(head, ' ').front())), kQuantities)) {
+            sentence = "I think " + about + (plural ? " have " : " has ") + described;
+        } else {
+            // "Brilliant", "a bit slow": what it seemed to the writer.
+            sentence = "I " + past + " " + about + " " +
+                       (past == "thought" ? (plural ? "were " : "was ") : (plural ? "are " : "is ")) + described;
+        }
+    }
+    if (tail.empty()) return sentenceOf(sentence);
+    if (const auto own = opened(tail); own && !isStatement(tail)) return sentenceOf(sentence) + " " + sentenceOf(*own);
+    // "the kids had seconds": a subject and its verb; "maybe move it earlier": a suggestion. Either stands alone.
+    const std::vector<std::string> tailWords = splitOn(tail, ' ');
+    static constexpr auto kVerbs = std::to_array<std::string_view>(
+        {"had", "has", "have", "was", "were", "is", "are", "did", "does", "do", "got", "went", "said", "made"});
+    const auto isVerb = [](const std::string& word) {
+        const std::string bare = bareWord(word);
+        return isOneOf(bare, kVerbs) || (bare.size() > 4 && bare.ends_with("ed"));
+    };
+    const bool subjectLed = tailWords.size() >= 3 && isOneOf(bareWord(tailWords[0]), kPlaceDeterminers) &&
+                            (isVerb(tailWords[2]) || (tailWords.size() >= 4 && isVerb(tailWords[3])));
+    const bool suggestion = tailWords.size() >= 3 && (bareWord(tailWords[0]) == "maybe" || bareWord(tailWords[0]) == "perhaps");
+    if (isStatement(tail) || subjectLed || suggestion) return sentenceOf(sentence) + " " + sentenceOf(tail);
+    return sentenceOf(sentence + ", " + tail);
+}
+
+std::optional<std::string> partyNamed(const std::vector<std::string>& words, const std::string& answer) {
+    if (words.size() < 3 || bareWord(words[0]) != "how" || bareWord(words[1]) != "many") return std::nullopt;
+    const std::string lower = lowercase(answer);
+    const std::size_t us = lower.find(" of us, ");
+    if (us == std::string::npos || lower.substr(0, us).find(' ') != std::string::npos) return std::nullopt;
+    const std::string who = trimmed(answer.substr(us + std::string_view(" of us, ").size()));
+    static constexpr auto kTakingIn = std::to_array<std::string_view>(
+        {"including", "incl", "plus", "counting", "not", "excluding", "without", "with", "and", "but", "so"});
+    if (who.empty() || isOneOf(lowercase(bareWord(who.substr(0, who.find(' ')))), kTakingIn)) return std::nullopt;
+    return "There will be " + lowercase(answer.substr(0, us)) + " of us: " + who + ".";
+}
+
 // "Can you sell some tickets – how many would you like?": a yes to the first
 // question and the typed answer to the open one after the dash, which counts
 // what the first offered ("how many tickets would you like").
@@ -913,6 +1064,31 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     const std::vector<std::string> words = questionWordsOf(question);
     if (!answer.empty()) {
         if (auto described = describedAnswer(words, answer)) return *described;
+        if (auto opinion = opinionAnswer(words, answer)) return *opinion;
+        // "Three of us, me, Sam and my sister Fi" to "How many people are you bringing?": the count of
+        // the writer's party, then who they are; "three of us, including Mark" keeps its own wording.
+        if (auto party = partyNamed(words, answer)) return *party;
+        // "Probably the export feature" to "What would we need to drop?": the hedge goes with the verb,
+        // "We would probably need to drop the export feature", not before the thing it hedges.
+        static constexpr auto kHedges = std::to_array<std::string_view>({"probably", "possibly", "likely", "definitely"});
+        if (const std::size_t space = answer.find(' ');
+            space != std::string::npos && isOneOf(lowercase(answer.substr(0, space)), kHedges) && !looksLikeClause(answer)) {
+            const std::string rest = trimmed(answer.substr(space + 1));
+            const std::string said = typedAnswer(question, rest);
+            const std::string lowerSaid = lowercase(said);
+            const std::size_t at = lowerSaid.find(lowercase(rest));
+            for (const std::string_view modal : {" would ", " will ", " could ", " can ", " should ", " might "}) {
+                const std::size_t found = lowerSaid.find(modal);
+                if (found == std::string::npos || at == std::string::npos || found > at) continue;
+                const std::size_t after = found + modal.size();
+                return said.substr(0, after) + lowercase(answer.substr(0, space)) + " " + said.substr(after);
+            }
+        }
+        // "If it rains, we'll meet inside": a sentence of the writer's, led by its condition.
+        if (answer.find(", ") != std::string::npos && isOneOf(lowercase(bareWord(answer.substr(0, answer.find(' ')))), kLeading) &&
+            isStatement(answer.substr(answer.find(", ") + 2))) {
+            return sentenceOf(answer);
+        }
         if (auto asked = askedOfWriter(words, answer)) return *asked;
         // "Around 9pm, our flight lands at 7:40": what is asked for comes before the comma, and the
         // statement after it is a sentence of its own.
@@ -921,7 +1097,8 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             static constexpr auto kReplies = std::to_array<std::string_view>(
                 {"yes", "no", "yeah", "nope", "sure", "ok", "okay", "not sure", "maybe", "probably", "sorry"});
             const std::string head = answer.substr(0, comma);
-            if (!isOneOf(lowercase(head), kReplies) && !looksLikeClause(head)) {
+            const std::string opening = lowercase(bareWord(head.substr(0, head.find(' '))));
+            if (!isOneOf(lowercase(head), kReplies) && !looksLikeClause(head) && !isOneOf(opening, kLeading)) {
                 return typedAnswer(question, head) + " " + sentenceOf(trimmed(answer.substr(comma + 2)));
             }
         }
@@ -965,7 +1142,7 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         return sentenceOf("There will be " + inside(answer) + (named ? "" : " " + bareWord(words[2])));
     }
     // "What time ...?" is answered as "When ...?" is: "at 9:00".
-    const bool when = asking == "when" || (asking == "what" && bareWord(words[1]) == "time");
+    const bool when = asking == "when" || (asking == "what" && (bareWord(words[1]) == "time" || bareWord(words[1]) == "times"));
     // "How many of you will there be?" answered "three of us": "There will be three of us."
     if (asking == "how" && (bareWord(words[1]) == "many" || bareWord(words[1]) == "much")) {
         for (std::size_t i = 2; i + 1 < words.size() && i < 6; ++i) {

@@ -41,6 +41,10 @@ bool speaksForWriter(const std::string& typed);
 // rather than name a thing or give an instruction.
 bool isStatement(const std::string& typed);
 
+// `sentence` with each clause run on after a comma that could stand alone made a sentence of its own:
+// "Nobody will be home, he can use the spare key." gives "Nobody will be home. He can use the spare key.".
+std::string withSplicesSplit(const std::string& sentence);
+
 // The user's own words as the answer to `question`: "What would you like
 // to order?" with "the pad thai" gives "I would like to order the pad thai.".
 std::string typedAnswer(const std::string& question, const std::string& typed);

@@ -118,6 +118,16 @@ std::optional<Subject> answeringSubject(const std::vector<std::string>& words, s
             startsLowercase(words[4])) {
             end = 4;
         }
+        // "Does Tuesday at 6 still suit you?", "Does Friday morning work?": a day with its time or its part.
+        if (name && isWeekday(first)) {
+            static constexpr auto kPartsOfDay = std::to_array<std::string_view>({"morning", "afternoon", "evening", "night"});
+            if (end < words.size() && isOneOf(bareWord(words[end]), kPartsOfDay)) ++end;
+            if (end + 1 < words.size() && bareWord(words[end]) == "at" && !words[end + 1].empty() &&
+                std::isdigit(static_cast<unsigned char>(words[end + 1][0]))) {
+                end += 2;
+                if (end < words.size() && (bareWord(words[end]) == "am" || bareWord(words[end]) == "pm")) ++end;
+            }
+        }
         // "the week of 10 March": the noun with what it is of.
         if (determined && end < words.size() && bareWord(words[end]) == "of") {
             ++end;
@@ -344,9 +354,21 @@ std::string spokenBack(const std::string& phrase, bool weShare) {
             // "if you ...", "– you take it": "you" opens a clause and is said back as "I".
             const bool opensClause = i >= 1 && (words[i - 1] == "-" || words[i - 1] == "\u2013" ||
                                                 words[i - 1] == "\u2014" || words[i - 1].ends_with(';'));
+            // "which saves you £60", "which gives you the keys": a sum or a thing after "you" makes it the
+            // object of the verb before it, said back as "me".
+            const auto objectFollows = [&] {
+                if (i + 1 >= words.size()) return false;
+                const std::string& next = words[i + 1];
+                if (next.empty()) return false;
+                static constexpr auto kObjectOpenings =
+                    std::to_array<std::string_view>({"the", "a", "an", "some", "more", "less", "your", "my", "our"});
+                return next.starts_with("\u00a3") || next.starts_with("$") || next.starts_with("\u20ac") ||
+                       std::isdigit(static_cast<unsigned char>(next[0])) || isOneOf(bareWord(next), kObjectOpenings);
+            };
             const bool subjectYou = lower == "you" &&
                                     ((i >= 1 && isOneOf(bareWord(words[i - 1]), kSubordinators)) ||
-                                     (i >= 2 && isOneOf(bareWord(words[i - 2]), kSubordinators)) || opensClause) &&
+                                     (i >= 2 && isOneOf(bareWord(words[i - 2]), kSubordinators) && !objectFollows()) ||
+                                     opensClause) &&
                                     i + 1 < words.size() && end == word.size();
             // "the quote you sent", "the monitor you mentioned": "you" before a past verb does it.
             const auto isPast = [](const std::string& next) {

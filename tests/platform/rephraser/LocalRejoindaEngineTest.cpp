@@ -508,6 +508,9 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
          "available for an interview on 4 March."},
         {"Would you like to collect it today or tomorrow morning?", {"Today", "Tomorrow morning"}, "Tomorrow morning",
          "to collect it tomorrow morning."},
+        // "next Wednesday" takes no "on".
+        {"Would you like it delivered on Saturday or next Wednesday?", {"Saturday", "Next Wednesday"}, "Next Wednesday",
+         "I would like it delivered next Wednesday."},
         {"Please confirm if your child will wear PE kit or uniform.", {"PE kit", "Uniform"}, "Uniform",
          "My child will wear uniform."},
         // Chat runs a question on into the next sentence without a capital.
@@ -683,6 +686,22 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         {"Would your kids rather go swimming or play in the park on Saturday?",
          {"My kids would rather go swimming", "My kids would rather play in the park on Saturday"},
          "My kids would rather go swimming", "My kids would rather go swimming."},
+        // Where an alternative says where by an adverb, the place phrase after the last one is its own.
+        {"Would you like the ceremony indoors in the Orangery or outside on the lawn?",
+         {"Indoors in the Orangery", "Outside on the lawn"}, "Outside on the lawn",
+         "I would like the ceremony outside on the lawn."},
+        {"Should we do a dinner out or a party at home?", {"A dinner out", "A party at home"}, "A dinner out",
+         "I think we should do a dinner out."},
+        // Counts far apart are a choice, each with the noun they count; a passive against an -ing form.
+        {"Do you want us to print 200 or 500 copies of the brochure?",
+         {"200 copies of the brochure", "500 copies of the brochure"}, "500 copies of the brochure",
+         "Please print 500 copies of the brochure."},
+        {"Will she be dropped off at the school or travelling on the team minibus?",
+         {"She will be dropped off at the school", "She will be travelling on the team minibus"},
+         "She will be travelling on the team minibus", "She will be travelling on the team minibus."},
+        // A phrase before the comma opens the question; it is asked of no one.
+        {"Going forward, how many sessions a week would you like, one or two?", {"One", "Two"}, "Two",
+         "I would like two sessions a week."},
         // Alternatives offered as a preference are preferred.
         {"Do you have a preference between the ones with trellis or the plain ones?",
          {"The ones with trellis", "The plain ones"}, "The plain ones", "I would prefer the plain ones."},
@@ -739,6 +758,8 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"What time is your flight?", "at 6:40 pm", "My flight is at 6:40 pm."},
         {"How many hours can you spare?", "About five hours", "I can spare about five hours."},
         {"How many people are coming from your team?", "three", "Three people are coming from my team."},
+        // A count asked of no noun counts the things the sentence before it named.
+        {"I'm ordering the hoodies for the club. How many would you like?", "2", "I would like 2 hoodies."},
         {"Who will present it?", "Both of us together", "Both of us together will present it."},
         {"What time should we leave?", "around 8 am", "We should leave around 8 am."},
         // A count that names what it counts takes no other noun.
@@ -883,13 +904,26 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"Which dates would you be able to help out?", "24th and 25th",
          "I will be able to help out on the 24th and 25th."},
         {"What would we need to drop to make it?", "the export feature", "We would need to drop the export feature to make it."},
+        {"What would we need to drop to make it?", "Probably the export feature",
+         "We would probably need to drop the export feature to make it."},
         {"When would suit you for the work?", "The week of 17 June, ideally the Monday",
          "The week of 17 June would suit me for the work, ideally the Monday."},
         // A statement after the comma is a sentence of its own; typed for a choice, it is said as typed.
         {"What time do you expect to arrive on Friday?", "Around 9pm, our flight lands at 7:40",
          "I expect to arrive around 9pm on Friday. Our flight lands at 7:40."},
         {"Will someone be home, or should he use the spare key?", "Nobody will be home, he can use the spare key",
-         "Nobody will be home, he can use the spare key."},
+         "Nobody will be home. He can use the spare key."},
+        // A clause that could stand alone after a comma is a sentence of its own; one led by "if" is not.
+        {"Can you look over my slides before 4?", "Yes, send them over",
+         "Yes, I can look over your slides before 4. Send them over."},
+        {"Is there anything we should know about access?", "The key is in the safe, the code is 4471",
+         "The key is in the safe. The code is 4471."},
+        {"Where should we meet?", "If it rains, we'll meet inside", "If it rains, we'll meet inside."},
+        // The writer's party counted, then named; times asked for take their preposition.
+        {"How many people are you bringing on Saturday?", "Three of us, me, Sam and my sister Fi",
+         "There will be three of us: me, Sam and my sister Fi."},
+        {"What times are you available next week?", "Tuesday or Wednesday afternoon",
+         "available next week on Tuesday or Wednesday afternoon."},
         // A question inside "confirm" or "tell us", however its verb is contracted, is answered as asked directly.
         {"Could you confirm how many you would like?", "10", "I would like 10."},
         {"Can you tell us how many you'd like?", "10", "I would like 10."},
@@ -901,6 +935,7 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"Could you present the Q2 results on Monday?", "Yes, happy to",
          "Yes, happy to. I can present the Q2 results on Monday."},
         {"Could you help carry boxes in the morning?", "Yes, I can be there by 9", "Yes, I can be there by 9."},
+        {"Could you let Jonas know I won't make the review?", "Already done", "Yes, that’s already done."},
         // Someone else's wish is theirs in the answer; the things that suit are said to suit.
         {"Which sessions would your daughter like to sign up for?", "Tuesday and Thursday",
          "My daughter would like to sign up for Tuesday and Thursday."},
@@ -909,6 +944,28 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         // "if your child has" asks "Does your child have ...?".
         {"Please let us know if your child has any allergies we should be aware of.", "mild nut allergy",
          "Yes, my child has some allergies you should be aware of: mild nut allergy."},
+        // An opinion is the writer's own, said with its subject; one that only describes is what they thought it was.
+        {"What did you think of it?", "Loved the first half, but the ending felt rushed",
+         "I loved the first half, but the ending felt rushed."},
+        {"What did you think of the cottage I sent?", "Looks perfect, love the log burner",
+         "The cottage you sent looks perfect. I love the log burner."},
+        {"How did you find the course?", "Brilliant", "I thought the course was brilliant."},
+        {"What did you make of the new plan?", "Some good ideas but the timeline looks tight",
+         "I think the new plan has some good ideas, but the timeline looks tight."},
+        {"How did you get on with the new recipe?", "Turned out great, the kids had seconds",
+         "The new recipe turned out great. The kids had seconds."},
+        {"What did you think of the agenda?", "Looks good, maybe move the budget item earlier",
+         "The agenda looks good. Maybe move the budget item earlier."},
+        // A count is the object of the verb after "to": "would like to book two tables".
+        {"How many tables would your office like to book?", "Two", "My office would like to book two tables."},
+        // A doubt with its reason: the reason takes the place of the promise to let the asker know.
+        {"Could you come to my office hours on Wednesday?", "Not sure, I have a lab until 3",
+         "I’m not sure yet whether I can come to your office hours on Wednesday; I have a lab until 3."},
+        // The alternative named before a comma is the one chosen; the statement after it stands alone.
+        {"Will he be collected or walking home afterwards?", "Collected, his grandma will pick him up",
+         "He will be collected. His grandma will pick him up."},
+        {"Would you like to renew at the current price or move to the faster plan (which gives you 500Mb)?",
+         "The faster plan", "move to the faster plan (which gives me 500Mb)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
