@@ -21,8 +21,13 @@ std::u16string withRequestToAnyoneAsked(std::u16string_view sentence);
 
 // "wed 2pm" and "from mon" as "Wednesday 2pm" and "from Monday" (a short day
 // that is a word too names a day only before a time or after a word for when),
-// and "now its" as "now it is" where "its" is no possessive.
+// "now its" as "now it is" where "its" is no possessive, and "4th may" as
+// "4th May".
 std::u16string withChatDaysAndItsSpelled(std::u16string_view sentence);
+
+// "there is still some bugs" as "there are still some bugs": "there's"
+// spelt out agrees with the plural it introduces.
+std::u16string withThereAreAgreeing(std::u16string_view sentence);
 
 // "..., so urgent." as "..., so this is urgent.": the chat leaves out what is urgent.
 std::u16string withUrgencySaid(std::u16string_view sentence);

@@ -541,6 +541,10 @@ std::u16string withOrderAsked(std::u16string_view sentence) {
         u"should", u"may", u"might", u"must"};
     const std::u16string second = foldedWord(sentence, words[1]);
     if (std::ranges::find(kAfterANoun, second) != std::end(kAfterANoun)) return std::u16string(sentence);
+    // "update on the warehouse stuff: new shelving is in" heads what it reports with a label.
+    if ((second == u"on" || second == u"about") && sentence.find(u": ") != std::u16string_view::npos) {
+        return std::u16string(sentence);
+    }
     // Verbs that as often describe a noun ("Correct answers are in bold", "Stop sign ahead") order only
     // when their object follows ("Correct them", "Stop sending me").
     static constexpr std::u16string_view kAlsoDescribing[] = {u"correct", u"empty", u"clear", u"post", u"start",

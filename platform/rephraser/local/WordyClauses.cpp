@@ -76,9 +76,12 @@ constexpr std::array<std::u16string_view, 16> kKnowingTails = {
 // "as I'm sure most of you are already aware", "as you may already know from my previous messages":
 // "as", someone, and a verb of knowing at the end or before a short tail.
 bool commentsOnWhatIsKnown(const ClauseWords& words) {
-    constexpr std::size_t kLongestTail = 6;
+    // "from the letter that was sent home at the start of term" only says where the reader learnt it.
+    constexpr std::size_t kLongestTail = 12;
     if (words.size() < 3 || words[0] != u"as") return false;
-    bool someone = false;
+    // "as has been discussed at residents' meetings", "as mentioned": what was said before, by no one named.
+    bool someone = words[1] == u"has" || words[1] == u"was" || words[1] == u"discussed" || words[1] == u"mentioned" ||
+                   words[1] == u"explained" || words[1] == u"agreed";
     for (std::size_t k = 1; k < words.size(); ++k) {
         if (oneOf(words[k], kReaders)) someone = true;
         if (!someone || !oneOf(words[k], kKnowing)) continue;
@@ -86,6 +89,18 @@ bool commentsOnWhatIsKnown(const ClauseWords& words) {
         return tail == 0 || (tail <= kLongestTail && oneOf(words[k + 1], kKnowingTails));
     }
     return false;
+}
+
+// "having heard about it at the last meeting", after a comment on what the reader knows, says how they know it;
+// "in case anyone has forgotten" reminds of nothing the sentence does not say.
+bool saysHowTheReaderKnows(const ClauseWords& words, bool afterComment) {
+    static constexpr std::array<std::u16string_view, 6> kLearnt = {u"heard", u"read", u"seen", u"learnt", u"learned",
+                                                                   u"been"};
+    if (afterComment && words.size() >= 2 && words[0] == u"having" && oneOf(words[1], kLearnt)) return true;
+    static constexpr std::array<std::u16string_view, 4> kForgotten = {u"forgotten", u"forgot", u"missed", u"wondering"};
+    constexpr std::size_t kLongest = 7;
+    return words.size() >= 3 && words.size() <= kLongest && words[0] == u"in" && words[1] == u"case" &&
+           std::any_of(words.begin(), words.end(), [](const std::u16string& w) { return oneOf(w, kForgotten); });
 }
 
 constexpr std::array<std::u16string_view, 19> kClauseAuxiliaries = {
@@ -173,7 +188,8 @@ std::u16string withoutEmptyClauses(std::u16string_view sentence) {
         }
         const ClauseWords words = wordsOfClause(lower);
         dropped[k] = !givesFigureOrName(clauses[k], k == 0) &&
-                     (commentsOnWhatIsKnown(words) || hopesWithoutSaying(words) || assumesAllGoesWell(words));
+                     (commentsOnWhatIsKnown(words) || hopesWithoutSaying(words) || assumesAllGoesWell(words) ||
+                      saysHowTheReaderKnows(words, k > 0 && dropped[k - 1]));
     }
     if (std::none_of(dropped.begin(), dropped.end(), [](bool d) { return d; }) ||
         std::all_of(dropped.begin(), dropped.end(), [](bool d) { return d; })) {
@@ -187,16 +203,22 @@ std::u16string withoutEmptyClauses(std::u16string_view sentence) {
             gapBefore = !out.empty();
             continue;
         }
+        // "that, as has been discussed, and following on from ..., the company": the "and" joined the two
+        // asides and goes with the first.
+        std::u16string_view clause = clauses[k];
+        if (k > 0 && dropped[k - 1] && lowerInPlace(clause.substr(0, 4)) == u"and ") clause.remove_prefix(4);
         if (out.empty()) {
-            out = k == 0 ? std::u16string(clauses[k]) : capitalizedFirst(clauses[k]);
+            out = k == 0 ? std::u16string(clause) : capitalizedFirst(clause);
         } else {
             // "which, as you know, will be" closes up to "which will be"; "the move, as you know, is" to "the move is".
             const std::u16string lastWord = lowerInPlace(previous);
-            const bool closesUp = gapBefore && (oneOf(lastWord, kOneWordLinks) || opensWithAuxiliary(clauses[k]));
+            // "let you know, as you may be aware, that the school" closes up to "let you know that the school".
+            const bool closesUp = gapBefore && (oneOf(lastWord, kOneWordLinks) || opensWithAuxiliary(clause) ||
+                                                lowerInPlace(clause).starts_with(u"that "));
             out += closesUp ? u" " : u", ";
-            out += clauses[k];
+            out += clause;
         }
-        previous = clauses[k];
+        previous = clause;
         gapBefore = false;
     }
     return out + std::u16string(sentence.substr(end));

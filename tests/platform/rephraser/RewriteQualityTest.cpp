@@ -1696,6 +1696,42 @@ TEST(RewriteQuality, TonesReworkCurtAndBluntSentencesNotOnlyTheFrame) {
          "The laptop you sold me is faulty. Could you fix it or refund me? Otherwise, I will leave a bad review."},
         {RewriteType::professional, "Still waiting on the quote from Harlow Builders. Chase them pls",
          "I am still waiting on the quote from Harlow Builders. Could you chase them, please?"},
+        // A signed note greets its reader and thanks for the favour it asks, wherever it asks it.
+        {RewriteType::friendly, "Jake, you forgot to lock the shed last night. Lock it every evening.\nDad",
+         "Hi Jake, you forgot to lock the shed last night. Could you lock it every evening? Thanks!\nDad"},
+        {RewriteType::friendly, "Send me the signed contract by Friday. Legal needs it before the board meeting.\nKaren",
+         "Hi there! Could you send me the signed contract by Friday? Legal needs it before the board meeting. "
+         "Thanks!\nKaren"},
+        {RewriteType::friendly,
+         "Your payment of \u00A345 is overdue. Pay by 3 March or your place will be given to someone else.\n"
+         "Riverside Leisure Centre",
+         "Hi there! Just a reminder that your payment of \u00A345 is overdue. Could you pay by 3 March? Otherwise, your "
+         "place will be given to someone else. Thanks!\nRiverside Leisure Centre"},
+        // A refusal is not wished well first; what the reader may do is welcomed, a receipt thanked for.
+        {RewriteType::friendly,
+         "Hi Marco,\n\nYour request for leave in December has been declined. The team is short over the holidays. "
+         "You may resubmit for January.\n\nRegards,\nDonna",
+         "Hi Marco,\n\nUnfortunately, your request for leave in December has been declined. The team is short over "
+         "the holidays. You're welcome to resubmit for January.\n\nCheers,\nDonna"},
+        {RewriteType::friendly,
+         "Mr Graves,\n\nWe received your email. If it hasn't arrived in 5 days, contact us again.\n\nAlder Home Goods",
+         "Hi Mr Graves,\n\nHope you're well! Thanks for your email. If it hasn't arrived in 5 days, please contact us "
+         "again.\n\nAlder Home Goods"},
+        // A chat greeting run into its news is set off; the spelt-out "there's" agrees with its plural.
+        {RewriteType::professional, "hey guys so bad news, theres still some bugs on the checkout page. prob more like next weds",
+         "Hello everyone, unfortunately, there are still some bugs on the checkout page. It is more likely to be next "
+         "Wednesday."},
+        // "Check out" without its object leaves the hotel; a label heads its report.
+        {RewriteType::professional, "Check out by 11:00 on Sunday. pls leave keys at reception",
+         "Please check out by 11:00 on Sunday. Please leave keys at reception."},
+        {RewriteType::professional, "update on the warehouse: new shelving is in, scanner guns still not working. Rob",
+         "Update on the warehouse: new shelving is in, scanner guns still not working. Rob"},
+        {RewriteType::professional,
+         "I trained the two new guys. i bought a kettle on 4th may and its stopped working. membership no 448120",
+         "I trained the two new people. I purchased a kettle on 4th May and it has stopped working. Membership number "
+         "448120."},
+        {RewriteType::professional, "To whoever reads these. The showers are freezing.",
+         "To whom it may concern, the showers are freezing."},
     };
     expectRewrites(cases);
 }
@@ -1739,6 +1775,28 @@ TEST(RewriteQuality, TonesLeaveWholeSentencesAndReadChatAsWritten) {
          "The overall status is amber.\nNext, we'll roll out to Ealing on 6 May."},
         // A double letter typed on the wrong letter is a slip every tone mends.
         {RewriteType::concise, "I will send the plans tommorow.", "I will send the plans tomorrow."},
+        // Comments on what the reader knows go with how they know it, the frame they interrupted and the "and"
+        // that joined them to the next aside.
+        {RewriteType::concise,
+         "I am writing to let you all know, as I am sure many of you will already be aware from the letter that was "
+         "sent home at the start of term, that the school will be closed on Friday 14 March.",
+         "The school will be closed on Friday 14 March."},
+        {RewriteType::concise,
+         "As many of you will already be aware, having heard about it at the last staff meeting, we are going to be "
+         "moving offices in October.",
+         "We will move offices in October."},
+        {RewriteType::concise, "Just a quick reminder, in case anyone has forgotten, that the team social is happening this Thursday.",
+         "The team social is happening this Thursday."},
+        {RewriteType::concise,
+         "We would like to inform all residents that, as has been discussed at residents' meetings over the past "
+         "year, and following the concerns raised by many of you, the company will introduce parking permits.",
+         "We would like to inform all residents that following the concerns raised by many of you, the company will "
+         "introduce parking permits."},
+        {RewriteType::concise,
+         "I have been involved in helping to plan a wide and varied range of different events, and I have been "
+         "responsible for a number of different tasks, including things such as managing budgets.",
+         "I have helped plan a wide range of events, and I have been responsible for several tasks, including "
+         "managing budgets."},
         // A lower-case word the dictionary lacks in a name's place is a name, kept as written (a known
         // name gets its capital); slips beside it are still mended.
         {RewriteType::friendly, "hi ravi, can you and kez meet tommorow? ravi said its fine. I spoke to kez about teh budget.",
