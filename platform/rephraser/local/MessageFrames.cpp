@@ -81,7 +81,10 @@ std::u16string withoutOptionalThat(std::u16string_view sentence) {
         u"urge", u"urged", u"advise", u"advises", u"advised", u"order", u"ordered",
         // After a preposition "that" is what it points at: "after that we lose access".
         u"after", u"before", u"until", u"till", u"about", u"with", u"for", u"on", u"at", u"from", u"by",
-        u"without", u"despite", u"of", u"to", u"into", u"over", u"under", u"against", u"during"};
+        u"without", u"despite", u"of", u"to", u"into", u"over", u"under", u"against", u"during",
+        // After a verb that takes a thing, "that" is the thing: "before we can do that we need the figure".
+        u"do", u"does", u"did", u"doing", u"done", u"have", u"has", u"had", u"make", u"made", u"fix", u"send",
+        u"sent", u"sign", u"finish", u"change", u"approve", u"check"};
     std::u16string out;
     out.reserve(sentence.size());
     std::u16string previous;   // the last word copied, folded, when only a space follows it

@@ -535,6 +535,27 @@ constexpr PhraseRule kConciseRules[] = {
     {"in the role of", "as"}, {"have been involved in helping to", "have helped"}, {"been involved in helping to", "helped"},
     {"involved in helping to", "helping to"}, {"both my skills and my experience", "my skills and experience"},
     {"every single", "every"}, {"each and every single", "every"},
+    // Regret said once: the sentence that opens "Unfortunately" keeps it, a verb does without it.
+    {"sorry , but unfortunately", "sorry, but"}, {"was unfortunately", "was"}, {"were unfortunately", "were"},
+    {"is unfortunately", "is"}, {"are unfortunately", "are"}, {"had unfortunately", "had"},
+    {"had also unfortunately", "had also"}, {"may unfortunately", "may"}, {"will unfortunately", "will"},
+    {"have unfortunately", "have"}, {"has unfortunately", "has"}, {"that were unfortunately", "that were"},
+    {"if it is possible for you", "if possible"}, {"if that is possible for you", "if possible"},
+    // Stock phrases of a progress note and a follow-up.
+    {"a bit of an update", "an update"}, {"update on where we are with", "update on"},
+    {"update on where things stand with", "update on"}, {"than we had hoped or planned for", "than planned"},
+    {"than we had hoped or planned", "than planned"}, {"to something more like", "to about"}, {"as things stand ,", ""},
+    {"as things stand", ""}, {"realistically", ""},
+    {"and i wanted to make sure it didn't get lost in your inbox", ""},
+    {"and i wanted to make sure that it didn't get lost in your inbox", ""},
+    {"and i wanted to make sure it did not get lost in your inbox", ""},
+    {"or anything like that", ""}, {"i will do my best to see what i can do", "I will see what I can do"},
+    {", which is something we never thought we would see", ""}, {", which is something i never thought i would see", ""},
+    {"after a long process of", "after"}, {"is going to take place", "will take place"},
+    {"are going to take place", "will take place"}, {"about things like", "about"}, {"of the event itself", "of the event"},
+    {", which can be found at", " at"}, {"which can be found at", "at"}, {"will not be able to be", "cannot be"}, {", then please", ", please"},
+    {", who will be more than happy to help", ""}, {", who will be happy to help", ""},
+    {", who will be more than happy to assist", ""},
 };
 
 constexpr PhraseRule kFriendlyRules[] = {

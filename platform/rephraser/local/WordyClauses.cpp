@@ -103,6 +103,34 @@ bool saysHowTheReaderKnows(const ClauseWords& words, bool afterComment) {
            std::any_of(words.begin(), words.end(), [](const std::u16string& w) { return oneOf(w, kForgotten); });
 }
 
+// "and I wanted to share some more details with everyone about the move": a clause that only announces that
+// details follow, beside the clause that gives the news.
+bool announcesDetails(const ClauseWords& words) {
+    static constexpr std::array<std::u16string_view, 6> kSharing = {u"share", u"give", u"provide", u"pass",
+                                                                    u"send", u"outline"};
+    static constexpr std::array<std::u16string_view, 5> kDetails = {u"details", u"information", u"detail",
+                                                                    u"update", u"overview"};
+    std::size_t at = words.size() > 0 && words[0] == u"and" ? 1 : 0;
+    if (at + 3 >= words.size() || (words[at] != u"i" && words[at] != u"we")) return false;
+    const bool wish = words[at + 1] == u"wanted" || words[at + 1] == u"want" ||
+                      (words[at + 1] == u"would" && words[at + 2] == u"like");
+    if (!wish) return false;
+    bool shares = false;
+    for (std::size_t k = at + 2; k < words.size(); ++k) {
+        if (oneOf(words[k], kSharing)) shares = true;
+        if (shares && oneOf(words[k], kDetails)) return true;
+    }
+    return false;
+}
+
+// "making it perfect for everything from family dinners to parties": praise of what the sentence describes.
+bool praisesTheFit(const ClauseWords& words) {
+    static constexpr std::array<std::u16string_view, 5> kPraise = {u"perfect", u"ideal", u"great", u"suitable",
+                                                                   u"absolutely"};
+    return words.size() >= 4 && words[0] == u"making" && (words[1] == u"it" || words[1] == u"them") &&
+           oneOf(words[2], kPraise);
+}
+
 constexpr std::array<std::u16string_view, 19> kClauseAuxiliaries = {
     u"will", u"would", u"is", u"are", u"was", u"were", u"does", u"do", u"did", u"can", u"could", u"has",
     u"have", u"had", u"should", u"shall", u"might", u"may", u"won't"};
@@ -189,7 +217,8 @@ std::u16string withoutEmptyClauses(std::u16string_view sentence) {
         const ClauseWords words = wordsOfClause(lower);
         dropped[k] = !givesFigureOrName(clauses[k], k == 0) &&
                      (commentsOnWhatIsKnown(words) || hopesWithoutSaying(words) || assumesAllGoesWell(words) ||
-                      saysHowTheReaderKnows(words, k > 0 && dropped[k - 1]));
+                      saysHowTheReaderKnows(words, k > 0 && dropped[k - 1]) ||
+                      (k > 0 && (announcesDetails(words) || praisesTheFit(words))));
     }
     if (std::none_of(dropped.begin(), dropped.end(), [](bool d) { return d; }) ||
         std::all_of(dropped.begin(), dropped.end(), [](bool d) { return d; })) {
@@ -591,8 +620,50 @@ std::u16string withoutEmptyLink(std::u16string_view sentence) {
 
 }  // namespace
 
+// "lovingly and carefully handcrafted" as "carefully handcrafted": two manners joined before one verb say it
+// once, with the one nearer the verb.
+std::u16string withOneManner(std::u16string_view sentence) {
+    std::u16string out;
+    out.reserve(sentence.size());
+    const auto wordAt = [&](std::size_t at) {
+        std::size_t end = at;
+        while (end < sentence.size() && u_isalpha(sentence[end]) != 0) ++end;
+        return end;
+    };
+    constexpr std::size_t kShortestManner = 5;   // "-ly" on a stem: not "only", "early", "July"
+    static constexpr std::array<std::u16string_view, 6> kNotManner = {u"family", u"friendly", u"lonely", u"early",
+                                                                      u"daily", u"weekly"};
+    const auto manner = [&](std::u16string_view word) {
+        const std::u16string lower = lowerInPlace(word);
+        return lower.size() > kShortestManner && lower.ends_with(u"ly") && !oneOf(lower, kNotManner);
+    };
+    std::size_t at = 0;
+    while (at < sentence.size()) {
+        const bool startsWord = u_isalpha(sentence[at]) != 0 && (at == 0 || u_isalpha(sentence[at - 1]) == 0);
+        if (!startsWord) {
+            out.push_back(sentence[at++]);
+            continue;
+        }
+        const std::size_t end = wordAt(at);
+        constexpr std::u16string_view kAnd = u" and ";
+        if (manner(sentence.substr(at, end - at)) && sentence.substr(end).starts_with(kAnd)) {
+            const std::size_t second = end + kAnd.size();
+            const std::size_t secondEnd = wordAt(second);
+            // The pair stands before a word of its own: "carefully handcrafted", not "quickly and quietly."
+            if (secondEnd > second && manner(sentence.substr(second, secondEnd - second)) && secondEnd < sentence.size() &&
+                sentence[secondEnd] == u' ' && wordAt(secondEnd + 1) > secondEnd + 1) {
+                at = second;
+                continue;
+            }
+        }
+        out.append(sentence.substr(at, end - at));
+        at = end;
+    }
+    return out;
+}
+
 std::u16string withoutWordyClauses(std::u16string_view sentence) {
-    std::u16string text = withoutVagueTimeBeforeExact(sentence);
+    std::u16string text = withOneManner(withoutVagueTimeBeforeExact(sentence));
     text = withoutEmptyClauses(text);
     text = withExamplesOnly(text);
     text = withRelativesReduced(text);

@@ -1797,6 +1797,27 @@ TEST(RewriteQuality, TonesLeaveWholeSentencesAndReadChatAsWritten) {
          "responsible for a number of different tasks, including things such as managing budgets.",
          "I have helped plan a wide range of events, and I have been responsible for several tasks, including "
          "managing budgets."},
+        // A clause that only announces details or praises the fit goes; two manners say it once; regret is said
+        // once; "that" after "do" is the thing done.
+        {RewriteType::concise,
+         "We will move our offices in October, and I wanted to share some more details with everyone about the move. "
+         "The table has been lovingly and carefully handcrafted in Hereford, making it perfect for family dinners.",
+         "We will move our offices in October. The table has been carefully handcrafted in Hereford."},
+        {RewriteType::concise,
+         "I was unfortunately unable to attend, and my phone had also unfortunately run out. Before we can do that we "
+         "need the final figure of \u00A38,400.",
+         "I was unable to attend, and my phone had also run out. Before we can do that we need the final figure of "
+         "\u00A38,400."},
+        {RewriteType::concise,
+         "All claims must go through the new system, which can be found at expenses.example.com. If you have "
+         "questions, then please contact Tom on extension 4471, who will be more than happy to help.",
+         "All claims must go through the new system at expenses.example.com. If you have questions, please contact "
+         "Tom on extension 4471."},
+        {RewriteType::concise,
+         "I wanted to give you a bit of an update on where we are with the stock project. It is taking longer than we "
+         "had hoped or planned for, so realistically the go-live date is moving from 3 June to something more like 17 June.",
+         "I wanted to give you an update on the stock project. It is taking longer than planned, so the go-live date "
+         "is moving from 3 June to about 17 June."},
         // A lower-case word the dictionary lacks in a name's place is a name, kept as written (a known
         // name gets its capital); slips beside it are still mended.
         {RewriteType::friendly, "hi ravi, can you and kez meet tommorow? ravi said its fine. I spoke to kez about teh budget.",
