@@ -195,6 +195,45 @@ std::u16string withThereAreAgreeing(std::u16string_view sentence) {
     return out;
 }
 
+std::u16string withOpinionStated(std::u16string_view sentence) {
+    static constexpr std::u16string_view kOpinions[] = {u"i believe ", u"i think ", u"we believe ", u"we think ",
+                                                        u"it is more likely ", u"i feel "};
+    if (!sentence.ends_with(u'?')) return std::u16string(sentence);
+    const std::u16string lower = folded(sentence);
+    const std::size_t comma = lower.rfind(u", ");
+    const std::u16string_view clause = std::u16string_view(lower).substr(comma == std::u16string::npos ? 0 : comma + 2);
+    if (std::ranges::none_of(kOpinions, [&](std::u16string_view opinion) { return clause.starts_with(opinion); })) {
+        return std::u16string(sentence);
+    }
+    std::u16string out(sentence);
+    out.back() = u'.';
+    return out;
+}
+
+std::u16string withSinceInPerfect(std::u16string_view sentence) {
+    static constexpr std::u16string_view kNow[] = {u"i am ", u"we are "};
+    static constexpr std::u16string_view kSince[] = {u"i have been ", u"we have been "};
+    std::u16string out(sentence);
+    const std::u16string lower = folded(sentence);
+    for (std::size_t k = 0; k < std::size(kNow); ++k) {
+        const std::size_t at = lower.find(kNow[k]);
+        if (at == std::u16string::npos || (at > 0 && u_isalpha(lower[at - 1]) != 0)) continue;
+        const std::size_t verb = at + kNow[k].size();
+        const std::size_t verbEnd = wordEnd(lower, verb);
+        if (verbEnd - verb < 5 || !std::u16string_view(lower).substr(verb, verbEnd - verb).ends_with(u"ing")) continue;
+        // "since" in the same clause says the doing began then and goes on.
+        const std::size_t clauseEnd = lower.find_first_of(u",.;!?", verbEnd);
+        const std::size_t since = lower.find(u" since ", verbEnd);
+        if (since == std::u16string::npos || since > clauseEnd) continue;
+        std::u16string perfect(kSince[k]);
+        if (u_isupper(out[at]) != 0) perfect[0] = static_cast<char16_t>(u_toupper(perfect[0]));
+        if (k == 0) perfect[0] = u'I';
+        out.replace(at, kNow[k].size(), perfect);
+        break;
+    }
+    return out;
+}
+
 std::u16string withUrgencySaid(std::u16string_view sentence) {
     static constexpr std::u16string_view kUrgent = u" so urgent";
     const std::u16string_view bare = sentence.ends_with(u'.') ? sentence.substr(0, sentence.size() - 1) : sentence;

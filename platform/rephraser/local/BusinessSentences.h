@@ -29,6 +29,14 @@ std::u16string withChatDaysAndItsSpelled(std::u16string_view sentence);
 // spelt out agrees with the plural it introduces.
 std::u16string withThereAreAgreeing(std::u16string_view sentence);
 
+// "..., I believe I should be paid more?" as "..., I believe I should be paid
+// more.": chat's question mark after an opinion is a doubt, not a question.
+std::u16string withOpinionStated(std::u16string_view sentence);
+
+// "I am running the Leeds accounts since Kerry left" as "I have been running
+// ...": what began at a time and goes on is said in the perfect.
+std::u16string withSinceInPerfect(std::u16string_view sentence);
+
 // "..., so urgent." as "..., so this is urgent.": the chat leaves out what is urgent.
 std::u16string withUrgencySaid(std::u16string_view sentence);
 

@@ -1289,6 +1289,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         // Save." is a step and stays; one that already says "Please" is polite as it stands. A point
         // taken out of its text (`askPlainly` off) keeps a recommendation as one ("Keep the hub open.").
         text = withThereAreAgreeing(withUrgencySaid(withChatDaysAndItsSpelled(text)));
+        text = eachSentence(text, [](std::u16string_view one) { return withOpinionStated(withSinceInPerfect(one)); });
         text = eachSentence(text, [](std::u16string_view one) {
             return withRequestToAnyoneAsked(withConsequenceApart(one));
         });
@@ -1328,7 +1329,12 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     text = withGreetingComma(sentence, std::move(text));
     text = capitalizeStart(std::move(text), segmenter);
     if (style == SentenceStyle::professional) {
-        text = withSentencesCapitalized(withCommaSplicesSplit(withSoAsVery(text)));
+        // After a greeting the clauses run together as after no greeting ("Hello Paul, I have been meaning to ask
+        // for a while, I believe ...").
+        text = withSoAsVery(text);
+        const std::size_t greeting = salutationLength(text);
+        text = text.substr(0, greeting) + withCommaSplicesSplit(std::u16string_view(text).substr(greeting));
+        text = withSentencesCapitalized(text);
         // "cheers jack" signs off as "Kind regards, Jack".
         static constexpr std::u16string_view kSignOff = u"Kind regards ";
         if (text.starts_with(kSignOff) && text.size() > kSignOff.size() + 1 &&

@@ -1732,6 +1732,13 @@ TEST(RewriteQuality, TonesReworkCurtAndBluntSentencesNotOnlyTheFrame) {
          "448120."},
         {RewriteType::professional, "To whoever reads these. The showers are freezing.",
          "To whom it may concern, the showers are freezing."},
+        // An opinion asked with chat's "??" is stated; what goes on since a time is said in the perfect; a
+        // comma splice after a greeting is split as anywhere.
+        {RewriteType::professional,
+         "Hi Paul, so i've been meaning to ask for a while, i think i should be paid more?? I'm running the Leeds "
+         "accounts since Kerry left.",
+         "Hello Paul, I have been meaning to ask for a while. I believe I should be paid more. I have been running the "
+         "Leeds accounts since Kerry left."},
     };
     expectRewrites(cases);
 }
