@@ -556,6 +556,20 @@ constexpr PhraseRule kConciseRules[] = {
     {", which can be found at", " at"}, {"which can be found at", "at"}, {"will not be able to be", "cannot be"}, {", then please", ", please"},
     {", who will be more than happy to help", ""}, {", who will be happy to help", ""},
     {", who will be more than happy to assist", ""},
+    {"following on from", "following"}, {"about the situation with", "about"}, {"the various concerns", "the concerns"},
+    {"will be entitled to receive", "will get"}, {"is entitled to receive", "gets"},
+    {"at a cost of", "for"}, {"may be subject to a fine", "may be fined"}, {"will be subject to a fine", "will be fined"},
+    {"i am writing to offer my sincere apologies", "I sincerely apologise"},
+    {"i am writing to offer my apologies", "I apologise"}, {"arranged between us for", "arranged for"},
+    {"due to circumstances that were beyond my control , namely", "due to"},
+    {"due to circumstances beyond my control , namely", "due to"}, {"to contact you to let you know", "to let you know"},
+    {"for a date and time that would be convenient for you", "for a time that suits you"},
+    {"a date and time that would be convenient for you", "a time that suits you"},
+    {"that would be convenient for you", "that suits you"}, {"would very much like", "would like"},
+    {", and i would be happy to fit around your schedule", ""}, {", but i'm happy to fit around your schedule", ""},
+    {", but i am happy to fit around your schedule", ""},
+    {"i cannot tell you how much of a difference you have made", "you have made a huge difference"},
+    {"i can't tell you how much of a difference you've made", "you've made a huge difference"},
 };
 
 constexpr PhraseRule kFriendlyRules[] = {
@@ -1240,7 +1254,8 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         text = tidySpacing(rewriterFor(style).apply(text, segmenter, typographicApostrophes));
     }
     if (style == SentenceStyle::concise) {
-        const std::u16string phrased = withSimpleFuture(text);
+        // The frame of informing is whole once its padding went ("take this opportunity to inform").
+        const std::u16string phrased = withSimpleFuture(withoutInformingFrame(text));
         text = withoutWordyClauses(phrased);
         // A comment cut from between a frame and its "that" leaves the frame whole for its rule ("I am writing to
         // let you all know, as you may be aware, that ...").

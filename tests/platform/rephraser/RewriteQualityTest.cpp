@@ -1797,8 +1797,19 @@ TEST(RewriteQuality, TonesLeaveWholeSentencesAndReadChatAsWritten) {
         {RewriteType::concise,
          "We would like to inform all residents that, as has been discussed at residents' meetings over the past "
          "year, and following the concerns raised by many of you, the company will introduce parking permits.",
-         "We would like to inform all residents that following the concerns raised by many of you, the company will "
-         "introduce parking permits."},
+         "Following the concerns raised by many of you, the company will introduce parking permits."},
+        // The frame of informing goes with whom it informs once its padding went; an apology's stock phrases
+        // say it plainly.
+        {RewriteType::concise,
+         "We would like to take this opportunity to inform all residents of Maple Court that permits will be "
+         "available at a cost of \u00A360 per year.",
+         "Permits will be available for \u00A360 per year."},
+        {RewriteType::concise,
+         "I am writing to offer my sincere apologies that I missed the meeting arranged between us for Monday. I would very "
+         "much like to rearrange it for a date and time that would be convenient for you, and I would be happy to "
+         "fit around your schedule.",
+         "I sincerely apologise that I missed the meeting arranged for Monday. I would like to rearrange it for a time that "
+         "suits you."},
         {RewriteType::concise,
          "I have been involved in helping to plan a wide and varied range of different events, and I have been "
          "responsible for a number of different tasks, including things such as managing budgets.",
