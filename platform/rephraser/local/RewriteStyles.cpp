@@ -270,6 +270,11 @@ constexpr PhraseRule kConciseRules[] = {
     {"suggests that", "suggests", W}, {"suggested that", "suggested", W}, {"shows that", "shows", W},
     {"showed that", "showed", W}, {"told us that", "told us", W}, {"told me that", "told me", W},
     {"agreed that", "agreed", W},
+    // Before a time "that" says where the decision ends and the date begins: "decided that from Monday ...".
+    {"decided that from", "decided that from"}, {"decided that on", "decided that on"},
+    {"decided that as of", "decided that as of"}, {"decided that starting", "decided that starting"},
+    {"agreed that from", "agreed that from"}, {"agreed that on", "agreed that on"},
+    {"confirmed that from", "confirmed that from"}, {"confirmed that on", "confirmed that on"},
     {"decided that", "decided", W}, {"expect that", "expect", W}, {"hope that", "hope", W},
     {"think that", "think", W}, {"believe that", "believe", W}, {"feel that", "feel", W},
     {"confirm that", "confirm", W}, {"confirmed that", "confirmed", W}, {"explained that", "explained", W},

@@ -123,6 +123,18 @@ bool announcesDetails(const ClauseWords& words) {
     return false;
 }
 
+// "who will be more than happy to help", "who will be happy to discuss it with you": the person named before
+// it is the fact; their gladness is the courtesy.
+bool offersGladly(const ClauseWords& words) {
+    static constexpr std::array<std::u16string_view, 3> kGlad = {u"happy", u"glad", u"pleased"};
+    constexpr std::size_t kLongest = 10;
+    if (words.size() < 4 || words.size() > kLongest || words[0] != u"who" || words[1] != u"will" || words[2] != u"be") {
+        return false;
+    }
+    const std::size_t glad = words[3] == u"more" && words.size() > 5 ? 5 : 3;
+    return oneOf(words[glad], kGlad);
+}
+
 // "making it perfect for everything from family dinners to parties": praise of what the sentence describes.
 bool praisesTheFit(const ClauseWords& words) {
     static constexpr std::array<std::u16string_view, 5> kPraise = {u"perfect", u"ideal", u"great", u"suitable",
@@ -218,7 +230,7 @@ std::u16string withoutEmptyClauses(std::u16string_view sentence) {
         dropped[k] = !givesFigureOrName(clauses[k], k == 0) &&
                      (commentsOnWhatIsKnown(words) || hopesWithoutSaying(words) || assumesAllGoesWell(words) ||
                       saysHowTheReaderKnows(words, k > 0 && dropped[k - 1]) ||
-                      (k > 0 && (announcesDetails(words) || praisesTheFit(words))));
+                      (k > 0 && (announcesDetails(words) || praisesTheFit(words) || offersGladly(words))));
     }
     if (std::none_of(dropped.begin(), dropped.end(), [](bool d) { return d; }) ||
         std::all_of(dropped.begin(), dropped.end(), [](bool d) { return d; })) {

@@ -1810,6 +1810,14 @@ TEST(RewriteQuality, TonesLeaveWholeSentencesAndReadChatAsWritten) {
          "fit around your schedule.",
          "I sincerely apologise that I missed the meeting arranged for Monday. I would like to rearrange it for a time that "
          "suits you."},
+        // A "that" before a date keeps the decision apart from it; the gladness of whoever is named goes.
+        {RewriteType::concise,
+         "We have decided that from Monday 3 February the office will open at 8am. If you have concerns, please speak "
+         "to your line manager, who will be happy to discuss it with you.",
+         "We have decided that from Monday 3 February the office will open at 8am. If you have concerns, please speak "
+         "to your line manager."},
+        {RewriteType::professional, "also can u bring the draft budget, ta",
+         "In addition, could you bring the draft budget? Thank you."},
         {RewriteType::concise,
          "I have been involved in helping to plan a wide and varied range of different events, and I have been "
          "responsible for a number of different tasks, including things such as managing budgets.",
