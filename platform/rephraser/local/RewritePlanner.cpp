@@ -549,6 +549,14 @@ bool greetsByNameAlone(std::u16string_view line) {
     return true;
 }
 
+// Whether a heading names what follows as a notice ("NOTICE TO PARENTS", "Important: parking"), not a name or a title.
+bool namesANotice(std::u16string_view heading) {
+    static constexpr std::u16string_view kNotices[] = {u"notice", u"reminder", u"important", u"attention", u"warning",
+                                                       u"announcement", u"please note"};
+    const std::u16string lower = folded(heading);
+    return std::ranges::any_of(kNotices, [&](std::u16string_view word) { return lower.starts_with(word); });
+}
+
 // Whether a capitalised word before a comma names someone: a name, or a word no dictionary lists ("Sam", "Aoife").
 bool namesSomeone(std::u16string_view word) {
     const std::string lower = basalis::toUtf8(folded(word));
@@ -637,6 +645,29 @@ void RewritePlanner::warmMessage(const std::vector<Segment>& parts, std::vector<
     }
     const std::u16string greeting = folded(parts[spoken[0]].corrected);
     const bool ownLine = hasLineBreak(pieces[spoken[0]].text);
+    // A notice under its heading ("NOTICE TO PARENTS") reminds of its first rule and thanks for the help at its end.
+    constexpr std::size_t kMostHeadingWords = 6;
+    const std::u16string heading = trimmedUtf16(parts[spoken[0]].corrected);
+    const bool noticeHeading = ownLine && spoken.size() > 2 && !heading.empty() && u_isalnum(heading.back()) != 0 &&
+                               parts[spoken[0]].words <= kMostHeadingWords && !opensWithGreeting(heading) &&
+                               !isSignOff(heading) && !greetsByNameAlone(heading) && namesANotice(heading);
+    if (noticeHeading && !says(u"thank")) {
+        std::u16string& first = pieces[spoken[1]].text;
+        const std::size_t end = first.find_last_not_of(u" \r\n\t") + 1;
+        if (std::optional<std::u16string> reminded = asReminder(std::u16string_view(first).substr(0, end))) {
+            first.replace(0, end, *reminded);
+        }
+        // The last sentence before the sign-off or the name under it.
+        const auto last = std::find_if(spoken.rbegin(), spoken.rend(), [&](std::size_t k) {
+            const std::u16string line = trimmedUtf16(pieces[k].text);
+            return !line.empty() && (line.back() == u'.' || line.back() == u'!');
+        });
+        if (last != spoken.rend() && *last != spoken[0]) {
+            std::u16string& closing = pieces[*last].text;
+            closing.insert(closing.find_last_not_of(u" \r\n\t") + 1, u" Thanks for your help!");
+        }
+        return;
+    }
     // "Karen," alone on the first line greets her by name: "Hi Karen,".
     const bool named = ownLine && greetsByNameAlone(parts[spoken[0]].corrected) && spoken.size() > 2;
     if (named) pieces[spoken[0]].text.insert(0, u"Hi ");

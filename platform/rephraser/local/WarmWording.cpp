@@ -353,4 +353,12 @@ std::optional<std::u16string> faultSoftened(std::u16string_view sentence) {
     return introduced(u"It looks like ", sentence);
 }
 
+std::optional<std::u16string> asReminder(std::u16string_view sentence) {
+    static constexpr std::u16string_view kSoftened[] = {u"sorry", u"unfortunately", u"afraid", u"reminder", u"please",
+                                                        u"thank"};
+    const std::u16string lower = folded(sentence);
+    if (!sentence.ends_with(u'.') || containsAny(lower, kSoftened)) return std::nullopt;
+    return introduced(u"Just a reminder that ", sentence);
+}
+
 }  // namespace penloom::platform::rephraser::local

@@ -1707,6 +1707,12 @@ TEST(RewriteQuality, TonesReworkCurtAndBluntSentencesNotOnlyTheFrame) {
          "Riverside Leisure Centre",
          "Hi there! Just a reminder that your payment of \u00A345 is overdue. Could you pay by 3 March? Otherwise, your "
          "place will be given to someone else. Thanks!\nRiverside Leisure Centre"},
+        // A notice reminds of its first rule and thanks for the help.
+        {RewriteType::friendly,
+         "NOTICE TO PARENTS\n\nPick-up is at 3:15pm. Children not collected by 3:30pm will be taken to the office."
+         "\n\nSunnyfield Nursery",
+         "Notice to parents\n\nJust a reminder that pick-up is at 3:15pm. Children not collected by 3:30pm will be "
+         "taken to the office. Thanks for your help!\n\nSunnyfield Nursery"},
         // A refusal is not wished well first; what the reader may do is welcomed, a receipt thanked for.
         {RewriteType::friendly,
          "Hi Marco,\n\nYour request for leave in December has been declined. The team is short over the holidays. "
