@@ -1822,6 +1822,8 @@ TEST(RewriteQuality, TonesLeaveWholeSentencesAndReadChatAsWritten) {
          "to your line manager, who will be happy to discuss it with you.",
          "We have decided that from Monday 3 February the office will open at 8am. If you have concerns, please speak "
          "to your line manager."},
+        {RewriteType::professional, "told them already, they were fine with it.",
+         "I told them already. They were fine with it."},
         {RewriteType::professional, "also can u bring the draft budget, ta",
          "In addition, could you bring the draft budget? Thank you."},
         {RewriteType::concise,
