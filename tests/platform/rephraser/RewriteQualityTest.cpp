@@ -1816,6 +1816,11 @@ TEST(RewriteQuality, TonesLeaveWholeSentencesAndReadChatAsWritten) {
          "fit around your schedule.",
          "I sincerely apologise that I missed the meeting arranged for Monday. I would like to rearrange it for a time that "
          "suits you."},
+        // An event's cheer goes, whatever intensifies it.
+        {RewriteType::concise,
+         "We will meet at The Red Lion at 6:30pm. It should be a really fun night and it would be really great to see "
+         "as many of you there as possible!",
+         "We will meet at The Red Lion at 6:30pm."},
         // A "that" before a date keeps the decision apart from it; the gladness of whoever is named goes.
         {RewriteType::concise,
          "We have decided that from Monday 3 February the office will open at 8am. If you have concerns, please speak "
