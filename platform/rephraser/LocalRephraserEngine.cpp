@@ -182,7 +182,7 @@ PlannedRewrite planRewrite(const std::u16string& text, TextRange range, RewriteT
             std::u16string rewritten;
             for (const local::RewritePiece& piece : planned.pieces) rewritten += piece.text;
             if (local::countedWords(rewritten) > budget) {
-                planned.pieces = {local::RewritePiece{local::withinWords(planner, rewritten, budget, suppressListMarkers), range}};
+                planned.pieces = {local::RewritePiece{local::withinWords(planner, rewritten, budget, suppressListMarkers, reading.wordLimit ? std::nullopt : reading.shareKept), range}};
             }
         }
         // Own instructions that ask for several tones ("shorter and friendlier")

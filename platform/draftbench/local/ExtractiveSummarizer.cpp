@@ -29,6 +29,7 @@
 #include "platform/rephraser/local/SentenceSubjects.h"
 #include "platform/rephraser/local/SpellCheckerPool.h"
 #include "platform/rephraser/local/TextReviewer.h"
+#include "platform/rephraser/local/WritingNotes.h"
 
 namespace penloom::platform::draftbench::local {
 
@@ -110,6 +111,17 @@ bool leansOnThePrevious(const Sentence& sentence, std::u16string_view text) {
     for (std::u16string_view pointer : {u"before then", u"by then", u"until then", u"since then"}) {
         if (body.find(pointer) != std::u16string::npos) return true;
     }
+    // "If you are interested, please contact Ben": interested in what the sentence before offered.
+    for (std::u16string_view condition : {u"if you are interested", u"if you're interested", u"if so,", u"if not,",
+                                          u"if you can help", u"if you would like to help", u"if you'd like to help"}) {
+        if (body.starts_with(condition)) return true;
+    }
+    // "The 90th percentile, however, slipped": set against what the sentence before said.
+    constexpr std::size_t kOpeningLetters = 40;
+    if (const std::size_t however = body.find(u", however,"); however != std::u16string::npos && however < kOpeningLetters) return true;
+    // "We absorbed these costs for two months": the costs the text told of just before.
+    static constexpr std::array<std::u16string_view, 2> kPlurals = {u"these", u"those"};
+    if (pronounAfterFirstWord(body, 4, kPlurals)) return true;
     // "At £329 it sits in the middle": a pronoun after an opening phrase is
     // the sentence's subject as much as one that opens it.
     static constexpr std::array<std::u16string_view, 17> kOpeningPrepositions = {
@@ -132,8 +144,56 @@ bool leansOnThePrevious(const Sentence& sentence, std::u16string_view text) {
     static constexpr std::array<std::u16string_view, 2> kObjects = {u"him", u"them"};
     // "Please fill it in and ask your friends to do the same": a thing acted on at once was named before.
     static constexpr std::array<std::u16string_view, 1> kThing = {u"it"};
-    constexpr std::size_t kOpeningWords = 3;
-    return pronounAfterFirstWord(body, 8, kObjects) || pronounAfterFirstWord(body, kOpeningWords, kThing);
+    // "We recommend checking it at home": still among the opening words.
+    constexpr std::size_t kOpeningWords = 4;
+    if (pronounAfterFirstWord(body, 8, kObjects) || pronounAfterFirstWord(body, kOpeningWords, kThing)) return true;
+    // "I would like that added as a new clause": "that" is what the sentence before asked about.
+    for (const std::u16string_view wish : {u" like that ", u" want that ", u" need that "}) {
+        const std::size_t at = body.find(wish);
+        if (at == std::u16string::npos) continue;
+        const std::u16string_view next = std::u16string_view(body).substr(at + wish.size());
+        if (next.substr(0, next.find(u' ')).ends_with(u"ed")) return true;
+    }
+    return false;
+}
+
+// Whether a sentence points with "that", "this", "these" or "those" at a thing the sentence before named
+// ("Medical forms will be handed out at that meeting" after "We will hold a meeting for parents ...",
+// "one of these days" after "three days per week").
+bool pointsAtTheOneBefore(std::u16string_view body, std::u16string_view previous) {
+    static constexpr std::array<std::u16string_view, 4> kPointers = {u"that", u"this", u"these", u"those"};
+    constexpr std::size_t kShortestNoun = 4;
+    const std::u16string lower = foldedWord(body);
+    const std::u16string before = u" " + foldedWord(previous) + u" ";
+    const auto wordAt = [&](std::size_t at) {
+        std::size_t end = at;
+        while (end < lower.size() && u_isalpha(lower[end]) != 0) ++end;
+        return std::u16string_view(lower).substr(at, end - at);
+    };
+    // Among the opening words only, so that the search stays linear in the text.
+    constexpr std::size_t kOpeningWords = 15;
+    for (std::size_t at = 0, words = 0; at < lower.size() && words < kOpeningWords;) {
+        const std::u16string_view word = wordAt(at);
+        words += word.empty() ? 0 : 1;
+        std::size_t next = at + word.size();
+        while (next < lower.size() && lower[next] == u' ') ++next;
+        if (!word.empty() && isOneOf(kPointers, word) && next < lower.size()) {
+            const std::u16string_view noun = wordAt(next);
+            if (noun.size() >= kShortestNoun) {
+                for (const std::u16string_view form : {noun, noun.ends_with(u's') ? noun.substr(0, noun.size() - 1) : noun}) {
+                    for (std::size_t found = before.find(form); found != std::u16string::npos; found = before.find(form, found + 1)) {
+                        if (u_isalpha(before[found - 1]) == 0 && u_isalpha(before[found + form.size()]) == 0) return true;
+                        if (u_isalpha(before[found - 1]) == 0 && before[found + form.size()] == u's' &&
+                            u_isalpha(before[found + form.size() + 1]) == 0) {
+                            return true;
+                        }
+                    }
+                }
+            }
+        }
+        at = word.empty() ? at + 1 : at + word.size();
+    }
+    return false;
 }
 
 // Whether a sentence names an amount: money ("£740", "42 cents", "EUR 600")
@@ -236,6 +296,42 @@ bool namesAFigure(std::u16string_view sentence) {
         u"twenty", u"thirty", u"fifty", u"hundred", u"thousand"};
     if (std::any_of(sentence.begin(), sentence.end(), [](char16_t c) { return u_isdigit(c) != 0; })) return true;
     return holdsWordOf(kNumbers, sentence);
+}
+
+// Whether a sentence names a day, a date or a time of day ("Thursday 3 April", "by 20 November", "at 6pm",
+// "12:30"): when something happens or is due.
+bool namesADateOrTime(std::u16string_view body) {
+    static constexpr std::array<std::u16string_view, 7> kDays = {u"monday", u"tuesday", u"wednesday", u"thursday",
+                                                                 u"friday", u"saturday", u"sunday"};
+    static constexpr std::array<std::u16string_view, 11> kMonths = {u"january", u"february", u"march", u"april",
+                                                                    u"june", u"july", u"august", u"september",
+                                                                    u"october", u"november", u"december"};
+    if (holdsWordOf(kDays, body)) return true;
+    const std::u16string lower = foldedWord(body);
+    for (std::size_t k = 0; k < lower.size(); ++k) {
+        if (u_isdigit(lower[k]) == 0) continue;
+        const std::u16string_view after = std::u16string_view(lower).substr(k + 1);
+        // "6pm", "6 pm", "12:30"; "3 April", "3 may".
+        if (after.starts_with(u"pm") || after.starts_with(u"am") || after.starts_with(u" pm") || after.starts_with(u" am") ||
+            (after.starts_with(u":") && after.size() > 1 && u_isdigit(after[1]) != 0)) {
+            return true;
+        }
+        if (after.starts_with(u" ")) {
+            const std::u16string_view next = after.substr(1, after.find_first_of(u" ,.;", 1) - 1);
+            if (isOneOf(kMonths, next) || next == u"may") return true;
+        }
+    }
+    return false;
+}
+
+// A section's heading on a line of its own, a figure allowed ("Recommendations for Q3"), but no date line
+// ("Saturday 27 April, 11am to 3pm").
+bool isSectionHeading(std::u16string_view line) {
+    constexpr std::size_t kMostWords = 6;
+    if (line.empty() || std::u16string_view(u".!?:;,").find(line.back()) != std::u16string_view::npos) return false;
+    if (line.find(u',') != std::u16string_view::npos) return false;
+    if (static_cast<std::size_t>(std::count(line.begin(), line.end(), u' ')) >= kMostWords) return false;
+    return isHeadingLine(line) || (!rephraser::local::hasFiniteVerb(line) && !namesADateOrTime(line));
 }
 
 // Whether a word after the first is capitalised (a name, a place, a day); "I" names no one.
@@ -385,12 +481,15 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     }
     const std::vector<std::u16string> referents = rephraser::local::openingReferents(bodies, startsParagraph, segmenter);
     std::vector<std::u16string> resolved;
-    for (std::size_t i = 0; i < bodies.size(); ++i) resolved.push_back(rephraser::local::withReferent(bodies[i], referents[i]));
+    // "The window is now open, and I wanted to walk you through ...": the sentence is read for its news.
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        resolved.push_back(rephraser::local::withoutWritingNotes(rephraser::local::withReferent(bodies[i], referents[i])));
+    }
     bodies.assign(resolved.begin(), resolved.end());
     // "They hate the green" after "also", "Is that for both sides?": what they point at comes first.
     const auto leans = [&](std::size_t i) {
         return referents[i].empty() &&
-               (leansOnThePrevious(sentences[i], text) ||
+               (leansOnThePrevious(sentences[i], text) || (i > 0 && pointsAtTheOneBefore(bodies[i], bodies[i - 1])) ||
                 rephraser::local::opensWithDanglingPronoun(rephraser::local::withoutOpeningConnective(bodies[i])) ||
                 (rephraser::local::isQuestion(bodies[i]) && rephraser::local::pointsBack(bodies[i])));
     };
@@ -400,11 +499,21 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         const std::u16string_view raw = std::u16string_view(text).substr(sentences[i].begin, sentences[i].end - sentences[i].begin);
         // Nor is "First, to make sure ...", an item of a list whose lead a summary cannot bring along.
         if (weights[i] >= 0 && (rephraser::local::tellsWhatTheTextHolds(raw) || isWishForTheReader(raw) ||
+                                rephraser::local::isWritingNote(raw) ||
                                 rephraser::local::isTitleFragment(raw) || rephraser::local::isInfinitiveListItem(raw))) {
             weights[i] = -1;
         }
         // An apology for a slow answer counts toward the text's size but is no point of it.
         if (weights[i] >= 0 && rephraser::local::isMessageChatter(raw)) weights[i] = rephraser::local::kRemarkWeight;
+    }
+    // A document's head of two lines or more above its first blank line, none a sentence ("Prepared by
+    // ... for the meeting on 15 July"), is about the text, no fact of it.
+    for (std::size_t i = 0, lines = 1; i + 1 < sentences.size(); ++i, ++lines) {
+        if (bodies[i].ends_with(u'.') || bodies[i].ends_with(u'?') || bodies[i].ends_with(u'!')) break;
+        const std::u16string_view gap = std::u16string_view(text).substr(sentences[i].end, sentences[i + 1].begin - sentences[i].end);
+        if (std::count(gap.begin(), gap.end(), u'\n') < 2) continue;
+        for (std::size_t j = 0; lines >= 2 && j <= i; ++j) weights[j] = -1;
+        break;
     }
     // Past this many words a text is a report: its opening is no message's topic.
     constexpr std::size_t kMessageWords = 600;
@@ -491,6 +600,35 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         for (const std::size_t i : byRank) {
             if (words + wordsOf(bodies[i]) > most && !(shortText && roles[i] == Role::action)) continue;
             if (leansBack(i)) continue;
+            chosen[i] = true;
+            added[i] = true;
+            words += wordsOf(bodies[i]);
+        }
+        // A date or an amount is a fact of weight ("the parents' meeting on Thursday 3 April at 6pm", "we got
+        // the £7,500 grant"): the heaviest of those passed over come in too, a date while the summary of a
+        // message stays under three fifths of it and an amount under half, and in a longer text less; a
+        // report keeps what the weights and the roles chose. A note of a few lines keeps every date it gives:
+        // there is little else to leave out.
+        constexpr std::size_t kShortMessageWords = 300, kNoteWords = 150;
+        const bool shortMessage = totalWords <= kShortMessageWords;
+        const std::size_t dateRoom = !shortText                 ? 0
+                                     : totalWords <= kNoteWords ? totalWords
+                                     : shortMessage             ? totalWords * 3 / 5
+                                                                : totalWords * 2 / 5;
+        const std::size_t amountRoom = !shortText ? 0 : shortMessage ? totalWords / 2 : totalWords / 3;
+        std::vector<std::size_t> heaviestFirst;
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            // Thanks for what someone did ("Thanks to the Barkers, who cleared it on Monday") is no fact to keep.
+            const bool thanks = foldedWord(bodies[i]).starts_with(u"thank");
+            if (!chosen[i] && weights[i] >= 0 && !saysNothing(roles[i]) && !thanks &&
+                (namesADateOrTime(bodies[i]) || namesAnAmount(bodies[i]))) {
+                heaviestFirst.push_back(i);
+            }
+        }
+        std::ranges::stable_sort(heaviestFirst, [&](std::size_t a, std::size_t b) { return weights[a] > weights[b]; });
+        for (const std::size_t i : heaviestFirst) {
+            const std::size_t room = namesADateOrTime(bodies[i]) ? dateRoom : amountRoom;
+            if (words + wordsOf(bodies[i]) > room || leansBack(i)) continue;
             chosen[i] = true;
             added[i] = true;
             words += wordsOf(bodies[i]);
@@ -642,7 +780,8 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
                     droppable = !namesSomeone(told[k]) && !contrast && !request && !namesAFigure(told[k]) &&
                                 !rephraser::local::asksOrDecides(bodies[index], segmenter);
                     break;
-                case Drops::conditionalRequests: droppable = conditional && request; break;
+                // "If you are interested, please contact Ben before 31 December" calls for help by a date: it stays.
+                case Drops::conditionalRequests: droppable = conditional && request && !namesADateOrTime(told[k]); break;
                 case Drops::undecidedFacts:
                     // An offer's day, time or price, a step's figure and what went wrong are the point of the text.
                     droppable = !request && !namesAFigure(told[k]) && !saysWhatWentWrong(told[k]) &&
@@ -672,8 +811,35 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
             --left;
         }
     }
+    // Notes under headings ("3. Summer fair", then "Date set for Saturday 28 June"): the first sentence told
+    // of a section says which section it is, unless it names it already or opens on a label of its own.
+    // A heading stands after a blank line, not first in the text (its title) nor in an address block.
+    std::vector<std::optional<std::size_t>> headingOf(sentences.size());
+    for (std::size_t i = 2; i < sentences.size(); ++i) {
+        const std::size_t j = i - 1;
+        const std::u16string_view gap = std::u16string_view(text).substr(sentences[j - 1].end, sentences[j].begin - sentences[j - 1].end);
+        // A line that stands as a heading does but reads otherwise ("Contributing factors" may be a verb's
+        // subject and verb) ends the section above it all the same.
+        constexpr std::size_t kMostHeadingWords = 6;
+        const std::u16string_view line = bodies[j];
+        const bool standsAlone = std::count(gap.begin(), gap.end(), u'\n') >= 2 && startsParagraph[i] && !line.empty() &&
+                                 std::u16string_view(u".!?:;,").find(line.back()) == std::u16string_view::npos &&
+                                 static_cast<std::size_t>(std::count(line.begin(), line.end(), u' ')) < kMostHeadingWords;
+        headingOf[i] = !standsAlone ? headingOf[j] : isSectionHeading(line) ? std::optional<std::size_t>(j) : std::nullopt;
+    }
+    std::optional<std::size_t> lastHeading;
+    constexpr std::size_t kLabelLetters = 30;
     for (std::size_t k = 0; k < told.size(); ++k) {
-        if (kept[k]) summary.sentences.push_back(basalis::toUtf8(told[k]));
+        if (!kept[k]) continue;
+        const std::optional<std::size_t> heading = headingOf[toldIndex[k]];
+        if (heading && heading != lastHeading) {
+            lastHeading = heading;
+            const std::u16string_view name = bodies[*heading];
+            const std::u16string lastWord = foldedWord(name.substr(name.rfind(u' ') == std::u16string_view::npos ? 0 : name.rfind(u' ') + 1));
+            const bool named = foldedWord(told[k]).find(lastWord) != std::u16string::npos;
+            if (!named && told[k].find(u':') >= kLabelLetters) told[k] = std::u16string(name) + u": " + told[k];
+        }
+        summary.sentences.push_back(basalis::toUtf8(told[k]));
     }
     return summary;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/rephraser/local/CommonWords.h"
+#include "platform/rephraser/local/GrammarRules.h"
 #include "platform/rephraser/local/TextCase.h"
 
 #include "platform/basalis/Utf16.h"
@@ -123,6 +124,11 @@ std::u16string withoutVagueThing(std::u16string_view sentence, Segmenter& segmen
         const bool vague = words.text[s] == u"thing" || words.text[s] == u"stuff";
         const bool closes = s + 1 == words.text.size() || endsClause(words.text[s + 1]);
         if (!vague || !closes || words.text[s - 2] != u"the" || !words.isWord(s - 1)) continue;
+        // "The important thing: ..." is no vague thing but what the colon goes on to tell.
+        static constexpr std::u16string_view kSingling[] = {u"important", u"main", u"only", u"best", u"worst",
+                                                            u"first", u"last", u"key", u"same", u"other", u"whole",
+                                                            u"right", u"real", u"funny", u"good", u"bad", u"great"};
+        if (contains(kSingling, words.text[s - 1]) || (s + 1 < words.text.size() && words.text[s + 1] == u":")) continue;
         out.append(sentence.substr(copied, words.end(s - 1) - copied));
         copied = words.end(s);
     }
@@ -151,6 +157,13 @@ std::u16string withYourAndYoureMended(std::u16string_view sentence, Segmenter& s
     const auto youAreBeforeIt = [&](std::size_t s) {
         const std::u16string& next = words.text[s + 1];
         if (!contains(kAfterYouAre, next)) return false;
+        // "Your working hours will be ...", "your joining instructions", "your leaving do is on Friday": the
+        // "-ing" word names a kind of thing.
+        static constexpr std::u16string_view kVerbsAfterNoun[] = {u"will", u"is", u"are", u"was", u"were", u"has", u"have"};
+        if (next.ends_with(u"ing") && s + 2 < words.text.size() &&
+            (isPluralNoun(words.text[s + 2]) || (s + 3 < words.text.size() && contains(kVerbsAfterNoun, words.text[s + 3])))) {
+            return false;
+        }
         if (!contains(kAlsoBeforeNouns, next) || s + 2 >= words.text.size() || endsClause(words.text[s + 2])) return true;
         const std::u16string& after = words.text[s + 2];
         return contains(kNoNounAfter, after) && !(next == u"right" && after == u"to");

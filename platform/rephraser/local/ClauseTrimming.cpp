@@ -164,6 +164,8 @@ bool isCommentClause(std::u16string_view text) {
     const std::u16string lower = folded(text);
     if (givesReason(lower)) return !holdsDigit(text) && !namesAmountOrTime(text);
     if (clauseNamesOrCounts(text)) return false;
+    // "which is the spending account: that does not roll over" goes on to state a fact of its own.
+    if (lower.find(u": ") != std::u16string::npos) return false;
     return opensWithOneOf(kAsideOpenings, lower) || (lower.starts_with(u"which ") && hasFiniteVerb(lower));
 }
 

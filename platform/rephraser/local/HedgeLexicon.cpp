@@ -54,7 +54,9 @@ constexpr Entry kLexicon[] = {
     {"it's worth mentioning that", chatter}, {"it should be noted that", chatter},
     {"it is important to note that", chatter}, {"it's important to note that", chatter},
     {"it must be said that", chatter}, {"just to be clear", chatter}, {"to be clear", chatter},
-    {"just so you know", chatter}, {"so to speak", chatter}, {"if you will", chatter},
+    {"just so you know", chatter}, {"so to speak", chatter},
+    // Only as an aside: "if you will not be in" is a condition.
+    {", if you will", chatter},
     {"tbh", chatter}, {"lol", chatter}, {"lmao", chatter}, {"haha", chatter}, {"hahaha", chatter}, {"hehe", chatter},
     {"omg", chatter}, {"anyway", chatter}, {"anyways", chatter}, {"btw", chatter}, {"as always", chatter},
     {"as usual", chatter}, {"as ever", chatter}, {"as it always does", chatter}, {"or something", chatter},
@@ -114,7 +116,8 @@ constexpr Entry kLexicon[] = {
 constexpr std::string_view kKept[] = {
     "very much", "not quite", "just as", "just now", "just in case", "just about", "only just", "very same",
     "quite a few", "quite a bit", "quite a lot", "quite a while", "or very", "and very", "not very", "not really",
-    "not just", "not exactly", "not entirely", "not completely", "not at all", "if at all", "at all times",
+    "not just", "not exactly", "not entirely", "not completely", "almost entirely", "almost completely",
+    "nearly entirely", "nearly completely", "not at all", "if at all", "at all times",
     "at all costs", "at all hours", "a pretty", "the pretty", "very pretty", "so pretty",
     "absolutely not", "definitely not", "certainly not", "of course not", "simply put",
     "a bit of", "a bit more", "a bit less", "a bit later", "a bit earlier", "a little bit more",

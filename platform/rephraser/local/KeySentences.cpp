@@ -17,6 +17,7 @@
 #include "platform/rephraser/local/SentenceCompression.h"
 #include "platform/rephraser/local/SentenceSubjects.h"
 #include "platform/rephraser/local/TextCase.h"
+#include "platform/rephraser/local/WritingNotes.h"
 
 namespace penloom::platform::rephraser::local {
 
@@ -494,7 +495,21 @@ void endAsSentence(std::u16string& line) {
         if (line.ends_with(tail)) line.resize(line.size() - tail.size());
     }
     while (!line.empty() && (line.back() == u';' || line.back() == u',' || line.back() == u' ')) line.pop_back();
-    // "Miss you loads xx": the kisses sign the message off; they are no part of its point.
+    // "Miss you loads xx": the kisses sign the message off; they are no part of its point, nor is the name
+    // signed after them ("... next week xx Dani").
+    const auto isKisses = [](std::u16string_view word) {
+        return !word.empty() && word.size() <= 4 && word.find_first_not_of(u'x') == std::u16string_view::npos;
+    };
+    if (const std::size_t last = line.rfind(u' '); last != std::u16string::npos && last > 0) {
+        const std::u16string_view name = std::u16string_view(line).substr(last + 1);
+        const std::size_t before = line.rfind(u' ', last - 1);
+        const std::size_t from = before == std::u16string::npos ? 0 : before + 1;
+        const bool signedName = !name.empty() && u_isupper(name.front()) != 0 &&
+                                std::ranges::all_of(name, [](char16_t c) { return u_isalpha(c) != 0; });
+        if (before != std::u16string::npos && signedName && isKisses(std::u16string_view(line).substr(from, last - from))) {
+            line.resize(last);
+        }
+    }
     const std::size_t space = line.rfind(u' ');
     if (space != std::u16string::npos && line.size() - space - 1 <= 4 &&
         line.find_first_not_of(u'x', space + 1) == std::u16string::npos) {
@@ -506,7 +521,9 @@ void endAsSentence(std::u16string& line) {
 std::u16string withoutTrailingAside(std::u16string_view whole) {
     // "They hate the green, like REALLY hate it, so we ...": a chatty aside between commas says nothing new.
     // Restyling may open the sentence with a connective ("In addition, ...") that leans on one left out.
-    std::u16string chatless = withoutHedges(compressedSentence(withoutOpeningConnective(whole)));
+    // So is a note on the writing ("..., and I wanted to walk you through what has changed").
+    const std::u16string noted = withoutWritingNotes(whole);
+    std::u16string chatless = withoutHedges(compressedSentence(withoutOpeningConnective(noted)));
     if (const std::size_t like = folded(chatless).find(u", like "); like != std::u16string::npos) {
         const std::size_t close = chatless.find(u',', like + 7);
         const bool figure = std::any_of(chatless.begin() + static_cast<std::ptrdiff_t>(like),
@@ -651,7 +668,8 @@ void joinAfterTitles(std::u16string_view text, std::vector<std::size_t>& boundar
             std::size_t word = end > 0 && text[end - 1] == u'.' ? end - 1 : end;
             const std::size_t stop = word;
             while (word > boundaries[b - 1] && u_isalpha(text[word - 1]) != 0) --word;
-            const bool wordStarts = word == 0 || u_isalpha(text[word - 1]) == 0;
+            // "the 21st. Shout ..." is a day's number, not "St. Peter".
+            const bool wordStarts = word == 0 || u_isalnum(text[word - 1]) == 0;
             // Only spaces between the title and the name: a line break ends the line.
             const std::u16string before = folded(text.substr(word, stop - word));
             const bool introduces = figureNext ? std::ranges::find(kWordsBeforeFigures, before) != std::end(kWordsBeforeFigures)

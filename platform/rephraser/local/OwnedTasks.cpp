@@ -126,11 +126,26 @@ std::u16string taskText(std::u16string_view rest) {
         what.pop_back();
     }
     std::u16string lower = folded(what);
-    for (std::u16string_view purpose : {u" so they ", u" so that ", u" so we ", u" so it ", u", please", u" please"}) {
+    for (std::u16string_view purpose : {u" so they ", u" so that ", u" so we ", u" so it "}) {
         const std::size_t at = lower.find(purpose);
         if (at != std::u16string::npos && at > 0) {
             what.resize(at);
             lower.resize(at);
+        }
+    }
+    // A closing "please" goes; one that asks for more ("..., please have everything priced by Thursday")
+    // joins what it asks to the task.
+    for (std::u16string_view please : {u", please", u" please"}) {
+        if (lower.ends_with(please)) {
+            what.resize(what.size() - please.size());
+            lower.resize(what.size());
+        }
+    }
+    // "organise the rota and should send it round": the task's second verb goes without its modal.
+    for (std::u16string_view joint : {u", please ", u" and should ", u" and will ", u" and needs to ", u" and must "}) {
+        for (std::size_t at = lower.find(joint); at != std::u16string::npos; at = lower.find(joint, at + 1)) {
+            what.replace(at, joint.size(), u" and ");
+            lower.replace(at, joint.size(), u" and ");
         }
     }
     while (!what.empty() && (what.back() == u',' || what.back() == u' ')) what.pop_back();
@@ -196,6 +211,13 @@ std::optional<OwnedTask> bracketedOwner(std::u16string_view sentence) {
 }
 
 std::optional<OwnedTask> unlabelledTask(std::u16string_view sentence) {
+    // "Finally, Mei will ...", "And I'll do the raffle": the link to the sentence before is no part of the task.
+    for (const std::u16string_view link : {u"finally, ", u"lastly, ", u"also, ", u"and ", u"then ", u"plus "}) {
+        if (sentence.size() > link.size() && folded(sentence.substr(0, link.size())) == link) {
+            sentence.remove_prefix(link.size());
+            break;
+        }
+    }
     const std::u16string lower = folded(sentence);
     for (const auto& [opening, group] : kGroups) {
         if (!lower.starts_with(opening)) continue;
@@ -206,6 +228,9 @@ std::optional<OwnedTask> unlabelledTask(std::u16string_view sentence) {
             at += modal.size();
             asked = asked || modal == u"please ";
         }
+        // "Everyone agreed the shed needs a lock", "Everyone preferred option B": what was done, no task.
+        const std::u16string_view verb = std::u16string_view(lower).substr(at, lower.find(u' ', at) - at);
+        if (at == opening.size() && verb.ends_with(u"ed")) return std::nullopt;
         return task(std::u16string(group), sentence.substr(at), asked || group == u"Everyone");
     }
     for (std::u16string_view opening : kWriterOpenings) {
@@ -217,6 +242,10 @@ std::optional<OwnedTask> unlabelledTask(std::u16string_view sentence) {
     const bool marked = at < sentence.size() && (sentence[at] == u',' || sentence[at] == u':');
     if (marked) ++at;
     while (at < sentence.size() && sentence[at] == u' ') ++at;
+    // "Mei and Joseph together will update ...".
+    for (const std::u16string_view shared : {u"together ", u"both "}) {
+        if (std::u16string_view(lower).substr(at).starts_with(shared)) at += shared.size();
+    }
     const std::u16string_view rest = std::u16string_view(lower).substr(at);
     // "Lin: fix the issues" hands the item to Lin; "Ana, can you ..." asks Ana.
     if (at < sentence.size() && sentence[end] == u':' && u_islower(sentence[at]) != 0) {
@@ -249,10 +278,29 @@ std::optional<OwnedTask> unlabelledTask(std::u16string_view sentence) {
     // is doing for the others, said as the task.
     std::u16string_view owner = sentence.substr(0, end);
     std::size_t doing = at;
-    for (const std::u16string_view be : {u"is ", u"are ", u"'s ", u"\u2019s "}) {
-        if (!rest.starts_with(be)) continue;
+    // "Olu, you're doing the jam table": told to the one named.
+    const bool told = marked && sentence[end] == u',';
+    for (const std::u16string_view be : {u"is ", u"are ", u"'s ", u"\u2019s ", u"you're ", u"you\u2019re ", u"you are "}) {
+        if (!rest.starts_with(be) || (be.starts_with(u"you") && !told)) continue;
         doing = at + be.size();
         break;
+    }
+    // "Bex is in charge of the float", "Gareth is responsible for reconciling the accounts".
+    if (doing != at && !isNoOwner(owner)) {
+        const std::u16string_view role = std::u16string_view(lower).substr(doing);
+        if (role.starts_with(u"in charge of ")) {
+            return task(std::u16string(owner), u"be " + std::u16string(sentence.substr(doing)), told);
+        }
+        if (role.starts_with(u"responsible for ") || role.starts_with(u"on ")) {
+            const std::size_t verbBegin = doing + (role.starts_with(u"on ") ? 3 : 16);
+            const std::size_t verbEnd = std::min(lower.find(u' ', verbBegin), lower.size());
+            const std::u16string_view verb = std::u16string_view(lower).substr(verbBegin, verbEnd - verbBegin);
+            if (verb.ends_with(u"ing")) {
+                if (const auto plain = plainForm(verb)) {
+                    return task(std::u16string(owner), *plain + std::u16string(sentence.substr(verbEnd)), told);
+                }
+            }
+        }
     }
     for (const std::u16string_view possessive : {u"'s", u"\u2019s"}) {
         if (doing == at && owner.ends_with(possessive)) {
@@ -272,7 +320,7 @@ std::optional<OwnedTask> unlabelledTask(std::u16string_view sentence) {
         const std::size_t verbEnd = std::min(lower.find(u' ', doing), lower.size());
         const std::u16string_view verb = std::u16string_view(lower).substr(doing, verbEnd - doing);
         if (verb.ends_with(u"ing") && std::ranges::find(kStates, verb) == kStates.end() && !tellsHowSomeoneIs(lower, verbEnd)) {
-            if (const auto plain = plainForm(verb)) return task(std::u16string(owner), *plain + std::u16string(sentence.substr(verbEnd)), false);
+            if (const auto plain = plainForm(verb)) return task(std::u16string(owner), *plain + std::u16string(sentence.substr(verbEnd)), told);
         }
     }
     // "Train the call centre staff (Rui Costa)": a rare verb opening the line, then its object, is no name.
@@ -298,10 +346,47 @@ std::optional<OwnedTask> ownedTask(std::u16string_view sentence) {
     return unlabelledTask(sentence);
 }
 
+namespace {
+
+// "The audit call is on 20 March and Aleksandra will lead it": the thing a statement before a task is about,
+// with where or when it is ("the audit call on 20 March"), for the "it" of the task; nothing for a statement
+// of another shape.
+std::u16string namedThing(std::u16string_view statement) {
+    const std::u16string lower = folded(statement);
+    if (!lower.starts_with(u"the ")) return {};
+    for (const std::u16string_view be : {u" is ", u" was ", u" will be "}) {
+        const std::size_t at = lower.find(be);
+        if (at == std::u16string::npos) continue;
+        std::u16string thing = u"the " + std::u16string(statement.substr(4, at - 4));
+        const std::u16string_view after = std::u16string_view(lower).substr(at + be.size());
+        if (after.starts_with(u"on ") || after.starts_with(u"at ") || after.starts_with(u"in ")) {
+            thing += u" " + std::u16string(statement.substr(at + be.size()));
+        }
+        return thing;
+    }
+    return {};
+}
+
+// `what` with its "it" as `thing`; as it was when it has no "it" or there is no thing.
+void nameIt(std::u16string& what, std::u16string_view thing) {
+    if (thing.empty()) return;
+    for (std::size_t at = what.find(u"it"); at != std::u16string::npos; at = what.find(u"it", at + 2)) {
+        const bool starts = at == 0 || what[at - 1] == u' ';
+        const bool ends = at + 2 == what.size() || u_isalnum(what[at + 2]) == 0;
+        if (starts && ends) {
+            what.replace(at, 2, thing);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<OwnedTask> ownedTasks(std::u16string_view sentence) {
     std::vector<OwnedTask> tasks;
     const std::u16string lower = folded(sentence);
     std::size_t start = 0;
+    std::u16string thing;
     for (std::size_t at = 0; at < lower.size(); ++at) {
         for (const std::u16string_view joint : {u", and ", u" and ", u"; ", u", "}) {
             if (!std::u16string_view(lower).substr(at).starts_with(joint)) continue;
@@ -315,13 +400,22 @@ std::vector<OwnedTask> ownedTasks(std::u16string_view sentence) {
             // "..., and I'll sort the keys" closes a run of tasks with the writer's own.
             const bool ownLast = joint == u", and " && next && next->who == u"Me";
             if (!bracketed && !ownLast && (!next || next->who == u"Me" || nameEnd(after) == 0)) break;
-            if (auto task = ownedTask(sentence.substr(start, at - start))) tasks.push_back(std::move(*task));
+            if (auto task = ownedTask(sentence.substr(start, at - start))) {
+                nameIt(task->what, thing);
+                tasks.push_back(std::move(*task));
+                thing.clear();
+            } else {
+                thing = namedThing(sentence.substr(start, at - start));
+            }
             start = at + joint.size();
             at = start;
             break;
         }
     }
-    if (auto task = ownedTask(sentence.substr(start))) tasks.push_back(std::move(*task));
+    if (auto task = ownedTask(sentence.substr(start))) {
+        nameIt(task->what, thing);
+        tasks.push_back(std::move(*task));
+    }
     return tasks;
 }
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <span>
 
+#include <unicode/uchar.h>
+
 #include "platform/basalis/Utf16.h"
 #include "platform/rephraser/local/Abbreviations.h"
 #include "platform/rephraser/local/GrammarRules.h"
@@ -40,6 +42,10 @@ constexpr std::u16string_view kPrepositions[] = {u"like", u"of", u"with", u"for"
 
 // Subjects that make a phrase a clause's lead-in rather than an aside.
 constexpr std::u16string_view kSubjects[] = {u"i", u"we", u"it", u"this"};
+// Words that make "at all" a quantity ("at all the branches", "at all six clinics"), not a hedge.
+constexpr std::u16string_view kCountedFollowers[] = {u"the", u"our", u"your", u"their", u"its", u"these", u"those",
+                                                     u"two", u"three", u"four", u"five", u"six", u"seven", u"eight",
+                                                     u"nine", u"ten", u"eleven", u"twelve", u"twenty"};
 // What a doubt only softens when it stands before it: a clause's subject or auxiliary, or a degree.
 constexpr std::u16string_view kSoftenedOpenings[] = {
     u"i", u"we", u"you", u"they", u"he", u"she", u"it", u"this", u"that", u"there", u"is", u"are", u"was", u"were",
@@ -164,8 +170,11 @@ std::u16string PhraseRewriter::apply(std::u16string_view sentence, Segmenter& se
         if (s + count > significant.size()) return false;
         if ((rule.flags & kSentenceStart) && s != sentenceStart && !followsSentenceEnd(s)) return false;
         if ((rule.flags & kWordFollows) && !complementFollows(s + count)) return false;
+        // "at all branches", "at all six clinics", "at all Westbury branches": a quantity, not a hedge.
         if ((rule.flags & kNotBeforePlural) && s + count < significant.size() && isWordLike(s + count) &&
-            isPluralNoun(foldedTokens[s + count])) {
+            (isPluralNoun(foldedTokens[s + count]) || tokens[significant[s + count]].kind == TokenKind::number ||
+             u_isupper(sentence[tokens[significant[s + count]].begin]) != 0 ||
+             isAmong(foldedTokens[s + count], kCountedFollowers))) {
             return false;
         }
         if ((rule.flags & kOnlyBeforeClauseOrDegree) && s + count < significant.size() && isWordLike(s + count) &&

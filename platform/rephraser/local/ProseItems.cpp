@@ -36,10 +36,26 @@ std::size_t wordsIn(std::u16string_view text) {
 
 // The pieces of "a, b, c and d" or "a, b, c, and d" split at their commas and last "and"; fewer than
 // two when the series has no "and" to close it.
+// Where `joint` next stands in `text` from `from` outside brackets ("(no hard suitcases, please, as ...)" is
+// one aside), or npos; with `last`, its last place.
+std::size_t jointAt(std::u16string_view text, std::u16string_view joint, std::size_t from, bool last = false) {
+    std::size_t found = std::u16string_view::npos;
+    int depth = 0;
+    for (std::size_t at = from; at < text.size(); ++at) {
+        if (text[at] == u'(') ++depth;
+        else if (text[at] == u')' && depth > 0) --depth;
+        else if (depth == 0 && text.substr(at).starts_with(joint)) {
+            found = at;
+            if (!last) break;
+        }
+    }
+    return found;
+}
+
 std::vector<std::u16string_view> seriesPieces(std::u16string_view series) {
     std::vector<std::u16string_view> pieces;
     for (std::size_t from = 0;;) {
-        const std::size_t at = series.find(u", ", from);
+        const std::size_t at = jointAt(series, u", ", from);
         pieces.push_back(trimmed(series.substr(from, at == std::u16string_view::npos ? std::u16string_view::npos : at - from)));
         if (at == std::u16string_view::npos) break;
         from = at + 2;
@@ -48,7 +64,7 @@ std::vector<std::u16string_view> seriesPieces(std::u16string_view series) {
         pieces.back().remove_prefix(4);
         return pieces;
     }
-    const std::size_t at = pieces.back().rfind(u" and ");
+    const std::size_t at = jointAt(pieces.back(), u" and ", 0, true);
     if (at == std::u16string_view::npos) return {};
     const std::u16string_view last = pieces.back();
     pieces.back() = trimmed(last.substr(0, at));

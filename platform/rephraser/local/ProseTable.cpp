@@ -2,6 +2,7 @@
 #include "platform/rephraser/local/ProseTable.h"
 
 #include <algorithm>
+#include <deque>
 #include <array>
 #include <unordered_map>
 #include <unordered_set>
@@ -116,6 +117,12 @@ std::u16string whenOf(const Words& words) {
         }
         if (isOrdinal(word) && near(k, -1, [&](std::size_t j) { return isOneOf(kWeekdays, words.folded[j]); })) {
             dated[k] = true;
+        }
+        // "by the 20th", "on the 21st": a day of the month; "the 3rd floor" is no date.
+        if (isOrdinal(word) && k > 0 && words.folded[k - 1] == u"the" &&
+            (k + 1 == n || !words.isWord(k + 1) || words.folded[k + 1] == u"of" || words.folded[k + 1] == u"and" ||
+             isMonth(k + 1))) {
+            dated[k - 1] = dated[k] = true;
         }
         if (words.isNumber(k) && k + 2 < n && words.folded[k + 1] == u":" && words.isNumber(k + 2)) {
             dated[k] = dated[k + 1] = dated[k + 2] = true;
@@ -726,6 +733,10 @@ std::vector<std::u16string> verdictsOn(const std::vector<std::u16string_view>& s
             for (std::size_t k = 0; k < names.size(); ++k) {
                 const std::size_t at = clause.find(names[k]);
                 if (at == std::u16string_view::npos || !verdicts[k].empty()) continue;
+                // "Fine & Fitted came in at £12,300": a judging word in the name judges nothing.
+                std::u16string unnamed(clause);
+                unnamed.erase(at, names[k].size());
+                if (!judges(unnamed)) continue;
                 std::u16string_view before = clause.substr(0, at);
                 for (std::u16string_view lead : {u"Overall, ", u"In short, ", u"In the end, ", u"All in all, ", u"So "}) {
                     if (before.starts_with(lead)) before.remove_prefix(lead.size());
@@ -744,6 +755,24 @@ std::vector<std::u16string> verdictsOn(const std::vector<std::u16string_view>& s
                 }
                 // "..., which has 12 desks" tells of something else.
                 if (const std::size_t aside = verdicts[k].find(u", which "); aside != std::u16string::npos) verdicts[k].resize(aside);
+                // A clause of figures is the other columns' ("quoted £9,600 for fitting ..., but he's been
+                // recommended"): its verdict is the last part of it that judges.
+                std::u16string figures = verdicts[k];
+                if (const std::size_t named = figures.find(names[k]); named != std::u16string::npos) figures.erase(named, names[k].size());
+                if (std::ranges::any_of(figures, [](char16_t c) { return u_isdigit(c) != 0; })) {
+                    const std::u16string whole = std::move(verdicts[k]);
+                    verdicts[k].clear();
+                    std::size_t from = 0;
+                    for (std::size_t at = 0; at <= whole.size(); ++at) {
+                        const bool cut = at == whole.size() || whole.compare(at, 2, u", ") == 0 || whole.compare(at, 5, u" but ") == 0;
+                        if (!cut || at < from) continue;
+                        const std::u16string_view piece = std::u16string_view(whole).substr(from, at - from);
+                        if (judges(piece) && std::ranges::none_of(piece, [](char16_t c) { return u_isdigit(c) != 0; })) {
+                            verdicts[k] = capitalizedFirst(piece);
+                        }
+                        from = at + (at < whole.size() && whole[at] == u',' ? 2 : 5);
+                    }
+                }
             }
         }
     }
@@ -994,6 +1023,10 @@ std::optional<ProseTable> tasksTable(const std::vector<std::size_t>& rows, const
     return table;
 }
 
+std::u16string tableRow(const std::vector<std::u16string>& cells) { return prose::row(cells); }
+
+std::u16string tableHeader(const std::vector<std::u16string>& names) { return prose::headerOf(names); }
+
 std::u16string tableCell(std::u16string_view text) {
     std::size_t begin = 0, end = text.size();
     while (begin < end && u_isWhitespace(text[begin])) ++begin;
@@ -1008,6 +1041,40 @@ std::u16string tableCell(std::u16string_view text) {
 
 std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>& sentences, Segmenter& segmenter) {
     using namespace prose;
+    // "Finally, the Harbour Fold-E is ...": the word that leads to the last item is no part of its sentence,
+    // where items are told of over several sentences.
+    std::vector<std::u16string_view> opened = sentences;
+    std::deque<std::u16string> renamed;   // the sentences opened on a name, held here
+    for (std::u16string_view& sentence : opened) {
+        for (const std::u16string_view lead : {u"Finally, ", u"Lastly, ", u"Also, ", u"Next, ", u"Then, "}) {
+            if (!sentence.starts_with(lead)) continue;
+            sentence.remove_prefix(lead.size());
+            // The article then goes too, as the name opens the sentence ("Harbour Fold-E is ...").
+            for (const std::u16string_view article : {u"the ", u"a ", u"an "}) {
+                if (sentence.starts_with(article) && sentence.size() > article.size() && u_isupper(sentence[article.size()]) != 0) {
+                    sentence.remove_prefix(article.size());
+                }
+            }
+            break;
+        }
+        // "A local guy, Pete Sadler, quoted ...": the name between the commas opens what is told of him.
+        constexpr std::ptrdiff_t kMostDescribingSpaces = 4, kMostNameSpaces = 2;
+        const std::size_t comma = sentence.find(u", ");
+        if (comma == std::u16string_view::npos || !(sentence.starts_with(u"A ") || sentence.starts_with(u"An ")) ||
+            std::count(sentence.begin(), sentence.begin() + static_cast<std::ptrdiff_t>(comma), u' ') > kMostDescribingSpaces) {
+            continue;
+        }
+        const std::size_t nameEnd = sentence.find(u", ", comma + 2);
+        if (nameEnd == std::u16string_view::npos) continue;
+        const std::u16string_view name = sentence.substr(comma + 2, nameEnd - comma - 2);
+        bool capitalised = !name.empty();
+        for (std::size_t at = 0; at < name.size() && capitalised; ++at) {
+            if (at == 0 || name[at - 1] == u' ') capitalised = u_isupper(name[at]) != 0;
+        }
+        if (capitalised && std::count(name.begin(), name.end(), u' ') <= kMostNameSpaces) {
+            sentence = renamed.emplace_back(std::u16string(name) + std::u16string(sentence.substr(nameEnd + 1)));
+        }
+    }
     std::vector<Item> items;
     for (std::size_t i = 0; i < sentences.size(); ++i) {
         if (auto item = itemOf(sentences[i], segmenter)) {
@@ -1100,9 +1167,9 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
                (named && named->text(next) == item.name);
     });
     if (toldOn) {
-        if (std::optional<ProseTable> told = figuresTable(sentences, segmenter)) return told;
+        if (std::optional<ProseTable> told = figuresTable(opened, segmenter)) return told;
     }
-    if (items.size() < 2 || keys.size() < 2 || strayPrice) return figuresTable(sentences, segmenter);
+    if (items.size() < 2 || keys.size() < 2 || strayPrice) return figuresTable(opened, segmenter);
 
     const bool others = std::any_of(items.begin(), items.end(), [&](const Item& item) {
         return !std::all_of(item.attributes.begin(), item.attributes.end(), isColumn);

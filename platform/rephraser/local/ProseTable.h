@@ -65,4 +65,9 @@ std::optional<ProseTable> tasksTable(const std::vector<std::size_t>& rows, const
 // A table cell: trimmed, with its vertical bars escaped.
 std::u16string tableCell(std::u16string_view text);
 
+// A table's row of `cells` ("| a | b |", an empty cell as a dash), and its header: the row of `names` and
+// the rule under it, each ending in "\n".
+std::u16string tableRow(const std::vector<std::u16string>& cells);
+std::u16string tableHeader(const std::vector<std::u16string>& names);
+
 }  // namespace penloom::platform::rephraser::local

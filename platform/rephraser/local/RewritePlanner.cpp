@@ -24,6 +24,7 @@
 #include "platform/rephraser/local/NoteLabels.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
 #include "platform/rephraser/local/OwnedTasks.h"
+#include "platform/rephraser/local/ParagraphItems.h"
 #include "platform/rephraser/local/ProseItems.h"
 #include "platform/rephraser/local/AskedColumns.h"
 #include "platform/rephraser/local/CalmerWording.h"
@@ -1225,11 +1226,13 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         }
         // The name under it ("Sinéad") is a short line of its own with no stop; a closing the list of
         // sign-offs lacks ("Many thanks and best wishes,") is a short line ending in a comma.
-        constexpr std::size_t kLinesFromTheEnd = 3, kMostNameWords = 3, kMostClosingWords = 7;
+        constexpr std::size_t kLinesFromTheEnd = 3, kMostNameWords = 6, kMostClosingWords = 7;
         for (std::size_t k = parts.size(), seen = 0; k-- > 0 && seen < kLinesFromTheEnd;) {
             if (parts[k].words == 0) continue;
             const std::u16string line = trimmedUtf16(parts[k].corrected);
-            const bool name = seen == 0 && parts[k].words <= kMostNameWords && !line.empty() && u_isupper(line.front()) &&
+            // The name may have a role under it ("Claire Hodgson\nProperty Manager", "Secretary, Ellesmere Rotary Club").
+            const bool name = seen < 2 && (seen == 0 || signOffLine == k + 1) && parts[k].words <= kMostNameWords &&
+                              !line.empty() && u_isupper(line.front()) &&
                               std::u16string_view(u".?!,:").find(line.back()) == std::u16string_view::npos;
             ++seen;
             if (!ownLine(k)) continue;
@@ -1365,9 +1368,28 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             for (std::size_t k = 0; k < parts.size(); ++k) {
                 words.push_back(parts[k].words);
                 // What the reader is asked and what was decided come before any other fact.
-                ranks.push_back(asksOrDecides(bodies[k], segmenter_)                               ? 2
-                                : hasDigit(bodies[k]) || !datesIn(bodies[k], segmenter_).empty() ? 1
-                                                                                                  : 0);
+                // "We would be grateful if you could send the photos" asks as plainly as "please send".
+                // So does "we would also like".
+                std::u16string lower = folded(bodies[k]);
+                for (std::size_t also = lower.find(u" also "); also != std::u16string::npos; also = lower.find(u" also ", also)) {
+                    lower.erase(also, 5);
+                }
+                const bool requests = saysWhatIsWanted(lower, segmenter_) || lower.find(u"if you could ") != std::u16string::npos ||
+                                      lower.find(u"if you would ") != std::u16string::npos;
+                const std::u16string dates = datesIn(bodies[k], segmenter_);
+                const bool dated = hasDigit(bodies[k]) || !dates.empty();
+                // A text made shorter, with no number of words asked, keeps every request in it.
+                ranks.push_back(requests && reading.shareKept ? kRankKeptWhole
+                                : requests || asksOrDecides(bodies[k], segmenter_) ? 2
+                                : dated                                             ? 1
+                                                                                    : 0);
+                // "Thank you for hosting on Thursday 9 October at 7:30pm" may hold the only date: a sentence
+                // with a date, a figure or a request is a fact, whatever courtesy it opens with ("thanks for
+                // yesterday" names no date to keep).
+                const bool namesDate = hasDigit(bodies[k]) || std::ranges::any_of(dates, [](char16_t c) { return u_isupper(c) != 0; });
+                if (weights[k] < 0 && !inFrame(k) && parts[k].words > 0 && (requests || namesDate) && isCourtesyRemark(bodies[k])) {
+                    weights[k] = 0;
+                }
                 if (inFrame(k)) frame += parts[k].words;
                 else if (!opening && weights[k] >= 0 && parts[k].words >= kFewestWordsOfAStatement) opening = k;
             }
@@ -1775,6 +1797,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         std::sort(labels.begin(), labels.end());
         const auto distinctLabels = std::unique(labels.begin(), labels.end()) - labels.begin();
         const bool byLabels = !table && labelled >= 2 && labelled * 3 >= sentences && distinctLabels * 3 >= labelled * 2;
+        if (!table && !byLabels) table = paragraphItemsTable(bodies, startsParagraph);
         if (!table && !byLabels) table = comparisonTable(bodies, segmenter_);
         // An itinerary, a schedule or an agenda: a row per entry, by its day or time, under its title.
         // Its entries are its lines as written, however short ("11:00 Break"); a short first line of its own

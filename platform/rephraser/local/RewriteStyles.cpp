@@ -828,7 +828,13 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"thurs", "Thursday"}, {"weds", "Wednesday"}, {"fri", "Friday"}, {"bucks", "dollars"}, {"hop on a call", "have a call"},
     {"oh and", "", S}, {"anyway", "", S}, {"but whatever", ""},
     {"and finally ,", "Finally,", S}, {"and finally", "Finally,", S}, {"yo", "Hello", S}, {"morning", "Good morning", S},
-    {"gonna need", "I will need", S}, {"em", "them"}, {"till", "until"}, {"til", "until"},
+    {"gonna need", "I will need", S}, {"em", "them"}, {"til", "until"},
+    // "till" the word for "until", never the shop's till ("the second weekend till at Whitstable").
+    {"till next", "until next"}, {"till then", "until then"}, {"till now", "until now"}, {"till tomorrow", "until tomorrow"},
+    {"till tonight", "until tonight"}, {"till late", "until late"}, {"till later", "until later"}, {"till after", "until after"},
+    {"till the", "until the"}, {"till we", "until we"}, {"till you", "until you"}, {"till they", "until they"},
+    {"till he", "until he"}, {"till she", "until she"}, {"till it", "until it"}, {"till further notice", "until further notice"},
+    {"till mid", "until mid"}, {"till early", "until early"}, {"till about", "until about"}, {"till around", "until around"},
     // Short day names are spelt out where they name a day ("by wed"), not where they are words ("sun").
     {"by wed", "by Wednesday"}, {"on wed", "on Wednesday"}, {"till wed", "until Wednesday"},
     {"until wed", "until Wednesday"}, {"next wed", "next Wednesday"}, {"this wed", "this Wednesday"},

@@ -85,6 +85,8 @@ std::u16string withSimpleFuture(std::u16string_view sentence) {
         if (first == u"will" && text(be) == u"not") ++be;
         else if (first != u"will" && first != u"won't" && first != u"won\u2019t") continue;
         if (be + 1 >= words.size() || text(be) != u"be") continue;
+        // "There will be scaffolding": what there will be is a thing, not an action.
+        if (k > 0 && text(k - 1) == u"there") continue;
         const std::size_t verb = be + 1;
         bool spaced = true;
         for (std::size_t j = k; j < verb && spaced; ++j) spaced = adjacent(j);

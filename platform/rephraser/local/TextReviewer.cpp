@@ -120,6 +120,9 @@ constexpr std::array<std::u16string_view, 19> kActsAfterName = {
 // Words that open a request to someone named just before the comma ("Bea, can you").
 constexpr std::array<std::u16string_view, 7> kRequestAfterAddress = {u"can", u"could", u"would", u"will",
                                                                      u"please", u"are", u"do"};
+constexpr std::array<std::u16string_view, 10> kYouAfterAddress = {
+    u"you", u"you're", u"you\u2019re", u"you'll", u"you\u2019ll", u"you've", u"you\u2019ve", u"your", u"thanks", u"thank"};
+constexpr std::size_t kLongestAddressedName = 8;
 // Slips that stand where a name could but are a subject word of their own
 // ("Wat is", "Evryone has"), beside the function words ("Tehy will"): still mended.
 constexpr std::array<std::u16string_view, 19> kSubjectWords = {
@@ -156,7 +159,13 @@ bool isSubjectWord(std::u16string_view foldedWord) {
 bool personOpensSentence(std::u16string_view para, const std::vector<ReviewWord>& words, std::size_t w) {
     if (w + 1 >= words.size() || words[w + 1].startsSentence) return false;
     const ReviewWord& next = words[w + 1];
-    if (!next.followsWordDirectly) return words[w].endsClause && contains(kRequestAfterAddress, next.folded);
+    if (!next.followsWordDirectly) {
+        if (!words[w].endsClause) return false;
+        // "Olu, you're doing the jam": whoever is told what they do is addressed by name. A long word may
+        // still be a slip of an opener ("Unfortunatly, you").
+        const bool toldNext = contains(kYouAfterAddress, next.folded) && words[w].end - words[w].begin <= kLongestAddressedName;
+        return toldNext || contains(kRequestAfterAddress, next.folded);
+    }
     if (next.folded == u"and") {
         return w + 2 < words.size() && words[w + 2].followsWordDirectly && startsUppercase(para.substr(words[w + 2].begin));
     }
@@ -515,6 +524,10 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
                 // A day or month in lower case ("sunday") wants its capital, not a word one slip away ("sundry").
                 const std::string lower = basalis::toUtf8(entry.folded);
                 if (!name && std::ranges::find(kDayAndMonthNames, lower) != std::end(kDayAndMonthNames)) {
+                    fix = capitalizedFirst(word);
+                } else if (!name && !startsUppercase(word) && !isMisspelled(capitalizedFirst(word))) {
+                    // A place the dictionary knows only with its capital ("france") wants that capital, not a
+                    // word one slip away ("francs").
                     fix = capitalizedFirst(word);
                 } else if (!name) {
                     fix = closestFix(word, false);

@@ -43,6 +43,10 @@ std::vector<std::size_t> sentencesWithin(const std::vector<double>& weights, con
     std::size_t used = 0;
     // A longer sentence that does not fit leaves room for a shorter one after it.
     for (const std::size_t k : order) {
+        if (ranks[k] >= kRankKeptWhole) {
+            chosen.push_back(k);
+            continue;
+        }
         if (used + words[k] > budget) continue;
         used += words[k];
         chosen.push_back(k);
@@ -53,13 +57,14 @@ std::vector<std::size_t> sentencesWithin(const std::vector<double>& weights, con
 }
 
 std::u16string withinWords(RewritePlanner& planner, const std::u16string& rewritten, std::size_t budget,
-                           bool suppressListMarkers) {
+                           bool suppressListMarkers, std::optional<std::size_t> shareKept) {
     const auto within = [&](std::size_t words) {
         InstructionReading reading;
         reading.type = RewriteType::takeaways;
         reading.restyles = true;
         reading.inSentences = true;
         reading.wordLimit = words;
+        reading.shareKept = shareKept;
         RewriteRequest request{rewritten, {0, rewritten.size()}, RewriteType::openEnded, {}, suppressListMarkers};
         request.reading = &reading;
         std::u16string out;
@@ -70,6 +75,8 @@ std::u16string withinWords(RewritePlanner& planner, const std::u16string& rewrit
         }
         return out;
     };
+    // A share of the text leaves its requests out of the count: there is no number of words to meet.
+    if (shareKept) return within(budget);
     // The sentences are counted as they stand before the rewrite words them on their own, mostly shorter:
     // the room each round leaves or overruns moves the count for the next, and the longest within the budget stays.
     constexpr std::size_t kRounds = 4;

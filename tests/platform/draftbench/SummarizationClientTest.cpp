@@ -260,6 +260,46 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
          "off the rota for June and will find cover.\n\n3. Costs\nHosting rose to 2,300 euros in April. Idris will "
          "compare two cheaper plans by 15 May.",
          {"slips from 20 May to 3 June", "Tomas is overloaded", "take him off"}, {"Attendees"}},
+        // "At that meeting" comes with the meeting and its date; a date said only there is a fact too.
+        {"Dear Parents,\n\nYear 5 will visit the Roman fort at Vindolanda on Wednesday 14 May. The coach leaves at "
+         "8:45am and returns by 4pm. The cost is £18, payable on ParentPay by Friday 2 May. This trip is always "
+         "popular and the children love the museum. We will hold a short meeting for parents on Tuesday 29 April at "
+         "3:30pm in the library. Consent forms will be handed out at that meeting and must be back by 7 May. "
+         "Children should wear sturdy shoes.\n\nKind regards,\nMrs Patel",
+         {"Wednesday 14 May", "payable on ParentPay by Friday 2 May", "meeting for parents on Tuesday 29 April",
+          "must be back by 7 May"},
+         {"always popular", "Kind regards"}},
+        // "I would like that added" and "one of these days" come with what they point at.
+        {"Hi Ana,\n\nThanks for the draft lease. I have two changes before I sign. First, the deposit in clause 3 "
+         "should be five weeks' rent, not six, as we agreed. Second, there is no break clause after the first year. "
+         "I would like that added as clause 9. If you can send a new draft by Wednesday, I will sign it this week."
+         "\n\nBest,\nMalik",
+         {"no break clause", "I would like that added"}, {"Thanks for the draft"}},
+        {"Office attendance\n\nFrom 1 October all staff are expected in the office at least two days per week. "
+         "For the sales team, one of these days must be Monday. Desks are booked through the usual app. Staff who "
+         "need a different pattern should ask their manager.",
+         {"at least two days per week", "one of these days"}, {}},
+        // A call for helpers by a date stays, with what they are asked to help with; a note on the writing
+        // goes while the news it trails stays, and an aside that says what the exception is stays too.
+        {"Dear members,\n\nThe bowls club had a good season, and the green was reseeded in September. We are "
+         "looking for two new volunteers to run the bar on match days. If you are interested, please speak to Joan "
+         "Hale before 30 November. The annual dinner is on Friday 6 December at the Swan.\n\nGeoff",
+         {"looking for two new volunteers", "If you are interested, please speak to Joan Hale before 30 November",
+          "Friday 6 December"},
+         {}},
+        {"Hi all,\n\nThe booking window for summer leave opens on Monday 3 March, and I wanted to take a moment to "
+         "walk you through how it works this year, because I know the rules confuse people. Requests made by 31 March are "
+         "approved first. Unused days roll over to next year, with one exception, which is the two wellbeing days: "
+         "they do not roll over, so please use them by 31 December. Speak to Dev in HR if anything is unclear.\n\n"
+         "Thanks,\nRuth",
+         {"booking window for summer leave opens on Monday 3 March.", "the two wellbeing days: they do not roll over",
+          "31 March"},
+         {"walk you through", "I wanted to"}},
+        // A decision under a heading of notes says which item it settles.
+        {"Choir committee, 3 March\n\n1. Spring concert\nDate set for Saturday 17 May at 7pm in the church hall. Tickets "
+         "will be £10. Priya will book the piano tuner.\n\n2. Robes\nThe old robes are worn out. Agreed to buy 30 "
+         "new ones for £1,200 from the reserve.\n\nNext meeting: Tuesday 1 April.",
+         {"Spring concert: Date set for Saturday 17 May", "Agreed to buy 30 new ones"}, {}},
         // "I hope this email finds you well" is no content, however long the sentence.
         {"Hi Marcus,\n\nI hope this email finds you well and that everything is going nicely on your side with the "
          "audit. I'm really sorry to bother you again about this. Could you send me the signed contract for Norland "
@@ -385,6 +425,13 @@ TEST(SummarizationClient, AShortOrChattyMessageKeepsItsPointInAFewSentences) {
          {"Yes I am coming to the barbecue.", "Should I bring burgers or sausages?"},
          {"sorry", "sock", "Duncan says", "flooded", "Hello"},
          3, 35},
+        // The kisses and the name signed after them end no sentence of the summary.
+        {"omg the party was so good. anyway the important thing: Rosie asked if we can all chip in £40 for the "
+         "present by the end of the month. can u send me yours and I'll pay it all together? photos coming next "
+         "week xx Dani",
+         {"The important thing: Rosie asked", "£40"},
+         {"xx", "Dani"},
+         3, 45},
         {"Hi Irena, the carpet fitter can't do Monday any more because his daughter is ill. He has offered "
          "Wednesday afternoon instead. Could you tell me by Friday if Wednesday suits you?",
          {"by Friday"},
@@ -476,7 +523,7 @@ TEST(SummarizationClient, AnOpeningDateAndWriterAreNoItemAPronounStandsFor) {
 }
 
 // A line of notes that is only a date and place ("Saturday 12 July, 7:30pm") is told with the heading
-// it stands under; a sentence with its own verb is not.
+// it stands under, and so is the first sentence kept of any other item, unless it names the item itself.
 TEST(SummarizationClient, AFragmentUnderAHeadingKeepsTheHeading) {
     const std::string text =
         "Choir committee, 4 June\n\n1. Summer concert\nSaturday 12 July, 7:30pm, St Anne's church. Tickets are £10 "
@@ -487,8 +534,11 @@ TEST(SummarizationClient, AFragmentUnderAHeadingKeepsTheHeading) {
     ASSERT_FALSE(drained.error);
     const std::string summary = joined(drained.partials);
     EXPECT_NE(summary.find("Summer concert: Saturday 12 July, 7:30pm, St Anne's church."), std::string::npos) << summary;
-    EXPECT_EQ(summary.find("Robes:"), std::string::npos) << summary;
-    EXPECT_EQ(summary.find("New music:"), std::string::npos) << summary;
+    // A decision kept from an item says which item it settles, once, and a sentence naming its item needs no label.
+    EXPECT_NE(summary.find("New music: "), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("Summer concert: Saturday 12 July, 7:30pm, St Anne's church. Summer concert:"), std::string::npos)
+        << summary;
+    EXPECT_EQ(summary.find("Robes: The robes"), std::string::npos) << summary;
 }
 
 // A report's summary tells what it found and recommends: its background goes before its

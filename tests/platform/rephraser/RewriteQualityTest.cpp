@@ -412,6 +412,13 @@ TEST(RewriteQuality, ListItemsSplitACommaSpliceButNotAnOpeningPhrase) {
 // Items a sentence lists in prose are listed one per line under what
 // introduces them; alternatives a question asks about, and long clauses, are not items.
 TEST(RewriteQuality, ListsShowTheItemsATextListsInProse) {
+    // Commas inside brackets part no items: the aside stays with its action or goes whole.
+    const std::string packing = "Please pack everything in one soft bag (no hard suitcases, please, as they don't fit in "
+                                "the lockers) and label all clothing. Your child will need a sleeping bag.";
+    for (const std::string& line : linesOf(result(packing, rewrite(packing, RewriteType::bullets)))) {
+        EXPECT_EQ(std::count(line.begin(), line.end(), '('), std::count(line.begin(), line.end(), ')')) << line;
+        EXPECT_NE(line, "  - please") << line;
+    }
     const std::string supplies = "We need to order a few things before the workshop: forty name badges, two flip "
                                  "charts, a projector cable and enough coffee for sixty people. Kamal will collect the "
                                  "handouts on Tuesday. The venue wants the final number of guests by 5 June.";
@@ -473,6 +480,36 @@ TEST(RewriteQuality, KeyPointsOfProseAreFewAndSayWhatTheyPointAt) {
         EXPECT_FALSE(point.starts_with("- That ") || point.starts_with("- Please fill it")) << points;
         EXPECT_EQ(point.find("Pool group"), std::string::npos) << points;
     }
+}
+
+// A key point keeps the words that carry its sense: a quantity ("at all six sites"), a degree ("almost
+// entirely"), a thing there will be ("scaffolding"), a condition ("if you won't be in"), a noun made of an
+// "-ing" word ("Your working hours"), a place typed in lower case, and "the important thing" before its colon.
+TEST(RewriteQuality, KeyPointsKeepTheWordsThatCarryTheSense) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"Dear residents,\n\nThe roof repairs start on Monday 8 September. There will be scaffolding on the front of "
+         "the building from 1 September until early October. The roofers need to get into each loft for one morning. "
+         "You do not need to be at home, but if you won't be in, please leave a key with the caretaker in flat 1. The "
+         "new opening hours will apply at all six sites from 1 October.\n\nThanks,\nLena",
+         {"- There will be scaffolding on the front", "but if you will not be in, please leave a key",
+          "will apply at all six sites"}},
+        {"Support update for March. Ticket volume rose by 18% on February. The drop in satisfaction is almost entirely "
+         "in billing tickets, where the score was 71%. Your working hours will be 8am to 4pm during the trial. Our "
+         "flight to porto got delayed because of a strike in france, so the team meeting moves to Friday.",
+         {"is almost entirely in billing tickets", "- Your working hours will be", "a strike in France"}},
+        {"omg so the wedding was lovely. anyway the important thing: Rosie asked if we can all chip in £40 for the "
+         "honeymoon fund by the end of the month. can u send me yours and I'll transfer it all together?",
+         {"Rosie asked if we can all chip in £40"}},
+    };
+    for (const auto& [text, fragments] : cases) {
+        const std::string points = result(text, rewrite(text, RewriteType::takeaways));
+        for (const std::string& fragment : fragments) EXPECT_NE(points.find(fragment), std::string::npos) << fragment << " in\n" << points;
+        EXPECT_EQ(points.find("The important:"), std::string::npos) << points;
+    }
+    const std::string till = "Keep the second till at Whitstable open until the end of September, please.";
+    EXPECT_EQ(result(till, rewrite(till, RewriteType::professional)).find("second until"), std::string::npos);
+    const std::string thing = "The important thing: the van comes at 9. See you there.";
+    EXPECT_NE(result(thing, rewrite(thing, RewriteType::concise)).find("The important thing:"), std::string::npos);
 }
 
 TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
@@ -709,6 +746,22 @@ TEST(RewriteQuality, TablesReadItemsToldInParagraphsAndFiguresAsWritten) {
          "Oak Tree and Maple Lodge both add £3 a day for lunch.",
          "| Item | Price | Hours | Rating |\n| --- | --- | --- | --- |\n| Oak Tree | £60 a day | 8 to 6 | Good |\n"
          "| Maple Lodge | £55 a day | 7.30 to 6 | Outstanding |\n\nOak Tree and Maple Lodge both add £3 a day for lunch."},
+        // The last item led to ("Finally, the ...").
+        {"We compared three e-bikes. The Voltaro City 2 costs £1,499; it weighs 22 kg and has a range of 70 km. The Pendle "
+         "Trek E5 costs £2,150; it weighs 19 kg and has a range of 90 km. Finally, the Harbour Fold-E is a folding bike at "
+         "£1,899; it weighs 17 kg and has a range of 45 km.",
+         "| Item | Price | Weight | Distance |\n| --- | --- | --- | --- |\n| Voltaro City 2 | £1,499 | 22 kg | 70 km |\n"
+         "| Pendle Trek E5 | £2,150 | 19 kg | 90 km |\n| Harbour Fold-E | £1,899 | 17 kg | 45 km |"},
+        // Places viewed a paragraph each, by their order: a row per place, a column per thing told of each.
+        {"Viewings on Saturday\n\nFirst one was 14 Alma Road, a two-bed on the first floor, £1,350 a month. Really bright, "
+         "but the second bedroom is tiny and there's no outside space. 10 minutes walk to the station. Available from 1 "
+         "October.\n\nSecond was Flat 3, Quarry House, a two-bed flat for £1,275. It has a small garden, which would be great "
+         "for the dog. 20 minutes to the station, or a bus. Available immediately.\n\nWe liked both.",
+         "| Item | Details | Price | Station | Available | Notes |\n| --- | --- | --- | --- | --- | --- |\n"
+         "| 14 Alma Road | A two-bed on the first floor, £1,350 a month | £1,350 a month | 10 minutes walk to the station | "
+         "Available from 1 October | Really bright, but the second bedroom is tiny and there's no outside space. |\n"
+         "| Flat 3, Quarry House | A two-bed flat for £1,275 | £1,275 | 20 minutes to the station, or a bus | Available "
+         "immediately | It has a small garden, which would be great for the dog. |\n\nWe liked both."},
     };
     for (const auto& [text, table] : cases) EXPECT_EQ(result(text, rewrite(text, RewriteType::tables)), table);
 }
@@ -729,6 +782,22 @@ TEST(RewriteQuality, TablesKeepEveryNameDateAndTaskWhole) {
         {"Minutes from Tuesday. Sarah will send the budget to finance by Friday 14 March. Ahmed is booking the venue for the "
          "summer party. Ben and Carla will interview the two shortlisted candidates on 19 March.",
          {"| Book the venue for the summer party | Ahmed |", "| Interview the two shortlisted candidates on 19 March | Ben and Carla |"}},
+        // A task told to someone by name, a charge someone holds, one a pair share, and one on a thing the
+        // sentence names before it: each a row, in words that read, the name as written.
+        {"Hi team, here's who's on what for the stall. Olu, you're doing the jam table, please have everything priced by "
+         "Thursday the 25th. Bex is in charge of the float. Nadia is organising the rota and should send it round by "
+         "the 20th. Gareth is responsible for reconciling the accounts. The planning call is on 20 March and Aleksandra "
+         "will lead it. Finally, Mei and Joseph together will update the asset register. Thanks! Judith",
+         {"| Do the jam table and have everything priced by Thursday the 25th | Olu | Thursday the 25th |",
+          "| Be in charge of the float | Bex |", "| Organise the rota and send it round by the 20th | Nadia | the 20th |",
+          "| Reconcile the accounts | Gareth |", "| Lead the planning call on 20 March | Aleksandra | 20 March |",
+          "| Update the asset register | Mei and Joseph |"}},
+        // An item named between commas ("A local firm, Kay Fitters, ...") is a row too; a name that holds a
+        // judging word ("Fine") is judged on nothing.
+        {"We got three quotes for the bathroom. Fine & Fitted quoted £6,300 with a 5-year guarantee and can start in 2 "
+         "weeks. Haywood Baths quoted £7,800 with a 10-year guarantee and can start in 6 weeks. A local firm, Kay Fitters, "
+         "quoted £5,200 with a 2-year guarantee and can start in 3 weeks.",
+         {"| Fine & Fitted | £6,300 | 5 years | 2 weeks |\n", "| Kay Fitters | £5,200 | 2 years | 3 weeks |"}},
     };
     for (const auto& [text, rows] : cases) {
         const std::string table = result(text, rewrite(text, RewriteType::tables));
@@ -2530,6 +2599,22 @@ TEST(RewriteQuality, AWordLimitIsKeptAndShorterIsMarkedlyShorter) {
         EXPECT_GE(wordsOfResult(shortened), most / 3) << shortened;
         EXPECT_FALSE(shortened.starts_with("- ")) << shortened;
     }
+    // A courtesy that holds the only date is a fact; a sign-off keeps the role under the name; "shorter" keeps
+    // every request.
+    const std::string hosting =
+        "Hi Priya,\n\nThank you for agreeing to host the book club at your flat on Thursday 9 October at 7:30pm. I know "
+        "it's a squeeze with twelve of us, but everyone was really pleased when you offered, and I think it will be a "
+        "lovely evening with lots of good conversation. Could you let me know if you'd like people to bring anything? "
+        "Also, would it be all right if Dan brings his partner, who has just moved here? I'll send round the address "
+        "once you confirm.\n\nThanks again,\nMeera Shah\nBook club secretary";
+    for (const char* instructions : {"keep it under 60 words", "make it shorter"}) {
+        const std::string cut = result(hosting, rewrite(hosting, RewriteType::openEnded, instructions));
+        EXPECT_NE(cut.find("Thursday 9 October at 7:30pm"), std::string::npos) << instructions << "\n" << cut;
+        EXPECT_TRUE(cut.ends_with("\n\nThanks again,\nMeera Shah\nBook club secretary")) << instructions << "\n" << cut;
+    }
+    const std::string shorter = result(hosting, rewrite(hosting, RewriteType::openEnded, "make it shorter"));
+    EXPECT_NE(shorter.find("bring anything?"), std::string::npos) << shorter;
+    EXPECT_NE(shorter.find("Dan brings his partner"), std::string::npos) << shorter;
     // A letter keeps its frame and what it opens on; with room, what it asks for as well.
     const std::string kept = result(kWordyMail, rewrite(kWordyMail, RewriteType::openEnded, "keep it under 40 words"));
     EXPECT_TRUE(kept.starts_with("Hello team,\n\n")) << kept;
@@ -2544,6 +2629,9 @@ TEST(RewriteQuality, AWordLimitIsKeptAndShorterIsMarkedlyShorter) {
 // text keeps every demand, date and escalation but not the heat.
 TEST(RewriteQuality, TonesChangeAPlainTextAndCalmTheHeatButKeepTheFacts) {
     expectRewrites({
+        // Leaving a hotel is no review of it.
+        {RewriteType::professional, "Thanks guys, please check out by 11:00 on Thursday and check out the new menu.",
+         "Thank you, please check out by 11:00 on Thursday and review the new menu."},
         // A person who is OK to do something is able to; a plan that is OK is acceptable.
         {RewriteType::professional, "Are you still OK to fly out on Thursday? Hope that's ok.",
          "Are you still able to fly out on Thursday? I hope that is acceptable."},

@@ -103,6 +103,9 @@ TEST(ProofreadingPrecision, NamesAreLeftAsWrittenUnlessTheTextSaysOtherwise) {
         {"Ravi will bring the samples.", "Ravi will bring the samples."},
         {"Kez and Ife sorted the tyres.", "Kez and Ife sorted the tyres."},
         {"Bea, can you check this?", "Bea, can you check this?"},
+        // So is one told what they are doing ("Old" is one slip away); a long opener is still a slip.
+        {"Olu, you're doing the jam table.", "Olu, you're doing the jam table."},
+        {"Unfortunatly, you missed it.", "Unfortunately, you missed it."},
         // A slip into a word that is a subject of its own is still mended there.
         {"Tehy will be late. Evryone has a copy.", "They will be late. Everyone has a copy."},
         // A name used inside a sentence elsewhere is a name at a sentence's start too.
