@@ -8,6 +8,7 @@
 
 #include <unicode/uchar.h>
 
+#include "platform/rephraser/local/GrammarRules.h"
 #include "platform/rephraser/local/TextCase.h"
 
 namespace penloom::platform::rephraser::local {
@@ -30,7 +31,8 @@ bool isDayName(std::u16string_view lower) {
 
 std::u16string withConsequenceApart(std::u16string_view text) {
     static constexpr std::u16string_view kConsequences[] = {u" or we will ", u" or i will ", u" or else we will ",
-                                                            u" or else i will ", u", or we will ", u", or i will "};
+                                                            u" or else i will ", u", or we will ", u", or i will ",
+                                                            u" or your ", u", or your "};
     const std::u16string lower = folded(text);
     for (const std::u16string_view consequence : kConsequences) {
         const std::size_t at = lower.find(consequence);
@@ -43,15 +45,17 @@ std::u16string withConsequenceApart(std::u16string_view text) {
         static constexpr std::u16string_view kPeople[] = {u"you", u"he", u"she", u"they", u"we", u"i"};
         const std::u16string_view last = std::u16string_view(lower).substr(before + 1, at - before - 1);
         if (std::ranges::find(kPeople, last) != std::end(kPeople)) continue;
+        // "Bring your coat or your umbrella" offers a choice: only a clause with its "will" is what follows.
+        if (!consequence.ends_with(u"will ") && lower.find(u" will ", at + consequence.size()) == std::u16string::npos) continue;
         // Only a demand is asked apart from its consequence; "I would like a refund or I will ..." stays one wish.
         static constexpr std::u16string_view kStatements[] = {u"i", u"we", u"you", u"he", u"she", u"they", u"it",
                                                               u"the", u"this", u"that", u"my", u"our", u"your",
                                                               u"there"};
         const std::u16string_view first = std::u16string_view(lower).substr(0, lower.find(u' '));
         if (std::ranges::find(kStatements, first) != std::end(kStatements)) return std::u16string(text);
-        std::size_t pronoun = consequence.find(u"we will ");
-        if (pronoun == std::u16string_view::npos) pronoun = consequence.find(u"i will ");
-        const std::size_t subject = at + pronoun;
+        std::size_t skip = consequence.find(u"or ") + 3;
+        if (consequence.substr(skip).starts_with(u"else ")) skip += 5;
+        const std::size_t subject = at + skip;
         std::u16string out(text.substr(0, at));
         out += u". Otherwise, ";
         std::u16string rest(text.substr(subject));
@@ -136,7 +140,16 @@ std::u16string withChatDaysAndItsSpelled(std::u16string_view sentence) {
         const bool opensSentence = out.find_last_not_of(u' ') == std::u16string::npos ||
                                    std::u16string_view(u".!?").find(out[out.find_last_not_of(u' ')]) != std::u16string_view::npos;
         const bool state = opensSentence && following.size() > 3 && (following.ends_with(u"ed") || following.ends_with(u"ing"));
-        if (day != std::end(kDays) &&
+        // "4th may", "on march 3": beside a date's number the word is the month.
+        std::u16string_view tail(out);
+        while (!tail.empty() && tail.back() == u' ') tail.remove_suffix(1);
+        const std::u16string ending = folded(tail.substr(tail.size() - std::min<std::size_t>(2, tail.size())));
+        const bool ordinal = tail.size() > 2 && u_isdigit(tail[tail.size() - 3]) != 0 &&
+                             (ending == u"st" || ending == u"nd" || ending == u"rd" || ending == u"th");
+        const bool afterNumber = tail.size() < out.size() && !tail.empty() && (u_isdigit(tail.back()) != 0 || ordinal);
+        if ((lower == u"may" || lower == u"march") && (afterNumber || timeFollows)) {
+            out += lower == u"may" ? u"May" : u"March";
+        } else if (day != std::end(kDays) &&
             (timeFollows || dayTime || dayBefore || std::ranges::find(kWhen, previous) != std::end(kWhen))) {
             out += day->day;
         } else if (lower == u"its" && next > end &&
@@ -149,6 +162,74 @@ std::u16string withChatDaysAndItsSpelled(std::u16string_view sentence) {
         dayBefore = spelledDay || (dayBefore && (lower == u"or" || lower == u"and")) || isDayName(lower);
         previous = lower;
         at = end;
+    }
+    return out;
+}
+
+std::u16string withThereAreAgreeing(std::u16string_view sentence) {
+    static constexpr std::u16string_view kThereIs = u"there is ";
+    static constexpr std::u16string_view kBetween[] = {u"still ", u"also ", u"now ", u"only ", u"some ", u"several ",
+                                                       u"many ", u"more ", u"two ", u"three ", u"a few ", u"a couple of ",
+                                                       u"lots of ", u"loads of ", u"a lot of ", u"no "};
+    std::u16string out(sentence);
+    const std::u16string lower = folded(sentence);
+    for (std::size_t at = lower.find(kThereIs); at != std::u16string::npos; at = lower.find(kThereIs, at + 1)) {
+        if (at > 0 && u_isalpha(lower[at - 1]) != 0) continue;
+        std::size_t next = at + kThereIs.size();
+        for (bool skipped = true; skipped;) {
+            skipped = false;
+            for (const std::u16string_view word : kBetween) {
+                if (std::u16string_view(lower).substr(next).starts_with(word)) {
+                    next += word.size();
+                    skipped = true;
+                    break;
+                }
+            }
+        }
+        std::size_t end = next;
+        while (end < lower.size() && u_isalpha(lower[end]) != 0) ++end;
+        if (end > next && isPluralNoun(std::u16string_view(lower).substr(next, end - next))) {
+            out.replace(at + kThereIs.size() - 3, 2, u"are");
+        }
+    }
+    return out;
+}
+
+std::u16string withOpinionStated(std::u16string_view sentence) {
+    static constexpr std::u16string_view kOpinions[] = {u"i believe ", u"i think ", u"we believe ", u"we think ",
+                                                        u"it is more likely ", u"i feel "};
+    if (!sentence.ends_with(u'?')) return std::u16string(sentence);
+    const std::u16string lower = folded(sentence);
+    const std::size_t comma = lower.rfind(u", ");
+    const std::u16string_view clause = std::u16string_view(lower).substr(comma == std::u16string::npos ? 0 : comma + 2);
+    if (std::ranges::none_of(kOpinions, [&](std::u16string_view opinion) { return clause.starts_with(opinion); })) {
+        return std::u16string(sentence);
+    }
+    std::u16string out(sentence);
+    out.back() = u'.';
+    return out;
+}
+
+std::u16string withSinceInPerfect(std::u16string_view sentence) {
+    static constexpr std::u16string_view kNow[] = {u"i am ", u"we are "};
+    static constexpr std::u16string_view kSince[] = {u"i have been ", u"we have been "};
+    std::u16string out(sentence);
+    const std::u16string lower = folded(sentence);
+    for (std::size_t k = 0; k < std::size(kNow); ++k) {
+        const std::size_t at = lower.find(kNow[k]);
+        if (at == std::u16string::npos || (at > 0 && u_isalpha(lower[at - 1]) != 0)) continue;
+        const std::size_t verb = at + kNow[k].size();
+        const std::size_t verbEnd = wordEnd(lower, verb);
+        if (verbEnd - verb < 5 || !std::u16string_view(lower).substr(verb, verbEnd - verb).ends_with(u"ing")) continue;
+        // "since" in the same clause says the doing began then and goes on.
+        const std::size_t clauseEnd = lower.find_first_of(u",.;!?", verbEnd);
+        const std::size_t since = lower.find(u" since ", verbEnd);
+        if (since == std::u16string::npos || since > clauseEnd) continue;
+        std::u16string perfect(kSince[k]);
+        if (u_isupper(out[at]) != 0) perfect[0] = static_cast<char16_t>(u_toupper(perfect[0]));
+        if (k == 0) perfect[0] = u'I';
+        out.replace(at, kNow[k].size(), perfect);
+        break;
     }
     return out;
 }

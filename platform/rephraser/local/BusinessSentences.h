@@ -21,8 +21,21 @@ std::u16string withRequestToAnyoneAsked(std::u16string_view sentence);
 
 // "wed 2pm" and "from mon" as "Wednesday 2pm" and "from Monday" (a short day
 // that is a word too names a day only before a time or after a word for when),
-// and "now its" as "now it is" where "its" is no possessive.
+// "now its" as "now it is" where "its" is no possessive, and "4th may" as
+// "4th May".
 std::u16string withChatDaysAndItsSpelled(std::u16string_view sentence);
+
+// "there is still some bugs" as "there are still some bugs": "there's"
+// spelt out agrees with the plural it introduces.
+std::u16string withThereAreAgreeing(std::u16string_view sentence);
+
+// "..., I believe I should be paid more?" as "..., I believe I should be paid
+// more.": chat's question mark after an opinion is a doubt, not a question.
+std::u16string withOpinionStated(std::u16string_view sentence);
+
+// "I am running the Leeds accounts since Kerry left" as "I have been running
+// ...": what began at a time and goes on is said in the perfect.
+std::u16string withSinceInPerfect(std::u16string_view sentence);
 
 // "..., so urgent." as "..., so this is urgent.": the chat leaves out what is urgent.
 std::u16string withUrgencySaid(std::u16string_view sentence);

@@ -40,6 +40,8 @@ constexpr Words kNounMarkers = {u"the", u"a", u"an", u"these", u"those", u"my", 
                                 u"his", u"her", u"some", u"all", u"other", u"to", u"for", u"with", u"of",
                                 u"from", u"by", u"at", u"about", u"you", u"two", u"three", u"both", u"nice",
                                 u"good", u"great", u"old", u"young"};
+// Before a word these describe it as someone spoken of ("the new guys").
+constexpr Words kDescribingWords = {u"new", u"same", u"best", u"few", u"several", u"many", u"other", u"four", u"five"};
 // Words after which "like" is a verb or a comparison ("would like", "looks like").
 constexpr Words kLikeHeads = {u"would", u"i'd", u"we'd", u"you'd", u"they'd", u"i", u"you", u"we", u"they",
                               u"look", u"looks", u"looked", u"sound", u"sounds", u"sounded", u"seem", u"seems",
@@ -188,7 +190,15 @@ private:
             edit(0, 1, u"");
             return true;
         }
-        if (i == 0 || !endsClause(i + 1) || isOneOf(at(i - 1), kNounMarkers)) return false;
+        if (i > 0 && (isOneOf(at(i - 1), kNounMarkers) || isOneOf(at(i - 1), kDescribingWords))) {
+            // "I trained the two new guys": people the sentence speaks of, not to ("the guys" is the team).
+            if (at(i) == u"guys" && at(i - 1) != u"the") {
+                edit(i, i, u"people");
+                return true;
+            }
+            return false;
+        }
+        if (i == 0 || !endsClause(i + 1)) return false;
         if (isOneOf(at(i - 1), kGreetings) && isOneOf(at(i), kPluralVocatives)) {
             edit(i, i, u"everyone");
         } else {

@@ -328,7 +328,8 @@ std::u16string withQuestionMark(std::u16string text) {
         return text;
     }
     std::u16string_view body = text;
-    for (std::u16string_view lead : {u"hello, ", u"hi, ", u"hey, ", u"also, ", u"and ", u"so "}) {
+    for (std::u16string_view lead : {u"hello, ", u"hi, ", u"hey, ", u"also, ", u"in addition, ", u"finally, ", u"and ",
+                                     u"so "}) {
         if (folded(body.substr(0, lead.size())) == lead) body.remove_prefix(lead.size());
     }
     if (std::ranges::any_of(kQuestions, [&](std::u16string_view q) { return folded(body.substr(0, q.size())) == q; })) {

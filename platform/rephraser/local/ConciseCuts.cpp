@@ -265,7 +265,21 @@ bool isCommentary(std::u16string_view sentence, bool longText) {
     if (std::ranges::any_of(kStockOffers, opens) && !namesOrCounts(sentence, true)) return true;
     const bool asks = lower.find(u'?') != std::u16string::npos || lower.find(u"please") != std::u16string::npos;
     if (asks || std::any_of(lower.begin(), lower.end(), [](char16_t c) { return u_isdigit(c) != 0; })) return false;
-    if (std::ranges::any_of(kRestating, opens) || std::ranges::any_of(kWellWishes, opens) ||
+    // An event's cheer: "It should be a fun night and it would be great to see as many of you there as possible!"
+    static constexpr std::u16string_view kCheers[] = {
+        u"it should be a fun", u"it should be a great", u"it should be a lovely", u"it should be a good",
+        u"it would be great to see as many", u"it would be lovely to see as many", u"hope to see as many of you",
+        u"we hope to see as many of you", u"i hope to see as many of you", u"hope to see you all there",
+        u"we hope to see you there"};
+    // Read without its intensifiers: "It should be a really fun night".
+    std::u16string plainer = lower;
+    for (const std::u16string_view intensifier : {std::u16string_view(u"really "), std::u16string_view(u"very ")}) {
+        for (std::size_t at = plainer.find(intensifier); at != std::u16string::npos; at = plainer.find(intensifier, at)) {
+            plainer.erase(at, intensifier.size());
+        }
+    }
+    const bool cheers = std::ranges::any_of(kCheers, [&](std::u16string_view opening) { return plainer.starts_with(opening); });
+    if (std::ranges::any_of(kRestating, opens) || std::ranges::any_of(kWellWishes, opens) || cheers ||
         (!namesOrCounts(sentence, true) && wishesTheReaderWell(lower))) {
         return true;
     }

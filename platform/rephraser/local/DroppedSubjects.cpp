@@ -144,6 +144,9 @@ std::u16string withSubjectOfClause(std::u16string_view sentence) {
                                                       u"a", u"an", u"your", u"to", u"more", u"some", u"help",
                                                       u"someone", u"everyone", u"all", u"you"};
     if (w0 == u"need" && among(kNeeded, w1)) return withSubject(u"I ", sentence, words[0]);
+    // "Told them already": the writer told.
+    static constexpr std::u16string_view kTold[] = {u"them", u"him", u"her", u"everyone", u"the", u"you"};
+    if (w0 == u"told" && among(kTold, w1)) return withSubject(u"I ", sentence, words[0]);
     // "Forgot to reply", "Missed your call".
     static constexpr std::u16string_view kMissedObjects[] = {u"to", u"your", u"ur", u"the", u"it", u"that", u"you"};
     if ((w0 == u"forgot" || w0 == u"missed") && among(kMissedObjects, w1)) return withSubject(u"I ", sentence, words[0]);

@@ -36,6 +36,10 @@ constexpr PhraseRule kFormalWords[] = {
 // the depot to open" does not read as "requested the depot to open".
 constexpr PhraseRule kFormalAskFor[] = {
     {"ask for", "request"}, {"asks for", "requests"}, {"asked for", "requested"}, {"asking for", "requesting"},
+    // "meaning to ask for a while" says how long, not what is asked for.
+    {"ask for a while", "ask for a while"}, {"asked for a while", "asked for a while"},
+    {"ask for ages", "ask for ages"}, {"ask for some time", "ask for some time"},
+    {"ask for a long time", "ask for a long time"}, {"asked for a long time", "asked for a long time"},
 };
 
 // Whether an "ask for" in `lower` goes on to a "to" within its next few words.

@@ -130,6 +130,46 @@ std::u16string withGreetingComma(std::u16string_view sentence, std::u16string te
     return text;
 }
 
+std::u16string withGreetingSetOff(std::u16string_view sentence) {
+    static constexpr std::u16string_view kChatGreetings[] = {u"hi", u"hey", u"hiya", u"heya", u"hello", u"yo"};
+    static constexpr std::u16string_view kGroups[] = {u"guys", u"all", u"everyone", u"team", u"folks", u"there",
+                                                      u"everybody"};
+    constexpr std::size_t kWordsLookedAt = 4;
+    const std::vector<WordSpan> words = leadingWords(sentence, kWordsLookedAt);
+    if (words.size() < 3 || words[0].begin != 0) return std::u16string(sentence);
+    const auto isOne = [&](const auto& list, std::size_t k) {
+        return std::ranges::find(list, foldedWord(sentence, words[k])) != std::end(list);
+    };
+    if (!isOne(kChatGreetings, 0)) return std::u16string(sentence);
+    // The greeting may name a group or one person ("hi Sarah so ...").
+    std::size_t greeted = 1;
+    if (isOne(kGroups, 1) || u_isupper(sentence[words[1].begin]) != 0) greeted = 2;
+    if (greeted >= words.size()) return std::u16string(sentence);
+    // Straight after the greeting word, only a word that opens a sentence shows where the greeting ends: "hey sam
+    // can you" may greet a name typed in lower case.
+    static constexpr std::u16string_view kOpeners[] = {
+        u"so", u"just", u"quick", u"bad", u"good", u"great", u"can", u"could", u"would", u"will", u"got", u"sorry",
+        u"thanks", u"thank", u"we", u"i", u"i'm", u"i've", u"the", u"is", u"are", u"do", u"did", u"hope", u"how",
+        u"what", u"when", u"any", u"our", u"your", u"my", u"this", u"it", u"its", u"it's", u"also", u"please", u"pls",
+        u"not", u"need", u"saw", u"had", u"have", u"has", u"was", u"you", u"ur", u"u", u"can't", u"cant", u"we're"};
+    if (greeted == 1 && !isOne(kOpeners, 1)) return std::u16string(sentence);
+    const WordSpan& next = words[greeted];
+    // Only plain spaces between the greeting and a word in lower case: the writer set nothing off.
+    const std::u16string_view gap = sentence.substr(words[greeted - 1].end, next.begin - words[greeted - 1].end);
+    if (std::ranges::any_of(gap, [](char16_t c) { return c != u' '; }) || u_islower(sentence[next.begin]) == 0) {
+        return std::u16string(sentence);
+    }
+    std::u16string out(sentence.substr(0, words[greeted - 1].end));
+    out += u", ";
+    std::u16string_view rest = sentence.substr(next.begin);
+    // The "so" that carried the chat on opens nothing ("so far" and "so much" say something).
+    if (foldedWord(sentence, next) == u"so" && greeted + 1 < words.size()) {
+        static constexpr std::u16string_view kSaying[] = {u"far", u"much", u"many", u"that", u"long"};
+        if (!isOne(kSaying, greeted + 1)) rest = sentence.substr(words[greeted + 1].begin);
+    }
+    return out.append(rest);
+}
+
 bool isCourtesyRemark(std::u16string_view sentence) {
     const std::vector<WordSpan> words = leadingWords(sentence, 4);
     // "Thanks to the new process, costs fell" says something.

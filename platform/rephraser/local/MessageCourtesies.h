@@ -24,6 +24,11 @@ std::u16string withoutSalutation(std::u16string_view sentence);
 // "Hi Tom the server" reads as one clause.
 std::u16string withGreetingComma(std::u16string_view sentence, std::u16string text);
 
+// "hey guys so bad news, the ..." as "hey guys, bad news, the ...": a chat
+// greeting run into its sentence is set off with its comma, and the "so" that
+// only carried the chat on goes.
+std::u16string withGreetingSetOff(std::u16string_view sentence);
+
 // A thank-you, an offer to answer questions or a looking-forward: a sentence
 // a summary or a list of key points does without.
 bool isCourtesyRemark(std::u16string_view sentence);

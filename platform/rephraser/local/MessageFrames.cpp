@@ -57,6 +57,35 @@ bool isWordChar(char16_t c) {
 
 }  // namespace
 
+std::u16string withoutInformingFrame(std::u16string_view sentence) {
+    static constexpr std::u16string_view kFrames[] = {u"we would like to inform ", u"i would like to inform ",
+                                                      u"we wish to inform ", u"i wish to inform ",
+                                                      u"this is to inform ", u"we are writing to inform ",
+                                                      u"i am writing to inform "};
+    static constexpr std::u16string_view kVerbs[] = {u"is", u"are", u"was", u"were", u"will", u"has", u"have",
+                                                     u"had", u"can", u"may", u"must"};
+    constexpr std::size_t kMostWordsInformed = 8;   // "all residents of Maple Court"
+    const std::u16string lower = folded(sentence);
+    const auto frame = std::ranges::find_if(kFrames, [&](std::u16string_view f) { return lower.starts_with(f); });
+    if (frame == std::end(kFrames)) return std::u16string(sentence);
+    std::size_t at = frame->size();
+    for (std::size_t words = 0; words <= kMostWordsInformed && at < lower.size(); ++words) {
+        std::size_t end = at;
+        while (end < lower.size() && isWordChar(lower[end])) ++end;
+        const std::u16string_view word = std::u16string_view(lower).substr(at, end - at);
+        // "that, as has been discussed, ..." leaves the aside to the clause cuts after it.
+        if (word == u"that" && end + 1 < lower.size() && (lower[end] == u' ' || lower.substr(end, 2) == u", ")) {
+            return capitalizedFirst(sentence.substr(lower[end] == u' ' ? end + 1 : end + 2));
+        }
+        // Only whom it informs stands between: a verb starts a clause of its own.
+        if (word.empty() || std::ranges::find(kVerbs, word) != std::end(kVerbs) || end >= lower.size() || lower[end] != u' ') {
+            break;
+        }
+        at = end + 1;
+    }
+    return std::u16string(sentence);
+}
+
 std::span<const PhraseRule> tellingFrameRules() {
     static const TellingFrames* made = madeTellingFrames();
     return made->rules;
@@ -81,7 +110,12 @@ std::u16string withoutOptionalThat(std::u16string_view sentence) {
         u"urge", u"urged", u"advise", u"advises", u"advised", u"order", u"ordered",
         // After a preposition "that" is what it points at: "after that we lose access".
         u"after", u"before", u"until", u"till", u"about", u"with", u"for", u"on", u"at", u"from", u"by",
-        u"without", u"despite", u"of", u"to", u"into", u"over", u"under", u"against", u"during"};
+        u"without", u"despite", u"of", u"to", u"into", u"over", u"under", u"against", u"during",
+        // After a verb that takes a thing, "that" is the thing: "before we can do that we need the figure".
+        u"do", u"does", u"did", u"doing", u"done", u"have", u"has", u"had", u"make", u"made", u"fix", u"send",
+        u"sent", u"sign", u"finish", u"change", u"approve", u"check",
+        // An apology takes its clause with "that": "I apologise I missed it" reads as two sentences.
+        u"apologise", u"apologize", u"apologies"};
     std::u16string out;
     out.reserve(sentence.size());
     std::u16string previous;   // the last word copied, folded, when only a space follows it

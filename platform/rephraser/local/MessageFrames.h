@@ -17,6 +17,11 @@ namespace penloom::platform::rephraser::local {
 // "that" or a clause's subject; the rules live as long as the program.
 std::span<const PhraseRule> tellingFrameRules();
 
+// "We would like to inform all residents of Maple Court that the car park
+// closes" as "The car park closes": the frame and whom it informs go before
+// what it says.
+std::u16string withoutInformingFrame(std::u16string_view sentence);
+
 // `sentence` without a "that" between a word and a clause whose subject is a
 // personal pronoun, where the clause reads the same without it. Linear.
 std::u16string withoutOptionalThat(std::u16string_view sentence);

@@ -174,7 +174,8 @@ std::u16string withCommaSplicesSplit(std::u16string_view sentence) {
     static constexpr std::u16string_view kVerbs[] = {
         u"is", u"was", u"are", u"were", u"am", u"will", u"would", u"can", u"could", u"have", u"has", u"had",
         u"must", u"should", u"might", u"may", u"do", u"did", u"does", u"made", u"got", u"went", u"need", u"think",
-        u"love", u"want", u"know", u"said", u"told", u"saw", u"found", u"took", u"gave", u"came"};
+        u"love", u"want", u"know", u"said", u"told", u"saw", u"found", u"took", u"gave", u"came", u"believe", u"feel",
+        u"hope"};
     constexpr std::size_t kFewestWords = 3;
     // Only a clause a pronoun opens with its verb stands as a sentence: "In the morning, we met" keeps its comma.
     // The clause before needs only its pronoun ("We met the supplier"); the one after its verb as well.
@@ -541,6 +542,10 @@ std::u16string withOrderAsked(std::u16string_view sentence) {
         u"should", u"may", u"might", u"must"};
     const std::u16string second = foldedWord(sentence, words[1]);
     if (std::ranges::find(kAfterANoun, second) != std::end(kAfterANoun)) return std::u16string(sentence);
+    // "update on the warehouse stuff: new shelving is in" heads what it reports with a label.
+    if ((second == u"on" || second == u"about") && sentence.find(u": ") != std::u16string_view::npos) {
+        return std::u16string(sentence);
+    }
     // Verbs that as often describe a noun ("Correct answers are in bold", "Stop sign ahead") order only
     // when their object follows ("Correct them", "Stop sending me").
     static constexpr std::u16string_view kAlsoDescribing[] = {u"correct", u"empty", u"clear", u"post", u"start",

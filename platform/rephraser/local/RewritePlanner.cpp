@@ -550,6 +550,21 @@ bool greetsByNameAlone(std::u16string_view line) {
     return true;
 }
 
+// Whether a heading names what follows as a notice ("NOTICE TO PARENTS", "Important: parking"), not a name or a title.
+bool namesANotice(std::u16string_view heading) {
+    static constexpr std::u16string_view kNotices[] = {u"notice", u"reminder", u"important", u"attention", u"warning",
+                                                       u"announcement", u"please note"};
+    const std::u16string lower = folded(heading);
+    return std::ranges::any_of(kNotices, [&](std::u16string_view word) { return lower.starts_with(word); });
+}
+
+// Whether a capitalised word before a comma names someone: a name, or a word no dictionary lists ("Sam", "Aoife").
+bool namesSomeone(std::u16string_view word) {
+    const std::string lower = basalis::toUtf8(folded(word));
+    const WordLists& lists = WordLists::shared();
+    return !lower.empty() && (lists.isProperName(lower) || !lists.commonness(lower));
+}
+
 // Whether a folded greeting line speaks to everyone at once ("hi all,", "hello team,").
 bool greetsGroup(std::u16string_view greeting) {
     static constexpr std::u16string_view kGroups[] = {u"all", u"everyone", u"team", u"everybody", u"folks", u"guys"};
@@ -631,6 +646,29 @@ void RewritePlanner::warmMessage(const std::vector<Segment>& parts, std::vector<
     }
     const std::u16string greeting = folded(parts[spoken[0]].corrected);
     const bool ownLine = hasLineBreak(pieces[spoken[0]].text);
+    // A notice under its heading ("NOTICE TO PARENTS") reminds of its first rule and thanks for the help at its end.
+    constexpr std::size_t kMostHeadingWords = 6;
+    const std::u16string heading = trimmedUtf16(parts[spoken[0]].corrected);
+    const bool noticeHeading = ownLine && spoken.size() > 2 && !heading.empty() && u_isalnum(heading.back()) != 0 &&
+                               parts[spoken[0]].words <= kMostHeadingWords && !opensWithGreeting(heading) &&
+                               !isSignOff(heading) && !greetsByNameAlone(heading) && namesANotice(heading);
+    if (noticeHeading && !says(u"thank")) {
+        std::u16string& first = pieces[spoken[1]].text;
+        const std::size_t end = first.find_last_not_of(u" \r\n\t") + 1;
+        if (std::optional<std::u16string> reminded = asReminder(std::u16string_view(first).substr(0, end))) {
+            first.replace(0, end, *reminded);
+        }
+        // The last sentence before the sign-off or the name under it.
+        const auto last = std::find_if(spoken.rbegin(), spoken.rend(), [&](std::size_t k) {
+            const std::u16string line = trimmedUtf16(pieces[k].text);
+            return !line.empty() && (line.back() == u'.' || line.back() == u'!');
+        });
+        if (last != spoken.rend() && *last != spoken[0]) {
+            std::u16string& closing = pieces[*last].text;
+            closing.insert(closing.find_last_not_of(u" \r\n\t") + 1, u" Thanks for your help!");
+        }
+        return;
+    }
     // "Karen," alone on the first line greets her by name: "Hi Karen,".
     const bool named = ownLine && greetsByNameAlone(parts[spoken[0]].corrected) && spoken.size() > 2;
     if (named) pieces[spoken[0]].text.insert(0, u"Hi ");
@@ -651,23 +689,69 @@ void RewritePlanner::warmMessage(const std::vector<Segment>& parts, std::vector<
         if (lastSentence == spoken.rend() || says(u"thank") || says(u"please")) return;
         // A sign-off below ("Cheers,") closes the note warmly already.
         if (std::any_of(spoken.rbegin(), lastSentence, [&](std::size_t k) { return isSignOff(parts[k].corrected); })) return;
+        const auto asks = [&](std::size_t k) {
+            const std::u16string lower = folded(trimmedUtf16(pieces[k].text));
+            // "Could you pay by 3 March? Otherwise, ..." asks before what follows from it.
+            const std::size_t mark = lower.find(u'?');
+            return mark != std::u16string::npos &&
+                   (lower.starts_with(u"could you ") || lower.starts_with(u"could i ") ||
+                    lower.starts_with(u"would you ") || lower.starts_with(u"could someone ") ||
+                    lower.find(u", could you ") < mark);
+        };
+        // A favour asked earlier is thanked for at the end, after what the note says about it.
+        if (!asks(*lastSentence) && std::ranges::none_of(spoken, asks)) return;
         std::u16string& last = pieces[*lastSentence].text;
-        const std::size_t end = last.find_last_not_of(u" \r\n\t");
-        const std::u16string lower = folded(last);
-        const bool asks = lower.starts_with(u"could you ") || lower.starts_with(u"could i ") ||
-                          lower.starts_with(u"would you ") || lower.starts_with(u"could someone ");
-        if (asks && last[end] == u'?') last.insert(end + 1, u" Thanks!");
+        // An apology closes the note itself: thanks after it would ring false.
+        const std::u16string closing = folded(last);
+        if (closing.find(u"sorry") != std::u16string::npos || closing.find(u"apolog") != std::u16string::npos) return;
+        last.insert(last.find_last_not_of(u" \r\n\t") + 1, u" Thanks!");
+    };
+    // A signed note that greets no one opens with a greeting: "Sam, the dishes ..." as "Hi Sam, the dishes ...",
+    // anything else with "Hi there!". A chat line with no name under it stays as typed, and a heading
+    // ("NOTICE TO PARENTS") opens a notice, not a message.
+    const auto greetWhereNoOneIs = [&] {
+        constexpr std::size_t kMostNameWords = 4;
+        const std::u16string_view first = parts[spoken[0]].corrected;
+        const std::u16string lastLine = trimmedUtf16(parts[spoken.back()].corrected);
+        const auto words = static_cast<std::size_t>(std::count(lastLine.begin(), lastLine.end(), u' ')) + 1;
+        // Every word of a name or a team is capitalised: "Riverside Leisure Centre", "Ellie", not "ask your dad".
+        bool capitalised = !lastLine.empty() && u_isalnum(lastLine.back()) != 0;
+        for (std::size_t at = 0; at < lastLine.size() && capitalised; ++at) {
+            if ((at == 0 || lastLine[at - 1] == u' ') && u_isupper(lastLine[at]) == 0 && u_isdigit(lastLine[at]) == 0) {
+                capitalised = false;
+            }
+        }
+        const bool signedByName = capitalised && words <= kMostNameWords && spoken.size() > 1;
+        const bool sentence = first.ends_with(u'.') || first.ends_with(u'?') || first.ends_with(u'!');
+        // "To everyone on the 2nd floor: ..." says whom it is for already.
+        if (!(signedByName || isSignOff(lastLine)) || !sentence || opensWithGreeting(first) ||
+            folded(first).starts_with(u"to ")) {
+            return;
+        }
+        std::u16string& opening = pieces[spoken[0]].text;
+        std::size_t name = 0;
+        while (name < opening.size() && (u_isalpha(opening[name]) != 0 || opening[name] == u' ')) ++name;
+        const std::u16string_view addressed = std::u16string_view(opening).substr(0, name);
+        const bool vocative = name > 0 && name < opening.size() && opening[name] == u',' && u_isupper(opening[0]) != 0 &&
+                              static_cast<std::size_t>(std::count(addressed.begin(), addressed.end(), u' ')) < kMostNameWords &&
+                              namesSomeone(addressed.substr(0, addressed.find(u' ')));
+        opening.insert(0, vocative ? u"Hi " : u"Hi there! ");
     };
     if (static_cast<std::size_t>(sentences) < kFewestSentences || !ownLine ||
         !(named || opensWithGreeting(greeting)) || greeting.starts_with(u"to whom")) {
         thankForWhatItAsks();
+        if (!named && !role) greetWhereNoOneIs();
         return;
     }
     const std::u16string apostrophe = typographic ? u"\u2019" : u"'";
     const std::u16string second = folded(parts[spoken[1]].corrected);
     static constexpr std::u16string_view kAskingAfter[] = {u"hope", u"how are you", u"how are things", u"how's",
                                                            u"how is everyone", u"how have you been"};
-    if (std::ranges::none_of(kAskingAfter, [&](std::u16string_view asked) { return second.find(asked) != std::u16string::npos; })) {
+    // A refusal comes with regret, not a cheerful well-wish before it.
+    static constexpr std::u16string_view kRefused[] = {u"declined", u"rejected", u"unsuccessful", u"refused",
+                                                       u"not been approved", u"not approved"};
+    if (std::ranges::none_of(kRefused, says) &&
+        std::ranges::none_of(kAskingAfter, [&](std::u16string_view asked) { return second.find(asked) != std::u16string::npos; })) {
         // A group is wished well as one: "Hope you're all well!".
         const bool group = (role && role->ends_with(u's')) || greetsGroup(greeting);
         pieces[spoken[1]].text.insert(0, u"Hope you" + apostrophe + (group ? u"re all well! " : u"re well! "));
@@ -996,6 +1080,9 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                      (segment.words >= kWordsOfAFormalSentence && !isSignOff(segment.corrected)))) {
                     restyled.push_back(u'.');
                 }
+                // "To whoever reads these." made "To whom it may concern," greets the sentence after it on its line.
+                greetingWaits = style == SentenceStyle::professional && restyled.ends_with(u',') &&
+                                !segment.corrected.ends_with(u',') && !hasLineBreak(gapAfter(segment));
                 piece.text = std::move(restyled) + normalizedGap(gapAfter(segment));
             }
             if (segment.words > 0 && !piece.text.empty()) {

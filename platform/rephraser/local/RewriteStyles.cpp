@@ -69,6 +69,8 @@ constexpr PhraseRule kBareContractions[] = {
     {"its too", "it's too"}, {"its been", "it's been"}, {"its gonna", "it's gonna"}, {"its going to", "it's going to"},
     {"its just", "it's just"}, {"its only", "it's only"}, {"its really", "it's really"}, {"its still", "it's still"},
     {"its fine", "it's fine"}, {"its ok", "it's ok"}, {"its okay", "it's okay"}, {"its time", "it's time"},
+    {"its stopped", "it's stopped"}, {"its broken", "it's broken"}, {"its gone", "it's gone"},
+    {"its started", "it's started"}, {"its happened", "it's happened"},
 };
 
 // Slips of a word the dictionary knows ("let us no"), mended in every style.
@@ -101,7 +103,9 @@ constexpr PhraseRule kContractionsInFull[] = {
     {"its a", "it is a"}, {"its been", "it has been"}, {"its an", "it is an"}, {"its the", "it is the"},
     {"its so", "it is so"}, {"its gonna", "it is going to"}, {"its going to", "it is going to"}, {"its just", "it is just"},
     {"its only", "it is only"}, {"its really", "it is really"}, {"its still", "it is still"}, {"its fine", "it is fine"},
-    {"its time", "it is time"}, {"someones", "someone's"}, {"everyones", "everyone's"}, {"anyones", "anyone's"},
+    {"its time", "it is time"}, {"its stopped", "it has stopped"}, {"its broken", "it is broken"},
+    {"its gone", "it has gone"}, {"its started", "it has started"}, {"its happened", "it has happened"},
+    {"someones", "someone's"}, {"everyones", "everyone's"}, {"anyones", "anyone's"},
     {"nobodys", "nobody's"},
 
     {"thats", "that is"}, {"dont", "do not"}, {"doesnt", "does not"}, {"didnt", "did not"}, {"isnt", "is not"},
@@ -134,6 +138,8 @@ constexpr PhraseRule kConciseHedges[] = {
     {"i am not sure , and i could be wrong about this , but", ""},
     {", if that's okay ,", " "}, {", if that is okay ,", " "},
     {"whenever you have a moment is", "any time is"},
+    {", in case anyone has forgotten ,", " "}, {", in case anyone has forgotten", " "},
+    {", in case you have forgotten ,", " "}, {", in case you have forgotten", " "}, {", in case you forgot ,", " "},
 };
 
 // Replacements among the hedges of a professional or friendly text.
@@ -264,6 +270,11 @@ constexpr PhraseRule kConciseRules[] = {
     {"suggests that", "suggests", W}, {"suggested that", "suggested", W}, {"shows that", "shows", W},
     {"showed that", "showed", W}, {"told us that", "told us", W}, {"told me that", "told me", W},
     {"agreed that", "agreed", W},
+    // Before a time "that" says where the decision ends and the date begins: "decided that from Monday ...".
+    {"decided that from", "decided that from"}, {"decided that on", "decided that on"},
+    {"decided that as of", "decided that as of"}, {"decided that starting", "decided that starting"},
+    {"agreed that from", "agreed that from"}, {"agreed that on", "agreed that on"},
+    {"confirmed that from", "confirmed that from"}, {"confirmed that on", "confirmed that on"},
     {"decided that", "decided", W}, {"expect that", "expect", W}, {"hope that", "hope", W},
     {"think that", "think", W}, {"believe that", "believe", W}, {"feel that", "feel", W},
     {"confirm that", "confirm", W}, {"confirmed that", "confirmed", W}, {"explained that", "explained", W},
@@ -512,6 +523,58 @@ constexpr PhraseRule kConciseRules[] = {
     {"i just wanted to give everyone a quick heads - up about the fact that", ""},
     {"i wanted to give everyone a quick heads - up about the fact that", ""},
     {"as soon as you possibly can", "as soon as you can"}, {"my very best", "my best"},
+    // Frames that announce the message to a group: what follows "that" is the message.
+    {"i am writing to let you all know that", "", S}, {"i am writing to let everyone know that", "", S},
+    {"i am writing to inform you all that", "", S}, {"i am writing to inform everyone that", "", S},
+    {"i wanted to write to you to say that", "", S}, {"i wanted to write to say that", "", S},
+    {"i am writing to you to say that", "", S}, {"i am writing to say that", "", S},
+    {"the reason is that", "", S}, {"the reason is simply that", "", S},
+    {"i was thinking that perhaps", "perhaps"}, {"i was thinking that maybe", "maybe"},
+    {", whatever works best for you", ""}, {", whatever suits you best", ""}, {", whichever suits you best", ""},
+    // Two words for one thing, and "different" after a word that counts different things already.
+    {"sincere and heartfelt", "sincere"}, {"heartfelt and sincere", "sincere"}, {"big and heartfelt", "heartfelt"},
+    {"wide and varied range of different", "wide range of"}, {"wide and varied range of", "wide range of"},
+    {"wide range of different", "wide range of"}, {"several different", "several"}, {"a number of different", "several"},
+    {"many different", "many"}, {"lots of different", "many"},
+    {"including things such as", "including"}, {"things such as", "such as"}, {"all the way up to", "up to"},
+    {"in the role of", "as"}, {"have been involved in helping to", "have helped"}, {"been involved in helping to", "helped"},
+    {"involved in helping to", "helping to"}, {"both my skills and my experience", "my skills and experience"},
+    {"every single", "every"}, {"each and every single", "every"},
+    // Regret said once: the sentence that opens "Unfortunately" keeps it, a verb does without it.
+    {"sorry , but unfortunately", "sorry, but"}, {"was unfortunately", "was"}, {"were unfortunately", "were"},
+    {"is unfortunately", "is"}, {"are unfortunately", "are"}, {"had unfortunately", "had"},
+    {"had also unfortunately", "had also"}, {"may unfortunately", "may"}, {"will unfortunately", "will"},
+    {"have unfortunately", "have"}, {"has unfortunately", "has"}, {"that were unfortunately", "that were"},
+    {"if it is possible for you", "if possible"}, {"if that is possible for you", "if possible"},
+    // Stock phrases of a progress note and a follow-up.
+    {"a bit of an update", "an update"}, {"update on where we are with", "update on"},
+    {"update on where things stand with", "update on"}, {"than we had hoped or planned for", "than planned"},
+    {"than we had hoped or planned", "than planned"}, {"to something more like", "to about"}, {"as things stand ,", ""},
+    {"as things stand", ""}, {"realistically", ""},
+    {"and i wanted to make sure it didn't get lost in your inbox", ""},
+    {"and i wanted to make sure that it didn't get lost in your inbox", ""},
+    {"and i wanted to make sure it did not get lost in your inbox", ""},
+    {"or anything like that", ""}, {"i will do my best to see what i can do", "I will see what I can do"},
+    {", which is something we never thought we would see", ""}, {", which is something i never thought i would see", ""},
+    {"after a long process of", "after"}, {"is going to take place", "will take place"},
+    {"are going to take place", "will take place"}, {"about things like", "about"}, {"of the event itself", "of the event"},
+    {", which can be found at", " at"}, {"which can be found at", "at"}, {"will not be able to be", "cannot be"}, {", then please", ", please"},
+    {", who will be more than happy to help", ""}, {", who will be happy to help", ""},
+    {", who will be more than happy to assist", ""},
+    {"following on from", "following"}, {"about the situation with", "about"}, {"the various concerns", "the concerns"},
+    {"will be entitled to receive", "will get"}, {"is entitled to receive", "gets"},
+    {"at a cost of", "for"}, {"may be subject to a fine", "may be fined"}, {"will be subject to a fine", "will be fined"},
+    {"i am writing to offer my sincere apologies", "I sincerely apologise"},
+    {"i am writing to offer my apologies", "I apologise"}, {"arranged between us for", "arranged for"},
+    {"due to circumstances that were beyond my control , namely", "due to"},
+    {"due to circumstances beyond my control , namely", "due to"}, {"to contact you to let you know", "to let you know"},
+    {"for a date and time that would be convenient for you", "for a time that suits you"},
+    {"a date and time that would be convenient for you", "a time that suits you"},
+    {"that would be convenient for you", "that suits you"}, {"would very much like", "would like"},
+    {", and i would be happy to fit around your schedule", ""}, {", but i'm happy to fit around your schedule", ""},
+    {", but i am happy to fit around your schedule", ""},
+    {"i cannot tell you how much of a difference you have made", "you have made a huge difference"},
+    {"i can't tell you how much of a difference you've made", "you've made a huge difference"},
 };
 
 constexpr PhraseRule kFriendlyRules[] = {
@@ -697,23 +760,23 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"sorta", "somewhat"}, {"yeah", "yes"}, {"yep", "yes"}, {"yup", "yes"}, {"nope", "no"},
     {"a bunch of", "several"}, {"awesome", "excellent"}, {"guys", "everyone"}, {"asap", "as soon as possible"},
     {"fyi", "for your information"}, {"btw", "by the way"}, {"get back to you", "respond to you"},
-    {"get back to me", "reply"}, {"check out", "review"},
-    // Leaving a hotel is no review: "check out by 11:00", "check out of the hotel".
-    {"check out by", "check out by"}, {"check out at", "check out at"}, {"check out before", "check out before"},
-    {"check out of", "check out of"}, {"figure out", "determine"}, {"pretty sure", "confident"},
+    // "check out", "figure out" and "sort out" are formal verbs only with their object after them ("Check out
+    // by 11:00" leaves the hotel): the register's phrasal verbs read them in place.
+    {"get back to me", "reply"}, {"pretty sure", "confident"},
     {"totally", "completely"}, {"no worries", "no problem"}, {"gimme", "give me"}, {"lemme", "let me"},
     {"dunno", "do not know"}, {"hit me up", "contact me"}, {"touch base", "follow up"},
     {"let me know", "Please let me know", S}, {"had a look at", "reviewed"}, {"have a look at", "review"},
     {"take a look at", "review"}, {"a couple of things", "a few points"}, {"a couple of", "a few"},
     {"pretty good", "quite good"}, {"i think", "I believe"}, {"can you", "could you"}, {"you guys", "you"},
-    {"catch up", "meet"}, {"stuff", "things"},
+    // One catches up on work alone: only a catch-up with someone is a meeting.
+    {"catch up", "meet"}, {"catch up on", "catch up on"}, {"stuff", "things"},
     // "Many" counts: "loads of news" is a lot of it.
     {"loads of", "a lot of"}, {"tons of", "a lot of"},
     // "a bit of oil" is an amount, not a softener.
     {"quite a bit", "quite a bit"}, {"a little bit of", "a little bit of"}, {"a bit of", "a bit of"},
     {"a little bit", "slightly"}, {"a bit", "slightly"}, {"info", "information"},
     {"pls", "please"}, {"plz", "please"}, {"get in touch with", "contact"}, {"right now", "at present"},
-    {"really", ""}, {"just wanted to", "would like to"}, {"sort out", "resolve"},
+    {"really", ""}, {"just wanted to", "would like to"},
     // "Kick off 10.30" names the match's start: only the past is surely the verb.
     {"kicked off", "began"}, {"tricky", "difficult"},
     {"drop me a line", "write to me"}, {"keep me posted", "keep me informed"},
@@ -747,11 +810,22 @@ constexpr PhraseRule kProfessionalRules[] = {
     {", think it is", ", I think it is"}, {", think it's", ", I think it is"}, {", think its", ", I think it is"},
     {"so not coming in", "so I am not coming in"}, {"feeling", "I am feeling", S},
     {"order no is", "the order number is"}, {"order no", "order number"}, {"invoice no", "invoice number"}, {"account no", "account number"},
-    {"ref no", "reference number"}, {"or what ?", "?"}, {"like half", "about half"},
+    {"ref no", "reference number"}, {"membership no", "membership number"}, {"booking no", "booking number"},
+    {"customer no", "customer number"}, {"policy no", "policy number"}, {"reference no", "reference number"}, {"or what ?", "?"}, {"like half", "about half"},
     {"tbc", "to be confirmed"}, {"tba", "to be announced"}, {"tbd", "to be decided"}, {"yrs", "years"},
+    // News announced in chat is said with the word for it.
+    {"bad news ,", "Unfortunately,", S}, {"so bad news ,", "Unfortunately,", S}, {", bad news ,", ", unfortunately,"},
+    {"just a heads up that", "please note that"}, {"just a heads up ,", "please note that"},
+    {"just a heads up", "please note that"}, {"heads up ,", "Please note that", S}, {"heads up", "Please note that", S},
+    {"prob more like", "It is more likely to be", S}, {"probably more like", "It is more likely to be", S},
+    {"prob", "probably"}, {"ur still ok for", "you are still happy for"}, {"ur still", "you are still"}, {"ur ok", "you are available"}, {"ur free", "you are free"},
+    {"ur around", "you are available"}, {"ur busy", "you are busy"}, {"ur coming", "you are coming"},
+    // A letter to no one in particular opens with the stock formal greeting.
+    {"to whoever reads these .", "To whom it may concern,", S}, {"to whoever reads this .", "To whom it may concern,", S},
+    {"to whoever reads these", "To whom it may concern", S}, {"to whoever reads this", "To whom it may concern", S},
     {"a total nightmare", "a serious problem"}, {"total nightmare", "a serious problem"},
     {"lmk", "please let me know"}, {"if your free", "if you are free"}, {"w /", "with"}, {"tues", "Tuesday"},
-    {"thurs", "Thursday"}, {"fri", "Friday"}, {"bucks", "dollars"}, {"hop on a call", "have a call"},
+    {"thurs", "Thursday"}, {"weds", "Wednesday"}, {"fri", "Friday"}, {"bucks", "dollars"}, {"hop on a call", "have a call"},
     {"oh and", "", S}, {"anyway", "", S}, {"but whatever", ""},
     {"and finally ,", "Finally,", S}, {"and finally", "Finally,", S}, {"yo", "Hello", S}, {"morning", "Good morning", S},
     {"gonna need", "I will need", S}, {"em", "them"}, {"til", "until"},
@@ -1175,7 +1249,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     // Capitals for emphasis shout in any register: "I am writing AGAIN" is neither formal nor friendly.
     if (style == SentenceStyle::friendly) plain = withoutShouting(plain);
     if (style == SentenceStyle::professional) {
-        plain = withDroppedSubjectSaid(withoutClosingKisses(plain));
+        plain = withDroppedSubjectSaid(withoutClosingKisses(withGreetingSetOff(plain)));
         plain = inFormalRegister(withLovedSaidFormally(withoutShouting(
                                      withEmojiAsSentenceEnds(withEmoticonsAsEmoji(withNounContractionsInFull(plain))))),
                                  segmenter);
@@ -1191,7 +1265,13 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         text = tidySpacing(rewriterFor(style).apply(text, segmenter, typographicApostrophes));
     }
     if (style == SentenceStyle::concise) {
-        text = tidySpacing(withRunOnSplit(withoutOptionalThat(withoutWordyClauses(withSimpleFuture(text)))));
+        // The frame of informing is whole once its padding went ("take this opportunity to inform").
+        const std::u16string phrased = withSimpleFuture(withoutInformingFrame(text));
+        text = withoutWordyClauses(phrased);
+        // A comment cut from between a frame and its "that" leaves the frame whole for its rule ("I am writing to
+        // let you all know, as you may be aware, that ...").
+        if (text != phrased) text = tidySpacing(rewriterFor(style).apply(text, segmenter, typographicApostrophes));
+        text = tidySpacing(withRunOnSplit(withoutOptionalThat(text)));
     }
     if (plainSpoken) text = withoutVagueThing(text, segmenter);
     if (style == SentenceStyle::professional || style == SentenceStyle::friendly) {
@@ -1234,7 +1314,8 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         // "Please" ("Please leave them with reception."). A how-to's "Click
         // Save." is a step and stays; one that already says "Please" is polite as it stands. A point
         // taken out of its text (`askPlainly` off) keeps a recommendation as one ("Keep the hub open.").
-        text = withUrgencySaid(withChatDaysAndItsSpelled(text));
+        text = withThereAreAgreeing(withUrgencySaid(withChatDaysAndItsSpelled(text)));
+        text = eachSentence(text, [](std::u16string_view one) { return withOpinionStated(withSinceInPerfect(one)); });
         text = eachSentence(text, [](std::u16string_view one) {
             return withRequestToAnyoneAsked(withConsequenceApart(one));
         });
@@ -1256,6 +1337,8 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     if (style == SentenceStyle::friendly) {
         text = withQuestionMark(std::move(text));
         text = withMustAsNeed(withPerfectContracted(text, typographicApostrophes));
+        // "Pay by 3 March or your place will go" asks first and says what follows after it.
+        if (!givesSteps) text = eachSentence(text, [](std::u16string_view one) { return withConsequenceApart(one); });
         text = eachSentence(text, [&](std::u16string_view one) {
             if (givesSteps) return warmedSentence(one, typographicApostrophes);
             // A chat line left without its full stop ("ask someone else") is asked all the same; a
@@ -1272,7 +1355,12 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     text = withGreetingComma(sentence, std::move(text));
     text = capitalizeStart(std::move(text), segmenter);
     if (style == SentenceStyle::professional) {
-        text = withSentencesCapitalized(withCommaSplicesSplit(withSoAsVery(text)));
+        // After a greeting the clauses run together as after no greeting ("Hello Paul, I have been meaning to ask
+        // for a while, I believe ...").
+        text = withSoAsVery(text);
+        const std::size_t greeting = salutationLength(text);
+        text = text.substr(0, greeting) + withCommaSplicesSplit(std::u16string_view(text).substr(greeting));
+        text = withSentencesCapitalized(text);
         // "cheers jack" signs off as "Kind regards, Jack".
         static constexpr std::u16string_view kSignOff = u"Kind regards ";
         if (text.starts_with(kSignOff) && text.size() > kSignOff.size() + 1 &&

@@ -207,6 +207,51 @@ std::optional<std::u16string> askedToSeeTo(std::u16string_view sentence, std::u1
     return std::nullopt;
 }
 
+// "We received your email." acknowledges it; a friend thanks for it: "Thanks for your email."
+std::optional<std::u16string> thankedForWhatCame(std::u16string_view sentence, std::u16string_view lower) {
+    static constexpr std::u16string_view kReceived[] = {
+        u"we received your ", u"we have received your ", u"we've received your ", u"we\u2019ve received your ",
+        u"we got your ", u"we've got your ", u"we\u2019ve got your ", u"i received your ", u"i have received your ",
+        u"i've received your ", u"i got your ", u"i've got your ", u"i\u2019ve got your "};
+    if (!sentence.ends_with(u'.') || sentence.find(u',') != std::u16string_view::npos) return std::nullopt;
+    const auto said = std::ranges::find_if(kReceived, [&](std::u16string_view phrase) { return lower.starts_with(phrase); });
+    if (said == std::end(kReceived)) return std::nullopt;
+    // Only the thing itself: "We received your email but cannot open the file" goes on to more, and "We got
+    // your form on Monday" says when.
+    constexpr std::size_t kMostWords = 2;
+    const std::u16string_view rest = sentence.substr(said->size());
+    if (static_cast<std::size_t>(std::ranges::count(rest, u' ')) >= kMostWords) return std::nullopt;
+    return u"Thanks for your " + std::u16string(rest);
+}
+
+// "You may resubmit for January." leaves the door open: "You're welcome to resubmit for January."
+std::optional<std::u16string> welcomedToAct(std::u16string_view sentence, std::u16string_view lower,
+                                            std::u16string_view apostrophe) {
+    static constexpr std::u16string_view kActs[] = {u"resubmit", u"reapply", u"apply", u"contact", u"call", u"email",
+                                                    u"collect", u"book", u"bring", u"ask", u"join", u"use", u"come",
+                                                    u"attend", u"visit", u"submit", u"request", u"appeal"};
+    static constexpr std::u16string_view kMay = u"you may ";
+    if (!sentence.ends_with(u'.') || !lower.starts_with(kMay)) return std::nullopt;
+    const std::u16string_view rest = lower.substr(kMay.size());
+    const std::u16string_view verb = rest.substr(0, rest.find_first_of(u" ."));
+    if (std::ranges::find(kActs, verb) == std::end(kActs)) return std::nullopt;
+    return u"You" + std::u16string(apostrophe) + u"re welcome to " + std::u16string(sentence.substr(kMay.size()));
+}
+
+// "If it hasn't arrived in 5 days, contact us again." asks for it: "..., please contact us again."
+std::optional<std::u16string> conditionalOrderAsked(std::u16string_view sentence, std::u16string_view lower) {
+    static constexpr std::u16string_view kOrders[] = {u"contact", u"call", u"email", u"let", u"send", u"ask",
+                                                      u"speak", u"check", u"come", u"ring", u"phone", u"tell",
+                                                      u"talk", u"get", u"reply", u"write", u"return", u"bring"};
+    if (!sentence.ends_with(u'.') || !(lower.starts_with(u"if ") || lower.starts_with(u"when "))) return std::nullopt;
+    const std::size_t comma = lower.find(u", ");
+    if (comma == std::u16string_view::npos) return std::nullopt;
+    const std::u16string_view after = lower.substr(comma + 2);
+    const std::u16string_view verb = after.substr(0, after.find(u' '));
+    if (std::ranges::find(kOrders, verb) == std::end(kOrders)) return std::nullopt;
+    return std::u16string(sentence.substr(0, comma + 2)) + u"please " + std::u16string(sentence.substr(comma + 2));
+}
+
 }  // namespace
 
 std::u16string warmedSentence(std::u16string_view sentence, bool typographicApostrophes) {
@@ -226,6 +271,9 @@ std::u16string warmedSentence(std::u16string_view sentence, bool typographicApos
     if (std::optional<std::u16string> refused = refusedKindly(sentence, lower)) return *refused;
     if (std::optional<std::u16string> mentioned = reminderWithoutBlame(sentence, lower)) return *mentioned;
     if (std::optional<std::u16string> noticed = noticedPlainly(sentence, lower, apostrophe)) return *noticed;
+    if (std::optional<std::u16string> thanked = thankedForWhatCame(sentence, lower)) return *thanked;
+    if (std::optional<std::u16string> welcomed = welcomedToAct(sentence, lower, apostrophe)) return *welcomed;
+    if (std::optional<std::u16string> asked = conditionalOrderAsked(sentence, lower)) return *asked;
     if (statement && !softened) {
         if (std::optional<std::u16string> asked = askedToSeeTo(sentence, lower)) return *asked;
     }
@@ -238,7 +286,8 @@ std::u16string warmedSentence(std::u16string_view sentence, bool typographicApos
         u"been rejected", u"been declined", u"been cancelled", u"been canceled", u"been postponed", u"is cancelled",
         u"is canceled", u"is postponed", u"was cancelled", u"was canceled", u"was rejected", u"was declined",
         u"been unsuccessful", u"was unsuccessful", u"been suspended", u"been refused", u"been denied",
-        u"been withdrawn", u"not be delivered", u"n't be delivered", u"n\u2019t be delivered",
+        u"been withdrawn", u"not our responsibility", u"n't our responsibility", u"n\u2019t our responsibility",
+        u"not be delivered", u"n't be delivered", u"n\u2019t be delivered",
         u"unable to accommodate", u"unable to offer", u"unable to approve", u"unable to accept",
         // What follows if the reader does not act.
         u"will be removed", u"will be disposed of", u"will be charged", u"be charged", u"will be fined",
@@ -252,12 +301,14 @@ std::u16string warmedSentence(std::u16string_view sentence, bool typographicApos
         }
     }
     // "I need the spare key back." asks for it.
-    static constexpr std::u16string_view kNeededThings[] = {u"i need the ", u"i need my ", u"i need your ",
-                                                            u"i need our ", u"i need those ", u"i need these "};
-    if (statement && std::ranges::any_of(kNeededThings, [&](std::u16string_view need) { return lower.starts_with(need); }) &&
+    // A chat's "Need the sales figures by 5 today." leaves out who needs them: the writer.
+    static constexpr std::u16string_view kNeededThings[] = {u"the ", u"my ", u"your ", u"our ", u"those ", u"these "};
+    const std::size_t need = lower.starts_with(u"i need ") ? 6 : lower.starts_with(u"need ") ? 4 : 0;
+    if (statement && need > 0 &&
+        std::ranges::any_of(kNeededThings, [&](std::u16string_view what) { return lower.substr(need + 1).starts_with(what); }) &&
         sentence.find(u',') == std::u16string_view::npos && lower.find(u" to ") == std::u16string::npos &&
         lower.find(u" and ") == std::u16string::npos) {
-        return u"Could I have" + std::u16string(sentence.substr(6, sentence.size() - 7)) + u", please?";
+        return u"Could I have" + std::u16string(sentence.substr(need, sentence.size() - need - 1)) + u", please?";
     }
     // A wish said with feeling.
     static constexpr std::u16string_view kWishes[] = {u"happy birthday", u"happy new year", u"happy anniversary",
@@ -300,6 +351,14 @@ std::optional<std::u16string> faultSoftened(std::u16string_view sentence) {
         return std::nullopt;
     }
     return introduced(u"It looks like ", sentence);
+}
+
+std::optional<std::u16string> asReminder(std::u16string_view sentence) {
+    static constexpr std::u16string_view kSoftened[] = {u"sorry", u"unfortunately", u"afraid", u"reminder", u"please",
+                                                        u"thank"};
+    const std::u16string lower = folded(sentence);
+    if (!sentence.ends_with(u'.') || containsAny(lower, kSoftened)) return std::nullopt;
+    return introduced(u"Just a reminder that ", sentence);
 }
 
 }  // namespace penloom::platform::rephraser::local

@@ -22,4 +22,9 @@ std::u16string warmedSentence(std::u16string_view sentence, bool typographicApos
 // softened already. A text softens only its first such sentence.
 std::optional<std::u16string> faultSoftened(std::u16string_view sentence);
 
+// The first rule of a notice put as a reminder ("Pick-up is at 3:15pm." is
+// "Just a reminder that pick-up is at 3:15pm."); nullopt when it is no plain
+// statement or opens with a name.
+std::optional<std::u16string> asReminder(std::u16string_view sentence);
+
 }  // namespace penloom::platform::rephraser::local

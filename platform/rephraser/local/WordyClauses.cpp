@@ -76,9 +76,12 @@ constexpr std::array<std::u16string_view, 16> kKnowingTails = {
 // "as I'm sure most of you are already aware", "as you may already know from my previous messages":
 // "as", someone, and a verb of knowing at the end or before a short tail.
 bool commentsOnWhatIsKnown(const ClauseWords& words) {
-    constexpr std::size_t kLongestTail = 6;
+    // "from the letter that was sent home at the start of term" only says where the reader learnt it.
+    constexpr std::size_t kLongestTail = 12;
     if (words.size() < 3 || words[0] != u"as") return false;
-    bool someone = false;
+    // "as has been discussed at residents' meetings", "as mentioned": what was said before, by no one named.
+    bool someone = words[1] == u"has" || words[1] == u"was" || words[1] == u"discussed" || words[1] == u"mentioned" ||
+                   words[1] == u"explained" || words[1] == u"agreed";
     for (std::size_t k = 1; k < words.size(); ++k) {
         if (oneOf(words[k], kReaders)) someone = true;
         if (!someone || !oneOf(words[k], kKnowing)) continue;
@@ -86,6 +89,58 @@ bool commentsOnWhatIsKnown(const ClauseWords& words) {
         return tail == 0 || (tail <= kLongestTail && oneOf(words[k + 1], kKnowingTails));
     }
     return false;
+}
+
+// "having heard about it at the last meeting", after a comment on what the reader knows, says how they know it;
+// "in case anyone has forgotten" reminds of nothing the sentence does not say.
+bool saysHowTheReaderKnows(const ClauseWords& words, bool afterComment) {
+    static constexpr std::array<std::u16string_view, 6> kLearnt = {u"heard", u"read", u"seen", u"learnt", u"learned",
+                                                                   u"been"};
+    if (afterComment && words.size() >= 2 && words[0] == u"having" && oneOf(words[1], kLearnt)) return true;
+    static constexpr std::array<std::u16string_view, 4> kForgotten = {u"forgotten", u"forgot", u"missed", u"wondering"};
+    constexpr std::size_t kLongest = 7;
+    return words.size() >= 3 && words.size() <= kLongest && words[0] == u"in" && words[1] == u"case" &&
+           std::any_of(words.begin(), words.end(), [](const std::u16string& w) { return oneOf(w, kForgotten); });
+}
+
+// "and I wanted to share some more details with everyone about the move": a clause that only announces that
+// details follow, beside the clause that gives the news.
+bool announcesDetails(const ClauseWords& words) {
+    static constexpr std::array<std::u16string_view, 6> kSharing = {u"share", u"give", u"provide", u"pass",
+                                                                    u"send", u"outline"};
+    static constexpr std::array<std::u16string_view, 5> kDetails = {u"details", u"information", u"detail",
+                                                                    u"update", u"overview"};
+    std::size_t at = words.size() > 0 && words[0] == u"and" ? 1 : 0;
+    if (at + 3 >= words.size() || (words[at] != u"i" && words[at] != u"we")) return false;
+    const bool wish = words[at + 1] == u"wanted" || words[at + 1] == u"want" ||
+                      (words[at + 1] == u"would" && words[at + 2] == u"like");
+    if (!wish) return false;
+    bool shares = false;
+    for (std::size_t k = at + 2; k < words.size(); ++k) {
+        if (oneOf(words[k], kSharing)) shares = true;
+        if (shares && oneOf(words[k], kDetails)) return true;
+    }
+    return false;
+}
+
+// "who will be more than happy to help", "who will be happy to discuss it with you": the person named before
+// it is the fact; their gladness is the courtesy.
+bool offersGladly(const ClauseWords& words) {
+    static constexpr std::array<std::u16string_view, 3> kGlad = {u"happy", u"glad", u"pleased"};
+    constexpr std::size_t kLongest = 10;
+    if (words.size() < 4 || words.size() > kLongest || words[0] != u"who" || words[1] != u"will" || words[2] != u"be") {
+        return false;
+    }
+    const std::size_t glad = words[3] == u"more" && words.size() > 5 ? 5 : 3;
+    return oneOf(words[glad], kGlad);
+}
+
+// "making it perfect for everything from family dinners to parties": praise of what the sentence describes.
+bool praisesTheFit(const ClauseWords& words) {
+    static constexpr std::array<std::u16string_view, 5> kPraise = {u"perfect", u"ideal", u"great", u"suitable",
+                                                                   u"absolutely"};
+    return words.size() >= 4 && words[0] == u"making" && (words[1] == u"it" || words[1] == u"them") &&
+           oneOf(words[2], kPraise);
 }
 
 constexpr std::array<std::u16string_view, 19> kClauseAuxiliaries = {
@@ -173,7 +228,9 @@ std::u16string withoutEmptyClauses(std::u16string_view sentence) {
         }
         const ClauseWords words = wordsOfClause(lower);
         dropped[k] = !givesFigureOrName(clauses[k], k == 0) &&
-                     (commentsOnWhatIsKnown(words) || hopesWithoutSaying(words) || assumesAllGoesWell(words));
+                     (commentsOnWhatIsKnown(words) || hopesWithoutSaying(words) || assumesAllGoesWell(words) ||
+                      saysHowTheReaderKnows(words, k > 0 && dropped[k - 1]) ||
+                      (k > 0 && (announcesDetails(words) || praisesTheFit(words) || offersGladly(words))));
     }
     if (std::none_of(dropped.begin(), dropped.end(), [](bool d) { return d; }) ||
         std::all_of(dropped.begin(), dropped.end(), [](bool d) { return d; })) {
@@ -187,16 +244,22 @@ std::u16string withoutEmptyClauses(std::u16string_view sentence) {
             gapBefore = !out.empty();
             continue;
         }
+        // "that, as has been discussed, and following on from ..., the company": the "and" joined the two
+        // asides and goes with the first.
+        std::u16string_view clause = clauses[k];
+        if (k > 0 && dropped[k - 1] && lowerInPlace(clause.substr(0, 4)) == u"and ") clause.remove_prefix(4);
         if (out.empty()) {
-            out = k == 0 ? std::u16string(clauses[k]) : capitalizedFirst(clauses[k]);
+            out = k == 0 ? std::u16string(clause) : capitalizedFirst(clause);
         } else {
             // "which, as you know, will be" closes up to "which will be"; "the move, as you know, is" to "the move is".
             const std::u16string lastWord = lowerInPlace(previous);
-            const bool closesUp = gapBefore && (oneOf(lastWord, kOneWordLinks) || opensWithAuxiliary(clauses[k]));
+            // "let you know, as you may be aware, that the school" closes up to "let you know that the school".
+            const bool closesUp = gapBefore && (oneOf(lastWord, kOneWordLinks) || opensWithAuxiliary(clause) ||
+                                                lowerInPlace(clause).starts_with(u"that "));
             out += closesUp ? u" " : u", ";
-            out += clauses[k];
+            out += clause;
         }
-        previous = clauses[k];
+        previous = clause;
         gapBefore = false;
     }
     return out + std::u16string(sentence.substr(end));
@@ -569,8 +632,50 @@ std::u16string withoutEmptyLink(std::u16string_view sentence) {
 
 }  // namespace
 
+// "lovingly and carefully handcrafted" as "carefully handcrafted": two manners joined before one verb say it
+// once, with the one nearer the verb.
+std::u16string withOneManner(std::u16string_view sentence) {
+    std::u16string out;
+    out.reserve(sentence.size());
+    const auto wordAt = [&](std::size_t at) {
+        std::size_t end = at;
+        while (end < sentence.size() && u_isalpha(sentence[end]) != 0) ++end;
+        return end;
+    };
+    constexpr std::size_t kShortestManner = 5;   // "-ly" on a stem: not "only", "early", "July"
+    static constexpr std::array<std::u16string_view, 6> kNotManner = {u"family", u"friendly", u"lonely", u"early",
+                                                                      u"daily", u"weekly"};
+    const auto manner = [&](std::u16string_view word) {
+        const std::u16string lower = lowerInPlace(word);
+        return lower.size() > kShortestManner && lower.ends_with(u"ly") && !oneOf(lower, kNotManner);
+    };
+    std::size_t at = 0;
+    while (at < sentence.size()) {
+        const bool startsWord = u_isalpha(sentence[at]) != 0 && (at == 0 || u_isalpha(sentence[at - 1]) == 0);
+        if (!startsWord) {
+            out.push_back(sentence[at++]);
+            continue;
+        }
+        const std::size_t end = wordAt(at);
+        constexpr std::u16string_view kAnd = u" and ";
+        if (manner(sentence.substr(at, end - at)) && sentence.substr(end).starts_with(kAnd)) {
+            const std::size_t second = end + kAnd.size();
+            const std::size_t secondEnd = wordAt(second);
+            // The pair stands before a word of its own: "carefully handcrafted", not "quickly and quietly."
+            if (secondEnd > second && manner(sentence.substr(second, secondEnd - second)) && secondEnd < sentence.size() &&
+                sentence[secondEnd] == u' ' && wordAt(secondEnd + 1) > secondEnd + 1) {
+                at = second;
+                continue;
+            }
+        }
+        out.append(sentence.substr(at, end - at));
+        at = end;
+    }
+    return out;
+}
+
 std::u16string withoutWordyClauses(std::u16string_view sentence) {
-    std::u16string text = withoutVagueTimeBeforeExact(sentence);
+    std::u16string text = withOneManner(withoutVagueTimeBeforeExact(sentence));
     text = withoutEmptyClauses(text);
     text = withExamplesOnly(text);
     text = withRelativesReduced(text);

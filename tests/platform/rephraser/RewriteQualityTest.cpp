@@ -1765,6 +1765,55 @@ TEST(RewriteQuality, TonesReworkCurtAndBluntSentencesNotOnlyTheFrame) {
          "The laptop you sold me is faulty. Could you fix it or refund me? Otherwise, I will leave a bad review."},
         {RewriteType::professional, "Still waiting on the quote from Harlow Builders. Chase them pls",
          "I am still waiting on the quote from Harlow Builders. Could you chase them, please?"},
+        // A signed note greets its reader and thanks for the favour it asks, wherever it asks it.
+        {RewriteType::friendly, "Jake, you forgot to lock the shed last night. Lock it every evening.\nDad",
+         "Hi Jake, you forgot to lock the shed last night. Could you lock it every evening? Thanks!\nDad"},
+        {RewriteType::friendly, "Send me the signed contract by Friday. Legal needs it before the board meeting.\nKaren",
+         "Hi there! Could you send me the signed contract by Friday? Legal needs it before the board meeting. "
+         "Thanks!\nKaren"},
+        {RewriteType::friendly,
+         "Your payment of \u00A345 is overdue. Pay by 3 March or your place will be given to someone else.\n"
+         "Riverside Leisure Centre",
+         "Hi there! Just a reminder that your payment of \u00A345 is overdue. Could you pay by 3 March? Otherwise, your "
+         "place will be given to someone else. Thanks!\nRiverside Leisure Centre"},
+        // A notice reminds of its first rule and thanks for the help.
+        {RewriteType::friendly,
+         "NOTICE TO PARENTS\n\nPick-up is at 3:15pm. Children not collected by 3:30pm will be taken to the office."
+         "\n\nSunnyfield Nursery",
+         "Notice to parents\n\nJust a reminder that pick-up is at 3:15pm. Children not collected by 3:30pm will be "
+         "taken to the office. Thanks for your help!\n\nSunnyfield Nursery"},
+        // A refusal is not wished well first; what the reader may do is welcomed, a receipt thanked for.
+        {RewriteType::friendly,
+         "Hi Marco,\n\nYour request for leave in December has been declined. The team is short over the holidays. "
+         "You may resubmit for January.\n\nRegards,\nDonna",
+         "Hi Marco,\n\nUnfortunately, your request for leave in December has been declined. The team is short over "
+         "the holidays. You're welcome to resubmit for January.\n\nCheers,\nDonna"},
+        {RewriteType::friendly,
+         "Mr Graves,\n\nWe received your email. If it hasn't arrived in 5 days, contact us again.\n\nAlder Home Goods",
+         "Hi Mr Graves,\n\nHope you're well! Thanks for your email. If it hasn't arrived in 5 days, please contact us "
+         "again.\n\nAlder Home Goods"},
+        // A chat greeting run into its news is set off; the spelt-out "there's" agrees with its plural.
+        {RewriteType::professional, "hey guys so bad news, theres still some bugs on the checkout page. prob more like next weds",
+         "Hello everyone, unfortunately, there are still some bugs on the checkout page. It is more likely to be next "
+         "Wednesday."},
+        // "Check out" without its object leaves the hotel; a label heads its report.
+        {RewriteType::professional, "Check out by 11:00 on Sunday. pls leave keys at reception",
+         "Please check out by 11:00 on Sunday. Please leave keys at reception."},
+        {RewriteType::professional, "update on the warehouse: new shelving is in, scanner guns still not working. Rob",
+         "Update on the warehouse: new shelving is in, scanner guns still not working. Rob"},
+        {RewriteType::professional,
+         "I trained the two new guys. i bought a kettle on 4th may and its stopped working. membership no 448120",
+         "I trained the two new people. I purchased a kettle on 4th May and it has stopped working. Membership number "
+         "448120."},
+        {RewriteType::professional, "To whoever reads these. The showers are freezing.",
+         "To whom it may concern, the showers are freezing."},
+        // An opinion asked with chat's "??" is stated; what goes on since a time is said in the perfect; a
+        // comma splice after a greeting is split as anywhere.
+        {RewriteType::professional,
+         "Hi Paul, so i've been meaning to ask for a while, i think i should be paid more?? I'm running the Leeds "
+         "accounts since Kerry left.",
+         "Hello Paul, I have been meaning to ask for a while. I believe I should be paid more. I have been running the "
+         "Leeds accounts since Kerry left."},
     };
     expectRewrites(cases);
 }
@@ -1808,6 +1857,75 @@ TEST(RewriteQuality, TonesLeaveWholeSentencesAndReadChatAsWritten) {
          "The overall status is amber.\nNext, we'll roll out to Ealing on 6 May."},
         // A double letter typed on the wrong letter is a slip every tone mends.
         {RewriteType::concise, "I will send the plans tommorow.", "I will send the plans tomorrow."},
+        // Comments on what the reader knows go with how they know it, the frame they interrupted and the "and"
+        // that joined them to the next aside.
+        {RewriteType::concise,
+         "I am writing to let you all know, as I am sure many of you will already be aware from the letter that was "
+         "sent home at the start of term, that the school will be closed on Friday 14 March.",
+         "The school will be closed on Friday 14 March."},
+        {RewriteType::concise,
+         "As many of you will already be aware, having heard about it at the last staff meeting, we are going to be "
+         "moving offices in October.",
+         "We will move offices in October."},
+        {RewriteType::concise, "Just a quick reminder, in case anyone has forgotten, that the team social is happening this Thursday.",
+         "The team social is happening this Thursday."},
+        {RewriteType::concise,
+         "We would like to inform all residents that, as has been discussed at residents' meetings over the past "
+         "year, and following the concerns raised by many of you, the company will introduce parking permits.",
+         "Following the concerns raised by many of you, the company will introduce parking permits."},
+        // The frame of informing goes with whom it informs once its padding went; an apology's stock phrases
+        // say it plainly.
+        {RewriteType::concise,
+         "We would like to take this opportunity to inform all residents of Maple Court that permits will be "
+         "available at a cost of \u00A360 per year.",
+         "Permits will be available for \u00A360 per year."},
+        {RewriteType::concise,
+         "I am writing to offer my sincere apologies that I missed the meeting arranged between us for Monday. I would very "
+         "much like to rearrange it for a date and time that would be convenient for you, and I would be happy to "
+         "fit around your schedule.",
+         "I sincerely apologise that I missed the meeting arranged for Monday. I would like to rearrange it for a time that "
+         "suits you."},
+        // An event's cheer goes, whatever intensifies it.
+        {RewriteType::concise,
+         "We will meet at The Red Lion at 6:30pm. It should be a really fun night and it would be really great to see "
+         "as many of you there as possible!",
+         "We will meet at The Red Lion at 6:30pm."},
+        // A "that" before a date keeps the decision apart from it; the gladness of whoever is named goes.
+        {RewriteType::concise,
+         "We have decided that from Monday 3 February the office will open at 8am. If you have concerns, please speak "
+         "to your line manager, who will be happy to discuss it with you.",
+         "We have decided that from Monday 3 February the office will open at 8am. If you have concerns, please speak "
+         "to your line manager."},
+        {RewriteType::professional, "told them already, they were fine with it.",
+         "I told them already. They were fine with it."},
+        {RewriteType::professional, "also can u bring the draft budget, ta",
+         "In addition, could you bring the draft budget? Thank you."},
+        {RewriteType::concise,
+         "I have been involved in helping to plan a wide and varied range of different events, and I have been "
+         "responsible for a number of different tasks, including things such as managing budgets.",
+         "I have helped plan a wide range of events, and I have been responsible for several tasks, including "
+         "managing budgets."},
+        // A clause that only announces details or praises the fit goes; two manners say it once; regret is said
+        // once; "that" after "do" is the thing done.
+        {RewriteType::concise,
+         "We will move our offices in October, and I wanted to share some more details with everyone about the move. "
+         "The table has been lovingly and carefully handcrafted in Hereford, making it perfect for family dinners.",
+         "We will move our offices in October. The table has been carefully handcrafted in Hereford."},
+        {RewriteType::concise,
+         "I was unfortunately unable to attend, and my phone had also unfortunately run out. Before we can do that we "
+         "need the final figure of \u00A38,400.",
+         "I was unable to attend, and my phone had also run out. Before we can do that we need the final figure of "
+         "\u00A38,400."},
+        {RewriteType::concise,
+         "All claims must go through the new system, which can be found at expenses.example.com. If you have "
+         "questions, then please contact Tom on extension 4471, who will be more than happy to help.",
+         "All claims must go through the new system at expenses.example.com. If you have questions, please contact "
+         "Tom on extension 4471."},
+        {RewriteType::concise,
+         "I wanted to give you a bit of an update on where we are with the stock project. It is taking longer than we "
+         "had hoped or planned for, so realistically the go-live date is moving from 3 June to something more like 17 June.",
+         "I wanted to give you an update on the stock project. It is taking longer than planned, so the go-live date "
+         "is moving from 3 June to about 17 June."},
         // A lower-case word the dictionary lacks in a name's place is a name, kept as written (a known
         // name gets its capital); slips beside it are still mended.
         {RewriteType::friendly, "hi ravi, can you and kez meet tommorow? ravi said its fine. I spoke to kez about teh budget.",

@@ -47,7 +47,7 @@ TEST(WarmWording, CurtSentencesAreSaidWarmlyAndOthersStay) {
         {"You'll be charged £180.", "Unfortunately, you'll be charged £180."},
         // Who acts is said already, or the "no" refuses nothing.
         {"You need to be there by 9.", "You need to be there by 9."},
-        {"If it needs to be fixed, call me.", "If it needs to be fixed, call me."},
+        {"If it needs to be fixed, call me.", "If it needs to be fixed, please call me."},
         {"No worries, I told you I'd help.", "No worries, I told you I'd help."},
         {"I told you about the party.", "I told you about the party."},
     };
