@@ -11,9 +11,11 @@
 #include "platform/draftbench/local/CreativeDrafts.h"
 #include "platform/draftbench/local/DietaryItems.h"
 #include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/MoveTimeline.h"
 #include "platform/draftbench/local/ExplanationDrafts.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
 #include "platform/draftbench/local/PromptStructure.h"
+#include "platform/draftbench/local/RecipeIngredients.h"
 #include "platform/draftbench/local/ProseDrafts.h"
 #include "platform/draftbench/local/SubjectLists.h"
 #include "platform/draftbench/local/TableDrafts.h"
@@ -147,6 +149,13 @@ std::string saidOfCircumstance(const std::string& clause) {
 bool isTrailOff(const std::string& piece) {
     const std::string lower = lowerAscii(trimmed(piece));
     return isOneOf(lower, {"etc", "etc.", "and so on", "so on", "and more", "and the like", "whatever else", "anything else"});
+}
+
+// "Put it in a sensible order", "keep them short": what the person asks of the list, no item of it.
+bool asksOfTheList(const std::string& piece) {
+    const std::vector<Word> words = wordsOf(piece, 12);
+    return words.size() >= 2 && isOneOf(words[0].lower, {"put", "keep", "make", "order", "arrange", "group", "number", "sort"}) &&
+           std::any_of(words.begin() + 1, words.end(), [](const Word& word) { return isOneOf(word.lower, {"it", "them", "order", "list"}); });
 }
 
 bool isHeadcount(const std::string& piece) {
@@ -295,8 +304,12 @@ std::string subjectList(const Writer& w) {
         }
     }
     if (colon != std::string::npos) {
-        for (std::string& piece : listPieces(heading.substr(colon + 2))) {
-            if (isTrailOff(piece)) continue;
+        std::vector<std::string> pieces;
+        // "lemon tart for dessert. one guest vegan": a new sentence is a piece of its own.
+        for (const std::string& piece : listPieces(heading.substr(colon + 2)))
+            for (std::string& sentence : piecesOf(piece, ". ")) pieces.push_back(std::move(sentence));
+        for (std::string& piece : pieces) {
+            if (isTrailOff(piece) || asksOfTheList(piece)) continue;
             if (const std::string loved = lovedThing(piece); !loved.empty()) named.push_back(loved);
             else if (isContext(piece)) headcounts.push_back(piece);
             else named.push_back(capitalised(piece));
@@ -336,6 +349,7 @@ std::string subjectList(const Writer& w) {
         for (std::string clause : sentences) {
             // "..., have a dog, and need to change schools": the last piece's "and" joins it to the others.
             if (lowerAscii(trimmed(clause)).starts_with("and ")) clause = trimmed(trimmed(clause).substr(4));
+            if (asksOfTheList(clause)) continue;
             // "main is lasagne": a course of the menu, whose dish's ingredients the list holds.
             if (const std::vector<Word> course = wordsOf(clause, 2);
                 course.size() == 2 && isOneOf(course[0].lower, {"starter", "main", "dessert", "pudding", "side", "mains", "starters", "desserts"}) &&
@@ -410,6 +424,23 @@ std::string subjectList(const Writer& w) {
     }
     while (!heading.empty() && (heading.back() == '.' || heading.back() == '?' || heading.back() == '!')) heading.pop_back();
     std::vector<std::string> known = reasons ? std::vector<std::string>{} : subjectItems(prompt);
+    const std::vector<Word> asked = wordsOf(prompt, 60);
+    const auto asksFor = [&](std::initializer_list<std::string_view> set) {
+        return std::any_of(asked.begin(), asked.end(), [&](const Word& word) { return isOneOf(word.lower, set); });
+    };
+    // A shopping list for named dishes holds their ingredients, not the dishes; "pizza" beside party things is one to buy.
+    if (asksFor({"shopping", "grocery", "groceries", "ingredients", "buy"})) {
+        std::erase_if(named, [&](const std::string& given) {
+            // The dish's store-cupboard things, named without an amount, say the list holds its ingredients.
+            const std::vector<std::string> ingredients = recipeIngredients(given);
+            return std::any_of(ingredients.begin(), ingredients.end(), [&](const std::string& ingredient) {
+                return startsUpper(ingredient) && std::find(known.begin(), known.end(), ingredient) != known.end();
+            });
+        });
+    }
+    // The person's own to-do list of several tasks is theirs: the usual tasks of its kind would bury it.
+    if (named.size() >= 4 && asksFor({"to-do", "todo", "tasks"})) known.clear();
+    named = movingTimeline(named, prompt);
     // A list to use of a subject not known here: its outline, rather than ideas for some other purpose.
     if (named.empty() && known.empty() && !toUse && !reasons) return {};
     // A named thing the known list holds already ("tent") is not listed twice.

@@ -107,6 +107,9 @@ const Case kCases[] = {
     {"Answer my colleague's question about the rota: I'm on the late shift on Friday.", {"[Colleague's Name]"}, {"[Recipient"}},
     {"Write a cover letter for a junior data analyst position at Northwind",
      {"apply for the junior data analyst position at Northwind", "Yours sincerely,"}, {"Dear [Recipient"}},
+    // "Verse" in a shop's name asks for no verse.
+    {"Cover letter for a junior designer role at Blue Verse Studio. I have 2 years at a print shop.",
+     {"apply for the junior designer role at Blue Verse Studio"}, {"This poem", "we wouldn't change a thing"}},
     // Requests say what is asked of whom.
     {"Write an email to my manager asking for a day off next Friday",
      {"[Manager's Name]", "a day off next Friday"}, {"[Request]"}},
