@@ -140,6 +140,16 @@ const Case kCases[] = {
     {"an 8 line poem for my friend Tess's birthday, she loves horses and baking", {"You love horses and baking,"}, {},
      {"Happy birthday, dear Tess", "Another year"}, false},
     {"retirement poem for Alan, our porter for 20 years", {"Our porter for 20 years,"}, {}, {"breath away"}, false},
+    // "About 16 lines" is the length, not the subject; the facts fill the lines asked before the theme's own verse, each
+    // with lines of its own after it.
+    {"Poem for Mr Alvarez, our school caretaker, who retires in July after 31 years at Pinewood Primary. He always whistled. "
+     "About 16 lines, rhyming is fine.",
+     {"**For Mr Alvarez**", "After 31 years at Pinewood Primary,", "You always whistled,"}, {}, {"16 lines", "We still remember"}, false},
+    // Everything she loves stays in a short poem; a dog's birthday has no laugh like a song and no candles to blow out.
+    {"A short poem for my grandmother's 90th birthday. Her name is Margaret, she loves gardening, crossword puzzles and her dog Biscuit.",
+     {"You love gardening, crossword puzzles and your dog Biscuit,"}, {}, {}, false},
+    {"A silly birthday poem for our dog Pickles who turns 4 on Sunday. He loves tennis balls and hates the hoover.",
+     {"You love tennis balls and hate the hoover,"}, {}, {"Your laugh", "candles"}, false},
     // An agenda's later sentences give its start and length, not items.
     {"Agenda for Monday's planning meeting: welcome, sales figures, hiring, any other business. 1 hour, starts 9am.",
      {"1. 9:00 Welcome", "10:00 Close"}, {}, {"Starts 9am", "1 hour,"}, false},
