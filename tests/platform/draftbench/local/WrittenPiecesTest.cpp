@@ -76,6 +76,11 @@ const Case kCases[] = {
     {"what's the difference between a virus and bacteria, simple", {"- Bacteria: ["}, {}, {"simple"}, true},
     {"How do solar panels make electricity? Explain it for a handout at the school parents' evening.",
      {"**How solar panels make electricity**"}, {}, {"Instructions", "handout", "?"}, true},
+    // The example's figures may come after whom it is for; "vs" and "briefly" ask for the difference the model knows.
+    {"Short explanation of compound interest for my teenage son, with an example using £500 at 5% a year for 10 years.",
+     {"After one year you have £525.", "After 10 years you have £814.45"}, {}, {"£100 and", "10%"}, false},
+    {"Explain compound interest with an example of £500 at 5% for 10 years.", {"**Compound interest**\n"}, {}, {"[", "£100 and"}, false},
+    {"explain credit vs debit card briefly", {"A debit card spends your own money"}, {}, {"["}, false},
     {"Explain how compound interest works with an example of £1,000 at 5% a year.",
      {"**How compound interest works**", "After one year you have £1,050."}, {}, {"£100 and", "10%"}, false},
     {"Explain how vaccines train the immune system, for a school newsletter.", {"**How vaccines train the immune system**"}, {},
