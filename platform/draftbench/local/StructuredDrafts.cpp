@@ -280,6 +280,8 @@ std::string subjectList(const Writer& w) {
     }
     std::vector<std::string> named;
     std::vector<std::string> headcounts;
+    std::vector<std::string> owned;        // "tent", "stove": what the person has already
+    std::vector<std::string> ownedThings;  // "Tent", "Travel cot": the same, as the list names them
     // Reasons are the person's own ("it lifts my mood"): those the prompt gives, else their outline, never tips
     // for some other purpose.
     const std::vector<Word> lead = wordsOf(heading, 2);
@@ -359,6 +361,22 @@ std::string subjectList(const Writer& w) {
                 headcounts.push_back(said);
                 continue;
             }
+            // "We already have plates and cups": things not to buy again, though a packing list still packs them.
+            if (const std::vector<Word> owner = wordsOf(clause, 4); !reasons && owner.size() >= 4 &&
+                                                                   isOneOf(owner[0].lower, {"i", "we", "i've", "we've"}) &&
+                                                                   owner[1].lower == "already" && isOneOf(owner[2].lower, {"have", "got", "own"})) {
+                const auto from = static_cast<std::size_t>(owner[3].text.data() - clause.data());
+                for (std::string thing : listPieces(clause.substr(from))) {
+                    const std::vector<Word> thingWords = wordsOf(thing, 6);
+                    if (thingWords.empty()) continue;
+                    owned.push_back(thingWords.back().lower);
+                    for (std::string_view article : {"a ", "an ", "the ", "our ", "my "}) {
+                        if (lowerAscii(thing).starts_with(article)) thing.erase(0, article.size());
+                    }
+                    ownedThings.push_back(capitalised(thing));
+                }
+                continue;
+            }
             // "I've got one weekend and a small budget": what the person has to do it with, said in the heading.
             if (const std::vector<Word> owner = wordsOf(clause, 4); !reasons && owner.size() >= 3) {
                 const bool got = isOneOf(owner[0].lower, {"i've", "we've"}) && owner[1].lower == "got";
@@ -428,6 +446,18 @@ std::string subjectList(const Writer& w) {
     const auto asksFor = [&](std::initializer_list<std::string_view> set) {
         return std::any_of(asked.begin(), asked.end(), [&](const Word& word) { return isOneOf(word.lower, set); });
     };
+    // What the person has already is no thing to buy; packed, it still goes in the bag.
+    const bool buying = asksFor({"shopping", "grocery", "groceries", "buy"});
+    if (!buying) named.insert(named.end(), ownedThings.begin(), ownedThings.end());
+    std::erase_if(known, [&](const std::string& item) {
+        if (!buying) return false;
+        const std::vector<Word> itemWords = wordsOf(item, 12);
+        return std::any_of(itemWords.begin(), itemWords.end(), [&](const Word& word) {
+            return std::find(owned.begin(), owned.end(), word.lower) != owned.end() ||
+                   std::find(owned.begin(), owned.end(), word.lower + "s") != owned.end() ||
+                   (word.lower.ends_with("s") && std::find(owned.begin(), owned.end(), word.lower.substr(0, word.lower.size() - 1)) != owned.end());
+        });
+    });
     // A shopping list for named dishes holds their ingredients, not the dishes; "pizza" beside party things is one to buy.
     if (asksFor({"shopping", "grocery", "groceries", "ingredients", "buy"})) {
         std::erase_if(named, [&](const std::string& given) {

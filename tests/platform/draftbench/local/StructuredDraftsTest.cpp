@@ -262,6 +262,11 @@ const Case kCases[] = {
      {"- Give notice to current landlord (by 2 August)\n- Book a van (by 9 August)\n- Sort broadband (by 16 August)",
       "- Deep clean for the deposit (on moving day)"},
      {}, {"Put it", "Hand over the keys"}, false},
+    // What the person has already is no thing to buy, but a packing list still packs it.
+    {"Shopping list for a barbecue for 10 people on Saturday. We already have charcoal and paper plates.",
+     {"Sausages and burgers"}, {}, {"Charcoal", "Paper plates", "We already"}, false},
+    {"Packing list for a week in Crete in July with a toddler. We already have a pushchair and a travel cot.",
+     {"- Pushchair\n- Travel cot\n", "Nappies and wipes"}, {}, {"We already"}, false},
     {"Shopping list for a kids birthday party, 12 children, pizza and cake", {"- Pizza\n- Cake\n", "(12 children)", "Birthday candles"},
      {}, {"- 12 children"}, false},
     {"packing list for a 3 day business trip to Stockholm in February, I have one meeting with a client and one dinner",
