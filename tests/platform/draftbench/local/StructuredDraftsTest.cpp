@@ -202,6 +202,9 @@ const Case kCases[] = {
      "email the person. Anything marked urgent goes straight to them.",
      {"**How to handle deliveries**", "1. Sign for the parcel.", "2. Check the name against the staff list.", "3. Email the person.",
       "Anything marked urgent goes straight to them."}, {}, {"handl "}, false},
+    // A video call on an iPad is a FaceTime call, on the iPad named, with no app to choose from a list.
+    {"Step by step instructions for my mum on how to video call me on her new iPad. She's 78 and not techy.",
+     {"1. Make sure the iPad is connected", "FaceTime app"}, {}, {"tablet or phone", "such as WhatsApp"}, false},
     {"Write step-by-step instructions for resetting a home Wi-Fi router", {"**How to reset a home Wi-Fi router**", "paperclip"},
      {"1. ", "5. "}, {"["}, false},
     {"Write instructions for new staff on how to book a meeting room in the office using the Roomly app",
