@@ -95,12 +95,18 @@ bool continuesSubject(const std::string& word) {
                           "came", "still", "never", "always", "once", "later"});
 }
 
+bool opensWithVerb(const std::string& fact);
+
 Premise premiseOf(const std::string& prompt, std::initializer_list<std::string_view> markers) {
     const std::string lower = lowerAscii(prompt);
     std::size_t from = std::string::npos;
     for (std::string_view marker : markers) {
-        const std::size_t at = lower.find(marker);
-        if (at != std::string::npos && (from == std::string::npos || at < from - marker.size())) {
+        // "About 16 lines", "for 2 minutes": how long, not what the piece is about.
+        std::size_t at = lower.find(marker);
+        while (at != std::string::npos && at + marker.size() < lower.size() &&
+               std::isdigit(static_cast<unsigned char>(lower[at + marker.size()])))
+            at = lower.find(marker, at + 1);
+        if (at != std::string::npos) {
             from = at + marker.size();
             break;
         }
@@ -159,6 +165,16 @@ Premise premiseOf(const std::string& prompt, std::initializer_list<std::string_v
             if (!premise.facts.empty() && !lead.empty() && !startsUpper(lead[0].text) && continuesSubject(lead[0].lower)) {
                 const std::string subject = premise.facts.back().substr(0, premise.facts.back().find(' '));
                 if (isOneOf(lowerAscii(subject), {"they", "she", "he", "we", "i"})) piece = subject + " " + piece;
+            }
+            // "she loves gardening, crossword puzzles and her dog": the things after the first are more of what she loves.
+            const std::vector<Word> opener = wordsOf(piece, 2);
+            if (!premise.facts.empty() && !opener.empty() && !startsUpper(opener[0].text) && !opensWithVerb(piece) &&
+                !isOneOf(opener[0].lower, {"she", "he", "they", "we", "i", "who"})) {
+                const std::vector<Word> before = wordsOf(premise.facts.back(), 4);
+                if (before.size() >= 2 && isOneOf(before[1].lower, {"loves", "likes", "enjoys", "adores"})) {
+                    premise.facts.back() += ", " + piece;
+                    continue;
+                }
             }
             for (std::string& clause : clausesOf(piece)) {
                 // "her name is Clara": whom the piece is for, not a fact to tell them.
@@ -378,7 +394,19 @@ std::string placeIn(const std::string& phrase) {
 }
 
 // A stanza holding one of the prompt's facts about the person a poem is for.
-std::string factStanza(const VerseTheme* theme, const std::string& given, const std::string& name) {
+// The lines after a fact, which rhyme with each other: a poem says each once, in turn.
+constexpr std::string_view kFactTails[] = {
+    "And we wouldn't change a thing;\nYou make the most ordinary day\nFeel like the start of spring.",
+    "And that's a part of you;\nIt's one of all the many things\nThat make us love you too.",
+    "The way you've always been;\nThe kindest, brightest, dearest soul\nThat we have ever seen."};
+constexpr std::string_view kRetirementTails[] = {
+    "We'll always think of you;\nThe memories you gave us\nAre ones we'll hold on to.",
+    "And that was always you;\nThere wasn't any job so big\nThat you could not see through.",
+    "We'll keep it all in mind;\nThe best of friends and colleagues\nWe know we'll ever find."};
+
+std::string factStanza(const VerseTheme* theme, const std::string& given, const std::string& name, std::size_t turn) {
+    const std::string tail(kFactTails[turn % std::size(kFactTails)]);
+    const std::string retiredTail(kRetirementTails[turn % std::size(kRetirementTails)]);
     // "for a postman who delivered to our street for 25 years": the poem is to them, so the clause is what they did.
     std::string fact = given;
     if (const std::size_t who = lowerAscii(given).find(" who "); who != std::string::npos &&
@@ -390,6 +418,9 @@ std::string factStanza(const VerseTheme* theme, const std::string& given, const 
     if (retiring && lower.starts_with("our ") && lower.find(" years") != std::string::npos)
         return capitalised(fact) + ",\nOf work done well and true;\nThe place won't be the same" +
                (name.empty() ? std::string() : ", " + name) + ",\nWithout someone like you.";
+    // "our school caretaker": who they are to us, which the years of work behind go on from.
+    if (retiring && lower.starts_with("our ") && !opensWithVerb(fact.substr(4)) && wordsOf(fact, 6).size() <= 4 && lower.find(" we ") == std::string::npos)
+        return capitalised(fact) + ",\n" + retiredTail;
     // "the rainy day we met in Kyoto": a memory shared.
     // "we have been married 25 years": the writer's own clause, said as it is.
     if (lower.starts_with("we ")) {
@@ -416,9 +447,8 @@ std::string factStanza(const VerseTheme* theme, const std::string& given, const 
         // "to my wife Margarethe", "Ingrid": only whom the poem is for, which the poem already says.
         const std::vector<Word> words = wordsOf(fact, 6);
         if (words.size() <= 4 && !words.empty() && startsUpper(words.back().text)) return {};
-        if (theme && theme->name == "retirement")
-            return capitalised(fact) + ",\nWe'll always think of you;\nThe memories you gave us\nAre ones we'll hold on to.";
-        return capitalised(fact) + ",\nAnd we wouldn't change a thing;\nYou make the most ordinary day\nFeel like the start of spring.";
+        if (theme && theme->name == "retirement") return capitalised(fact) + ",\n" + retiredTail;
+        return capitalised(fact) + ",\n" + tail;
     }
     const std::string said = capitalised(lower.starts_with("a ") || lower.starts_with("an ") ? "you're " + fact : toThem(fact, name));
     // "delivered to our street for 25 years": the years of work behind, said to them.
@@ -431,7 +461,7 @@ std::string factStanza(const VerseTheme* theme, const std::string& given, const 
                                     "passing", "moving", "becoming", "leaving", "retiring", "joining", "won"});
     });
     if (step) return said + ",\nAnd we're so proud of you;\nWhatever comes tomorrow,\nWe know you'll see it through.";
-    return said + ",\nAnd we wouldn't change a thing;\nYou make the most ordinary day\nFeel like the start of spring.";
+    return said + ",\n" + (retiring ? retiredTail : tail);
 }
 
 // A stanza's lines as the document breaks them.
@@ -560,7 +590,9 @@ std::size_t linesAsked(const std::string& prompt) {
         if (words[k].lower.ends_with("-line")) count = words[k].lower.substr(0, words[k].lower.size() - 5);
         else if (k + 1 < words.size() && isOneOf(words[k + 1].lower, {"line", "lines"})) count = words[k].lower;
         for (std::size_t n = 0; n < 12; ++n)
-            if (count == kCounts[n] || count == std::to_string(n + 1)) return n + 1;
+            if (count == kCounts[n]) return n + 1;
+        for (std::size_t n = 1; n <= 40; ++n)
+            if (count == std::to_string(n)) return n;
     }
     return 0;
 }
@@ -580,15 +612,22 @@ std::string quatrains(const Writer& w, const VerseTheme* theme, const Premise& p
     const std::string place = placeIn(plan.prompt);
     const std::string age = ageIn(plan.prompt);
     std::vector<std::string> usable;
+    // "our dog Pickles": no laugh like a song, no candles to blow out.
+    const std::vector<Word> headWords = wordsOf(premise.head, 12);
+    const bool animal = std::any_of(headWords.begin(), headWords.end(), [](const Word& word) {
+        return isOneOf(word.lower, {"dog", "cat", "puppy", "kitten", "pet", "hamster", "rabbit", "horse", "pony", "tortoise", "parrot"});
+    });
     if (theme) {
         for (std::string_view stanza : theme->stanzas) {
             const auto needs = [&](std::string_view key) { return stanza.find(key) != std::string_view::npos; };
             if ((needs("{name}") && name.empty()) || (needs("{age}") && age.empty()) || (needs("{place}") && place.empty()))
                 continue;
+            if (animal && (needs("Your laugh") || needs("candles") || needs("kindness"))) continue;
             usable.emplace_back(stanza);
         }
     }
     std::vector<std::string> stanzas;
+    std::vector<std::string> factStanzas;
     // A poem for one who has died remembers them: the theme's verse of a living day would be false of them.
     const std::string lowerPrompt = lowerAscii(plan.prompt);
     const bool mourned = !name.empty() && std::any_of(std::begin(kDeathWords), std::end(kDeathWords), [&](std::string_view said) {
@@ -615,11 +654,12 @@ std::string quatrains(const Writer& w, const VerseTheme* theme, const Premise& p
         for (const std::string& fact : premise.facts) {
             // The age has its own stanza.
             if (!age.empty() && fact.find(age) != std::string::npos) continue;
-            if (std::string stanza = factStanza(theme, fact, name); !stanza.empty()) facts.push_back(std::move(stanza));
+            if (std::string stanza = factStanza(theme, fact, name, facts.size()); !stanza.empty()) facts.push_back(std::move(stanza));
         }
         const std::size_t opening = usable.empty() ? 0 : 1;
         stanzas.insert(stanzas.end(), usable.begin(), usable.begin() + static_cast<std::ptrdiff_t>(opening));
         stanzas.insert(stanzas.end(), facts.begin(), facts.end());
+        factStanzas = facts;
         stanzas.insert(stanzas.end(), usable.begin() + static_cast<std::ptrdiff_t>(opening), usable.end());
         if (!theme) stanzas.push_back("So here's to you, dear {name},\nFrom all of us who care:\nWherever your road may lead you,\nWe'll always be right there.");
     } else {
@@ -656,6 +696,12 @@ std::string quatrains(const Writer& w, const VerseTheme* theme, const Premise& p
     // "a 4-line verse", "8 lines": as many quatrains as the lines asked for; one alone is the stanza about them.
     if (const std::size_t wanted = (linesAsked(plan.prompt) + 3) / 4; wanted > 0 && stanzas.size() > wanted) {
         if (wanted == 1) stanzas = {stanzas[std::min<std::size_t>(1, stanzas.size() - 1)]};
+        // What the prompt says of them goes in before the theme's own verse.
+        else if (factStanzas.size() + 1 >= wanted) {
+            const std::string close = stanzas.back();
+            stanzas.assign(factStanzas.begin(), factStanzas.begin() + static_cast<std::ptrdiff_t>(wanted - 1));
+            stanzas.push_back(close);
+        }
         // More: the stanzas about them from the second on, and the close.
         else stanzas.erase(std::copy(stanzas.begin() + 1, stanzas.begin() + static_cast<std::ptrdiff_t>(wanted), stanzas.begin()), stanzas.end() - 1);
     }

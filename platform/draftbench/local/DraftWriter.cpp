@@ -486,9 +486,13 @@ ModelStep writeStep(const ModelRequest& request) {
         conversation.notices.push_back("The local model could not tell what to change; the text stays as it was.");
     }
     if (outline && !body.empty() && conversation.notices.empty()) {
+        // A table holds what the prompt gives; its bracketed cells are only what it leaves out.
         conversation.notices.push_back(
-            "The local model knows too little about this to write it, so it wrote an outline: fill in the bracketed "
-            "parts, or set up a model server, which writes this better.");
+            body.starts_with("|") || body.find("\n|") != std::string::npos
+                ? "The bracketed cells are what your request doesn't give and the local model doesn't know: fill them in, or "
+                  "set up a model server, which knows more of them."
+                : "The local model knows too little about this to write it, so it wrote an outline: fill in the bracketed "
+                  "parts, or set up a model server, which writes this better.");
     }
     answer.value = fillSchema(request.schema, body, suggestionsFor(plan), lastUserText);
     answer.notices = std::move(conversation.notices);

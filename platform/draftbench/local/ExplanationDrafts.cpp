@@ -750,6 +750,29 @@ ReaderFrame frameFor(const std::string& reader) {
     return {};
 }
 
+// What is asked about, without how: "credit vs debit card briefly" is "the difference between credit and debit card",
+// "compound interest with an example of £500" is "compound interest".
+std::string plainSubject(const std::string& subject) {
+    std::string plain = subject;
+    for (std::string_view how : {" with an example", " with examples", " using an example", " with a worked example"}) {
+        if (const std::size_t at = lowerAscii(plain).find(how); at != std::string::npos) plain.erase(at);
+    }
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (std::string_view how : {" briefly", " simply", " quickly", " in simple terms", " in plain words", " in plain english",
+                                     " in a nutshell", " please"}) {
+            if (lowerAscii(plain).ends_with(how)) {
+                plain.erase(plain.size() - how.size());
+                cut = true;
+            }
+        }
+    }
+    const std::string lower = lowerAscii(plain);
+    if (const std::size_t vs = lower.find(" vs "); vs != std::string::npos && lower.find(" vs ", vs + 1) == std::string::npos)
+        return "the difference between " + plain.substr(0, vs) + " and " + plain.substr(vs + 4);
+    return plain;
+}
+
 std::string writtenExplanation(const Writer& w, const std::string& subject, const std::string& reader) {
     // The reasons given after the question: "...: signal failure at Didcot, delays", "... (energy and ingredient costs)".
     std::string question = subject;
@@ -808,12 +831,13 @@ std::string writtenExplanation(const Writer& w, const std::string& subject, cons
     std::erase_if(facts, [](const std::string& fact) { return trimmed(fact).empty(); });
     if (std::string why = whyExplained(w, question, facts, reader); !why.empty()) return why;
     // What a thing is, or how it works: from what this model knows.
-    const std::string lower = lowerAscii(subject);
+    const std::string plain = plainSubject(subject);
+    const std::string lower = lowerAscii(plain);
     const bool why = lower.starts_with("why ");
     if (!why && !opensWith(lower, {"what ", "how ", "the difference ", "difference "}) && lower.find(' ') != std::string::npos &&
         wordsOf(lower, 6).size() > 3)
         return {};
-    const std::vector<Word> words = wordsOf(subject, 40);
+    const std::vector<Word> words = wordsOf(plain, 40);
     const auto names = [&](std::initializer_list<std::string_view> group) {
         return std::any_of(words.begin(), words.end(), [&](const Word& word) {
             return std::find(group.begin(), group.end(), word.lower) != group.end();
@@ -839,12 +863,12 @@ std::string writtenExplanation(const Writer& w, const std::string& subject, cons
             continue;
         std::string text(known.text);
         const bool byText = names({"text", "texts", "sms"}) && !names({"email", "emails"});
-        text = fill(std::move(text), "example", compoundExample(subject));
+        text = fill(std::move(text), "example", compoundExample(w.plan().prompt));
         text = fill(std::move(text), "scam", names({"phishing"}) ? "phishing email" : byText ? "scam text message" : "scam message");
         if (!speaksOf(lowerAscii(text), askedTerm(lower))) continue;
         // "... with an example of £1,000 at 5%": the example is in the text, not the heading.
         std::string heading = subject;
-        if (const std::size_t example = lower.find(" with an example"); example != std::string::npos) heading.erase(example);
+        if (const std::size_t example = lowerAscii(heading).find(" with an example"); example != std::string::npos) heading.erase(example);
         while (!heading.empty() && (heading.back() == ',' || heading.back() == ' ')) heading.pop_back();
         std::vector<std::string> parts{"**" + capitalised(heading) + "**", text};
         if (!w.plan().details.empty()) parts.push_back(joined(w.plan().details, " "));

@@ -60,6 +60,15 @@ const Task kTasks[] = {
       "When you have finished, tap the red button to end the call."},
      "If the other person can't see or hear you, check that WhatsApp is allowed to use the camera and the microphone in "
      "the tablet's settings."},
+    // An iPad calls with its own FaceTime app, with no app to choose.
+    {{{"video"}, {"call", "calls", "calling", "chat"}, {"ipad", "ipads", "facetime"}},
+     {"Make sure the iPad is connected to Wi-Fi and charged.",
+      "Find the FaceTime app, the green icon with a white video camera, and tap it.",
+      "Tap \"New FaceTime\", type the name of the person you want to call, and tap their name when it appears.",
+      "Tap the green \"FaceTime\" button to start the call.",
+      "Hold the iPad in front of you, with the camera at the top, and wait for them to answer.",
+      "When you have finished, tap the red button to end the call."},
+     "FaceTime calls iPhones, iPads and Macs. If the person you are calling has an Android phone, use WhatsApp instead."},
     {{{"video"}, {"call", "calls", "calling", "chat"}},
      {"Make sure the tablet or phone is connected to Wi-Fi and charged.",
       "Open the app you use for calls, such as WhatsApp, FaceTime or Skype.",

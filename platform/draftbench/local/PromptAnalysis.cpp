@@ -285,7 +285,13 @@ bool asksForPost(const Words& words) {
 }
 
 std::optional<Genre> genreOf(const Words& words) {
-    if (anyWord(words, {"poem", "poems", "poetry", "verse", "haiku", "limerick", "rhyme", "sonnet", "ode"})) return Genre::poem;
+    // "Chapter & Verse", a bookshop: a capital inside the prompt makes the word a name's, not a kind of writing.
+    const bool verse = std::any_of(words.begin() + (words.empty() ? 0 : 1), words.end(), [](const Word& word) {
+        return isOneOf(word.lower, {"verse", "rhyme", "ode", "poetry"}) && word.text.front() == word.lower.front();
+    });
+    if (verse || anyWord(words, {"poem", "poems", "haiku", "limerick", "sonnet"}) ||
+        (!words.empty() && isOneOf(words.front().lower, {"verse", "rhyme", "ode", "poetry"})))
+        return Genre::poem;
     if (anyWord(words, {"out-of-office", "autoreply", "auto-reply", "autoresponder"}) || anyPair(words, "away", "message") ||
         anyPair(words, "auto", "reply") || anyPair(words, "automatic", "reply") ||
         (anyPair(words, "out", "of") && anyPair(words, "of", "office") && !anyPair(words, "the", "office")))

@@ -83,6 +83,12 @@ bool afterCurrency(const std::string& text, std::string_view word) {
     return false;
 }
 
+// "30gb", "1.3kg": a figure with its unit written on, which is a value rather than a model's number.
+bool withUnit(std::string_view lower) {
+    const std::size_t unit = lower.find_first_not_of("0123456789.,");
+    return unit != 0 && unit != std::string_view::npos && isUnit(lower.substr(unit));
+}
+
 // What a piece says of a name written first: the name and the rest, or
 // nothing when the piece is not of that shape.
 std::optional<std::pair<std::string, std::string>> saidOfName(const std::string& text) {
@@ -100,7 +106,7 @@ std::optional<std::pair<std::string, std::string>> saidOfName(const std::string&
         // "Vodaphone 20 GB for £15": a figure with its unit is a value, not part of the name; so is an amount
         // ("Plan A £10 for 5GB").
         if (hasDigit(words[k].text) && ((k + 1 < words.size() && isUnit(words[k + 1].lower) && words[k + 1].lower != "a") ||
-                                         afterCurrency(text, words[k].text)))
+                                         afterCurrency(text, words[k].text) || withUnit(words[k].lower)))
             return std::nullopt;
         if (!verb && !price && !day) {
             if (!startsUpper(words[k].text) && !hasDigit(words[k].text)) return std::nullopt;
@@ -151,7 +157,12 @@ std::vector<NamedItem> namedItemsOf(const std::vector<std::string>& pieces, bool
                 continue;
             }
         }
-        NamedItem item = namedItemOf(!every && articled(piece) ? std::string_view(piece).substr(4) : std::string_view(piece), withValues);
+        std::string_view said = !every && articled(piece) ? std::string_view(piece).substr(4) : std::string_view(piece);
+        // "a Kindle Paperwhite, a Kobo Clara": the row is the thing, not "a" thing.
+        for (std::string_view article : {"a ", "an "}) {
+            if (said.starts_with(article) && said.size() > article.size()) said.remove_prefix(article.size());
+        }
+        NamedItem item = namedItemOf(said, withValues);
         if (!item.name.empty()) items.push_back(std::move(item));
     }
     shareNoun(items);
@@ -196,21 +207,43 @@ std::vector<std::string> attributesOf(std::string_view text) {
     return attributes;
 }
 
+// Two or more columns of a few words each, with no figures: names of columns rather than items.
+bool plainColumns(const std::vector<std::string>& asked, std::size_t maxWords) {
+    return asked.size() >= 2 && std::none_of(asked.begin(), asked.end(), [&](const std::string& column) {
+               return hasDigit(column) || wordsOf(column, maxWords + 2).size() > maxWords;
+           });
+}
+
 // "include columns for price, data, contract length", "Compare price, age, mileage and fuel type.": a
 // sentence after the items that says what they are compared by; empty when it is not of that shape.
 std::vector<std::string> columnsAskedIn(std::string_view sentence) {
     const std::string lower = lowerAscii(sentence);
+    // "Add a column for cost over a year.": one column asked for beside those the values give.
+    for (std::string_view lead : {"add a column for ", "and a column for ", "plus a column for "}) {
+        if (!lower.starts_with(lead)) continue;
+        const std::vector<std::string> asked = attributesOf(sentence.substr(lead.size()));
+        return asked.size() == 1 && !hasDigit(asked.front()) && wordsOf(asked.front(), 7).size() <= 5 ? asked : std::vector<std::string>{};
+    }
     for (std::string_view lead : {"include columns for ", "include a column for ", "include columns ", "add columns for ",
                                   "with columns for ", "columns for ", "compare them on ", "compare them by ", "compare them for ",
                                   "compare them ", "compare on ", "compare by ", "compare "}) {
         if (!lower.starts_with(lead)) continue;
         const std::vector<std::string> asked = attributesOf(sentence.substr(lead.size()));
-        const bool plain = std::none_of(asked.begin(), asked.end(), [](const std::string& column) {
-            return hasDigit(column) || wordsOf(column, 5).size() > 3;
-        });
-        return asked.size() >= 2 && plain ? asked : std::vector<std::string>{};
+        // "total cost over a year" is a column too.
+        return plainColumns(asked, 5) ? asked : std::vector<std::string>{};
     }
     return {};
+}
+
+// "comparing A, B and C for my commute — price, weight, battery": where the columns after a dash start;
+// none when what follows the dash is no plain list of two or more. The first is where the dash starts.
+std::optional<std::pair<std::size_t, std::size_t>> columnsDash(std::string_view sentence) {
+    for (std::string_view dash : {" — ", " – ", " - "}) {
+        const std::size_t at = sentence.rfind(dash);
+        if (at == std::string_view::npos || sentence.find(": ") != std::string_view::npos) continue;
+        if (plainColumns(attributesOf(sentence.substr(at + dash.size())), 3)) return std::make_pair(at, at + dash.size());
+    }
+    return std::nullopt;
 }
 
 // "jobs are bins, bathroom, kitchen, hoovering", "Tasks: kitchen, bathroom.": what the rows share out, said after them.
@@ -411,10 +444,13 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
         for (std::size_t k = first; k < tokens.size(); ++k) {
             const std::string lower = lowerAscii(tokens[k]);
             // "unlimited for £30", "4200 euros with 2 weeks": a joining word before a figure is no value's.
-            if (isOneOf(lower, {"for", "at", "with", "on"}) && k + 1 < tokens.size() && hasDigit(tokens[k + 1])) {
+            // "on a 24-month contract": so is the article after it.
+            const std::size_t figure = k + 2 < tokens.size() && isOneOf(lowerAscii(tokens[k + 1]), {"a", "an"}) ? k + 2 : k + 1;
+            if (isOneOf(lower, {"for", "at", "with", "on"}) && figure < tokens.size() && hasDigit(tokens[figure])) {
                 if (!value.empty()) item.values.push_back(stripEnds(value));
                 value.clear();
                 inNumber = false;
+                k = figure - 1;
                 continue;
             }
             // "on Monday": the word that leads to a day is no part of it.
@@ -438,7 +474,9 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
             // "4.3% min £500": "min" leads the amount after it rather than ending the figure before.
             const bool leads = inNumber && isOneOf(lower, {"min", "minimum", "max", "maximum"}) && k + 1 < tokens.size() &&
                               (tokens[k + 1].starts_with("£") || tokens[k + 1].starts_with("$") || tokens[k + 1].starts_with("€"));
-            const bool starts = !led && (number || leads || (inNumber && !isUnit(lower)));
+            // "1 month rolling" is a length of contract; "£12/month rolling monthly" a price, then one.
+            const bool unit = isUnit(lower) && !(lower == "rolling" && k > 0 && afterCurrency(tokens[k - 1], tokens[k - 1]));
+            const bool starts = !led && (number || leads || (inNumber && !unit));
             // "week 1", "room 4": the word names the figure after it.
             const bool labels = hasDigit(tokens[k]) && value.find(' ') == std::string::npos &&
                                 isOneOf(lowerAscii(value), {"week", "day", "room", "floor", "level", "gate", "platform", "row", "seat", "no"});
@@ -447,7 +485,7 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
                 value.clear();
             }
             if (number) inNumber = true;
-            else if (!isUnit(lower)) inNumber = false;
+            else if (!unit) inNumber = false;
             value += (value.empty() ? "" : " ") + tokens[k];
         }
         if (!stripEnds(value).empty()) item.values.push_back(stripEnds(value));
@@ -484,7 +522,10 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
             namedColumns = attributesOf(std::string_view(sentence).substr(at + 2));
         else if (!asked.empty())
             namedColumns = std::move(asked);
-        else
+        else if (const std::optional<std::pair<std::size_t, std::size_t>> dash = columnsDash(sentence)) {
+            namedColumns = attributesOf(std::string_view(sentence).substr(dash->second));
+            kept.push_back(sentence.substr(0, dash->first));
+        } else
             kept.push_back(sentence);
     }
     // "Table of my revision timetable. Maths on Monday, Biology Tuesday, ...": with no colon, a first sentence that asks

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "platform/draftbench/local/DietaryItems.h"
 #include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
@@ -109,6 +110,10 @@ const Recipe kRecipes[] = {
     {{"banana"}, 0,
      {{3, "", "very ripe banana", "very ripe bananas"}, {225, "g", "self-raising flour", ""}, {100, "g", "butter", ""},
       {100, "g", "light brown sugar", ""}, {2, "", "egg", "eggs"}, {0, "", "Baking powder", ""}, {0, "", "Ground cinnamon", ""}}},
+    {{"tart"}, 0,
+     {{1, "", "pack of sweet shortcrust pastry (320 g)", "packs of sweet shortcrust pastry (320 g each)"}, {4, "", "lemon", "lemons"},
+      {5, "", "egg", "eggs"}, {150, "g", "caster sugar", ""}, {150, "ml", "double cream", ""}, {0, "", "Icing sugar, to dust", ""}},
+     {"lemon"}},
     {{"roast"}, 4,
      {{1, "", "whole chicken, about 1.5 kg", "whole chickens, about 1.5 kg each"}, {1000, "g", "potatoes for roasting", ""},
       {500, "g", "carrots", ""}, {300, "g", "green beans or broccoli", ""}, {1, "", "lemon", "lemons"},
@@ -206,11 +211,11 @@ std::vector<std::string> recipeIngredients(std::string_view prompt) {
     }
     if (dishes.empty()) return {};
     std::stable_sort(dishes.begin(), dishes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    // A vegan dish needs more than the meat taken out: the list is not known.
-    if (std::any_of(words.begin(), words.end(), [](const Word& word) { return word.lower == "vegan"; })) return {};
-    const bool vegetarian = std::any_of(words.begin(), words.end(), [](const Word& word) {
-        return isOneOf(word.lower, {"vegetarian", "veggie", "meat-free", "meatless"});
-    });
+    // A vegan dish needs more than the meat taken out: the list is not known. A diet only one guest keeps
+    // ("one guest vegan") leaves the dishes as they are; the list adds what that guest can have.
+    const Diet diet = dietOf(prompt);
+    if (diet.all.dairy && diet.all.eggs) return {};
+    const bool vegetarian = diet.all.meat;
     if (vegetarian && std::any_of(dishes.begin(), dishes.end(), [](const auto& dish) { return hasUnswappedMeat(*dish.second); }))
         return {};
     const int people = peopleIn(words);

@@ -11,9 +11,11 @@
 #include "platform/draftbench/local/CreativeDrafts.h"
 #include "platform/draftbench/local/DietaryItems.h"
 #include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/MoveTimeline.h"
 #include "platform/draftbench/local/ExplanationDrafts.h"
 #include "platform/draftbench/local/OutlineDrafts.h"
 #include "platform/draftbench/local/PromptStructure.h"
+#include "platform/draftbench/local/RecipeIngredients.h"
 #include "platform/draftbench/local/ProseDrafts.h"
 #include "platform/draftbench/local/SubjectLists.h"
 #include "platform/draftbench/local/TableDrafts.h"
@@ -149,6 +151,13 @@ bool isTrailOff(const std::string& piece) {
     return isOneOf(lower, {"etc", "etc.", "and so on", "so on", "and more", "and the like", "whatever else", "anything else"});
 }
 
+// "Put it in a sensible order", "keep them short": what the person asks of the list, no item of it.
+bool asksOfTheList(const std::string& piece) {
+    const std::vector<Word> words = wordsOf(piece, 12);
+    return words.size() >= 2 && isOneOf(words[0].lower, {"put", "keep", "make", "order", "arrange", "group", "number", "sort"}) &&
+           std::any_of(words.begin() + 1, words.end(), [](const Word& word) { return isOneOf(word.lower, {"it", "them", "order", "list"}); });
+}
+
 bool isHeadcount(const std::string& piece) {
     const std::vector<Word> words = wordsOf(piece, 3);
     return words.size() == 2 && isNumber(words[0].text) &&
@@ -271,6 +280,8 @@ std::string subjectList(const Writer& w) {
     }
     std::vector<std::string> named;
     std::vector<std::string> headcounts;
+    std::vector<std::string> owned;        // "tent", "stove": what the person has already
+    std::vector<std::string> ownedThings;  // "Tent", "Travel cot": the same, as the list names them
     // Reasons are the person's own ("it lifts my mood"): those the prompt gives, else their outline, never tips
     // for some other purpose.
     const std::vector<Word> lead = wordsOf(heading, 2);
@@ -295,8 +306,12 @@ std::string subjectList(const Writer& w) {
         }
     }
     if (colon != std::string::npos) {
-        for (std::string& piece : listPieces(heading.substr(colon + 2))) {
-            if (isTrailOff(piece)) continue;
+        std::vector<std::string> pieces;
+        // "lemon tart for dessert. one guest vegan": a new sentence is a piece of its own.
+        for (const std::string& piece : listPieces(heading.substr(colon + 2)))
+            for (std::string& sentence : piecesOf(piece, ". ")) pieces.push_back(std::move(sentence));
+        for (std::string& piece : pieces) {
+            if (isTrailOff(piece) || asksOfTheList(piece)) continue;
             if (const std::string loved = lovedThing(piece); !loved.empty()) named.push_back(loved);
             else if (isContext(piece)) headcounts.push_back(piece);
             else named.push_back(capitalised(piece));
@@ -336,6 +351,7 @@ std::string subjectList(const Writer& w) {
         for (std::string clause : sentences) {
             // "..., have a dog, and need to change schools": the last piece's "and" joins it to the others.
             if (lowerAscii(trimmed(clause)).starts_with("and ")) clause = trimmed(trimmed(clause).substr(4));
+            if (asksOfTheList(clause)) continue;
             // "main is lasagne": a course of the menu, whose dish's ingredients the list holds.
             if (const std::vector<Word> course = wordsOf(clause, 2);
                 course.size() == 2 && isOneOf(course[0].lower, {"starter", "main", "dessert", "pudding", "side", "mains", "starters", "desserts"}) &&
@@ -343,6 +359,22 @@ std::string subjectList(const Writer& w) {
                 continue;
             if (std::string said = saidOfCircumstance(clause); !said.empty() && !reasons) {
                 headcounts.push_back(said);
+                continue;
+            }
+            // "We already have plates and cups": things not to buy again, though a packing list still packs them.
+            if (const std::vector<Word> owner = wordsOf(clause, 4); !reasons && owner.size() >= 4 &&
+                                                                   isOneOf(owner[0].lower, {"i", "we", "i've", "we've"}) &&
+                                                                   owner[1].lower == "already" && isOneOf(owner[2].lower, {"have", "got", "own"})) {
+                const auto from = static_cast<std::size_t>(owner[3].text.data() - clause.data());
+                for (std::string thing : listPieces(clause.substr(from))) {
+                    const std::vector<Word> thingWords = wordsOf(thing, 6);
+                    if (thingWords.empty()) continue;
+                    owned.push_back(thingWords.back().lower);
+                    for (std::string_view article : {"a ", "an ", "the ", "our ", "my "}) {
+                        if (lowerAscii(thing).starts_with(article)) thing.erase(0, article.size());
+                    }
+                    ownedThings.push_back(capitalised(thing));
+                }
                 continue;
             }
             // "I've got one weekend and a small budget": what the person has to do it with, said in the heading.
@@ -410,6 +442,35 @@ std::string subjectList(const Writer& w) {
     }
     while (!heading.empty() && (heading.back() == '.' || heading.back() == '?' || heading.back() == '!')) heading.pop_back();
     std::vector<std::string> known = reasons ? std::vector<std::string>{} : subjectItems(prompt);
+    const std::vector<Word> asked = wordsOf(prompt, 60);
+    const auto asksFor = [&](std::initializer_list<std::string_view> set) {
+        return std::any_of(asked.begin(), asked.end(), [&](const Word& word) { return isOneOf(word.lower, set); });
+    };
+    // What the person has already is no thing to buy; packed, it still goes in the bag.
+    const bool buying = asksFor({"shopping", "grocery", "groceries", "buy"});
+    if (!buying) named.insert(named.end(), ownedThings.begin(), ownedThings.end());
+    std::erase_if(known, [&](const std::string& item) {
+        if (!buying) return false;
+        const std::vector<Word> itemWords = wordsOf(item, 12);
+        return std::any_of(itemWords.begin(), itemWords.end(), [&](const Word& word) {
+            return std::find(owned.begin(), owned.end(), word.lower) != owned.end() ||
+                   std::find(owned.begin(), owned.end(), word.lower + "s") != owned.end() ||
+                   (word.lower.ends_with("s") && std::find(owned.begin(), owned.end(), word.lower.substr(0, word.lower.size() - 1)) != owned.end());
+        });
+    });
+    // A shopping list for named dishes holds their ingredients, not the dishes; "pizza" beside party things is one to buy.
+    if (asksFor({"shopping", "grocery", "groceries", "ingredients", "buy"})) {
+        std::erase_if(named, [&](const std::string& given) {
+            // The dish's store-cupboard things, named without an amount, say the list holds its ingredients.
+            const std::vector<std::string> ingredients = recipeIngredients(given);
+            return std::any_of(ingredients.begin(), ingredients.end(), [&](const std::string& ingredient) {
+                return startsUpper(ingredient) && std::find(known.begin(), known.end(), ingredient) != known.end();
+            });
+        });
+    }
+    // The person's own to-do list of several tasks is theirs: the usual tasks of its kind would bury it.
+    if (named.size() >= 4 && asksFor({"to-do", "todo", "tasks"})) known.clear();
+    named = movingTimeline(named, prompt);
     // A list to use of a subject not known here: its outline, rather than ideas for some other purpose.
     if (named.empty() && known.empty() && !toUse && !reasons) return {};
     // A named thing the known list holds already ("tent") is not listed twice.

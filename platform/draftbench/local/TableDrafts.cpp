@@ -19,7 +19,7 @@
 namespace penloom::platform::draftbench::local {
 namespace {
 
-enum class ValueKind { money, weight, hours, dates, day, capacity, rooms, speed, size, data, duration, distance, year, rate, number, experience, text };
+enum class ValueKind { money, weight, hours, dates, day, capacity, rooms, speed, size, data, duration, distance, year, rate, ratio, number, experience, text };
 
 bool has(const std::string& lower, std::initializer_list<std::string_view> marks) {
     return std::any_of(marks.begin(), marks.end(), [&](std::string_view mark) { return lower.find(mark) != std::string::npos; });
@@ -52,7 +52,14 @@ ValueKind kindOf(const std::string& value) {
     if (words.size() == 1 && isOneOf(words[0].lower, {"closed", "shut"})) return ValueKind::hours;
     // "Mon–Fri", "every day": the days something is open or on.
     if (isDayRange(lower) || isOneOf(lower, {"every day", "daily", "weekdays", "weekends", "every weekday"})) return ValueKind::day;
+    // "rolling monthly", "no contract": how long a contract binds, with no figure.
+    if (has(lower, {"rolling", "no contract", "pay as you go"}) || lower == "monthly") return ValueKind::duration;
     if (!hasDigit(lower)) return ValueKind::text;
+    // "1:4 ratio", "1:5": staff to children; a time has two figures after its colon.
+    if (lower.find(':') != std::string::npos && word({"ratio"})) return ValueKind::ratio;
+    if (words.size() == 1 && lower.find(':') != std::string::npos && lower.size() - lower.find(':') == 2 &&
+        std::isdigit(static_cast<unsigned char>(lower.back())))
+        return ValueKind::ratio;
     // "24 months", "1 month rolling": a length of time, though "35 a month" is an amount.
     const bool timeUnit = words.size() >= 2 && isNumber(words[0].text) &&
                           isOneOf(words[1].lower, {"days", "day", "weeks", "week", "months", "month", "years", "year", "hours", "minutes", "min", "mins"});
@@ -123,7 +130,8 @@ std::string columnOf(ValueKind kind, const std::string& lowerPrompt) {
             return std::any_of(promptWords.begin(), promptWords.end(), [](const Word& word) {
                        return isOneOf(word.lower, {"opening", "gym", "gyms", "shop", "shops", "store", "stores", "library",
                                                    "libraries", "pool", "pools", "café", "cafés", "cafe", "restaurant", "restaurants",
-                                                   "museum", "museums", "hours"});
+                                                   "museum", "museums", "hours", "daycare", "daycares", "nursery", "nurseries",
+                                                   "childcare", "crèche", "creche", "childminder", "childminders"});
                    })
                        ? "Opening hours"
                        : "Time";
@@ -140,6 +148,7 @@ std::string columnOf(ValueKind kind, const std::string& lowerPrompt) {
                    : has(lowerPrompt, {"quote", "builder", "roof", "job", "work", "kitchen", "bathroom"}) ? "Time to finish"
                                                                                                         : "Duration";
         case ValueKind::dates: return "Dates";
+        case ValueKind::ratio: return has(lowerPrompt, {"daycare", "nursery", "nurseries", "childcare", "school", "staff"}) ? "Staff ratio" : "Ratio";
         case ValueKind::day: return "Day";
         case ValueKind::capacity: return "Capacity";
         case ValueKind::rooms: return "Rooms";
@@ -179,13 +188,18 @@ std::string textColumnOf(const std::string& value, const std::string& lowerPromp
     return "Notes";
 }
 
+// "total cost over a year", "annual cost": a column worked out from a monthly price rather than stated.
+bool isYearTotal(const std::string& lower) {
+    return has(lower, {"year", "annual", "12 months"}) && has(lower, {"total", "cost", "price", "annual", "yearly", "spend"});
+}
+
 // Which named attribute a value of `kind` answers: "price" takes "29€".
 bool answers(const std::string& attribute, ValueKind kind) {
     const std::string lower = lowerAscii(attribute);
     switch (kind) {
         case ValueKind::money:
         case ValueKind::number:
-            return has(lower, {"price", "cost", "fee", "salary", "pay", "rent", "amount", "quote", "budget"});
+            return !isYearTotal(lower) && has(lower, {"price", "cost", "fee", "salary", "pay", "rent", "amount", "quote", "budget"});
         case ValueKind::weight: return has(lower, {"weight"});
         case ValueKind::hours: return has(lower, {"hour", "open", "time"});
         case ValueKind::dates: return has(lower, {"date", "when", "holiday"});
@@ -200,6 +214,7 @@ bool answers(const std::string& attribute, ValueKind kind) {
         case ValueKind::distance: return has(lower, {"mileage", "miles", "distance"});
         case ValueKind::year: return has(lower, {"age", "year", "registered"});
         case ValueKind::rate: return has(lower, {"rate", "interest", "change", "growth", "%"});
+        case ValueKind::ratio: return has(lower, {"ratio"});
         case ValueKind::text: break;
     }
     return false;
@@ -218,6 +233,9 @@ std::optional<Labelled> labelled(const std::string& value) {
     if (said.size() >= 2 && isOneOf(said[0].lower, {"opens", "closes", "starts", "ends", "leaves", "arrives"})) {
         const std::size_t from = said[1].lower == "at" && said.size() == 3 ? 2 : 1;
         std::string rest = trimmed(value.substr(static_cast<std::size_t>(said[from].text.data() - value.data())));
+        // "closes 9pm" beside "open 24h": when a place is open, said as the person said it.
+        if (isOneOf(said[0].lower, {"opens", "closes"}) && rest.find('-') == std::string::npos && rest.find("–") == std::string::npos)
+            return Labelled{capitalised(said[0].lower) + " " + rest, "Opening hours"};
         // "opens 6am-10pm" gives the hours it is open, as "open 24 hours" does.
         if (said[0].lower == "opens" && (rest.find('-') != std::string::npos || rest.find("–") != std::string::npos)) return Labelled{std::move(rest), "Opening hours"};
         return Labelled{std::move(rest), capitalised(said[0].lower)};
@@ -245,13 +263,24 @@ std::optional<Labelled> labelled(const std::string& value) {
         if (isOneOf(word, {"walk", "drive"})) return Labelled{value, std::string(column)};
         std::string figure = trimmed(value.substr(0, space));
         if (lowerAscii(figure) == "no") figure = "None";
-        if (figure.ends_with("-year")) figure.replace(figure.size() - 5, 5, figure.starts_with("1-") ? " year" : " years");
+        // "24-month contract": twenty-four months.
+        for (std::string_view unit : {"-year", "-month", "-week", "-day"}) {
+            if (figure.ends_with(unit))
+                figure.replace(figure.size() - unit.size(), unit.size(), " " + std::string(unit.substr(1)) + (figure.starts_with("1-") ? "" : "s"));
+        }
         // "18 month contract": eighteen months.
         const std::vector<Word> said = wordsOf(figure, 3);
         if (said.size() == 2 && isNumber(said[0].text) && said[0].lower != "1" && isOneOf(said[1].lower, {"month", "year", "week", "day"})) figure += "s";
         return Labelled{figure, std::string(column)};
     }
     return std::nullopt;
+}
+
+// The kind of a labelled value: "8 min drive" is a length of time.
+ValueKind kindOf(const Labelled& label) {
+    const ValueKind kind = kindOf(label.value);
+    const std::size_t space = label.value.rfind(' ');
+    return kind == ValueKind::text && space != std::string::npos ? kindOf(label.value.substr(0, space)) : kind;
 }
 
 bool isFuel(const std::string& word) { return isOneOf(lowerAscii(word), {"hybrid", "electric", "diesel", "petrol", "plug-in hybrid"}); }
@@ -740,6 +769,26 @@ void rowsToFill(Comparison& comparison, const Facts& facts) {
     for (std::size_t k = 1; k <= count; ++k) comparison.items.push_back(NamedItem{placeholder(noun + " " + std::to_string(k)), {}});
 }
 
+// "total cost over a year" beside a monthly price: twelve months of it, written as the prices are.
+void fillYearTotals(const std::vector<std::string>& columns, std::vector<std::vector<std::string>>& cells) {
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        if (!isYearTotal(lowerAscii(columns[k]))) continue;
+        for (std::vector<std::string>& row : cells) {
+            if (k < row.size() && !row[k].empty()) continue;
+            for (std::size_t j = 0; j < row.size(); ++j) {
+                const std::string value = lowerAscii(row[j]);
+                const bool monthly = has(lowerAscii(columns[j]), {"month"}) ||
+                                     has(value, {"/month", "/mo", "a month", "per month", " pm", "monthly", "/mth"});
+                const std::string amount = row[j].substr(0, row[j].find_first_of("/ "));
+                if (j == k || !monthly || kindOf(row[j]) != ValueKind::money || !amountOf(amount)) continue;
+                if (row.size() <= k) row.resize(k + 1);
+                row[k] = formatted(*amountOf(amount) * 12, moneyStyleOf({amount}));
+                break;
+            }
+        }
+    }
+}
+
 // "with pros and cons": the asked columns of good and bad points take what
 // is known of the options, when every option is known and nothing fills them.
 void fillKnownTradeOffs(const std::vector<NamedItem>& items, const std::vector<std::string>& columns,
@@ -971,9 +1020,8 @@ std::string itemTable(const Writer& w) {
     for (std::size_t row = 0; row < items.size(); ++row) {
         for (const std::string& given : items[row].values) {
             // A bare number says too little of itself to follow another row's label.
-            if (const std::optional<Labelled> label = labelled(given);
-                label && kindOf(label->value) != ValueKind::text && kindOf(label->value) != ValueKind::number)
-                labelledKinds.emplace_back(kindOf(label->value), label->column);
+            if (const std::optional<Labelled> label = labelled(given); label && kindOf(*label) != ValueKind::text && kindOf(*label) != ValueKind::number)
+                labelledKinds.emplace_back(kindOf(*label), label->column);
         }
     }
     for (std::size_t row = 0; row < items.size(); ++row) {
@@ -988,7 +1036,7 @@ std::string itemTable(const Writer& w) {
             // Only where the row labels no value of that kind itself: "3 weeks" beside "10-year guarantee" is something else.
             const bool rowLabelsKind = std::any_of(items[row].values.begin(), items[row].values.end(), [&](const std::string& other) {
                 const std::optional<Labelled> otherLabel = labelled(other);
-                return otherLabel && kindOf(otherLabel->value) == kind;
+                return otherLabel && kindOf(*otherLabel) == kind;
             });
             for (const auto& [labelledKind, name] : labelledKinds) {
                 if (!label && !rowLabelsKind && kind == labelledKind && !column) column = columnIndex(name);
@@ -1016,7 +1064,9 @@ std::string itemTable(const Writer& w) {
                                                                 : columnIndex(columnOf(kind, lowerPrompt));
             if (cells[row].size() <= index) cells[row].resize(index + 1);
             std::string& target = cells[row][index];
-            target += (target.empty() ? "" : "; ") + value;
+            // "1:4 ratio" under "Staff ratio" is "1:4".
+            const std::string said = kind == ValueKind::ratio && lowerAscii(value).ends_with(" ratio") ? value.substr(0, value.size() - 6) : value;
+            target += (target.empty() ? "" : "; ") + said;
         }
     }
     // "Toyota Yaris hybrid" beside a fuel type column: the fuel is the row's, not part of its name.
@@ -1039,6 +1089,18 @@ std::string itemTable(const Writer& w) {
         }
     }
     fillKnownTradeOffs(items, columns, cells);
+    // A column worked out from the others comes after them.
+    for (std::size_t k = 0; k + 1 < columns.size(); ++k) {
+        if (!isYearTotal(lowerAscii(columns[k]))) continue;
+        std::rotate(columns.begin() + static_cast<std::ptrdiff_t>(k), columns.begin() + static_cast<std::ptrdiff_t>(k) + 1, columns.end());
+        for (std::vector<std::string>& row : cells) {
+            row.resize(std::max(row.size(), columns.size()));
+            std::rotate(row.begin() + static_cast<std::ptrdiff_t>(k), row.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                        row.begin() + static_cast<std::ptrdiff_t>(columns.size()));
+        }
+        break;
+    }
+    fillYearTotals(columns, cells);
     if (columns.empty()) {
         // Nothing named to compare by: what holds for any comparison, or the people's tasks.
         const bool people = std::all_of(items.begin(), items.end(), [](const NamedItem& item) {

@@ -58,7 +58,12 @@ const Topic kTopics[] = {
       {"Outdoor challenge", "A treasure hunt, orienteering or a relay race gets people moving and talking."},
       {"Skill swap", "Each person teaches the others something in fifteen minutes, from spreadsheets to juggling."},
       {"Team quiz", "Mixed teams with rounds on work, trivia and each other; keep the prizes silly."},
-      {"Build something together", "A raft, a bridge of spaghetti or a small garden; shared problem-solving does the rest."}}},
+      {"Build something together", "A raft, a bridge of spaghetti or a small garden; shared problem-solving does the rest."},
+      {"Bake-off", "Teams bake to a theme in a hired kitchen or at home, and everyone judges the results over coffee."},
+      {"Craft workshop", "Pottery, wreath-making or printmaking with a local teacher; everyone takes something home."},
+      {"Guided walking tour", "A local guide shows the team a side of the town they haven't seen, ending at a café or pub."},
+      {"Board game afternoon", "A board game café or a pile of games in a meeting room, with teams swapping tables each round."},
+      {"Picnic and park games", "Rounders, frisbee and a shared picnic; cheap, easy and good for talking."}}},
     {{"kids", "children", "rainy", "toddlers", "family"},
      {{"Blanket fort", "Chairs, sheets and cushions make a hideout for stories, snacks and a torch-lit picnic."},
       {"Indoor treasure hunt", "Hide small objects with picture clues; older kids can write the clues themselves."},
@@ -123,6 +128,17 @@ const Topic kTopics[] = {
       {"Water deeply, less often", "Roots grow down and plants cope better with dry spells."},
       {"Mulch the beds", "It keeps moisture in and weeds out."},
       {"Plant for pollinators", "A few flowering plants bring bees and butterflies."}}},
+    {{"anniversary", "anniversaries", "romantic", "valentine's", "valentines"},
+     {{"Recreate your first date", "Go back to where you met or first went out, and order what you had then."},
+      {"A night away somewhere new", "Book a room within a couple of hours' drive and keep the plan a surprise until you set off."},
+      {"A class for two", "Cooking, dancing or a craft: learn something new side by side."},
+      {"A note for every year", "Write a short note for each year together, about one memory from it."},
+      {"A sunset picnic", "Your favourite food and a flask at a viewpoint, timed for the light."},
+      {"A photo book of your years", "Gather photos from each year together into one printed book."},
+      {"Dinner somewhere you've always meant to try", "Book the table ahead and dress up a little."},
+      {"Tickets to a show or a concert", "Pick a band, a comedian or a play you both like."},
+      {"A stargazing night", "Drive away from the city lights with blankets, a flask and a star map app."},
+      {"A tasting for two", "Wine, chocolate, cheese or coffee: an hour of trying things and comparing notes."}}},
     {{"money", "budget", "saving", "save", "savings", "spending"},
      {{"Track every expense for a month", "You can only change what you can see."},
       {"Pay yourself first", "Move savings on payday, before anything else."},
@@ -206,7 +222,11 @@ std::vector<Word> listSubject(const std::vector<Word>& words) {
     for (int phrases = 0; phrases < 2 && at < words.size(); ++phrases) {
         std::size_t last = at;
         std::vector<Word> phrase;
-        while (last < words.size() && (last == at || !isOneOf(words[last].lower, kStops))) phrase.push_back(words[last++]);
+        // "ideas for our anniversary. Budget around $300": the phrase ends with its sentence.
+        while (last < words.size() && (last == at || !isOneOf(words[last].lower, kStops))) {
+            phrase.push_back(words[last++]);
+            if (phrase.back().clauseEnds) break;
+        }
         const bool general = isListNoun(phrase.back().lower);
         if (listOf && !general && phrases == 0) subject.push_back(phrase.back());
         else subject.insert(subject.end(), phrase.begin(), phrase.end());
@@ -242,6 +262,48 @@ bool ruledOutBy(std::string_view text, std::string_view title) {
     return false;
 }
 
+// An interest the person names ("she likes hiking and pottery") and an idea built on it.
+struct InterestIdea {
+    std::initializer_list<std::string_view> words;
+    IdeaSeed idea;
+};
+
+const InterestIdea kInterestIdeas[] = {
+    {{"hiking", "hikes", "hillwalking", "walking"}, {"A hike to a new view", "Pick a trail neither of you has done, with a picnic at the top."}},
+    {{"pottery", "ceramics"}, {"A pottery class for two", "Make something together, such as a pair of mugs, to use at home."}},
+    {{"cooking", "food", "baking"}, {"A cooking class together", "Learn a cuisine you both like, then cook it again at home."}},
+    {{"climbing", "bouldering"}, {"A day at a new climbing spot", "Try a wall or crag you haven't climbed, then eat somewhere nearby."}},
+    {{"wine"}, {"A vineyard visit", "A tour and a tasting, with lunch among the vines."}},
+    {{"music", "concerts", "gigs"}, {"Tickets to a gig", "A band you both love, in a small venue."}},
+    {{"reading", "books"}, {"A bookshop date", "Choose a book for each other, then read over coffee."}},
+    {{"gardening", "plants"}, {"A garden visit", "A well-known garden in bloom, and a plant to bring home."}},
+    {{"photography", "photos"}, {"A photo walk", "An afternoon photographing somewhere new, then print the best shot."}},
+    {{"painting", "art"}, {"A painting class", "Paint the same view side by side and frame both."}},
+    {{"running"}, {"A scenic run together", "A new route somewhere beautiful, with breakfast after."}},
+    {{"yoga"}, {"A yoga retreat day", "A morning class, a long lunch and time to slow down."}},
+};
+
+// Ideas built on the interests the text names after "likes", "loves" or "enjoys".
+std::vector<IdeaSeed> interestIdeas(std::string_view text) {
+    const std::vector<Word> words = wordsOf(text, 400);
+    std::vector<IdeaSeed> ideas;
+    bool after = false;
+    for (const Word& word : words) {
+        if (isOneOf(word.lower, {"likes", "loves", "enjoys", "like", "love", "enjoy", "into"})) {
+            after = true;
+            continue;
+        }
+        if (!after) continue;
+        for (const InterestIdea& interest : kInterestIdeas) {
+            const bool named = isOneOf(word.lower, interest.words);
+            if (named && std::none_of(ideas.begin(), ideas.end(), [&](const IdeaSeed& idea) { return idea.title == interest.idea.title; }))
+                ideas.push_back(interest.idea);
+        }
+        if (word.clauseEnds) after = false;
+    }
+    return ideas;
+}
+
 std::vector<IdeaSeed> allowedBy(std::string_view text, std::vector<IdeaSeed> pool) {
     std::erase_if(pool, [&](const IdeaSeed& seed) { return ruledOutBy(text, seed.title); });
     return pool;
@@ -266,7 +328,13 @@ std::vector<Idea> ideasFor(std::string_view text, std::string_view topic, std::s
     const Topic* known = knownTopic(wordsOf(text, 400));
     const std::vector<IdeaSeed> pool = known ? std::vector<IdeaSeed>(known->ideas.begin(), known->ideas.end())
                                              : std::vector<IdeaSeed>(std::begin(kGeneral), std::end(kGeneral));
-    return pick(allowedBy(text, pool), topic, count, variant);
+    // What the person says they love comes first in every draft, for a topic the ideas are known of.
+    const std::vector<Idea> loved = known ? pick(allowedBy(text, interestIdeas(text)), topic, count, 0) : std::vector<Idea>{};
+    std::vector<Idea> ideas = loved;
+    for (Idea& idea : pick(allowedBy(text, pool), topic, count, variant)) {
+        if (ideas.size() < std::max(count, loved.size())) ideas.push_back(std::move(idea));
+    }
+    return ideas;
 }
 
 std::vector<Idea> topicalIdeas(std::string_view text, std::size_t count, int variant) {

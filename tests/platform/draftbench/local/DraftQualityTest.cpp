@@ -107,6 +107,9 @@ const Case kCases[] = {
     {"Answer my colleague's question about the rota: I'm on the late shift on Friday.", {"[Colleague's Name]"}, {"[Recipient"}},
     {"Write a cover letter for a junior data analyst position at Northwind",
      {"apply for the junior data analyst position at Northwind", "Yours sincerely,"}, {"Dear [Recipient"}},
+    // "Verse" in a shop's name asks for no verse.
+    {"Cover letter for a junior designer role at Blue Verse Studio. I have 2 years at a print shop.",
+     {"apply for the junior designer role at Blue Verse Studio"}, {"This poem", "we wouldn't change a thing"}},
     // Requests say what is asked of whom.
     {"Write an email to my manager asking for a day off next Friday",
      {"[Manager's Name]", "a day off next Friday"}, {"[Request]"}},
@@ -132,6 +135,11 @@ const Case kCases[] = {
     {"Write an email to the team about the new expense policy", {"the new expense policy"}, {}},
     // Other kinds of text.
     {"Give me five ideas for a team-building day", {"1. **", "5. **"}, {"6. **", "Set a clear goal"}},
+    // Ideas are of the occasion the first sentence names, not of the budget a later one gives; what the person
+    // loves comes first.
+    {"Give me 10 ideas for our 10th wedding anniversary. Budget around $300, she likes hiking and pottery.",
+     {"10. **", "1. **A hike to a new view**", "2. **A pottery class for two**"}, {"11. **", "emergency fund", "subscriptions"}},
+    {"Give me 10 ideas for a team-building afternoon for 12 people. No escape rooms please.", {"10. **"}, {"Escape room"}},
     {"Write a product description for a handmade ceramic coffee mug",
      {"**Handmade Ceramic Coffee Mug**", "handmade ceramic coffee mug", "Material: ceramic"}, {"Dear", "[Your Name]"}},
     {"Write the opening of a story about a lighthouse keeper who finds a message in a bottle",

@@ -19,7 +19,8 @@ const std::vector<std::string> kFiller = {"| Opens at |", "| Is open |", "| Tues
 const DraftCase kCases[] = {
     {"table of three gyms near me: FitHub costs 35 a month and opens at 6, IronWorks costs 28 and opens at 7, Pulse costs 40 "
      "and is open 24 hours",
-     {"| FitHub | 35 a month | 6 |", "| IronWorks | 28 | 7 |", "| Opens |"}, {"| Pulse | 40 |", "open 24 hours"}, {}, true},
+     {"| FitHub | 35 a month | Opens 6 |", "| IronWorks | 28 | Opens 7 |", "| Opening hours |"}, {"| Pulse | 40 | open 24 hours |"}, {"["},
+     false},
     {"a table with our team's on-call rota for next week: Ana Monday and Tuesday, Ben Wednesday, Chidi Thursday and Friday",
      {"| Ana | Monday and Tuesday |", "| Ben | Wednesday |", "| Chidi | Thursday and Friday |"}, {"| Day |"}, {"["}, false},
     {"compare three laptops in a table: the ThinkPad X1 at 1800, the MacBook Air at 1300, the Dell XPS 13 at 1400",

@@ -202,6 +202,9 @@ const Case kCases[] = {
      "email the person. Anything marked urgent goes straight to them.",
      {"**How to handle deliveries**", "1. Sign for the parcel.", "2. Check the name against the staff list.", "3. Email the person.",
       "Anything marked urgent goes straight to them."}, {}, {"handl "}, false},
+    // A video call on an iPad is a FaceTime call, on the iPad named, with no app to choose from a list.
+    {"Step by step instructions for my mum on how to video call me on her new iPad. She's 78 and not techy.",
+     {"1. Make sure the iPad is connected", "FaceTime app"}, {}, {"tablet or phone", "such as WhatsApp"}, false},
     {"Write step-by-step instructions for resetting a home Wi-Fi router", {"**How to reset a home Wi-Fi router**", "paperclip"},
      {"1. ", "5. "}, {"["}, false},
     {"Write instructions for new staff on how to book a meeting room in the office using the Roomly app",
@@ -253,6 +256,20 @@ const Case kCases[] = {
      {"Cash up", "Mop floors", "alarm"}, {"Empty the bins"}, {"mop the floors", "Cash up the till"}, false},
     {"Make a packing list for a first trip to a music festival (3 nights, tent, probably rain)",
      {"Wellies", "Waterproof jacket", "(3 nights)"}, {}, {"Probably rain", "- Tent\n"}, false},
+    // Dishes named for a meal are bought as their ingredients, for the number fed; one guest's diet adds what they can have.
+    {"shopping list for dinner party for 8 sat: mushroom risotto, green salad, lemon tart for dessert. one guest vegan",
+     {"640 g risotto rice", "4 lemons", "(one guest vegan)", "plant butter"}, {}, {"- Mushroom risotto", "- Lemon tart", "Birthday"}, false},
+    // The person's own tasks for a move, put in order with deadlines counted back from moving day; what they ask of the list is no task.
+    {"To-do list for moving flat on 30 August: sort broadband, redirect post, book a van, give notice to current landlord, "
+     "deep clean for the deposit. Put it in a sensible order with rough deadlines.",
+     {"- Give notice to current landlord (by 2 August)\n- Book a van (by 9 August)\n- Sort broadband (by 16 August)",
+      "- Deep clean for the deposit (on moving day)"},
+     {}, {"Put it", "Hand over the keys"}, false},
+    // What the person has already is no thing to buy, but a packing list still packs it.
+    {"Shopping list for a barbecue for 10 people on Saturday. We already have charcoal and paper plates.",
+     {"Sausages and burgers"}, {}, {"Charcoal", "Paper plates", "We already"}, false},
+    {"Packing list for a week in Crete in July with a toddler. We already have a pushchair and a travel cot.",
+     {"- Pushchair\n- Travel cot\n", "Nappies and wipes"}, {}, {"We already"}, false},
     {"Shopping list for a kids birthday party, 12 children, pizza and cake", {"- Pizza\n- Cake\n", "(12 children)", "Birthday candles"},
      {}, {"- 12 children"}, false},
     {"packing list for a 3 day business trip to Stockholm in February, I have one meeting with a client and one dinner",
@@ -410,6 +427,26 @@ const Case kCases[] = {
     {"Table comparing two broadband deals: Fibra (£28, 500 Mbps) and Netto (£22, 150 Mbps), by price, speed and setup fee",
      {"| Fibra | £28 | 500 Mbps | [Setup fee] |", "| Price |", "| Setup fee |"}, {}, {"| By price", "| Speed | [", "| Setup fee | ["},
      true},
+    // A staff ratio is no time; a bare "15 min" goes where another row's "8 min drive" went; a place's hours are its opening hours.
+    {"table comparing 3 daycares: Little Acorns ($1,450/mo, 7am-6pm, 8 min drive, 1:4 ratio), Sunbeam ($1,280/mo, 7:30-5:30, "
+     "15 min, 1:5), Bright Start ($1,600/mo, 6:30-6:30, 5 min, 1:3, has a garden)",
+     {"| Little Acorns | $1,450/mo | 7am-6pm | 8 min drive | 1:4 |", "| Sunbeam | $1,280/mo | 7:30-5:30 | 15 min | 1:5 |",
+      "| Staff ratio |", "| Opening hours |"},
+     {}, {"[", "| Time |", "| Duration |"}, false},
+    // "on a 24-month contract" is a contract length; a total over a year asked for is worked out from the monthly price.
+    {"Table comparing three phone plans: Tallis Mobile 30GB £15/month on a 24-month contract, Orbit unlimited data £22/month for "
+     "12 months, Lumo 40GB £12/month rolling monthly. Columns for data, monthly price, contract length and total cost over a year.",
+     {"| Tallis Mobile | 30GB | £15/month | 24 months | £180 |", "| Lumo | 40GB | £12/month | rolling monthly | £144 |"}, {},
+     {"[", "| Notes |", "on a"}, false},
+    {"table comparing 3 broadband deals: Zing Fibre (£28/month, 500Mbps, 18 month contract), Hopper (£22/month, 150Mbps, rolling "
+     "monthly). Add a column for cost over a year.",
+     {"| Zing Fibre | £28/month | 500Mbps | 18 months | £336 |", "| Cost over a year |"}, {}, {"["}, false},
+    // Columns after a dash; "a Kindle" is the Kindle; a figure with its unit after a name is a value.
+    {"make a table comparing a Kindle Paperwhite, a Kobo Clara and a regular paperback for someone who reads on the bus every "
+     "day — price, weight, battery, pros and cons",
+     {"| Kindle Paperwhite |", "| Regular paperback |", "| Price | Weight | Battery |"}, {}, {"bus every day", "| A "}, true},
+    {"Compare three phone plans for me in a table: Vodafone 30GB for £18, Three unlimited for £25. Columns: data, monthly price.",
+     {"| Vodafone | 30GB | £18 |", "| Three | unlimited | £25 |"}, {}, {"["}, false},
     // A schedule's times are times, not opening hours; columns named after "with" take the values in order.
     {"Schedule for the open evening: welcome 18:00, tour 18:30, talks 19:15",
      {"| Welcome | 18:00 |", "| Tour | 18:30 |", "| Talks | 19:15 |"}, {"| Time |"}, {"Opening hours"}, false},
@@ -458,7 +495,7 @@ const Case kCases[] = {
      {"| Flowers | Aunt Rosa | 2 June |", "| Helpers |", "| Dates |"}, {}, {"Wedding jobs", "["}, false},
     // What the options are for is no column; a plan over weeks has a row a week.
     {"Table comparing a tent, a campervan and a cabin for sleeping on a festival weekend",
-     {"| A tent |", "| A cabin |"}, {}, {"Festival weekend |", "Sleeping |"}, true},
+     {"| Tent |", "| Cabin |"}, {}, {"Festival weekend |", "Sleeping |", "| A "}, true},
     {"Make a table for a 6-week plan to learn guitar, two practice sessions a week",
      {"| 6 |", "| Session 2 |"}, {"| Week |"}, {"| 7 |", "| Session 3 |"}, true},
     // Steps for people named before the task are headed by the task; a grinder is not a coffee machine to descale.

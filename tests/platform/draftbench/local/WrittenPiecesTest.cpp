@@ -76,6 +76,11 @@ const Case kCases[] = {
     {"what's the difference between a virus and bacteria, simple", {"- Bacteria: ["}, {}, {"simple"}, true},
     {"How do solar panels make electricity? Explain it for a handout at the school parents' evening.",
      {"**How solar panels make electricity**"}, {}, {"Instructions", "handout", "?"}, true},
+    // The example's figures may come after whom it is for; "vs" and "briefly" ask for the difference the model knows.
+    {"Short explanation of compound interest for my teenage son, with an example using £500 at 5% a year for 10 years.",
+     {"After one year you have £525.", "After 10 years you have £814.45"}, {}, {"£100 and", "10%"}, false},
+    {"Explain compound interest with an example of £500 at 5% for 10 years.", {"**Compound interest**\n"}, {}, {"[", "£100 and"}, false},
+    {"explain credit vs debit card briefly", {"A debit card spends your own money"}, {}, {"["}, false},
     {"Explain how compound interest works with an example of £1,000 at 5% a year.",
      {"**How compound interest works**", "After one year you have £1,050."}, {}, {"£100 and", "10%"}, false},
     {"Explain how vaccines train the immune system, for a school newsletter.", {"**How vaccines train the immune system**"}, {},
@@ -140,6 +145,16 @@ const Case kCases[] = {
     {"an 8 line poem for my friend Tess's birthday, she loves horses and baking", {"You love horses and baking,"}, {},
      {"Happy birthday, dear Tess", "Another year"}, false},
     {"retirement poem for Alan, our porter for 20 years", {"Our porter for 20 years,"}, {}, {"breath away"}, false},
+    // "About 16 lines" is the length, not the subject; the facts fill the lines asked before the theme's own verse, each
+    // with lines of its own after it.
+    {"Poem for Mr Alvarez, our school caretaker, who retires in July after 31 years at Pinewood Primary. He always whistled. "
+     "About 16 lines, rhyming is fine.",
+     {"**For Mr Alvarez**", "After 31 years at Pinewood Primary,", "You always whistled,"}, {}, {"16 lines", "We still remember"}, false},
+    // Everything she loves stays in a short poem; a dog's birthday has no laugh like a song and no candles to blow out.
+    {"A short poem for my grandmother's 90th birthday. Her name is Margaret, she loves gardening, crossword puzzles and her dog Biscuit.",
+     {"You love gardening, crossword puzzles and your dog Biscuit,"}, {}, {}, false},
+    {"A silly birthday poem for our dog Pickles who turns 4 on Sunday. He loves tennis balls and hates the hoover.",
+     {"You love tennis balls and hate the hoover,"}, {}, {"Your laugh", "candles"}, false},
     // An agenda's later sentences give its start and length, not items.
     {"Agenda for Monday's planning meeting: welcome, sales figures, hiring, any other business. 1 hour, starts 9am.",
      {"1. 9:00 Welcome", "10:00 Close"}, {}, {"Starts 9am", "1 hour,"}, false},
