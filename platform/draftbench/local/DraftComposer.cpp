@@ -2045,6 +2045,21 @@ std::string withSubjectsRestored(std::string text) {
         if (!opens || !startsUpper(words[k].text) || startsUpper(words[k + 1].text) ||
             isOneOf(words[k + 1].lower, {"you", "we", "he", "she", "it", "they", "i", "be"}))
             continue;
+        // "Don't want a replacement": the writer's wish; "Don't forget ..." stays a request to the reader.
+        const bool ownDont = isOneOf(words[k].lower, {"don't", "dont"}) &&
+                             isOneOf(words[k + 1].lower, {"want", "need", "have", "know", "think", "mind", "expect"});
+        // "Ordered a blender on 2 April": what the writer did, with its subject left out.
+        const bool ownDeed = (isOneOf(words[k].lower, {"bought", "sent", "paid", "got", "lost", "left", "found", "took", "made", "had"}) ||
+                              (words[k].lower.size() > 5 && words[k].lower.ends_with("ed") &&
+                               !isOneOf(words[k].lower, {"attached", "enclosed", "included", "signed", "closed", "based", "located",
+                                                         "scheduled", "planned", "needed", "required", "wanted", "used", "added"}))) &&
+                             isOneOf(words[k + 1].lower, {"a", "an", "the", "my", "our", "two", "three", "some", "it", "them", "this"});
+        if (ownDont || ownDeed) {
+            out.append(text, copied, at - copied);
+            out += "I " + (ownDont ? std::string("don't") : words[k].lower);
+            copied = at + words[k].text.size();
+            continue;
+        }
         for (const auto& [said, written] : kNegatives) {
             if (words[k].lower != said) continue;
             out.append(text, copied, at - copied);
@@ -2209,6 +2224,10 @@ std::string withAnswers(std::string text, const DraftPlan& plan) {
 std::string toned(const std::string& text, const DraftPlan& plan) {
     if (plan.tone == Tone::formal) return reshape(text, Change::formal);
     if (plan.tone != Tone::friendly) return text;
+    // "Enthusiastic but not over the top": a letter to a stranger about a job or a claim still greets and signs off formally.
+    if (plan.task == DraftPlan::Task::write && (plan.genre == Genre::coverLetter || plan.genre == Genre::recommendation ||
+                                                plan.genre == Genre::complaint || plan.genre == Genre::outOfOffice))
+        return text;
     std::string friendly = reshape(text, Change::friendly);
     switch (plan.task == DraftPlan::Task::write ? plan.genre : Genre::letter) {
         case Genre::list:

@@ -730,6 +730,46 @@ std::string outOfOfficeReply(const Writer& w) {
     return joined(paragraphs, "\n\n");
 }
 
+// "Reliable, asks good questions.": a person's qualities listed without a subject, said of them
+// ("He is reliable and asks good questions."); any other sentence as it is.
+std::string qualitiesSaid(const std::string& sentence, const std::string& subject) {
+    std::vector<std::string> pieces = piecesOf(trimmed(sentence), ", ");
+    if (pieces.empty()) return sentence;
+    std::string& last = pieces.back();
+    while (!last.empty() && (last.back() == '.' || last.back() == '!')) last.pop_back();
+    const std::vector<Word> head = wordsOf(pieces.front(), 3);
+    // The first piece one word that is no subject of its own: "Reliable", "Punctual".
+    if (head.size() != 1 || isOneOf(head[0].lower, {"he", "she", "they", "i", "we", "it", "everyone", "also"})) return sentence;
+    if (pieces.size() == 1) return sentence;
+    std::vector<std::string> traits;
+    std::vector<std::string> deeds;    // "asks good questions": what they do
+    std::vector<std::string> clauses;  // "the kids adore her": said on its own
+    for (std::string& piece : pieces) {
+        if (piece.starts_with("and ")) piece.erase(0, 4);
+        const std::vector<Word> words = wordsOf(piece, 4);
+        if (words.empty()) continue;
+        if (!clauses.empty() || !deeds.empty()) {
+            (words.size() > 1 && isOneOf(words[0].lower, {"the", "my", "our", "his", "her", "their", "everyone", "people", "kids", "children"})
+                 ? clauses : deeds).push_back(piece);
+            continue;
+        }
+        if (words.size() == 1 || (words.size() == 2 && isOneOf(words[0].lower, {"very", "really", "always", "so"}))) {
+            traits.push_back(lowerAscii(piece.substr(0, 1)) + piece.substr(1));
+        } else if (isOneOf(words[0].lower, {"the", "my", "our", "his", "her", "their", "everyone", "people", "kids", "children"})) {
+            clauses.push_back(piece);
+        } else if (words[0].lower.ends_with("s") || isOneOf(words[0].lower, {"great", "good", "brilliant", "excellent", "calm", "patient"})) {
+            (words[0].lower.ends_with("s") && !isOneOf(words[0].lower, {"always"}) ? deeds : traits).push_back(piece);
+        } else {
+            return sentence;
+        }
+    }
+    if (traits.empty()) return sentence;
+    std::string said = subject + " is " + andList(traits);
+    if (!deeds.empty()) said += (traits.size() > 1 ? ", and " : " and ") + andList(deeds);
+    if (!clauses.empty()) said += ", and " + andList(clauses);
+    return said + ".";
+}
+
 std::string recommendationLetter(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::vector<Word> words = wordsOf(plan.prompt, 60);
@@ -746,10 +786,19 @@ std::string recommendationLetter(const Writer& w) {
     const std::string first = name.substr(0, name.find(' '));
     std::vector<std::string> paragraphs{"To whom it may concern,"};
     paragraphs.push_back("I'm writing to recommend " + name + (role.empty() || role.find('[') != std::string::npos ? "" : ", my former " + role) + ".");
-    paragraphs.push_back(who.empty() ? first + " worked with me as " + placeholder("Role") + " for " +
-                                           placeholder("Length of Time") + "."
-                                     : asSentence(first + " " + who));
-    paragraphs.back() += " In that time, " + first + " " + placeholder("Strength or Achievement") + ".";
+    if (who.empty()) {
+        paragraphs.push_back(first + " worked with me as " + placeholder("Role") + " for " + placeholder("Length of Time") +
+                             ". In that time, " + first + " " + placeholder("Strength or Achievement") + ".");
+    } else {
+        // What the prompt tells of them stands for the placeholders; listed qualities are said of them.
+        const std::string lower = " " + lowerAscii(plan.prompt) + " ";
+        const std::string pronoun = lower.find(" she ") != std::string::npos || lower.find(" she's ") != std::string::npos ? "She"
+                                    : lower.find(" he ") != std::string::npos || lower.find(" he's ") != std::string::npos ? "He"
+                                                                                                                         : first;
+        std::vector<std::string> told;
+        for (const std::string& sentence : sentencesOf(first + " " + who)) told.push_back(qualitiesSaid(asSentence(sentence), pronoun));
+        paragraphs.push_back(joined(told, " "));
+    }
     paragraphs.push_back("I recommend " + first + " without reservation and would be glad to answer any questions.");
     paragraphs.push_back("Sincerely,\n" + plan.facts.sender.value_or(placeholder("Your Name")));
     return joined(paragraphs, "\n\n");
