@@ -540,6 +540,22 @@ bool isDateWord(const Word& word) {
            isOneOf(word.lower, {"jan", "feb", "mar", "apr", "jun", "jul", "aug", "sep", "sept", "oct", "nov", "dec"});
 }
 
+// "23 dec": the month written out, "23 December".
+std::string withMonthsInFull(const std::string& date) {
+    static constexpr std::pair<std::string_view, std::string_view> kMonths[] = {
+        {"jan", "January"}, {"feb", "February"}, {"mar", "March"}, {"apr", "April"}, {"jun", "June"}, {"jul", "July"},
+        {"aug", "August"}, {"sep", "September"}, {"sept", "September"}, {"oct", "October"}, {"nov", "November"}, {"dec", "December"}};
+    std::vector<std::string> said;
+    for (const std::string& piece : piecesOf(date, " ")) {
+        std::string out = piece;
+        for (const auto& [short_, full] : kMonths) {
+            if (lowerAscii(piece) == short_) out = full;
+        }
+        said.push_back(out);
+    }
+    return joined(said, " ");
+}
+
 // "from 2 to 16 August", "22 Dec to 3 Jan": the stretch the prompt names, as
 // "from ... to ..."; empty when it names none.
 std::string awayRange(const std::string& prompt) {
@@ -559,6 +575,22 @@ std::string awayRange(const std::string& prompt) {
             return "from " + std::string(days.substr(0, digits)) + " to " + std::string(last) + " " +
                    std::string(words[k + 1].text);
         }
+    }
+    // "23 dec - 3 jan", "2 - 9 march": two dates with a spaced dash between.
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+        if (!isDateWord(words[k]) || !isDateWord(words[k + 1])) continue;
+        const std::size_t gapFrom = static_cast<std::size_t>(words[k].text.data() - prompt.data()) + words[k].text.size();
+        const std::string_view gap = std::string_view(prompt).substr(gapFrom, static_cast<std::size_t>(words[k + 1].text.data() - prompt.data()) - gapFrom);
+        if (gap != " - " && gap != " \u2013 " && gap != " \u2014 ") continue;
+        std::size_t first = k;
+        while (first > 0 && isDateWord(words[first - 1]) && !words[first - 1].clauseEnds) --first;
+        std::size_t last = k + 1;
+        while (last + 1 < words.size() && !words[last].clauseEnds && isDateWord(words[last + 1])) ++last;
+        const auto span = [&](std::size_t a, std::size_t b) {
+            const auto begin = static_cast<std::size_t>(words[a].text.data() - prompt.data());
+            return prompt.substr(begin, static_cast<std::size_t>(words[b].text.data() - prompt.data()) + words[b].text.size() - begin);
+        };
+        return "from " + withMonthsInFull(span(first, k)) + " to " + withMonthsInFull(span(k + 1, last));
     }
     for (std::size_t k = 1; k + 1 < words.size(); ++k) {
         if (!isOneOf(words[k].lower, {"to", "until", "till"}) || !isDateWord(words[k - 1]) || !isDateWord(words[k + 1])) continue;
@@ -655,6 +687,24 @@ std::string outOfOfficeReply(const Writer& w) {
     std::string contact = textAfter(plan.prompt, {"contact ", "questions to ", "matters to ", "matters go to ", "questions go to ", " call ",
                                                   "issues to ", "queries to ", "enquiries to ", "inquiries to "},
                                 {",", ";", " if ", " for ", " in ", "\n"});
+    // "urgent stuff to Gemma Hollis", "anything urgent to Kevin Marsh": whoever takes what cannot wait.
+    if (contact.empty()) {
+        const std::string lower = lowerAscii(plan.prompt);
+        if (const std::size_t urgent = lower.find("urgent"); urgent != std::string::npos) {
+            const std::size_t to = lower.find(" to ", urgent);
+            const std::size_t stop = lower.find_first_of(",;.\n", urgent);
+            if (to != std::string::npos && (stop == std::string::npos || to < stop) && to - urgent < 24) {
+                contact = trimmed(plan.prompt.substr(to + 4, plan.prompt.find_first_of(",;\n", to + 4) - (to + 4)));
+                contact = contact.substr(0, contact.find(". "));
+                while (!contact.empty() && contact.back() == '.') contact.pop_back();
+            }
+        }
+    }
+    // "Kevin Marsh kevin.marsh@altoris.com": the name, then where to write to them.
+    if (const std::size_t space = contact.rfind(' '); space != std::string::npos && contact.find('@', space) != std::string::npos &&
+                                                      contact.find('@') > space && contact.compare(space - 3 < space ? space - 3 : 0, 3, " at") != 0 &&
+                                                      startsUpper(contact))
+        contact.insert(space, " at");
     const std::string forWhat = textAfter(plan.prompt, {"contact " + contact + " for "}, {",", ";", "\n"});
     std::string covering;
     // "Dmitri Volkov covers my clients": the stand-in named before what they cover.
