@@ -82,7 +82,7 @@ bool endsRecipient(const Word& word) {
     if (startsUpper(word.text) && word.lower != "i" && !word.startsSentence && !isWeekday(word.lower)) return false;
     return isNumber(word.text) ||
            isOneOf(word.lower, {"that", "to", "if", "whether", "about", "for", "know", "when", "what", "how", "why",
-                                "where", "who", "which", "i", "i'm", "i'll", "i've", "i'd", "im", "ive", "we", "we're",
+                                "where", "who", "whose", "which", "i", "i'm", "i'll", "i've", "i'd", "im", "ive", "we", "we're",
                                 "we'll", "we've", "you", "he", "she", "they", "it", "it's", "its", "there", "his", "her",
                                 "their", "the", "a", "an", "my", "our", "this", "these", "those", "not", "and", "asking",
                                 "saying", "telling", "reminding", "thanking", "inviting", "apologising", "apologizing",
@@ -505,7 +505,7 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
     if (at < words.size() && at > first && !words[at - 1].clauseEnds && isOneOf(words[at].lower, {"on", "in", "at", "from", "of"})) {
         for (std::size_t k = at + 1; k < words.size() && k < at + 5; ++k) {
             if (isSubject(words[k].lower)) break;
-            if (isLink(words[k])) {
+            if (isLink(words[k]) || words[k].lower == "whose") {
                 at = k;
                 break;
             }
@@ -606,6 +606,9 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
     } else if (isOneOf(link, {"that", "to", "if", "whether", "about", "for"})) {
         reading.link = link == "whether" ? "if" : link;
         ++at;
+    } else if (link == "whose" && at + 1 < words.size() && at > first) {
+        // "customers whose orders will be late": what is theirs is told to them.
+        reading.link = "that";
     } else if (isOneOf(link, {"when", "what", "how", "why", "where", "which", "who"})) {
         // "ask when ...": a question; "thank the guests who came to ...": what they are thanked for.
         if (reading.verb == "thank" && link == "who" && at + 1 < words.size() && !gerundOfPast(words[at + 1].lower).empty()) {
@@ -619,7 +622,8 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
     }
     if (at >= words.size()) return std::nullopt;
     // "to" before a noun phrase ("invite ... to a street clean-up") names where they are invited.
-    const std::string content = withoutEndStop(std::string(prompt.substr(offset(at))));
+    const std::string content = words[at].lower == "whose" ? "your " + trimmed(withoutEndStop(std::string(prompt.substr(offset(at) + 5))))
+                                                           : withoutEndStop(std::string(prompt.substr(offset(at))));
     // "tell him (my flatmate Piotr) that ...": whom is set off in brackets that the reading would cut.
     if (std::count(content.begin(), content.end(), '(') != std::count(content.begin(), content.end(), ')')) return std::nullopt;
     reading.clauses = clausesOf(content);
