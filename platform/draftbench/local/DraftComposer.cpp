@@ -155,7 +155,9 @@ std::string thankYou(const Writer& w) {
     // "the volunteers who organized the charity run" are thanked for organizing it.
     // A reason read after "who" ("for two weeks") is part of what they did, not what they are thanked for.
     if (const std::size_t who = lowerPrompt.find(" who ");
-        who != std::string::npos && (!facts.reason || w.plan().prompt.find(*facts.reason) > who)) {
+        who != std::string::npos && (!facts.reason || w.plan().prompt.find(*facts.reason) > who ||
+                                     // "for the nurses on Ward 7B who looked after my dad": they are thanked for what they did.
+                                     facts.reason->find(" who ") != std::string::npos)) {
         const std::vector<Word> after = wordsOf(std::string_view(w.plan().prompt).substr(who + 5), 30);
         if (const std::string verb = after.empty() ? std::string() : gerundOfPast(after.front().lower); !verb.empty()) {
             const auto rest = static_cast<std::size_t>(after.front().text.data() - w.plan().prompt.data()) + after.front().text.size();

@@ -3,6 +3,8 @@
 #include "platform/draftbench/local/MessageClauses.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <utility>
 
 #include "platform/draftbench/local/DraftPhrasing.h"
@@ -180,8 +182,35 @@ constexpr std::pair<std::string_view, std::string_view> kTexting[] = {
     {"msg", "message"},   {"gonna", "going to"}, {"wanna", "want to"},  {"gotta", "have to"}, {"r", "are"},
     {"ya", "you"},        {"yr", "your"},        {"wk", "week"},        {"mins", "minutes"}, {"hrs", "hours"},
     {"asap", "as soon as possible"}, {"mtg", "meeting"}, {"mtgs", "meetings"}, {"appt", "appointment"},
-    {"appts", "appointments"}, {"bday", "birthday"}, {"tho", "though"}, {"rn", "right now"},
+    {"appts", "appointments"}, {"bday", "birthday"}, {"tho", "though"}, {"rn", "right now"}, {"incl", "including"},
 };
+
+// "this wed 7pm", "fri 6pm": a day's short name where it stands for the day, written out; "sat down" and
+// "the sun" keep theirs.
+std::string withDaysWritten(const std::string& text) {
+    static constexpr std::pair<std::string_view, std::string_view> kDays[] = {
+        {"mon", "Monday"}, {"tue", "Tuesday"}, {"tues", "Tuesday"}, {"wed", "Wednesday"}, {"weds", "Wednesday"},
+        {"thu", "Thursday"}, {"thur", "Thursday"}, {"thurs", "Thursday"}, {"fri", "Friday"}, {"sat", "Saturday"},
+        {"sun", "Sunday"}};
+    const Words words = wordsOf(text, 400);
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const auto day = std::find_if(std::begin(kDays), std::end(kDays), [&](const auto& entry) { return entry.first == words[k].lower; });
+        if (day == std::end(kDays)) continue;
+        const bool before = k > 0 && !words[k - 1].clauseEnds && isOneOf(words[k - 1].lower, {"this", "next", "on", "by", "until", "till", "from", "before", "after", "last"});
+        const bool after = k + 1 < words.size() && !words[k].clauseEnds &&
+                           (std::isdigit(static_cast<unsigned char>(words[k + 1].lower[0])) != 0 ||
+                            isOneOf(words[k + 1].lower, {"morning", "afternoon", "evening", "night", "at"}));
+        if (!before && !after && !(words[k].clauseEnds && k > 0 && isOneOf(words[k - 1].lower, {"on", "this", "next", "by"}))) continue;
+        const auto at = static_cast<std::size_t>(words[k].text.data() - text.data());
+        out.append(text, copied, at - copied);
+        out += day->second;
+        copied = at + words[k].text.size();
+    }
+    out.append(text, copied);
+    return out;
+}
 
 // "he needs to leave" as "you need to leave", "his keys" as "your keys".
 std::string toRecipient(const std::string& clause) { return addressed(saidToThem(clause)); }
@@ -397,7 +426,7 @@ void readThanks(MessageReading& reading, const std::string& content) {
 
 }  // namespace
 
-std::string withTextingWritten(const std::string& text) { return withWordsReplaced(text, kTexting, true); }
+std::string withTextingWritten(const std::string& text) { return withDaysWritten(withWordsReplaced(text, kTexting, true)); }
 
 std::optional<MessageReading> readMessage(std::string_view prompt) {
     const Words words = wordsOf(prompt, 200);
@@ -413,6 +442,10 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         const bool noun = isOneOf(words[k].lower, {"message", "msg", "email", "e-mail", "text", "note", "letter", "apology", "complaint", "dm", "follow-up",
                                                    "reply", "notice", "announcement", "post", "sign", "reminder", "request",
                                                    "invitation", "congratulations", "congrats"});
+        // "Apology email to a customer": the kind before the message noun; whom follows the noun.
+        if (isOneOf(words[k].lower, {"apology", "complaint", "reminder", "request", "invitation", "congratulations", "congrats"}) &&
+            k + 1 < words.size() && isOneOf(words[k + 1].lower, {"email", "e-mail", "message", "msg", "note", "letter", "text"}))
+            continue;
         // "request for a day off": the kind of message, not whom it is to; "a reminder email to ...": the kind comes first.
         if (isOneOf(words[k].lower, {"reminder", "request", "invitation", "congratulations", "congrats", "follow-up"}) &&
             !(k + 1 < words.size() && isOneOf(words[k + 1].lower, {"to"})))
@@ -461,7 +494,7 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         if (verb == "write" && k > 0 && isOneOf(words[k - 1].lower, {"thank-you", "thanks", "thankyou"})) reading.verb = "thank";
         if (verb == "write" && k > 1 && words[k - 2].lower == "thank" && isOneOf(words[k - 1].lower, {"you", "u"})) reading.verb = "thank";
         // "a reminder email to", "congratulations note to": the kind before the message noun says what it does.
-        if (verb == "write" && k > 0 && isOneOf(words[k - 1].lower, {"reminder", "request", "invitation", "congratulations", "congrats", "follow-up"}))
+        if (verb == "write" && k > 0 && isOneOf(words[k - 1].lower, {"reminder", "request", "invitation", "congratulations", "congrats", "follow-up", "complaint"}))
             reading.verb = verbOf(words[k - 1].lower);
         at = headed ? after + 1 : k + 1;
         headedTo = headed;
@@ -782,6 +815,18 @@ std::vector<std::string> withDescribedKinNamed(const MessageReading& reading) {
 
 }  // namespace
 
+std::string congratulatedOn(std::string what) {
+    // "on making senior engineer, she mentored half the team": what they did is said after the congratulations.
+    std::string told;
+    for (std::size_t comma = what.find(", "); comma != std::string::npos; comma = what.find(", ", comma + 2)) {
+        if (!startsClause(wordsOf(std::string_view(what).substr(comma + 2), 8))) continue;
+        told = " " + sentence(toRecipient(what.substr(comma + 2)), '.');
+        what.erase(comma);
+        break;
+    }
+    return sentence("Congratulations on " + toRecipient(what), '!') + told;
+}
+
 std::vector<std::string> messageSentences(const MessageReading& reading) {
     std::vector<std::string> sentences;
     const bool others = speaksOfOthers(reading);
@@ -862,7 +907,7 @@ std::vector<std::string> messageSentences(const MessageReading& reading) {
         else if (link == "self") out = sentence((clause.find(" our ") != std::string::npos ? "Could we " : "Could I ") + clause, '?');
         else if (link == "to" && verb == "invite") out = sentence("You're invited to " + clause, '.');
         else if (link == "for" && verb == "invite") out = sentence("I'd like to invite you for " + clause, '.');
-        else if (link == "on") out = sentence("Congratulations on " + toRecipient(withoutChannel(clause)), '!');
+        else if (link == "on") out = congratulatedOn(withoutChannel(clause));
         else if (link == "that" && verb == "point") out = sentence("I'd like to point out that " + continuedClause(clause), '.');
         else if (link == "to" && verb == "remind") out = sentence("Just a reminder to " + clause, '.');
         else if (link == "to" && verb == "purpose") out = sentence("I'm writing to " + clause, '.');

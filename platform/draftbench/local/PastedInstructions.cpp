@@ -119,6 +119,8 @@ std::string keptOfLine(std::string_view line, const std::string& lowerPrompt) {
         // "Please keep it short." where the prompt said "keep it short".
         std::string asked = lowerAscii(body);
         if (asked.starts_with("please ")) asked.erase(0, 7);
+        // "I don't want to make it awkward" where the prompt left the "I" out.
+        if (asked.starts_with("i ") && lowerPrompt.find(asked) == std::string::npos) asked.erase(0, 2);
         const bool pasted = asked.size() > 2 && lowerPrompt.find(asked) != std::string::npos;
         // "Offer to return the favour.", "Suggest Thursday morning instead.": done in the writer's voice.
         if (pasted && asksToSay(body)) {

@@ -7,6 +7,7 @@
 
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/GreetingCards.h"
+#include "platform/draftbench/local/MessageClauses.h"
 #include "platform/draftbench/local/PromptStructure.h"
 #include "platform/draftbench/local/TextScan.h"
 
@@ -516,7 +517,7 @@ std::string occasionMessage(const Writer& w) {
     // "a card congratulating my nephew on his graduation": the card's own occasion reads better than the clause.
     if (isOccasionCard(plan.prompt)) return occasionCard(w);
     std::string what = withoutInstructions(textAfter(plan.prompt, {" on ", " for "}, {" because ", "\n"}));
-    std::string opening = what.empty() ? "Congratulations!" : "Congratulations on " + addressed(withoutChannel(what)) + "!";
+    std::string opening = what.empty() ? "Congratulations!" : congratulatedOn(withTextingWritten(withoutChannel(what)));
     const bool family = promptHas(plan, {"baby", "wedding", "engagement", "engaged", "married", "birth", "parents"});
     static constexpr std::string_view kAchievement[] = {"It's so well deserved, and I'm really happy for you.",
                                                         "You've worked hard for this, and it shows.",

@@ -93,7 +93,7 @@ const std::initializer_list<std::string_view> kRelations = {
     "residents", "members",   "players",   "patients",  "recruiter", "employee", "intern",
     "cleaner",   "accountant", "supplier", "organizer", "organiser", "registrar", "group", "hoa",   "babysitter", "vet",       "dentist",  "hr",        "principal", "members",
     "flatmate",  "flatmates", "housemate", "housemates", "nephew",    "niece",    "caretaker", "tutor",    "electrician",
-    "mechanic",  "sponsor",   "sponsors",  "organisers", "organizers"};
+    "mechanic",  "sponsor",   "sponsors",  "organisers", "organizers", "midwives", "doctors", "carers", "paramedics"};
 
 const std::initializer_list<std::string_view> kEvents = {
     "party",     "birthday",   "dinner",    "lunch",      "brunch",    "breakfast", "barbecue",  "bbq",
@@ -512,7 +512,7 @@ void readRecipient(const Words& words, Facts& facts) {
                                                               isOneOf(words[at + 1].lower, {"team", "tenants", "parents", "organisers", "organizers",
                                                                       "staff", "class", "volunteers", "group", "guests",
                                                                       "members", "students", "neighbours", "neighbors",
-                                                                      "nurses"}))) {
+                                                                      "nurses", "midwives", "doctors", "carers", "paramedics"}))) {
             facts.relation = std::string(words[at].lower == "the" ? words[at + 1].text : words[at].text);
             return;
         }
