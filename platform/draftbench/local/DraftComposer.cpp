@@ -1987,7 +1987,7 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
         if (const std::size_t space = whom.find(' '); space != std::string::npos && lower.find(whom.substr(space + 1) + " that ") != std::string::npos)
             count += 2;
         for (const Word& word : wordsOf(draft, 400)) {
-            if (isOneOf(word.lower, {"he", "she", "him", "his", "her", "hers", "he's", "she's"})) ++count;
+            if (isOneOf(word.lower, {"he", "she", "him", "his", "her", "hers", "he's", "she's", "hes", "shes"})) ++count;
         }
         // "I've been ill", "the cat": short words that carry a fact count too.
         const std::string saidInFull = withTextingWritten(said);
@@ -2004,7 +2004,9 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
                                       "make", "sent", "send", "them", "able", "may", "must", "would", "one", "two",
                                       "him", "she", "now", "soon", "see", "way", "via", "per", "etc", "own", "new",
                                       // What the writer is told to do, not what is said: "wish her good luck".
-                                      "wish", "give", "show", "keep", "help", "warn", "note", "text", "mail", "reply"}) &&
+                                      "wish", "give", "show", "keep", "help", "warn", "note", "text", "mail", "reply",
+                                      // "hes got" said to him is "you've got".
+                                      "hes", "shes"}) &&
                 lower.find(word.lower) == std::string::npos)
                 ++count;
         }

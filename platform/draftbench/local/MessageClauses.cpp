@@ -3,7 +3,6 @@
 #include "platform/draftbench/local/MessageClauses.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 #include <utility>
 
@@ -185,7 +184,7 @@ constexpr std::pair<std::string_view, std::string_view> kTexting[] = {
     {"appts", "appointments"}, {"bday", "birthday"}, {"tho", "though"}, {"rn", "right now"}, {"incl", "including"},
 };
 
-// "this wed 7pm", "fri 6pm": a day's short name where it stands for the day, written out; "sat down" and
+// "this wed 7pm", "absent fri": a day's short name after a word that leads a day, written out; "sat down" and
 // "the sun" keep theirs.
 std::string withDaysWritten(const std::string& text) {
     static constexpr std::pair<std::string_view, std::string_view> kDays[] = {
@@ -198,11 +197,10 @@ std::string withDaysWritten(const std::string& text) {
     for (std::size_t k = 0; k < words.size(); ++k) {
         const auto day = std::find_if(std::begin(kDays), std::end(kDays), [&](const auto& entry) { return entry.first == words[k].lower; });
         if (day == std::end(kDays)) continue;
-        const bool before = k > 0 && !words[k - 1].clauseEnds && isOneOf(words[k - 1].lower, {"this", "next", "on", "by", "until", "till", "from", "before", "after", "last"});
-        const bool after = k + 1 < words.size() && !words[k].clauseEnds &&
-                           (std::isdigit(static_cast<unsigned char>(words[k + 1].lower[0])) != 0 ||
-                            isOneOf(words[k + 1].lower, {"morning", "afternoon", "evening", "night", "at"}));
-        if (!before && !after && !(words[k].clauseEnds && k > 0 && isOneOf(words[k - 1].lower, {"on", "this", "next", "by"}))) continue;
+        const bool before = k > 0 && !words[k - 1].clauseEnds && isOneOf(words[k - 1].lower, {"this", "next", "on", "by", "until", "till", "from", "before", "after", "last", "off", "absent",
+                                                                                       "away", "busy", "free", "back", "every"});
+        // Only as typed in a hurry: "Tue 9 Dec" and a note's "dentist tues 3:15" keep theirs.
+        if (!before || words[k].text[0] != words[k].lower[0]) continue;
         const auto at = static_cast<std::size_t>(words[k].text.data() - text.data());
         out.append(text, copied, at - copied);
         out += day->second;
@@ -724,15 +722,23 @@ struct DescribedKin {
 
 DescribedKin kinOfDescription(const std::string& described) {
     const Words words = wordsOf(described, 8);
-    if (words.empty() || !isOneOf(words.back().lower, {"teacher", "tutor", "coach", "doctor", "gp", "nurse", "dentist", "manager",
-                                                      "boss", "supervisor", "principal", "headteacher", "head", "headmaster",
-                                                      "headmistress", "childminder", "nanny", "babysitter", "therapist", "carer",
-                                                      "school", "nursery", "college", "club",
-                                                      "instructor", "trainer", "keyworker", "counsellor", "counselor"}))
+    // "my son's teacher", "my sons teacher mrs okafor": the role, with the name after it or not.
+    const auto role = std::find_if(words.begin(), words.end(), [](const Word& word) {
+        return isOneOf(word.lower, {"teacher", "tutor", "coach", "doctor", "gp", "nurse", "dentist", "manager",
+                                    "boss", "supervisor", "principal", "headteacher", "head", "headmaster",
+                                    "headmistress", "childminder", "nanny", "babysitter", "therapist", "carer",
+                                    "school", "nursery", "college", "club",
+                                    "instructor", "trainer", "keyworker", "counsellor", "counselor"});
+    });
+    if (role == words.end() || (role + 1 != words.end() && !startsUpper(words.back().text) &&
+                                !isOneOf(role[1].lower, {"mr", "mrs", "ms", "miss", "dr"})))
         return {};
-    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
-        if (!words[k].lower.ends_with("'s")) continue;
-        const std::string bare = words[k].lower.substr(0, words[k].lower.size() - 2);
+    const auto roleAt = static_cast<std::size_t>(role - words.begin());
+    for (std::size_t k = 0; k < roleAt; ++k) {
+        // "sons" typed for "son's".
+        const bool typed = k + 1 == roleAt && words[k].lower.ends_with("s") && kinSex(words[k].lower.substr(0, words[k].lower.size() - 1)) != 0;
+        if (!words[k].lower.ends_with("'s") && !typed) continue;
+        const std::string bare = words[k].lower.substr(0, words[k].lower.size() - (typed ? 1 : 2));
         const int sex = kinSex(bare);
         if (sex == 0) return {};
         return {k > 0 && isOneOf(words[k - 1].lower, {"my", "our"}) ? words[k - 1].lower + " " + bare : "my " + bare, sex};

@@ -341,7 +341,7 @@ std::string declineMessage(const Writer& w) {
             if (!giver.empty() && startsUpper(giver.back().text) && !startsUpper(giver.front().text)) {
                 facts.recipientName = std::string(giver.back().text);
                 topic = topic->substr(0, from);
-            } else if (!giver.empty() && std::all_of(giver.begin(), giver.end(), [](const Word& word) { return startsUpper(word.text); })) {
+            } else if (giver.size() > 1 && std::all_of(giver.begin(), giver.end(), [](const Word& word) { return startsUpper(word.text); })) {
                 // "a logo project from Moss & Fern Florists": a business, greeted by its whole name.
                 facts.recipientName = trimmed(topic->substr(from + 6));
                 while (!facts.recipientName->empty() && facts.recipientName->back() == '.') facts.recipientName->pop_back();
