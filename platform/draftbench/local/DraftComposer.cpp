@@ -203,8 +203,10 @@ std::string thankYou(const Writer& w) {
                           "With love and thanks,", "", ""});
     }
     if (customers) return thankYouCustomers(w, reason);
+    // "the staff at the Seaview Inn" served the writer; only one's own team is thanked for the work it put in.
+    const bool elsewhere = lowerPrompt.find("staff at ") != std::string::npos || lowerPrompt.find("team at ") != std::string::npos;
     if (facts.relation && isOneOf(lowerAscii(*facts.relation), {"team", "colleagues", "coworkers", "staff", "employees"}) &&
-        isWork(reason))
+        isWork(reason) && !elsewhere)
         return thankYouTeam(w, reason);
     if (isWorkRelation(facts) || (facts.relation && isGroup(*facts.relation) && !isCloseRelation(*facts.relation)))
         return thankYouAtWork(w, reason);
@@ -2223,6 +2225,18 @@ std::string withAnswers(std::string text, const DraftPlan& plan) {
     return text;
 }
 
+// "... Sorry for the inconvenience. Signed Building Management, Alder Court.": the signer goes to the foot, unsaid.
+std::string withSignerAtFoot(std::string text) {
+    const std::size_t at = text.find(". Signed ");
+    if (at == std::string::npos) return text;
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    std::string signer = trimmed(std::string_view(text).substr(at + 9, end - at - 9));
+    while (!signer.empty() && signer.back() == '.') signer.pop_back();
+    if (signer.empty() || !startsUpper(signer) || signer.find(". ") != std::string::npos) return text;
+    text.erase(at + 1, end - at - 1);
+    return text + "\n\n" + signer;
+}
+
 // Letters change their greeting and wording with the tone; other kinds of
 // text also end on a lighter note when friendlier.
 std::string toned(const std::string& text, const DraftPlan& plan) {
@@ -2302,7 +2316,7 @@ std::string composeBody(const DraftPlan& plan, bool* outline) {
     if (plan.layout == Layout::list && plan.genre != Genre::list && plan.genre != Genre::table) {
         text = reshape(text, Change::list);
     }
-    return withoutPastedInstructions(toned(text, plan), plan.prompt);
+    return withSignerAtFoot(withoutPastedInstructions(toned(text, plan), plan.prompt));
 }
 
 std::vector<std::string> suggestionsFor(const DraftPlan& plan) {

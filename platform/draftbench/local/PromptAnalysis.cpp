@@ -539,6 +539,13 @@ void readRecipient(const Words& words, Facts& facts) {
                 if (words[k].clauseEnds) break;
             }
         }
+        // "remind book club ...", "tell choir ...": a group named bare, in a hurry.
+        if (!facts.relation && at + 1 < words.size() && !words[at].clauseEnds && !startsUpper(words[at].text) &&
+            !isOneOf(words[at].lower, {"my", "our", "the", "a", "an", "to", "that", "about", "if", "when"}) &&
+            isOneOf(words[at + 1].lower, {"club", "choir", "committee", "band", "squad", "league", "team", "group"})) {
+            facts.relation = std::string(words[at + 1].text);
+            return;
+        }
         if (isOneOf(words[at].lower, {"my", "our", "the", "a", "an"}) && at + 2 < words.size() &&
             (isOneOf(words[at + 1].lower, {"new", "dear", "old", "lovely", "wonderful", "amazing", "former", "future", "little",
                                            "baby", "big", "younger", "older", "youngest", "eldest", "oldest"}) ||

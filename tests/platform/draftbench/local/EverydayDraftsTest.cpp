@@ -190,6 +190,11 @@ const DraftCase kCases[] = {
      {"Our florist Petal & Stem is turning 10 this Friday."}, {}, {"emojis"}, false},
     {"Resignation letter to my manager Paul Greene. Last day will be 15 August (two weeks' notice). I'm going back to university.",
      {"I am giving two weeks' notice, so my last day will be 15 August."}, {"resignation"}, {"Last day will be"}, false},
+    // Whoever signs a notice is named at its foot, not told "Signed ...".
+    {"Notice for the lift: the lift will be out of service Monday 3 March 8am-5pm for maintenance. Use the stairs, sorry for "
+     "the inconvenience. Signed Caretaker, Birch House.",
+     {"out of service Monday 3 March", "\n\nCaretaker, Birch House"}, {}, {"Signed"}, false},
+    {"remind choir we're at St Mark's this fri 7pm not the school", {"Hi all,", "this Friday 7pm"}, {}, {"[Recipient"}, false},
     {"pls write msg to my daughters teacher mrs baines that she'll be off wed for a hospital appointment",
      {"My daughter will be off Wednesday"}, {}, {"She'll be off"}, false},
 };
