@@ -326,15 +326,20 @@ std::string declineMessage(const Writer& w) {
             from + 6 < first.size() && startsUpper(std::string_view(first).substr(from + 6))) {
             const std::string after = trimmed(first.substr(from + 6, first.find_first_of(".,;:!?(\n", from + 6) - (from + 6)));
             const std::vector<Word> giver = wordsOf(after, 8);
-            if (giver.size() > 1 && giver.size() < 6 &&
-                std::all_of(giver.begin(), giver.end(), [](const Word& word) { return startsUpper(word.text); }))
-                facts.recipientName = after;
+            // "from Chloe and Ben for 12 October": the names, up to what follows them.
+            std::size_t named = 0;
+            while (named < giver.size() && (startsUpper(giver[named].text) || (giver[named].lower == "and" && named > 0))) ++named;
+            if (named > 1 && named < 6 && giver[named - 1].lower != "and") {
+                const auto end = static_cast<std::size_t>(giver[named - 1].text.data() - after.data()) + giver[named - 1].text.size();
+                facts.recipientName = after.substr(0, end);
+            }
         }
     }
     // "the logo project from Moss" said to Moss & Fern Florists: whose it is goes without saying.
     if (const std::size_t from = topic ? topic->find(" from ") : std::string::npos; from != std::string::npos && facts.recipientName &&
-                                                                                    facts.recipientName->starts_with(topic->substr(from + 6)))
-        topic = topic->substr(0, from);
+                                                                                    (facts.recipientName->starts_with(topic->substr(from + 6)) ||
+                                                                                     topic->substr(from + 6).starts_with(*facts.recipientName + " ")))
+        topic = topic->substr(0, from) + topic->substr(std::min(topic->size(), from + 6 + facts.recipientName->size()));
     if (topic && !facts.recipientName) {
         if (const std::size_t from = topic->find(" from "); from != std::string::npos) {
             const std::vector<Word> giver = wordsOf(std::string_view(*topic).substr(from + 6), 8);

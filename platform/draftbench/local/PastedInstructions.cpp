@@ -122,8 +122,9 @@ std::string keptOfLine(std::string_view line, const std::string& lowerPrompt) {
         // "I don't want to make it awkward" where the prompt left the "I" out.
         if (asked.starts_with("i ") && lowerPrompt.find(asked) == std::string::npos) asked.erase(0, 2);
         const bool pasted = asked.size() > 2 && lowerPrompt.find(asked) != std::string::npos;
-        // "Offer to return the favour.", "Suggest Thursday morning instead.": done in the writer's voice.
-        if (pasted && asksToSay(body)) {
+        // "Offer to return the favour.", "Suggest Thursday morning instead.": done in the writer's voice, even where
+        // its "his" was already turned to "your".
+        if (asksToSay(body)) {
             if (const std::string spoken = answerSpoken(std::string(sentence)); !spoken.empty() && lowerAscii(spoken) != lowerAscii(sentence)) {
                 kept += spoken;
                 at = end;
