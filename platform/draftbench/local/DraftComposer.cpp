@@ -155,7 +155,9 @@ std::string thankYou(const Writer& w) {
     // "the volunteers who organized the charity run" are thanked for organizing it.
     // A reason read after "who" ("for two weeks") is part of what they did, not what they are thanked for.
     if (const std::size_t who = lowerPrompt.find(" who ");
-        who != std::string::npos && (!facts.reason || w.plan().prompt.find(*facts.reason) > who)) {
+        who != std::string::npos && (!facts.reason || w.plan().prompt.find(*facts.reason) > who ||
+                                     // "for the nurses on Ward 7B who looked after my dad": they are thanked for what they did.
+                                     facts.reason->find(" who ") != std::string::npos)) {
         const std::vector<Word> after = wordsOf(std::string_view(w.plan().prompt).substr(who + 5), 30);
         if (const std::string verb = after.empty() ? std::string() : gerundOfPast(after.front().lower); !verb.empty()) {
             const auto rest = static_cast<std::size_t>(after.front().text.data() - w.plan().prompt.data()) + after.front().text.size();
@@ -201,8 +203,10 @@ std::string thankYou(const Writer& w) {
                           "With love and thanks,", "", ""});
     }
     if (customers) return thankYouCustomers(w, reason);
+    // "the staff at the Seaview Inn" served the writer; only one's own team is thanked for the work it put in.
+    const bool elsewhere = lowerPrompt.find("staff at ") != std::string::npos || lowerPrompt.find("team at ") != std::string::npos;
     if (facts.relation && isOneOf(lowerAscii(*facts.relation), {"team", "colleagues", "coworkers", "staff", "employees"}) &&
-        isWork(reason))
+        isWork(reason) && !elsewhere)
         return thankYouTeam(w, reason);
     if (isWorkRelation(facts) || (facts.relation && isGroup(*facts.relation) && !isCloseRelation(*facts.relation)))
         return thankYouAtWork(w, reason);
@@ -1985,7 +1989,7 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
         if (const std::size_t space = whom.find(' '); space != std::string::npos && lower.find(whom.substr(space + 1) + " that ") != std::string::npos)
             count += 2;
         for (const Word& word : wordsOf(draft, 400)) {
-            if (isOneOf(word.lower, {"he", "she", "him", "his", "her", "hers", "he's", "she's"})) ++count;
+            if (isOneOf(word.lower, {"he", "she", "him", "his", "her", "hers", "he's", "she's", "hes", "shes"})) ++count;
         }
         // "I've been ill", "the cat": short words that carry a fact count too.
         const std::string saidInFull = withTextingWritten(said);
@@ -2002,7 +2006,9 @@ std::string auditedMessage(const DraftPlan& plan, std::string text, bool& outlin
                                       "make", "sent", "send", "them", "able", "may", "must", "would", "one", "two",
                                       "him", "she", "now", "soon", "see", "way", "via", "per", "etc", "own", "new",
                                       // What the writer is told to do, not what is said: "wish her good luck".
-                                      "wish", "give", "show", "keep", "help", "warn", "note", "text", "mail", "reply"}) &&
+                                      "wish", "give", "show", "keep", "help", "warn", "note", "text", "mail", "reply",
+                                      // "hes got" said to him is "you've got".
+                                      "hes", "shes"}) &&
                 lower.find(word.lower) == std::string::npos)
                 ++count;
         }
@@ -2045,6 +2051,21 @@ std::string withSubjectsRestored(std::string text) {
         if (!opens || !startsUpper(words[k].text) || startsUpper(words[k + 1].text) ||
             isOneOf(words[k + 1].lower, {"you", "we", "he", "she", "it", "they", "i", "be"}))
             continue;
+        // "Don't want a replacement": the writer's wish; "Don't forget ..." stays a request to the reader.
+        const bool ownDont = isOneOf(words[k].lower, {"don't", "dont"}) &&
+                             isOneOf(words[k + 1].lower, {"want", "need", "have", "know", "think", "mind", "expect"});
+        // "Ordered a blender on 2 April": what the writer did, with its subject left out.
+        const bool ownDeed = (isOneOf(words[k].lower, {"bought", "sent", "paid", "got", "lost", "left", "found", "took", "made", "had"}) ||
+                              (words[k].lower.size() > 5 && words[k].lower.ends_with("ed") &&
+                               !isOneOf(words[k].lower, {"attached", "enclosed", "included", "signed", "closed", "based", "located",
+                                                         "scheduled", "planned", "needed", "required", "wanted", "used", "added"}))) &&
+                             isOneOf(words[k + 1].lower, {"a", "an", "the", "my", "our", "two", "three", "some", "it", "them", "this"});
+        if (ownDont || ownDeed) {
+            out.append(text, copied, at - copied);
+            out += "I " + (ownDont ? std::string("don't") : words[k].lower);
+            copied = at + words[k].text.size();
+            continue;
+        }
         for (const auto& [said, written] : kNegatives) {
             if (words[k].lower != said) continue;
             out.append(text, copied, at - copied);
@@ -2204,11 +2225,27 @@ std::string withAnswers(std::string text, const DraftPlan& plan) {
     return text;
 }
 
+// "... Sorry for the inconvenience. Signed Building Management, Alder Court.": the signer goes to the foot, unsaid.
+std::string withSignerAtFoot(std::string text) {
+    const std::size_t at = text.find(". Signed ");
+    if (at == std::string::npos) return text;
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    std::string signer = trimmed(std::string_view(text).substr(at + 9, end - at - 9));
+    while (!signer.empty() && signer.back() == '.') signer.pop_back();
+    if (signer.empty() || !startsUpper(signer) || signer.find(". ") != std::string::npos) return text;
+    text.erase(at + 1, end - at - 1);
+    return text + "\n\n" + signer;
+}
+
 // Letters change their greeting and wording with the tone; other kinds of
 // text also end on a lighter note when friendlier.
 std::string toned(const std::string& text, const DraftPlan& plan) {
     if (plan.tone == Tone::formal) return reshape(text, Change::formal);
     if (plan.tone != Tone::friendly) return text;
+    // "Enthusiastic but not over the top": a letter to a stranger about a job or a claim still greets and signs off formally.
+    if (plan.task == DraftPlan::Task::write && (plan.genre == Genre::coverLetter || plan.genre == Genre::recommendation ||
+                                                plan.genre == Genre::complaint || plan.genre == Genre::outOfOffice))
+        return text;
     std::string friendly = reshape(text, Change::friendly);
     switch (plan.task == DraftPlan::Task::write ? plan.genre : Genre::letter) {
         case Genre::list:
@@ -2279,7 +2316,7 @@ std::string composeBody(const DraftPlan& plan, bool* outline) {
     if (plan.layout == Layout::list && plan.genre != Genre::list && plan.genre != Genre::table) {
         text = reshape(text, Change::list);
     }
-    return withoutPastedInstructions(toned(text, plan), plan.prompt);
+    return withSignerAtFoot(withoutPastedInstructions(toned(text, plan), plan.prompt));
 }
 
 std::vector<std::string> suggestionsFor(const DraftPlan& plan) {

@@ -23,7 +23,7 @@ bool isGroup(const std::string& relation) {
     static constexpr std::string_view kGroups[] = {"team", "colleagues", "coworkers", "friends", "family", "neighbors",
                                                    "neighbours", "tenants", "clients", "customers", "parents", "students",
                                                    "staff", "employees", "everyone", "class", "classmates", "guests",
-                                                   "members", "kids", "teachers", "nurses", "roommates", "grandparents",
+                                                   "members", "kids", "teachers", "nurses", "midwives", "doctors", "carers", "roommates", "grandparents",
                                                    "volunteers", "group", "club", "chat", "residents", "neighbors", "organisers", "organizers",
                                                    "all", "everybody", "evryone", "choir", "committee", "band", "crew",
                                                    "squad", "league"};

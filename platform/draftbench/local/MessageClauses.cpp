@@ -3,6 +3,7 @@
 #include "platform/draftbench/local/MessageClauses.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/draftbench/local/DraftPhrasing.h"
@@ -82,7 +83,7 @@ bool endsRecipient(const Word& word) {
     if (startsUpper(word.text) && word.lower != "i" && !word.startsSentence && !isWeekday(word.lower)) return false;
     return isNumber(word.text) ||
            isOneOf(word.lower, {"that", "to", "if", "whether", "about", "for", "know", "when", "what", "how", "why",
-                                "where", "who", "which", "i", "i'm", "i'll", "i've", "i'd", "im", "ive", "we", "we're",
+                                "where", "who", "whose", "which", "i", "i'm", "i'll", "i've", "i'd", "im", "ive", "we", "we're",
                                 "we'll", "we've", "you", "he", "she", "they", "it", "it's", "its", "there", "his", "her",
                                 "their", "the", "a", "an", "my", "our", "this", "these", "those", "not", "and", "asking",
                                 "saying", "telling", "reminding", "thanking", "inviting", "apologising", "apologizing",
@@ -180,8 +181,34 @@ constexpr std::pair<std::string_view, std::string_view> kTexting[] = {
     {"msg", "message"},   {"gonna", "going to"}, {"wanna", "want to"},  {"gotta", "have to"}, {"r", "are"},
     {"ya", "you"},        {"yr", "your"},        {"wk", "week"},        {"mins", "minutes"}, {"hrs", "hours"},
     {"asap", "as soon as possible"}, {"mtg", "meeting"}, {"mtgs", "meetings"}, {"appt", "appointment"},
-    {"appts", "appointments"}, {"bday", "birthday"}, {"tho", "though"}, {"rn", "right now"},
+    {"appts", "appointments"}, {"bday", "birthday"}, {"tho", "though"}, {"rn", "right now"}, {"incl", "including"},
 };
+
+// "this wed 7pm", "absent fri": a day's short name after a word that leads a day, written out; "sat down" and
+// "the sun" keep theirs.
+std::string withDaysWritten(const std::string& text) {
+    static constexpr std::pair<std::string_view, std::string_view> kDays[] = {
+        {"mon", "Monday"}, {"tue", "Tuesday"}, {"tues", "Tuesday"}, {"wed", "Wednesday"}, {"weds", "Wednesday"},
+        {"thu", "Thursday"}, {"thur", "Thursday"}, {"thurs", "Thursday"}, {"fri", "Friday"}, {"sat", "Saturday"},
+        {"sun", "Sunday"}};
+    const Words words = wordsOf(text, 400);
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const auto day = std::find_if(std::begin(kDays), std::end(kDays), [&](const auto& entry) { return entry.first == words[k].lower; });
+        if (day == std::end(kDays)) continue;
+        const bool before = k > 0 && !words[k - 1].clauseEnds && isOneOf(words[k - 1].lower, {"this", "next", "on", "by", "until", "till", "from", "before", "after", "last", "off", "absent",
+                                                                                       "away", "busy", "free", "back", "every"});
+        // Only as typed in a hurry: "Tue 9 Dec" and a note's "dentist tues 3:15" keep theirs.
+        if (!before || words[k].text[0] != words[k].lower[0]) continue;
+        const auto at = static_cast<std::size_t>(words[k].text.data() - text.data());
+        out.append(text, copied, at - copied);
+        out += day->second;
+        copied = at + words[k].text.size();
+    }
+    out.append(text, copied);
+    return out;
+}
 
 // "he needs to leave" as "you need to leave", "his keys" as "your keys".
 std::string toRecipient(const std::string& clause) { return addressed(saidToThem(clause)); }
@@ -397,7 +424,7 @@ void readThanks(MessageReading& reading, const std::string& content) {
 
 }  // namespace
 
-std::string withTextingWritten(const std::string& text) { return withWordsReplaced(text, kTexting, true); }
+std::string withTextingWritten(const std::string& text) { return withDaysWritten(withWordsReplaced(text, kTexting, true)); }
 
 std::optional<MessageReading> readMessage(std::string_view prompt) {
     const Words words = wordsOf(prompt, 200);
@@ -413,6 +440,10 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         const bool noun = isOneOf(words[k].lower, {"message", "msg", "email", "e-mail", "text", "note", "letter", "apology", "complaint", "dm", "follow-up",
                                                    "reply", "notice", "announcement", "post", "sign", "reminder", "request",
                                                    "invitation", "congratulations", "congrats"});
+        // "Apology email to a customer": the kind before the message noun; whom follows the noun.
+        if (isOneOf(words[k].lower, {"apology", "complaint", "reminder", "request", "invitation", "congratulations", "congrats"}) &&
+            k + 1 < words.size() && isOneOf(words[k + 1].lower, {"email", "e-mail", "message", "msg", "note", "letter", "text"}))
+            continue;
         // "request for a day off": the kind of message, not whom it is to; "a reminder email to ...": the kind comes first.
         if (isOneOf(words[k].lower, {"reminder", "request", "invitation", "congratulations", "congrats", "follow-up"}) &&
             !(k + 1 < words.size() && isOneOf(words[k + 1].lower, {"to"})))
@@ -461,7 +492,7 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
         if (verb == "write" && k > 0 && isOneOf(words[k - 1].lower, {"thank-you", "thanks", "thankyou"})) reading.verb = "thank";
         if (verb == "write" && k > 1 && words[k - 2].lower == "thank" && isOneOf(words[k - 1].lower, {"you", "u"})) reading.verb = "thank";
         // "a reminder email to", "congratulations note to": the kind before the message noun says what it does.
-        if (verb == "write" && k > 0 && isOneOf(words[k - 1].lower, {"reminder", "request", "invitation", "congratulations", "congrats", "follow-up"}))
+        if (verb == "write" && k > 0 && isOneOf(words[k - 1].lower, {"reminder", "request", "invitation", "congratulations", "congrats", "follow-up", "complaint"}))
             reading.verb = verbOf(words[k - 1].lower);
         at = headed ? after + 1 : k + 1;
         headedTo = headed;
@@ -505,7 +536,7 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
     if (at < words.size() && at > first && !words[at - 1].clauseEnds && isOneOf(words[at].lower, {"on", "in", "at", "from", "of"})) {
         for (std::size_t k = at + 1; k < words.size() && k < at + 5; ++k) {
             if (isSubject(words[k].lower)) break;
-            if (isLink(words[k])) {
+            if (isLink(words[k]) || words[k].lower == "whose") {
                 at = k;
                 break;
             }
@@ -606,6 +637,9 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
     } else if (isOneOf(link, {"that", "to", "if", "whether", "about", "for"})) {
         reading.link = link == "whether" ? "if" : link;
         ++at;
+    } else if (link == "whose" && at + 1 < words.size() && at > first) {
+        // "customers whose orders will be late": what is theirs is told to them.
+        reading.link = "that";
     } else if (isOneOf(link, {"when", "what", "how", "why", "where", "which", "who"})) {
         // "ask when ...": a question; "thank the guests who came to ...": what they are thanked for.
         if (reading.verb == "thank" && link == "who" && at + 1 < words.size() && !gerundOfPast(words[at + 1].lower).empty()) {
@@ -619,7 +653,8 @@ std::optional<MessageReading> readMessage(std::string_view prompt) {
     }
     if (at >= words.size()) return std::nullopt;
     // "to" before a noun phrase ("invite ... to a street clean-up") names where they are invited.
-    const std::string content = withoutEndStop(std::string(prompt.substr(offset(at))));
+    const std::string content = words[at].lower == "whose" ? "your " + trimmed(withoutEndStop(std::string(prompt.substr(offset(at) + 5))))
+                                                           : withoutEndStop(std::string(prompt.substr(offset(at))));
     // "tell him (my flatmate Piotr) that ...": whom is set off in brackets that the reading would cut.
     if (std::count(content.begin(), content.end(), '(') != std::count(content.begin(), content.end(), ')')) return std::nullopt;
     reading.clauses = clausesOf(content);
@@ -687,15 +722,23 @@ struct DescribedKin {
 
 DescribedKin kinOfDescription(const std::string& described) {
     const Words words = wordsOf(described, 8);
-    if (words.empty() || !isOneOf(words.back().lower, {"teacher", "tutor", "coach", "doctor", "gp", "nurse", "dentist", "manager",
-                                                      "boss", "supervisor", "principal", "headteacher", "head", "headmaster",
-                                                      "headmistress", "childminder", "nanny", "babysitter", "therapist", "carer",
-                                                      "school", "nursery", "college", "club",
-                                                      "instructor", "trainer", "keyworker", "counsellor", "counselor"}))
+    // "my son's teacher", "my sons teacher mrs okafor": the role, with the name after it or not.
+    const auto role = std::find_if(words.begin(), words.end(), [](const Word& word) {
+        return isOneOf(word.lower, {"teacher", "tutor", "coach", "doctor", "gp", "nurse", "dentist", "manager",
+                                    "boss", "supervisor", "principal", "headteacher", "head", "headmaster",
+                                    "headmistress", "childminder", "nanny", "babysitter", "therapist", "carer",
+                                    "school", "nursery", "college", "club",
+                                    "instructor", "trainer", "keyworker", "counsellor", "counselor"});
+    });
+    if (role == words.end() || (role + 1 != words.end() && !startsUpper(words.back().text) &&
+                                !isOneOf(role[1].lower, {"mr", "mrs", "ms", "miss", "dr"})))
         return {};
-    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
-        if (!words[k].lower.ends_with("'s")) continue;
-        const std::string bare = words[k].lower.substr(0, words[k].lower.size() - 2);
+    const auto roleAt = static_cast<std::size_t>(role - words.begin());
+    for (std::size_t k = 0; k < roleAt; ++k) {
+        // "sons" typed for "son's".
+        const bool typed = k + 1 == roleAt && words[k].lower.ends_with("s") && kinSex(words[k].lower.substr(0, words[k].lower.size() - 1)) != 0;
+        if (!words[k].lower.ends_with("'s") && !typed) continue;
+        const std::string bare = words[k].lower.substr(0, words[k].lower.size() - (typed ? 1 : 2));
         const int sex = kinSex(bare);
         if (sex == 0) return {};
         return {k > 0 && isOneOf(words[k - 1].lower, {"my", "our"}) ? words[k - 1].lower + " " + bare : "my " + bare, sex};
@@ -778,6 +821,18 @@ std::vector<std::string> withDescribedKinNamed(const MessageReading& reading) {
 
 }  // namespace
 
+std::string congratulatedOn(std::string what) {
+    // "on making senior engineer, she mentored half the team": what they did is said after the congratulations.
+    std::string told;
+    for (std::size_t comma = what.find(", "); comma != std::string::npos; comma = what.find(", ", comma + 2)) {
+        if (!startsClause(wordsOf(std::string_view(what).substr(comma + 2), 8))) continue;
+        told = " " + sentence(toRecipient(what.substr(comma + 2)), '.');
+        what.erase(comma);
+        break;
+    }
+    return sentence("Congratulations on " + toRecipient(what), '!') + told;
+}
+
 std::vector<std::string> messageSentences(const MessageReading& reading) {
     std::vector<std::string> sentences;
     const bool others = speaksOfOthers(reading);
@@ -858,7 +913,7 @@ std::vector<std::string> messageSentences(const MessageReading& reading) {
         else if (link == "self") out = sentence((clause.find(" our ") != std::string::npos ? "Could we " : "Could I ") + clause, '?');
         else if (link == "to" && verb == "invite") out = sentence("You're invited to " + clause, '.');
         else if (link == "for" && verb == "invite") out = sentence("I'd like to invite you for " + clause, '.');
-        else if (link == "on") out = sentence("Congratulations on " + toRecipient(withoutChannel(clause)), '!');
+        else if (link == "on") out = congratulatedOn(withoutChannel(clause));
         else if (link == "that" && verb == "point") out = sentence("I'd like to point out that " + continuedClause(clause), '.');
         else if (link == "to" && verb == "remind") out = sentence("Just a reminder to " + clause, '.');
         else if (link == "to" && verb == "purpose") out = sentence("I'm writing to " + clause, '.');

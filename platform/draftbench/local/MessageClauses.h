@@ -43,6 +43,8 @@ std::vector<std::string> messageSentences(const MessageReading& reading);
 // Texting spellings of everyday words written out: "u" as "you", "tmrw" as
 // "tomorrow", "i" as "I", "cant" as "can't".
 std::string withTextingWritten(const std::string& text);
+// "Congratulations on making senior engineer! You mentored half the team." from "making senior engineer, she mentored half the team".
+std::string congratulatedOn(std::string what);
 
 // The prompt's clauses as a message, greeted and signed as the plan's other
 // letters are; empty when the prompt reads as no message to someone.

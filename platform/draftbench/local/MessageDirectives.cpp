@@ -222,6 +222,20 @@ std::string sentenceFor(const std::string& prompt, const Words& words, std::size
         if (at > last) return {};
         // "suggest we meet next month": a proposal; "suggest Can Solé for seafood": a tip.
         if (link == "we") return finished("Maybe we could " + contentFrom(at + 1), '.');
+        // "suggest Thursday morning instead": another time, asked about.
+        const std::string offered = contentFrom(at);
+        const Words offeredWords = wordsOf(offered, 40);
+        const bool another = verb == "suggest" && !hasVerb(offeredWords) &&
+                             std::any_of(offeredWords.begin(), offeredWords.end(), [](const Word& word) {
+                                 return isWeekday(word.lower) || isOneOf(word.lower, {"morning", "afternoon", "evening",
+                                                                                      "tomorrow", "tonight", "weekend", "week"});
+                             });
+        if (another) {
+            std::string time = offered;
+            const bool instead = time.ends_with(" instead");
+            if (instead) time.erase(time.size() - 8);
+            return finished("Would " + time + " work" + (instead ? " instead" : ""), '?');
+        }
         // "suggest a meeting": one to talk it over.
         if (link == "a" && at + 1 <= last && isOneOf(words[at + 1].lower, {"meeting", "call", "chat"}))
             return finished("Could we set up " + contentFrom(at) + " to talk it through", '?');

@@ -3,11 +3,15 @@
 #include "platform/draftbench/local/MessageDrafts.h"
 #include "platform/draftbench/local/PlainMessages.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/InterviewMention.h"
+#include "platform/draftbench/local/MessageDirectives.h"
+#include "platform/draftbench/local/PromptStructure.h"
+#include "platform/draftbench/local/StyleRequests.h"
 #include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
@@ -100,6 +104,10 @@ std::string declineAdditions(const std::string& prompt) {
             else if (words[0].lower == "offer" && words[1].lower == "to")
                 said.push_back(asSentence("I'd be happy to " + rest(2)));
         }
+        // "Recommend my friend Kai Brooks, who does great brand work.": the whole sentence, said by the writer.
+        const std::vector<Word> head = wordsOf(sentence, 1);
+        if (!head.empty() && isOneOf(head[0].lower, {"recommend", "suggest"}))
+            if (std::string spoken = answerSpoken(sentence); !spoken.empty()) said.push_back(spoken);
     }
     return joined(said, " ");
 }
@@ -272,11 +280,76 @@ std::string declineMessage(const Writer& w) {
             if (!refused.empty()) topic = refused;
         }
     }
+    if (topic) {
+        // "my old college roommate Jess's wedding invite (September 14, Savannah)": Jess is greeted, thanked for "the
+        // invitation to your wedding on September 14 in Savannah".
+        const std::vector<Word> words = wordsOf(*topic, 16);
+        for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+            if (!words[k].lower.ends_with("'s") || !startsUpper(words[k].text) || words[k].clauseEnds) continue;
+            std::size_t kind = k + 1;
+            while (kind < words.size() && kind < k + 4 && !isOneOf(words[kind].lower, {"invite", "invitation", "offer", "request"})) ++kind;
+            if (kind == words.size() || kind == k + 4) break;
+            facts.recipientName = std::string(words[k].text.substr(0, words[k].text.size() - 2));
+            const std::size_t occasionFrom = static_cast<std::size_t>(words[k].text.data() - topic->data()) + words[k].text.size();
+            const std::size_t kindAt = static_cast<std::size_t>(words[kind].text.data() - topic->data());
+            std::string occasion = trimmed(topic->substr(occasionFrom, kindAt - occasionFrom));
+            std::string rest = trimmed(topic->substr(kindAt + words[kind].text.size()));
+            std::string told;
+            // The occasion's day and place, in brackets after it in the prompt.
+            if (const std::size_t bracket = plan.prompt.find(std::string(words[kind].text) + " ("); rest.empty() && bracket != std::string::npos) {
+                const std::size_t open = bracket + words[kind].text.size() + 1;
+                if (const std::size_t close = plan.prompt.find(')', open); close != std::string::npos) rest = plan.prompt.substr(open, close + 1 - open);
+            }
+            if (rest.size() > 2 && rest.front() == '(' && rest.back() == ')') {
+                const std::vector<std::string> parts = piecesOf(rest.substr(1, rest.size() - 2), ", ");
+                for (const std::string& part : parts) {
+                    const std::vector<Word> partWords = wordsOf(part, 6);
+                    const bool dated = std::any_of(partWords.begin(), partWords.end(), [](const Word& word) {
+                        return isMonth(word.lower) || isWeekday(word.lower) || hasDigit(word.lower);
+                    });
+                    told += (dated ? " on " : " in ") + trimmed(part);
+                }
+                rest.clear();
+            }
+            const bool invite = isOneOf(words[kind].lower, {"invite", "invitation"});
+            topic = occasion.empty() || !invite ? "your " + (occasion.empty() ? "" : occasion + " ") + std::string(words[kind].lower) + told
+                                                : "the invitation to your " + occasion + told;
+            if (!rest.empty()) *topic += " " + rest;
+            break;
+        }
+    }
+    // "from Moss & Fern Florists": a business is greeted by its whole name, not its first word.
+    {
+        const std::vector<std::string> sentences = sentencesOf(plan.prompt);
+        const std::string first = sentences.empty() ? std::string() : sentences.front();
+        if (const std::size_t from = first.find(" from " + facts.recipientName.value_or("")); from != std::string::npos &&
+            from + 6 < first.size() && startsUpper(std::string_view(first).substr(from + 6))) {
+            const std::string after = trimmed(first.substr(from + 6, first.find_first_of(".,;:!?(\n", from + 6) - (from + 6)));
+            const std::vector<Word> giver = wordsOf(after, 8);
+            // "from Chloe and Ben for 12 October": the names, up to what follows them.
+            std::size_t named = 0;
+            while (named < giver.size() && (startsUpper(giver[named].text) || (giver[named].lower == "and" && named > 0))) ++named;
+            if (named > 1 && named < 6 && giver[named - 1].lower != "and") {
+                const auto end = static_cast<std::size_t>(giver[named - 1].text.data() - after.data()) + giver[named - 1].text.size();
+                facts.recipientName = after.substr(0, end);
+            }
+        }
+    }
+    // "the logo project from Moss" said to Moss & Fern Florists: whose it is goes without saying.
+    if (const std::size_t from = topic ? topic->find(" from ") : std::string::npos; from != std::string::npos && facts.recipientName &&
+                                                                                    (facts.recipientName->starts_with(topic->substr(from + 6)) ||
+                                                                                     topic->substr(from + 6).starts_with(*facts.recipientName + " ")))
+        topic = topic->substr(0, from) + topic->substr(std::min(topic->size(), from + 6 + facts.recipientName->size()));
     if (topic && !facts.recipientName) {
         if (const std::size_t from = topic->find(" from "); from != std::string::npos) {
             const std::vector<Word> giver = wordsOf(std::string_view(*topic).substr(from + 6), 8);
             if (!giver.empty() && startsUpper(giver.back().text) && !startsUpper(giver.front().text)) {
                 facts.recipientName = std::string(giver.back().text);
+                topic = topic->substr(0, from);
+            } else if (giver.size() > 1 && std::all_of(giver.begin(), giver.end(), [](const Word& word) { return startsUpper(word.text); })) {
+                // "a logo project from Moss & Fern Florists": a business, greeted by its whole name.
+                facts.recipientName = trimmed(topic->substr(from + 6));
+                while (!facts.recipientName->empty() && facts.recipientName->back() == '.') facts.recipientName->pop_back();
                 topic = topic->substr(0, from);
             }
         }
@@ -307,8 +380,9 @@ std::string declineMessage(const Writer& w) {
                                                           "I'm happy to catch up afterwards if that helps."};
     const bool meeting = hasAnyWord(what, 32, {"meeting", "call", "session", "workshop", "training"});
     const Phrases kMiddle = offer ? Phrases(kOfferMiddle) : meeting ? Phrases(kMeetingMiddle) : Phrases(kInvitationMiddle);
-    static constexpr std::string_view kClose[] = {"Thank you for your understanding.", "With thanks and best wishes.",
-                                                  "Thank you again, and I wish you all the best with it."};
+    // The sign-off follows: a close that wishes or thanks again would say it twice.
+    static constexpr std::string_view kClose[] = {"Thank you for your understanding.", "I hope you understand.",
+                                                  "I wish you all the best with it."};
     std::string toldReason = declineReason(plan.prompt);
     if (const std::string added = declineAdditions(plan.prompt); !added.empty()) toldReason += (toldReason.empty() ? "" : " ") + added;
     const std::string reason = !toldReason.empty() ? " " + toldReason
@@ -328,7 +402,18 @@ std::string coverLetter(const Writer& w) {
         "Dear " + facts.recipientName.value_or("Hiring Manager") + ",",
         "I'm writing to apply for " + position + (employer.empty() ? "" : " at " + employer) +
             ". I believe my experience and my interest in the work make me a strong fit for the role."};
-    if (w.plan().length != Length::brief) {
+    // "I've worked 4 years as a bookseller ...": the writer's own experience, as told, stands for the placeholders.
+    std::vector<std::string> own;
+    const std::vector<std::string> sentences = sentencesOf(styleRequestsOf(w.plan().prompt).rest);
+    for (std::size_t n = 1; n < sentences.size(); ++n) {
+        const std::vector<Word> words = wordsOf(sentences[n], 2);
+        if (!words.empty() && isOneOf(words[0].lower, {"i", "i'm", "i've", "i'd", "i'll", "my"})) own.push_back(asSentence(sentences[n]));
+    }
+    if (!own.empty()) {
+        paragraphs.push_back(joined(own, " "));
+        paragraphs.push_back("What draws me to " + (employer.empty() ? std::string("your organisation") : employer) + " is " +
+                             placeholder("What Draws You to the Company") + ", and I would welcome the chance to contribute to your team.");
+    } else if (w.plan().length != Length::brief) {
         paragraphs.push_back("In my current role as " + placeholder("Current Role") + ", I " +
                              placeholder("Key Achievement") +
                              ". That experience taught me to work carefully, communicate clearly and take ownership "

@@ -319,6 +319,15 @@ std::string noticeText(const Writer& w) {
     std::string content = asked + trimmed(std::string_view(prompt).substr(from + 1));
     while (!content.empty() && (content.back() == '.' || content.back() == ',')) content.pop_back();
     if (aboutPhrase) content = withBeingSaid(content);
+    // "... From Facilities": who put it up signs it at the foot.
+    std::string signature;
+    if (const std::size_t at = content.rfind(". From "); at != std::string::npos) {
+        const std::string by = trimmed(std::string_view(content).substr(at + 7));
+        if (!by.empty() && startsUpper(by) && by.find(". ") == std::string::npos) {
+            signature = by;
+            content.erase(at);
+        }
+    }
     if (trimmed(content).empty() || trimmed(content) == trimmed(asked)) return {};
     // "lost cat notice": what the notice is, as its heading.
     std::size_t first = kind;
@@ -369,6 +378,7 @@ std::string noticeText(const Writer& w) {
         paragraphs.push_back("Thank you for keeping an eye out!");
     else if (!found && body.asksReaders && lowerAscii(paragraphs.back()).find("thank") == std::string::npos)
         paragraphs.push_back("Thank you.");
+    if (!signature.empty()) paragraphs.push_back(signature);
     return joined(paragraphs, "\n\n");
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/draftbench/local/EnglishForms.h"
 #include "platform/draftbench/local/GreetingCards.h"
+#include "platform/draftbench/local/MessageClauses.h"
 #include "platform/draftbench/local/PromptStructure.h"
 #include "platform/draftbench/local/TextScan.h"
 
@@ -516,7 +517,7 @@ std::string occasionMessage(const Writer& w) {
     // "a card congratulating my nephew on his graduation": the card's own occasion reads better than the clause.
     if (isOccasionCard(plan.prompt)) return occasionCard(w);
     std::string what = withoutInstructions(textAfter(plan.prompt, {" on ", " for "}, {" because ", "\n"}));
-    std::string opening = what.empty() ? "Congratulations!" : "Congratulations on " + addressed(withoutChannel(what)) + "!";
+    std::string opening = what.empty() ? "Congratulations!" : congratulatedOn(withTextingWritten(withoutChannel(what)));
     const bool family = promptHas(plan, {"baby", "wedding", "engagement", "engaged", "married", "birth", "parents"});
     static constexpr std::string_view kAchievement[] = {"It's so well deserved, and I'm really happy for you.",
                                                         "You've worked hard for this, and it shows.",
@@ -540,6 +541,22 @@ bool isDateWord(const Word& word) {
            isOneOf(word.lower, {"jan", "feb", "mar", "apr", "jun", "jul", "aug", "sep", "sept", "oct", "nov", "dec"});
 }
 
+// "23 dec": the month written out, "23 December".
+std::string withMonthsInFull(const std::string& date) {
+    static constexpr std::pair<std::string_view, std::string_view> kMonths[] = {
+        {"jan", "January"}, {"feb", "February"}, {"mar", "March"}, {"apr", "April"}, {"jun", "June"}, {"jul", "July"},
+        {"aug", "August"}, {"sep", "September"}, {"sept", "September"}, {"oct", "October"}, {"nov", "November"}, {"dec", "December"}};
+    std::vector<std::string> said;
+    for (const std::string& piece : piecesOf(date, " ")) {
+        std::string out = piece;
+        for (const auto& [short_, full] : kMonths) {
+            if (lowerAscii(piece) == short_) out = full;
+        }
+        said.push_back(out);
+    }
+    return joined(said, " ");
+}
+
 // "from 2 to 16 August", "22 Dec to 3 Jan": the stretch the prompt names, as
 // "from ... to ..."; empty when it names none.
 std::string awayRange(const std::string& prompt) {
@@ -559,6 +576,22 @@ std::string awayRange(const std::string& prompt) {
             return "from " + std::string(days.substr(0, digits)) + " to " + std::string(last) + " " +
                    std::string(words[k + 1].text);
         }
+    }
+    // "23 dec - 3 jan", "2 - 9 march": two dates with a spaced dash between.
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+        if (!isDateWord(words[k]) || !isDateWord(words[k + 1])) continue;
+        const std::size_t gapFrom = static_cast<std::size_t>(words[k].text.data() - prompt.data()) + words[k].text.size();
+        const std::string_view gap = std::string_view(prompt).substr(gapFrom, static_cast<std::size_t>(words[k + 1].text.data() - prompt.data()) - gapFrom);
+        if (gap != " - " && gap != " \u2013 " && gap != " \u2014 ") continue;
+        std::size_t first = k;
+        while (first > 0 && isDateWord(words[first - 1]) && !words[first - 1].clauseEnds) --first;
+        std::size_t last = k + 1;
+        while (last + 1 < words.size() && !words[last].clauseEnds && isDateWord(words[last + 1])) ++last;
+        const auto span = [&](std::size_t a, std::size_t b) {
+            const auto begin = static_cast<std::size_t>(words[a].text.data() - prompt.data());
+            return prompt.substr(begin, static_cast<std::size_t>(words[b].text.data() - prompt.data()) + words[b].text.size() - begin);
+        };
+        return "from " + withMonthsInFull(span(first, k)) + " to " + withMonthsInFull(span(k + 1, last));
     }
     for (std::size_t k = 1; k + 1 < words.size(); ++k) {
         if (!isOneOf(words[k].lower, {"to", "until", "till"}) || !isDateWord(words[k - 1]) || !isDateWord(words[k + 1])) continue;
@@ -655,6 +688,24 @@ std::string outOfOfficeReply(const Writer& w) {
     std::string contact = textAfter(plan.prompt, {"contact ", "questions to ", "matters to ", "matters go to ", "questions go to ", " call ",
                                                   "issues to ", "queries to ", "enquiries to ", "inquiries to "},
                                 {",", ";", " if ", " for ", " in ", "\n"});
+    // "urgent stuff to Gemma Hollis", "anything urgent to Kevin Marsh": whoever takes what cannot wait.
+    if (contact.empty()) {
+        const std::string lower = lowerAscii(plan.prompt);
+        if (const std::size_t urgent = lower.find("urgent"); urgent != std::string::npos) {
+            const std::size_t to = lower.find(" to ", urgent);
+            const std::size_t stop = lower.find_first_of(",;.\n", urgent);
+            if (to != std::string::npos && (stop == std::string::npos || to < stop) && to - urgent < 24) {
+                contact = trimmed(plan.prompt.substr(to + 4, plan.prompt.find_first_of(",;\n", to + 4) - (to + 4)));
+                contact = contact.substr(0, contact.find(". "));
+                while (!contact.empty() && contact.back() == '.') contact.pop_back();
+            }
+        }
+    }
+    // "Kevin Marsh kevin.marsh@altoris.com": the name, then where to write to them.
+    if (const std::size_t space = contact.rfind(' '); space != std::string::npos && contact.find('@', space) != std::string::npos &&
+                                                      contact.find('@') > space && contact.compare(space - 3 < space ? space - 3 : 0, 3, " at") != 0 &&
+                                                      startsUpper(contact))
+        contact.insert(space, " at");
     const std::string forWhat = textAfter(plan.prompt, {"contact " + contact + " for "}, {",", ";", "\n"});
     std::string covering;
     // "Dmitri Volkov covers my clients": the stand-in named before what they cover.
@@ -730,6 +781,46 @@ std::string outOfOfficeReply(const Writer& w) {
     return joined(paragraphs, "\n\n");
 }
 
+// "Reliable, asks good questions.": a person's qualities listed without a subject, said of them
+// ("He is reliable and asks good questions."); any other sentence as it is.
+std::string qualitiesSaid(const std::string& sentence, const std::string& subject) {
+    std::vector<std::string> pieces = piecesOf(trimmed(sentence), ", ");
+    if (pieces.empty()) return sentence;
+    std::string& last = pieces.back();
+    while (!last.empty() && (last.back() == '.' || last.back() == '!')) last.pop_back();
+    const std::vector<Word> head = wordsOf(pieces.front(), 3);
+    // The first piece one word that is no subject of its own: "Reliable", "Punctual".
+    if (head.size() != 1 || isOneOf(head[0].lower, {"he", "she", "they", "i", "we", "it", "everyone", "also"})) return sentence;
+    if (pieces.size() == 1) return sentence;
+    std::vector<std::string> traits;
+    std::vector<std::string> deeds;    // "asks good questions": what they do
+    std::vector<std::string> clauses;  // "the kids adore her": said on its own
+    for (std::string& piece : pieces) {
+        if (piece.starts_with("and ")) piece.erase(0, 4);
+        const std::vector<Word> words = wordsOf(piece, 4);
+        if (words.empty()) continue;
+        if (!clauses.empty() || !deeds.empty()) {
+            (words.size() > 1 && isOneOf(words[0].lower, {"the", "my", "our", "his", "her", "their", "everyone", "people", "kids", "children"})
+                 ? clauses : deeds).push_back(piece);
+            continue;
+        }
+        if (words.size() == 1 || (words.size() == 2 && isOneOf(words[0].lower, {"very", "really", "always", "so"}))) {
+            traits.push_back(lowerAscii(piece.substr(0, 1)) + piece.substr(1));
+        } else if (isOneOf(words[0].lower, {"the", "my", "our", "his", "her", "their", "everyone", "people", "kids", "children"})) {
+            clauses.push_back(piece);
+        } else if (words[0].lower.ends_with("s") || isOneOf(words[0].lower, {"great", "good", "brilliant", "excellent", "calm", "patient"})) {
+            (words[0].lower.ends_with("s") && !isOneOf(words[0].lower, {"always"}) ? deeds : traits).push_back(piece);
+        } else {
+            return sentence;
+        }
+    }
+    if (traits.empty()) return sentence;
+    std::string said = subject + " is " + andList(traits);
+    if (!deeds.empty()) said += (traits.size() > 1 ? ", and " : " and ") + andList(deeds);
+    if (!clauses.empty()) said += ", and " + andList(clauses);
+    return said + ".";
+}
+
 std::string recommendationLetter(const Writer& w) {
     const DraftPlan& plan = w.plan();
     const std::vector<Word> words = wordsOf(plan.prompt, 60);
@@ -746,10 +837,19 @@ std::string recommendationLetter(const Writer& w) {
     const std::string first = name.substr(0, name.find(' '));
     std::vector<std::string> paragraphs{"To whom it may concern,"};
     paragraphs.push_back("I'm writing to recommend " + name + (role.empty() || role.find('[') != std::string::npos ? "" : ", my former " + role) + ".");
-    paragraphs.push_back(who.empty() ? first + " worked with me as " + placeholder("Role") + " for " +
-                                           placeholder("Length of Time") + "."
-                                     : asSentence(first + " " + who));
-    paragraphs.back() += " In that time, " + first + " " + placeholder("Strength or Achievement") + ".";
+    if (who.empty()) {
+        paragraphs.push_back(first + " worked with me as " + placeholder("Role") + " for " + placeholder("Length of Time") +
+                             ". In that time, " + first + " " + placeholder("Strength or Achievement") + ".");
+    } else {
+        // What the prompt tells of them stands for the placeholders; listed qualities are said of them.
+        const std::string lower = " " + lowerAscii(plan.prompt) + " ";
+        const std::string pronoun = lower.find(" she ") != std::string::npos || lower.find(" she's ") != std::string::npos ? "She"
+                                    : lower.find(" he ") != std::string::npos || lower.find(" he's ") != std::string::npos ? "He"
+                                                                                                                         : first;
+        std::vector<std::string> told;
+        for (const std::string& sentence : sentencesOf(first + " " + who)) told.push_back(qualitiesSaid(asSentence(sentence), pronoun));
+        paragraphs.push_back(joined(told, " "));
+    }
     paragraphs.push_back("I recommend " + first + " without reservation and would be glad to answer any questions.");
     paragraphs.push_back("Sincerely,\n" + plan.facts.sender.value_or(placeholder("Your Name")));
     return joined(paragraphs, "\n\n");

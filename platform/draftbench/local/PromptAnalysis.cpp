@@ -93,7 +93,7 @@ const std::initializer_list<std::string_view> kRelations = {
     "residents", "members",   "players",   "patients",  "recruiter", "employee", "intern",
     "cleaner",   "accountant", "supplier", "organizer", "organiser", "registrar", "group", "hoa",   "babysitter", "vet",       "dentist",  "hr",        "principal", "members",
     "flatmate",  "flatmates", "housemate", "housemates", "nephew",    "niece",    "caretaker", "tutor",    "electrician",
-    "mechanic",  "sponsor",   "sponsors",  "organisers", "organizers"};
+    "mechanic",  "sponsor",   "sponsors",  "organisers", "organizers", "midwives", "doctors", "carers", "paramedics"};
 
 const std::initializer_list<std::string_view> kEvents = {
     "party",     "birthday",   "dinner",    "lunch",      "brunch",    "breakfast", "barbecue",  "bbq",
@@ -285,13 +285,12 @@ bool asksForPost(const Words& words) {
 }
 
 std::optional<Genre> genreOf(const Words& words) {
-    // "Chapter & Verse", a bookshop: a capital inside the prompt makes the word a name's, not a kind of writing.
-    const bool verse = std::any_of(words.begin() + (words.empty() ? 0 : 1), words.end(), [](const Word& word) {
-        return isOneOf(word.lower, {"verse", "rhyme", "ode", "poetry"}) && word.text.front() == word.lower.front();
+    // "a bookseller at Chapter & Verse": a capitalised word inside a sentence is part of a name, not the kind asked for.
+    const bool versed = std::any_of(words.begin(), words.end(), [](const Word& word) {
+        const bool named = !word.startsSentence && !word.text.empty() && word.text[0] >= 'A' && word.text[0] <= 'Z';
+        return !named && isOneOf(word.lower, {"poem", "poems", "poetry", "verse", "haiku", "limerick", "rhyme", "sonnet", "ode"});
     });
-    if (verse || anyWord(words, {"poem", "poems", "haiku", "limerick", "sonnet"}) ||
-        (!words.empty() && isOneOf(words.front().lower, {"verse", "rhyme", "ode", "poetry"})))
-        return Genre::poem;
+    if (versed) return Genre::poem;
     if (anyWord(words, {"out-of-office", "autoreply", "auto-reply", "autoresponder"}) || anyPair(words, "away", "message") ||
         anyPair(words, "auto", "reply") || anyPair(words, "automatic", "reply") ||
         (anyPair(words, "out", "of") && anyPair(words, "of", "office") && !anyPair(words, "the", "office")))
@@ -332,7 +331,8 @@ std::optional<Genre> genreOf(const Words& words) {
     const bool replying = replyAt < words.size() && !(inviteAt < replyAt);
     // "turn down the offer" declines; "turn down the music" is a request.
     const bool turnsDown = (anyPair(words, "turn", "down") || anyPair(words, "turning", "down")) &&
-                           anyWord(words, {"offer", "invitation", "invite", "job", "proposal", "position", "role", "opportunity"});
+                           anyWord(words, {"offer", "invitation", "invite", "job", "proposal", "position", "role", "opportunity",
+                                           "project", "request", "commission", "booking", "gig", "contract", "work"});
     // "Say no to the PTA's request to run the cake stall": a refusal, not the request itself.
     const bool saysNo = !words.empty() && isOneOf(words[0].lower, {"say", "saying"}) && words.size() > 2 && words[1].lower == "no" &&
                         isOneOf(words[2].lower, {"to", "thanks"});
@@ -340,7 +340,7 @@ std::optional<Genre> genreOf(const Words& words) {
         return Genre::decline;
     if (!replying && anyPrefix(words, {"complain"})) return Genre::complaint;
     // "Thank the organisers for inviting me to speak": thanks for an invitation, not one.
-    const std::size_t thanksAt = firstOf([](const std::string& w) { return w.starts_with("thank"); });
+    const std::size_t thanksAt = firstOf([](const std::string& w) { return w.starts_with("thank") && !w.starts_with("thanksgiving"); });
     if (!replying && !(thanksAt < inviteAt) && (anyPrefix(words, {"invit", "rsvp"}) || anyWord(words, {"invite", "invites"})))
         return Genre::invitation;
     if (asksForReview(words)) return Genre::review;
@@ -359,7 +359,7 @@ std::optional<Genre> genreOf(const Words& words) {
     // "announcing that Kenji is our new lead, and thank Sabine": news first, the thanks in it.
     const std::size_t announceAt = firstOf([](const std::string& w) { return w.starts_with("announc"); });
     if (announceAt < thanksAt && thanksAt < words.size()) return Genre::announcement;
-    if (anyPrefix(words, {"thank", "grateful", "gratitude"}) || anyWord(words, {"thanks", "appreciation", "thx"}))
+    if (thanksAt < words.size() || anyPrefix(words, {"grateful", "gratitude"}) || anyWord(words, {"appreciation", "thx"}))
         return Genre::thankYou;
     const bool card = anyWord(words, {"message", "card", "note", "wishes", "text", "email", "e-mail"});
     if (card && !anyPrefix(words, {"announc"}) && !anyWord(words, {"party", "lunch", "dinner"}) &&
@@ -376,7 +376,7 @@ std::optional<Genre> genreOf(const Words& words) {
     const std::size_t askAt = firstOf([](const std::string& w) { return isOneOf(w, {"ask", "asking", "request", "requesting"}); });
     if (!(askAt < referenceAt) &&
         ((anyWord(words, {"recommendation", "reference"}) && anyWord(words, {"letter", "email", "note"})) ||
-         anyPair(words, "recommendation", "for")))
+         anyPair(words, "recommendation", "for") || anyPair(words, "reference", "for")))
         return Genre::recommendation;
     if (anyPrefix(words, {"reschedul", "postpon"}) ||
         (anyWord(words, {"move", "moving", "push", "pushing", "shift", "shifting", "change", "changing"}) &&
@@ -512,7 +512,7 @@ void readRecipient(const Words& words, Facts& facts) {
                                                               isOneOf(words[at + 1].lower, {"team", "tenants", "parents", "organisers", "organizers",
                                                                       "staff", "class", "volunteers", "group", "guests",
                                                                       "members", "students", "neighbours", "neighbors",
-                                                                      "nurses"}))) {
+                                                                      "nurses", "midwives", "doctors", "carers", "paramedics"}))) {
             facts.relation = std::string(words[at].lower == "the" ? words[at + 1].text : words[at].text);
             return;
         }
@@ -538,6 +538,13 @@ void readRecipient(const Words& words, Facts& facts) {
                 }
                 if (words[k].clauseEnds) break;
             }
+        }
+        // "remind book club ...", "tell choir ...": a group named bare, in a hurry.
+        if (!facts.relation && at + 1 < words.size() && !words[at].clauseEnds && !startsUpper(words[at].text) &&
+            !isOneOf(words[at].lower, {"my", "our", "the", "a", "an", "to", "that", "about", "if", "when"}) &&
+            isOneOf(words[at + 1].lower, {"club", "choir", "committee", "band", "squad", "league", "team", "group"})) {
+            facts.relation = std::string(words[at + 1].text);
+            return;
         }
         if (isOneOf(words[at].lower, {"my", "our", "the", "a", "an"}) && at + 2 < words.size() &&
             (isOneOf(words[at + 1].lower, {"new", "dear", "old", "lovely", "wonderful", "amazing", "former", "future", "little",
@@ -1232,7 +1239,10 @@ void readSender(const Words& words, Facts& facts) {
         // someone or something comes from. Only a message, a card or wishes are from whoever signs.
         const bool origin = w == "from" && i > 0 &&
                             (isOneOf(words[i - 1].lower, {"is", "are", "was", "were", "be", "been", "comes", "came",
-                                                          "arrived", "ordered", "bought", "purchased", "delivered"}) ||
+                                                          "arrived", "ordered", "bought", "purchased", "delivered",
+                                                          // "a logo project from Moss & Fern": what they offered is theirs.
+                                                          "project", "request", "offer", "commission", "proposal", "enquiry",
+                                                          "inquiry", "booking"}) ||
                              // "the invite from Marguerite" is hers; the reply is signed by the writer.
                              (isReceivedThing(words[i - 1].lower) && !isOneOf(words[i - 1].lower, {"note", "message", "text", "msg", "letter"})) ||
                              std::any_of(words[i - 1].text.begin(), words[i - 1].text.end(),

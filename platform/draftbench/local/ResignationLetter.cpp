@@ -84,7 +84,8 @@ std::string resignationLetter(const Writer& w) {
     const std::string said = lowerAscii(joined(own, " "));
     std::string opening = "Please accept this letter as formal notice of my resignation.";
     if (said.find("last day") == std::string::npos) {
-        const std::string period = noticePeriod(wordsOf(sentences.empty() ? plan.prompt : sentences.front(), 40));
+        // "Last day will be 28 February (four weeks' notice).": the period may come in any sentence.
+        const std::string period = noticePeriod(wordsOf(plan.prompt, 120));
         const std::string given = lastDayGiven(plan.prompt);
         const std::string day = given.empty() ? placeholder("Last Day") : given;
         opening += period.empty() ? " My last day will be " + day + "."

@@ -740,6 +740,23 @@ std::string hashtagsOf(const std::string& news) {
     return joined(tags, " ");
 }
 
+// "our bakery Crumb & Co turning 5 this Saturday": news told as a note gets its verb, "is turning".
+std::string withNewsVerb(const std::string& news) {
+    const std::vector<Word> words = wordsOf(news, 40);
+    if (words.size() < 3 || !isOneOf(words[0].lower, {"our", "my"})) return news;
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        // "Crumb & Co": an ampersand goes on with the name; a comma or a full stop ends the news's first clause.
+        const std::size_t after = static_cast<std::size_t>(words[k - 1].text.data() - news.data()) + words[k - 1].text.size();
+        if (after < news.size() && std::string_view(".,;:!?").find(news[after]) != std::string_view::npos) break;
+        if (isOneOf(words[k].lower, {"is", "are", "was", "has", "have", "will", "opens", "turns", "celebrates", "closes"})) return news;
+        if (!isOneOf(words[k].lower, {"turning", "celebrating", "opening", "closing", "moving", "launching", "hosting", "reopening"}))
+            continue;
+        const auto at = static_cast<std::size_t>(words[k].text.data() - news.data());
+        return news.substr(0, at) + "is " + news.substr(at);
+    }
+    return news;
+}
+
 }  // namespace
 
 std::string socialPost(const Writer& w) {
@@ -772,6 +789,7 @@ std::string socialPost(const Writer& w) {
         return placeholder("Your News") + "\n\n" + placeholder("A line on what it means to you");
     }
     if (lower.find("caption") != std::string::npos) request.news = withoutPictureWord(request.news);
+    request.news = withNewsVerb(request.news);
     // "wishing my parents a happy 40th anniversary": the wish is the post, in the poster's own words.
     if (request.marker == "wishing") return exclaimed(asSentence("Wishing " + request.news));
     std::vector<std::string> lines = newsWithThanks(request, we);

@@ -56,7 +56,9 @@ std::vector<Word> wordsOf(std::string_view text, std::size_t limit) {
                 continue;
             }
             if (c == '.' || c == '!' || c == '?' || c == '\n') sentenceStart = true;
-            if (!words.empty() && !isBlank(c) && c != '"' && c != '\'' && c != '-') words.back().clauseEnds = true;
+            // "15% off", "spend $312 on": a sign of a number ends no clause.
+            const bool signOfNumber = (c == '%' && at > 0 && isDigit(text[at - 1])) || (c == '$' && at + 1 < text.size() && isDigit(text[at + 1]));
+            if (!words.empty() && !isBlank(c) && c != '"' && c != '\'' && c != '-' && !signOfNumber) words.back().clauseEnds = true;
             if (!words.empty() && c == '\n') words.back().clauseEnds = true;
             ++at;
             continue;

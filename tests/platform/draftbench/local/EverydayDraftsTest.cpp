@@ -149,6 +149,54 @@ const DraftCase kCases[] = {
      {"[Recipient", "reminder to"}, false},
     {"remind the family whatsapp group about mum's surprise party sat 6pm at the Fox and Hounds",
      {"reminder about mum's surprise party"}, {}, {"whatsapp group about"}, false},
+    // An instruction to the writer is carried out in the writer's voice; a note on how it should come across shapes it.
+    {"Text my neighbour Priya asking if she could water the basil Thursday to Sunday. Spare key is under the blue pot. Offer to "
+     "return the favour.",
+     {"I'd be glad to return the favour."}, {}, {"Offer to"}, false},
+    {"Apologise to Grace for being late to the budget meeting this morning, the bus broke down. Suggest Friday afternoon "
+     "instead.",
+     {"Would Friday afternoon work instead?"}, {}, {"Suggest"}, false},
+    {"Gentle reminder to my brother Luke that he still owes me £25 for Mum's birthday present. Don't want to nag.",
+     {"you still owe me £25"}, {}, {"nag"}, false},
+    {"Email to Brightline Electronics asking for a refund: ordered a Soundwave S2 speaker on 9 May, order #BE-44120, it won't "
+     "charge. Don't want a replacement.",
+     {"I ordered a Soundwave S2 speaker on 9 May", "I don't want a replacement."}, {}, {"Ordered a", " Don't want"}, false},
+    // The kind follows the request's noun, whatever a shop in it is called; the writer's own facts fill the letter.
+    {"Cover letter for a junior designer role at Blue Kite Studio. I did a 3-month internship at Poem & Print and I'm good "
+     "with Figma.",
+     {"Dear Hiring Manager,", "I did a 3-month internship at Poem & Print"}, {}, {"[Key Achievement]", "poem is for"}, false},
+    {"Write a short reference for our cleaner Maria Lopez, who has cleaned our house every Wednesday for four years. Honest, "
+     "thorough, great with our dog. She's applying to an agency.",
+     {"She is honest, thorough and great with our dog."}, {"To whom it may concern,"}, {"[Strength or Achievement]", "Honest,"},
+     false},
+    // A refusal greets whoever asked and passes on the one recommended.
+    {"Politely turn down a logo project from Moss & Fern Florists. I'm fully booked until October. Recommend my friend Kai "
+     "Brooks, who does great brand work.",
+     {"Dear Moss & Fern Florists,", "I'd recommend my friend Kai Brooks, who does great brand work."}, {}, {"[Topic]", "\nMoss"},
+     false},
+    {"Decline my cousin Mia's hen weekend invite (Brighton, 4-6 July). I'm on a work trip then.",
+     {"Mia,", "the invitation to your hen weekend in Brighton on 4-6 July"}, {}, {"Dear Brighton", "my cousin"}, false},
+    {"out of office 2 - 9 march, urgent queries to Priya Nair priya.nair@ostlerhomes.co.uk",
+     {"from 2 to 9 March", "Priya Nair at priya.nair@ostlerhomes.co.uk"}, {}, {"[Return Date]", "[Colleague"}, false},
+    {"Write an email to customers of our bike shop whose repairs will be about 3 days late because a parts delivery was "
+     "delayed. Offer 10% off their next service with code WHEELS10.",
+     {"Your repairs will be about 3 days late", "10% off your next service with code WHEELS10."}, {}, {"10%.", "I'm off"}, false},
+    {"Thank you card for the midwives at Rosehill Maternity who delivered our son Theo last Tuesday.",
+     {"thank you for delivering our son Theo last Tuesday"}, {}, {"for the midwives"}, false},
+    {"congrats msg to Femi on passing his driving test, he drove me to work today",
+     {"Congratulations on passing your driving test!", "You drove me to work today."}, {}, {"he drove"}, false},
+    {"Instagram post for our florist Petal & Stem turning 10 this Friday. Free mini bouquet with every order over £20, a few "
+     "emojis ok.",
+     {"Our florist Petal & Stem is turning 10 this Friday."}, {}, {"emojis"}, false},
+    {"Resignation letter to my manager Paul Greene. Last day will be 15 August (two weeks' notice). I'm going back to university.",
+     {"I am giving two weeks' notice, so my last day will be 15 August."}, {"resignation"}, {"Last day will be"}, false},
+    // Whoever signs a notice is named at its foot, not told "Signed ...".
+    {"Notice for the lift: the lift will be out of service Monday 3 March 8am-5pm for maintenance. Use the stairs, sorry for "
+     "the inconvenience. Signed Caretaker, Birch House.",
+     {"out of service Monday 3 March", "\n\nCaretaker, Birch House"}, {}, {"Signed"}, false},
+    {"remind choir we're at St Mark's this fri 7pm not the school", {"Hi all,", "this Friday 7pm"}, {}, {"[Recipient"}, false},
+    {"pls write msg to my daughters teacher mrs baines that she'll be off wed for a hospital appointment",
+     {"My daughter will be off Wednesday"}, {}, {"She'll be off"}, false},
 };
 
 TEST(EverydayDraftsTest, EachDraftIsOfItsKindWithTheSubjectsContentAndThePromptsFacts) { cases::expectDrafts(kCases, {}, false); }
