@@ -30,6 +30,9 @@ using platform::basalis::TextRange;
 // How long the service must stay quiet, once it has handled what the host
 // sent, to count as idle; and the longest wait.
 constexpr auto kQuietPeriod = std::chrono::milliseconds(300);
+// A service built with sanitizers can take seconds to exit on a busy machine
+// while it checks its heap; one that takes longer than this is stopped.
+constexpr auto kServiceExitWait = std::chrono::seconds(30);
 constexpr auto kLongestIdleWait = std::chrono::seconds(60);
 // How long a panel step waits for the service's first panel or for its answer to a sync.
 constexpr auto kPanelWait = std::chrono::seconds(10);
@@ -142,7 +145,7 @@ int HostRun::run() {
     const bool lostUnexpectedly = connectionLost_ && !endedByService;
     service_->invalidate();
     platform::dispatch::runUntilIdle();
-    const std::optional<int> status = service_->waitForExit();
+    const std::optional<int> status = service_->waitForExit(kServiceExitWait);
     // A result cut off half-way is not left half-written in the text.
     if (document_.abandonOpenEdit()) log_.note("the result never finished; the document is as it was before it");
 
@@ -166,7 +169,11 @@ int HostRun::run() {
         std::fprintf(stderr, "penloom-host: the service closed the connection before the session ended\n");
         exitStatus = 1;
     }
-    if (status && *status != 0) {
+    if (service_->stoppedForNotExiting()) {
+        std::fprintf(stderr, "penloom-host: the service had not exited %lld seconds after the connection closed and was stopped\n",
+                     static_cast<long long>(kServiceExitWait.count()));
+        exitStatus = 1;
+    } else if (status && *status != 0) {
         std::fprintf(stderr, "penloom-host: the service exited with status %d\n", *status);
         exitStatus = 1;
     }

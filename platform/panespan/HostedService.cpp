@@ -173,6 +173,7 @@ std::optional<int> HostedService::waitForExit(std::chrono::milliseconds timeout)
         if (done < 0 && errno != EINTR) return std::nullopt;
         if (std::chrono::steady_clock::now() >= deadline) {
             kill(*pid_, SIGKILL);
+            stoppedForNotExiting_ = true;
             while (waitpid(*pid_, &status, 0) < 0 && errno == EINTR) {
             }
             break;

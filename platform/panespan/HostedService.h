@@ -70,7 +70,9 @@ public:
     // The service process (launch() only), and its exit status once it has
     // exited: waits up to `timeout`, then stops it. Nothing for connect().
     std::optional<pid_t> pid() const { return pid_; }
-    std::optional<int> waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    std::optional<int> waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+    // Whether waitForExit had to stop the service because it had not exited in time.
+    bool stoppedForNotExiting() const { return stoppedForNotExiting_; }
 
 private:
     HostedService(std::shared_ptr<Channel> channel, Options options, std::optional<pid_t> pid);
@@ -81,6 +83,7 @@ private:
     Options options_;
     std::optional<pid_t> pid_;
     std::optional<int> exitStatus_;
+    bool stoppedForNotExiting_ = false;
     std::shared_ptr<penloom_host::PLTextViewDelegate_Internal> proxy_;
     std::optional<PenloomDelegateDispatcher> dispatcher_;
 };

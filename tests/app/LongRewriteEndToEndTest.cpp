@@ -28,13 +28,20 @@ TEST(LongRewriteEndToEndTest, FourThousandNineHundredOneWordLinesAreRewrittenWho
     std::ofstream(pattern) << text;
 
     // A sanitizer build on a busy machine is slow: the limit is far above what the run needs.
-    const HostOutput output = runHost("--tool 2 --file '" + pattern + "' --do 'wait done 900'");
+    const std::string errorLog = pattern + ".errors";
+    const HostOutput output = runHost("--tool 2 --file '" + pattern + "' --do 'wait done 900'", false, {}, errorLog);
     std::filesystem::remove(pattern);
 
     std::string complaints;
     for (const std::string& line : output.lines) {
-        if (line.rfind("!! ", 0) == 0 || line.rfind("penloom-host: ", 0) == 0) complaints += line + "\n";
+        if (line.rfind("!! ", 0) == 0) complaints += line + "\n";
     }
+    std::ifstream errors(errorLog);
+    for (std::string line; std::getline(errors, line);) {
+        if (line.rfind("penloom-host: ", 0) == 0) complaints += line + "\n";
+    }
+    errors.close();
+    std::filesystem::remove(errorLog);
     EXPECT_EQ(output.status, 0) << complaints;
     const std::string document = finalDocument(output);
     std::size_t partials = 0;
