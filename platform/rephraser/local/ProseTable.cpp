@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 #include <array>
 #include <unordered_map>
 #include <unordered_set>
@@ -369,6 +370,7 @@ struct Attribute {
 
 struct Item {
     std::size_t sentence = 0;
+    std::size_t last = 0;   // its last sentence: the next one may name it again to go on ("It has ...")
     std::u16string name;
     std::vector<Attribute> attributes;
 };
@@ -436,7 +438,7 @@ std::u16string measureOf(std::u16string_view unit) {
         {u"$", u"Price"}, {u"pound", u"Price"}, {u"gbp", u"Price"}, {u"\u00A3", u"Price"}, {u"chf", u"Price"},
         {u"kg", u"Weight"}, {u"g", u"Weight"}, {u"gram", u"Weight"}, {u"kilo", u"Weight"}, {u"kilogram", u"Weight"},
         {u"lb", u"Weight"}, {u"minute", u"Time"}, {u"min", u"Time"}, {u"hour", u"Time"}, {u"h", u"Time"},
-        {u"second", u"Time"}, {u"day", u"Days"}, {u"cm", u"Size"}, {u"mm", u"Size"}, {u"inch", u"Size"},
+        {u"second", u"Time"}, {u"day", u"Days"}, {u"week", u"Weeks"}, {u"month", u"Months"}, {u"cm", u"Size"}, {u"mm", u"Size"}, {u"inch", u"Size"},
         {u"km", u"Distance"}, {u"mile", u"Distance"}, {u"w", u"Power"}, {u"watt", u"Power"}, {u"gb", u"Storage"},
         {u"tb", u"Storage"}, {u"%", u"Percent"}, {u"db", u"Noise"}, {u"decibel", u"Noise"}, {u"mah", u"Battery"},
         {u"star", u"Rating"}, {u"litre", u"Capacity"}, {u"liter", u"Capacity"}, {u"ml", u"Capacity"}};
@@ -490,6 +492,8 @@ std::u16string figureKey(const Words& words, const Figure& figure, std::size_t l
     const auto acronym = [&](std::u16string_view word) {
         return word.size() >= 2 && word.size() <= 4 && std::all_of(word.begin(), word.end(), [](char16_t c) { return u_isupper(c) != 0; });
     };
+    // "a 14-inch OLED screen": the noun is the lower-case word after the capitals.
+    if (next + 1 == last && acronym(words.at(next)) && words.isWord(last) && startsLowercaseOnly(words.at(last))) ++next;
     const bool noun = next <= last && next + 1 >= last && words.isWord(next) && (startsLowercaseOnly(words.at(next)) || acronym(words.at(next))) &&
                       !isOneOf(kNotAttributes, words.folded[next]) && words.folded[next] != u"too";
     const std::u16string measure = folded(measureOf(figure.unit));
@@ -529,7 +533,8 @@ bool holdsNumber(const Words& words, std::size_t first, std::size_t last) {
 
 // "Northwind Cloud costs 420 EUR a month, includes daily backups and has a
 // data centre in Frankfurt": the item's name, then clauses that each start
-// with a lower-case verb. A clause that gives figures is cut where each one
+// with a lower-case verb; "is £579, with ...; it weighs 1.3kg" cuts at the
+// semicolon too. A clause that gives figures is cut where each one
 // starts ("is £25 a month with unlimited data and a 24 month contract"), and
 // a part with a figure or a date is keyed by what it gives, not by its verb,
 // so that "quoted £4,800" and "came in at £4,200" share a column.
@@ -569,7 +574,7 @@ std::optional<Item> itemOf(std::u16string_view sentence, Segmenter& segmenter) {
     };
     // One part of a clause: keyed by its figure, its dates or, failing both, its verb.
     const auto part = [&](std::size_t first, std::size_t last, bool opensClause) {
-        while (first < last && (isConnective(first) || words.folded[first] == u",")) ++first;
+        while (first < last && (isConnective(first) || words.folded[first] == u"," || words.folded[first] == u";")) ++first;
         while (last > first && words.folded[last] == u",") --last;
         // "with breakfast" against "no breakfast": the "with" says which.
         const std::size_t said = first > 0 && words.folded[first - 1] == u"with" ? first - 1 : first;
@@ -616,7 +621,7 @@ std::optional<Item> itemOf(std::u16string_view sentence, Segmenter& segmenter) {
         // Cut before a part that holds a number, or after one that does.
         std::size_t partBegin = clauseBegin;
         for (std::size_t j = clauseBegin + 1; j < last; ++j) {
-            if (words.folded[j] != u"," && !isConnective(j)) continue;
+            if (words.folded[j] != u"," && words.folded[j] != u";" && !isConnective(j)) continue;
             if (words.folded[j] == u"," && j + 1 < last && isConnective(j + 1)) continue;
             if (!holdsNumber(words, clauseBegin, last)) continue;
             // In a clause of figures every comma, "with" and "but" starts a part; "and" only next to a figure.
@@ -645,7 +650,7 @@ std::optional<Item> itemOf(std::u16string_view sentence, Segmenter& segmenter) {
         j = next;
     }
     close(end - 1);
-    if (item.attributes.size() < 2) return std::nullopt;
+    if (item.attributes.empty()) return std::nullopt;
     return item;
 }
 
@@ -1057,10 +1062,15 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
             }
             break;
         }
-        // "A local guy, Pete Sadler, quoted ...": the name between the commas opens what is told of him.
-        constexpr std::ptrdiff_t kMostDescribingSpaces = 4, kMostNameSpaces = 2;
+        // "A local guy, Pete Sadler, quoted ...", "The third was a local builder, Kevin Marsh, who quoted ...":
+        // the name between the commas opens what is told of him.
+        constexpr std::ptrdiff_t kMostDescribingSpaces = 6, kMostNameSpaces = 2;
         const std::size_t comma = sentence.find(u", ");
-        if (comma == std::u16string_view::npos || !(sentence.starts_with(u"A ") || sentence.starts_with(u"An ")) ||
+        // Described, not named: a lower-case word follows the article.
+        const std::size_t space = sentence.find(u' ');
+        const bool described = (sentence.starts_with(u"A ") || sentence.starts_with(u"An ") || sentence.starts_with(u"The ")) &&
+                               space + 1 < sentence.size() && u_islower(sentence[space + 1]) != 0;
+        if (comma == std::u16string_view::npos || !described ||
             std::count(sentence.begin(), sentence.begin() + static_cast<std::ptrdiff_t>(comma), u' ') > kMostDescribingSpaces) {
             continue;
         }
@@ -1072,16 +1082,46 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
             if (at == 0 || name[at - 1] == u' ') capitalised = u_isupper(name[at]) != 0;
         }
         if (capitalised && std::count(name.begin(), name.end(), u' ') <= kMostNameSpaces) {
-            sentence = renamed.emplace_back(std::u16string(name) + std::u16string(sentence.substr(nameEnd + 1)));
+            std::u16string_view told = sentence.substr(nameEnd + 1);
+            if (told.starts_with(u" who ")) told.remove_prefix(4);
+            sentence = renamed.emplace_back(std::u16string(name) + std::u16string(told));
         }
     }
+    // "at £999 (with the student discount it comes to £899).": an aside that closes the sentence is no part
+    // of what it compares; it goes beneath the table under the item's name. One inside ("Minnows (ages 6-8)
+    // train ...") stays where it is.
+    std::vector<std::u16string_view> plain = sentences;
+    std::deque<std::u16string> unasided;
+    std::unordered_map<std::size_t, std::u16string> asides;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const std::size_t open = plain[i].find(u" (");
+        const std::size_t close = open == std::u16string_view::npos ? open : plain[i].find(u')', open);
+        if (close == std::u16string_view::npos || plain[i].substr(close + 1).find_first_not_of(u" .!?") != std::u16string_view::npos) continue;
+        asides.emplace(i, std::u16string(plain[i].substr(open + 2, close - open - 2)));
+        plain[i] = unasided.emplace_back(std::u16string(plain[i].substr(0, open)) + std::u16string(plain[i].substr(close + 1)));
+    }
+    // An item named again in the next sentence with figures of other measures ("The MacBook Air M2 is £999.
+    // It has a 13.6-inch screen, ...") is told over both; told again on a measure it was given, or in
+    // words, it is a narrative.
     std::vector<Item> items;
-    for (std::size_t i = 0; i < sentences.size(); ++i) {
-        if (auto item = itemOf(sentences[i], segmenter)) {
-            item->sentence = i;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        auto item = itemOf(plain[i], segmenter);
+        if (!item) continue;
+        item->sentence = item->last = i;
+        Item* before = items.empty() ? nullptr : &items.back();
+        const bool goesOn = before && before->last + 1 == i && folded(before->name) == folded(item->name) &&
+                            std::all_of(item->attributes.begin(), item->attributes.end(), [&](const Attribute& attribute) {
+                                return attribute.measured && std::none_of(before->attributes.begin(), before->attributes.end(),
+                                                                          [&](const Attribute& given) { return given.key == attribute.key; });
+                            });
+        if (goesOn) {
+            before->last = i;
+            std::move(item->attributes.begin(), item->attributes.end(), std::back_inserter(before->attributes));
+        } else {
             items.push_back(std::move(*item));
         }
     }
+    std::erase_if(items, [](const Item& item) { return item.attributes.size() < 2; });
     // "has no contract" beside others' "24 month contract": a verb's part goes where another item's
     // figure of the same thing went.
     // Keyed by the noun it names ("a 4.3 litre basket"), a figure no other item's figure shares goes under
@@ -1145,7 +1185,7 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
     bool strayPrice = false;
     std::vector<std::u16string> priceNotes;
     for (std::size_t i = 0; i < sentences.size() && column.contains(u"price") && !strayPrice; ++i) {
-        if (std::any_of(items.begin(), items.end(), [&](const Item& item) { return item.sentence == i; })) continue;
+        if (std::any_of(items.begin(), items.end(), [&](const Item& item) { return item.sentence <= i && i <= item.last; })) continue;
         const Words words(sentences[i], segmenter);
         if (words.tokens.empty()) continue;
         const auto figure = firstFigure(words, 0, words.tokens.size() - 1);
@@ -1166,8 +1206,13 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
         return std::find(kGoingOn.begin(), kGoingOn.end(), next.folded.front()) != kGoingOn.end() || next.folded.front() == u"its" ||
                (named && named->text(next) == item.name);
     });
+    // Unless it would lose measures an item named again gave in sentences of their own ("The MacBook Air M2
+    // has 8GB of memory and 256GB of storage"), which only these clauses read.
+    const bool namedAgain = std::any_of(items.begin(), items.end(), [](const Item& item) { return item.last > item.sentence; });
     if (toldOn) {
-        if (std::optional<ProseTable> told = figuresTable(opened, segmenter)) return told;
+        std::optional<ProseTable> told = figuresTable(opened, segmenter);
+        const auto columns = told ? std::count(told->header.begin(), told->header.begin() + static_cast<std::ptrdiff_t>(told->header.find(u'\n')), u'|') - 2 : 0;
+        if (told && (!namedAgain || static_cast<std::size_t>(columns) >= keys.size())) return told;
     }
     if (items.size() < 2 || keys.size() < 2 || strayPrice) return figuresTable(opened, segmenter);
 
@@ -1211,6 +1256,9 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
         }
         table.rows.push_back(item.sentence);
         table.lines.push_back(row(cells));
+        for (std::size_t i = item.sentence; i <= item.last; ++i) {
+            if (const auto aside = asides.find(i); aside != asides.end()) table.notes.push_back(item.name + u": " + aside->second + u".");
+        }
     }
     return table;
 }

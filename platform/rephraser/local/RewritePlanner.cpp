@@ -872,14 +872,21 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     // A sentence about a part asked away goes, and so does the one after it
     // that leans on it ("... bring my colleague Amir? He will manage it."):
     // left alone, its pronoun would point at nothing.
+    // In a text of several paragraphs, one that opens on the part ("Car park: As many of you know, ...")
+    // is that part, and goes whole: what it goes on to say would be left without its subject.
     bool topicGone = false;
+    bool sectionGone = false;
+    const bool severalParagraphs = std::count_if(parts.begin(), parts.end(), [&](const Segment& segment) {
+        return segment.words > 0 && opensParagraph(text, segment.begin);
+    }) >= 2;
     const auto aboutRemovedTopic = [&](const Segment& segment) {
         if (reading.removedTopics.empty()) return false;
         const bool about = std::any_of(reading.removedTopics.begin(), reading.removedTopics.end(),
                                        [&](const std::u16string& topic) { return mentionsTopic(segment.corrected, topic); });
+        if (opensParagraph(text, segment.begin)) sectionGone = about && severalParagraphs;
         const bool leaning = topicGone && opensWithPronoun(withoutOpeningConnective(segment.corrected));
         topicGone = (about || leaning) && !hasLineBreak(text.substr(segment.contentEnd, segment.end - segment.contentEnd));
-        return about || leaning;
+        return about || leaning || sectionGone;
     };
     // "Keep only the part about offline mode": the sentences of that part stay, with the letter's greeting
     // and sign-off lines around them.

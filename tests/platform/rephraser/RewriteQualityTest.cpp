@@ -839,6 +839,13 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
     const std::string quoteTable = result(quotes, rewrite(quotes, RewriteType::tables));
     EXPECT_NE(quoteTable.find("| Castle & Sons | 3 March |"), std::string::npos) << quoteTable;
     EXPECT_NE(quoteTable.find("| Brook & Daughter Ltd |"), std::string::npos) << quoteTable;
+    // "The third was a local joiner, Tom Ridley, who quoted ...": the name between the commas is the item.
+    const std::string described =
+        "We had three quotes for the fence. Oakline Fencing quoted £3,200 and said 4 days. They give a 5-year guarantee. "
+        "Harper & Webb came in at £2,750 for 6 days. Their guarantee is 2 years. The third was a local joiner, Tom Ridley, "
+        "who quoted £2,400 and said 5 days.";
+    const std::string describedTable = result(described, rewrite(described, RewriteType::tables));
+    EXPECT_NE(describedTable.find("| Tom Ridley | £2,400 | 5 days |"), std::string::npos) << describedTable;
 
     // Items told of in narrative, their figures in sentences that go on about them ("It", "Its", "The boil",
     // "The Brevo Compact's tank"): a row each, a column per kind of figure named after what it measures, and
@@ -879,6 +886,17 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
          "| Breeza One | \u20AC129 | 2,000 hours | Loudest | For tight budgets |\n"
          "| Klima Pure 2 | \u20AC249 | 3,000 hours | \u2013 | For most homes |\n"
          "| Aerix Max | \u20AC399 | 4,500 hours | Quietest | If you can afford it |"},
+        // An item named again to go on ("It has ...") keeps one row; an aside that closes its sentence goes
+        // beneath, under its name; "; it weighs" starts a part of its own.
+        {"We looked at three e-bikes for the commute. The Volta City 2 is the cheapest at \u20AC1,290 (the shop adds a "
+         "free lock). It has a 400Wh battery, weighs 22 kg and has a range of about 60 km. The Brenna Step 5 costs "
+         "\u20AC1,650, has a 500Wh battery and a range of about 80 km, but weighs 25 kg. The Kessel Urban 8 is "
+         "\u20AC1,990, with a 625Wh battery; it weighs 24 kg and has a range of about 110 km.",
+         "| Item | Price | Battery | Weight | Distance |\n| --- | --- | --- | --- | --- |\n"
+         "| Volta City 2 | \u20AC1,290 | 400Wh battery | 22 kg | 60 km |\n"
+         "| Brenna Step 5 | \u20AC1,650 | 500Wh battery | 25 kg | 80 km |\n"
+         "| Kessel Urban 8 | \u20AC1,990 | 625Wh battery | 24 kg | 110 km |\n\n"
+         "Volta City 2: the shop adds a free lock."},
         {kTaskChat,
          "| Task | Who | When |\n| --- | --- | --- |\n"
          "| Ask them if they can split the order | Maya | \u2013 |\n"
@@ -2077,6 +2095,12 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         {"remove the part about the dashboard",
          "The migration is done. It should be noted that the new dashboard is live.\nThe budget is on track.",
          "The migration is done.\nThe budget is on track.", -1, ""},
+        // A part that opens its paragraph is the whole paragraph, in a text of several.
+        {"remove the part about the bins",
+         "Hi all,\n\nBins: From next week the bins go out on Thursday, not Friday. Please put them out the night "
+         "before. The council will send new stickers.\n\nHall: The hall roof is fixed, so the Saturday club is back "
+         "on.\n\nThanks,\nJo",
+         "Hi all,\n\nHall: The hall roof is fixed, so the Saturday club is back on.\n\nThanks,\nJo", -1, ""},
         {"remove the part about parking", notes, "", 21,
          "The text says nothing about \u201Cparking\u201D; the text stays as it was."},
         {"add a greeting", "the report is ready.", "Hello,\n\nthe report is ready.", -1, ""},
