@@ -115,8 +115,14 @@ std::optional<std::string> qualifiedYesOrNo(const std::string& asked, const std:
     const std::optional<std::string_view> said = yesOrNo(typed.substr(0, comma));
     std::string added = trimmed(typed.substr(comma + 2));
     while (!added.empty() && (added.back() == '.' || added.back() == '!')) added.pop_back();
-    if (!said || said == kNotSure || added.empty() || splitOn(added, ' ').size() > kMostAddedWords || isStatement(added) ||
-        invitesDetail(asked) || !statementsAnswering(asked)) {
+    // "Yes, if I go": a condition the yes holds on, not a statement of its own.
+    static constexpr auto kConditions = std::to_array<std::string_view>({"if", "unless", "provided", "providing", "as long as"});
+    const std::string opening = lowercase(added);
+    const bool condition = std::any_of(kConditions.begin(), kConditions.end(), [&](std::string_view lead) {
+        return opening.starts_with(std::string(lead) + " ");
+    });
+    if (!said || said == kNotSure || added.empty() || splitOn(added, ' ').size() > kMostAddedWords ||
+        (isStatement(added) && !condition) || invitesDetail(asked) || !statementsAnswering(asked)) {
         return std::nullopt;
     }
     const std::string sentence = yesNoAnswer(asked, *said);
@@ -129,6 +135,47 @@ std::optional<std::string> qualifiedYesOrNo(const std::string& asked, const std:
     }
     if (sentence.empty() || sentence.back() != '.') return std::nullopt;
     return sentence.substr(0, sentence.size() - 1) + ", " + added + ".";
+}
+
+// "Yes, I'll send them by Thursday" to "Could you send us two references?": in the reply another
+// answer comes before it, so the pronoun names what the question asked for ("Yes, I'll send you two
+// references by Thursday"). None unless the pronoun follows the question's own verb.
+std::optional<std::string> pronounNamed(const std::string& asked, const std::string& answer) {
+    const std::string typed = trimmed(answer);
+    const std::size_t comma = typed.find(", ");
+    if (comma == std::string::npos || yesOrNo(typed.substr(0, comma)) != kYes) return std::nullopt;
+    std::string added = trimmed(typed.substr(comma + 2));
+    while (!added.empty() && (added.back() == '.' || added.back() == '!')) added.pop_back();
+    const std::vector<std::string> said = splitOn(added, ' ');
+    const auto pronoun = std::find_if(said.begin(), said.end(), [](const std::string& word) {
+        return word == "them" || word == "it";
+    });
+    if (pronoun == said.end() || pronoun - said.begin() < 2 || !speaksForWriter(added)) return std::nullopt;
+    const auto statement = statementsAnswering(asked);
+    if (!statement) return std::nullopt;
+    const std::vector<std::string> stated = splitOn(statement->affirmative, ' ');
+    const std::string verb = bareWord(*(pronoun - 1));
+    const auto verbAt = std::find_if(stated.begin(), stated.end(), [&](const std::string& word) { return bareWord(word) == verb; });
+    if (verbAt == stated.end()) return std::nullopt;
+    // The thing, without the time the question put on it: the answer gives its own.
+    static constexpr auto kTimed = std::to_array<std::string_view>(
+        {"on", "by", "at", "before", "after", "until", "tomorrow", "today", "tonight", "next", "this", "soon"});
+    const auto objectEnd = std::find_if(verbAt + 1, stated.end(), [](const std::string& word) { return isOneOf(bareWord(word), kTimed); });
+    const std::vector<std::string> object(verbAt + 1, objectEnd);
+    if (object.empty() || std::any_of(object.begin(), object.end(), [](const std::string& word) {
+            return bareWord(word) == "it" || bareWord(word) == "them";
+        })) {
+        return std::nullopt;
+    }
+    std::string sentence = capitalized(trimmed(typed.substr(0, comma + 1)));
+    for (auto word = said.begin(); word != said.end(); ++word) {
+        if (word != pronoun) {
+            sentence += " " + *word;
+            continue;
+        }
+        for (const std::string& part : object) sentence += " " + part;
+    }
+    return sentence + ".";
 }
 
 // What follows a comma after the opening of a typed answer, as a clause of its own: "I have a lab
@@ -246,6 +293,7 @@ std::string directSentence(const std::string& question, const std::string& answe
         return said == "already on it" ? "Yes, I’m already on it." : "Yes, that’s already done.";
     }
     if (auto doubtful = notSureBecause(asked, answer)) return *doubtful;
+    if (auto named = pronounNamed(asked, answer)) return *named;
     if (auto qualified = qualifiedYesOrNo(asked, answer)) return *qualified;
     // "Do you have a preference between Italian and Thai?" answered "Thai": the one preferred.
     const std::string lowerAsked = lowercase(asked);

@@ -275,6 +275,15 @@ AskedQuestion verblessQuestion(const std::string& sentence) {
 }
 
 AskedQuestion questionIn(const std::string& sentence) {
+    // "Would you support them, yes or no?" offers no choice of its own: it is the yes or no the question asks.
+    std::string_view text = sentence;
+    while (!text.empty() && (text.back() == '?' || text.back() == ' ')) text.remove_suffix(1);
+    for (const std::string_view tail : {", yes or no", " yes or no"}) {
+        if (text.size() > tail.size() && lowercase(text.substr(text.size() - tail.size())) == tail) {
+            const std::string asked = std::string(text.substr(0, text.size() - tail.size())) + "?";
+            return clauseQuestionIn(asked).value_or(verblessQuestion(asked));
+        }
+    }
     return clauseQuestionIn(sentence).value_or(verblessQuestion(sentence));
 }
 
@@ -442,6 +451,21 @@ bool offersHelp(const std::vector<std::string>& words) {
         const std::string bare = bareWord(word);
         return bare == "questions" || bare == "question" || bare == "anything" || bare == "help";
     });
+}
+
+// Whether the words before "confirm" have the writer doing it ("I'm pleased to", "we can") rather than
+// asking the reader to ("please", "could you", "we need you to").
+bool writerConfirms(const std::string& before) {
+    static constexpr auto kWriter = std::to_array<std::string_view>(
+        {"i", "i'm", "i\u2019m", "i'd", "i\u2019d", "i'll", "i\u2019ll", "we", "we're", "we\u2019re", "we'd", "we\u2019d",
+         "we'll", "we\u2019ll", "happy", "pleased", "delighted", "glad"});
+    bool writer = false;
+    for (const std::string& word : splitOn(before, ' ')) {
+        const std::string bare = bareWord(word);
+        if (bare == "you" || bare == "please" || bare == "kindly") return false;
+        writer = writer || isOneOf(bare, kWriter);
+    }
+    return writer;
 }
 
 }  // namespace
@@ -695,6 +719,8 @@ std::vector<AskedQuestion> indirectQuestionsIn(const std::string& sentence) {
     }
     std::vector<AskedQuestion> questions;
     if (from == std::string::npos) return questions;
+    // "I'm pleased to confirm that the offer was accepted.": the writer confirms, nothing is asked.
+    if (lower.substr(leadAt).starts_with("confirm ") && writerConfirms(lower.substr(0, leadAt))) return questions;
     const std::string opening = wordAt(lower, from).second;
     // "Please also confirm any allergies.": whether the reader has any.
     if (opening == "any" && !offersHelp(splitOn(lower.substr(from), ' '))) {

@@ -1317,6 +1317,23 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             const bool bare = !answerWords.empty() && answerWords.size() <= 2 &&
                               !isOneOf(bareWord(answerWords.front()), kPlaceDeterminers) &&
                               std::none_of(answer.begin(), answer.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+            // "What size company T-shirt would you like?" answered "Medium": the size describes the thing
+            // the question names, "I would like a medium company T-shirt".
+            static constexpr auto kKinds = std::to_array<std::string_view>(
+                {"size", "colour", "color", "type", "kind", "sort", "flavour", "flavor", "style", "shade"});
+            if ((asking == "what" || asking == "which") && *auxiliary > 2 && isOneOf(bareWord(words[1]), kKinds) && bare &&
+                !looksLikeClause(answer)) {
+                std::string described = answer;
+                // "Medium" is a word of the sentence; "XL" keeps its capitals.
+                if (described.size() > 1 && std::islower(static_cast<unsigned char>(described[1]))) {
+                    described[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(described[0])));
+                }
+                const std::string thing = joinedFrom(std::vector<std::string>(words.begin() + 2, words.begin() + static_cast<std::ptrdiff_t>(*auxiliary)), 0);
+                const std::string last = bareWord(words[*auxiliary - 1]);
+                const bool plural = last.size() > 3 && last.ends_with('s') && !last.ends_with("ss");
+                const bool vowel = std::string_view("aeiou").find(static_cast<char>(std::tolower(static_cast<unsigned char>(described[0])))) != std::string_view::npos;
+                placed = (plural ? "" : vowel ? "an " : "a ") + described + " " + thing;
+            }
             if ((asking == "what" || asking == "which") && *auxiliary == 2 && !when && bare &&
                 !isOneOf(bareWord(answerWords.back()), kOrdinals) && statement->literal.starts_with("I ")) {
                 return sentenceOf("The " + lowercase(bareWord(words[1])) + " " + statement->literal + " is " + inside(answer));

@@ -521,6 +521,7 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
     auto verb = answeringVerb(auxiliary, subject->person);
     if (!verb) return std::nullopt;
     const std::size_t restAt = 1 + subject->length;
+    static constexpr auto kBothOfUs = std::to_array<std::string_view>({"two", "both"});
     // Asked of the reader, "our cat" is the writer's: said back, it is "your
     // cat", as "join our running group" is joining theirs; so too when the
     // reader answers for more than one ("Are you and Tom free for dinner at ours?").
@@ -529,6 +530,10 @@ std::optional<YesNoStatement> statementsOf(const std::string& question) {
     const auto ourAsMy = [&] {
         for (std::size_t i = restAt; i < words.size(); ++i) {
             const std::string bare = bareWord(words[i]);
+            // "between our two gardens" takes the reader in: theirs as well, it stays "our".
+            const bool shared = bare == "our" && ((i > restAt && bareWord(words[i - 1]) == "between") ||
+                                                  (i + 1 < words.size() && isOneOf(bareWord(words[i + 1]), kBothOfUs)));
+            if (shared) continue;
             if (bare == "our" || bare == "ours") words[i] = (bare == "our" ? "my" : "mine") + words[i].substr(bare.size());
         }
     };

@@ -473,6 +473,12 @@ TEST(LocalRejoindaEngineTest, YesAndNoAreTrueToTheQuestion) {
         // A request to confirm that something holds asks whether it does.
         {"Your check-up is booked for Wednesday. Please reply to confirm that you can attend.", "Yes",
          "Yes, I can attend."},
+        // "our" between the writer and the reader is theirs as well.
+        {"Would you want to split the cost of a new gate between our two gardens?", "Not sure",
+         "a new gate between our two gardens"},
+        // "yes or no" after a question is the yes or no it asks for, not a choice.
+        {"Would you support speed bumps on Elm Road, yes or no?", "Yes",
+         "Yes, I would support speed bumps on Elm Road."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -757,6 +763,9 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"Do you know when the lift will be fixed?", "by Friday", "The lift will be fixed by Friday."},
         {"What time is your flight?", "at 6:40 pm", "My flight is at 6:40 pm."},
         {"How many hours can you spare?", "About five hours", "I can spare about five hours."},
+        // A size or kind chosen describes the thing the question names.
+        {"What size company T-shirt would you like?", "Medium", "I would like a medium company T-shirt."},
+        {"What colour folders do you need?", "Red", "I need red folders."},
         {"How many people are coming from your team?", "three", "Three people are coming from my team."},
         // A count asked of no noun counts the things the sentence before it named.
         {"I'm ordering the hoodies for the club. How many would you like?", "2", "I would like 2 hoodies."},
@@ -935,6 +944,12 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         {"Could you present the Q2 results on Monday?", "Yes, happy to",
          "Yes, happy to. I can present the Q2 results on Monday."},
         {"Could you help carry boxes in the morning?", "Yes, I can be there by 9", "Yes, I can be there by 9."},
+        // A pronoun after the question's verb names what was asked for: another answer may come before it.
+        {"Could you also send us two references from similar projects?", "Yes, I'll send them by Thursday",
+         "Yes, I'll send you two references from similar projects by Thursday."},
+        // A condition after the yes is what the yes holds on, said with it.
+        {"Could you help carry boxes in the morning?", "Yes, if I finish work early",
+         "Yes, I can help carry boxes in the morning, if I finish work early."},
         {"Could you let Jonas know I won't make the review?", "Already done", "Yes, that’s already done."},
         // Someone else's wish is theirs in the answer; the things that suit are said to suit.
         {"Which sessions would your daughter like to sign up for?", "Tuesday and Thursday",
@@ -1106,6 +1121,10 @@ TEST(LocalRejoindaEngineTest, AsksEachQuestionOnItsOwn) {
         {"Let me know if you have any questions.", {tone}},
         // Asked to confirm "any" of a thing: whether the reader has any. A time glued to its "am" holds no "Am".
         {"Please also confirm any allergies.", {tone, asked + "Please also confirm any allergies."}},
+        // The writer confirming something asks nothing; only a request to confirm does.
+        {"I'm pleased to confirm that the vendors have accepted your offer. Could you send me the details of your "
+         "solicitor?",
+         {tone, asked + "Could you send me the details of your solicitor?"}},
         {"7am or 8am?", {tone, asked + "7am or 8am?"}},
         {"And what time suits you? \u2013 Kenji", {tone, asked + "What time suits you?"}},
         // A question typed without its mark is still asked; agreeing ("so do we") asks nothing.
