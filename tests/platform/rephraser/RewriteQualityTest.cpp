@@ -1157,9 +1157,9 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
         {RewriteType::professional,
          "@payments-team hey so the refund button is broken again. been happening since this morning. its kinda "
          "urgent. my mums having her op and Jake said hed cover, as hed said before. I can do pretty much any day. the homepage is "
-         "basically done tho.",
+         "basically done tho. I know its kinda short notice.",
          {"hey so", "its ", "mums", "hed ", "quite much", "homepage is done"}, 1.3,
-         {"It has been happening since", "he would cover", "he had said", "almost any day", "almost done"}},
+         {"It has been happening since", "he would cover", "he had said", "almost any day", "almost done", "it is short notice"}},
         {RewriteType::professional, "Oh and they wanna hop on a call thurs at 11? lmk if your free, I'm kinda freaking out lol.",
          {"Oh and", "wanna", "thurs", "lmk", "your free", "kinda", "lol"}, 1.3,
          {"Thursday at 11", "if you are free", "very concerned"}},
