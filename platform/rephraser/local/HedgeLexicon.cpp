@@ -234,8 +234,18 @@ bool dropsClass(HedgeUse use, HedgeClass kind) {
 Made* madeCuts(HedgeUse use) {
     auto* made = new Made;
     for (std::string_view kept : kKept) made->rules.push_back({kept, kept});
+    // "Basically done" is not yet done: the filler hedges a state that is almost reached.
+    static constexpr PhraseRule kNearlyThere[] = {
+        {"basically done", "almost done"}, {"basically finished", "almost finished"},
+        {"basically ready", "almost ready"}, {"basically complete", "almost complete"},
+        {"essentially done", "almost done"}, {"essentially finished", "almost finished"}};
+    made->rules.insert(made->rules.end(), std::begin(kNearlyThere), std::end(kNearlyThere));
     for (const Entry& entry : kLexicon) {
         if (dropsClass(use, entry.kind)) made->rules.push_back({entry.phrase, "", entry.flags});
+        // "its kinda short notice": a filler after "its" shows the contraction meant, which outlives the filler.
+        if (dropsClass(use, entry.kind) && entry.kind == filler) {
+            made->rules.push_back({made->keep("its " + std::string(entry.phrase)), "it's", entry.flags});
+        }
     }
     if (use != HedgeUse::concise && use != HedgeUse::hedging) return made;
     // "I think we should" is "we should"; "but I believe that it" is "but it" ("and"/"so" clauses keep theirs).

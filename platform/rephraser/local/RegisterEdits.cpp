@@ -172,10 +172,11 @@ std::u16string withSoAsVery(std::u16string_view sentence) {
 std::u16string withCommaSplicesSplit(std::u16string_view sentence) {
     static constexpr std::u16string_view kSubjects[] = {u"i", u"we", u"you", u"they", u"he", u"she", u"it"};
     static constexpr std::u16string_view kVerbs[] = {
-        u"is", u"was", u"are", u"were", u"am", u"will", u"would", u"can", u"could", u"have", u"has", u"had",
+        u"is", u"was", u"are", u"were", u"am", u"will", u"would", u"can", u"cannot", u"could", u"have", u"has", u"had",
         u"must", u"should", u"might", u"may", u"do", u"did", u"does", u"made", u"got", u"went", u"need", u"think",
         u"love", u"want", u"know", u"said", u"told", u"saw", u"found", u"took", u"gave", u"came", u"believe", u"feel",
         u"hope"};
+    static constexpr std::u16string_view kDeterminers[] = {u"the", u"our", u"my", u"their", u"your", u"his", u"her"};
     constexpr std::size_t kFewestWords = 3;
     // Only a clause a pronoun opens with its verb stands as a sentence: "In the morning, we met" keeps its comma.
     // The clause before needs only its pronoun ("We met the supplier"); the one after its verb as well.
@@ -191,8 +192,21 @@ std::u16string withCommaSplicesSplit(std::u16string_view sentence) {
                                                               u"you're", u"you've", u"they're", u"he's", u"she's"};
         if (words < kFewestWords) return false;
         if (std::ranges::find(kContracted, first) != std::end(kContracted)) return true;
-        return std::ranges::find(kSubjects, first) != std::end(kSubjects) &&
-               (!verbKnown || std::ranges::find(kVerbs, second) != std::end(kVerbs));
+        const auto isVerb = [&](std::u16string_view word) { return std::ranges::find(kVerbs, word) != std::end(kVerbs); };
+        if (std::ranges::find(kSubjects, first) != std::end(kSubjects)) return !verbKnown || isVerb(second);
+        // A named subject ("our designer was off sick") stands alone with its verb: right after its noun in the
+        // clause after, anywhere in the one before ("the designs are not ready", not "The day after").
+        if (std::ranges::find(kDeterminers, first) == std::end(kDeterminers)) return false;
+        if (verbKnown) {
+            const std::u16string_view third = rest.substr(std::min(rest.size(), second.size() + 1));
+            return isVerb(third.substr(0, third.find(u' ')));
+        }
+        std::size_t from = 0;
+        for (std::size_t space = 0; from < lower.size(); from = space + 1) {
+            space = std::min(lower.find(u' ', from), lower.size());
+            if (isVerb(std::u16string_view(lower).substr(from, space - from))) return true;
+        }
+        return false;
     };
     if (sentence.find_first_of(u"\"\u201C\u201D()") != std::u16string_view::npos) return std::u16string(sentence);
     std::u16string out;

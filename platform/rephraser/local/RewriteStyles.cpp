@@ -70,7 +70,16 @@ constexpr PhraseRule kBareContractions[] = {
     {"its just", "it's just"}, {"its only", "it's only"}, {"its really", "it's really"}, {"its still", "it's still"},
     {"its fine", "it's fine"}, {"its ok", "it's ok"}, {"its okay", "it's okay"}, {"its time", "it's time"},
     {"its stopped", "it's stopped"}, {"its broken", "it's broken"}, {"its gone", "it's gone"},
-    {"its started", "it's started"}, {"its happened", "it's happened"},
+    {"its started", "it's started"}, {"its happened", "it's happened"}, {"its kinda", "it's kinda"},
+    {"its wrong", "it's wrong"}, {"its urgent", "it's urgent"}, {"its quite", "it's quite"}, {"its very", "it's very"},
+    {"its pretty", "it's pretty"}, {"its ready", "it's ready"}, {"its done", "it's done"}, {"its working", "it's working"},
+    {"its getting", "it's getting"}, {"its due", "it's due"},
+    // The other pronouns' contractions typed without the apostrophe; "hes" and "shes" are no words either.
+    {"hed", "he'd"}, {"youd", "you'd"}, {"theyd", "they'd"}, {"itll", "it'll"}, {"youll", "you'll"},
+    {"theyll", "they'll"}, {"youve", "you've"}, {"theyve", "they've"}, {"weve", "we've"}, {"hes", "he's"},
+    {"shes", "she's"},
+    // "my mums car", "my mums having": one mother, so the "s" is the possessive's or "is".
+    {"my mums", "my mum's"}, {"my dads", "my dad's"}, {"my moms", "my mom's"},
 };
 
 // Slips of a word the dictionary knows ("let us no"), mended in every style.
@@ -105,6 +114,12 @@ constexpr PhraseRule kContractionsInFull[] = {
     {"its only", "it is only"}, {"its really", "it is really"}, {"its still", "it is still"}, {"its fine", "it is fine"},
     {"its time", "it is time"}, {"its stopped", "it has stopped"}, {"its broken", "it is broken"},
     {"its gone", "it has gone"}, {"its started", "it has started"}, {"its happened", "it has happened"},
+    {"its kinda", "it is kinda"}, {"its wrong", "it is wrong"}, {"its urgent", "it is urgent"}, {"its quite", "it is quite"},
+    {"its very", "it is very"}, {"its pretty", "it is pretty"}, {"its ready", "it is ready"}, {"its done", "it is done"},
+    {"its working", "it is working"}, {"its getting", "it is getting"}, {"its due", "it is due"},
+    {"hed", "he would"}, {"youd", "you would"}, {"theyd", "they would"}, {"itll", "it will"}, {"youll", "you will"},
+    {"theyll", "they will"}, {"youve", "you have"}, {"theyve", "they have"}, {"weve", "we have"}, {"hes", "he is"},
+    {"shes", "she is"}, {"my mums", "my mum's"}, {"my dads", "my dad's"}, {"my moms", "my mom's"},
     {"someones", "someone's"}, {"everyones", "everyone's"}, {"anyones", "anyone's"},
     {"nobodys", "nobody's"},
 
@@ -917,6 +932,16 @@ constexpr PhraseRule kProfessionalRules[] = {
     {"got moved again", "has been moved again"}, {"got changed again", "has been changed again"}, {"knock something off", "reduce the price"},
     {"knock a bit off", "reduce the price"}, {"just letting you know", "writing to let you know that"},
     {"just letting u know", "writing to let you know that"},
+    // "pretty much" hedges as "almost" does.
+    {"pretty much", "almost"},
+    // A comment on what the clause before names drops its "it": "the role, sounds right up my street".
+    {", sounds", ", which sounds"}, {", looks like", ", which looks like"},
+    {"so bad news", "unfortunately,"},
+    // A greeting after a mention ("@team hey so ...") opens nothing: the mention already says who is meant.
+    {"hey so", ""}, {"hey so ,", ""},
+    // Chat drops the "it" of a state that has gone on ("been happening since this morning").
+    {"been happening", "It has been happening", S}, {"been going on", "It has been going on", S},
+    {"been broken", "It has been broken", S}, {"been down", "It has been down", S},
     {"free sun", "free on Sunday"}, {"q1", "Q1"}, {"q2", "Q2"}, {"q3", "Q3"}, {"q4", "Q4"},
 };
 
@@ -943,10 +968,12 @@ std::span<const PhraseRule> perfectContractions() {
     };
     static const Made* made = [] {
         static constexpr std::string_view kParticiples[] = {"been", "done", "gone", "seen", "had", "got", "given",
-                                                            "taken", "made", "written", "finished", "started", "left"};
+                                                            "taken", "made", "written", "finished", "started", "left",
+                                                            "said", "told", "asked", "sent", "heard"};
         static constexpr std::pair<std::string_view, std::string_view> kHad[] = {
             {"i'd", "I had"}, {"you'd", "you had"}, {"he'd", "he had"}, {"she'd", "she had"},
-            {"we'd", "we had"}, {"they'd", "they had"}, {"it'd", "it had"}};
+            {"we'd", "we had"}, {"they'd", "they had"}, {"it'd", "it had"},
+            {"hed", "he had"}, {"youd", "you had"}, {"theyd", "they had"}};
         static constexpr std::pair<std::string_view, std::string_view> kHas[] = {
             {"he's", "he has"}, {"she's", "she has"}, {"it's", "it has"}, {"that's", "that has"},
             {"there's", "there has"}, {"who's", "who has"}, {"what's", "what has"}};

@@ -146,6 +146,12 @@ double typingDistance(const std::vector<UChar32>& typed, const std::vector<UChar
     return previous[m];
 }
 
+// Past this distance a searched candidate is more likely another word than the fix
+// ("bonjour" is not a slip of "bourbon").
+double farthestSearched(std::size_t length) {
+    return 1.5 + 0.3 * static_cast<double>(length);
+}
+
 bool isPlainLowercase(const std::string& word) {
     return !word.empty() && word.size() <= kLongestCloseSearch &&
            std::all_of(word.begin(), word.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '\''; });
@@ -228,15 +234,24 @@ std::vector<SpellChecker::Scored> SpellChecker::closeCandidates(const std::strin
     if (!isPlainLowercase(lowercaseWord)) return result;
     const std::vector<UChar32> typed = foldedCodePoints(lowercaseWord);
     forEachOneSlipAway(lowercaseWord, [&](const std::string& candidate) {
-        // The word lists rule out most strings before the dictionary is asked.
-        if (!lists_.commonness(candidate)) return;
+        // The word lists rule out most strings before the dictionary is asked. A possessive is listed by
+        // its noun, a British spelling by its own list ("organising"). Only a plural without its "s"
+        // ("childrens") is surely the possessive; "shelfs" and "todays" may be other slips.
+        static constexpr std::string_view kBareSPlurals[] = {"children", "men", "women", "people", "gentlemen",
+                                                             "mice", "teeth", "feet", "geese"};
+        const bool ownerForm = candidate.ends_with("'s") &&
+                               std::ranges::find(kBareSPlurals, std::string_view(candidate).substr(0, candidate.size() - 2)) !=
+                                   std::end(kBareSPlurals);
+        const std::string listed = ownerForm ? candidate.substr(0, candidate.size() - 2) : candidate;
+        const bool otherSpelling = lists_.isOtherAcceptedSpelling(listed);
+        if (!lists_.commonness(listed) && !otherSpelling) return;
         // The pronoun's contractions are written with a capital only: "ive" is "I've".
         const bool pronoun = candidate.starts_with("i'");
         const std::string capitalized = pronoun ? "I" + candidate.substr(1) : std::string();
         const std::string& word = pronoun ? capitalized : candidate;
         if (std::any_of(result.begin(), result.end(), [&](const Scored& seen) { return seen.word == word; })) return;
-        if (!hunspell_->spell(word) && !lists_.isOfficeWord(candidate)) return;
-        result.push_back({word, typingDistance(typed, foldedCodePoints(word)) + rarity(candidate)});
+        if (!hunspell_->spell(word) && !lists_.isOfficeWord(candidate) && !otherSpelling) return;
+        result.push_back({word, typingDistance(typed, foldedCodePoints(word)) + rarity(listed)});
     });
     // A missed space between two everyday words ("alot", "infact") is a
     // slip as common as a doubled letter; the rarer half sets the cost. A
@@ -256,7 +271,18 @@ std::vector<SpellChecker::Scored> SpellChecker::closeCandidates(const std::strin
         const std::optional<int> firstLevel = lists_.commonness(first), secondLevel = lists_.commonness(second);
         if (!firstLevel || !secondLevel || *firstLevel > 10 || *secondLevel > 10) continue;
         if (!hunspell_->spell(first) || !hunspell_->spell(second)) continue;
+        // "greatfull", "carefull": the suffix "-ful" typed as the word "full" is one word misspelt, never two.
+        if (second == "full") continue;
         result.push_back({first + " " + second, kMissedSpace + std::max(rarity(first), rarity(second))});
+    }
+    if (lowercaseWord.ends_with("full") && result.empty()) {
+        // The word meant ("grateful") is often more than one slip away: the dictionary's search finds it.
+        const double farthest = farthestSearched(typed.size());
+        for (const std::string& candidate : hunspell_->suggest(lowercaseWord)) {
+            if (!candidate.ends_with("ful") || candidate.find_first_of(" -") != std::string::npos) continue;
+            const double distance = typingDistance(typed, foldedCodePoints(candidate));
+            if (distance <= farthest) result.push_back({candidate, distance + rarity(candidate)});
+        }
     }
     std::sort(result.begin(), result.end(),
               [](const Scored& a, const Scored& b) { return a.cost != b.cost ? a.cost < b.cost : a.word < b.word; });
@@ -293,9 +319,7 @@ std::optional<std::string> SpellChecker::closeSuggestion(const std::string& word
 
 std::optional<std::string> SpellChecker::searchedSuggestion(const std::string& word) {
     const std::vector<UChar32> typed = foldedCodePoints(word);
-    // Past this distance a candidate is more likely another word than the fix
-    // ("bonjour" is not a slip of "bourbon").
-    const double farthest = 1.5 + 0.3 * static_cast<double>(typed.size());
+    const double farthest = farthestSearched(typed.size());
     std::optional<Scored> best;
     for (const std::string& candidate : hunspell_->suggest(word)) {
         const std::string lower = lowercased(candidate);

@@ -1170,6 +1170,14 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
         {RewriteType::professional, kChatMail,
          {"lol", " u ", "\nur ", " r ", "thx", "tmrw", "\U0001F600", "pls", "hey Dan", "cheers"},
          1.3, {"Are you still happy with moving", "Your slides are fine", "please cut", "tomorrow at 2", "great."}},
+        // Pronouns' contractions typed bare, a greeting after a mention and a dropped "it" are chat; a hedge
+        // keeps its meaning ("basically done" is not done).
+        {RewriteType::professional,
+         "@payments-team hey so the refund button is broken again. been happening since this morning. its kinda "
+         "urgent. my mums having her op and Jake said hed cover, as hed said before. I can do pretty much any day. the homepage is "
+         "basically done tho. I know its kinda short notice.",
+         {"hey so", "its ", "mums", "hed ", "quite much", "homepage is done"}, 1.3,
+         {"It has been happening since", "he would cover", "he had said", "almost any day", "almost done", "it is short notice"}},
         {RewriteType::professional, "Oh and they wanna hop on a call thurs at 11? lmk if your free, I'm kinda freaking out lol.",
          {"Oh and", "wanna", "thurs", "lmk", "your free", "kinda", "lol"}, 1.3,
          {"Thursday at 11", "if you are free", "very concerned"}},
@@ -2073,7 +2081,7 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         {"turn this into a list", "We met on Monday. The plan is ready.", "- We met on Monday.\n- The plan is ready.", -1, ""},
         // Items are worded concisely, and thanks make none.
         {"turn it into a list", "In my opinion, we should really finish it in order to ship. It is basically done. "
-         "Thanks so much for your help!", "- We should finish it to ship.\n- It is done.", -1, ""},
+         "Thanks so much for your help!", "- We should finish it to ship.\n- It is almost done.", -1, ""},
         {"translate to French", notes, "", 21, "The local model cannot translate; the text stays in its language."},
         {"write it as a haiku", notes, "", 33, "The local model cannot write verse or stories; the text stays as it was."},
         {"Turn it into a short FAQ", notes, "", 21,

@@ -221,6 +221,9 @@ TEST(SpellingQuality, CloseFixesKeepTheWordsStartAndEnding) {
         {"untill", "until"},
         // Two everyday words equally near: no guess.
         {"wnat", std::nullopt},
+        // The suffix "-ful" typed as "full" is one word, not two ("great full"); a possessive and a British
+        // spelling are fixes like any other.
+        {"greatfull", "grateful"}, {"carefull", "careful"}, {"childrens", "children's"}, {"orgainsing", "organising"},
     };
     for (const auto& c : cases) EXPECT_EQ(checker->closeCorrection(c.typed), c.fixed) << c.typed;
 }
