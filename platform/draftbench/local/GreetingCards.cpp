@@ -254,6 +254,11 @@ bool isOccasionCard(const std::string& prompt) {
            occasionOf(words) != nullptr;
 }
 
+std::string occasionOpening(const std::string& text) {
+    const CardOccasion* occasion = occasionOf(wordsOf(text, 30));
+    return occasion == nullptr ? std::string() : std::string(occasion->opening);
+}
+
 std::string occasionCard(const Writer& w) {
     DraftPlan plan = w.plan();
     const CardFacts facts = cardFactsOf(plan.prompt);

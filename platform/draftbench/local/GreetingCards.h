@@ -18,6 +18,8 @@ std::string birthdayCard(const Writer& w);
 // the occasion said to the person, what the prompt tells of them, a wish that fits.
 bool isOccasionCard(const std::string& prompt);
 std::string occasionCard(const Writer& w);
+// "promoted", "just got engaged": how a card for the occasion the text names opens; empty when it names none.
+std::string occasionOpening(const std::string& text);
 
 // "70" as "70th", "21" as "21st".
 std::string ordinalOf(const std::string& number);

@@ -517,7 +517,15 @@ std::string occasionMessage(const Writer& w) {
     // "a card congratulating my nephew on his graduation": the card's own occasion reads better than the clause.
     if (isOccasionCard(plan.prompt)) return occasionCard(w);
     std::string what = withoutInstructions(textAfter(plan.prompt, {" on ", " for "}, {" because ", "\n"}));
-    std::string opening = what.empty() ? "Congratulations!" : congratulatedOn(withTextingWritten(withoutChannel(what)));
+    // "for Ines, promoted": the one congratulated is greeted; what they are congratulated on follows the name.
+    std::string opening;
+    if (plan.facts.recipientName && what.starts_with(*plan.facts.recipientName)) {
+        what.erase(0, plan.facts.recipientName->size());
+        while (!what.empty() && (what[0] == ',' || what[0] == ':' || what[0] == ' ' || what[0] == '-')) what.erase(0, 1);
+        if (what.starts_with("on ")) what.erase(0, 3);
+        opening = occasionOpening(what);
+    }
+    if (opening.empty()) opening = what.empty() ? "Congratulations!" : congratulatedOn(withTextingWritten(withoutChannel(what)));
     const bool family = promptHas(plan, {"baby", "wedding", "engagement", "engaged", "married", "birth", "parents"});
     static constexpr std::string_view kAchievement[] = {"It's so well deserved, and I'm really happy for you.",
                                                         "You've worked hard for this, and it shows.",

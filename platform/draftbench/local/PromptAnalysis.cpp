@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/draftbench/local/EnglishForms.h"
+#include "platform/draftbench/local/PromptStructure.h"
 #include "platform/draftbench/local/ReplyPrompt.h"
 #include "platform/draftbench/local/TextScan.h"
 
@@ -372,12 +373,25 @@ std::optional<Genre> genreOf(const Words& words) {
         return Genre::occasion;
     if (anyPrefix(words, {"remind"})) return Genre::reminder;
     // "ask my old manager Dana for a reference": asking someone to write one is a request to them.
-    const std::size_t referenceAt = firstOf([](const std::string& w) { return w == "reference" || w == "recommendation"; });
+    // "reference SL-20931", "my reference number": a case's code, not a letter about someone.
+    std::size_t referenceAt = words.size();
+    for (std::size_t k = 0; k < words.size() && referenceAt == words.size(); ++k) {
+        const bool coded = words[k].lower == "reference" && k + 1 < words.size() &&
+                           (hasDigit(words[k + 1].lower) || isOneOf(words[k + 1].lower, {"number", "no", "code"}));
+        if ((words[k].lower == "reference" && !coded) || words[k].lower == "recommendation") referenceAt = k;
+    }
     const std::size_t askAt = firstOf([](const std::string& w) { return isOneOf(w, {"ask", "asking", "request", "requesting"}); });
-    if (!(askAt < referenceAt) &&
-        ((anyWord(words, {"recommendation", "reference"}) && anyWord(words, {"letter", "email", "note"})) ||
-         anyPair(words, "recommendation", "for") || anyPair(words, "reference", "for")))
-        return Genre::recommendation;
+    const bool vouches = referenceAt < words.size() &&
+                         (anyWord(words, {"letter", "email", "note"}) ||
+                          (referenceAt + 1 < words.size() && words[referenceAt + 1].lower == "for"));
+    // "the broken streetlight ..., I reported it already": a fault reported is complained of, whatever else it names.
+    const bool faultReported = anyWord(words, {"broken", "faulty", "leaking", "damaged", "blocked", "overflowing", "reported"}) ||
+                               anyPair(words, "not", "working") || (anyPair(words, "out", "of") && anyPair(words, "of", "order"));
+    // Told to those who answer for it, or left unmended: a complaint; "note to housemates: the dishwasher is broken" just tells.
+    const bool faultUnmended = faultReported && (anyWord(words, {"reported", "still", "again", "council", "landlord", "agency",
+                                                                 "management", "company"}) ||
+                                                 anyPair(words, "nothing", "has") || anyPair(words, "no", "one"));
+    if (!(askAt < referenceAt) && vouches && !faultReported) return Genre::recommendation;
     if (anyPrefix(words, {"reschedul", "postpon"}) ||
         (anyWord(words, {"move", "moving", "push", "pushing", "shift", "shifting", "change", "changing"}) &&
          anyWord(words, {"meeting", "appointment", "call", "interview", "session", "lesson", "dinner", "lunch",
@@ -406,8 +420,9 @@ std::optional<Genre> genreOf(const Words& words) {
     if ((anyWord(words, {"description", "describe", "listing"}) && anyWord(words, {"product", "item", "listing", "shop", "store"})) ||
         anyPair(words, "product", "description"))
         return Genre::description;
-    if (anyWord(words, {"email", "e-mail", "letter", "note", "message", "card", "text", "memo", "mail", "notice"}))
-        return Genre::letter;
+    const bool written = anyWord(words, {"email", "e-mail", "letter", "note", "message", "card", "text", "memo", "mail", "notice"});
+    if (written && faultUnmended) return Genre::complaint;
+    if (written) return Genre::letter;
     // A shop's or club's news ("our bakery's new sourdough"); one's own news stays a personal post.
     if (anyWord(words, {"post", "tweet", "caption"}) && anyWord(words, {"our", "we", "we're"}) &&
         !anyWord(words, {"blog", "article"}))

@@ -197,6 +197,13 @@ const DraftCase kCases[] = {
     {"remind choir we're at St Mark's this fri 7pm not the school", {"Hi all,", "this Friday 7pm"}, {}, {"[Recipient"}, false},
     {"pls write msg to my daughters teacher mrs baines that she'll be off wed for a hospital appointment",
      {"My daughter will be off Wednesday"}, {}, {"She'll be off"}, false},
+    // A case's reference number is no reference letter: a fault reported and left unmended is complained of.
+    {"Email to Westbury Council about the broken streetlight outside 37 Wellington Street. It's been out for three weeks. I "
+     "reported it already, reference SL-20931, but nothing has happened.",
+     {"Dear Westbury Council,", "the broken streetlight outside 37 Wellington Street", "SL-20931"}, {"complain"},
+     {"recommend", "[Role]"}, false},
+    // The one congratulated is greeted; what follows their name is the occasion.
+    {"congrats msg for Ines, promoted", {"Hi Ines,", "Congratulations on your promotion!"}, {}, {"on Ines"}, false},
 };
 
 TEST(EverydayDraftsTest, EachDraftIsOfItsKindWithTheSubjectsContentAndThePromptsFacts) { cases::expectDrafts(kCases, {}, false); }
