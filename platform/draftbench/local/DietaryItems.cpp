@@ -2,7 +2,6 @@
 #include "platform/draftbench/local/DietaryItems.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/draftbench/local/PromptStructure.h"
 #include "platform/draftbench/local/TextScan.h"
@@ -83,17 +82,12 @@ bool fits(const DietRules& rules, std::string_view item) {
     return ruledOut(rules, words) == words.size() && (!rules.halal || !hasMeat(words));
 }
 
-std::string startingUpper(std::string text) {
-    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    return text;
-}
-
 // What fits `rules` in place of `item`, or empty when nothing everyday does.
 std::string swappedFor(const std::string& item, const DietRules& rules) {
     if (fits(rules, item)) return item;
     // "Minced beef or black beans": the choice that fits.
     for (const std::string& choice : piecesOf(item, " or "))
-        if (choice.size() < item.size() && fits(rules, choice)) return startingUpper(choice);
+        if (choice.size() < item.size() && fits(rules, choice)) return capitalised(choice);
     const std::vector<Word> words = wordsOf(item, 16);
     const std::string lower = lowerAscii(item);
     // Halal meat, once pork and alcohol are out: "Sausages and burgers" are bought halal.
@@ -152,7 +146,7 @@ std::string swappedFor(const std::string& item, const DietRules& rules) {
     }
     if (swapped.empty()) return {};  // meat, fish, eggs, nuts, pork and alcohol with no everyday swap are left out
     // "Dried oregano" keeps its capital; a swapped item starts with one when it has no amount.
-    return amount.empty() ? startingUpper(swapped) : amount + " " + swapped;
+    return amount.empty() ? capitalised(swapped) : amount + " " + swapped;
 }
 
 // "One is vegetarian", "a friend can't eat gluten": the diet of some of the people, not of the list.

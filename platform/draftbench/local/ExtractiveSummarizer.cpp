@@ -303,8 +303,8 @@ bool namesAFigure(std::u16string_view sentence) {
 bool namesADateOrTime(std::u16string_view body) {
     static constexpr std::array<std::u16string_view, 7> kDays = {u"monday", u"tuesday", u"wednesday", u"thursday",
                                                                  u"friday", u"saturday", u"sunday"};
-    static constexpr std::array<std::u16string_view, 11> kMonths = {u"january", u"february", u"march", u"april",
-                                                                    u"june", u"july", u"august", u"september",
+    static constexpr std::array<std::u16string_view, 12> kMonths = {u"january", u"february", u"march", u"april",
+                                                                    u"may", u"june", u"july", u"august", u"september",
                                                                     u"october", u"november", u"december"};
     if (holdsWordOf(kDays, body)) return true;
     const std::u16string lower = foldedWord(body);
@@ -318,7 +318,7 @@ bool namesADateOrTime(std::u16string_view body) {
         }
         if (after.starts_with(u" ")) {
             const std::u16string_view next = after.substr(1, after.find_first_of(u" ,.;", 1) - 1);
-            if (isOneOf(kMonths, next) || next == u"may") return true;
+            if (isOneOf(kMonths, next)) return true;
         }
     }
     return false;

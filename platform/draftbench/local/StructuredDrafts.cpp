@@ -442,10 +442,7 @@ std::string subjectList(const Writer& w) {
     }
     while (!heading.empty() && (heading.back() == '.' || heading.back() == '?' || heading.back() == '!')) heading.pop_back();
     std::vector<std::string> known = reasons ? std::vector<std::string>{} : subjectItems(prompt);
-    const std::vector<Word> asked = wordsOf(prompt, 60);
-    const auto asksFor = [&](std::initializer_list<std::string_view> set) {
-        return std::any_of(asked.begin(), asked.end(), [&](const Word& word) { return isOneOf(word.lower, set); });
-    };
+    const auto asksFor = [&](std::initializer_list<std::string_view> set) { return hasAnyWord(prompt, 60, set); };
     // What the person has already is no thing to buy; packed, it still goes in the bag.
     const bool buying = asksFor({"shopping", "grocery", "groceries", "buy"});
     if (!buying) named.insert(named.end(), ownedThings.begin(), ownedThings.end());

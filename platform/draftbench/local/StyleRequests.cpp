@@ -28,7 +28,7 @@ bool isAvoidedTone(const std::string& word) {
                           "aggressive", "passive", "passive-aggressive", "rude", "harsh", "angry", "cold", "blunt",
                           "sarcastic", "smug", "boastful", "braggy", "showy", "religious", "fancy", "flowery", "long",
                           "wordy", "awkward", "emotional", "dramatic", "over-the-top", "over", "the", "top", "cutesy",
-                          "needy", "grovelling", "groveling", "over-apologetic", "defensive", "bitter", "accusing",
+                          "grovelling", "groveling", "over-apologetic", "defensive", "bitter", "accusing",
                           "accusatory", "rambling", "waffly", "emojis", "emoji", "buzzwords", "jargon", "fluff", "waffle",
                           "cliches", "clichés", "exclamation", "marks", "sound", "like", "it", "i'm", "we're", "overly",
                           "too", "much", "very"});
@@ -44,8 +44,8 @@ bool isMannerAdverb(const std::string& word) {
 
 // Style words and, after a negation, tones to avoid, and nothing else: "Humble, not cheesy.", "Firm but not passive
 // aggressive.", "Simple and sincere, nothing religious.", "Not cringey please.". "Short notice, sorry." is news.
-bool saysOnlyTone(const std::vector<Word>& words, std::size_t from) {
-    bool negated = false;
+// `negated`: the words follow a negation already ("don't be ...").
+bool saysOnlyTone(const std::vector<Word>& words, std::size_t from, bool negated = false) {
     bool toned = false;
     for (std::size_t at = from; at < words.size(); ++at) {
         const std::string& word = words[at].lower;
@@ -80,7 +80,7 @@ bool readStyle(const std::vector<Word>& words, StyleRequests& style) {
     const bool be = isOneOf(first, {"be", "sound"}) && isStyleWord(next);
     // "Don't be pushy.", "don't make it sound desperate".
     const bool dont = isOneOf(first, {"don't", "dont", "never"}) && isOneOf(next, {"be", "sound", "make"}) &&
-                      k + 2 < words.size() && saysOnlyTone(words, k + 2 + (next == "make" && words[k + 2].lower == "it" ? 1 : 0)) ;
+                      k + 2 < words.size() && saysOnlyTone(words, k + 2 + (next == "make" && words[k + 2].lower == "it" ? 1 : 0), true);
     // "say it nicely", "word it politely".
     const bool sayIt = isOneOf(first, {"say", "word", "phrase", "put", "write", "ask", "do"}) && next == "it" &&
                        k + 2 < words.size() && isMannerAdverb(words[k + 2].lower) && k + 3 == words.size();

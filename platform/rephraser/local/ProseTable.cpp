@@ -764,7 +764,7 @@ std::vector<std::u16string> verdictsOn(const std::vector<std::u16string_view>& s
                 // recommended"): its verdict is the last part of it that judges.
                 std::u16string figures = verdicts[k];
                 if (const std::size_t named = figures.find(names[k]); named != std::u16string::npos) figures.erase(named, names[k].size());
-                if (std::ranges::any_of(figures, [](char16_t c) { return u_isdigit(c) != 0; })) {
+                if (hasDigit(figures)) {
                     const std::u16string whole = std::move(verdicts[k]);
                     verdicts[k].clear();
                     std::size_t from = 0;
@@ -772,7 +772,7 @@ std::vector<std::u16string> verdictsOn(const std::vector<std::u16string_view>& s
                         const bool cut = at == whole.size() || whole.compare(at, 2, u", ") == 0 || whole.compare(at, 5, u" but ") == 0;
                         if (!cut || at < from) continue;
                         const std::u16string_view piece = std::u16string_view(whole).substr(from, at - from);
-                        if (judges(piece) && std::ranges::none_of(piece, [](char16_t c) { return u_isdigit(c) != 0; })) {
+                        if (judges(piece) && !hasDigit(piece)) {
                             verdicts[k] = capitalizedFirst(piece);
                         }
                         from = at + (at < whole.size() && whole[at] == u',' ? 2 : 5);

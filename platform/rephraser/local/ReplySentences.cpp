@@ -838,17 +838,21 @@ std::string withSplicesSplit(const std::string& sentence) {
     for (std::size_t i = 1; i < parts.size(); ++i) {
         const std::string part = trimmed(parts[i]);
         const std::vector<std::string> words = splitOn(part, ' ');
-        const std::vector<std::string> before = splitOn(trimmed(current), ' ');
         const bool startsAnew = !parts[i].empty() && parts[i].front() == ' ' && words.size() >= 2 &&
                                 !isOneOf(lowercase(bareWord(words[0])), kJoining) &&
                                 (isStatement(part) || isOneOf(lowercase(bareWord(words[0])), kInstructionVerbs));
-        // "Yes, I can look over them before 4, send them over": the yes opens a whole clause.
-        std::string clause = trimmed(current);
-        for (const std::string_view reply : {"yes, ", "no, "}) {
-            if (lowercase(clause).starts_with(reply)) clause.erase(0, reply.size());
-        }
-        const bool whole = !before.empty() && !isOneOf(lowercase(bareWord(before[0])), kLeading) && isStatement(clause);
-        if (startsAnew && whole) {
+        // What came before is read only where a new clause may start, so a long answer of short
+        // comma-parted items is not read again at every comma.
+        const auto wholeBefore = [&] {
+            // "Yes, I can look over them before 4, send them over": the yes opens a whole clause.
+            std::string clause = trimmed(current);
+            const std::string first = lowercase(bareWord(clause.substr(0, clause.find(' '))));
+            for (const std::string_view reply : {"yes, ", "no, "}) {
+                if (lowercase(clause.substr(0, reply.size())) == reply) clause.erase(0, reply.size());
+            }
+            return !clause.empty() && !isOneOf(first, kLeading) && isStatement(clause);
+        };
+        if (startsAnew && wholeBefore()) {
             std::string head = trimmed(current);
             while (!head.empty() && head.back() == '.') head.pop_back();
             said += (said.empty() ? "" : " ") + sentenceOf(head);

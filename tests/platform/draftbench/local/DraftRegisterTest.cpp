@@ -111,6 +111,8 @@ TEST(DraftRegister, StyleSentencesAreReadAndTheMessageKept) {
         {"Ideas for a party, fun and cheap", "Ideas for a party, fun and cheap", {}, {}, {}},
         {"Post thanking my team. Mention it took 9 months. Humble, no buzzwords.", "Post thanking my team.", {}, {},
          {"it took 9 months"}},
+        {"Ask the landlord to fix the boiler. Don't be pushy.", "Ask the landlord to fix the boiler.", {}, {}, {}},
+        {"Chase Dan for the deposit. don't make it sound desperate", "Chase Dan for the deposit.", {}, {}, {}},
     };
     for (const Case& c : kStyles) {
         const StyleRequests style = styleRequestsOf(c.prompt);
