@@ -111,6 +111,15 @@ bool leansOnThePrevious(const Sentence& sentence, std::u16string_view text) {
     for (std::u16string_view pointer : {u"before then", u"by then", u"until then", u"since then"}) {
         if (body.find(pointer) != std::u16string::npos) return true;
     }
+    // "Femi to get prices for both by next week": both of what the sentence before weighed up.
+    for (std::size_t at = body.find(u" both"); at != std::u16string::npos; at = body.find(u" both", at + 1)) {
+        const std::u16string_view next = std::u16string_view(body).substr(at + 5);
+        const std::u16string_view word = next.substr(0, next.find(u' ', 1));
+        if (next.empty() || u_isalpha(next.front()) != 0) continue;
+        static constexpr std::array<std::u16string_view, 8> kAfterAPronoun = {u"", u" by", u" before", u" next", u" and", u" or",
+                                                                              u" to", u" this"};
+        if (u_ispunct(next.front()) != 0 || isOneOf(kAfterAPronoun, word)) return true;
+    }
     // "If you are interested, please contact Ben": interested in what the sentence before offered.
     for (std::u16string_view condition : {u"if you are interested", u"if you're interested", u"if so,", u"if not,",
                                           u"if you can help", u"if you would like to help", u"if you'd like to help"}) {
@@ -213,6 +222,66 @@ bool namesAnAmount(std::u16string_view body) {
         }
     }
     return false;
+}
+
+// Whether a sentence tells of a figure that changed: "from 5 percent to 6 percent", "from £13.20 to
+// £14.00", "up from 33", "down from 76 percent".
+bool statesAChangedFigure(std::u16string_view body) {
+    const std::u16string lower = foldedWord(body);
+    const auto figureAt = [&](std::size_t at) {
+        while (at < lower.size() && u_charType(lower[at]) == U_CURRENCY_SYMBOL) ++at;
+        return at < lower.size() && u_isdigit(lower[at]) != 0;
+    };
+    for (const std::u16string_view change : {u"up from ", u"down from ", u"rose from ", u"fell from ", u"increase from "}) {
+        const std::size_t at = lower.find(change);
+        if (at != std::u16string::npos && figureAt(at + change.size())) return true;
+    }
+    // "from X to Y": both figures within a few words of each other.
+    constexpr std::size_t kMostLettersBetween = 25;
+    for (std::size_t at = lower.find(u"from "); at != std::u16string::npos; at = lower.find(u"from ", at + 1)) {
+        if (!figureAt(at + 5)) continue;
+        const std::size_t to = lower.find(u" to ", at + 5);
+        if (to != std::u16string::npos && to - at <= kMostLettersBetween && figureAt(to + 4)) return true;
+    }
+    return false;
+}
+
+// The items that follow a short sentence announcing them ("The committee has agreed four priorities."),
+// each opening on its place in the list ("First, apply ...", "Second, recruit ..."); none for two or fewer.
+std::vector<std::size_t> announcedItems(const std::vector<std::u16string_view>& bodies, std::size_t at) {
+    static constexpr std::array<std::u16string_view, 11> kPlaces = {
+        u"first, ", u"firstly, ", u"second, ", u"secondly, ", u"third, ", u"thirdly, ", u"fourth, ", u"fifth, ",
+        u"finally, ", u"lastly, ", u"and finally, "};
+    constexpr std::size_t kMostAnnouncingWords = 12, kMostItems = 6, kFewestItems = 2;
+    std::vector<std::size_t> items;
+    const std::u16string_view announcing = bodies[at];
+    if (!announcing.ends_with(u'.') ||
+        static_cast<std::size_t>(std::count(announcing.begin(), announcing.end(), u' ')) >= kMostAnnouncingWords) {
+        return items;
+    }
+    for (std::size_t next = at + 1; next < bodies.size() && items.size() < kMostItems; ++next) {
+        const std::u16string lower = foldedWord(bodies[next].substr(0, 16));
+        if (std::none_of(kPlaces.begin(), kPlaces.end(), [&](std::u16string_view p) { return lower.starts_with(p); })) break;
+        // The first item opens the list: "Finally, ..." after a plain sentence ends a message, it lists nothing.
+        if (items.empty() && !lower.starts_with(u"first")) break;
+        items.push_back(next);
+    }
+    if (items.size() < kFewestItems) items.clear();
+    return items;
+}
+
+// An item of an announced list told within the announcement: without its place and the clauses after
+// its first ("Second, recruit at least eight new volunteers, with a focus on ..." gives "recruit at least
+// eight new volunteers").
+std::u16string firstClauseOfItem(std::u16string_view item) {
+    std::u16string_view rest = item.substr(item.find(u", ") + 2);
+    if (const std::size_t comma = rest.find(u", "); comma != std::u16string_view::npos) rest = rest.substr(0, comma);
+    while (!rest.empty() && std::u16string_view(u".;:!").find(rest.back()) != std::u16string_view::npos) rest.remove_suffix(1);
+    std::u16string clause(rest);
+    if (!clause.empty() && u_isupper(clause.front()) != 0 && (clause.size() < 2 || u_islower(clause[1]) != 0)) {
+        clause.front() = static_cast<char16_t>(u_tolower(clause.front()));
+    }
+    return clause;
 }
 
 // The one person a message greets ("hey Dominika!!" gives "Dominika"); empty
@@ -494,6 +563,14 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
                 (rephraser::local::isQuestion(bodies[i]) && rephraser::local::pointsBack(bodies[i])));
     };
     std::vector<double> weights = rephraser::local::sentenceWeights(bodies, segmenter);
+    // Past this many words a text is a report: its opening is no message's topic.
+    constexpr std::size_t kMessageWords = 600;
+    // A figure that changes ("going up from 5 percent to 6 percent", "down from 76 percent") is a message's
+    // news; a report, summed up a section at a time, has its own.
+    constexpr double kChangeWeight = 0.3;
+    for (std::size_t i = 0; i < bodies.size() && totalWords <= kMessageWords; ++i) {
+        if (weights[i] >= 0 && statesAChangedFigure(bodies[i])) weights[i] += kChangeWeight;
+    }
     // What the text holds ("This report sets out ...") and a wish for the reader's week are no facts of it.
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         const std::u16string_view raw = std::u16string_view(text).substr(sentences[i].begin, sentences[i].end - sentences[i].begin);
@@ -515,8 +592,6 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         for (std::size_t j = 0; lines >= 2 && j <= i; ++j) weights[j] = -1;
         break;
     }
-    // Past this many words a text is a report: its opening is no message's topic.
-    constexpr std::size_t kMessageWords = 600;
     const std::vector<Role> roles = rephraser::local::sentenceRoles(bodies, weights, segmenter, totalWords <= kMessageWords);
     const std::size_t usable = rephraser::local::usableSentences(weights);
     std::vector<bool> chosen(sentences.size(), false);
@@ -573,8 +648,11 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         // every owner's task.
         const bool shortText = totalWords <= kMessageWords;
         // A report's opening lines frame its findings, which the weights already passed over.
-        for (std::size_t i = 0; shortText && i < chosen.size(); ++i) {
-            if (chosen[i] && saysNothing(roles[i]) && std::ranges::count(chosen, true) > 1) chosen[i] = false;
+        // Its thanks ("Our thanks go to the parish council ...") are chatter all the same.
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            if (chosen[i] && (shortText ? saysNothing(roles[i]) : roles[i] == Role::chatter) && std::ranges::count(chosen, true) > 1) {
+                chosen[i] = false;
+            }
         }
         std::vector<double> needed = rephraser::local::rankedByRole(roles, weights);
         std::size_t words = 0;
@@ -689,7 +767,10 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     const std::u16string greeted = greetedName(bodies.front());
     std::vector<std::u16string> told;
     std::vector<std::size_t> toldIndex;
+    // The items a kept sentence announced ("The committee has agreed four priorities. First, ..."), told in it.
+    std::vector<bool> toldInTheAnnouncement(sentences.size(), false);
     for (const std::size_t index : order) {
+        if (toldInTheAnnouncement[index]) continue;
         const std::size_t begin = sentences[index].begin, end = sentences[index].end;
         const std::u16string corrected = rephraser::local::applyCorrections(
             std::u16string_view(text).substr(begin, end - begin), begin, reviewer.corrections(text, begin, end));
@@ -712,6 +793,14 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
             concise = std::u16string(bodies[index - 1]) + u": " + concise;
         }
         rephraser::local::endAsSentence(concise);
+        if (const std::vector<std::size_t> items = announcedItems(bodies, index); !items.empty() && concise.ends_with(u'.')) {
+            concise.back() = u':';
+            for (std::size_t n = 0; n < items.size(); ++n) {
+                concise += (n == 0 ? u" " : u"; ") + firstClauseOfItem(bodies[items[n]]);
+                toldInTheAnnouncement[items[n]] = true;
+            }
+            concise += u'.';
+        }
         // "Sasha, please send them the old files" is told as what Sasha is asked
         // to do, and "Could you check with the devs?" as what the person the
         // message greets is asked to do, when it can be told without "me" or "you".
@@ -772,6 +861,9 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
             const std::u16string lower = foldedWord(told[k]);
             const bool request = isRequest(k);
             const bool conditional = lower.starts_with(u"if ");
+            // "The company has made the decision to move ...": a message's decision however it is worded (a
+            // report's findings read as decisions too often to keep them all).
+            const bool decided = roles[index] == Role::decision && totalWords <= kMessageWords;
             // A name, or two facts set against each other ("we paid for a sea view, but were given ..."), is news too.
             const bool contrast = lower.find(u", but ") != std::u16string::npos;
             bool droppable = false;
@@ -784,12 +876,12 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
                 case Drops::conditionalRequests: droppable = conditional && request && !namesADateOrTime(told[k]); break;
                 case Drops::undecidedFacts:
                     // An offer's day, time or price, a step's figure and what went wrong are the point of the text.
-                    droppable = !request && !namesAFigure(told[k]) && !saysWhatWentWrong(told[k]) &&
+                    droppable = !request && !namesAFigure(told[k]) && !saysWhatWentWrong(told[k]) && !decided &&
                                 !rephraser::local::asksOrDecides(bodies[index], segmenter);
                     break;
                 case Drops::nearCopy:
                     // The first point often says what the text is about ("You may return any item within 30 days").
-                    droppable = k > 0 && !request && !rephraser::local::asksOrDecides(bodies[index], segmenter);
+                    droppable = k > 0 && !request && !decided && !rephraser::local::asksOrDecides(bodies[index], segmenter);
                     break;
             }
             if (!kept[k] || news[k] || leanedOn || !droppable || added[index]) {

@@ -445,14 +445,10 @@ bool isMessageChatter(std::u16string_view sentence) {
     });
 }
 
-std::u16string_view withoutTitleFragment(std::u16string_view sentence) {
-    const std::size_t stop = sentence.find(u". ");
-    if (stop == std::u16string_view::npos || !isTitleFragment(sentence.substr(0, stop + 1))) return sentence;
-    const std::u16string_view rest = sentence.substr(stop + 2);
-    return rest.empty() || u_isupper(rest.front()) == 0 ? sentence : rest;
-}
+namespace {
 
-bool isTitleFragment(std::u16string_view sentence) {
+// A title's words; `verbChecked`: and no verb among them, else a caller's own test of the verb stands.
+bool namesATitle(std::u16string_view sentence, bool verbChecked) {
     constexpr std::size_t kMostWords = 6;
     const bool words = static_cast<std::size_t>(std::count(sentence.begin(), sentence.end(), u' ')) < kMostWords;
     // "So, Dad's 60th!!" names its subject as "Accessibility review." does; an amount ("Budget £240,000.") is a fact.
@@ -472,8 +468,25 @@ bool isTitleFragment(std::u16string_view sentence) {
                lower.find(u" " + std::u16string(verb) + u".") != std::u16string::npos;
     });
     return words && !past && (sentence.ends_with(u'.') || sentence.ends_with(u'!')) &&
-           sentence.find(u':') == std::u16string_view::npos && !amount && figureless && !hasFiniteVerb(sentence);
+           sentence.find(u':') == std::u16string_view::npos && !amount && figureless && !(verbChecked && hasFiniteVerb(sentence));
 }
+
+}  // namespace
+
+std::u16string_view withoutTitleFragment(std::u16string_view sentence) {
+    const std::size_t stop = sentence.find(u". ");
+    if (stop == std::u16string_view::npos) return sentence;
+    // "Office days. All staff ...": two or three words opening an item are its title, a plural among them.
+    constexpr std::size_t kMostTitleSpaces = 2;
+    const std::u16string_view first = sentence.substr(0, stop + 1);
+    const bool shortTitle = static_cast<std::size_t>(std::count(first.begin(), first.end(), u' ')) <= kMostTitleSpaces &&
+                            !hasUnmistakableFiniteVerb(first) && namesATitle(first, false);
+    if (!shortTitle && !isTitleFragment(first)) return sentence;
+    const std::u16string_view rest = sentence.substr(stop + 2);
+    return rest.empty() || u_isupper(rest.front()) == 0 ? sentence : rest;
+}
+
+bool isTitleFragment(std::u16string_view sentence) { return namesATitle(sentence, true); }
 
 std::u16string_view withoutOpeningConnective(std::u16string_view sentence) {
     // "And finally, would you ...": connectives may come in a row.

@@ -29,7 +29,8 @@ constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 5> kGr
      {u"all of you ", u"Everyone"}}};
 
 // Words a group's task may open with before the verb.
-constexpr std::array<std::u16string_view, 5> kGroupModals = {u"needs to ", u"should ", u"must ", u"has to ", u"please "};
+constexpr std::array<std::u16string_view, 9> kGroupModals = {u"will need to ", u"will have to ", u"needs to ", u"need to ",
+                                                              u"should ", u"must ", u"has to ", u"have to ", u"please "};
 
 constexpr std::array<std::u16string_view, 7> kWriterOpenings = {u"i will ", u"i'll ", u"i am going to ", u"i'm going to ",
                                                                  u"i can ", u"i need to ", u"i have to "};

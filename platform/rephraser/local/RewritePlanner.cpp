@@ -1297,7 +1297,20 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         const bool named = task && task->asked && task->who != u"Me" && task->who != u"Someone" && task->who != u"Everyone";
         const bool actsOnThem = !named && std::ranges::any_of(std::array<std::u16string_view, 3>{u" them ", u" him ", u" it "},
                                                               [&](auto pronoun) { return early.find(pronoun) != std::u16string_view::npos; });
-        return opensWithDanglingPronoun(body) || person || endsOnIt || actsOnThem || isInfinitiveListItem(bodies[k]) ||
+        // "Paysmith rejected most of these requests", "come in their PE kit on those days": the things meant
+        // were named before. Not "those who ...", "those of you ...", which name their own.
+        const bool pointsAtThings = [&] {
+            for (const std::u16string_view pointer : {u" these ", u" those "}) {
+                const std::u16string spaced = u" " + lower;
+                for (std::size_t at = spaced.find(pointer); at != std::u16string::npos; at = spaced.find(pointer, at + 1)) {
+                    const std::u16string_view next = std::u16string_view(spaced).substr(at + pointer.size());
+                    const std::u16string_view word = next.substr(0, next.find_first_of(u" ,.;:"));
+                    if (!word.empty() && word != u"who" && word != u"of" && word != u"that" && word != u"which") return true;
+                }
+            }
+            return false;
+        }();
+        return opensWithDanglingPronoun(body) || person || endsOnIt || actsOnThem || pointsAtThings || isInfinitiveListItem(bodies[k]) ||
                opensOnThePrevious(originals[k]) || (bridging && ofThePrevious[k] && !startsParagraph[k]) ||
                (contracted && std::ranges::find(kPointers, first) != std::end(kPointers));
     };

@@ -707,7 +707,10 @@ constexpr PhraseRule kPlainWords[] = {
     {"utilize", "use"}, {"utilise", "use"}, {"utilizes", "uses"}, {"utilized", "used"}, {"commence", "start"},
     {"commenced", "started"}, {"commences", "starts"}, {"regarding", "about"}, {"sufficient", "enough"},
     {"approximately", "about"}, {"subsequently", "later"}, {"numerous", "many"}, {"needs require", "needs require"}, {"require", "need"},
-    {"requires", "needs"}, {"assist", "help"}, {"assistance", "help"}, {"purchase", "buy"}, {"inquire", "ask"},
+    {"requires", "needs"},
+    // "Require a separate review for ..." is an order: "Need a ..." would read as the writer's need.
+    {"require a", "require a", S}, {"require an", "require an", S}, {"require the", "require the", S}, {"require all", "require all", S},
+    {"assist", "help"}, {"assistance", "help"}, {"purchase", "buy"}, {"inquire", "ask"},
     // The noun stays a purchase: "proof of purchase", "your purchase", never "proof of buy".
     {"of purchase", "of purchase"}, {"your purchase", "your purchase"}, {"the purchase", "the purchase"},
     {"a purchase", "a purchase"}, {"my purchase", "my purchase"}, {"our purchase", "our purchase"},

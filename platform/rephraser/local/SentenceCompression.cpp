@@ -115,7 +115,10 @@ bool pointsAtLabel(std::u16string_view clause) {
 
 }  // namespace
 
-bool hasFiniteVerb(std::u16string_view clause) {
+namespace {
+
+// `pluralsMayBeVerbs`: whether a word in "-s" after the first may be the verb ("The office closes").
+bool findsFiniteVerb(std::u16string_view clause, bool pluralsMayBeVerbs) {
     std::size_t at = 0, index = 0;
     bool afterWord = false;
     while (at < clause.size()) {
@@ -131,7 +134,8 @@ bool hasFiniteVerb(std::u16string_view clause) {
         if ((lowerCase && isOneOf(kFiniteWords, lower)) || isOneOf(kSubjectContractions, lower)) return true;
         if (lowerCase && index > 0 && lower.size() > 4 && lower.ends_with(u"ed")) return true;
         // "this" and "his" end in "s" but are no verbs.
-        if (lowerCase && afterWord && (index == 1 || index == 2) && lower.size() > 3 && lower.ends_with(u's') && !lower.ends_with(u"ss") &&
+        if (pluralsMayBeVerbs && lowerCase && afterWord && (index == 1 || index == 2) && lower.size() > 3 && lower.ends_with(u's') &&
+            !lower.ends_with(u"ss") &&
             !lower.ends_with(u"us") && lower != u"this") {
             return true;
         }
@@ -140,6 +144,12 @@ bool hasFiniteVerb(std::u16string_view clause) {
     }
     return false;
 }
+
+}  // namespace
+
+bool hasFiniteVerb(std::u16string_view clause) { return findsFiniteVerb(clause, true); }
+
+bool hasUnmistakableFiniteVerb(std::u16string_view clause) { return findsFiniteVerb(clause, false); }
 
 std::u16string_view withoutLeadingLabel(std::u16string_view sentence) {
     // "Decisions: The steering group approved ...": the label only files the sentence.

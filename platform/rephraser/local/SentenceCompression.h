@@ -25,4 +25,7 @@ std::u16string_view withoutLeadingLabel(std::u16string_view sentence);
 // of a word or two ("Priya drafts", "The release moves").
 bool hasFiniteVerb(std::u16string_view clause);
 
+// The same without the present in "-s", which may as well be a plural noun ("Core hours").
+bool hasUnmistakableFiniteVerb(std::u16string_view clause);
+
 }  // namespace penloom::platform::rephraser::local

@@ -136,6 +136,24 @@ bool opensOnAnInstruction(std::u16string_view lower) {
     return end > 0 && end < lower.size() && lower[end] == u' ' && std::ranges::find(kSteps, lower.substr(0, end)) != kSteps.end();
 }
 
+// Whether a figure other than a year stands in the sentence: "who made 2023 such a good year" thanks all the same.
+bool holdsFigureBesidesAYear(std::u16string_view sentence) {
+    constexpr std::size_t kYearDigits = 4;
+    for (std::size_t at = 0; at < sentence.size();) {
+        if (u_isdigit(sentence[at]) == 0) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < sentence.size() && u_isdigit(sentence[end]) != 0) ++end;
+        const bool year = end - at == kYearDigits && (sentence.substr(at).starts_with(u"19") || sentence.substr(at).starts_with(u"20")) &&
+                          (end == sentence.size() || std::u16string_view(u" .,;!?").find(sentence[end]) != std::u16string_view::npos);
+        if (!year) return true;
+        at = end;
+    }
+    return false;
+}
+
 // Whether a figure stands in the sentence outside a web address ("issue/1000" counts nothing).
 bool holdsDigit(std::u16string_view sentence) {
     for (std::size_t at = 0; at < sentence.size(); ++at) {
@@ -238,13 +256,15 @@ SentenceRole sentenceRole(std::u16string_view sentence, double weight, Segmenter
     if (shortQuestion || openQuestion) return SentenceRole::chatter;
     const bool question = isQuestion(sentence) && !shortQuestion;
     // "If there is anything else I can help with, please let me know" offers only what any letter does.
-    static constexpr std::array<std::u16string_view, 4> kStandingOffers = {u"anything else i can", u"anything else we can",
-                                                                          u"if you have any questions", u"any questions about"};
+    static constexpr std::array<std::u16string_view, 9> kStandingOffers = {
+        u"anything else i can", u"anything else we can", u"if you have any questions", u"any questions about",
+        u"if you have questions", u"any further questions", u"if anything is unclear", u"if anything's unclear",
+        u"if anything is not clear"};
     if (!dated && std::ranges::any_of(kStandingOffers, [&](std::u16string_view o) { return lower.find(o) != std::u16string::npos; })) {
         return SentenceRole::chatter;
     }
     // "I would like to say I very much appreciate everyone's patience" wants nothing done.
-    const bool thanks = !question && !holdsDigit(sentence) && !asksInOtherWords(lower) &&
+    const bool thanks = !question && !holdsFigureBesidesAYear(sentence) && !asksInOtherWords(lower) &&
                         givesThanks(lower);
     if (thanks && !asksTheReader(sentence, segmenter)) return SentenceRole::chatter;
     const bool asks = question || asksTheReader(sentence, segmenter) || saysWhatIsWanted(sentence, segmenter) ||

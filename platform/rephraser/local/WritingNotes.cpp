@@ -31,20 +31,76 @@ bool isNoteOnTheWriting(std::u16string_view clause) {
     return std::ranges::any_of(kTellings, [&](std::u16string_view t) { return rest.starts_with(t); });
 }
 
+// Where the news starts after "we are also very pleased to be able to tell you that ": the writer's
+// gladness frames it. 0 when the opening is no such frame.
+std::size_t newsAfterGladness(std::u16string_view opening) {
+    static constexpr std::array<std::u16string_view, 4> kWriters = {u"we are ", u"we're ", u"i am ", u"i'm "};
+    static constexpr std::array<std::u16string_view, 4> kGlad = {u"pleased to ", u"happy to ", u"delighted to ", u"glad to "};
+    const auto writer = std::ranges::find_if(kWriters, [&](std::u16string_view w) { return opening.starts_with(w); });
+    if (writer == kWriters.end()) return 0;
+    std::u16string_view rest = opening.substr(writer->size());
+    for (const std::u16string_view degree : {u"also ", u"very ", u"really ", u"so "}) {
+        if (rest.starts_with(degree)) rest.remove_prefix(degree.size());
+    }
+    if (std::ranges::none_of(kGlad, [&](std::u16string_view g) { return rest.starts_with(g); })) return 0;
+    // "... to be able to tell you that", "... to announce that": a telling verb and "that" within a few words.
+    constexpr std::size_t kFrameLetters = 50;
+    const std::size_t that = rest.find(u" that ");
+    if (that == std::u16string_view::npos || that > kFrameLetters) return 0;
+    const std::u16string_view frame = rest.substr(0, that);
+    if (std::ranges::none_of(std::array<std::u16string_view, 5>{u"tell", u"announce", u"say", u"confirm", u"let you know"},
+                             [&](std::u16string_view t) { return frame.find(t) != std::u16string_view::npos; })) {
+        return 0;
+    }
+    return static_cast<std::size_t>(rest.data() - opening.data()) + that + 6;
+}
+
+// "Finally, and this is the part where we do need you to take some action, everybody will need to log in
+// ...", "This is where we need you to do something: please apply ...": the clause that points at what
+// follows goes, and what follows opens the sentence.
+std::u16string_view withoutFramingClause(std::u16string_view sentence) {
+    static constexpr std::array<std::u16string_view, 8> kLeads = {u"finally, and ", u"and ", u"finally, ", u"now, ", u"so ",
+                                                                  u"in addition to this, ", u"in addition, ", u"also, "};
+    static constexpr std::array<std::u16string_view, 7> kFrames = {
+        u"this is the part where ", u"this is the bit where ", u"this is where ", u"here is where ", u"here's where ",
+        u"this is the important part", u"here is the important part"};
+    const std::u16string lower = folded(sentence);
+    std::size_t at = 0;
+    if (const auto lead = std::ranges::find_if(kLeads, [&](std::u16string_view l) { return lower.starts_with(l); });
+        lead != kLeads.end()) {
+        at = lead->size();
+    }
+    const std::u16string_view opening = std::u16string_view(lower).substr(at);
+    if (const std::size_t news = newsAfterGladness(opening); news != 0) {
+        return sentence.substr(at + news);
+    }
+    if (std::ranges::none_of(kFrames, [&](std::u16string_view f) { return opening.starts_with(f); })) return sentence;
+    const std::size_t end = lower.find_first_of(u",:", at);
+    if (end == std::u16string::npos || end + 2 >= sentence.size() || noteHoldsDigit(sentence.substr(0, end))) return sentence;
+    std::size_t rest = end + 1;
+    while (rest < sentence.size() && sentence[rest] == u' ') ++rest;
+    return sentence.substr(rest);
+}
+
 }  // namespace
 
 bool isWritingNote(std::u16string_view sentence) {
     if (noteHoldsDigit(sentence)) return false;
     const std::u16string lower = folded(sentence);
     for (const std::u16string_view writing : {u"i'm writing ", u"i am writing ", u"we're writing ", u"we are writing "}) {
-        // "I'm writing to let you know that the lift ..." carries its news after "that".
-        if (lower.starts_with(writing) && lower.find(u" that ") == std::u16string::npos) return true;
+        // "I'm writing to let you know that the lift ..." carries its news after "that"; "... about a number of
+        // changes that will be taking place" only says what follows.
+        static constexpr std::array<std::u16string_view, 6> kTold = {u"know that ", u"you that ", u"confirm that ",
+                                                                     u"announce that ", u"say that ", u"report that "};
+        const bool news = std::ranges::any_of(kTold, [&](std::u16string_view told) { return lower.find(told) != std::u16string::npos; });
+        if (lower.starts_with(writing) && !news) return true;
     }
     return isNoteOnTheWriting(lower);
 }
 
 std::u16string withoutWritingNotes(std::u16string_view sentence) {
-    std::u16string out(sentence);
+    const std::u16string_view unframed = withoutFramingClause(sentence);
+    std::u16string out = unframed.size() == sentence.size() ? std::u16string(sentence) : capitalizedFirst(unframed);
     // "Some of you will know that the oak ..." is the news about the oak.
     static constexpr std::array<std::u16string_view, 9> kKnownOpenings = {
         u"some of you will know that ", u"some of you may know that ", u"many of you will know that ",

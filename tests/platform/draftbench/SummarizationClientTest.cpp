@@ -306,6 +306,24 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
          "Textiles before Friday? The finance team needs it to release the first payment of 8,200 euros on 20 March."
          "\n\nKind regards,\nPriya",
          {"Marcus is asked to send the signed contract", "8,200 euros"}, {"finds you well", "sorry to bother"}},
+        // "prices for both" comes with the two things weighed up.
+        {"Trade show\nStand is booked. We still need printed brochures (Femi, order by 25 April) and a staffing rota "
+         "(Olivia, by 21 March). Discussion about giveaways: tote bags or reusable cups. No decision; Femi to get "
+         "prices for both by next week.\n\nNext meeting: Tuesday 18 March, 10am.",
+         {"tote bags or reusable cups. No decision; Femi to get prices for both"}, {}},
+        // The writer's frames go, whatever they go on to say: "about a number of changes that will be taking
+        // place", "this is the part where we need you to act", "pleased to tell you that", "if anything is
+        // unclear"; a decision however worded and a figure that changes stay.
+        {"Dear all,\n\nI am writing to you on behalf of the HR team to let you know about a number of changes that "
+         "will be taking place to our benefits. As you may be aware, the company has made the decision to move our "
+         "dental cover from Brightsmile to Toothwise from 1 August. Your cover will continue as it is until 31 July. "
+         "In addition, we are very pleased to be able to tell you that the company pension contribution will go up "
+         "from 5 percent to 6 percent of salary. Finally, and this is the part where we need you to take some action, "
+         "everybody will need to log in to the benefits portal and confirm their dependants by 30 June. We will run a "
+         "drop-in session in the Birch room on Tuesday 10 June at 12:30. Please contact me if anything is unclear.\n\n"
+         "Best wishes,\nNatalie",
+         {"decided to move our dental cover", "from 5 percent to 6 percent", "Everyone is asked to log in"},
+         {"I am writing", "this is the part", "pleased", "is asked to will", "anything is unclear"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
@@ -437,6 +455,12 @@ TEST(SummarizationClient, AShortOrChattyMessageKeepsItsPointInAFewSentences) {
          {"by Friday"},
          {"daughter", "Hi Irena"},
          2, 20},
+        // "Core hours." opening a numbered item is its title, "hours" no verb.
+        {"Hybrid working\n\n1. Office days. Staff work from the office at least two days a week.\n\n2. Core hours. "
+         "Everyone must be available between 10:00 and 15:00.\n\n3. Desk booking. Book a desk in the app a day ahead.\n",
+         {"two days a week", "10:00 and 15:00"},
+         {"Office days.", "Core hours.", "Desk booking."},
+         3, 35},
         {"Status update\n\n- Supplier onboarding. Magda has signed up four of the six suppliers; the last two "
          "sign on 14 November.\n- Warehouse move. The lease on the new unit starts on 1 December.\n",
          {"Magda has signed up four of the six suppliers", "1 December"},
@@ -583,6 +607,19 @@ TEST(SummarizationClient, AnItemOfAnAnnouncedListIsNoSentenceOfItsOwn) {
     EXPECT_FALSE(summary.starts_with("To ")) << summary;
     EXPECT_EQ(summary.find(". To "), std::string::npos) << summary;
     EXPECT_NE(summary.find("by 30 January"), std::string::npos) << summary;
+    // The announcement kept says what it announced, each item by its first clause; thanks, a year in them, go.
+    const SummaryDrained plans = summarize(
+        "Annual report\n\nVisits rose to 31,480 this year, up from 19,900. Volunteers gave 6,900 hours.\n\nPlans\nThe "
+        "committee has agreed three priorities. First, apply to the Energy Fund by 31 March for a heat pump, led by "
+        "David Okoye. Second, recruit eight new volunteers, with a focus on Saturdays. Third, replace the public "
+        "computers, funded from reserves.\n\nOur thanks go to every volunteer who made 2023 such a good year.",
+        engine());
+    ASSERT_FALSE(plans.error);
+    const std::string planned = joined(plans.partials);
+    EXPECT_NE(planned.find("three priorities: apply to the Energy Fund by 31 March for a heat pump; recruit eight new "
+                           "volunteers; replace the public computers."),
+              std::string::npos) << planned;
+    EXPECT_EQ(planned.find("thanks"), std::string::npos) << planned;
 }
 
 // The summary runs its sentences together: a line without a full stop gets one.

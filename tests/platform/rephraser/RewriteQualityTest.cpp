@@ -500,6 +500,10 @@ TEST(RewriteQuality, KeyPointsKeepTheWordsThatCarryTheSense) {
         {"omg so the wedding was lovely. anyway the important thing: Rosie asked if we can all chip in £40 for the "
          "honeymoon fund by the end of the month. can u send me yours and I'll transfer it all together?",
          {"Rosie asked if we can all chip in £40"}},
+        // An order stays an order: "Require a review" is no "I need a review".
+        {"Actions\n1. Require a second review for every change to the payroll scripts. Owner: Rhys Morgan. Due: 31 "
+         "March.\n2. Route bank alerts to the on-call phone. Owner: Grace Lee. Due: 7 March.",
+         {"- Require a second review for every change"}},
     };
     for (const auto& [text, fragments] : cases) {
         const std::string points = result(text, rewrite(text, RewriteType::takeaways));
@@ -627,6 +631,11 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
         {"Meeting notes, 4 Nov\nWho: Kate, Luis, Fran, Dev, Olu\n\n- decided: launch moves to 25 Nov because of the legal "
          "review\n- Luis to fix the broken links on the pricing page by Fri\n- next check-in Mon 11th 10am",
          "- Decided: launch moves to 25 Nov"},
+        // "these requests", "on those days": the things meant come along in the same point.
+        {"Term starts on Monday 2 September. Please note that club days have changed. Years 1 and 2 now have "
+         "football on Mondays and Years 3 and 4 on Wednesdays. Children should bring their boots on those days. "
+         "The breakfast club costs £3.50 per session.",
+         "Years 3 and 4 on Wednesdays. Children should bring their boots on those days."},
     };
     for (const auto& [text, fragment] : joined) {
         const std::string points = result(text, rewrite(text, RewriteType::takeaways));
