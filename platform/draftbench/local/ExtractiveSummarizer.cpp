@@ -284,6 +284,24 @@ std::u16string firstClauseOfItem(std::u16string_view item) {
     return clause;
 }
 
+// The sentences of a unit told whole (a list item), split where a full stop is followed by a capital; not
+// after a title ("Mrs. Kowalski") or an initial.
+std::vector<std::u16string_view> sentencesOfUnit(std::u16string_view unit) {
+    constexpr std::size_t kShortestWordEndingASentence = 4;
+    std::vector<std::u16string_view> pieces;
+    std::size_t from = 0;
+    for (std::size_t at = unit.find(u". "); at != std::u16string_view::npos; at = unit.find(u". ", at + 1)) {
+        if (at + 2 >= unit.size() || u_isupper(unit[at + 2]) == 0) continue;
+        const std::size_t wordStart = unit.rfind(u' ', at) == std::u16string_view::npos ? 0 : unit.rfind(u' ', at) + 1;
+        const std::u16string_view word = unit.substr(wordStart, at - wordStart);
+        if (word.size() < kShortestWordEndingASentence && !word.empty() && u_isupper(word.front()) != 0) continue;
+        pieces.push_back(unit.substr(from, at + 1 - from));
+        from = at + 2;
+    }
+    pieces.push_back(unit.substr(from));
+    return pieces;
+}
+
 // The one person a message greets ("hey Dominika!!" gives "Dominika"); empty
 // for a group ("Hi all", "Dear team") or a line that greets no one.
 std::u16string greetedName(std::u16string_view first) {
@@ -388,6 +406,21 @@ bool namesADateOrTime(std::u16string_view body) {
         if (after.starts_with(u" ")) {
             const std::u16string_view next = after.substr(1, after.find_first_of(u" ,.;", 1) - 1);
             if (isOneOf(kMonths, next)) return true;
+        }
+    }
+    return false;
+}
+
+// Whether a sentence names a month by its capitalised name ("deferred to the June meeting", "by end of May").
+bool namesAMonth(std::u16string_view body) {
+    static constexpr std::array<std::u16string_view, 12> kMonths = {u"January", u"February", u"March", u"April",
+                                                                    u"May", u"June", u"July", u"August", u"September",
+                                                                    u"October", u"November", u"December"};
+    for (const std::u16string_view month : kMonths) {
+        for (std::size_t at = body.find(month); at != std::u16string_view::npos; at = body.find(month, at + 1)) {
+            const std::size_t end = at + month.size();
+            // Not first in the sentence, where "May" asks leave.
+            if (at > 0 && u_isalpha(body[at - 1]) == 0 && (end == body.size() || u_isalpha(body[end]) == 0)) return true;
         }
     }
     return false;
@@ -521,6 +554,7 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
 
     std::vector<Sentence> sentences;
     std::vector<std::u16string_view> bodies;
+    std::vector<bool> listItem;   // of `sentences`: it stood after a list marker
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (wordsPerSentence[i] == 0) continue;
         std::size_t begin = all[i].begin, end = all[i].end;
@@ -528,6 +562,7 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         while (end > begin && u_isWhitespace(text[end - 1])) --end;
         const std::u16string_view body =
             rephraser::local::withoutListMarker(std::u16string_view(text).substr(begin, end - begin));
+        listItem.push_back(body.size() != end - begin);
         all[i].begin = end - body.size();
         all[i].end = end;
         bodies.push_back(body);
@@ -891,6 +926,25 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
             words -= wordsOf(told[k]);
             --left;
         }
+    }
+    // A list item told whole holds several sentences ("All staff ... two days a week. Each team will agree ...
+    // Outside core hours, ..."): a summary still well past its length keeps of each its first sentence and
+    // those with a figure or a date, a decision, a question or a request.
+    const bool overLong = words > budget * 3 / 2 && compared.empty();
+    for (std::size_t k = 0; k < told.size() && overLong; ++k) {
+        if (!kept[k] || !listItem[toldIndex[k]]) continue;
+        const std::vector<std::u16string_view> pieces = sentencesOfUnit(told[k]);
+        if (pieces.size() < 2) continue;
+        std::u16string shortened(pieces.front());
+        for (std::size_t n = 1; n < pieces.size(); ++n) {
+            const bool figure = std::any_of(pieces[n].begin(), pieces[n].end(), [](char16_t c) { return u_isdigit(c) != 0; });
+            const bool needed = figure || namesADateOrTime(pieces[n]) || namesAMonth(pieces[n]) || pieces[n].ends_with(u'?') ||
+                                rephraser::local::saysWhatIsWanted(pieces[n], segmenter) ||
+                                rephraser::local::sentenceRole(pieces[n], 0, segmenter) == Role::decision;
+            if (needed) shortened += u" " + std::u16string(pieces[n]);
+        }
+        words -= wordsOf(told[k]) - wordsOf(shortened);
+        told[k] = std::move(shortened);
     }
     // A sentence that points back ("She will be based in Leeds", "... if that works?") goes when what it
     // points at went.

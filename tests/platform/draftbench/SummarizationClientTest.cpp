@@ -461,6 +461,17 @@ TEST(SummarizationClient, AShortOrChattyMessageKeepsItsPointInAFewSentences) {
          {"two days a week", "10:00 and 15:00"},
          {"Office days.", "Core hours.", "Desk booking."},
          3, 35},
+        // Items told whole keep, past the summary's length, their first sentence and those with a figure or date.
+        {"Hybrid working policy\n\n1. Office days. All staff are expected to work from the office at least two days a "
+         "week. Each team will agree a fixed anchor day. Team leads must confirm their anchor day to HR by 15 August."
+         "\n\n2. Core hours. Staff must be available between 10:00 and 15:00. Outside core hours, working times can be "
+         "arranged flexibly with your line manager.\n\n3. Home working. Staff who work from home must have a suitable "
+         "workspace. The company will provide a laptop, monitor, keyboard and mouse. A home office allowance of £150 "
+         "can be claimed before 31 December.\n\n4. Security. Confidential documents must not be printed at home. "
+         "Company laptops must not be used by family members. Public Wi-Fi may only be used with the VPN on.\n",
+         {"by 15 August", "between 10:00 and 15:00", "£150"},
+         {"Outside core hours", "monitor, keyboard"},
+         6, 80},
         {"Status update\n\n- Supplier onboarding. Magda has signed up four of the six suppliers; the last two "
          "sign on 14 November.\n- Warehouse move. The lease on the new unit starts on 1 December.\n",
          {"Magda has signed up four of the six suppliers", "1 December"},
