@@ -236,8 +236,19 @@ bool statesAChangedFigure(std::u16string_view body) {
         const std::size_t at = lower.find(change);
         if (at != std::u16string::npos && figureAt(at + change.size())) return true;
     }
-    // "from X to Y": both figures within a few words of each other.
+    // "from X to Y", "the 24th rather than the 14th", "19th instead of the 8th": both figures within a few
+    // words of each other.
     constexpr std::size_t kMostLettersBetween = 25;
+    for (const std::u16string_view instead : {u" rather than ", u" instead of "}) {
+        for (std::size_t at = lower.find(instead); at != std::u16string::npos; at = lower.find(instead, at + 1)) {
+            std::size_t after = at + instead.size();
+            if (lower.substr(after).starts_with(u"the ")) after += 4;
+            // The figure before: the last word before the phrase, an ordinal or an amount.
+            const std::size_t wordStart = lower.rfind(u' ', at - 1);
+            const std::size_t before = wordStart == std::u16string::npos ? 0 : wordStart + 1;
+            if (figureAt(before) && figureAt(after)) return true;
+        }
+    }
     for (std::size_t at = lower.find(u"from "); at != std::u16string::npos; at = lower.find(u"from ", at + 1)) {
         if (!figureAt(at + 5)) continue;
         const std::size_t to = lower.find(u" to ", at + 5);
@@ -602,7 +613,7 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     constexpr std::size_t kMessageWords = 600;
     // A figure that changes ("going up from 5 percent to 6 percent", "down from 76 percent") is a message's
     // news; a report, summed up a section at a time, has its own.
-    constexpr double kChangeWeight = 0.3;
+    constexpr double kChangeWeight = 0.5;
     for (std::size_t i = 0; i < bodies.size() && totalWords <= kMessageWords; ++i) {
         if (weights[i] >= 0 && statesAChangedFigure(bodies[i])) weights[i] += kChangeWeight;
     }

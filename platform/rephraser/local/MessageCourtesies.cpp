@@ -84,6 +84,14 @@ bool asksForSomethingNamed(std::u16string_view sentence) {
     return std::ranges::find(kStock, word) == std::end(kStock);
 }
 
+// Whether a "let me know" wants an answer: a choice ("which you would prefer", "if you'd rather ...",
+// "whether ...") or one by a day ("by Friday", "before the 3rd").
+bool asksForAChoiceOrByADay(std::u16string_view sentence) {
+    const std::u16string lower = folded(sentence);
+    return std::ranges::any_of(std::array<std::u16string_view, 5>{u" by ", u" before ", u"whether", u" which ", u" rather "},
+                               [&](std::u16string_view asked) { return lower.find(asked) != std::u16string::npos; });
+}
+
 }  // namespace
 
 std::size_t salutationLength(std::u16string_view sentence) {
@@ -178,7 +186,7 @@ bool isCourtesyRemark(std::u16string_view sentence) {
         if (!opensWith(sentence, words, 0, opening)) continue;
         // "Let us know if you have any dietary needs" asks for something the writer needs; "let me know if
         // you have any questions" only offers.
-        if (opening.ends_with(u"know") && asksForSomethingNamed(sentence)) return false;
+        if (opening.ends_with(u"know") && (asksForSomethingNamed(sentence) || asksForAChoiceOrByADay(sentence))) return false;
         return true;
     }
     return false;

@@ -256,9 +256,9 @@ SentenceRole sentenceRole(std::u16string_view sentence, double weight, Segmenter
     if (shortQuestion || openQuestion) return SentenceRole::chatter;
     const bool question = isQuestion(sentence) && !shortQuestion;
     // "If there is anything else I can help with, please let me know" offers only what any letter does.
-    static constexpr std::array<std::u16string_view, 9> kStandingOffers = {
+    static constexpr std::array<std::u16string_view, 10> kStandingOffers = {
         u"anything else i can", u"anything else we can", u"if you have any questions", u"any questions about",
-        u"if you have questions", u"any further questions", u"if anything is unclear", u"if anything's unclear",
+        u"if you have questions", u"if you have a question", u"any further questions", u"if anything is unclear", u"if anything's unclear",
         u"if anything is not clear"};
     if (!dated && std::ranges::any_of(kStandingOffers, [&](std::u16string_view o) { return lower.find(o) != std::u16string::npos; })) {
         return SentenceRole::chatter;

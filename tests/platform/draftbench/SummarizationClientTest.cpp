@@ -518,6 +518,14 @@ TEST(SummarizationClient, WhatTheTextIsAboutSurvivesTheCut) {
          "three times and each time I was promised a call back that never came. I would like a replacement leg "
          "sent this week and the delivery fee of £45 refunded.",
          {"four weeks late", "replacement leg"}},
+        // A date that moves is the news of a tradesperson's update, however plainly it is put.
+        {"Hi Sue, quick update on the bathroom. Basically we've hit a couple of snags. When we lifted the old floor on "
+         "Monday we found two joists had rotted from a slow leak, and they have to be replaced before we can tile. The "
+         "tiles you picked are also out of stock at the supplier until the 19th. So realistically we're looking at "
+         "finishing around the 28th rather than the 21st. The pipework is all in and has been pressure tested. The new "
+         "joists will be extra, about £380 including timber. I'm not charging for the days waiting on the tiles. Let "
+         "me know by Friday if you'd rather pick other tiles. Sorry for the hassle.",
+         {"around the 28th rather than the 21st", "£380", "by Friday"}},
     };
     for (const auto& [text, kept] : cases) summaryKeeping(text, kept);
 }

@@ -644,6 +644,16 @@ TEST(RewriteQuality, KeyPointsAreAHandfulOfWhatMatters) {
             for (const char* opener : {"- He ", "- To ", "- Who:"}) EXPECT_FALSE(point.starts_with(opener)) << points;
         }
     }
+    // A rule is a point; the standing offer to answer a question is none.
+    const std::string rules =
+        "Hi all,\n\nThis is a reminder about the new rules for booking annual leave, which come in on 1 January. All "
+        "leave must now be requested through the HR portal, not by email to your manager. Requests for more than five "
+        "days in a row need at least four weeks' notice. You can carry over up to five unused days, but they must be "
+        "used by 31 March. If you have a question about your own leave balance, please contact Nadia in HR.\n\n"
+        "Thanks,\nRuth";
+    const std::string rulePoints = result(rules, rewrite(rules, RewriteType::takeaways));
+    EXPECT_NE(rulePoints.find("through the HR portal"), std::string::npos) << rulePoints;
+    EXPECT_EQ(rulePoints.find("If you have a question"), std::string::npos) << rulePoints;
     // Kisses sign the message off; the point ends before them.
     const std::string kissed = "Hi Jo! The barbecue is on Sunday from 2pm at ours. Could you bring a salad? Tom is "
                                "doing the burgers, so text me if you want anything veggie xx";
