@@ -31,6 +31,11 @@ constexpr std::array<std::u16string_view, 12> kMonths = {u"january", u"february"
                                                          u"september", u"october", u"november", u"december"};
 constexpr std::array<std::u16string_view, 6> kDayWords = {u"today", u"tomorrow", u"tonight", u"yesterday", u"noon",
                                                           u"midnight"};
+// "Monday", and "Mondays" of what happens every week.
+bool isWeekdayWord(std::u16string_view folded) {
+    return std::find(kWeekdays.begin(), kWeekdays.end(), folded) != kWeekdays.end() ||
+           (folded.ends_with(u's') && std::find(kWeekdays.begin(), kWeekdays.end(), folded.substr(0, folded.size() - 1)) != kWeekdays.end());
+}
 // Words that may sit inside a date ("the 18th of July", "Monday 16 March at 10:00").
 constexpr std::array<std::u16string_view, 4> kDateBridges = {u"of", u"the", u"at", u","};
 // Words that join the two ends of a span of dates or times ("15–22 April", "from 12 March to 19 March").
@@ -109,7 +114,7 @@ std::u16string whenOf(const Words& words) {
     for (std::size_t k = 0; k < n; ++k) {
         const std::u16string& word = words.folded[k];
         const bool numeric = words.isNumber(k) || isOrdinal(word);
-        if (isOneOf(kWeekdays, word) || isOneOf(kDayWords, word)) dated[k] = true;
+        if (isWeekdayWord(word) || isOneOf(kDayWords, word)) dated[k] = true;
         // "may" and "march" are words too: a month only with a capital or next to a day's number.
         if (isMonth(k) && ((word != u"may" && word != u"march") || startsUppercase(words.at(k)))) dated[k] = true;
         if (numeric && (near(k, 1, isMonth) || near(k, -1, isMonth))) {
@@ -164,7 +169,7 @@ std::u16string whenOf(const Words& words) {
 }
 
 bool isTimeWord(std::u16string_view folded) {
-    return isOneOf(kWeekdays, folded) || isOneOf(kMonths, folded) || isOneOf(kDayWords, folded);
+    return isWeekdayWord(folded) || isOneOf(kMonths, folded) || isOneOf(kDayWords, folded);
 }
 
 // Whether the word at `k` opens a sentence (a point may hold two).
@@ -405,7 +410,10 @@ std::optional<OpeningName> openingName(const Words& words) {
     const auto joins = [&](std::size_t j) {
         const bool beforeName = j > nameBegin && j + 1 < n && words.isWord(j + 1) && startsUppercase(words.at(j + 1));
         const bool initial = words.folded[j] == u"." && words.at(j - 1).size() == 1 && u_isupper(words.at(j - 1).front()) != 0;
-        return words.folded[j] == u"-" || (beforeName && (words.folded[j] == u"&" || initial));
+        // "The Crown at Little Hadley", "Bank of England": a place's name may run on past "at" or "of".
+        const bool linking = (words.folded[j] == u"at" || words.folded[j] == u"of") && j > 0 && words.isWord(j - 1) &&
+                             startsUppercase(words.at(j - 1));
+        return words.folded[j] == u"-" || (beforeName && (words.folded[j] == u"&" || initial || linking));
     };
     // "Pixel 8a", "iPhone SE": a model's name may hold a word that opens with a figure or has a capital inside.
     const auto modelWord = [&](std::size_t j) {

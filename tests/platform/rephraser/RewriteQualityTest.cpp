@@ -719,6 +719,12 @@ TEST(RewriteQuality, TablesCompareItemsByWhatEachPartGives) {
          "3 stars, by the river, no breakfast.",
          {"| Hotel Avenida | \u20AC140 a night | 4 stars | with breakfast | in the centre |",
           "| Casa do Rio | \u20AC95 a night | 3 stars | no breakfast | by the river |"}},
+        // A place's name runs on past "at": "The Crown at Little Hadley" is one item, not "The Crown" alone.
+        {"We've looked at three places for Dad's 70th. The Crown at Little Hadley has a function room for up to 60 people, "
+         "costs \u00A3450 for the room and has parking for 30 cars. Ashcombe Village Hall is the cheapest, \u00A3120 for the "
+         "evening, holds 80. The Riverside Golf Club can take 50 people, it's \u00A335 a head with no room fee.",
+         {"| Item | People | Price |", "| Crown at Little Hadley | 60 people | \u00A3450 for the room |",
+          "| Riverside Golf Club | 50 people | \u00A335 a head |"}},
     };
     for (const auto& [text, rows] : cases) {
         const std::string table = result(text, rewrite(text, RewriteType::tables));
@@ -1047,6 +1053,16 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
     const std::string chatTable = result(chat, rewrite(chat, RewriteType::tables));
     EXPECT_NE(chatTable.find("| Question |"), std::string::npos) << chatTable;
     EXPECT_NE(chatTable.find("up for Saturday"), std::string::npos) << chatTable;
+    // "Mondays" is when a group trains, no one's name; the fees told after the groups stay in the table.
+    const std::string club =
+        "Here are the new training times from September. Minnows (ages 6-8) train on Mondays and Wednesdays from 5pm to "
+        "5:45pm, with coach Ellie. Dolphins (ages 9-11) train on Mondays and Thursdays from 6pm to 7pm with coach Rob. "
+        "Masters stay on Wednesday from 8pm to 9pm. Monthly fees are \u00A328 for Minnows, \u00A334 for Dolphins and "
+        "\u00A330 for Masters.";
+    const std::string clubTable = result(club, rewrite(club, RewriteType::tables));
+    EXPECT_NE(clubTable.find("| Mondays, Wednesdays, 5pm to 5:45pm |"), std::string::npos) << clubTable;
+    EXPECT_EQ(clubTable.find("Mondays, Wednesdays, Ellie"), std::string::npos) << clubTable;
+    EXPECT_NE(clubTable.find("\u00A328 for Minnows"), std::string::npos) << clubTable;
 
     // A message that is mostly questions lays out what it asks, a question that says nothing alone with the
     // sentence it asks about.
@@ -1509,6 +1525,19 @@ TEST(RewriteQuality, ListsAndPlansLayOutEachEntryOnce) {
          "Conference agenda, Thursday 9 October\n\n| When | What |\n| --- | --- |\n| 08:30 | Registration and coffee, main "
          "foyer |\n| 09:15 | Welcome from the chair, Hall A |\n| 11:00 | Break |\n| 11:30 | Workshops, rooms 2 to 5 |\n"
          "| 13:00 | Lunch, dining hall |\n| 16:00 | Close |"},
+        // A day's label may say which day it is in brackets; the sentences after it, up to the next day, are that day's.
+        {RewriteType::tables, "Rome plan! Day 1 (Thursday): land at 10:15, check in after 2pm. Dinner at La Carbonara at 8. "
+                              "Day 2 (Friday): Colosseum at 9:30am. Afternoon is free. Day 3 (Saturday): Vatican at 8am. "
+                              "Last dinner at Roscioli at 8:30.",
+         "Rome plan!\n\n| When | Details |\n| --- | --- |\n| Day 1 (Thursday) | land at 10:15, check in after 2pm. Dinner at "
+         "La Carbonara at 8. |\n| Day 2 (Friday) | Colosseum at 9:30am. Afternoon is free. |\n| Day 3 (Saturday) | Vatican "
+         "at 8am. Last dinner at Roscioli at 8:30. |"},
+        // Chat that takes the floor and the lines under a sign-off are no items.
+        {RewriteType::bullets, "Hi everyone! Right, so the leaving do is on Friday at the Red Lion. Jess, can you collect the "
+                               "money by Wednesday? Amir, please get the card round by Thursday.\n\nMany thanks,\nMr Hughes and "
+                               "the Year 6 team",
+         "- The leaving do is on Friday at the Red Lion.\n- Jess, can you collect the money by Wednesday?\n- Amir, please get "
+         "the card round by Thursday."},
     });
     const std::string party = "Right, for Saturday's party: Jack is bringing the speaker, Lou said she'd make a cake (chocolate, "
                               "obviously), I'll sort the drinks and Mum will pick up the pizzas at 7.";
@@ -2032,6 +2061,11 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "Mr Haldane. Please let us no wether this suits you.",
          "Thank you for your application for the role of warehouse manager. The interview is on Thursday 12 June with "
          "Mr Haldane. Please let us know whether this suits you.", -1, ""},
+        // A long day or month two slips off is still that day, however it splits into words ("wends day"); a name
+        // near a short one stays.
+        {"fix the spelling mistakes",
+         "Please let Susan know by Wendsday 22 May, or by Feburary for next year. Marcia will set up.",
+         "Please let Susan know by Wednesday 22 May, or by February for next year. Marcia will set up.", -1, ""},
         {"change the beta date from 30 May to 2 June", "The beta ships on 30 May, a week late.",
          "The beta ships on 2 June, a week late.", -1, ""},
         {"turn it into numbered steps", "Open the box. Plug in the cable.", "1. Open the box.\n2. Plug in the cable.", -1,
@@ -2466,9 +2500,16 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "Hi Mr Patel, Aisha is off school today with a temperature. Thanks, Layla",
          "Hi Mr Patel, Aisha is off school today with a temperature. Could you send home any work she misses? Thanks, "
          "Layla", -1, ""},
-        // Formal is a letter's frame too: "Dear" for a named reader, a closing above the name, none added twice.
+        // Formal is a letter's frame too: "Dear" for a named reader on a line of its own, a closing above the name,
+        // none added twice; a note to no one by name is to "Sir or Madam", and says why it is written.
         {"make it more formal", "Hi Ellie, the dentist moved the appointment to Tuesday 3:45. Can you take him? Mark",
-         "Dear Ellie, the dentist moved the appointment to Tuesday 3:45. Could you take him? Kind regards, Mark", -1, ""},
+         "Dear Ellie,\n\nThe dentist moved the appointment to Tuesday 3:45. Could you take him?\n\nKind regards,\nMark", -1, ""},
+        {"make it more formal, it's going to the letting agency",
+         "Hi there, just to let you know the boiler at flat 2 has stopped working. Can you send someone this week? Thanks, Sam Okoro",
+         "Dear Sir or Madam,\n\nI am writing to let you know that the boiler at flat 2 has stopped working. Could you send someone "
+         "this week?\n\nYours faithfully,\nSam Okoro", -1, ""},
+        {"make it more formal", "hello mr clarke, I can't come on Thursday. Could we talk next week? Thank you, Dawn (Ella's mum)",
+         "Dear Mr Clarke,\n\nI cannot come on Thursday. Could we talk next week?\n\nKind regards,\nDawn (Ella's mum)", -1, ""},
         {"make it more formal", "Hi everyone,\n\nThe kitchen is closed on Monday.\n\nThanks,\nMark",
          "Hello everyone,\n\nThe kitchen is closed on Monday.\n\nThank you,\nMark", -1, ""},
         // What the person says it is "not" is replaced by what they say it is.
