@@ -406,13 +406,17 @@ std::optional<OpeningName> openingName(const Words& words) {
     const std::size_t nameBegin = k;
     std::size_t capitals = 0;
     bool uncommon = false;
+    // "Co-op": a word glued on by a hyphen is part of the name, whatever its case.
+    const auto hyphenated = [&](std::size_t j) {
+        return j > nameBegin && words.isWord(j) && words.folded[j - 1] == u"-" && words.tokens[j].begin == words.tokens[j - 1].end;
+    };
     // "Castle & Sons": an ampersand between capitalised words joins one name; so does the stop of an initial ("D. Carter").
     const auto joins = [&](std::size_t j) {
         const bool beforeName = j > nameBegin && j + 1 < n && words.isWord(j + 1) && startsUppercase(words.at(j + 1));
         const bool initial = words.folded[j] == u"." && words.at(j - 1).size() == 1 && u_isupper(words.at(j - 1).front()) != 0;
         // "The Crown at Little Hadley", "Bank of England": a place's name may run on past "at" or "of".
         const bool linking = (words.folded[j] == u"at" || words.folded[j] == u"of") && j > 0 && words.isWord(j - 1) &&
-                             startsUppercase(words.at(j - 1));
+                             (startsUppercase(words.at(j - 1)) || hyphenated(j - 1));
         return words.folded[j] == u"-" || (beforeName && (words.folded[j] == u"&" || initial || linking));
     };
     // "Pixel 8a", "iPhone SE": a model's name may hold a word that opens with a figure or has a capital inside.
@@ -423,7 +427,7 @@ std::optional<OpeningName> openingName(const Words& words) {
                                    return u_isupper(c) != 0;
                                });
     };
-    while (k < n && (words.isNumber(k) || (words.isWord(k) && (startsUppercase(words.at(k)) || modelWord(k))) || joins(k))) {
+    while (k < n && (words.isNumber(k) || (words.isWord(k) && (startsUppercase(words.at(k)) || modelWord(k) || hyphenated(k))) || joins(k))) {
         if (words.isWord(k)) {
             ++capitals;
             uncommon = uncommon || !commonWordRank(basalis::toUtf8(words.folded[k])).has_value();

@@ -445,8 +445,12 @@ void RewritePlanner::frameFormally(const std::vector<Segment>& parts, std::vecto
         }
         const bool toNoOne = folded(greeted) == u"there";
         const bool inline_ = comma + 2 < opening.size() && opening[comma + 1] == u' ' && u_isalpha(opening[comma + 2]) != 0;
-        if (!namesOnly(greeted) && !(toNoOne && inline_)) break;
-        const std::u16string line = toNoOne ? std::u16string(u"Dear Sir or Madam,") : u"Dear " + greeted + u",";
+        // "Hello everyone," keeps its words, on a line of its own.
+        const bool toGroup = !toNoOne && std::ranges::find(kGroups, folded(greeted)) != std::end(kGroups);
+        if (!namesOnly(greeted) && !(toNoOne && inline_) && !(toGroup && inline_)) break;
+        const std::u16string line = toNoOne   ? std::u16string(u"Dear Sir or Madam,")
+                                    : toGroup ? opening.substr(0, comma + 1)
+                                              : u"Dear " + greeted + u",";
         if (!inline_) {
             opening.replace(0, comma + 1, line);
             break;
@@ -477,8 +481,10 @@ void RewritePlanner::frameFormally(const std::vector<Segment>& parts, std::vecto
         // "Dawn (Ella's mum)" signs as Dawn, saying who she is.
         const std::size_t aside = name.find(u" (");
         const std::u16string_view bare = aside == std::u16string_view::npos || !name.ends_with(u')') ? name : name.substr(0, aside);
-        if (namesOnly(bare) && !hasLineBreak(pieces[kept[kept.size() - 2]].text)) {
-            std::u16string& before = pieces[kept[kept.size() - 2]].text;
+        std::u16string& before = pieces[kept[kept.size() - 2]].text;
+        const std::size_t beforeEnd = before.find_last_not_of(u" \t\r\n");
+        const bool sameLine = beforeEnd == std::u16string::npos || before.find(u'\n', beforeEnd) == std::u16string::npos;
+        if (namesOnly(bare) && sameLine) {
             while (!before.empty() && u_isWhitespace(before.back())) before.pop_back();
             const std::size_t trailing = last.size() - (last.find_last_not_of(u" \t\r\n") + 1);
             last = u"\n\n" + std::u16string(greetsNoOne ? u"Yours faithfully," : u"Kind regards,") + u"\n" + std::u16string(name) +
@@ -1272,6 +1278,10 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     // and the name below, also when cut to a number of words; they are no sentences of the body. Its summary
     // is the body's gist alone.
     std::optional<std::size_t> greetingLine, signOffLine;
+    // A one-line note greets and signs inside its sentences ("Hi Jo, the trip is on ... Thanks, Karen"): the
+    // greeting then opens what is kept on a line of its own, and the sign-off closes it on its line.
+    std::u16string inlineGreeting;
+    bool signsInline = false;
     if (reading.inSentences && (reading.count || reading.wordLimit)) {
         const auto ownLine = [&](std::size_t k) {
             return (k == 0 || hasLineBreak(gapAfter(parts[k - 1]))) && (k + 1 == parts.size() || hasLineBreak(gapAfter(parts[k])));
@@ -1281,6 +1291,22 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         if (first != parts.end()) {
             const std::size_t k = static_cast<std::size_t>(first - parts.begin());
             if (ownLine(k) && first->words <= kMostGreetingWords && trimmedUtf16(first->corrected).ends_with(u',')) greetingLine = k;
+            const std::size_t greeting = salutationLength(first->corrected);
+            if (!greetingLine && greeting > 0 && greeting < first->corrected.size()) {
+                inlineGreeting = trimmedUtf16(std::u16string_view(first->corrected).substr(0, greeting));
+                if (!inlineGreeting.ends_with(u',')) inlineGreeting.clear();
+            }
+        }
+        const auto last = std::ranges::find_if(parts.rbegin(), parts.rend(), [](const Segment& part) { return part.words > 0; });
+        if (last != parts.rend() && last + 1 != parts.rend()) {
+            const std::size_t k = static_cast<std::size_t>(parts.rend() - last) - 1;
+            const std::u16string closing = trimmedUtf16(parts[k].corrected);
+            const std::size_t comma = closing.find(u", ");
+            if (k > 0 && !hasLineBreak(gapAfter(parts[k - 1])) && comma != std::u16string::npos && isSignOff(closing.substr(0, comma)) &&
+                isSignOff(closing)) {
+                signOffLine = k;
+                signsInline = true;
+            }
         }
         // The name under it ("Sinéad") is a short line of its own with no stop; a closing the list of
         // sign-offs lacks ("Many thanks and best wishes,") is a short line ending in a comma.
@@ -1451,6 +1477,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 if (inFrame(k)) frame += parts[k].words;
                 else if (!opening && weights[k] >= 0 && parts[k].words >= kFewestWordsOfAStatement) opening = k;
             }
+            frame += countedWords(inlineGreeting);
             return sentencesWithin(weights, words, ranks, opening, *reading.wordLimit > frame ? *reading.wordLimit - frame : 0);
         }
         // The plain key points: what a sentence does for the reader, not only its words, says whether it
@@ -2023,7 +2050,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             const bool question = subset.questions && isQuestion(bodies[k]);
             const std::vector<std::u16string> brought = subset.things ? thingsToBring(bodies[k]) : std::vector<std::u16string>{};
             if (found.empty() && !asked && !question && brought.empty() && !(subset.decisions && recordsDecision(bodies[k])) &&
-                !(subset.dates && !datesIn(bodies[k], segmenter_).empty())) {
+                !(subset.dates && !datesIn(bodies[k], segmenter_).empty() && !isCourtesyRemark(bodies[k]))) {
                 continue;
             }
             if (!found.empty()) {
@@ -2267,7 +2294,10 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         });
         if (!texts.empty() && !leadLine.empty()) texts.front().insert(0, leadLine + u"\n");
         if (!texts.empty() && greetingLine) texts.front().insert(0, trimmedUtf16(parts[*greetingLine].corrected) + u"\n\n");
-        if (!texts.empty() && signOffLine) {
+        if (!texts.empty() && !inlineGreeting.empty()) texts.front().insert(0, inlineGreeting + u"\n\n");
+        if (!texts.empty() && signsInline) {
+            texts.back() += u" " + trimmedUtf16(parts[*signOffLine].corrected);
+        } else if (!texts.empty() && signOffLine) {
             std::u16string below;
             for (std::size_t k = *signOffLine; k < parts.size(); ++k) {
                 if (parts[k].words == 0) continue;
@@ -2308,8 +2338,13 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         const bool byWhen = !byDay && !items.empty() && std::all_of(items.begin(), items.end(), [&](const Segment* item) {
             return !datesIn(withoutListMarker(item->corrected).substr(0, labelColon(*item).value_or(0)), segmenter_).empty();
         });
+        // "Day 2 (Sun)": a trip's days, counted.
+        const bool byDayCount = !byDay && !byWhen && !items.empty() && std::all_of(items.begin(), items.end(), [&](const Segment* item) {
+            const std::u16string_view label = withoutListMarker(item->corrected);
+            return label.starts_with(u"Day ") && label.size() > 4 && u_isdigit(label[4]) != 0;
+        });
         const std::u16string header = !steps.empty() ? u"| Step | What to do |\n| --- | --- |\n"
-                                                      : std::u16string(u"| ") + (byDay ? u"Day" : byWhen ? u"When" : u"Item") +
+                                                      : std::u16string(u"| ") + (byDay || byDayCount ? u"Day" : byWhen ? u"When" : u"Item") +
                                                             u" | Details |\n| --- | --- |\n";
         for (std::size_t k = 0; k < items.size(); ++k) {
             const std::u16string_view content = withoutListMarker(items[k]->corrected);

@@ -725,6 +725,10 @@ TEST(RewriteQuality, TablesCompareItemsByWhatEachPartGives) {
          "evening, holds 80. The Riverside Golf Club can take 50 people, it's \u00A335 a head with no room fee.",
          {"| Item | People | Price |", "| Crown at Little Hadley | 60 people | \u00A3450 for the room |",
           "| Riverside Golf Club | 50 people | \u00A335 a head |"}},
+        {"The Bank of Dunmore charges \u00A36 a month, has 20 free transactions and a branch in town. Harbour Bank costs "
+         "\u00A34 a month and gives 10 free transactions. The Co-op at Kings Heath charges \u00A35 a month and has 15 free "
+         "transactions.",
+         {"| Bank of Dunmore | \u00A36 a month | 20 free transactions |", "| Co-op at Kings Heath | \u00A35 a month | 15 free transactions |"}},
     };
     for (const auto& [text, rows] : cases) {
         const std::string table = result(text, rewrite(text, RewriteType::tables));
@@ -2102,6 +2106,15 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         {"turn the tasks into a list with who does what", kTaskChat,
          "- Maya: ask them if they can split the order\n- Leo: send them the logo in higher resolution\n- Me: check "
          "with the venue tomorrow if we can hang them on Friday morning instead", -1, ""},
+        // A task handed out in a clause after the thing it is about: its owner and date, not the sentence whole.
+        {"turn the action items into a list with the person and the date",
+         "Kwame is going to draft the spec by 14 May. We also need the updated cost figures for the board pack, which Lucy "
+         "said she'd have ready by 17 May.",
+         "- Kwame: draft the spec by 14 May\n- Lucy: have the updated cost figures for the board pack ready by 17 May", -1, ""},
+        {"turn the tasks into a list",
+         "Thank you for coming today. For the launch we need a press release, which Dana will write by the 12th, and the "
+         "product photos, which Leo has offered to take next week. The venue is booked, which everyone will love.",
+         "- Dana: write a press release by the 12th\n- Leo: take the product photos next week", -1, ""},
         // "The date" of an invitation is the one date it names, wherever it names it, not the reply-by date.
         {"change the date to Saturday 15 June", "Join us on Friday 14 June at 7pm. Please reply by 1 June. See you on Friday 14 June!",
          "Join us on Saturday 15 June at 7pm. Please reply by 1 June. See you on Saturday 15 June!", -1, ""},
@@ -2510,6 +2523,9 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "this week?\n\nYours faithfully,\nSam Okoro", -1, ""},
         {"make it more formal", "hello mr clarke, I can't come on Thursday. Could we talk next week? Thank you, Dawn (Ella's mum)",
          "Dear Mr Clarke,\n\nI cannot come on Thursday. Could we talk next week?\n\nKind regards,\nDawn (Ella's mum)", -1, ""},
+        {"make it more formal", "Hi everyone, just to let you know the car park is closed on Friday. Thanks, Facilities",
+         "Hello everyone,\n\nI am writing to let you know that the car park is closed on Friday.\n\nKind regards,\nFacilities",
+         -1, ""},
         {"make it more formal", "Hi everyone,\n\nThe kitchen is closed on Monday.\n\nThanks,\nMark",
          "Hello everyone,\n\nThe kitchen is closed on Monday.\n\nThank you,\nMark", -1, ""},
         // What the person says it is "not" is replaced by what they say it is.
@@ -2695,6 +2711,17 @@ TEST(RewriteQuality, AWordLimitIsKeptAndShorterIsMarkedlyShorter) {
     EXPECT_NE(kept.find("customer refunds"), std::string::npos) << kept;
     const std::string roomier = result(kWordyMail, rewrite(kWordyMail, RewriteType::openEnded, "keep it under 60 words"));
     EXPECT_NE(roomier.find("3 October"), std::string::npos) << roomier;
+    // A note on one line greets and signs inside it: cut down, it still does, within the words asked.
+    const std::string note = "Hi Sam, just a reminder that the quarterly review is on Tuesday 4 June at 10am in Room 3. Please "
+                             "bring the updated sales figures and your slides. It should take about an hour. Thanks, Priya";
+    for (const auto& [instructions, most] : {std::pair("keep it under 30 words", std::size_t{30}),
+                                             std::pair("make it shorter", wordsOfResult(note) * 3 / 4)}) {
+        const std::string cut = result(note, rewrite(note, RewriteType::openEnded, instructions));
+        EXPECT_TRUE(cut.starts_with("Hi Sam,\n\n")) << instructions << "\n" << cut;
+        EXPECT_TRUE(cut.ends_with(" Thanks, Priya")) << instructions << "\n" << cut;
+        EXPECT_NE(cut.find("Tuesday 4 June at 10am in Room 3"), std::string::npos) << instructions << "\n" << cut;
+        EXPECT_LE(wordsOfResult(cut), most) << instructions << "\n" << cut;
+    }
 }
 
 // A plain text with nothing casual in it still changes register; a message's
