@@ -1249,7 +1249,37 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
             });
         });
         // "open 8 to 6", "rated Good": the verb's noun heads the column.
-        const std::u16string verbNoun = key == u"open" ? u"Hours" : key == u"rated" ? u"Rating" : u"";
+        std::u16string verbNoun = key == u"open" ? u"Hours" : key == u"rated" ? u"Rating" : u"";
+        // Hours that every item says of the same thing ("the battery lasts about 18 hours", "9 hours of battery")
+        // are that thing's.
+        if (key == u"time") {
+            std::optional<std::unordered_set<std::u16string>> shared;
+            for (const Item& item : items) {
+                for (const Attribute& attribute : item.attributes) {
+                    if (attribute.key != key) continue;
+                    const Words clause(attribute.clause, segmenter);
+                    std::unordered_set<std::u16string> nouns;
+                    static constexpr std::array<std::u16string_view, 14> kNoThing = {
+                        u"about", u"around", u"roughly", u"nearly", u"almost", u"over", u"under", u"with", u"from",
+                        u"lasts", u"last", u"takes", u"gets", u"runs"};
+                    for (std::size_t j = 0; j < clause.tokens.size(); ++j) {
+                        constexpr std::size_t kShortestNoun = 4;
+                        const std::u16string& word = clause.folded[j];
+                        const std::u16string singular = word.ends_with(u's') ? word.substr(0, word.size() - 1) : word;
+                        if (clause.isWord(j) && startsLowercaseOnly(clause.at(j)) && word.size() >= kShortestNoun && !isTimeWord(word) &&
+                            measureOf(singular) != u"Time" && !prose::isOneOf(kNotAttributes, word) && !prose::isOneOf(kNoThing, word)) {
+                            nouns.insert(word);
+                        }
+                    }
+                    if (!shared) {
+                        shared = std::move(nouns);
+                    } else {
+                        std::erase_if(*shared, [&](const std::u16string& noun) { return !nouns.contains(noun); });
+                    }
+                }
+            }
+            if (shared && shared->size() == 1) verbNoun = capitalizedFirst(*shared->begin());
+        }
         names.push_back(hours ? std::u16string(u"Hours") : !verbNoun.empty() ? verbNoun : written ? capitals : capitalizedFirst(key));
     }
     if (others) names.emplace_back(u"Other details");

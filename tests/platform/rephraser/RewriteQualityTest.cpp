@@ -729,6 +729,10 @@ TEST(RewriteQuality, TablesCompareItemsByWhatEachPartGives) {
          "\u00A34 a month and gives 10 free transactions. The Co-op at Kings Heath charges \u00A35 a month and has 15 free "
          "transactions.",
          {"| Bank of Dunmore | \u00A36 a month | 20 free transactions |", "| Co-op at Kings Heath | \u00A35 a month | 15 free transactions |"}},
+        // Hours each item gives of the same thing head their column with it.
+        {"The Lenovo IdeaPad Slim 5 costs \u00A3649, weighs 1.89kg and the battery lasts around 10 hours. The Acer Swift "
+         "Go 14 is \u00A3579, weighs 1.3kg and gets about 9 hours of battery.",
+         {"| Item | Price | Weight | Battery |", "| Acer Swift Go 14 | \u00A3579 | 1.3kg | 9 hours of battery |"}},
     };
     for (const auto& [text, rows] : cases) {
         const std::string table = result(text, rewrite(text, RewriteType::tables));
