@@ -1546,6 +1546,11 @@ TEST(RewriteQuality, ListsAndPlansLayOutEachEntryOnce) {
                                "the Year 6 team",
          "- The leaving do is on Friday at the Red Lion.\n- Jess, can you collect the money by Wednesday?\n- Amir, please get "
          "the card round by Thursday."},
+        // When something was discussed goes with the remark, not onto what follows it.
+        {RewriteType::bullets, "As we discussed on Monday, here is who's doing what for the pitch. Marcus, can you send the case "
+                               "studies by Friday? Sam will do the timeline.",
+         "- Here is who's doing what for the pitch.\n- Marcus, can you send the case studies by Friday?\n- Sam will do the "
+         "timeline."},
     });
     const std::string party = "Right, for Saturday's party: Jack is bringing the speaker, Lou said she'd make a cake (chocolate, "
                               "obviously), I'll sort the drinks and Mum will pick up the pizzas at 7.";
