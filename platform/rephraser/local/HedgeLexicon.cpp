@@ -247,6 +247,17 @@ Made* madeCuts(HedgeUse use) {
             made->rules.push_back({made->keep("its " + std::string(entry.phrase)), "it's", entry.flags});
         }
     }
+    // "As we discussed on Monday, here is ...": when it was said goes with the saying, or the rest reads as
+    // happening then ("On Monday, here is ...").
+    static constexpr std::string_view kWhenSaid[] = {
+        "on monday", "on tuesday", "on wednesday", "on thursday", "on friday", "on saturday", "on sunday", "yesterday",
+        "last week", "earlier", "this morning", "at the meeting", "in the meeting", "on the call", "last time"};
+    for (const Entry& entry : kLexicon) {
+        if (!dropsClass(use, entry.kind) || entry.kind != chatter || !entry.phrase.starts_with("as ")) continue;
+        for (std::string_view when : kWhenSaid) {
+            made->rules.push_back({made->keep(std::string(entry.phrase) + " " + std::string(when) + " ,"), "", entry.flags});
+        }
+    }
     if (use != HedgeUse::concise && use != HedgeUse::hedging) return made;
     // "I think we should" is "we should"; "but I believe that it" is "but it" ("and"/"so" clauses keep theirs).
     static constexpr std::string_view kLinks[] = {"", "but "};

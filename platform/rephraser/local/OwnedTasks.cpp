@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -381,6 +382,64 @@ void nameIt(std::u16string& what, std::u16string_view thing) {
     }
 }
 
+// "We also need the cost figures, which Lucy said she'd have ready by 17 May": the thing before the ", which"
+// at `which` is what its owner is to do something with ("have the cost figures ready by 17 May").
+std::optional<OwnedTask> relativeTask(std::u16string_view sentence, std::size_t which) {
+    const std::u16string lower = folded(sentence);
+    if (which == std::u16string::npos) return std::nullopt;
+    const std::u16string_view after = sentence.substr(which + 8);
+    const std::size_t named = nameEnd(after);
+    if (named == 0) return std::nullopt;
+    std::u16string_view rest = std::u16string_view(lower).substr(which + 8 + named);
+    static constexpr std::u16string_view kTakesOn[] = {
+        u" said she'd ", u" said he'd ", u" said they'd ", u" said she would ", u" said he would ", u" said they would ",
+        u" said she will ", u" said he will ", u" said they will ", u" will ", u"'ll ", u" is going to ", u" has offered to "};
+    const auto takes = std::ranges::find_if(kTakesOn, [&](std::u16string_view t) { return rest.starts_with(t); });
+    if (takes == std::end(kTakesOn)) return std::nullopt;
+    std::u16string_view done = sentence.substr(which + 8 + named + takes->size());
+    // The clause ends at its comma: "..., which Dana will write by the 12th, and the photos, ...".
+    done = done.substr(0, done.find(u", "));
+    while (!done.empty() && (done.back() == u'.' || done.back() == u'!' || done.back() == u' ')) done.remove_suffix(1);
+    // The thing from its determiner, with what it is of or for: "the updated cost figures for the board pack".
+    const std::u16string_view before = sentence.substr(0, which);
+    const std::u16string lowerBefore = u" " + folded(before);
+    const auto determinerBefore = [&](std::size_t end) {
+        std::size_t found = std::u16string::npos;
+        for (const std::u16string_view determiner : {u" the ", u" a ", u" an ", u" our ", u" your ", u" their ", u" some "}) {
+            const std::size_t at = lowerBefore.rfind(determiner, end);
+            if (at != std::u16string::npos && (found == std::u16string::npos || at > found)) found = at;
+        }
+        return found;
+    };
+    std::size_t from = determinerBefore(lowerBefore.size());
+    while (from != std::u16string::npos && from > 0) {
+        const std::u16string_view head = std::u16string_view(lowerBefore).substr(0, from);
+        const bool ofSomething = std::ranges::any_of(std::initializer_list<std::u16string_view>{u" for", u" of", u" in", u" on", u" with"},
+                                                     [&](std::u16string_view p) { return head.ends_with(p); });
+        const std::size_t earlier = ofSomething ? determinerBefore(from - 1) : std::u16string::npos;
+        if (earlier == std::u16string::npos) break;
+        from = earlier;
+    }
+    const std::size_t verbEnd = done.find(u' ');
+    if (from == std::u16string::npos || done.empty()) return std::nullopt;
+    // "the hall, which Tom will love": a feeling or a state is no task.
+    static constexpr std::u16string_view kNoTask[] = {u"love", u"like", u"enjoy", u"hate", u"prefer", u"appreciate", u"know",
+                                                      u"remember", u"understand", u"want", u"need", u"be", u"find", u"think"};
+    const std::u16string verb = folded(done.substr(0, verbEnd == std::u16string_view::npos ? done.size() : verbEnd));
+    if (std::ranges::find(kNoTask, verb) != std::end(kNoTask)) return std::nullopt;
+    const std::u16string thing(before.substr(from));
+    // "look at": the thing goes after the verb's preposition.
+    std::size_t cut = verbEnd == std::u16string_view::npos ? done.size() : verbEnd;
+    for (const std::u16string_view preposition : {u" at", u" over", u" into", u" through", u" after", u" to"}) {
+        const std::u16string_view rest = done.substr(cut);
+        if (rest == preposition) cut = done.size();
+    }
+    std::u16string what(done.substr(0, cut));
+    what += u" " + thing;
+    if (cut < done.size()) what += std::u16string(done.substr(cut));
+    return OwnedTask{std::u16string(after.substr(0, named)), std::move(what), false};
+}
+
 }  // namespace
 
 std::vector<OwnedTask> ownedTasks(std::u16string_view sentence) {
@@ -416,6 +475,17 @@ std::vector<OwnedTask> ownedTasks(std::u16string_view sentence) {
     if (auto task = ownedTask(sentence.substr(start))) {
         nameIt(task->what, thing);
         tasks.push_back(std::move(*task));
+    }
+    // Each ", which" may hand out a task of its own: "a press release, which Dana will write, and the photos,
+    // which Leo will take".
+    for (std::size_t which = lower.find(u", which "); tasks.empty() && which != std::u16string::npos; which = lower.find(u", which ", which + 1)) {
+        if (auto task = relativeTask(sentence, which)) {
+            std::vector<OwnedTask> handed{std::move(*task)};
+            for (std::size_t next = lower.find(u", which ", which + 1); next != std::u16string::npos; next = lower.find(u", which ", next + 1)) {
+                if (auto more = relativeTask(sentence, next)) handed.push_back(std::move(*more));
+            }
+            tasks = std::move(handed);
+        }
     }
     return tasks;
 }

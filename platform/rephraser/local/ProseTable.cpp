@@ -31,6 +31,11 @@ constexpr std::array<std::u16string_view, 12> kMonths = {u"january", u"february"
                                                          u"september", u"october", u"november", u"december"};
 constexpr std::array<std::u16string_view, 6> kDayWords = {u"today", u"tomorrow", u"tonight", u"yesterday", u"noon",
                                                           u"midnight"};
+// "Monday", and "Mondays" of what happens every week.
+bool isWeekdayWord(std::u16string_view folded) {
+    return std::find(kWeekdays.begin(), kWeekdays.end(), folded) != kWeekdays.end() ||
+           (folded.ends_with(u's') && std::find(kWeekdays.begin(), kWeekdays.end(), folded.substr(0, folded.size() - 1)) != kWeekdays.end());
+}
 // Words that may sit inside a date ("the 18th of July", "Monday 16 March at 10:00").
 constexpr std::array<std::u16string_view, 4> kDateBridges = {u"of", u"the", u"at", u","};
 // Words that join the two ends of a span of dates or times ("15–22 April", "from 12 March to 19 March").
@@ -109,7 +114,7 @@ std::u16string whenOf(const Words& words) {
     for (std::size_t k = 0; k < n; ++k) {
         const std::u16string& word = words.folded[k];
         const bool numeric = words.isNumber(k) || isOrdinal(word);
-        if (isOneOf(kWeekdays, word) || isOneOf(kDayWords, word)) dated[k] = true;
+        if (isWeekdayWord(word) || isOneOf(kDayWords, word)) dated[k] = true;
         // "may" and "march" are words too: a month only with a capital or next to a day's number.
         if (isMonth(k) && ((word != u"may" && word != u"march") || startsUppercase(words.at(k)))) dated[k] = true;
         if (numeric && (near(k, 1, isMonth) || near(k, -1, isMonth))) {
@@ -164,7 +169,7 @@ std::u16string whenOf(const Words& words) {
 }
 
 bool isTimeWord(std::u16string_view folded) {
-    return isOneOf(kWeekdays, folded) || isOneOf(kMonths, folded) || isOneOf(kDayWords, folded);
+    return isWeekdayWord(folded) || isOneOf(kMonths, folded) || isOneOf(kDayWords, folded);
 }
 
 // Whether the word at `k` opens a sentence (a point may hold two).
@@ -401,11 +406,18 @@ std::optional<OpeningName> openingName(const Words& words) {
     const std::size_t nameBegin = k;
     std::size_t capitals = 0;
     bool uncommon = false;
+    // "Co-op": a word glued on by a hyphen is part of the name, whatever its case.
+    const auto hyphenated = [&](std::size_t j) {
+        return j > nameBegin && words.isWord(j) && words.folded[j - 1] == u"-" && words.tokens[j].begin == words.tokens[j - 1].end;
+    };
     // "Castle & Sons": an ampersand between capitalised words joins one name; so does the stop of an initial ("D. Carter").
     const auto joins = [&](std::size_t j) {
         const bool beforeName = j > nameBegin && j + 1 < n && words.isWord(j + 1) && startsUppercase(words.at(j + 1));
         const bool initial = words.folded[j] == u"." && words.at(j - 1).size() == 1 && u_isupper(words.at(j - 1).front()) != 0;
-        return words.folded[j] == u"-" || (beforeName && (words.folded[j] == u"&" || initial));
+        // "The Crown at Little Hadley", "Bank of England": a place's name may run on past "at" or "of".
+        const bool linking = (words.folded[j] == u"at" || words.folded[j] == u"of") && j > 0 && words.isWord(j - 1) &&
+                             (startsUppercase(words.at(j - 1)) || hyphenated(j - 1));
+        return words.folded[j] == u"-" || (beforeName && (words.folded[j] == u"&" || initial || linking));
     };
     // "Pixel 8a", "iPhone SE": a model's name may hold a word that opens with a figure or has a capital inside.
     const auto modelWord = [&](std::size_t j) {
@@ -415,7 +427,7 @@ std::optional<OpeningName> openingName(const Words& words) {
                                    return u_isupper(c) != 0;
                                });
     };
-    while (k < n && (words.isNumber(k) || (words.isWord(k) && (startsUppercase(words.at(k)) || modelWord(k))) || joins(k))) {
+    while (k < n && (words.isNumber(k) || (words.isWord(k) && (startsUppercase(words.at(k)) || modelWord(k) || hyphenated(k))) || joins(k))) {
         if (words.isWord(k)) {
             ++capitals;
             uncommon = uncommon || !commonWordRank(basalis::toUtf8(words.folded[k])).has_value();
@@ -1237,7 +1249,37 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
             });
         });
         // "open 8 to 6", "rated Good": the verb's noun heads the column.
-        const std::u16string verbNoun = key == u"open" ? u"Hours" : key == u"rated" ? u"Rating" : u"";
+        std::u16string verbNoun = key == u"open" ? u"Hours" : key == u"rated" ? u"Rating" : u"";
+        // Hours that every item says of the same thing ("the battery lasts about 18 hours", "9 hours of battery")
+        // are that thing's.
+        if (key == u"time") {
+            std::optional<std::unordered_set<std::u16string>> shared;
+            for (const Item& item : items) {
+                for (const Attribute& attribute : item.attributes) {
+                    if (attribute.key != key) continue;
+                    const Words clause(attribute.clause, segmenter);
+                    std::unordered_set<std::u16string> nouns;
+                    static constexpr std::array<std::u16string_view, 14> kNoThing = {
+                        u"about", u"around", u"roughly", u"nearly", u"almost", u"over", u"under", u"with", u"from",
+                        u"lasts", u"last", u"takes", u"gets", u"runs"};
+                    for (std::size_t j = 0; j < clause.tokens.size(); ++j) {
+                        constexpr std::size_t kShortestNoun = 4;
+                        const std::u16string& word = clause.folded[j];
+                        const std::u16string singular = word.ends_with(u's') ? word.substr(0, word.size() - 1) : word;
+                        if (clause.isWord(j) && startsLowercaseOnly(clause.at(j)) && word.size() >= kShortestNoun && !isTimeWord(word) &&
+                            measureOf(singular) != u"Time" && !prose::isOneOf(kNotAttributes, word) && !prose::isOneOf(kNoThing, word)) {
+                            nouns.insert(word);
+                        }
+                    }
+                    if (!shared) {
+                        shared = std::move(nouns);
+                    } else {
+                        std::erase_if(*shared, [&](const std::u16string& noun) { return !nouns.contains(noun); });
+                    }
+                }
+            }
+            if (shared && shared->size() == 1) verbNoun = capitalizedFirst(*shared->begin());
+        }
         names.push_back(hours ? std::u16string(u"Hours") : !verbNoun.empty() ? verbNoun : written ? capitals : capitalizedFirst(key));
     }
     if (others) names.emplace_back(u"Other details");

@@ -430,15 +430,68 @@ void RewritePlanner::frameFormally(const std::vector<Segment>& parts, std::vecto
     }
     if (kept.size() < 2) return;
     std::u16string& opening = pieces[kept.front()].text;
+    // A note that greets inside its first sentence ("Hi there, just to let you know the shower ...") opens
+    // a letter on a line of its own: "Dear Sir or Madam," where it greets no one by name.
+    bool greetsInline = false, greetsNoOne = false;
     for (const std::u16string_view greeting : kEveryday) {
-        if (!opening.starts_with(greeting)) continue;
+        const std::u16string lower = folded(opening);
+        if (!lower.starts_with(folded(greeting))) continue;
         const std::size_t comma = opening.find(u',', greeting.size());
-        if (comma != std::u16string::npos && namesOnly(std::u16string_view(opening).substr(greeting.size(), comma - greeting.size()))) {
-            opening.replace(0, greeting.size(), u"Dear ");
+        if (comma == std::u16string::npos) break;
+        std::u16string greeted = opening.substr(greeting.size(), comma - greeting.size());
+        // "mr clarke" is "Mr Clarke".
+        for (std::size_t at = 0; at < greeted.size(); ++at) {
+            if (at == 0 || greeted[at - 1] == u' ') greeted[at] = static_cast<char16_t>(u_toupper(greeted[at]));
         }
+        const bool toNoOne = folded(greeted) == u"there";
+        const bool inline_ = comma + 2 < opening.size() && opening[comma + 1] == u' ' && u_isalpha(opening[comma + 2]) != 0;
+        // "Hello everyone," keeps its words, on a line of its own.
+        const bool toGroup = !toNoOne && std::ranges::find(kGroups, folded(greeted)) != std::end(kGroups);
+        if (!namesOnly(greeted) && !(toNoOne && inline_) && !(toGroup && inline_)) break;
+        const std::u16string line = toNoOne   ? std::u16string(u"Dear Sir or Madam,")
+                                    : toGroup ? opening.substr(0, comma + 1)
+                                              : u"Dear " + greeted + u",";
+        if (!inline_) {
+            opening.replace(0, comma + 1, line);
+            break;
+        }
+        std::u16string rest = opening.substr(comma + 2);
+        // "just to let you know the shower ..." is how the note began telling; a letter says why it is written.
+        for (const std::u16string_view told : {u"just to let you know that ", u"just to let you know ", u"just a quick note to say that ",
+                                               u"just a quick note to say "}) {
+            if (folded(rest).starts_with(told)) {
+                rest.replace(0, told.size(), u"I am writing to let you know that ");
+                break;
+            }
+        }
+        rest.front() = static_cast<char16_t>(u_toupper(rest.front()));
+        opening = line + u"\n\n" + rest;
+        greetsInline = true;
+        greetsNoOne = toNoOne;
         break;
     }
     std::u16string& last = pieces[kept.back()].text;
+    // Its sign-off or name, after its last sentence on the same line ("Thanks, Jordan Kemp"), closes it on
+    // lines of its own.
+    if (greetsInline) {
+        const std::u16string closing = trimmedUtf16(last);
+        const std::size_t comma = closing.find(u", ");
+        const bool signs = comma != std::u16string::npos && isSignOff(closing.substr(0, comma));
+        std::u16string_view name = signs ? std::u16string_view(closing).substr(comma + 2) : std::u16string_view(closing);
+        // "Dawn (Ella's mum)" signs as Dawn, saying who she is.
+        const std::size_t aside = name.find(u" (");
+        const std::u16string_view bare = aside == std::u16string_view::npos || !name.ends_with(u')') ? name : name.substr(0, aside);
+        std::u16string& before = pieces[kept[kept.size() - 2]].text;
+        const std::size_t beforeEnd = before.find_last_not_of(u" \t\r\n");
+        const bool sameLine = beforeEnd == std::u16string::npos || before.find(u'\n', beforeEnd) == std::u16string::npos;
+        if (namesOnly(bare) && sameLine) {
+            while (!before.empty() && u_isWhitespace(before.back())) before.pop_back();
+            const std::size_t trailing = last.size() - (last.find_last_not_of(u" \t\r\n") + 1);
+            last = u"\n\n" + std::u16string(greetsNoOne ? u"Yours faithfully," : u"Kind regards,") + u"\n" + std::u16string(name) +
+                   last.substr(last.size() - trailing);
+            return;
+        }
+    }
     std::u16string& before = pieces[kept[kept.size() - 2]].text;
     for (std::u16string* closing : {&before, &last}) {
         if (closing->starts_with(u"Love,") && isSignOff(trimmedUtf16(*closing))) {
@@ -1193,8 +1246,12 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             // "I got there - it was shut" is a sentence with a dash, not a label.
             if (colon != std::u16string::npos && hasFiniteVerb(body.substr(0, colon))) return std::nullopt;
         }
-        // "Payments integration (owner: Vikram Patel)": a colon inside brackets labels nothing.
-        if (colon != std::u16string::npos && body.substr(0, colon).find(u'(') != std::u16string::npos) return std::nullopt;
+        // "Payments integration (owner: Vikram Patel)": a colon inside brackets labels nothing; one after them
+        // does ("Day 1 (Thursday): land at 10:15").
+        if (colon != std::u16string::npos) {
+            const std::u16string_view label = body.substr(0, colon);
+            if (std::ranges::count(label, u'(') > std::ranges::count(label, u')')) return std::nullopt;
+        }
         if (colon == std::u16string::npos || colon == 0 || colon + 1 >= body.size() || !u_isWhitespace(body[colon + 1]) ||
             trimmedUtf16(body.substr(colon + 1)).empty()) {
             return std::nullopt;
@@ -1221,6 +1278,10 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     // and the name below, also when cut to a number of words; they are no sentences of the body. Its summary
     // is the body's gist alone.
     std::optional<std::size_t> greetingLine, signOffLine;
+    // A one-line note greets and signs inside its sentences ("Hi Jo, the trip is on ... Thanks, Karen"): the
+    // greeting then opens what is kept on a line of its own, and the sign-off closes it on its line.
+    std::u16string inlineGreeting;
+    bool signsInline = false;
     if (reading.inSentences && (reading.count || reading.wordLimit)) {
         const auto ownLine = [&](std::size_t k) {
             return (k == 0 || hasLineBreak(gapAfter(parts[k - 1]))) && (k + 1 == parts.size() || hasLineBreak(gapAfter(parts[k])));
@@ -1230,6 +1291,22 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         if (first != parts.end()) {
             const std::size_t k = static_cast<std::size_t>(first - parts.begin());
             if (ownLine(k) && first->words <= kMostGreetingWords && trimmedUtf16(first->corrected).ends_with(u',')) greetingLine = k;
+            const std::size_t greeting = salutationLength(first->corrected);
+            if (!greetingLine && greeting > 0 && greeting < first->corrected.size()) {
+                inlineGreeting = trimmedUtf16(std::u16string_view(first->corrected).substr(0, greeting));
+                if (!inlineGreeting.ends_with(u',')) inlineGreeting.clear();
+            }
+        }
+        const auto last = std::ranges::find_if(parts.rbegin(), parts.rend(), [](const Segment& part) { return part.words > 0; });
+        if (last != parts.rend() && last + 1 != parts.rend()) {
+            const std::size_t k = static_cast<std::size_t>(parts.rend() - last) - 1;
+            const std::u16string closing = trimmedUtf16(parts[k].corrected);
+            const std::size_t comma = closing.find(u", ");
+            if (k > 0 && !hasLineBreak(gapAfter(parts[k - 1])) && comma != std::u16string::npos && isSignOff(closing.substr(0, comma)) &&
+                isSignOff(closing)) {
+                signOffLine = k;
+                signsInline = true;
+            }
         }
         // The name under it ("Sinéad") is a short line of its own with no stop; a closing the list of
         // sign-offs lacks ("Many thanks and best wishes,") is a short line ending in a comma.
@@ -1413,6 +1490,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                 if (inFrame(k)) frame += parts[k].words;
                 else if (!opening && weights[k] >= 0 && parts[k].words >= kFewestWordsOfAStatement) opening = k;
             }
+            frame += countedWords(inlineGreeting);
             return sentencesWithin(weights, words, ranks, opening, *reading.wordLimit > frame ? *reading.wordLimit - frame : 0);
         }
         // The plain key points: what a sentence does for the reader, not only its words, says whether it
@@ -1517,8 +1595,19 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         }
         return joined;
     };
+    // "Right, so Claire's leaving do is on Friday": the words that take the floor in a chat are no part of an item.
+    const auto withoutChatOpener = [](std::u16string_view body) {
+        static constexpr std::u16string_view kOpeners[] = {u"right, so ", u"right so ", u"ok, so ", u"ok so ", u"okay, so ",
+                                                           u"okay so ", u"right, ", u"okay, ", u"ok, ", u"well, ", u"anyway, "};
+        const std::u16string lower = folded(body.substr(0, std::min<std::size_t>(body.size(), 12)));
+        for (const std::u16string_view opener : kOpeners) {
+            if (lower.starts_with(opener) && body.size() > opener.size() + 1) return body.substr(opener.size());
+        }
+        return body;
+    };
     const auto standalone = [&](std::size_t k) {
-        return sentenceBySentence(withoutSalutation(bodies[k]), [&](std::u16string_view body) {
+        const std::u16string saluted(withoutSalutation(bodies[k]));
+        return sentenceBySentence(type == RewriteType::bullets ? withoutChatOpener(saluted) : saluted, [&](std::u16string_view body) {
             return type == RewriteType::bullets ? withWholeBrackets(restyle(body, SentenceStyle::concise, segmenter_, typographic))
                                                 : restyledOnItsOwn(body, segmenter_, typographic);
         });
@@ -1913,11 +2002,13 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         if (!table && !byLabels && steps.empty()) {
             // Web addresses are what a reader keeps of a text: their sentences join the points.
             std::vector<std::size_t> chosen = keySentences();
-            // So are the sentences that say when something happens: a table keeps every date of a rota or a plan.
+            // So are the sentences that say when something happens or what it costs: a table keeps every date of
+            // a rota or a plan, and every fee of a price list.
             const std::vector<double> weights = sentenceWeights(bodies, segmenter_);
             for (std::size_t k = 0; k < bodies.size(); ++k) {
+                const bool priced = std::ranges::any_of(bodies[k], [](char16_t c) { return c == u'\u00A3' || c == u'\u20AC' || c == u'$'; });
                 const bool dated = parts[k].words >= 3 && weights[k] >= 0 && !isFillerRemark(bodies[k]) && !inFrame(k) &&
-                                   !datesIn(bodies[k], segmenter_).empty();
+                                   (priced || !datesIn(bodies[k], segmenter_).empty());
                 if (dated || bodies[k].find(u"://") != std::u16string_view::npos) chosen.push_back(k);
             }
             std::sort(chosen.begin(), chosen.end());
@@ -1972,7 +2063,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             const bool question = subset.questions && isQuestion(bodies[k]);
             const std::vector<std::u16string> brought = subset.things ? thingsToBring(bodies[k]) : std::vector<std::u16string>{};
             if (found.empty() && !asked && !question && brought.empty() && !(subset.decisions && recordsDecision(bodies[k])) &&
-                !(subset.dates && !datesIn(bodies[k], segmenter_).empty())) {
+                !(subset.dates && !datesIn(bodies[k], segmenter_).empty() && !isCourtesyRemark(bodies[k]))) {
                 continue;
             }
             if (!found.empty()) {
@@ -2006,9 +2097,18 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
     if (items.empty() && type == RewriteType::bullets) {
         // Greetings, sign-offs, headings, attendee lines and thanks make no items of a list.
         const std::vector<double> weights = sentenceWeights(bodies, segmenter_);
+        // The lines under a sign-off of its own line ("Many thanks,\nMr Hughes and the Year 6 team") sign the text.
+        constexpr std::size_t kLastLinesOfAFrame = 3;
+        std::size_t signedFrom = parts.size();
+        for (std::size_t k = parts.size(), seen = 0; k-- > 0 && seen < kLastLinesOfAFrame;) {
+            if (parts[k].words == 0) continue;
+            ++seen;
+            if (startsParagraph[k] && hasLineBreak(gapAfter(parts[k])) && isSignOff(trimmedUtf16(parts[k].corrected))) signedFrom = k;
+        }
         // A line the writer marked as an item is one, however short ("- Buy milk").
         for (std::size_t k = 0; k < parts.size(); ++k) {
             const bool marked = parts[k].words > 0 && originals[k].size() != parts[k].corrected.size();
+            if (k >= signedFrom && !marked) continue;
             if (marked || (parts[k].words >= 3 && weights[k] >= 0 && !isFillerRemark(bodies[k]) && !closesTheList(bodies[k]))) {
                 items.push_back(&parts[k]);
             }
@@ -2207,7 +2307,10 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         });
         if (!texts.empty() && !leadLine.empty()) texts.front().insert(0, leadLine + u"\n");
         if (!texts.empty() && greetingLine) texts.front().insert(0, trimmedUtf16(parts[*greetingLine].corrected) + u"\n\n");
-        if (!texts.empty() && signOffLine) {
+        if (!texts.empty() && !inlineGreeting.empty()) texts.front().insert(0, inlineGreeting + u"\n\n");
+        if (!texts.empty() && signsInline) {
+            texts.back() += u" " + trimmedUtf16(parts[*signOffLine].corrected);
+        } else if (!texts.empty() && signOffLine) {
             std::u16string below;
             for (std::size_t k = *signOffLine; k < parts.size(); ++k) {
                 if (parts[k].words == 0) continue;
@@ -2235,7 +2338,10 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             return kept;
         };
         const std::u16string above = items.empty() ? u"" : lineText(parts.data(), items.front());
-        const std::u16string below = items.empty() ? u"" : lineText(items.back() + 1, parts.data() + parts.size());
+        // The last row takes the sentences after its label on its line: what is below starts after them.
+        const Segment* lastRowEnd = items.empty() ? nullptr : items.back() + 1;
+        while (lastRowEnd && lastRowEnd < parts.data() + parts.size() && !hasLineBreak(gapAfter(*(lastRowEnd - 1)))) ++lastRowEnd;
+        const std::u16string below = items.empty() ? u"" : lineText(lastRowEnd, parts.data() + parts.size());
         // A rota's labels are its days.
         const bool byDay = std::all_of(items.begin(), items.end(), [&](const Segment* item) {
             const std::u16string label = trimmedUtf16(withoutListMarker(item->corrected).substr(0, labelColon(*item).value_or(0)));
@@ -2245,8 +2351,13 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         const bool byWhen = !byDay && !items.empty() && std::all_of(items.begin(), items.end(), [&](const Segment* item) {
             return !datesIn(withoutListMarker(item->corrected).substr(0, labelColon(*item).value_or(0)), segmenter_).empty();
         });
+        // "Day 2 (Sun)": a trip's days, counted.
+        const bool byDayCount = !byDay && !byWhen && !items.empty() && std::all_of(items.begin(), items.end(), [&](const Segment* item) {
+            const std::u16string_view label = withoutListMarker(item->corrected);
+            return label.starts_with(u"Day ") && label.size() > 4 && u_isdigit(label[4]) != 0;
+        });
         const std::u16string header = !steps.empty() ? u"| Step | What to do |\n| --- | --- |\n"
-                                                      : std::u16string(u"| ") + (byDay ? u"Day" : byWhen ? u"When" : u"Item") +
+                                                      : std::u16string(u"| ") + (byDay || byDayCount ? u"Day" : byWhen ? u"When" : u"Item") +
                                                             u" | Details |\n| --- | --- |\n";
         for (std::size_t k = 0; k < items.size(); ++k) {
             const std::u16string_view content = withoutListMarker(items[k]->corrected);

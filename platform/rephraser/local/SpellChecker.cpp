@@ -14,6 +14,7 @@
 #include "platform/rephraser/local/ChatSpellings.h"
 #include "platform/rephraser/local/ClosedCompounds.h"
 #include "platform/rephraser/local/CommonWords.h"
+#include "platform/rephraser/local/CalendarSlips.h"
 #include "platform/rephraser/local/OneSlip.h"
 
 namespace penloom::platform::rephraser::local {
@@ -185,9 +186,10 @@ bool SpellChecker::isCorrect(const std::string& word) {
     if (lists_.isRareWord(lower)) return !hasRivalOneSlipAway(lower, kEverydayRival);
     // Two words joined are a guess: any listed word one slip away ("writting"
     // beside "writing") makes them a typo.
-    // A name written in lower case ("facebook") wants its capital instead.
+    // A name written in lower case ("facebook") wants its capital instead, and a day typed two slips off
+    // ("wendsday") is no "wends" and "day".
     return !lists_.capitalizedCommonness(lower) && !lists_.isProperName(lower) && isClosedCompound(lower, lists_) &&
-           !hasRivalOneSlipAway(lower, kListedRival);
+           !hasRivalOneSlipAway(lower, kListedRival) && !dayOrMonthSlippedFrom(lower);
 }
 
 bool SpellChecker::hasRivalOneSlipAway(const std::string& lowercaseWord, int rarest) {

@@ -8,6 +8,7 @@
 #include <unicode/utf16.h>
 
 #include "platform/basalis/Utf16.h"
+#include "platform/rephraser/local/CalendarSlips.h"
 #include "platform/rephraser/local/DenyList.h"
 #include "platform/rephraser/local/OneSlip.h"
 #include "platform/rephraser/local/TextCase.h"
@@ -225,21 +226,11 @@ std::optional<std::u16string> TextReviewer::suggestionFor(std::u16string_view wo
     return suggestion;
 }
 
-// The days and months, which are written with a capital ("may" is a word of its own).
-constexpr std::string_view kDayAndMonthNames[] = {"monday",  "tuesday", "wednesday", "thursday", "friday",
-                                          "saturday", "sunday", "january",   "february", "march",
-                                          "april",    "june",   "july",      "august",   "september",
-                                          "october",  "november", "december"};
-
 std::optional<std::u16string> TextReviewer::closestFix(std::u16string_view word, bool calendarOnly) {
     if (calendarOnly) {
-        std::optional<std::u16string> fix;
-        forEachOneSlipAway(basalis::toUtf8(folded(word)), [&](const std::string& candidate) {
-            if (!fix && std::ranges::find(kDayAndMonthNames, candidate) != std::end(kDayAndMonthNames)) {
-                fix = capitalizedFirst(basalis::toUtf16(candidate));
-            }
-        });
-        return fix;
+        const std::optional<std::string_view> name = dayOrMonthSlippedFrom(basalis::toUtf8(folded(word)));
+        if (!name) return std::nullopt;
+        return capitalizedFirst(basalis::toUtf16(*name));
     }
     if (const auto found = suggestions_.find(word); found != suggestions_.end()) return found->second;
     std::optional<std::u16string> fix;
@@ -523,7 +514,7 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
             if (fixes_ != SpellingFixes::suggest) {
                 // A day or month in lower case ("sunday") wants its capital, not a word one slip away ("sundry").
                 const std::string lower = basalis::toUtf8(entry.folded);
-                if (!name && std::ranges::find(kDayAndMonthNames, lower) != std::end(kDayAndMonthNames)) {
+                if (!name && isDayOrMonthName(lower)) {
                     fix = capitalizedFirst(word);
                 } else if (!name && !startsUppercase(word) && !isMisspelled(capitalizedFirst(word))) {
                     // A place the dictionary knows only with its capital ("france") wants that capital, not a
@@ -545,7 +536,7 @@ ParagraphReview TextReviewer::reviewParagraph(std::u16string_view text, Paragrap
                     fix.reset();
                 }
                 // A day or a month is no one's name ("Thurday 12 June", "3 Febuary"), in summaries too.
-                if (name) fix = closestFix(word, true);
+                if (name || (!fix && startsUppercase(word))) fix = closestFix(word, true);
             } else if (name) {
                 fix = nameVariantFix(text, word);
             } else if (startsUppercase(word)) {

@@ -738,6 +738,20 @@ TEST(RewriteQuality, TablesCompareItemsByWhatEachPartGives) {
          "3 stars, by the river, no breakfast.",
          {"| Hotel Avenida | \u20AC140 a night | 4 stars | with breakfast | in the centre |",
           "| Casa do Rio | \u20AC95 a night | 3 stars | no breakfast | by the river |"}},
+        // A place's name runs on past "at": "The Crown at Little Hadley" is one item, not "The Crown" alone.
+        {"We've looked at three places for Dad's 70th. The Crown at Little Hadley has a function room for up to 60 people, "
+         "costs \u00A3450 for the room and has parking for 30 cars. Ashcombe Village Hall is the cheapest, \u00A3120 for the "
+         "evening, holds 80. The Riverside Golf Club can take 50 people, it's \u00A335 a head with no room fee.",
+         {"| Item | People | Price |", "| Crown at Little Hadley | 60 people | \u00A3450 for the room |",
+          "| Riverside Golf Club | 50 people | \u00A335 a head |"}},
+        {"The Bank of Dunmore charges \u00A36 a month, has 20 free transactions and a branch in town. Harbour Bank costs "
+         "\u00A34 a month and gives 10 free transactions. The Co-op at Kings Heath charges \u00A35 a month and has 15 free "
+         "transactions.",
+         {"| Bank of Dunmore | \u00A36 a month | 20 free transactions |", "| Co-op at Kings Heath | \u00A35 a month | 15 free transactions |"}},
+        // Hours each item gives of the same thing head their column with it.
+        {"The Lenovo IdeaPad Slim 5 costs \u00A3649, weighs 1.89kg and the battery lasts around 10 hours. The Acer Swift "
+         "Go 14 is \u00A3579, weighs 1.3kg and gets about 9 hours of battery.",
+         {"| Item | Price | Weight | Battery |", "| Acer Swift Go 14 | \u00A3579 | 1.3kg | 9 hours of battery |"}},
     };
     for (const auto& [text, rows] : cases) {
         const std::string table = result(text, rewrite(text, RewriteType::tables));
@@ -1066,6 +1080,16 @@ TEST(RewriteQuality, TablesHoldWhatATextComparesOrItsPointsWithNamesAndDates) {
     const std::string chatTable = result(chat, rewrite(chat, RewriteType::tables));
     EXPECT_NE(chatTable.find("| Question |"), std::string::npos) << chatTable;
     EXPECT_NE(chatTable.find("up for Saturday"), std::string::npos) << chatTable;
+    // "Mondays" is when a group trains, no one's name; the fees told after the groups stay in the table.
+    const std::string club =
+        "Here are the new training times from September. Minnows (ages 6-8) train on Mondays and Wednesdays from 5pm to "
+        "5:45pm, with coach Ellie. Dolphins (ages 9-11) train on Mondays and Thursdays from 6pm to 7pm with coach Rob. "
+        "Masters stay on Wednesday from 8pm to 9pm. Monthly fees are \u00A328 for Minnows, \u00A334 for Dolphins and "
+        "\u00A330 for Masters.";
+    const std::string clubTable = result(club, rewrite(club, RewriteType::tables));
+    EXPECT_NE(clubTable.find("| Mondays, Wednesdays, 5pm to 5:45pm |"), std::string::npos) << clubTable;
+    EXPECT_EQ(clubTable.find("Mondays, Wednesdays, Ellie"), std::string::npos) << clubTable;
+    EXPECT_NE(clubTable.find("\u00A328 for Minnows"), std::string::npos) << clubTable;
 
     // A message that is mostly questions lays out what it asks, a question that says nothing alone with the
     // sentence it asks about.
@@ -1528,6 +1552,24 @@ TEST(RewriteQuality, ListsAndPlansLayOutEachEntryOnce) {
          "Conference agenda, Thursday 9 October\n\n| When | What |\n| --- | --- |\n| 08:30 | Registration and coffee, main "
          "foyer |\n| 09:15 | Welcome from the chair, Hall A |\n| 11:00 | Break |\n| 11:30 | Workshops, rooms 2 to 5 |\n"
          "| 13:00 | Lunch, dining hall |\n| 16:00 | Close |"},
+        // A day's label may say which day it is in brackets; the sentences after it, up to the next day, are that day's.
+        {RewriteType::tables, "Rome plan! Day 1 (Thursday): land at 10:15, check in after 2pm. Dinner at La Carbonara at 8. "
+                              "Day 2 (Friday): Colosseum at 9:30am. Afternoon is free. Day 3 (Saturday): Vatican at 8am. "
+                              "Last dinner at Roscioli at 8:30.",
+         "Rome plan!\n\n| When | Details |\n| --- | --- |\n| Day 1 (Thursday) | land at 10:15, check in after 2pm. Dinner at "
+         "La Carbonara at 8. |\n| Day 2 (Friday) | Colosseum at 9:30am. Afternoon is free. |\n| Day 3 (Saturday) | Vatican "
+         "at 8am. Last dinner at Roscioli at 8:30. |"},
+        // Chat that takes the floor and the lines under a sign-off are no items.
+        {RewriteType::bullets, "Hi everyone! Right, so the leaving do is on Friday at the Red Lion. Jess, can you collect the "
+                               "money by Wednesday? Amir, please get the card round by Thursday.\n\nMany thanks,\nMr Hughes and "
+                               "the Year 6 team",
+         "- The leaving do is on Friday at the Red Lion.\n- Jess, can you collect the money by Wednesday?\n- Amir, please get "
+         "the card round by Thursday."},
+        // When something was discussed goes with the remark, not onto what follows it.
+        {RewriteType::bullets, "As we discussed on Monday, here is who's doing what for the pitch. Marcus, can you send the case "
+                               "studies by Friday? Sam will do the timeline.",
+         "- Here is who's doing what for the pitch.\n- Marcus, can you send the case studies by Friday?\n- Sam will do the "
+         "timeline."},
     });
     const std::string party = "Right, for Saturday's party: Jack is bringing the speaker, Lou said she'd make a cake (chocolate, "
                               "obviously), I'll sort the drinks and Mum will pick up the pizzas at 7.";
@@ -2051,6 +2093,11 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "Mr Haldane. Please let us no wether this suits you.",
          "Thank you for your application for the role of warehouse manager. The interview is on Thursday 12 June with "
          "Mr Haldane. Please let us know whether this suits you.", -1, ""},
+        // A long day or month two slips off is still that day, however it splits into words ("wends day"); a name
+        // near a short one stays.
+        {"fix the spelling mistakes",
+         "Please let Susan know by Wendsday 22 May, or by Feburary for next year. Marcia will set up.",
+         "Please let Susan know by Wednesday 22 May, or by February for next year. Marcia will set up.", -1, ""},
         {"change the beta date from 30 May to 2 June", "The beta ships on 30 May, a week late.",
          "The beta ships on 2 June, a week late.", -1, ""},
         {"turn it into numbered steps", "Open the box. Plug in the cable.", "1. Open the box.\n2. Plug in the cable.", -1,
@@ -2087,6 +2134,15 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         {"turn the tasks into a list with who does what", kTaskChat,
          "- Maya: ask them if they can split the order\n- Leo: send them the logo in higher resolution\n- Me: check "
          "with the venue tomorrow if we can hang them on Friday morning instead", -1, ""},
+        // A task handed out in a clause after the thing it is about: its owner and date, not the sentence whole.
+        {"turn the action items into a list with the person and the date",
+         "Kwame is going to draft the spec by 14 May. We also need the updated cost figures for the board pack, which Lucy "
+         "said she'd have ready by 17 May.",
+         "- Kwame: draft the spec by 14 May\n- Lucy: have the updated cost figures for the board pack ready by 17 May", -1, ""},
+        {"turn the tasks into a list",
+         "Thank you for coming today. For the launch we need a press release, which Dana will write by the 12th, and the "
+         "product photos, which Leo has offered to take next week. The venue is booked, which everyone will love.",
+         "- Dana: write a press release by the 12th\n- Leo: take the product photos next week", -1, ""},
         // "The date" of an invitation is the one date it names, wherever it names it, not the reply-by date.
         {"change the date to Saturday 15 June", "Join us on Friday 14 June at 7pm. Please reply by 1 June. See you on Friday 14 June!",
          "Join us on Saturday 15 June at 7pm. Please reply by 1 June. See you on Saturday 15 June!", -1, ""},
@@ -2485,9 +2541,19 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "Hi Mr Patel, Aisha is off school today with a temperature. Thanks, Layla",
          "Hi Mr Patel, Aisha is off school today with a temperature. Could you send home any work she misses? Thanks, "
          "Layla", -1, ""},
-        // Formal is a letter's frame too: "Dear" for a named reader, a closing above the name, none added twice.
+        // Formal is a letter's frame too: "Dear" for a named reader on a line of its own, a closing above the name,
+        // none added twice; a note to no one by name is to "Sir or Madam", and says why it is written.
         {"make it more formal", "Hi Ellie, the dentist moved the appointment to Tuesday 3:45. Can you take him? Mark",
-         "Dear Ellie, the dentist moved the appointment to Tuesday 3:45. Could you take him? Kind regards, Mark", -1, ""},
+         "Dear Ellie,\n\nThe dentist moved the appointment to Tuesday 3:45. Could you take him?\n\nKind regards,\nMark", -1, ""},
+        {"make it more formal, it's going to the letting agency",
+         "Hi there, just to let you know the boiler at flat 2 has stopped working. Can you send someone this week? Thanks, Sam Okoro",
+         "Dear Sir or Madam,\n\nI am writing to let you know that the boiler at flat 2 has stopped working. Could you send someone "
+         "this week?\n\nYours faithfully,\nSam Okoro", -1, ""},
+        {"make it more formal", "hello mr clarke, I can't come on Thursday. Could we talk next week? Thank you, Dawn (Ella's mum)",
+         "Dear Mr Clarke,\n\nI cannot come on Thursday. Could we talk next week?\n\nKind regards,\nDawn (Ella's mum)", -1, ""},
+        {"make it more formal", "Hi everyone, just to let you know the car park is closed on Friday. Thanks, Facilities",
+         "Hello everyone,\n\nI am writing to let you know that the car park is closed on Friday.\n\nKind regards,\nFacilities",
+         -1, ""},
         {"make it more formal", "Hi everyone,\n\nThe kitchen is closed on Monday.\n\nThanks,\nMark",
          "Hello everyone,\n\nThe kitchen is closed on Monday.\n\nThank you,\nMark", -1, ""},
         // What the person says it is "not" is replaced by what they say it is.
@@ -2673,6 +2739,17 @@ TEST(RewriteQuality, AWordLimitIsKeptAndShorterIsMarkedlyShorter) {
     EXPECT_NE(kept.find("customer refunds"), std::string::npos) << kept;
     const std::string roomier = result(kWordyMail, rewrite(kWordyMail, RewriteType::openEnded, "keep it under 60 words"));
     EXPECT_NE(roomier.find("3 October"), std::string::npos) << roomier;
+    // A note on one line greets and signs inside it: cut down, it still does, within the words asked.
+    const std::string note = "Hi Sam, just a reminder that the quarterly review is on Tuesday 4 June at 10am in Room 3. Please "
+                             "bring the updated sales figures and your slides. It should take about an hour. Thanks, Priya";
+    for (const auto& [instructions, most] : {std::pair("keep it under 30 words", std::size_t{30}),
+                                             std::pair("make it shorter", wordsOfResult(note) * 3 / 4)}) {
+        const std::string cut = result(note, rewrite(note, RewriteType::openEnded, instructions));
+        EXPECT_TRUE(cut.starts_with("Hi Sam,\n\n")) << instructions << "\n" << cut;
+        EXPECT_TRUE(cut.ends_with(" Thanks, Priya")) << instructions << "\n" << cut;
+        EXPECT_NE(cut.find("Tuesday 4 June at 10am in Room 3"), std::string::npos) << instructions << "\n" << cut;
+        EXPECT_LE(wordsOfResult(cut), most) << instructions << "\n" << cut;
+    }
 }
 
 // A plain text with nothing casual in it still changes register; a message's
