@@ -189,7 +189,7 @@ bool appreciatesHelp(std::u16string_view lower) {
 // opportunity to thank all our volunteers"), or excitement with nothing in it.
 // An apology is not among them: answering a complaint, it is the point.
 bool onlyWarms(std::u16string_view lower) {
-    static constexpr std::array<std::u16string_view, 36> kOpenings = {
+    static constexpr std::u16string_view kOpenings[] = {
         u"it was lovely to", u"it was great to", u"it was nice to", u"it was good to", u"it was a pleasure to",
         u"it was really great to", u"it was really lovely to", u"it was really nice to", u"it was so nice to",
         u"it was so lovely to", u"it would be great to see", u"it would be really great to see",
@@ -200,7 +200,15 @@ bool onlyWarms(std::u16string_view lower) {
         u"i would like to thank", u"i'd like to thank", u"we would like to thank", u"we'd like to thank",
         u"i want to thank", u"i would like to take this opportunity to thank",
         u"we would like to take this opportunity to thank", u"it really does mean the world", u"it means the world",
-        u"it really means a lot", u"it's going to be amazing", u"can't wait"};
+        u"it really means a lot", u"it's going to be amazing", u"can't wait",
+        // Regret in stock words, for a trouble the text names elsewhere or not at all.
+        u"i do realise that this may", u"i do realise this may", u"i realise that this may", u"i realise this may",
+        u"i do realize that this may", u"i realize that this may", u"i realize this may", u"i appreciate that this may",
+        u"i appreciate this may", u"this is certainly not the standard", u"this is not the standard",
+        u"this is certainly not the level", u"this is not the level", u"we sincerely apologise for any",
+        u"we sincerely apologize for any", u"we apologise for any inconvenience", u"we apologize for any inconvenience",
+        u"i apologise for that", u"i apologize for that", u"i apologise for any inconvenience",
+        u"i apologize for any inconvenience"};
     constexpr std::size_t kMostWordsOfExcitement = 4;
     // "I would like to say I appreciate ...": the frame adds nothing to what it frames.
     for (const std::u16string_view frame : {u"i would like to say ", u"i'd like to say ", u"i just want to say ",
