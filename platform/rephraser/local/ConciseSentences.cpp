@@ -303,6 +303,26 @@ std::u16string withoutJudgingTail(std::u16string_view sentence) {
 
 }  // namespace
 
+std::u16string withoutMissionLead(std::u16string_view sentence) {
+    static constexpr std::u16string_view kLeads[] = {
+        u"as part of our ongoing commitment to", u"as part of our commitment to", u"in line with our commitment to",
+        u"in keeping with our commitment to", u"as part of our ongoing efforts to", u"as part of our efforts to",
+        u"as part of our continued efforts to", u"in our continued effort to", u"in our ongoing effort to"};
+    constexpr std::size_t kFewestWordsLeft = 5;
+    const std::u16string lower = folded(sentence);
+    if (std::ranges::none_of(kLeads, [&](std::u16string_view lead) { return lower.starts_with(lead); })) {
+        return std::u16string(sentence);
+    }
+    const std::size_t comma = sentence.find(u", ");
+    // A figure, a date or a name in the opening is a fact of its own.
+    const auto ownFact = [](char16_t c) { return u_isdigit(c) != 0 || u_isupper(c) != 0; };
+    if (comma == std::u16string_view::npos || std::any_of(sentence.begin() + 1, sentence.begin() + static_cast<std::ptrdiff_t>(comma), ownFact) ||
+        conciseWords(sentence.substr(comma + 2)).size() < kFewestWordsLeft) {
+        return std::u16string(sentence);
+    }
+    return capitalizedFirst(sentence.substr(comma + 2));
+}
+
 bool onlyExplainsTheStep(std::u16string_view sentence) {
     static constexpr std::array<std::u16string_view, 19> kReassurances = {
         u"don't worry", u"do not worry", u"no need to worry", u"it's normal", u"it is normal", u"this is normal",
@@ -370,7 +390,7 @@ std::u16string withConciseClauses(std::u16string_view sentence) {
         return std::u16string(sentence);
     }
     if (conciseWords(sentence).size() < kFewestWords) return std::u16string(sentence);
-    std::u16string cut = compressedSentence(withoutAsides(sentence));
+    std::u16string cut = compressedSentence(withoutAsides(withoutMissionLead(sentence)));
     if (cutLosesSomething(sentence, cut)) return withoutJudgingTail(sentence);
     return withGreetingComma(sentence, withoutJudgingTail(cut));
 }

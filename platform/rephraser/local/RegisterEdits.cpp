@@ -212,8 +212,19 @@ std::u16string withCommaSplicesSplit(std::u16string_view sentence) {
     // A request asked of the reader ("Could someone send the right ones, we are nearly out?") ends its question
     // where the statement after it begins.
     static constexpr std::u16string_view kAskings[] = {u"could ", u"can ", u"would ", u"will "};
-    const std::u16string opening = folded(sentence.substr(0, sentence.find(u' ') + 1));
-    bool asking = sentence.ends_with(u'?') && std::ranges::find(kAskings, opening) != std::end(kAskings);
+    // Whether the sentence around `comma` asks: it opens with a helping verb and ends with its question mark.
+    const auto asksAround = [&](std::size_t comma) -> std::size_t {
+        const std::size_t stop = sentence.substr(0, comma).find_last_of(u".?!");
+        std::size_t begin = stop == std::u16string_view::npos ? 0 : stop + 1;
+        while (begin < comma && sentence[begin] == u' ') ++begin;
+        const std::u16string opening = folded(sentence.substr(begin, sentence.find(u' ', begin) + 1 - begin));
+        const std::size_t end = sentence.find_first_of(u".?!", comma);
+        if (end == std::u16string_view::npos || sentence[end] != u'?' ||
+            std::ranges::find(kAskings, opening) == std::end(kAskings)) {
+            return std::u16string_view::npos;
+        }
+        return end;
+    };
     if (sentence.find_first_of(u"\"\u201C\u201D()") != std::u16string_view::npos) return std::u16string(sentence);
     std::u16string out;
     std::size_t at = 0;
@@ -225,15 +236,17 @@ std::u16string withCommaSplicesSplit(std::u16string_view sentence) {
         const std::u16string_view before = sentence.substr(clauseBegin, comma - clauseBegin);
         const std::u16string_view after = sentence.substr(comma + 2, nextEnd - comma - 2);
         out.append(sentence.substr(at, comma - at));
-        const bool asked = asking && standsAlone(after, true);
+        const std::size_t questionEnd = asksAround(comma);
+        const bool asked = questionEnd != std::u16string_view::npos && standsAlone(after, true);
         out.append(asked ? u"? " : standsAlone(before, false) && standsAlone(after, true) ? u". " : u", ");
         at = comma + 2;
         clauseBegin = at;
         if (asked) {
-            asking = false;
-            out.append(capitalizedFirst(sentence.substr(at, sentence.size() - 1 - at)));
+            // The statement after the question ends where the question did, with a full stop.
+            out.append(capitalizedFirst(sentence.substr(at, questionEnd - at)));
             out.push_back(u'.');
-            return out;
+            at = questionEnd + 1;
+            clauseBegin = at;
         }
     }
     out.append(sentence.substr(at));

@@ -466,7 +466,7 @@ void RewritePlanner::frameFormally(const std::vector<Segment>& parts, std::vecto
 void RewritePlanner::layOutAsLetter(std::vector<RewritePiece>& pieces) {
     constexpr std::size_t kMostGreetingWords = 5;
     constexpr std::size_t kMostNameWords = 6;
-    constexpr std::size_t kFewestSentences = 2;
+    constexpr std::size_t kFewestSentences = 3;
     const auto wordsIn = [](std::u16string_view text) {
         return static_cast<std::size_t>(std::count(text.begin(), text.end(), u' ')) + 1;
     };
@@ -474,12 +474,24 @@ void RewritePlanner::layOutAsLetter(std::vector<RewritePiece>& pieces) {
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         if (!trimmedUtf16(pieces[k].text).empty()) kept.push_back(k);
     }
-    if (kept.size() < kFewestSentences + 1) return;
+    // Sentences, counted by their stops: one piece may hold several ("... since 9. Could someone ...? Thank you").
+    std::size_t stops = 0;
+    for (const std::size_t k : kept) {
+        const std::u16string_view piece = pieces[k].text;
+        for (std::size_t at = 0; at < piece.size(); ++at) {
+            const bool ends = at + 1 == piece.size() || u_isWhitespace(piece[at + 1]) != 0;
+            if ((piece[at] == u'.' || piece[at] == u'?' || piece[at] == u'!') && ends) ++stops;
+        }
+    }
+    // A name or a sign-off under the last sentence counts as one more line.
+    if (kept.empty()) return;
+    const std::u16string closingLine = trimmedUtf16(pieces[kept.back()].text);
+    if (!closingLine.empty() && u_isalnum(closingLine.back()) != 0) ++stops;
+    if (stops < kFewestSentences) return;
     // A greeting set apart already, by the writer or on a line of its own, stays as it is.
     std::u16string& first = pieces[kept.front()].text;
     const std::u16string opening = trimmedUtf16(first);
     if (hasLineBreak(first) || !opensWithGreeting(opening)) return;
-    std::size_t sentences = kept.size() - 1;
     if ((opening.ends_with(u'.') || opening.ends_with(u'!') || opening.ends_with(u',')) &&
         opening.find(u", ") == std::u16string::npos && wordsIn(opening) <= kMostGreetingWords) {
         // "Hello Sandra." as a sentence of its own.
@@ -487,10 +499,8 @@ void RewritePlanner::layOutAsLetter(std::vector<RewritePiece>& pieces) {
     } else {
         const std::size_t comma = opening.find(u", ");
         if (comma == std::u16string::npos || wordsIn(std::u16string_view(opening).substr(0, comma)) > kMostGreetingWords) return;
-        ++sentences;
         first = opening.substr(0, comma + 1) + u"\n\n" + capitalizedFirst(std::u16string_view(first).substr(comma + 2));
     }
-    if (sentences < kFewestSentences) return;
     // The sign-off, with the name after its comma, or a name alone after the last sentence.
     // The closing may share a piece with the last sentence ("... PO-88213. Thank you, Dean").
     std::u16string& lastPiece = pieces[kept.back()].text;
@@ -501,11 +511,15 @@ void RewritePlanner::layOutAsLetter(std::vector<RewritePiece>& pieces) {
             tail = std::max(tail, at + 2);
         }
     }
+    if (tail == 0 && kept.size() < 2) return;
     std::u16string body = tail > 0 ? lastPiece.substr(0, tail) : std::u16string();
     std::u16string_view last = std::u16string_view(lastPiece).substr(tail);
     std::u16string& before = tail > 0 ? body : pieces[kept[kept.size() - 2]].text;
-    if (hasLineBreak(before)) return;
-    const std::u16string closing = trimmedUtf16(last);
+    // A closing on a line of its own already stays.
+    if (hasLineBreak(std::u16string_view(before).substr(before.find_last_not_of(u" \r\n\t") + 1))) return;
+    std::u16string closing = trimmedUtf16(last);
+    // "Thank you, Marco." takes no stop once the name stands on its own line.
+    if (closing.ends_with(u'.') && closing.find(u'.') + 1 == closing.size()) closing.pop_back();
     const std::size_t comma = closing.find(u", ");
     const std::u16string_view name =
         comma == std::u16string::npos ? std::u16string_view(closing) : std::u16string_view(closing).substr(comma + 2);

@@ -19,6 +19,7 @@
 #include "platform/rephraser/local/ClauseEdits.h"
 #include "platform/rephraser/local/ClauseTrimming.h"
 #include "platform/rephraser/local/ConciseCuts.h"
+#include "platform/rephraser/local/ConciseSentences.h"
 #include "platform/rephraser/local/BusinessSentences.h"
 #include "platform/rephraser/local/DroppedSubjects.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
@@ -610,7 +611,7 @@ constexpr PhraseRule kConciseRules[] = {
     {"for taking the time to talk to me", "for talking to me"}, {"for taking the time to contact us", "for contacting us"},
     {"for taking the time to get in touch", "for getting in touch"}, {"for taking the time to reply", "for replying"},
     {"for taking the time to write", "for writing"}, {"for taking the time to read", "for reading"},
-    {"for taking the time to come", "for coming"},
+    {"for taking the time to come and", "for coming to"}, {"for taking the time to come to", "for coming to"},
     {"please allow me to say first of all how very sorry we are", "we are very sorry"},
     {"please allow me to say first of all how sorry we are", "we are very sorry"},
     {"please allow me to say how very sorry we are", "we are very sorry"},
@@ -629,6 +630,17 @@ constexpr PhraseRule kConciseRules[] = {
     {"it seems that the best", "the best"},
     {"during the period in which this work is being carried out", "during the work"},
     {"while this work is being carried out", "during the work"}, {"while the work is being carried out", "during the work"},
+    // An update announced is an update given: "Here is an update on the migration project".
+    {"a bit of an update", "an update"}, {"an update on where we currently are with", "an update on"},
+    {"an update on where we are with", "an update on"}, {"an update on where things are with", "an update on"},
+    {"i thought we should send round an update on where we are with", "here is an update on", S},
+    {"i thought we should send round an update on where we currently are with", "here is an update on", S},
+    {"i thought we should send round an update on", "here is an update on", S},
+    {"i thought i would send round an update on", "here is an update on", S},
+    {"i thought i'd send round an update on", "here is an update on", S},
+    {"i did enjoy", "I enjoyed"}, {"i really did enjoy", "I enjoyed"}, {"interesting and useful", "useful"},
+    {"useful and interesting", "useful"}, {"to hear more about", "to hear about"},
+    {"i feel even more strongly than i did before that", "I am even more sure that"},
     {"at any time at all", "at any time"}, {"any further information at all", "any more information"},
 };
 
@@ -1341,7 +1353,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     }
     if (style == SentenceStyle::concise) {
         // The frame of informing is whole once its padding went ("take this opportunity to inform").
-        const std::u16string phrased = withSimpleFuture(withoutInformingFrame(text));
+        const std::u16string phrased = withoutMissionLead(withSimpleFuture(withoutInformingFrame(text)));
         text = withoutWordyClauses(phrased);
         // A comment cut from between a frame and its "that" leaves the frame whole for its rule ("I am writing to
         // let you all know, as you may be aware, that ...").

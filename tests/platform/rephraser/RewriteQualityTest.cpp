@@ -1426,8 +1426,13 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          {"its wrong", "asap"}, 1.3,
          {"Hello everyone,\n\nThe delivery came today but it is wrong again.", "as soon as possible? We are nearly out.",
           "PO-88213.\n\nThank you,\nDean - Ashgrove Dental"}},
-        // Nor does a short note: it keeps its line.
-        {RewriteType::professional, "hey sam, cant make it tonight sorry", {"cant"}, 1.6, {"Hello Sam, "}},
+        // Nor does a short note: it keeps its line. A sign-off glued to the last sentence goes under it all the same.
+        {RewriteType::professional, "hey sam, cant make it tonight. can we do fri instead?", {"cant"}, 1.6,
+         {"Hello Sam, I cannot make it tonight."}},
+        {RewriteType::professional,
+         "hey Priya, the printer on floor 2 is jammed again. can someone from IT come have a look asap, we have the "
+         "board pack to print by 3. thx, Marco",
+         {"asap"}, 1.4, {"Hello Priya,\n\nThe printer", "as soon as possible? We have the board pack to print by 3.\n\nThank you,\nMarco"}},
         // The people a note is for are greeted by that name; thanks go above the sender's name, never after it.
         {RewriteType::friendly,
          "Flatmates: the sink is full of dishes AGAIN. Wash your own stuff the same day. I'm not doing it for you "
@@ -1494,6 +1499,10 @@ TEST(RewriteQuality, ConciseLeavesOutSentencesThatCarryNoFact) {
         {"I am absolutely fed up with your service and I want this sorted out now. My broadband has dropped out "
          "every evening for three weeks. I am furious. Nobody has called me back.",
          {}, {"I want this sorted out now", "Nobody has called me back"}},
+        // Why the writer acts goes only where it names nothing of its own.
+        {"As part of our commitment to the Green Streets scheme, the car park will be repainted on Monday 17 June. "
+         "I just wanted to let you know that the bins will move to the side gate on Friday.",
+         {"I just wanted"}, {"Green Streets scheme", "Monday 17 June", "side gate on Friday"}},
         // Regret in stock words goes; the offer and what the reader is asked to do stay.
         {"Dear Ms Kowal,\n\nThe table you received had a scratch across the top. This is certainly not the standard "
          "of service that we aim to provide, and we sincerely apologise for any inconvenience that this may have "
@@ -1622,6 +1631,15 @@ TEST(RewriteQuality, ConciseCutsTheFramesOfEverydayMail) {
         {RewriteType::concise,
          "So, as things stand at the moment, I'm pleased to say that the data migration has now been completed.",
          "The data migration has now been completed."},
+        // Why the writer does anything at all is no news; a lead that names someone is.
+        {RewriteType::concise,
+         "As part of our ongoing commitment to maintaining and improving the building for the benefit of everyone "
+         "who lives here, the car park will be repainted on Monday 17 June.",
+         "The car park will be repainted on Monday 17 June."},
+        {RewriteType::concise,
+         "I thought it would be a good idea to send round a bit of an update on where we currently are with the "
+         "payroll project. The data migration has been completed.",
+         "Here is an update on the payroll project. The data migration has been completed."},
     });
 }
 
@@ -1882,7 +1900,7 @@ TEST(RewriteQuality, TonesReworkCurtAndBluntSentencesNotOnlyTheFrame) {
         {RewriteType::professional,
          "Hi Paul, so i've been meaning to ask for a while, i think i should be paid more?? I'm running the Leeds "
          "accounts since Kerry left.",
-         "Hello Paul, I have been meaning to ask for a while. I believe I should be paid more. I have been running the "
+         "Hello Paul,\n\nI have been meaning to ask for a while. I believe I should be paid more. I have been running the "
          "Leeds accounts since Kerry left."},
     };
     expectRewrites(cases);
