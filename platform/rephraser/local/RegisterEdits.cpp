@@ -543,7 +543,8 @@ std::u16string withOrderAsked(std::u16string_view sentence) {
         u"fix", u"put", u"stop", u"correct", u"provide", u"resend", u"unsubscribe", u"cancel", u"delete", u"explain",
         u"answer", u"post", u"drop", u"hand", u"clear", u"tidy", u"wash", u"empty", u"move", u"finish", u"start",
         u"get", u"resubmit", u"pick", u"choose", u"try", u"be", u"ring", u"phone", u"text", u"sort", u"chase", u"reduce", u"lower",
-        u"track", u"restart", u"install", u"download", u"upload", u"refresh", u"reboot"};
+        u"track", u"restart", u"install", u"download", u"upload", u"refresh", u"reboot", u"label", u"wipe",
+        u"rinse", u"recycle", u"park", u"mark"};
     const std::vector<Word> words = wordsOf(sentence);
     // Two words make an order only as a whole sentence ("Fix it."); "Read more" is a link's label.
     const bool endsAsASentence = sentence.ends_with(u'.') || sentence.ends_with(u'!');
@@ -592,7 +593,8 @@ std::u16string withOrderAsked(std::u16string_view sentence) {
     static constexpr std::u16string_view kAlsoDescribing[] = {u"correct", u"empty", u"clear", u"post", u"start",
                                                               u"finish", u"move", u"drop", u"hand", u"answer",
                                                               u"tidy", u"stop", u"fix", u"get",
-                                                              u"track", u"download", u"upload"};
+                                                              u"track", u"download", u"upload", u"label", u"park",
+                                                              u"mark"};
     static constexpr std::u16string_view kObjects[] = {u"it", u"them", u"me", u"us", u"him", u"her", u"the",
                                                        u"this", u"that", u"these", u"those", u"your", u"my",
                                                        u"our", u"all", u"any", u"everything", u"without", u"a"};

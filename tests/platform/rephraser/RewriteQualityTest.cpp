@@ -1439,6 +1439,11 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          "anymore.\n- Chloe",
          {"Flatmates:", "Hi there"}, 1.4, {"Hi flatmates! The sink is full of dishes again."}},
         {RewriteType::friendly,
+         "To all staff: the fridge will be emptied on Friday at 4pm. Label your food or it goes in the bin.\n"
+         "Facilities Team",
+         {"To all staff:", "Label your"}, 1.5,
+         {"Hello to all staff! The fridge", "Could you label your food? Otherwise, it goes in the bin."}},
+        {RewriteType::friendly,
          "To the people at number 9. Your bins have been left on the pavement since Tuesday. Take them in after "
          "collection.\nNumber 11",
          {"To the people"}, 1.4, {"Hello to the people at number 9! Your bins", "after collection? Thanks!\nNumber 11"}},
