@@ -525,14 +525,24 @@ void RewritePlanner::layOutAsLetter(std::vector<RewritePiece>& pieces) {
         comma == std::u16string::npos ? std::u16string_view(closing) : std::u16string_view(closing).substr(comma + 2);
     const bool signsOff = comma != std::u16string::npos && isSignOff(closing.substr(0, comma));
     const bool nameAlone = comma == std::u16string::npos && !isSignOff(closing);
-    if (!(signsOff || nameAlone) || name.empty() || u_isupper(name.front()) == 0 || wordsIn(name) > kMostNameWords ||
+    // "Please let me know, Tom": a last request with the name after it.
+    constexpr std::size_t kMostSignatureNameWords = 3;
+    const bool nameAfterRequest = comma != std::u16string::npos && !signsOff && wordsIn(name) <= kMostSignatureNameWords &&
+                                  folded(closing).starts_with(u"please ");
+    if (!(signsOff || nameAlone || nameAfterRequest) || name.empty() || u_isupper(name.front()) == 0 ||
+        wordsIn(name) > kMostNameWords ||
         std::ranges::any_of(name, [](char16_t c) { return c == u'.' || c == u'?' || c == u'!' || c == u','; })) {
         return;
     }
-    if (nameAlone) {
+    if (nameAlone || nameAfterRequest) {
         for (std::size_t at = 0; at < name.size(); ++at) {
             if ((at == 0 || name[at - 1] == u' ') && u_isupper(name[at]) == 0) return;
         }
+    }
+    if (nameAfterRequest) {
+        lastPiece = (tail > 0 ? body : std::u16string()) + closing.substr(0, comma) + u".\n\nKind regards,\n" +
+                    std::u16string(name) + lastPiece.substr(end);
+        return;
     }
     while (!before.empty() && u_isWhitespace(before.back())) before.pop_back();
     before += u"\n\n";

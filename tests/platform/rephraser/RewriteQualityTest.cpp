@@ -1426,6 +1426,8 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
          {"its wrong", "asap"}, 1.3,
          {"Hello everyone,\n\nThe delivery came today but it is wrong again.", "as soon as possible? We are nearly out.",
           "PO-88213.\n\nThank you,\nDean - Ashgrove Dental"}},
+        {RewriteType::professional, "hi Jen, the 10am is off, my train is cancelled. could we move it to 2pm? lmk, Tom",
+         {"lmk"}, 1.5, {"Hello Jen,\n\nThe 10am", "Please let me know.\n\nKind regards,\nTom"}},
         // Nor does a short note: it keeps its line. A sign-off glued to the last sentence goes under it all the same.
         {RewriteType::professional, "hey sam, cant make it tonight. can we do fri instead?", {"cant"}, 1.6,
          {"Hello Sam, I cannot make it tonight."}},
