@@ -32,7 +32,10 @@ bool isDayName(std::u16string_view lower) {
 std::u16string withConsequenceApart(std::u16string_view text) {
     static constexpr std::u16string_view kConsequences[] = {u" or we will ", u" or i will ", u" or else we will ",
                                                             u" or else i will ", u", or we will ", u", or i will ",
-                                                            u" or your ", u", or your "};
+                                                            u" or your ", u", or your ", u" or it will ", u", or it will ",
+                                                            u" or they will ", u", or they will ", u" or it goes ",
+                                                            u", or it goes ", u" or they go ", u", or they go ",
+                                                            u" or it gets ", u" or they get "};
     const std::u16string lower = folded(text);
     for (const std::u16string_view consequence : kConsequences) {
         const std::size_t at = lower.find(consequence);
@@ -46,7 +49,11 @@ std::u16string withConsequenceApart(std::u16string_view text) {
         const std::u16string_view last = std::u16string_view(lower).substr(before + 1, at - before - 1);
         if (std::ranges::find(kPeople, last) != std::end(kPeople)) continue;
         // "Bring your coat or your umbrella" offers a choice: only a clause with its "will" is what follows.
-        if (!consequence.ends_with(u"will ") && lower.find(u" will ", at + consequence.size()) == std::u16string::npos) continue;
+        // "Label your food or it goes in the bin" says what follows in its verb.
+        const bool saysWhatFollows = consequence.ends_with(u"will ") || consequence.ends_with(u"goes ") ||
+                                     consequence.ends_with(u"go ") || consequence.ends_with(u"gets ") ||
+                                     consequence.ends_with(u"get ");
+        if (!saysWhatFollows && lower.find(u" will ", at + consequence.size()) == std::u16string::npos) continue;
         // Only a demand is asked apart from its consequence; "I would like a refund or I will ..." stays one wish.
         static constexpr std::u16string_view kStatements[] = {u"i", u"we", u"you", u"he", u"she", u"they", u"it",
                                                               u"the", u"this", u"that", u"my", u"our", u"your",

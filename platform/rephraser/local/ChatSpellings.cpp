@@ -95,9 +95,19 @@ std::u16string withGreetedNameCapitalized(std::u16string_view sentence, const Wo
     const std::u16string opening = folded(withRunsCut(sentence.substr(0, space), 1));
     for (const std::u16string_view greeting : kGreetings) {
         if (opening != greeting) continue;
-        const std::size_t begin = space + 1;
+        std::size_t begin = space + 1;
         std::size_t end = begin;
         while (end < sentence.size() && isAsciiLetter(sentence[end])) ++end;
+        // "hello mr clarke," greets by title and name: both take their capitals.
+        static constexpr std::array<std::u16string_view, 5> kTitles = {u"mr", u"mrs", u"ms", u"miss", u"dr"};
+        std::u16string titled(sentence);
+        const std::u16string title = folded(sentence.substr(begin, end - begin));
+        if (std::ranges::find(kTitles, title) != kTitles.end() && end + 1 < sentence.size() && sentence[end] == u' ' &&
+            isAsciiLetter(sentence[end + 1])) {
+            titled[begin] = static_cast<char16_t>(u_toupper(titled[begin]));
+            titled[end + 1] = static_cast<char16_t>(u_toupper(titled[end + 1]));
+            return titled;
+        }
         // Only the name alone, set off by a comma or ending the line.
         if (end == begin || (end < sentence.size() && sentence[end] != u',' && sentence[end] != u'!')) break;
         const std::u16string_view name = sentence.substr(begin, end - begin);

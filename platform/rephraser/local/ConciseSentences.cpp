@@ -189,7 +189,7 @@ bool appreciatesHelp(std::u16string_view lower) {
 // opportunity to thank all our volunteers"), or excitement with nothing in it.
 // An apology is not among them: answering a complaint, it is the point.
 bool onlyWarms(std::u16string_view lower) {
-    static constexpr std::array<std::u16string_view, 36> kOpenings = {
+    static constexpr std::u16string_view kOpenings[] = {
         u"it was lovely to", u"it was great to", u"it was nice to", u"it was good to", u"it was a pleasure to",
         u"it was really great to", u"it was really lovely to", u"it was really nice to", u"it was so nice to",
         u"it was so lovely to", u"it would be great to see", u"it would be really great to see",
@@ -200,7 +200,15 @@ bool onlyWarms(std::u16string_view lower) {
         u"i would like to thank", u"i'd like to thank", u"we would like to thank", u"we'd like to thank",
         u"i want to thank", u"i would like to take this opportunity to thank",
         u"we would like to take this opportunity to thank", u"it really does mean the world", u"it means the world",
-        u"it really means a lot", u"it's going to be amazing", u"can't wait"};
+        u"it really means a lot", u"it's going to be amazing", u"can't wait",
+        // Regret in stock words, for a trouble the text names elsewhere or not at all.
+        u"i do realise that this may", u"i do realise this may", u"i realise that this may", u"i realise this may",
+        u"i do realize that this may", u"i realize that this may", u"i realize this may", u"i appreciate that this may",
+        u"i appreciate this may", u"this is certainly not the standard", u"this is not the standard",
+        u"this is certainly not the level", u"this is not the level", u"we sincerely apologise for any",
+        u"we sincerely apologize for any", u"we apologise for any inconvenience", u"we apologize for any inconvenience",
+        u"i apologise for that", u"i apologize for that", u"i apologise for any inconvenience",
+        u"i apologize for any inconvenience"};
     constexpr std::size_t kMostWordsOfExcitement = 4;
     // "I would like to say I appreciate ...": the frame adds nothing to what it frames.
     for (const std::u16string_view frame : {u"i would like to say ", u"i'd like to say ", u"i just want to say ",
@@ -295,6 +303,26 @@ std::u16string withoutJudgingTail(std::u16string_view sentence) {
 
 }  // namespace
 
+std::u16string withoutMissionLead(std::u16string_view sentence) {
+    static constexpr std::u16string_view kLeads[] = {
+        u"as part of our ongoing commitment to", u"as part of our commitment to", u"in line with our commitment to",
+        u"in keeping with our commitment to", u"as part of our ongoing efforts to", u"as part of our efforts to",
+        u"as part of our continued efforts to", u"in our continued effort to", u"in our ongoing effort to"};
+    constexpr std::size_t kFewestWordsLeft = 5;
+    const std::u16string lower = folded(sentence);
+    if (std::ranges::none_of(kLeads, [&](std::u16string_view lead) { return lower.starts_with(lead); })) {
+        return std::u16string(sentence);
+    }
+    const std::size_t comma = sentence.find(u", ");
+    // A figure, a date or a name in the opening is a fact of its own.
+    const auto ownFact = [](char16_t c) { return u_isdigit(c) != 0 || u_isupper(c) != 0; };
+    if (comma == std::u16string_view::npos || std::any_of(sentence.begin() + 1, sentence.begin() + static_cast<std::ptrdiff_t>(comma), ownFact) ||
+        conciseWords(sentence.substr(comma + 2)).size() < kFewestWordsLeft) {
+        return std::u16string(sentence);
+    }
+    return capitalizedFirst(sentence.substr(comma + 2));
+}
+
 bool onlyExplainsTheStep(std::u16string_view sentence) {
     static constexpr std::array<std::u16string_view, 19> kReassurances = {
         u"don't worry", u"do not worry", u"no need to worry", u"it's normal", u"it is normal", u"this is normal",
@@ -362,7 +390,7 @@ std::u16string withConciseClauses(std::u16string_view sentence) {
         return std::u16string(sentence);
     }
     if (conciseWords(sentence).size() < kFewestWords) return std::u16string(sentence);
-    std::u16string cut = compressedSentence(withoutAsides(sentence));
+    std::u16string cut = compressedSentence(withoutAsides(withoutMissionLead(sentence)));
     if (cutLosesSomething(sentence, cut)) return withoutJudgingTail(sentence);
     return withGreetingComma(sentence, withoutJudgingTail(cut));
 }

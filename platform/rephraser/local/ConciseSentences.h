@@ -18,6 +18,12 @@ namespace penloom::platform::rephraser::local {
 // Linear in its length.
 std::u16string withConciseClauses(std::u16string_view sentence);
 
+// `sentence` without an opening that only says why the writer does anything
+// at all ("As part of our ongoing commitment to maintaining the building, the
+// car park will be cleaned"): the news starts after its comma. An opening
+// with a figure, a date or a name in it stays.
+std::u16string withoutMissionLead(std::u16string_view sentence);
+
 // Whether every clause of `sentence` only eases the message along: an
 // apology for a slow reply and its excuse, thanks for help or patience, a
 // well-wish, a looking-forward, a stock offer to answer questions. A

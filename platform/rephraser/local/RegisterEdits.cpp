@@ -170,7 +170,8 @@ std::u16string withSoAsVery(std::u16string_view sentence) {
 }
 
 std::u16string withCommaSplicesSplit(std::u16string_view sentence) {
-    static constexpr std::u16string_view kSubjects[] = {u"i", u"we", u"you", u"they", u"he", u"she", u"it"};
+    static constexpr std::u16string_view kSubjects[] = {u"i", u"we", u"you", u"they", u"he", u"she", u"it",
+                                                        u"people", u"everyone", u"customers"};
     static constexpr std::u16string_view kVerbs[] = {
         u"is", u"was", u"are", u"were", u"am", u"will", u"would", u"can", u"cannot", u"could", u"have", u"has", u"had",
         u"must", u"should", u"might", u"may", u"do", u"did", u"does", u"made", u"got", u"went", u"need", u"think",
@@ -208,6 +209,22 @@ std::u16string withCommaSplicesSplit(std::u16string_view sentence) {
         }
         return false;
     };
+    // A request asked of the reader ("Could someone send the right ones, we are nearly out?") ends its question
+    // where the statement after it begins.
+    static constexpr std::u16string_view kAskings[] = {u"could ", u"can ", u"would ", u"will "};
+    // Whether the sentence around `comma` asks: it opens with a helping verb and ends with its question mark.
+    const auto asksAround = [&](std::size_t comma) -> std::size_t {
+        const std::size_t stop = sentence.substr(0, comma).find_last_of(u".?!");
+        std::size_t begin = stop == std::u16string_view::npos ? 0 : stop + 1;
+        while (begin < comma && sentence[begin] == u' ') ++begin;
+        const std::u16string opening = folded(sentence.substr(begin, sentence.find(u' ', begin) + 1 - begin));
+        const std::size_t end = sentence.find_first_of(u".?!", comma);
+        if (end == std::u16string_view::npos || sentence[end] != u'?' ||
+            std::ranges::find(kAskings, opening) == std::end(kAskings)) {
+            return std::u16string_view::npos;
+        }
+        return end;
+    };
     if (sentence.find_first_of(u"\"\u201C\u201D()") != std::u16string_view::npos) return std::u16string(sentence);
     std::u16string out;
     std::size_t at = 0;
@@ -219,9 +236,18 @@ std::u16string withCommaSplicesSplit(std::u16string_view sentence) {
         const std::u16string_view before = sentence.substr(clauseBegin, comma - clauseBegin);
         const std::u16string_view after = sentence.substr(comma + 2, nextEnd - comma - 2);
         out.append(sentence.substr(at, comma - at));
-        out.append(standsAlone(before, false) && standsAlone(after, true) ? u". " : u", ");
+        const std::size_t questionEnd = asksAround(comma);
+        const bool asked = questionEnd != std::u16string_view::npos && standsAlone(after, true);
+        out.append(asked ? u"? " : standsAlone(before, false) && standsAlone(after, true) ? u". " : u", ");
         at = comma + 2;
         clauseBegin = at;
+        if (asked) {
+            // The statement after the question ends where the question did, with a full stop.
+            out.append(capitalizedFirst(sentence.substr(at, questionEnd - at)));
+            out.push_back(u'.');
+            at = questionEnd + 1;
+            clauseBegin = at;
+        }
     }
     out.append(sentence.substr(at));
     return out;
@@ -516,7 +542,9 @@ std::u16string withOrderAsked(std::u16string_view sentence) {
         u"follow", u"share", u"add", u"remove", u"clean", u"report", u"enter", u"click", u"make", u"write", u"don't",
         u"fix", u"put", u"stop", u"correct", u"provide", u"resend", u"unsubscribe", u"cancel", u"delete", u"explain",
         u"answer", u"post", u"drop", u"hand", u"clear", u"tidy", u"wash", u"empty", u"move", u"finish", u"start",
-        u"get", u"resubmit", u"pick", u"choose", u"try", u"be", u"ring", u"phone", u"text", u"sort", u"chase", u"reduce", u"lower"};
+        u"get", u"resubmit", u"pick", u"choose", u"try", u"be", u"ring", u"phone", u"text", u"sort", u"chase", u"reduce", u"lower",
+        u"track", u"restart", u"install", u"download", u"upload", u"refresh", u"reboot", u"label", u"wipe",
+        u"rinse", u"recycle", u"park", u"mark"};
     const std::vector<Word> words = wordsOf(sentence);
     // Two words make an order only as a whole sentence ("Fix it."); "Read more" is a link's label.
     const bool endsAsASentence = sentence.ends_with(u'.') || sentence.ends_with(u'!');
@@ -564,7 +592,9 @@ std::u16string withOrderAsked(std::u16string_view sentence) {
     // when their object follows ("Correct them", "Stop sending me").
     static constexpr std::u16string_view kAlsoDescribing[] = {u"correct", u"empty", u"clear", u"post", u"start",
                                                               u"finish", u"move", u"drop", u"hand", u"answer",
-                                                              u"tidy", u"stop", u"fix", u"get"};
+                                                              u"tidy", u"stop", u"fix", u"get",
+                                                              u"track", u"download", u"upload", u"label", u"park",
+                                                              u"mark"};
     static constexpr std::u16string_view kObjects[] = {u"it", u"them", u"me", u"us", u"him", u"her", u"the",
                                                        u"this", u"that", u"these", u"those", u"your", u"my",
                                                        u"our", u"all", u"any", u"everything", u"without", u"a"};

@@ -84,6 +84,10 @@ constexpr std::string_view kNothingToTabulate =
     "The local model found nothing here to lay out as a table: no items it could compare on the same measures, no "
     "entries by day or time, and too few short points that name people or dates. The text stays as it was.";
 
+constexpr std::string_view kOnlyCourtesies =
+    "Every sentence here only eases the message along (thanks, an apology, a well-wish); cutting them would leave "
+    "nothing, so the text stays as it was.";
+
 constexpr std::string_view kChangedNothing =
     "The local model could not carry out these instructions on this text; the text stays as it was.";
 
@@ -507,6 +511,99 @@ void RewritePlanner::frameFormally(const std::vector<Segment>& parts, std::vecto
     last.insert(0, hasLineBreak(before) ? u"Kind regards,\n" : u"Kind regards, ");
 }
 
+// A message typed as one run of chat reads formally with its greeting and
+// its sign-off on lines of their own: "Hello Mark, unfortunately, the designs
+// ..." opens "Hello Mark," above the text, and "... next week. Kind regards,
+// Tash" closes with "Kind regards," above the name. A note of a sentence or
+// two keeps its one line.
+void RewritePlanner::layOutAsLetter(std::vector<RewritePiece>& pieces) {
+    constexpr std::size_t kMostGreetingWords = 5;
+    constexpr std::size_t kMostNameWords = 6;
+    constexpr std::size_t kFewestSentences = 3;
+    const auto wordsIn = [](std::u16string_view text) {
+        return static_cast<std::size_t>(std::count(text.begin(), text.end(), u' ')) + 1;
+    };
+    std::vector<std::size_t> kept;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        if (!trimmedUtf16(pieces[k].text).empty()) kept.push_back(k);
+    }
+    // Sentences, counted by their stops: one piece may hold several ("... since 9. Could someone ...? Thank you").
+    std::size_t stops = 0;
+    for (const std::size_t k : kept) {
+        const std::u16string_view piece = pieces[k].text;
+        for (std::size_t at = 0; at < piece.size(); ++at) {
+            const bool ends = at + 1 == piece.size() || u_isWhitespace(piece[at + 1]) != 0;
+            if ((piece[at] == u'.' || piece[at] == u'?' || piece[at] == u'!') && ends) ++stops;
+        }
+    }
+    // A name or a sign-off under the last sentence counts as one more line.
+    if (kept.empty()) return;
+    const std::u16string closingLine = trimmedUtf16(pieces[kept.back()].text);
+    if (!closingLine.empty() && u_isalnum(closingLine.back()) != 0) ++stops;
+    if (stops < kFewestSentences) return;
+    // A greeting set apart already, by the writer or on a line of its own, stays as it is.
+    std::u16string& first = pieces[kept.front()].text;
+    const std::u16string opening = trimmedUtf16(first);
+    if (hasLineBreak(first) || !opensWithGreeting(opening)) return;
+    if ((opening.ends_with(u'.') || opening.ends_with(u'!') || opening.ends_with(u',')) &&
+        opening.find(u", ") == std::u16string::npos && wordsIn(opening) <= kMostGreetingWords) {
+        // "Hello Sandra." as a sentence of its own.
+        first = opening.substr(0, opening.size() - 1) + u",\n\n";
+    } else {
+        const std::size_t comma = opening.find(u", ");
+        if (comma == std::u16string::npos || wordsIn(std::u16string_view(opening).substr(0, comma)) > kMostGreetingWords) return;
+        first = opening.substr(0, comma + 1) + u"\n\n" + capitalizedFirst(std::u16string_view(first).substr(comma + 2));
+    }
+    // The sign-off, with the name after its comma, or a name alone after the last sentence.
+    // The closing may share a piece with the last sentence ("... PO-88213. Thank you, Dean").
+    std::u16string& lastPiece = pieces[kept.back()].text;
+    const std::size_t end = lastPiece.find_last_not_of(u" \r\n\t") + 1;
+    std::size_t tail = 0;
+    for (const std::u16string_view stop : {u". ", u"? ", u"! "}) {
+        if (const std::size_t at = std::u16string_view(lastPiece).substr(0, end).rfind(stop); at != std::u16string::npos) {
+            tail = std::max(tail, at + 2);
+        }
+    }
+    if (tail == 0 && kept.size() < 2) return;
+    std::u16string body = tail > 0 ? lastPiece.substr(0, tail) : std::u16string();
+    std::u16string_view last = std::u16string_view(lastPiece).substr(tail);
+    std::u16string& before = tail > 0 ? body : pieces[kept[kept.size() - 2]].text;
+    // A closing on a line of its own already stays.
+    if (hasLineBreak(std::u16string_view(before).substr(before.find_last_not_of(u" \r\n\t") + 1))) return;
+    std::u16string closing = trimmedUtf16(last);
+    // "Thank you, Marco." takes no stop once the name stands on its own line.
+    if (closing.ends_with(u'.') && closing.find(u'.') + 1 == closing.size()) closing.pop_back();
+    const std::size_t comma = closing.find(u", ");
+    const std::u16string_view name =
+        comma == std::u16string::npos ? std::u16string_view(closing) : std::u16string_view(closing).substr(comma + 2);
+    const bool signsOff = comma != std::u16string::npos && isSignOff(closing.substr(0, comma));
+    const bool nameAlone = comma == std::u16string::npos && !isSignOff(closing);
+    // "Please let me know, Tom": a last request with the name after it.
+    constexpr std::size_t kMostSignatureNameWords = 3;
+    const bool nameAfterRequest = comma != std::u16string::npos && !signsOff && wordsIn(name) <= kMostSignatureNameWords &&
+                                  folded(closing).starts_with(u"please ");
+    if (!(signsOff || nameAlone || nameAfterRequest) || name.empty() || u_isupper(name.front()) == 0 ||
+        wordsIn(name) > kMostNameWords ||
+        std::ranges::any_of(name, [](char16_t c) { return c == u'.' || c == u'?' || c == u'!' || c == u','; })) {
+        return;
+    }
+    if (nameAlone || nameAfterRequest) {
+        for (std::size_t at = 0; at < name.size(); ++at) {
+            if ((at == 0 || name[at - 1] == u' ') && u_isupper(name[at]) == 0) return;
+        }
+    }
+    if (nameAfterRequest) {
+        lastPiece = (tail > 0 ? body : std::u16string()) + closing.substr(0, comma) + u".\n\nKind regards,\n" +
+                    std::u16string(name) + lastPiece.substr(end);
+        return;
+    }
+    while (!before.empty() && u_isWhitespace(before.back())) before.pop_back();
+    before += u"\n\n";
+    std::u16string signedOff = (signsOff ? closing.substr(0, comma) : std::u16string(u"Kind regards")) + u",\n" +
+                               std::u16string(name) + lastPiece.substr(end);
+    lastPiece = tail > 0 ? body + signedOff : signedOff;
+}
+
 // Sentences asked for ("add a line saying the key is with Imran") close the
 // body: after its last sentence, before a sign-off and the name under it.
 void RewritePlanner::addSentences(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces,
@@ -655,6 +752,43 @@ std::optional<std::u16string> addressedRole(std::u16string_view line) {
     return std::u16string(role);
 }
 
+// "To everyone on the 2nd floor: the kitchen ..." and "Flatmates: the sink ..." name whom a note is for: a
+// friendly note greets them there ("Hi everyone on the 2nd floor! The kitchen ...", "Hi flatmates! The sink
+// ..."), and "To the people at number 9." alone as "Hello to the people at number 9!". nullopt for a note
+// that names no one so.
+std::optional<std::u16string> greetingTheAddressed(std::u16string_view opening) {
+    static constexpr std::u16string_view kPeople[] = {
+        u"flatmates", u"housemates", u"roommates", u"neighbours", u"neighbors", u"parents", u"residents", u"tenants",
+        u"colleagues", u"everyone", u"everybody", u"team", u"staff", u"students", u"members", u"volunteers",
+        u"players", u"guests", u"friends", u"folks", u"all"};
+    constexpr std::size_t kMostAddressWords = 8;
+    constexpr std::size_t kMostLabelWords = 2;
+    const std::u16string lower = folded(opening);
+    std::size_t end = opening.find(u": ");
+    std::u16string_view rest;
+    if (end != std::u16string_view::npos) {
+        rest = opening.substr(end + 2);
+    } else if (lower.starts_with(u"to ") && (opening.ends_with(u'.') || opening.ends_with(u'!'))) {
+        end = opening.size() - 1;
+    } else {
+        return std::nullopt;
+    }
+    const std::u16string_view address = opening.substr(0, end);
+    const auto words = static_cast<std::size_t>(std::count(address.begin(), address.end(), u' ')) + 1;
+    if (words > kMostAddressWords || lower.starts_with(u"to whom") || lower.starts_with(u"to whoever")) return std::nullopt;
+    std::u16string greeting;
+    if (lower.starts_with(u"to everyone") || lower.starts_with(u"to everybody")) {
+        greeting = u"Hi " + std::u16string(address.substr(3)) + u"!";
+    } else if (lower.starts_with(u"to ")) {
+        greeting = u"Hello " + folded(address.substr(0, 2)) + std::u16string(address.substr(2)) + u"!";
+    } else {
+        const std::u16string first = lower.substr(0, std::min(lower.find(u' '), end));
+        if (words > kMostLabelWords || std::ranges::find(kPeople, first) == std::end(kPeople)) return std::nullopt;
+        greeting = u"Hi " + folded(address) + u"!";
+    }
+    return rest.empty() ? greeting : greeting + u" " + capitalizedFirst(rest);
+}
+
 }  // namespace
 
 // A message (a greeting on a line of its own) made warmer: a friendly word
@@ -732,10 +866,26 @@ void RewritePlanner::warmMessage(const std::vector<Segment>& parts, std::vector<
         std::u16string& opening = pieces[spoken[0]].text;
         opening.replace(0, opening.find(u',') == std::u16string::npos ? 0 : opening.find(u','), u"Dear " + *role);
     }
+    // The writer's or the sender's name on the last line of its own, under the note: "Customer Services,
+    // Hollybrook Tea Co." is no sentence, whatever it ends with.
+    const auto signature = [&](std::size_t k) {
+        constexpr std::size_t kMostSignatureWords = 6;
+        if (k != spoken.back() || k == spoken.front() || !hasLineBreak(pieces[k - 1].text) ||
+            parts[k].words > kMostSignatureWords) {
+            return false;
+        }
+        const std::u16string_view line = parts[k].corrected;
+        for (std::size_t at = 0; at < line.size(); ++at) {
+            const bool opensWord = (at == 0 || line[at - 1] == u' ') && u_isalnum(line[at]) != 0;
+            if (opensWord && u_isupper(line[at]) == 0 && u_isdigit(line[at]) == 0) return false;
+        }
+        return true;
+    };
     // A note that ends by asking a favour thanks for it, above the writer's name if one follows:
     // "Could you send me the photos? Thanks!"
     const auto thankForWhatItAsks = [&] {
         const auto lastSentence = std::find_if(spoken.rbegin(), spoken.rend(), [&](std::size_t k) {
+            if (signature(k)) return false;
             const std::u16string line = trimmedUtf16(pieces[k].text);
             return !line.empty() && (line.back() == u'.' || line.back() == u'?' || line.back() == u'!');
         });
@@ -774,14 +924,19 @@ void RewritePlanner::warmMessage(const std::vector<Segment>& parts, std::vector<
                 capitalised = false;
             }
         }
-        const bool signedByName = capitalised && words <= kMostNameWords && spoken.size() > 1;
+        const bool signedByName = (capitalised && words <= kMostNameWords && spoken.size() > 1) || signature(spoken.back());
         const bool sentence = first.ends_with(u'.') || first.ends_with(u'?') || first.ends_with(u'!');
+        std::u16string& opening = pieces[spoken[0]].text;
+        const std::size_t openingEnd = opening.find_last_not_of(u" \r\n\t") + 1;
+        if (std::optional<std::u16string> greeted = greetingTheAddressed(std::u16string_view(opening).substr(0, openingEnd))) {
+            opening = *greeted + opening.substr(openingEnd);
+            return;
+        }
         // "To everyone on the 2nd floor: ..." says whom it is for already.
         if (!(signedByName || isSignOff(lastLine)) || !sentence || opensWithGreeting(first) ||
             folded(first).starts_with(u"to ")) {
             return;
         }
-        std::u16string& opening = pieces[spoken[0]].text;
         std::size_t name = 0;
         while (name < opening.size() && (u_isalpha(opening[name]) != 0 || opening[name] == u' ')) ++name;
         const std::u16string_view addressed = std::u16string_view(opening).substr(0, name);
@@ -1170,6 +1325,7 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             addSignOff(parts, pieces, text.substr(request.range.location, request.range.length), !reading.asLetter);
         }
         if (reading.formal && style == SentenceStyle::professional) frameFormally(parts, pieces);
+        if (style == SentenceStyle::professional && !keepsWording) layOutAsLetter(pieces);
         // Notes or steps: most lines are list items (a step may run to a few sentences) or a few words long.
         constexpr std::size_t kWordsOfAShortLine = 8;
         std::size_t lines = 0, noteLines = 0;
@@ -1198,6 +1354,11 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
         // A tone asked in the person's own words that only mended capitals or stops ("make it warmer" giving
         // the text with "Maybe" for "maybe") did not do what was asked, and says so as well.
         const bool unchanged = rewritten == original;
+        // A note that only thanks or apologises has nothing left once its courtesies go: it stays whole.
+        const auto hasWords = [](std::u16string_view t) { return std::ranges::any_of(t, [](char16_t c) { return u_isalnum(c) != 0; }); };
+        if (style == SentenceStyle::concise && !hasWords(rewritten) && hasWords(original)) {
+            throw RephraserError(RephraserErrorCode::instructionsNotHandled, std::string(kOnlyCourtesies));
+        }
         if (why && !keepsWording &&
             (unchanged || (request.type == RewriteType::openEnded && sameWords(rewritten, original)))) {
             throw RephraserError(RephraserErrorCode::instructionsNotHandled, *why);

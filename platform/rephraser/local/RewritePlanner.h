@@ -73,6 +73,7 @@ private:
     static void addSentences(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces,
                              const std::vector<std::u16string>& sentences);
     static void frameFormally(const std::vector<Segment>& parts, std::vector<RewritePiece>& pieces);
+    static void layOutAsLetter(std::vector<RewritePiece>& pieces);
 
     TextReviewer reviewer_;
     Segmenter segmenter_;

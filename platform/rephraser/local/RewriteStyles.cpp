@@ -19,6 +19,7 @@
 #include "platform/rephraser/local/ClauseEdits.h"
 #include "platform/rephraser/local/ClauseTrimming.h"
 #include "platform/rephraser/local/ConciseCuts.h"
+#include "platform/rephraser/local/ConciseSentences.h"
 #include "platform/rephraser/local/BusinessSentences.h"
 #include "platform/rephraser/local/DroppedSubjects.h"
 #include "platform/rephraser/local/MessageCourtesies.h"
@@ -590,6 +591,57 @@ constexpr PhraseRule kConciseRules[] = {
     {", but i am happy to fit around your schedule", ""},
     {"i cannot tell you how much of a difference you have made", "you have made a huge difference"},
     {"i can't tell you how much of a difference you've made", "you've made a huge difference"},
+    // An inconvenience with its sufferer after it keeps them: "for the inconvenience to you and your family".
+    {"any inconvenience that this may have caused you", "the inconvenience to you"},
+    {"any inconvenience this may have caused you", "the inconvenience to you"},
+    {"any inconvenience that this may cause you", "the inconvenience to you"},
+    {"any inconvenience this may cause you", "the inconvenience to you"},
+    // Saying that one writes to say thanks is the thanks: "I wanted to write and say a big thank you for ...".
+    {"i wanted to write to you and say", "", S}, {"i wanted to write to you to say", "", S},
+    {"i wanted to write and say", "", S}, {"i just wanted to write and say", "", S},
+    {"i am writing to say", "", S}, {"i'm writing to say", "", S},
+    {"a very big thank you", "thank you"}, {"a big thank you", "thank you"}, {"a huge thank you", "thank you"},
+    {"a heartfelt thank you", "thank you"}, {"a big and heartfelt thank you", "thank you"},
+    {"thank you indeed", "thank you"},
+    // The time taken is the thing done: "for taking the time to meet with me" thanks for meeting.
+    {"out of what i am sure is a busy schedule", ""}, {"out of what i'm sure is a busy schedule", ""},
+    {"out of your busy schedule", ""}, {"out of your busy day", ""}, {"taking the time out to", "taking the time to"},
+    {"for taking the time to meet with me", "for meeting me"}, {"for taking the time to meet me", "for meeting me"},
+    {"for taking the time to meet with us", "for meeting us"}, {"for taking the time to speak with me", "for speaking with me"},
+    {"for taking the time to talk to me", "for talking to me"}, {"for taking the time to contact us", "for contacting us"},
+    {"for taking the time to get in touch", "for getting in touch"}, {"for taking the time to reply", "for replying"},
+    {"for taking the time to write", "for writing"}, {"for taking the time to read", "for reading"},
+    {"for taking the time to come and", "for coming to"}, {"for taking the time to come to", "for coming to"},
+    {"please allow me to say first of all how very sorry we are", "we are very sorry"},
+    {"please allow me to say first of all how sorry we are", "we are very sorry"},
+    {"please allow me to say how very sorry we are", "we are very sorry"},
+    {"please allow me to say how sorry we are", "we are very sorry"},
+    {"allow me to say how very sorry we are", "we are very sorry"}, {"allow me to say how sorry we are", "we are very sorry"},
+    // The pleasure of telling is no part of the news: "I'm pleased to say that the migration is complete".
+    {"i'm pleased to say that", ""}, {"i am pleased to say that", ""}, {"i'm happy to say that", ""},
+    {"i am happy to say that", ""}, {"we are pleased to say that", ""}, {"we're pleased to say that", ""},
+    {"i'm pleased to report that", ""}, {"i am pleased to report that", ""},
+    {"as things stand at the moment ,", ""}, {"as things stand at the moment", ""},
+    {"i am afraid that we are going to have to", "we have to"}, {"i am afraid we are going to have to", "we have to"},
+    {"i'm afraid we're going to have to", "we have to"}, {"i'm afraid we are going to have to", "we have to"},
+    {"we are going to have to", "we have to"}, {"we're going to have to", "we have to"},
+    {"as carefully as i possibly could", ""}, {"as carefully as i could", ""},
+    {"it looks as though the best", "the best"}, {"it looks like the best", "the best"},
+    {"it seems that the best", "the best"},
+    {"during the period in which this work is being carried out", "during the work"},
+    {"while this work is being carried out", "during the work"}, {"while the work is being carried out", "during the work"},
+    // An update announced is an update given: "Here is an update on the migration project".
+    {"a bit of an update", "an update"}, {"an update on where we currently are with", "an update on"},
+    {"an update on where we are with", "an update on"}, {"an update on where things are with", "an update on"},
+    {"i thought we should send round an update on where we are with", "here is an update on", S},
+    {"i thought we should send round an update on where we currently are with", "here is an update on", S},
+    {"i thought we should send round an update on", "here is an update on", S},
+    {"i thought i would send round an update on", "here is an update on", S},
+    {"i thought i'd send round an update on", "here is an update on", S},
+    {"i did enjoy", "I enjoyed"}, {"i really did enjoy", "I enjoyed"}, {"interesting and useful", "useful"},
+    {"useful and interesting", "useful"}, {"to hear more about", "to hear about"},
+    {"i feel even more strongly than i did before that", "I am even more sure that"},
+    {"at any time at all", "at any time"}, {"any further information at all", "any more information"},
 };
 
 constexpr PhraseRule kFriendlyRules[] = {
@@ -781,6 +833,12 @@ constexpr PhraseRule kProfessionalRules[] = {
     // "check out", "figure out" and "sort out" are formal verbs only with their object after them ("Check out
     // by 11:00" leaves the hotel): the register's phrasal verbs read them in place.
     {"get back to me", "reply"}, {"pretty sure", "confident"},
+    {"right up my street", "well suited to me"}, {"up my street", "well suited to me"},
+    {"right up my alley", "well suited to me"}, {"up my alley", "well suited to me"},
+    {"sorry .", "I apologize.", S}, {"sorry !", "I apologize.", S},
+    // Brands keep their capitals whatever the chat typed.
+    {"twitter", "Twitter"}, {"facebook", "Facebook"}, {"instagram", "Instagram"}, {"linkedin", "LinkedIn"},
+    {"whatsapp", "WhatsApp"}, {"youtube", "YouTube"},
     {"totally", "completely"}, {"no worries", "no problem"}, {"gimme", "give me"}, {"lemme", "let me"},
     {"dunno", "do not know"}, {"hit me up", "contact me"}, {"touch base", "follow up"},
     {"let me know", "Please let me know", S}, {"had a look at", "reviewed"}, {"have a look at", "review"},
@@ -1288,6 +1346,8 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
         plain = tidySpacing(hedges->apply(plain, segmenter, typographicApostrophes));
         // A hedge taken out can close up another ("it sort of seems to me that").
         if (style == SentenceStyle::concise) plain = tidySpacing(hedges->apply(plain, segmenter, typographicApostrophes));
+        // The phrase rules read the article the cut left agreeing: "an extremely busy schedule" is "a busy schedule".
+        if (style == SentenceStyle::concise) plain = withArticlesAgreeing(std::move(plain), sentence);
     }
     std::u16string text = tidySpacing(rewriterFor(style).apply(plain, segmenter, typographicApostrophes));
     // A phrase shortened can meet another rule ("I just wanted to reach out and let you know that").
@@ -1296,7 +1356,7 @@ std::u16string restyle(std::u16string_view sentence, SentenceStyle style, Segmen
     }
     if (style == SentenceStyle::concise) {
         // The frame of informing is whole once its padding went ("take this opportunity to inform").
-        const std::u16string phrased = withSimpleFuture(withoutInformingFrame(text));
+        const std::u16string phrased = withoutMissionLead(withSimpleFuture(withoutInformingFrame(text)));
         text = withoutWordyClauses(phrased);
         // A comment cut from between a frame and its "that" leaves the frame whole for its rule ("I am writing to
         // let you all know, as you may be aware, that ...").

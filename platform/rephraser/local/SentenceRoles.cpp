@@ -57,10 +57,12 @@ bool announcesWhatFollows(std::u16string_view lower) {
         return true;
     }
     // "a few thing" takes "a few things" and the slip without its s.
-    static constexpr std::array<std::u16string_view, 16> kAnnouncements = {
+    static constexpr std::u16string_view kAnnouncements[] = {
         u"a few thing", u"a few question", u"a few point", u"a few comment", u"a few answer", u"some questions",
         u"some changes", u"the following", u"quick update", u"quick note", u"notes from", u"not believe the week",
-        u"a couple of things", u"a couple of questions", u"here is where we are", u"here's where we are"};
+        u"a couple of things", u"a couple of questions", u"here is where we are", u"here's where we are",
+        u"a bit of an update", u"send round an update", u"send you an update on where", u"give you an update on where",
+        u"an update on where", u"update on how things"};
     // An announcement carries no figure or date of its own: "the following rules apply after the fire in Lab 2" does.
     return std::ranges::none_of(lower, [](char16_t c) { return u_isdigit(c) != 0; }) &&
            std::ranges::any_of(kAnnouncements, [&](std::u16string_view a) { return lower.find(a) != std::u16string_view::npos; });

@@ -1236,7 +1236,7 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
         {RewriteType::professional,
          "Hey Lena, thanks to the delay we have time. It was kind of you to call. I'd rather not go over the budget.",
          {"hank you to", "It was you", "review the budget", "I'd"}, 1.2,
-         {"thanks to the delay", "kind of you", "go over the budget"}},
+         {"Hello Lena,\n\nThanks to the delay", "kind of you", "go over the budget"}},
         // A noun after "'s" is owned ("month's run"), "its" before a noun is a possessive, and "grab" names a
         // handle; "kindly" inside a request, "by no later than" and "needs require" leave no broken words.
         {RewriteType::professional,
@@ -1275,12 +1275,12 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
         {RewriteType::professional, kTeamChat,
          {"hey guys", "lol", "kinda", "wed ", "fri", "no idea why", "like REALLY", "like hate", "hate", "gotta", " u ", "pls",
           "palette thing", "tmrw", "thx", "!"},
-         1.1, {"Hello everyone.", "very concerned", "by Wednesday instead of Friday.", "strongly dislike the green, so",
+         1.1, {"Hello everyone,\n\nThe client", "very concerned", "by Wednesday instead of Friday.", "strongly dislike the green, so",
                "Jaime, could you take the palette?", "Sasha, please send", "tomorrow around 10.", "Thank you."}},
         {RewriteType::professional, "yo Ben, u still ok with doing the demo on fri? gonna need the slides by thurs so i "
          "can check em. lmk if thats a problem. also Anna says hi lol",
          {"yo Ben", " u ", "gonna", " em", "lmk", "lol"}, 1.4,
-         {"Hello Ben, are you still happy with", "I will need the slides by Thursday", "check them. Please let me know",
+         {"Hello Ben,\n\nAre you still happy with", "I will need the slides by Thursday", "check them. Please let me know",
           "Anna says hi."}},
         // Whether the reader is OK with something is whether they are happy with it; a place is suitable.
         {RewriteType::professional, "Are you still okay for us to stay with you from the 10th? Is your flat okay with a toddler?",
@@ -1447,7 +1447,7 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
         {RewriteType::professional,
          "Hi, so we ordered 200 leaflets and like half of them are smudged. can u reprint asap or what?? order no is 77812. Priya",
          {"so we", "or what", "like half", "no is"}, 1.3,
-         {"Hello, we ordered 200 leaflets and about half of them", "as soon as possible?", "The order number is 77812."}},
+         {"Hello,\n\nWe ordered 200 leaflets and about half of them", "as soon as possible?", "The order number is 77812."}},
         // A note announced at length, and a decision said to be thought about, come down to the decision.
         {RewriteType::concise,
          "Dear all,\n\nI just wanted to drop you all a quick note, as I know that some of you might have been wondering "
@@ -1461,6 +1461,41 @@ TEST(RewriteQuality, TonesChangeTheWordingButNotTheFacts) {
         {RewriteType::friendly, "I am unable to attend the dinner on Saturday. Please pass on my congratulations to Zara.\n"
          "Regards,\nSimon",
          {"Thanks!"}, 1.3, {"Could you pass on my congratulations to Zara?\nCheers,\nSimon"}},
+        // A chat typed as one run reads as a letter: greeting and sign-off on lines of their own, a request ended
+        // where the statement after it begins.
+        {RewriteType::professional,
+         "hi guys, the delivery came today but its wrong again. can someone come pick them up and send the right ones "
+         "asap, we are nearly out. order no is PO-88213. thx, Dean - Ashgrove Dental",
+         {"its wrong", "asap"}, 1.3,
+         {"Hello everyone,\n\nThe delivery came today but it is wrong again.", "as soon as possible? We are nearly out.",
+          "PO-88213.\n\nThank you,\nDean - Ashgrove Dental"}},
+        {RewriteType::professional, "hi Jen, the 10am is off, my train is cancelled. could we move it to 2pm? lmk, Tom",
+         {"lmk"}, 1.5, {"Hello Jen,\n\nThe 10am", "Please let me know.\n\nKind regards,\nTom"}},
+        // Nor does a short note: it keeps its line. A sign-off glued to the last sentence goes under it all the same.
+        {RewriteType::professional, "hey sam, cant make it tonight. can we do fri instead?", {"cant"}, 1.6,
+         {"Hello Sam, I cannot make it tonight."}},
+        {RewriteType::professional,
+         "hey Priya, the printer on floor 2 is jammed again. can someone from IT come have a look asap, we have the "
+         "board pack to print by 3. thx, Marco",
+         {"asap"}, 1.4, {"Hello Priya,\n\nThe printer", "as soon as possible? We have the board pack to print by 3.\n\nThank you,\nMarco"}},
+        // The people a note is for are greeted by that name; thanks go above the sender's name, never after it.
+        {RewriteType::friendly,
+         "Flatmates: the sink is full of dishes AGAIN. Wash your own stuff the same day. I'm not doing it for you "
+         "anymore.\n- Chloe",
+         {"Flatmates:", "Hi there"}, 1.4, {"Hi flatmates! The sink is full of dishes again."}},
+        {RewriteType::friendly,
+         "To all staff: the fridge will be emptied on Friday at 4pm. Label your food or it goes in the bin.\n"
+         "Facilities Team",
+         {"To all staff:", "Label your"}, 1.5,
+         {"Hello to all staff! The fridge", "Could you label your food? Otherwise, it goes in the bin."}},
+        {RewriteType::friendly,
+         "To the people at number 9. Your bins have been left on the pavement since Tuesday. Take them in after "
+         "collection.\nNumber 11",
+         {"To the people"}, 1.4, {"Hello to the people at number 9! Your bins", "after collection? Thanks!\nNumber 11"}},
+        {RewriteType::friendly,
+         "Your order was dispatched on Monday. Tracking number is in the confirmation email. Check there before "
+         "contacting us.\nCustomer Services, Hollybrook Tea Co.",
+         {"Co. Thanks"}, 1.4, {"before contacting us? Thanks!\nCustomer Services, Hollybrook Tea Co."}},
         // A greeted name the word lists miss is a name all the same; so is the one signed after "cheers".
         {RewriteType::professional,
          "hey sam, thanks for the interview yesterday, was really nice to meet u.\ncheers jack",
@@ -1514,6 +1549,19 @@ TEST(RewriteQuality, ConciseLeavesOutSentencesThatCarryNoFact) {
         {"I am absolutely fed up with your service and I want this sorted out now. My broadband has dropped out "
          "every evening for three weeks. I am furious. Nobody has called me back.",
          {}, {"I want this sorted out now", "Nobody has called me back"}},
+        // Why the writer acts goes only where it names nothing of its own.
+        {"As part of our commitment to the Green Streets scheme, the car park will be repainted on Monday 17 June. "
+         "I just wanted to let you know that the bins will move to the side gate on Friday.",
+         {"I just wanted"}, {"Green Streets scheme", "Monday 17 June", "side gate on Friday"}},
+        // Regret in stock words goes; the offer and what the reader is asked to do stay.
+        {"Dear Ms Kowal,\n\nThe table you received had a scratch across the top. This is certainly not the standard "
+         "of service that we aim to provide, and we sincerely apologise for any inconvenience that this may have "
+         "caused you and your family. We can deliver a replacement on Thursday 23 May. Please reply to let us know.\n\n"
+         "Ewan",
+         {"standard of service", "inconvenience"}, {"scratch across the top", "Thursday 23 May", "Please reply"}},
+        {"Hi everyone,\n\nWe have to move the planning meeting to Thursday 11 April at 10am. I do realise that this may "
+         "cause some inconvenience for some of you, and I apologise for that in advance.\n\nJoanna",
+         {"I do realise", "apologise"}, {"Thursday 11 April at 10am"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
@@ -1639,6 +1687,27 @@ TEST(RewriteQuality, ConciseCutsTheFramesOfEverydayMail) {
          "session.",
          "I got to the station and the train was cancelled. Then the next one was packed so I couldn't get on. Then "
          "there was a signal failure outside Reading so I didn't get in till nearly 11 and I missed the whole session."},
+        // Writing to say thanks is the thanks, and the time taken out of a schedule is the meeting itself.
+        {RewriteType::concise,
+         "I wanted to write to you and say a very big thank you indeed for taking the time out of what I am sure is an "
+         "extremely busy schedule to meet with me on Wednesday afternoon about the analyst role at Linden Capital.",
+         "Thank you for meeting me on Wednesday afternoon about the analyst role at Linden Capital."},
+        // An inconvenience cut short keeps whom it befell.
+        {RewriteType::concise,
+         "The sofa arrived torn on Monday and we sincerely apologise for any inconvenience this may have caused you.",
+         "The sofa arrived torn on Monday and we sincerely apologise for the inconvenience to you."},
+        {RewriteType::concise,
+         "So, as things stand at the moment, I'm pleased to say that the data migration has now been completed.",
+         "The data migration has now been completed."},
+        // Why the writer does anything at all is no news; a lead that names someone is.
+        {RewriteType::concise,
+         "As part of our ongoing commitment to maintaining and improving the building for the benefit of everyone "
+         "who lives here, the car park will be repainted on Monday 17 June.",
+         "The car park will be repainted on Monday 17 June."},
+        {RewriteType::concise,
+         "I thought it would be a good idea to send round a bit of an update on where we currently are with the "
+         "payroll project. The data migration has been completed.",
+         "Here is an update on the payroll project. The data migration has been completed."},
     });
 }
 
@@ -1746,8 +1815,8 @@ TEST(RewriteQuality, TonesActOnPhrasingsOfAnyWriter) {
         {RewriteType::professional,
          "Hey Tom, I feel that is a bit too expensive tbh. Can you do it for less? Like maybe 1200 instead of 1500? "
          "Would be super helpful. Kind regards mate, Jess",
-         "Hello Tom, I feel that is slightly too expensive. Could you do it for less? About 1200 instead of 1500? "
-         "Would be very helpful. Kind regards, Jess"},
+         "Hello Tom,\n\nI feel that is slightly too expensive. Could you do it for less? About 1200 instead of 1500? "
+         "Would be very helpful.\n\nKind regards,\nJess"},
         // "the guys" are people the text names, not the readers addressed.
         {RewriteType::professional, "I like the guys at Heatwise, thanks guys.", "I like the team at Heatwise, thanks."},
         // Thanks for a thing sent is a fact; a cut never strands "with everyone" or takes the subject "that".
@@ -1899,7 +1968,7 @@ TEST(RewriteQuality, TonesReworkCurtAndBluntSentencesNotOnlyTheFrame) {
         {RewriteType::professional,
          "Hi Paul, so i've been meaning to ask for a while, i think i should be paid more?? I'm running the Leeds "
          "accounts since Kerry left.",
-         "Hello Paul, I have been meaning to ask for a while. I believe I should be paid more. I have been running the "
+         "Hello Paul,\n\nI have been meaning to ask for a while. I believe I should be paid more. I have been running the "
          "Leeds accounts since Kerry left."},
     };
     expectRewrites(cases);
@@ -2035,6 +2104,8 @@ TEST(RewriteQuality, ATextThatAlreadyHasTheToneSaysSoInsteadOfComingBackUnchange
         {RewriteType::friendly, "Hi Sam,\n\nThe report is ready for Friday.\n\nCheers,\nAna"},
         {RewriteType::professional, "Hello Sam,\n\nThe report is ready for Friday.\n\nKind regards,\nAna"},
         {RewriteType::concise, "The report is ready for Friday."},
+        // A note of courtesies only would be cut to nothing.
+        {RewriteType::concise, "Thank you so much for all your help with this."},
         {RewriteType::concise, "Site visit \u2013 2 June\n\n- Units arrive 16 June.\n- Joe moves two sockets before the "
                                "floor goes down.\n- Tiling starts 9 June.\n\nNext visit: 12 June, 8:00."},
         // Numbered steps, one running to two sentences: a step's number stands as a sentence of its own.
@@ -2081,8 +2152,8 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
         // "say ..." with a person as its subject is a sentence to add, whatever else is asked with it.
         {"make it more polite and say I can do Thursday morning instead",
          "Hi Rebecca, thanks for the invite to the session on Wednesday. Unfortunately I can't make it. Best, Owen",
-         "Hello Rebecca, thank you for the invite to the session on Wednesday. Unfortunately I cannot make it. I can do "
-         "Thursday morning instead. Best regards, Owen", -1, ""},
+         "Hello Rebecca,\n\nThank you for the invite to the session on Wednesday. Unfortunately I cannot make it. I can do "
+         "Thursday morning instead.\n\nBest regards,\nOwen", -1, ""},
         // Words are read whole: "listen" asks for no list.
         {"make it shorter, it is for people who listen", "In my opinion, we should really finish it in order to ship.",
          "We should finish it to ship.", -1, ""},

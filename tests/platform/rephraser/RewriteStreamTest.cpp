@@ -85,7 +85,7 @@ TEST(RewriteStream, EachTypeRewritesRealText) {
         {RewriteType::concise, "",
          "We regret to inform you that the meeting has been postponed due to unforeseen circumstances. Please "
          "do not hesitate to contact us. We apologize for any inconvenience this may cause.",
-         "The meeting has been postponed unexpectedly. We apologize for the inconvenience."},
+         "The meeting has been postponed unexpectedly."},
         // A thank-you that greets someone or names its occasion is kept; a bare one goes.
         {RewriteType::concise, "",
          "Hi Aiko, thanks for the session on Tuesday. Thanks so much for your help with this. We meet at noon.",

@@ -21,6 +21,8 @@ TEST(BusinessSentences, AThreatIsAConsequenceOfItsOwn) {
         {"Ask whether you or I will chair it.", "Ask whether you or I will chair it."},
         {"Tea or coffee?", "Tea or coffee?"},
         {"I would like a refund or I will complain.", "I would like a refund or I will complain."},
+        {"Label your food or it goes in the bin.", "Label your food. Otherwise, it goes in the bin."},
+        {"It goes in the bin or it goes in the box.", "It goes in the bin or it goes in the box."},
     }, withConsequenceApart);
 }
 

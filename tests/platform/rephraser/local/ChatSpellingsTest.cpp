@@ -37,6 +37,9 @@ TEST(ChatSpellings, ANameAfterAGreetingTakesItsCapital) {
         {"Hi emma", "Hi Emma"},
         // A name that is a word too ("tom") is a name after a greeting.
         {"hi tom, are you in?", "hi Tom, are you in?"},
+        // A title and the name after it both take theirs.
+        {"hello mr clarke, just to say", "hello Mr Clarke, just to say"},
+        {"dear dr okafor,", "dear Dr Okafor,"},
         // Whom a greeting addresses when it is no name, and a name not set off.
         {"hi all, quick one", "hi all, quick one"},
         {"hiii guys, quick one", "hiii guys, quick one"},
