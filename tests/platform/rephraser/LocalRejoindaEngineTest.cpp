@@ -988,6 +988,8 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         // The alternative named before a comma is the one chosen; the statement after it stands alone.
         {"Will he be collected or walking home afterwards?", "Collected, his grandma will pick him up",
          "He will be collected. His grandma will pick him up."},
+        {"Should I get you a return or just a single?", "Return please, I'm coming back on Sunday evening",
+         "You should get me a return. I'm coming back on Sunday evening."},
         {"Would you like to renew at the current price or move to the faster plan (which gives you 500Mb)?",
          "The faster plan", "move to the faster plan (which gives me 500Mb)."},
         // A count says what it counts, before whom it is for; one guessed at is what the writer thinks.
