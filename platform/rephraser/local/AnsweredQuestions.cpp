@@ -210,7 +210,12 @@ std::optional<std::string> chosenThenSaid(const EitherOrQuestion& choice, const 
     const std::size_t comma = typed.find(", ");
     const auto added = addedStatement(typed, comma);
     if (!added) return std::nullopt;
-    const std::string head = lowercase(trimmed(typed.substr(0, comma)));
+    std::string head = lowercase(trimmed(typed.substr(0, comma)));
+    // "Return please, I'm coming back on Sunday": the please is said to the asker, not part of the choice.
+    for (const std::string_view please : {" please", "please "}) {
+        if (head.ends_with(please)) head.resize(head.size() - please.size());
+        if (head.starts_with(please)) head.erase(0, please.size());
+    }
     const EitherOrQuestion::Alternative* named = nullptr;
     for (const auto& alternative : choice.alternatives) {
         const std::string said = lowercase(alternative.said);

@@ -265,6 +265,48 @@ std::string withArticleFor(const std::string& prefix, const std::string& next) {
     return prefix.substr(0, space == std::string::npos ? 0 : space + 1) + (vowel ? "an" : "a");
 }
 
+// Small words a title or a name carries inside it: "Lessons *in* Chemistry", "Tomorrow, *and* Tomorrow".
+constexpr auto kTitleJoins = std::to_array<std::string_view>(
+    {"of", "in", "and", "the", "a", "an", "to", "for", "on", "at", "with", "from", "by"});
+
+bool isTitleWord(const std::string& word) {
+    const std::string bare = bareWord(word);
+    // A day or a month is when, not what: "Monday in March or Tuesday in April" is no title.
+    static constexpr auto kMonths = std::to_array<std::string_view>(
+        {"january", "february", "march", "april", "may", "june", "july", "august", "september", "october",
+         "november", "december"});
+    return !bare.empty() && std::isupper(static_cast<unsigned char>(word[0])) && bare != "i" && !isWeekday(bare) &&
+           !isOneOf(bare, kMonths);
+}
+
+// "Should we read Tomorrow, and Tomorrow, and Tomorrow or Lessons in Chemistry?": two titles or names
+// of several words, each one alternative whole, commas and small words included. None unless the words
+// after "or" are such a run to the end and one of the two runs is more than a word.
+std::optional<EitherOrQuestion> titleChoice(const std::vector<std::string>& left, const std::vector<std::string>& right) {
+    const auto joins = [](const std::string& word) { return isOneOf(word, kTitleJoins); };
+    if (!isTitleWord(right.front()) || !isTitleWord(right.back())) return std::nullopt;
+    for (const std::string& word : right) {
+        if (word.ends_with(',') || (!isTitleWord(word) && !joins(word))) return std::nullopt;
+    }
+    if (left.size() < 3 || !isTitleWord(left.back())) return std::nullopt;
+    std::size_t start = left.size() - 1;
+    while (start > 2) {
+        const std::string& before = left[start - 1];
+        // A comma inside the run goes on only to a joining word: "Tom, Ana or Raj" is a list of three.
+        if (before.ends_with(',') && !joins(left[start])) break;
+        if (!isTitleWord(before) && !joins(before)) break;
+        --start;
+    }
+    while (start < left.size() && !isTitleWord(left[start])) ++start;
+    if (left.size() - start < 2 && right.size() < 2) return std::nullopt;
+    const std::string prefix = joinedBetween(left, 0, start);
+    EitherOrQuestion choice;
+    for (const std::string& said : {joinedBetween(left, start, left.size()), joinedBetween(right, 0, right.size())}) {
+        choice.alternatives.push_back({said, said, prefix + " " + said + "?"});
+    }
+    return choice;
+}
+
 std::optional<EitherOrQuestion> phraseChoice(const std::vector<std::string>& left, const std::vector<std::string>& right) {
     // "Should I use the old palette or wait for the new one?": a second thing to do.
     // "Will you stay Christmas Eve or just come on the day?": the same, with the second one's "just".
@@ -618,6 +660,7 @@ std::optional<EitherOrQuestion> eitherOrIn(const std::string& question) {
         return choice;
     }
     if (left.size() < 2) return std::nullopt;
+    if (auto titles = titleChoice(left, right)) return titles;
     const std::string next = bareWord(right[0]);
     // "tea, coffee, or juice" is a list, not a second clause after the comma.
     const bool list = std::any_of(left.begin(), left.end() - 1, [](const std::string& w) { return w.ends_with(','); });

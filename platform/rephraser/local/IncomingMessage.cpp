@@ -929,7 +929,9 @@ std::optional<std::string> proposedTimeIn(const std::vector<Piece>& pieces) {
             const std::string& dayWord = qualified ? pieces[i + 1].lower : word;
             if (isOneOf(dayWord, kWeekdays)) {
                 day = (qualified ? word + " " : std::string()) + capitalized(dayWord);
-            } else if (word == "today" || word == "tomorrow" || word == "tonight") {
+            } else if ((word == "today" || word == "tomorrow" || word == "tonight") &&
+                       // "read Tomorrow, and Tomorrow": a capital inside a sentence makes it a title's word.
+                       (i == 0 || !std::isupper(static_cast<unsigned char>(pieces[i].text[0])))) {
                 day = word;
             } else if (word == "next" && i + 1 < pieces.size() && pieces[i + 1].lower == "week") {
                 day = "next week";

@@ -27,7 +27,11 @@ constexpr auto kChatOpenings =
 // Words people write only to friends: shorthand and chat fillers.
 constexpr auto kChatWords = std::to_array<std::string_view>(
     {"u", "ur", "lol", "haha", "hahaha", "gonna", "wanna", "gotta", "btw", "omg", "mate", "dude", "tbh",
-     "pls", "plz", "thx", "ya", "cya", "xx", "xxx", "xoxo", "lmk", "bro", "yeah", "yep", "nope", "cool", "hun", "babe"});
+     "pls", "plz", "thx", "ya", "cya", "xx", "xxx", "xoxo", "lmk", "bro", "yeah", "yep", "nope", "cool", "hun", "babe",
+     "sis", "bruv"});
+// Parents named without "your" ("Mum's 70th", "for Dad's retirement do") are the writer's and the
+// reader's both: a brother or sister writes.
+constexpr auto kSharedParents = std::to_array<std::string_view>({"mum", "dad", "mom", "mummy", "daddy"});
 
 // "heyyy", "hiii": a greeting stretched for warmth.
 bool isStretchedGreeting(const std::string& word) {
@@ -181,13 +185,19 @@ MessageRegister registerOf(const std::string& text) {
         isStretchedGreeting(words.front())) {
         return MessageRegister::casual;
     }
-    for (const std::string& word : words) {
-        if (isOneOf(word, kChatWords)) return MessageRegister::casual;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (isOneOf(words[i], kChatWords)) return MessageRegister::casual;
+        const bool owned = i > 0 && isOneOf(words[i - 1], std::to_array<std::string_view>({"your", "his", "her", "their", "my"}));
+        // "Mum's" with its "s" read as a word of its own; a bare "Mum" signing off is the writer herself.
+        if (isOneOf(words[i], kSharedParents) && !owned && i + 1 < words.size() && words[i + 1] == "s") {
+            return MessageRegister::casual;
+        }
     }
-    // "Dad x": a kiss by the name is for family and friends.
+    // "Dad x", "... today x Lou": a kiss by the name is for family and friends.
     const std::string end = trimmed(text);
     if (end.ends_with(" x") || end.ends_with("\nx") || lower.find("\nx ") != std::string::npos ||
-        lower.find("? x ") != std::string::npos || lower.find(". x ") != std::string::npos) {
+        lower.find("? x ") != std::string::npos || lower.find(". x ") != std::string::npos ||
+        (words.size() >= 2 && (words[words.size() - 2] == "x" || words[words.size() - 2] == "xx"))) {
         return MessageRegister::casual;
     }
     if (text.find("!!") != std::string::npos || text.find("??") != std::string::npos || hasEmoji(text)) {

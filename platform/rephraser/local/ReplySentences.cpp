@@ -13,6 +13,7 @@
 #include "platform/rephraser/local/AsciiText.h"
 #include "platform/rephraser/local/QuestionWords.h"
 #include "platform/rephraser/local/IncomingMessage.h"
+#include "platform/rephraser/local/WordLists.h"
 #include "platform/rephraser/local/YesNoStatement.h"
 
 namespace penloom::platform::rephraser::local {
@@ -68,6 +69,14 @@ constexpr auto kDetailNouns = std::to_array<std::string_view>(
 constexpr auto kNamingVerbs = std::to_array<std::string_view>({"suggest", "recommend", "name", "propose", "nominate"});
 // Verbs that ask for a fact of the reader's: "confirm your address".
 constexpr auto kGivingVerbs = std::to_array<std::string_view>({"confirm", "provide", "give", "tell", "share", "send"});
+
+// Whether words[i] asks for a fact of the reader's: "confirm", or the "know" of "let me know your notice period".
+bool asksToBeGiven(const std::vector<std::string>& words, std::size_t i) {
+    const std::string verb = bareWord(words[i]);
+    if (isOneOf(verb, kGivingVerbs)) return true;
+    return verb == "know" && i >= 2 && (bareWord(words[i - 1]) == "me" || bareWord(words[i - 1]) == "us") &&
+           bareWord(words[i - 2]) == "let";
+}
 
 // Where the object of a giving verb at `verb` starts, past "me", "us" and "please".
 std::size_t objectAfter(const std::vector<std::string>& words, std::size_t verb) {
@@ -184,6 +193,26 @@ bool looksLikeClause(const std::string& answer) {
            std::any_of(words.begin(), words.end(), [](const std::string& w) { return isOneOf(bareWord(w), kClauseWords); });
 }
 
+// "Homemade jam and cakes", "Up to an hour": the capital a typed answer opens with is the sentence's,
+// as its word is an everyday one written in lower case. A later capital on an everyday word makes the
+// whole a title ("Lessons in Chemistry"), which keeps its capitals; a name later on ("Lego") does not.
+bool capitalOnlyOpens(const std::string& answer) {
+    const std::vector<std::string> words = splitOn(answer, ' ');
+    const WordLists& lists = WordLists::shared();
+    const auto everyday = [&](const std::string& word) {
+        const std::string lower = lowercase(bareWord(word));
+        return lists.commonness(lower).has_value() && !lists.capitalizedCommonness(lower) && !lists.isProperName(lower);
+    };
+    const std::string& first = words.front();
+    if (first.size() < 2 || !std::isupper(static_cast<unsigned char>(first[0])) ||
+        std::any_of(first.begin() + 1, first.end(), [](unsigned char c) { return std::isupper(c); }) || !everyday(first)) {
+        return false;
+    }
+    return std::none_of(words.begin() + 1, words.end(), [&](const std::string& word) {
+        return !word.empty() && std::isupper(static_cast<unsigned char>(word[0])) && everyday(word);
+    });
+}
+
 // The answer as it reads inside a sentence: "The small one" stays at the
 // start, "About five hours" becomes "about five hours" after a verb.
 std::string inside(const std::string& answer) {
@@ -192,7 +221,9 @@ std::string inside(const std::string& answer) {
         withPreposition(answer).starts_with("on the ")) {
         return "the " + answer;
     }
-    if (answer.empty() || !isOneOf(bareWord(splitOn(answer, ' ').front()), kLowerOpenings)) return answer;
+    if (answer.empty() || (!isOneOf(bareWord(splitOn(answer, ' ').front()), kLowerOpenings) && !capitalOnlyOpens(answer))) {
+        return answer;
+    }
     std::string lowered = answer;
     lowered[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lowered[0])));
     return lowered;
@@ -306,7 +337,7 @@ std::optional<std::string> givenDetail(const std::vector<std::string>& words, co
     for (std::size_t i = 1; i < words.size(); ++i) {
         const std::string verb = bareWord(words[i]);
         if (isOneOf(verb, kNamingVerbs)) return "I\u2019d " + verb + " " + inside(answer) + ".";
-        if (!isOneOf(verb, kGivingVerbs)) continue;
+        if (!asksToBeGiven(words, i)) continue;
         const std::size_t object = objectAfter(words, i);
         // "tell us a better day", "give me another time": a day or a time the reader puts forward.
         static constexpr auto kSuggested = std::to_array<std::string_view>(
@@ -315,13 +346,22 @@ std::optional<std::string> givenDetail(const std::vector<std::string>& words, co
                                 isOneOf(bareWord(words[object]), std::to_array<std::string_view>({"a", "an", "another"})) &&
                                 isOneOf(bareWord(words.back()), kSuggested);
         if (putForward) return "I\u2019d suggest " + inside(answer) + ".";
-        // "confirm your address", "confirm the delivery address": the thing given, named by the answer.
+        // "confirm your address", "confirm the delivery address": the thing given, named by the answer; what
+        // follows its noun ("your new address for the cards") stays with it.
         constexpr std::size_t kMaxThingWords = 4;
+        std::size_t headEnd = object + 1;
+        while (headEnd < words.size() && !isOneOf(bareWord(words[headEnd]), kTrailingPrepositions)) ++headEnd;
         if (object + 1 >= words.size() || (bareWord(words[object]) != "your" && bareWord(words[object]) != "the") ||
-            words.size() - object > kMaxThingWords) {
+            headEnd - object > kMaxThingWords) {
             return std::nullopt;
         }
-        const std::string thing = bareWord(words.back());
+        const std::string thing = bareWord(words[headEnd - 1]);
+        // "let us know your availability for an interview": when the reader is available.
+        if (thing == "availability" && bareWord(words[object]) == "your") {
+            const std::string rest = joinedFrom(words, headEnd);
+            return sentenceOf("I\u2019m available" + (rest.empty() ? "" : " " + spokenBack(rest)) + " " +
+                              withPreposition(inside(answer)));
+        }
         const bool plural = thing.size() > 3 && thing.ends_with('s') && !thing.ends_with("ss");
         return sentenceOf(spokenBack(joinedFrom(words, object)) + (plural ? " are " : " is ") + inside(answer));
     }
@@ -389,6 +429,33 @@ bool namesItsOwnThings(const std::string& answer) {
         return true;
     }
     return false;
+}
+
+// "What size company T-shirt would you like?" answered "Medium": the size describes the thing the
+// question names, "a medium company T-shirt". None unless the question asks for a kind of a thing
+// named before its auxiliary and the answer is a bare word or two.
+std::optional<std::string> kindDescribed(const std::vector<std::string>& words, std::size_t auxiliary, const std::string& answer) {
+    static constexpr auto kKinds = std::to_array<std::string_view>(
+        {"size", "colour", "color", "type", "kind", "sort", "flavour", "flavor", "style", "shade"});
+    const std::string asking = bareWord(words[0]);
+    const std::vector<std::string> answerWords = splitOn(lowercase(answer), ' ');
+    const bool bare = !answerWords.empty() && answerWords.size() <= 2 &&
+                      !isOneOf(bareWord(answerWords.front()), kPlaceDeterminers) &&
+                      std::none_of(answer.begin(), answer.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    if ((asking != "what" && asking != "which") || auxiliary <= 2 || !isOneOf(bareWord(words[1]), kKinds) || !bare ||
+        looksLikeClause(answer)) {
+        return std::nullopt;
+    }
+    std::string described = answer;
+    // "Medium" is a word of the sentence; "XL" keeps its capitals.
+    if (described.size() > 1 && std::islower(static_cast<unsigned char>(described[1]))) {
+        described[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(described[0])));
+    }
+    const std::string thing = joinedFrom(std::vector<std::string>(words.begin() + 2, words.begin() + static_cast<std::ptrdiff_t>(auxiliary)), 0);
+    const std::string last = bareWord(words[auxiliary - 1]);
+    const bool plural = last.size() > 3 && last.ends_with('s') && !last.ends_with("ss");
+    const bool vowel = std::string_view("aeiou").find(static_cast<char>(std::tolower(static_cast<unsigned char>(described[0])))) != std::string_view::npos;
+    return (plural ? "" : vowel ? "an " : "a ") + described + " " + thing;
 }
 
 // A count typed with who it takes in: "4 including me" is the count "4" and "including me", "7 with Tom's
@@ -548,7 +615,7 @@ bool invitesDetail(const std::string& question) {
         if (word == "any" && (next == "chance" || next == "way")) return false;
         if (isOneOf(word, kIndefinites) || isOneOf(word, kDetailNouns)) return true;
         if (i > 0 && isOneOf(word, kNamingVerbs)) return true;
-        if (i > 0 && isOneOf(word, kGivingVerbs)) {
+        if (i > 0 && asksToBeGiven(words, i)) {
             const std::size_t object = objectAfter(words, i);
             if (object < words.size() && bareWord(words[object]) == "your") return true;
         }
@@ -993,10 +1060,12 @@ std::optional<std::string> opinionAnswer(const std::vector<std::string>& words, 
     } else if (looksLikeClause(head)) {
         return std::nullopt;
     } else {
-        constexpr std::size_t kMaxDescriptionWords = 4;
+        constexpr std::size_t kMaxDescriptionWords = 6;
         if (splitOn(head, ' ').size() > kMaxDescriptionWords) return std::nullopt;
         std::string described = head;
         described[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(described[0])));
+        // "Bit of a let-down" is chat for "a bit of a let-down".
+        if (described.starts_with("bit ")) described = "a " + described;
         const bool plural = about == "they";
         // "Some good ideas", "too many characters": what it has, in the writer's view.
         static constexpr auto kQuantities = std::to_array<std::string_view>(
@@ -1061,6 +1130,25 @@ std::optional<std::string> afterADash(const std::string& question, const std::st
     }
     return std::nullopt;
 }
+
+namespace {
+
+// A time typed where a question asks which time fits, as the subject of what fits: "The week of 17 June,
+// ideally the Monday" to "When would suit you?" gives "The week of 17 June would suit me, ideally the
+// Monday."; a condition ("5:30 if possible") follows in the same way.
+std::string timeThatFits(const std::string& answer, const std::string& fits) {
+    std::size_t split = answer.find(", ");
+    if (const std::size_t condition = answer.find(" if "); condition < split) split = condition;
+    std::string time = answer.substr(0, split);
+    for (const std::string_view preposition : {"on ", "at ", "in ", "On ", "At ", "In "}) {
+        if (time.starts_with(preposition)) time.erase(0, preposition.size());
+    }
+    std::string after = split == std::string::npos ? "" : trimmed(answer.substr(split));
+    if (after.starts_with(',')) after = trimmed(after.substr(1));
+    return sentenceOf(capitalized(time) + " " + spokenBack(fits) + (after.empty() ? "" : ", " + after));
+}
+
+}  // namespace
 
 std::string typedAnswer(const std::string& question, const std::string& typed) {
     const std::string answer = withoutFullStop(typed);
@@ -1214,6 +1302,19 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
                 const std::string when = opensWithPreposition(answer) ? inside(answer) : withPreposition(inside(answer));
                 return sentenceOf(capitalized(spokenBack(joinedFrom(words, clauseAt))) + " " + when);
             }
+            // "tell us which floor you live on" answered "Third floor": the clause said with the answer in
+            // its place, "I live on the third floor."
+            if ((embedded == "which" || embedded == "what") && i + 3 < words.size() &&
+                isOneOf(bareWord(words[i + 2]), kPronouns) && !answer.empty() && !looksLikeClause(answer)) {
+                static constexpr auto kOrdinalWords = std::to_array<std::string_view>(
+                    {"first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth",
+                     "top", "ground", "bottom", "last"});
+                const std::string said = inside(answer);
+                const bool needsArticle = isOneOf(lowercase(bareWord(said.substr(0, said.find(' ')))), kOrdinalWords);
+                // The reader asked about is the subject: "you live on" is "I live on", never "me".
+                const std::string subject = bareWord(words[i + 2]) == "you" ? "I" : spokenBack(words[i + 2]);
+                return sentenceOf(subject + " " + spokenBack(joinedFrom(words, i + 3)) + " " + (needsArticle ? "the " : "") + said);
+            }
             const auto direct = directQuestion(joinedFrom(words, i));
             if (direct && !direct->yesNo) return typedAnswer(direct->direct, typed);
             break;
@@ -1301,10 +1402,15 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             std::string placed = when || dated ? withPreposition(inside(answer)) : inside(answer);
             // "How many students should I expect?": "about 60 students".
             const bool counted = asking == "how" && (bareWord(words[1]) == "many" || bareWord(words[1]) == "much");
-            // "How many spare seats do you have?": "two spare seats".
-            if (counted && *auxiliary >= 3 && lowercase(answer).find(bareWord(words[*auxiliary - 1])) == std::string::npos &&
-                !namesItsOwnThings(answer)) {
-                placed += " " + joinedFrom(std::vector<std::string>(words.begin() + 2, words.begin() + static_cast<std::ptrdiff_t>(*auxiliary)), 0);
+            // "How many spare seats do you have?": "two spare seats"; "Four, for me, Dan and the kids" counts
+            // before its comma, and who they are for follows the counted noun.
+            const std::size_t countEnd = answer.find(", ");
+            const std::string countSaid = answer.substr(0, countEnd);
+            if (counted && *auxiliary >= 3 && lowercase(countSaid).find(bareWord(words[*auxiliary - 1])) == std::string::npos &&
+                !namesItsOwnThings(countSaid)) {
+                placed = inside(countSaid) + " " +
+                         joinedFrom(std::vector<std::string>(words.begin() + 2, words.begin() + static_cast<std::ptrdiff_t>(*auxiliary)), 0) +
+                         (countEnd == std::string::npos ? "" : answer.substr(countEnd));
             }
             // "Which weeks can you take?" answered "the second": "the second week".
             static constexpr std::array<std::string_view, 11> kOrdinals = {
@@ -1321,23 +1427,7 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             const bool bare = !answerWords.empty() && answerWords.size() <= 2 &&
                               !isOneOf(bareWord(answerWords.front()), kPlaceDeterminers) &&
                               std::none_of(answer.begin(), answer.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-            // "What size company T-shirt would you like?" answered "Medium": the size describes the thing
-            // the question names, "I would like a medium company T-shirt".
-            static constexpr auto kKinds = std::to_array<std::string_view>(
-                {"size", "colour", "color", "type", "kind", "sort", "flavour", "flavor", "style", "shade"});
-            if ((asking == "what" || asking == "which") && *auxiliary > 2 && isOneOf(bareWord(words[1]), kKinds) && bare &&
-                !looksLikeClause(answer)) {
-                std::string described = answer;
-                // "Medium" is a word of the sentence; "XL" keeps its capitals.
-                if (described.size() > 1 && std::islower(static_cast<unsigned char>(described[1]))) {
-                    described[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(described[0])));
-                }
-                const std::string thing = joinedFrom(std::vector<std::string>(words.begin() + 2, words.begin() + static_cast<std::ptrdiff_t>(*auxiliary)), 0);
-                const std::string last = bareWord(words[*auxiliary - 1]);
-                const bool plural = last.size() > 3 && last.ends_with('s') && !last.ends_with("ss");
-                const bool vowel = std::string_view("aeiou").find(static_cast<char>(std::tolower(static_cast<unsigned char>(described[0])))) != std::string_view::npos;
-                placed = (plural ? "" : vowel ? "an " : "a ") + described + " " + thing;
-            }
+            if (auto kind = kindDescribed(words, *auxiliary, answer)) placed = *kind;
             if ((asking == "what" || asking == "which") && *auxiliary == 2 && !when && bare &&
                 !isOneOf(bareWord(answerWords.back()), kOrdinals) && statement->literal.starts_with("I ")) {
                 return sentenceOf("The " + lowercase(bareWord(words[1])) + " " + statement->literal + " is " + inside(answer));
@@ -1365,10 +1455,11 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
             // "Which members do you think would benefit most?": "I think Hassan and Mei would benefit most."
             {
                 const std::vector<std::string> said = splitOn(statement->literal, ' ');
-                if ((asking == "which" || asking == "who" || asking == "what") && said.size() > 2 &&
+                // "How many of us do you think are coming?": "I think about six of us are coming."
+                if ((asking == "which" || asking == "who" || asking == "what" || counted) && said.size() > 2 &&
                     (bareWord(said[1]) == "think" || bareWord(said[1]) == "reckon" || bareWord(said[1]) == "believe") &&
                     isOneOf(bareWord(said[2]), kAuxiliaries)) {
-                    return sentenceOf(said[0] + " " + said[1] + " " + inside(answer) + " " + joinedFrom(said, 2));
+                    return sentenceOf(said[0] + " " + said[1] + " " + (counted ? placed : inside(answer)) + " " + joinedFrom(said, 2));
                 }
             }
             if (asking == "what" || asking == "which" || asking == "who" || asking == "whom" || asking == "where" ||
@@ -1415,13 +1506,7 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         // what suits, and what the answer adds after a comma follows.
         if (asking == "when" && words.size() > 2 && bareWord(words[2]) != "be" && isOneOf(bareWord(words[2]), kFitting) &&
             !looksLikeClause(answer)) {
-            const std::size_t comma = answer.find(", ");
-            std::string time = answer.substr(0, comma);
-            for (const std::string_view preposition : {"on ", "at ", "in ", "On ", "At ", "In "}) {
-                if (time.starts_with(preposition)) time.erase(0, preposition.size());
-            }
-            return sentenceOf(capitalized(time) + " " + spokenBack(joinedFrom(words, 1)) +
-                              (comma == std::string::npos ? "" : answer.substr(comma)));
+            return timeThatFits(answer, joinedFrom(words, 1));
         }
         if (auto turned = withNounSubject(words, asking, when, answer)) return *turned;
         // "When will the notes be ready?": "The notes will be ready ...".
@@ -1445,9 +1530,32 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
         if (formOfBe && words.size() > 2 && !(asking == "how" && bareWord(words.back()).ends_with("ing"))) {
             // "What is your address?": "My address is ..."; "How was your trip?": "My trip was ...".
             const std::string placed = asking == "when" ? withPreposition(inside(answer)) : inside(answer);
+            // "What are the kids into at the moment?": the verb and the answer go where the preposition was
+            // left standing, "The kids are into dinosaurs at the moment."
+            if (asking == "what" && !looksLikeClause(answer)) {
+                static constexpr auto kLeftStanding = std::to_array<std::string_view>(
+                    {"into", "about", "for", "like", "on", "in", "at", "with", "from", "of"});
+                for (std::size_t i = 3; i < words.size(); ++i) {
+                    if (!isOneOf(bareWord(words[i]), kLeftStanding)) continue;
+                    if (i + 1 < words.size() && !isOneOf(bareWord(words[i + 1]), kTrailingPrepositions)) continue;
+                    const std::string after = joinedFrom(words, i + 1);
+                    return sentenceOf(spokenBack(joinedFrom(std::vector<std::string>(words.begin() + 2, words.begin() + static_cast<std::ptrdiff_t>(i)), 0)) +
+                                      " " + verb + " " + bareWord(words[i]) + " " + placed + (after.empty() ? "" : " " + spokenBack(after)));
+                }
+            }
             return sentenceOf(spokenBack(joinedFrom(words, 2)) + " " + verb + " " + placed);
         }
         return sentenceOf(answer);
+    }
+    // "What size hoodie would Ella like?" answered "Large": a name after the auxiliary is the subject, and
+    // the answer the object of its verb, "Ella would like a large hoodie.".
+    if ((asking == "which" || asking == "what") && auxiliary && *auxiliary >= 2 && !when && *auxiliary + 2 < words.size() &&
+        isOneOf(bareWord(words[*auxiliary]), kModalsAndDo) && std::isupper(static_cast<unsigned char>(words[*auxiliary + 1][0])) &&
+        !isOneOf(bareWord(words[*auxiliary + 1]), kPronouns) && !looksLikeClause(answer)) {
+        const std::string object = kindDescribed(words, *auxiliary, answer).value_or(inside(answer));
+        const std::string rest = joinedFrom(words, *auxiliary + 3);
+        return sentenceOf(words[*auxiliary + 1] + " " + actedWith(bareWord(words[*auxiliary]), words[*auxiliary + 2]) + " " +
+                          object + (rest.empty() ? "" : " " + spokenBack(rest)));
     }
     // "Which day would suit your team?": "Wednesday would suit my team."; the
     // answer takes the place of a longer phrase too ("Which day that week
@@ -1479,6 +1587,11 @@ std::string typedAnswer(const std::string& question, const std::string& typed) {
     }
     if (auxiliary == 2) {
         const std::string verb = bareWord(words[2]);
+        // "What time would suit you best?" answered "5:30 if possible": "5:30 would suit me best, if possible."
+        static constexpr auto kFittingVerbs = std::to_array<std::string_view>({"suit", "work", "fit"});
+        if (when && words.size() > 3 && isOneOf(bareWord(words[3]), kFittingVerbs) && !looksLikeClause(answer)) {
+            return timeThatFits(answer, joinedFrom(words, 2));
+        }
         // "How long is the drive to the lake?": "The drive to the lake is about three hours."
         if (asking == "how" && (verb == "is" || verb == "are") && words.size() > 3) {
             return sentenceOf(spokenBack(joinedFrom(words, 3)) + " " + verb + " " + inside(answer));

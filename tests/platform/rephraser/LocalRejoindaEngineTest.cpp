@@ -133,6 +133,8 @@ TEST(LocalRejoindaEngineTest, ReadsTheProposedTimeHoweverItIsWritten) {
         {"Can you come on Saturday at 12 noon?", "Saturday at noon"},
         {"Can you come on Saturday? Tickets are 7.50 each.", ""},
         {"Can you come on Saturday? We need 30 people.", ""},
+        // A day word with a capital inside a sentence is a title's: "Tomorrow, and Tomorrow".
+        {"Should we read Tomorrow, and Tomorrow, and Tomorrow or Lessons in Chemistry? Can you come on Saturday?", ""},
     };
     const RephraserClient client;
     for (const auto& c : cases) {
@@ -256,7 +258,7 @@ TEST(LocalRejoindaEngineTest, ReplyAnswersEachQuestionInItsPlace) {
          "Hi Anna,\n\nThank you for your message. Yes, we can meet up for a drink.\n\nBest regards"},
         // A bare word answering "What size ...?" is said as the size, not left as a fragment.
         {"What size do you need?", {std::nullopt, "Medium"},
-         "Hi Anna,\n\nThank you for your message. The size I need is Medium.\n\nBest regards"},
+         "Hi Anna,\n\nThank you for your message. The size I need is medium.\n\nBest regards"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -711,6 +713,13 @@ TEST(LocalRejoindaEngineTest, ChoiceQuestionsOfferTheirAlternatives) {
         // Alternatives offered as a preference are preferred.
         {"Do you have a preference between the ones with trellis or the plain ones?",
          {"The ones with trellis", "The plain ones"}, "The plain ones", "I would prefer the plain ones."},
+        // Titles are alternatives whole, commas and small words included.
+        {"Should we read Tomorrow, and Tomorrow, and Tomorrow or Lessons in Chemistry?",
+         {"Tomorrow, and Tomorrow, and Tomorrow", "Lessons in Chemistry"}, "Lessons in Chemistry",
+         "we should read Lessons in Chemistry."},
+        {"Should we do The Seven Husbands of Evelyn Hugo or Small Things Like These?",
+         {"The Seven Husbands of Evelyn Hugo", "Small Things Like These"}, "The Seven Husbands of Evelyn Hugo",
+         "we should do The Seven Husbands of Evelyn Hugo."},
     };
     const RephraserClient client;
     for (const auto& c : cases) {
@@ -979,8 +988,33 @@ TEST(LocalRejoindaEngineTest, TypedAnswersBecomeWholeSentences) {
         // The alternative named before a comma is the one chosen; the statement after it stands alone.
         {"Will he be collected or walking home afterwards?", "Collected, his grandma will pick him up",
          "He will be collected. His grandma will pick him up."},
+        {"Should I get you a return or just a single?", "Return please, I'm coming back on Sunday evening",
+         "You should get me a return. I'm coming back on Sunday evening."},
         {"Would you like to renew at the current price or move to the faster plan (which gives you 500Mb)?",
          "The faster plan", "move to the faster plan (which gives me 500Mb)."},
+        // A count says what it counts, before whom it is for; one guessed at is what the writer thinks.
+        {"How many tickets would you like?", "Four, for me, Dan and the two kids",
+         "I would like four tickets, for me, Dan and the two kids."},
+        {"How many of us do you think are coming from work?", "About six", "I think about six of us are coming from work."},
+        // A time that fits is the subject of what fits, its condition after it.
+        {"What time would suit you best?", "5:30 if possible", "5:30 would suit me best, if possible."},
+        // A detail asked for is named by what it answers, a long one too.
+        {"Could you let me know your notice period?", "One month", "My notice period is one month."},
+        {"Could you give me your new address for the Christmas cards?", "14 Park Lane, Bristol",
+         "My new address for the Christmas cards is 14 Park Lane, Bristol."},
+        {"Could you let us know your availability for a second interview next week?", "Tuesday or Thursday afternoon",
+         "available for a second interview next week on Tuesday or Thursday afternoon."},
+        {"Could you also tell us which floor you live on?", "Third floor, there's a lift",
+         "I live on the third floor. There's a lift."},
+        // A name after the auxiliary is the subject; a kind describes its thing.
+        {"What size hoodie would Ella like?", "Large", "Ella would like a large hoodie."},
+        // The preposition a question leaves standing takes the answer.
+        {"What are the kids into at the moment?", "Dinosaurs and Lego", "The kids are into dinosaurs and Lego at the moment."},
+        // An everyday word's capital is the sentence's; a title keeps its capitals.
+        {"What would you sell?", "Homemade jam and cakes", "I would sell homemade jam and cakes."},
+        {"What would you like to read?", "Lessons in Chemistry", "I would like to read Lessons in Chemistry."},
+        {"What did you think of the ending?", "Bit of a let-down honestly",
+         "I thought the ending was a bit of a let-down honestly."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -1022,6 +1056,14 @@ TEST(LocalRejoindaEngineTest, RepliesInTheWritersRegister) {
         {"Mum", "Hi love,\nShall we come on Saturday?\n\nLots of love,\nMum", {"Friendly", "Yes"}, {"\n\nLove"},
          {"Cheers"}},
         {"Grandma", "Would you like me to stay? Lots of love, Grandma", {"Friendly", "Yes"}, {"\n\nLove"}, {"Cheers"}},
+        // A parent named without "your" is the writer's and the reader's: a brother or sister writes. A kiss
+        // before the name is a friend's.
+        {"Jo", "So for Mum's 70th, how much can you put in? Jo", {std::nullopt, "\u00a3100"}, {"Hi Jo!"},
+         {"Thank you for your message", "Best regards"}},
+        {"Lou", "How many people are you bringing on Saturday? Trying to sort the food order today x Lou",
+         {std::nullopt, "Three"}, {"Hi Lou!"}, {"Thank you for your message"}},
+        {"Ms Hart", "Dear parents, will your mum's or dad's car be parked at the gate? Ms Hart", {std::nullopt, "No"},
+         {"Thank you for your message"}, {"Cheers"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
