@@ -281,7 +281,6 @@ std::string subjectList(const Writer& w) {
     std::vector<std::string> named;
     std::vector<std::string> headcounts;
     std::vector<std::string> owned;        // "tent", "stove": what the person has already
-    std::vector<std::string> ownedThings;  // "Tent", "Travel cot": the same, as the list names them
     // Reasons are the person's own ("it lifts my mood"): those the prompt gives, else their outline, never tips
     // for some other purpose.
     const std::vector<Word> lead = wordsOf(heading, 2);
@@ -348,6 +347,7 @@ std::string subjectList(const Writer& w) {
             for (std::string& sentence : piecesOf(clause, ". ")) sentences.push_back(std::move(sentence));
         }
         bool ownClause = false;
+        bool owning = false;
         for (std::string clause : sentences) {
             // "..., have a dog, and need to change schools": the last piece's "and" joins it to the others.
             if (lowerAscii(trimmed(clause)).starts_with("and ")) clause = trimmed(trimmed(clause).substr(4));
@@ -361,19 +361,18 @@ std::string subjectList(const Writer& w) {
                 headcounts.push_back(said);
                 continue;
             }
-            // "We already have plates and cups": things not to buy again, though a packing list still packs them.
-            if (const std::vector<Word> owner = wordsOf(clause, 4); !reasons && owner.size() >= 4 &&
-                                                                   isOneOf(owner[0].lower, {"i", "we", "i've", "we've"}) &&
-                                                                   owner[1].lower == "already" && isOneOf(owner[2].lower, {"have", "got", "own"})) {
-                const auto from = static_cast<std::size_t>(owner[3].text.data() - clause.data());
-                for (std::string thing : listPieces(clause.substr(from))) {
+            // "We already have plates and cups": things the list leaves out; "..., sleeping bags and a stove"
+            // after a comma goes on naming them.
+            const std::vector<Word> owner = wordsOf(clause, 4);
+            const bool ownedStart = !reasons && owner.size() >= 4 && isOneOf(owner[0].lower, {"i", "we", "i've", "we've"}) &&
+                                    owner[1].lower == "already" && isOneOf(owner[2].lower, {"have", "got", "own"});
+            owning = ownedStart || (owning && !owner.empty() && !startsUpper(owner[0].text));
+            if (owning) {
+                const auto from = ownedStart ? static_cast<std::size_t>(owner[3].text.data() - clause.data()) : 0;
+                for (const std::string& thing : listPieces(clause.substr(from))) {
                     const std::vector<Word> thingWords = wordsOf(thing, 6);
                     if (thingWords.empty()) continue;
                     owned.push_back(thingWords.back().lower);
-                    for (std::string_view article : {"a ", "an ", "the ", "our ", "my "}) {
-                        if (lowerAscii(thing).starts_with(article)) thing.erase(0, article.size());
-                    }
-                    ownedThings.push_back(capitalised(thing));
                 }
                 continue;
             }
@@ -443,11 +442,8 @@ std::string subjectList(const Writer& w) {
     while (!heading.empty() && (heading.back() == '.' || heading.back() == '?' || heading.back() == '!')) heading.pop_back();
     std::vector<std::string> known = reasons ? std::vector<std::string>{} : subjectItems(prompt);
     const auto asksFor = [&](std::initializer_list<std::string_view> set) { return hasAnyWord(prompt, 60, set); };
-    // What the person has already is no thing to buy; packed, it still goes in the bag.
-    const bool buying = asksFor({"shopping", "grocery", "groceries", "buy"});
-    if (!buying) named.insert(named.end(), ownedThings.begin(), ownedThings.end());
+    // What the person has already is no thing to buy or to pack: they told us so the list could leave it out.
     std::erase_if(known, [&](const std::string& item) {
-        if (!buying) return false;
         const std::vector<Word> itemWords = wordsOf(item, 12);
         return std::any_of(itemWords.begin(), itemWords.end(), [&](const Word& word) {
             return std::find(owned.begin(), owned.end(), word.lower) != owned.end() ||

@@ -27,8 +27,25 @@ const Case kCases[] = {
      {"| Bike |", "| Bus |", "| Car |", "| Cost |", "| Time |", "| Comfort |"}, {"| --- |"}, {"commute"}, true},
     {"Make a comparison table of three gyms near me: FitHub (29€/month, open 24h, no pool), AquaFit (45€, 6-23h, pool), "
      "Studio Kraft (35€, 7-22h, classes included)",
-     {"| FitHub | 29€/month | open 24h | no pool |", "| AquaFit | 45€ | 6-23h | pool |", "| Price |", "| Opening hours |"},
+     {"| FitHub | 29€/month | 24h | - | No |", "| AquaFit | 45€ | 6-23h | - | Yes |", "| Studio Kraft | 35€ | 7-22h | classes included | - |",
+      "| Price |", "| Opening hours |"},
      {}, {"FitHub (", "| No pool) |"}, false},
+    // An item to a sentence; a thing said with "no" in one row is a column of its own, a Yes or No in each.
+    {"Table comparing the three gyms near me: FitBox £29 a month, open 6am-10pm, no pool. Aqua Active £45 a month, open 24 hours, "
+     "pool and sauna. Castlefield Leisure Centre (council) £22 a month, 7am-9pm, pool, classes cost extra.",
+     {"| FitBox | £29 a month | 6am-10pm | - | No |", "| Aqua Active | £45 a month | 24 hours | sauna | Yes |",
+      "| Castlefield Leisure Centre | £22 a month | 7am-9pm | council; classes cost extra | Yes |", "| Pool |"},
+     {}, {"| Open |", "| No pool |", "["}, false},
+    {"Compare these two cafés for our team lunch in a table: Bean There, £8 a head, 5 min walk, no vegan options. The Green Fork, "
+     "£12 a head, 10 min walk, vegan options, outdoor seating.",
+     {"| Bean There | £8 a head | 5 min walk | - | No |", "| The Green Fork | £12 a head | 10 min walk | outdoor seating | Yes |",
+      "| Vegan options |"},
+     {}, {"["}, false},
+    // How long a trip takes, by whatever means, is one column; nights are counted in their own.
+    {"Compare in a table three half-term holiday options for our family of four: Tenerife (5 nights, £1,850, 4h flight), Porto "
+     "(4 nights, £1,240, 2h flight) and a cottage in Cornwall (7 nights, £980, 5h drive).",
+     {"| Nights | Price | Travel time |", "| Tenerife | 5 | £1,850 | 4h flight |", "| Cottage in Cornwall | 7 | £980 | 5h drive |"}, {},
+     {"["}, false},
     {"Compare the three venues for the party in a table: The Old Mill (120 guests, 2,400 euros), Riverside Hall (80 guests, "
      "1,500 euros), Café Luna (50 guests, 900 euros)",
      {"| The Old Mill | 120 guests | 2,400 euros |", "| Capacity |"}, {}, {"| 400 euros |"}, false},
@@ -265,11 +282,14 @@ const Case kCases[] = {
      {"- Give notice to current landlord (by 2 August)\n- Book a van (by 9 August)\n- Sort broadband (by 16 August)",
       "- Deep clean for the deposit (on moving day)"},
      {}, {"Put it", "Hand over the keys"}, false},
-    // What the person has already is no thing to buy, but a packing list still packs it.
+    // What the person has already is no thing to buy or to pack.
     {"Shopping list for a barbecue for 10 people on Saturday. We already have charcoal and paper plates.",
      {"Sausages and burgers"}, {}, {"Charcoal", "Paper plates", "We already"}, false},
     {"Packing list for a week in Crete in July with a toddler. We already have a pushchair and a travel cot.",
-     {"- Pushchair\n- Travel cot\n", "Nappies and wipes"}, {}, {"We already"}, false},
+     {"Nappies and wipes"}, {}, {"We already", "Pushchair", "Travel cot"}, false},
+    {"Packing list for 4 days camping in the Lake District end of September with two kids aged 6 and 9. We already have the tent, "
+     "sleeping bags and a camping stove.",
+     {"Sleeping mats", "Rain jackets"}, {}, {"Sleeping bags", "Tent", "stove"}, false},
     {"Shopping list for a kids birthday party, 12 children, pizza and cake", {"- Pizza\n- Cake\n", "(12 children)", "Birthday candles"},
      {}, {"- 12 children"}, false},
     {"packing list for a 3 day business trip to Stockholm in February, I have one meeting with a client and one dinner",
@@ -282,6 +302,15 @@ const Case kCases[] = {
     // What to do in a city is not what to pack for it.
     {"Write a list of things to do in Lisbon for a weekend", {}, {}, {"shoes", "Toiletries"}, true},
     {"List 8 things to do on a rainy day with kids", {"1. Build a blanket fort", "8. "}, {}, {"9. "}, false},
+    // As many ideas as asked, the person's interests first, said to them; titles made of the subject the prompt names.
+    {"Give me 10 ideas for my husband's 40th birthday. He loves jazz and cooking. Budget around $500.",
+     {"your husband's 40th birthday", "10. ", "jazz club", "cooking class"}, {}, {"9 ideas", "my husband's", "11. ", "Cooking together"}, false},
+    {"8 blog post title ideas for a small pottery studio",
+     {"1. A Day in the Life of a Small Pottery Studio", "A Beginner's Guide to Pottery", "8. "}, {}, {"[", "9. ", "Item"}, false},
+    {"title ideas for my dog grooming business blog, something catchy",
+     {"Common Dog Grooming Mistakes", "Behind the Scenes at Our Business"}, {}, {"catchy", "Busines\n", "["}, false},
+    {"Suggest some headlines for a newsletter article about our new recycling scheme",
+     {"Introducing Our New Recycling Scheme", "How Our New Recycling Scheme Works"}, {}, {"Beginner's", "["}, false},
     {"Make a checklist for preparing a garden for winter", {"**Checklist for preparing a garden for winter**", "- Plant spring bulbs"},
      {}, {"herbs", "Start with", "["}, false},
     // Rows written out in full are copied a line each: a schedule led by times, records of dash-separated fields.
