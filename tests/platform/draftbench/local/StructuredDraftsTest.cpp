@@ -255,6 +255,12 @@ const Case kCases[] = {
      "hose is behind the shed",
      {"**How to water the garden while I'm on holiday**", "1. Water the tomatoes every evening.",
       "2. Water the pots by the door twice a week.", "3. The hose is behind the shed."}, {}, {"**Instructions**"}, false},
+    // A later sentence that opens on no step is a note whole: a reassurance or a phone number is no step.
+    {"Instructions for our cat sitter while we're away 3-10 August. Feed Miso half a pouch morning and evening, keep the dry food bowl "
+     "full, change the litter every 2 days. She hides under the bed at first, don't worry. Vet is Parkside Vets, 01632 960415.",
+     {"**For our cat sitter while we're away 3-10 August**", "1. Feed Miso half a pouch morning and evening.", "3. Change the litter every 2 days.",
+      "She hides under the bed at first, so don't worry.", "Vet is Parkside Vets, 01632 960415."},
+     {}, {"4. ", "Don't worry.", "\n01632"}, false},
     // A message that carries instructions stays a message.
     {"Write a text to my babysitter, Maja, with tonight's instructions: dinner in the fridge, bed at 8",
      {"Dinner in the fridge.", "Bed at 8."}, {}, {"How to"}, false},
@@ -355,6 +361,22 @@ const Case kCases[] = {
     {"Explain to new volunteers how our lost property works: log each item, keep it for 30 days, then donate it",
      {"**How our lost property works**", "1. Log each item.", "2. Keep it for 30 days.", "3. Then donate it."}, {}, {"["}, false},
     {"Explain why the sky is blue to a ten-year-old", {"**Why the sky is blue**"}, {"sunsets"}, {"ten-year-old", "["}, false},
+    // Whom it is for shapes the text and is never in it; renting asks of a credit score what a loan does not.
+    {"Explain in simple terms what a credit score is and why it matters when you rent a flat. It's for my 19-year-old son who's "
+     "about to rent for the first time.",
+     {"**What a credit score is and why it matters when you rent a flat**", "credit check", "guarantor"}, {}, {"19-year-old", "It's for", "["},
+     false},
+    // What a change brings, given as noun phrases, is what it means, not its cause; the other facts are sentences of their own.
+    {"Short explanation for our team wiki of why we're moving from one-week to two-week sprints: fewer planning meetings, more room "
+     "for bigger features, and the client has agreed to fortnightly demos.",
+     {"We're moving from one-week to two-week sprints.", "It means fewer planning meetings and more room for bigger features.",
+      "The client has agreed to fortnightly demos."},
+     {}, {"because"}, false},
+    {"A short explanation for the parents' newsletter of why Fairfield Secondary is going phone-free from September: phones stay in "
+     "lockers during the school day, fewer distractions in lessons, less bullying at break, parents can still call the office.",
+     {"Phones stay in lockers during the school day.", "It means fewer distractions in lessons and less bullying at break.",
+      "Parents can still call the office."},
+     {}, {"because", "Less bullying"}, false},
     // Reasons of one kind are one cause; a past verb makes a clause; how briefly to say it is no part of the title.
     {"Write a short explanation for customers of why our prices are going up 5% in April: higher energy and flour costs.",
      {"Our prices are going up 5% in April because of higher energy and flour costs."}, {"Dear customers,"}, {"a higher", "Flour costs."},
