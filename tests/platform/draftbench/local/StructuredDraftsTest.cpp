@@ -347,6 +347,19 @@ const Case kCases[] = {
     {"Write a best man speech opening, about 150 words, for my brother Callum marrying Priyanka.",
      {"Callum's best man", "the wedding of my brother Callum and Priyanka", "to Callum and Priyanka"}, {}, {"Priyanka's best man"},
      false},
+    // A relative clause stays with the fact it is said of; what to leave out is obeyed, not said; told stories need no blank for another.
+    {"Best man speech for my brother Sam's wedding to Aisha. He once drove 6 hours through the night to pick me up when my car broke "
+     "down in Inverness. They met at a pub quiz where her team beat his by one point and he demanded a rematch, which turned into "
+     "their first date. Aisha is a paramedic and the calmest person I know, which balances him out. About 2 minutes long, funny but "
+     "sweet, nothing embarrassing about exes.",
+     {"He demanded a rematch, which turned into their first date.", "the calmest person I know, which balances him out."}, {},
+     {"Which ", "exes", "[A funny story"}, false},
+    // A limerick for someone retiring: five lines, AABBA, each saying something the prompt tells of them.
+    {"A funny limerick for a card for Gary, who's retiring after 30 years in the accounts department. He's famous for his spreadsheets "
+     "and his terrible puns.",
+     {"After 30 years, Gary retires today,", "And the accounts department won't be the same, we all say;", "Famed for his spreadsheets, a treat,",
+      "And his terrible puns, hard to beat,", "So here's to long, lazy days: hooray!"},
+     {}, {"so they say", "unusual"}, false},
     {"Write a toast for my sister's wedding; her name is Clara and her husband is Tom",
      {"to Clara and Tom", "Her name is Clara and her husband is Tom."}, {}, {}, false},
     // The points the person gives are the explanation, in their order.
