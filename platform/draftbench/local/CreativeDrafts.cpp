@@ -157,7 +157,7 @@ Premise premiseOf(const std::string& prompt, std::initializer_list<std::string_v
             if (piece.empty()) continue;
             const std::vector<Word> lead = wordsOf(piece, 2);
             // "..., which turned into their first date": a relative clause is more of the fact before it, never a sentence alone.
-            if (!premise.facts.empty() && !lead.empty() && isOneOf(lead[0].lower, {"which", "who", "whose", "where"}) && !startsUpper(lead[0].text)) {
+            if (!premise.facts.empty() && !lead.empty() && lead[0].text == "which") {
                 premise.facts.back() += ", " + piece;
                 continue;
             }

@@ -280,7 +280,7 @@ std::string subjectList(const Writer& w) {
     }
     std::vector<std::string> named;
     std::vector<std::string> headcounts;
-    std::vector<std::string> owned;        // "tent", "stove": what the person has already
+    std::vector<std::vector<std::string>> owned;  // {"sleeping", "bags"}, {"stove"}: what the person has already, word by word
     // Reasons are the person's own ("it lifts my mood"): those the prompt gives, else their outline, never tips
     // for some other purpose.
     const std::vector<Word> lead = wordsOf(heading, 2);
@@ -370,9 +370,11 @@ std::string subjectList(const Writer& w) {
             if (owning) {
                 const auto from = ownedStart ? static_cast<std::size_t>(owner[3].text.data() - clause.data()) : 0;
                 for (const std::string& thing : listPieces(clause.substr(from))) {
-                    const std::vector<Word> thingWords = wordsOf(thing, 6);
-                    if (thingWords.empty()) continue;
-                    owned.push_back(thingWords.back().lower);
+                    std::vector<std::string> thingWords;
+                    for (const Word& word : wordsOf(thing, 6)) {
+                        if (!isOneOf(word.lower, {"a", "an", "the", "our", "my", "some", "two", "enough"})) thingWords.push_back(word.lower);
+                    }
+                    if (!thingWords.empty()) owned.push_back(std::move(thingWords));
                 }
                 continue;
             }
@@ -443,13 +445,15 @@ std::string subjectList(const Writer& w) {
     std::vector<std::string> known = reasons ? std::vector<std::string>{} : subjectItems(prompt);
     const auto asksFor = [&](std::initializer_list<std::string_view> set) { return hasAnyWord(prompt, 60, set); };
     // What the person has already is no thing to buy or to pack: they told us so the list could leave it out.
+    // An item goes when it holds every word of a thing owned: "Sleeping bags" for "sleeping bags", not "bin bags".
     std::erase_if(known, [&](const std::string& item) {
         const std::vector<Word> itemWords = wordsOf(item, 12);
-        return std::any_of(itemWords.begin(), itemWords.end(), [&](const Word& word) {
-            return std::find(owned.begin(), owned.end(), word.lower) != owned.end() ||
-                   std::find(owned.begin(), owned.end(), word.lower + "s") != owned.end() ||
-                   (word.lower.ends_with("s") && std::find(owned.begin(), owned.end(), word.lower.substr(0, word.lower.size() - 1)) != owned.end());
-        });
+        const auto holds = [&](const std::string& said) {
+            return std::any_of(itemWords.begin(), itemWords.end(), [&](const Word& word) {
+                return word.lower == said || word.lower == said + "s" || said == word.lower + "s";
+            });
+        };
+        return std::any_of(owned.begin(), owned.end(), [&](const std::vector<std::string>& thing) { return std::all_of(thing.begin(), thing.end(), holds); });
     });
     // A shopping list for named dishes holds their ingredients, not the dishes; "pizza" beside party things is one to buy.
     if (asksFor({"shopping", "grocery", "groceries", "ingredients", "buy"})) {

@@ -295,7 +295,7 @@ const Case kCases[] = {
      {"Nappies and wipes"}, {}, {"We already", "Pushchair", "Travel cot"}, false},
     {"Packing list for 4 days camping in the Lake District end of September with two kids aged 6 and 9. We already have the tent, "
      "sleeping bags and a camping stove.",
-     {"Sleeping mats", "Rain jackets"}, {}, {"Sleeping bags", "Tent", "stove"}, false},
+     {"Sleeping mats", "Rain jackets", "Toilet paper and bin bags"}, {}, {"Sleeping bags", "Tent", "stove"}, false},
     {"Shopping list for a kids birthday party, 12 children, pizza and cake", {"- Pizza\n- Cake\n", "(12 children)", "Birthday candles"},
      {}, {"- 12 children"}, false},
     {"packing list for a 3 day business trip to Stockholm in February, I have one meeting with a client and one dinner",
