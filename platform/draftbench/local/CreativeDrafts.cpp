@@ -148,13 +148,19 @@ Premise premiseOf(const std::string& prompt, std::initializer_list<std::string_v
             while (!piece.empty() && (piece.back() == '.' || piece.back() == ';' || piece.back() == '!')) piece.pop_back();
             // "keep it short and sweet" says how to write it, not what.
             const std::string lowerPiece = lowerAscii(piece);
+            // "nothing embarrassing about exes", "no swearing": what to leave out is obeyed, not said.
             for (std::string_view how : {"keep it ", "make it ", "make sure ", "not too ", "no more than ", "please ", "in rhyme",
-                                         "rhyming", "short and sweet"}) {
+                                         "rhyming", "short and sweet", "nothing ", "no ", "don't ", "do not ", "avoid ", "without "}) {
                 if (lowerPiece.starts_with(how)) piece.clear();
             }
             if (saysOnlyHowToWrite(piece)) piece.clear();
             if (piece.empty()) continue;
             const std::vector<Word> lead = wordsOf(piece, 2);
+            // "..., which turned into their first date": a relative clause is more of the fact before it, never a sentence alone.
+            if (!premise.facts.empty() && !lead.empty() && lead[0].text == "which") {
+                premise.facts.back() += ", " + piece;
+                continue;
+            }
             // "He was a carpenter in Krakow, then in Chicago": the place goes on the fact before it.
             if (!premise.facts.empty() && lead.size() == 2 && lead[0].text == "then" &&
                 isOneOf(lead[1].lower, {"in", "at", "to", "on", "for"})) {
@@ -535,10 +541,63 @@ std::string unnamedLimerick(const Writer& w, const Premise& premise, const std::
     return "**" + title + "**\n\n" + brokenLines(lines);
 }
 
+// "famous for his spreadsheets and his terrible puns": the things someone is known for, as the prompt says them.
+std::vector<std::string> knownFor(const std::string& prompt) {
+    for (std::string_view marker : {"famous for ", "known for ", "famed for ", "legendary for "}) {
+        std::string said = phraseAfter(prompt, marker, {".", ";", "!", "\n"});
+        if (!said.empty()) return listPieces(said);
+    }
+    return {};
+}
+
+// Five lines, AABBA, for someone retiring: the rhymes are fixed words at the line ends, and the prompt's facts (the
+// years, where they worked, what they are known for) stand inside the lines, so every line says something true of them.
+std::string retirementLimerick(const std::string& prompt, const std::string& name, const std::string& title) {
+    const std::vector<Word> words = wordsOf(prompt, 80);
+    std::string years;
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+        if (isNumber(words[k].text) && words[k + 1].lower == "years") years = std::string(words[k].text);
+    }
+    // "in the accounts department": where the office will miss them.
+    std::string place = phraseAfter(prompt, "years in ", {".", ",", ";", " and ", "\n"});
+    // "Maureen's retirement from the library".
+    for (std::string_view from : {"retirement from ", "retiring from "}) {
+        if (place.empty()) place = phraseAfter(prompt, from, {".", ",", ";", " and ", " after ", "\n"});
+    }
+    if (place.empty() || wordsOf(place, 8).size() > 5) place = "the office";
+    const bool she = hasAnyWord(prompt, 80, {"she", "she's", "her"});
+    const bool he = hasAnyWord(prompt, 80, {"he", "he's", "his", "him"});
+    const std::string pronoun = she && !he ? "she" : he && !she ? "he" : "they";
+    const std::string possessive = pronoun == "she" ? "her" : pronoun == "he" ? "his" : "their";
+    std::vector<std::string> known = knownFor(prompt);
+    for (std::string& thing : known) {
+        while (!thing.empty() && thing.back() == '.') thing.pop_back();
+        // "his terrible puns": said of them, the thing keeps its own possessive.
+        const std::vector<Word> first = wordsOf(thing, 1);
+        if (!first.empty() && !isOneOf(first[0].lower, {"his", "her", "their", "the", "a", "an"})) thing = possessive + " " + thing;
+    }
+    std::vector<std::string> lines;
+    lines.push_back(years.empty() ? "Our " + name + " is retiring today," : "After " + years + " years, " + name + " retires today,");
+    lines.push_back("And " + place + " won't be the same, we all say;");
+    if (known.size() >= 2) {
+        lines.push_back("Famed for " + known[0] + ", a treat,");
+        lines.push_back("And " + known[1] + ", hard to beat,");
+    } else if (known.size() == 1) {
+        lines.push_back("Famed for " + known[0] + ", a treat,");
+        lines.push_back("As a colleague, " + pronoun + (pronoun == "they" ? "'re" : "'s") + " hard to beat,");
+    } else {
+        lines.push_back("Always kind, always calm, always neat,");
+        lines.push_back("As a colleague, " + pronoun + (pronoun == "they" ? "'re" : "'s") + " hard to beat,");
+    }
+    lines.push_back("So here's to long, lazy days: hooray!");
+    return "**" + title + "**\n\n" + brokenLines(joined(lines, "\n"));
+}
+
 std::string limerick(const Writer& w, const Premise& premise, const std::string& title) {
     const std::vector<std::string> names = namesOf(premise.head);
     if (names.empty()) return unnamedLimerick(w, premise, title);
     const std::string& name = names.front();
+    if (hasAnyWord(w.plan().prompt, 80, {"retiring", "retirement", "retires", "retire"})) return retirementLimerick(w.plan().prompt, name, title);
     // "a cat named Sir Reginald", "my friend Omar": what the named one is.
     std::string noun = "character";
     const std::vector<Word> words = wordsOf(premise.head, 20);
@@ -1237,7 +1296,8 @@ std::string toastDraft(const Writer& w) {
         if (plan.length != Length::brief && !meaning.empty() && (said.empty() || !short_)) paragraphs.push_back(meaning);
         // A funny toast needs the story only the speaker knows.
         const bool funny = std::any_of(words.begin(), words.end(), [](const Word& word) { return isOneOf(word.lower, {"funny", "humorous", "fun", "light-hearted", "lighthearted"}); });
-        if ((said.empty() && meaning.empty() && !short_) || (funny && !short_) || plan.length == Length::full)
+        // Stories the prompt tells are the speech's own: a blank for another is asked only of a speech with fewer than two.
+        if ((said.empty() && meaning.empty() && !short_) || (funny && !short_ && said.size() < 2) || plan.length == Length::full)
             paragraphs.push_back(placeholder(funny ? "A funny story about them" : "A favourite memory or story"));
     }
     // Whom the glasses are raised to: the names, or the people the occasion is of.

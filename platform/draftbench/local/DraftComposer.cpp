@@ -35,6 +35,7 @@
 #include "platform/draftbench/local/TableDrafts.h"
 #include "platform/draftbench/local/TextReshaper.h"
 #include "platform/draftbench/local/TextScan.h"
+#include "platform/draftbench/local/TitleIdeas.h"
 #include "platform/draftbench/local/TopicIdeas.h"
 
 namespace penloom::platform::draftbench::local {
@@ -1660,7 +1661,14 @@ std::string list(const Writer& w, bool asTable) {
     }
     std::string what = topic.empty() ? "you" : topic;
     if (!topic.empty() && !plan.facts.topic && withoutDeterminer(topic)) what = "a " + topic;
-    std::string intro = fill(fill(fill(w.pick(kIntro, 1), "ideas", noun), "topic", what), "n", std::to_string(ideas.size()));
+    // "my husband's 40th birthday" is the reader's own: "your husband's".
+    for (std::string_view own : {"my ", "our "}) {
+        if (what.starts_with(own)) what = "your " + what.substr(own.size());
+    }
+    // Fewer ideas than asked for are not announced as a count the reader did not ask for.
+    const bool short_ = plan.facts.count && ideas.size() < static_cast<std::size_t>(*plan.facts.count) && plan.length != Length::brief;
+    std::string intro = fill(fill(fill(short_ ? std::string(kIntro[2]) : w.pick(kIntro, 1), "ideas", noun), "topic", what), "n",
+                             std::to_string(ideas.size()));
     intro = fill(intro, "N", std::to_string(ideas.size()));
     // A packing list or to-do list is a list to use, not ideas to pick from.
     std::string kind;
@@ -1841,6 +1849,30 @@ std::string generalLetter(const Writer& w) {
     return letter(w, {opening, "", "", w.pick(kClose, 4), "", ""});
 }
 
+// "8 blog post title ideas for a small pottery studio": as many titles as asked, under what they are for.
+std::string titleList(const Writer& w) {
+    const DraftPlan& plan = w.plan();
+    if (!asksForTitles(plan.prompt)) return {};
+    const std::size_t count = plan.facts.count ? static_cast<std::size_t>(*plan.facts.count) : 8;
+    const std::vector<std::string> titles = titleIdeas(plan.prompt, std::min<std::size_t>(count, 12));
+    if (titles.empty()) return {};
+    // The heading is the request without its asking words and count: "Blog post title ideas for a small pottery studio".
+    std::string heading = sentencesOf(plan.prompt).front();
+    // "..., something catchy": how the titles should sound is no part of what they are for.
+    heading.erase(std::min(heading.size(), heading.find(", ")));
+    const std::vector<Word> words = wordsOf(heading, 12);
+    std::size_t from = 0;
+    while (from < words.size() && (isNumber(words[from].text) || isOneOf(words[from].lower, {"give", "me", "suggest", "list", "some", "come",
+                                                                                          "up", "with", "i", "need", "can", "you", "please",
+                                                                                          "could", "a", "few", "ten", "five", "eight"})))
+        ++from;
+    if (from < words.size()) heading = heading.substr(static_cast<std::size_t>(words[from].text.data() - heading.data()));
+    while (!heading.empty() && (heading.back() == '.' || heading.back() == '?' || heading.back() == '!')) heading.pop_back();
+    std::vector<std::string> lines{"**" + capitalised(heading) + "**", ""};
+    for (std::size_t k = 0; k < titles.size(); ++k) lines.push_back(std::to_string(k + 1) + ". " + titles[k]);
+    return joined(lines, "\n");
+}
+
 // A list or table of the prompt's own items, of ideas the model knows for its
 // topic, or else an outline to fill.
 std::string listOrTable(const Writer& w, bool asTable) {
@@ -1856,6 +1888,7 @@ std::string listOrTable(const Writer& w, bool asTable) {
     }
     // "10 ideas for a team-building afternoon for 12 people, under £300": what the prompt lists are its conditions, not ideas.
     const bool ideasAsked = hasAnyWord(plan.prompt, 12, {"ideas", "suggestions", "names"});
+    if (std::string titles = titleList(w); !asTable && !titles.empty()) return titles;
     if (asTable) {
         if (std::string table = itemTable(w); !table.empty()) return table;
     } else if (!plan.facts.items.empty() && !(ideasAsked && !topicalIdeas(plan.prompt, 1, 0).empty())) {

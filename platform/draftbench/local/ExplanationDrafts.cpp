@@ -2,6 +2,7 @@
 #include "platform/draftbench/local/ExplanationDrafts.h"
 
 #include <algorithm>
+#include <utility>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -378,6 +379,16 @@ const Known kKnown[] = {
      "move up and down with the market, which changes how much you pay each month.\n\n"
      "The home is the lender's security: if you stop keeping up with the payments, the lender can take it back and sell "
      "it. That is why it matters to borrow only what you can afford to repay, even if interest rates rise."},
+    // Renting asks of a credit score what a loan does not: a landlord's check, and a guarantor for a first tenancy.
+    {{{"credit"}, {"score", "rating"}, {"rent", "renting", "landlord", "landlords", "tenant", "tenancy", "letting"}},
+     "A credit score is a number that shows lenders how reliably you have paid back money in the past.\n\n"
+     "When you rent a flat, the landlord or letting agent usually runs a credit check before offering the tenancy. They want "
+     "to know you are likely to pay the rent on time. Missed payments or unpaid debts can mean being turned down, or being "
+     "asked for a bigger deposit or some rent up front.\n\n"
+     "If you have never borrowed money, you may have little credit history at all. That is common when you rent for the first "
+     "time, and the agent may then ask for a guarantor, often a parent, who agrees to pay the rent if you can't.\n\n"
+     "Paying bills on time, being on the electoral register at your address and using only part of any credit limit all help "
+     "your score. You can check your own score for free with the credit reference agencies, and checking it does not lower it."},
     {{{"credit"}, {"score", "rating"}},
      "A credit score is a number that shows lenders how reliably you have paid back money in the past.\n\n"
      "Banks, phone companies and shops look at it when you ask for a loan, a credit card, a phone contract or a mortgage. "
@@ -505,6 +516,38 @@ bool isDuration(const std::string& lowerFact) {
            opensWith(lowerFact, {"until ", "till ", "for the next ", "for a few "});
 }
 
+// "fewer planning meetings", "less bullying at break": what a change brings, said as a noun phrase; not a clause
+// ("more staff are off sick") nor a cost that rose ("higher energy costs", which caused a price rise).
+bool isGain(const std::string& phrase) {
+    const std::vector<Word> words = wordsOf(phrase, 12);
+    return words.size() >= 2 && isOneOf(words[0].lower, {"fewer", "less", "more", "better", "no"}) &&
+           std::none_of(words.begin(), words.end(), [](const Word& word) {
+               return isOneOf(word.lower, {"is", "are", "was", "were", "has", "have", "had", "will", "can", "cost", "costs", "prices", "bills"});
+           });
+}
+
+// A change explained by what it brings: the statement, then the facts in their order, the gains together in one
+// sentence where the first of them stood ("It means fewer planning meetings and more room for bigger features.").
+// Empty when no fact is a gain, or when the statement is a price that rises.
+std::vector<std::string> gainsSaid(const std::string& statement, const std::vector<std::string>& facts) {
+    const std::string lower = lowerAscii(statement);
+    if (lower.find("going up") != std::string::npos || lower.find("increas") != std::string::npos || lower.find("price") != std::string::npos ||
+        lower.find("late") != std::string::npos || lower.find("delay") != std::string::npos)
+        return {};
+    std::vector<std::string> gains;
+    for (const std::string& fact : facts) {
+        if (isGain(fact)) gains.push_back(lowerAscii(fact.substr(0, 1)) + fact.substr(1));
+    }
+    if (gains.empty()) return {};
+    std::vector<std::string> said{asSentence(statement)};
+    bool told = false;
+    for (const std::string& fact : facts) {
+        if (!isGain(fact)) said.push_back(asSentence(fact));
+        else if (!std::exchange(told, true)) said.push_back(asSentence("It means " + andList(gains)));
+    }
+    return said;
+}
+
 // Why something is or was so, from the reasons the prompt gives after its
 // question: the statement, its cause, what followed, and a word to the
 // readers it affects. Empty without a reason given.
@@ -554,6 +597,8 @@ std::string whyExplained(const Writer& w, std::string question, std::vector<std:
             facts.front().erase(0, much.size());
         }
     }
+    std::vector<std::string> said = gainsSaid(statement, facts);
+    if (said.empty()) {
     // The reasons run on while they are of one kind: "higher energy and flour costs" is one list of
     // causes, "footfall drops after 3 pm and we want to cut overtime" two clauses; "delays of 40 minutes" is what followed.
     const bool clause = isCauseClause(facts.front());
@@ -592,7 +637,7 @@ std::string whyExplained(const Writer& w, std::string question, std::vector<std:
     else because = "because of " + cause;
     // "my wages were paid late because of a payroll error": one "because" to a sentence.
     if (const std::size_t inner = because.find(" because of ", 1); inner != std::string::npos) because.replace(inner, 12, " due to ");
-    std::vector<std::string> said{asSentence(statement + (because.starts_with(":") ? "" : " ") + share + because)};
+    said.push_back(asSentence(statement + (because.starts_with(":") ? "" : " ") + share + because));
     // What followed: "delays of up to 40 minutes", "about 25 minutes late".
     const std::vector<Word> subject = wordsOf(statement, 4);
     const bool plural = subject.size() >= 2 && isPlural(std::string(subject[1].text));
@@ -606,6 +651,7 @@ std::string whyExplained(const Writer& w, std::string question, std::vector<std:
         else if (opensWith(lowerFact, {"about ", "around ", "up to ", "nearly ", "almost ", "over "}) || hasDigit(facts[k].substr(0, 3)))
             said.push_back(asSentence((plural ? "They were " : "It was ") + facts[k]));
         else said.push_back(asSentence(facts[k]));
+    }
     }
     lower = lowerAscii(statement);
     const bool late = lower.find("late") != std::string::npos || lower.find("delay") != std::string::npos;
@@ -868,6 +914,9 @@ std::string writtenExplanation(const Writer& w, const std::string& subject, cons
         if (!speaksOf(lowerAscii(text), askedTerm(lower))) continue;
         // "... with an example of £1,000 at 5%": the example is in the text, not the heading.
         std::string heading = subject;
+        // "... when you rent a flat. It's for my son, who ...": whom it is for shapes the text and is not its heading.
+        if (const std::vector<std::string> sentences = sentencesOf(heading); sentences.size() > 1) heading = sentences.front();
+        while (!heading.empty() && heading.back() == '.') heading.pop_back();
         if (const std::size_t example = lowerAscii(heading).find(" with an example"); example != std::string::npos) heading.erase(example);
         while (!heading.empty() && (heading.back() == ',' || heading.back() == ' ')) heading.pop_back();
         std::vector<std::string> parts{"**" + capitalised(heading) + "**", text};

@@ -2,6 +2,7 @@
 #include "platform/draftbench/local/OutlineDrafts.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cctype>
 #include <vector>
 
@@ -264,7 +265,25 @@ GivenSteps listedSteps(const std::string& prompt) {
     GivenSteps given;
     std::vector<std::string>& steps = given.steps;
     const std::string task = prompt.substr(0, from);
-    for (std::string piece : piecesOf(std::string_view(prompt).substr(from), ",")) {
+    // "She hides under the bed at first, don't worry. Vet is Parkside Vets, 01632 960415.": a later sentence that
+    // opens on no step is a note whole, its commas and all; only sentences of steps are cut at their commas.
+    std::string stepText;
+    std::vector<std::string> laterNotes;
+    const std::vector<std::string> givenSentences = sentencesOf(std::string_view(prompt).substr(from));
+    for (std::size_t k = 0; k < givenSentences.size(); ++k) {
+        const std::string opening = caseStep(trimmed(piecesOf(givenSentences[k], ",").front()));
+        if (k > 0 && !readsAsStep(opening, task) && !opening.starts_with("For ")) {
+            std::string note = trimmed(givenSentences[k]);
+            while (!note.empty() && note.back() == '.') note.pop_back();
+            // "..., don't worry": the reassurance is about what the sentence says.
+            if (const std::size_t worry = lowerAscii(note).rfind(", don't worry"); worry != std::string::npos && worry + 13 == note.size())
+                note.insert(worry + 2, "so ");
+            laterNotes.push_back(asSentence(note));
+        } else {
+            stepText += (stepText.empty() ? "" : " ") + givenSentences[k];
+        }
+    }
+    for (std::string piece : piecesOf(stepText, ",")) {
         std::string joint = ", ";
         // "you go to the intranet", "and press eco": the step is the verb on.
         for (std::string_view lead : {"and ", "then ", "you "}) {
@@ -307,6 +326,7 @@ GivenSteps listedSteps(const std::string& prompt) {
             (readsAsStep(sentence, task) || sentence.starts_with("For ") ? steps : given.notes).push_back(asSentence(stepWorded(sentence, task)));
         }
     }
+    std::ranges::move(laterNotes, std::back_inserter(given.notes));
     return given;
 }
 
@@ -429,7 +449,7 @@ std::string instructionsDraft(const Writer& w) {
     }
     const Facts& facts = plan.facts;
     const std::string task = taskIn(plan.prompt);
-    std::string forWhom = phraseAfter(plan.prompt, "instructions for ", {":", " on ", ",", " - "});
+    std::string forWhom = phraseAfter(plan.prompt, "instructions for ", {":", " on ", ",", " - ", ". "});
     if (forWhom.empty()) forWhom = phraseAfter(plan.prompt, "steps for ", {":", " on ", ",", " - "});
     // "tonight's instructions": the prompt's own name for them.
     std::string named;

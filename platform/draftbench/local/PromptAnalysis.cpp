@@ -307,6 +307,8 @@ std::optional<Genre> genreOf(const Words& words) {
         if (noun && listed && (words[k].clauseEnds || (k + 1 < words.size() && words[k + 1].lower == "for"))) return Genre::table;
     }
     if (madeThing(words, {"list", "checklist", "to-do"})) return Genre::list;
+    // "5 video titles for my channel", "headline ideas for ...": titles to choose from, not the piece itself.
+    if (anyWord(words, {"titles", "headlines"}) || anyPair(words, "title", "ideas") || anyPair(words, "headline", "ideas")) return Genre::list;
     // "asking about next steps" is not a set of steps.
     if (anyWord(words, {"instructions", "step-by-step", "how-to"}) || (anyWord(words, {"steps"}) && !anyPair(words, "next", "steps")) ||
         (anyPair(words, "how", "to") && anyWord(words, {"explain", "explaining", "give", "write", "show", "tell", "describe"}) &&

@@ -186,6 +186,29 @@ std::size_t listSentenceEnd(std::string_view text) {
     return text.size();
 }
 
+// "FitBox £29 a month, open 6am-10pm, no pool. Aqua Active £45 a month, open 24 hours.": an item to a sentence,
+// its name and first value before the first comma, the rest of its values after; none unless every sentence is one.
+std::vector<NamedItem> sentenceItemsOf(std::string_view text) {
+    std::vector<NamedItem> items;
+    const std::vector<std::string> sentences = sentencesOf(text);
+    for (const std::string& sentence : sentences) {
+        const std::vector<std::string> pieces = listPieces(stripEnds(sentence));
+        if (pieces.size() < 2 || !startsUpper(pieces.front())) return {};
+        NamedItem item = namedItemOf(pieces.front(), true);
+        // "Bean There, £8 a head, ...": the name may stand alone before the first comma, as long as a figure
+        // follows; "Mia, Leo and Sam." lists names, not an item.
+        bool figure = !item.values.empty();
+        for (std::size_t k = 1; k < pieces.size(); ++k) {
+            item.values.push_back(stripEnds(pieces[k]));
+            figure = figure || hasDigit(pieces[k]);
+        }
+        if (item.name.empty() || !figure) return {};
+        items.push_back(std::move(item));
+    }
+    if (items.size() < 2) return {};
+    return items;
+}
+
 // "Columns: price, data, best for." names the columns outright.
 bool namesColumns(std::string_view label) {
     return isOneOf(lowerAscii(trimmed(label)), {"columns", "column", "column headings", "headings", "headers", "column headers"});
@@ -357,6 +380,9 @@ NamedItem namedItemOf(std::string_view piece, bool withValues) {
         const std::size_t close = text.find(')', open);
         const std::string inside = text.substr(open + 1, (close == std::string::npos ? text.size() : close) - open - 1);
         for (const std::string& value : listPieces(inside)) item.values.push_back(value);
+        // "Castlefield Leisure Centre (council) £22 a month": what follows the parentheses is said of the item too.
+        if (close != std::string::npos)
+            if (std::string after = stripEnds(text.substr(close + 1)); !after.empty()) item.values.push_back(std::move(after));
         item.name = stripEnds(text.substr(0, open));
         // "Hendry & Sons £9,400 (3 weeks)": the amount before the parentheses is a value too.
         if (const std::size_t space = item.name.rfind(' '); space != std::string::npos) {
@@ -658,7 +684,11 @@ std::optional<Comparison> comparisonIn(std::string_view prompt) {
         cursor = std::max(end, from);
     }
     std::vector<std::string> sharedOut;
-    if (colon != std::string::npos) {
+    std::vector<NamedItem> sentenceItems =
+        colon == std::string::npos || comparison.items.size() >= 2 ? std::vector<NamedItem>{} : sentenceItemsOf(std::string_view(text).substr(colon + 2));
+    if (!sentenceItems.empty()) {
+        comparison.items = std::move(sentenceItems);
+    } else if (colon != std::string::npos) {
         std::string_view after = std::string_view(text).substr(colon + 2);
         // The list ends with its sentence. A later "Tasks: kitchen, bathroom." names what the rows share out;
         // any other later sentence is a remark on the table ("Income is 2400.").

@@ -24,15 +24,6 @@ std::string thingOf(const std::string& happened) {
     return definite(thing);
 }
 
-std::string titleCased(const std::string& phrase) {
-    std::string out;
-    for (const std::string& word : piecesOf(phrase, " ")) {
-        const bool small = !out.empty() && isOneOf(lowerAscii(word), {"a", "an", "the", "and", "of", "in", "on", "at", "to"});
-        out += (out.empty() ? "" : " ") + (small ? lowerAscii(word) : capitalised(word));
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string storyTitle(const StoryCast& cast) {

@@ -280,8 +280,7 @@ std::string subjectList(const Writer& w) {
     }
     std::vector<std::string> named;
     std::vector<std::string> headcounts;
-    std::vector<std::string> owned;        // "tent", "stove": what the person has already
-    std::vector<std::string> ownedThings;  // "Tent", "Travel cot": the same, as the list names them
+    std::vector<std::vector<std::string>> owned;  // {"sleeping", "bags"}, {"stove"}: what the person has already, word by word
     // Reasons are the person's own ("it lifts my mood"): those the prompt gives, else their outline, never tips
     // for some other purpose.
     const std::vector<Word> lead = wordsOf(heading, 2);
@@ -348,6 +347,7 @@ std::string subjectList(const Writer& w) {
             for (std::string& sentence : piecesOf(clause, ". ")) sentences.push_back(std::move(sentence));
         }
         bool ownClause = false;
+        bool owning = false;
         for (std::string clause : sentences) {
             // "..., have a dog, and need to change schools": the last piece's "and" joins it to the others.
             if (lowerAscii(trimmed(clause)).starts_with("and ")) clause = trimmed(trimmed(clause).substr(4));
@@ -361,19 +361,20 @@ std::string subjectList(const Writer& w) {
                 headcounts.push_back(said);
                 continue;
             }
-            // "We already have plates and cups": things not to buy again, though a packing list still packs them.
-            if (const std::vector<Word> owner = wordsOf(clause, 4); !reasons && owner.size() >= 4 &&
-                                                                   isOneOf(owner[0].lower, {"i", "we", "i've", "we've"}) &&
-                                                                   owner[1].lower == "already" && isOneOf(owner[2].lower, {"have", "got", "own"})) {
-                const auto from = static_cast<std::size_t>(owner[3].text.data() - clause.data());
-                for (std::string thing : listPieces(clause.substr(from))) {
-                    const std::vector<Word> thingWords = wordsOf(thing, 6);
-                    if (thingWords.empty()) continue;
-                    owned.push_back(thingWords.back().lower);
-                    for (std::string_view article : {"a ", "an ", "the ", "our ", "my "}) {
-                        if (lowerAscii(thing).starts_with(article)) thing.erase(0, article.size());
+            // "We already have plates and cups": things the list leaves out; "..., sleeping bags and a stove"
+            // after a comma goes on naming them.
+            const std::vector<Word> owner = wordsOf(clause, 4);
+            const bool ownedStart = !reasons && owner.size() >= 4 && isOneOf(owner[0].lower, {"i", "we", "i've", "we've"}) &&
+                                    owner[1].lower == "already" && isOneOf(owner[2].lower, {"have", "got", "own"});
+            owning = ownedStart || (owning && !owner.empty() && !startsUpper(owner[0].text));
+            if (owning) {
+                const auto from = ownedStart ? static_cast<std::size_t>(owner[3].text.data() - clause.data()) : 0;
+                for (const std::string& thing : listPieces(clause.substr(from))) {
+                    std::vector<std::string> thingWords;
+                    for (const Word& word : wordsOf(thing, 6)) {
+                        if (!isOneOf(word.lower, {"a", "an", "the", "our", "my", "some", "two", "enough"})) thingWords.push_back(word.lower);
                     }
-                    ownedThings.push_back(capitalised(thing));
+                    if (!thingWords.empty()) owned.push_back(std::move(thingWords));
                 }
                 continue;
             }
@@ -443,17 +444,16 @@ std::string subjectList(const Writer& w) {
     while (!heading.empty() && (heading.back() == '.' || heading.back() == '?' || heading.back() == '!')) heading.pop_back();
     std::vector<std::string> known = reasons ? std::vector<std::string>{} : subjectItems(prompt);
     const auto asksFor = [&](std::initializer_list<std::string_view> set) { return hasAnyWord(prompt, 60, set); };
-    // What the person has already is no thing to buy; packed, it still goes in the bag.
-    const bool buying = asksFor({"shopping", "grocery", "groceries", "buy"});
-    if (!buying) named.insert(named.end(), ownedThings.begin(), ownedThings.end());
+    // What the person has already is no thing to buy or to pack: they told us so the list could leave it out.
+    // An item goes when it holds every word of a thing owned: "Sleeping bags" for "sleeping bags", not "bin bags".
     std::erase_if(known, [&](const std::string& item) {
-        if (!buying) return false;
         const std::vector<Word> itemWords = wordsOf(item, 12);
-        return std::any_of(itemWords.begin(), itemWords.end(), [&](const Word& word) {
-            return std::find(owned.begin(), owned.end(), word.lower) != owned.end() ||
-                   std::find(owned.begin(), owned.end(), word.lower + "s") != owned.end() ||
-                   (word.lower.ends_with("s") && std::find(owned.begin(), owned.end(), word.lower.substr(0, word.lower.size() - 1)) != owned.end());
-        });
+        const auto holds = [&](const std::string& said) {
+            return std::any_of(itemWords.begin(), itemWords.end(), [&](const Word& word) {
+                return word.lower == said || word.lower == said + "s" || said == word.lower + "s";
+            });
+        };
+        return std::any_of(owned.begin(), owned.end(), [&](const std::vector<std::string>& thing) { return std::all_of(thing.begin(), thing.end(), holds); });
     });
     // A shopping list for named dishes holds their ingredients, not the dishes; "pizza" beside party things is one to buy.
     if (asksFor({"shopping", "grocery", "groceries", "ingredients", "buy"})) {

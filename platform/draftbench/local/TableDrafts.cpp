@@ -247,7 +247,7 @@ std::optional<Labelled> labelled(const std::string& value) {
     if (said.size() == 2 && isOneOf(said[0].lower, {"week", "day"}) && isNumber(said[1].text)) return Labelled{capitalised(value), "When"};
     static constexpr std::pair<std::string_view, std::string_view> kLabels[] = {
         {"battery", "Battery life"}, {"range", "Range"},       {"guarantee", "Guarantee"}, {"warranty", "Warranty"},
-        {"walk", "Distance"},        {"drive", "Distance"},    {"data", "Data"},           {"rating", "Rating"},
+        {"walk", "Travel time"},     {"drive", "Travel time"}, {"flight", "Travel time"}, {"nights", "Nights"},    {"data", "Data"},           {"rating", "Rating"},
         {"stars", "Stars"},          {"star", "Stars"},        {"storage", "Storage"},     {"screen", "Screen"},
         {"ram", "Memory"},           {"memory", "Memory"},     {"contract", "Contract length"}, {"delivery", "Delivery"},
         {"commute", "Commute"},      {"camera", "Camera"},     {"deposit", "Deposit"},     {"cashback", "Cashback"},
@@ -259,8 +259,8 @@ std::optional<Labelled> labelled(const std::string& value) {
     const std::string last = lowerAscii(value.substr(space + 1));
     for (const auto& [word, column] : kLabels) {
         if (last != word) continue;
-        // "5 min walk" says how as well as how far.
-        if (isOneOf(word, {"walk", "drive"})) return Labelled{value, std::string(column)};
+        // "5 min walk", "4h flight" say how as well as how long.
+        if (isOneOf(word, {"walk", "drive", "flight"})) return Labelled{value, std::string(column)};
         std::string figure = trimmed(value.substr(0, space));
         if (lowerAscii(figure) == "no") figure = "None";
         // "24-month contract": twenty-four months.
@@ -281,6 +281,48 @@ ValueKind kindOf(const Labelled& label) {
     const ValueKind kind = kindOf(label.value);
     const std::size_t space = label.value.rfind(' ');
     return kind == ValueKind::text && space != std::string::npos ? kindOf(label.value.substr(0, space)) : kind;
+}
+
+// A thing some items have and others lack: "no pool" beside "pool and sauna".
+struct Feature {
+    std::string name;
+    std::vector<std::optional<bool>> has;  // per row; unset where the row does not say
+};
+
+// The features the rows say they have or lack, taken out of their values: a word said with "no" in one row,
+// or said alone in two rows; "(council)" in one row only stays a note.
+std::vector<Feature> featuresOf(std::vector<NamedItem>& items) {
+    const auto bare = [](const std::string& lower) { return !lower.empty() && !hasDigit(lower) && wordsOf(lower, 3).size() <= 2; };
+    std::vector<std::string> names;
+    std::vector<std::string> seen;  // each row's bare values, once a row
+    for (const NamedItem& item : items) {
+        std::vector<std::string> mine;
+        for (const std::string& value : item.values) {
+            const std::string lower = lowerAscii(trimmed(value));
+            if (lower.starts_with("no ") && bare(lower.substr(3)) && std::find(names.begin(), names.end(), lower.substr(3)) == names.end())
+                names.push_back(lower.substr(3));
+            if (bare(lower) && !lower.starts_with("no ") && std::find(mine.begin(), mine.end(), lower) == mine.end()) mine.push_back(lower);
+        }
+        for (const std::string& value : mine) {
+            if (std::count(seen.begin(), seen.end(), value) == 1 && std::find(names.begin(), names.end(), value) == names.end())
+                names.push_back(value);
+            seen.push_back(value);
+        }
+    }
+    std::vector<Feature> features;
+    for (const std::string& name : names) {
+        Feature feature{name, std::vector<std::optional<bool>>(items.size())};
+        for (std::size_t row = 0; row < items.size(); ++row) {
+            std::erase_if(items[row].values, [&](const std::string& value) {
+                const std::string lower = lowerAscii(trimmed(value));
+                if (lower != name && lower != "no " + name) return false;
+                feature.has[row] = lower == name;
+                return true;
+            });
+        }
+        features.push_back(std::move(feature));
+    }
+    return features;
 }
 
 bool isFuel(const std::string& word) { return isOneOf(lowerAscii(word), {"hybrid", "electric", "diesel", "petrol", "plug-in hybrid"}); }
@@ -997,6 +1039,7 @@ std::string itemTable(const Writer& w) {
         }
     }
 
+    const std::vector<Feature> features = featuresOf(items);
     // Columns: the attributes named, then a column for each kind of value the prompt states.
     std::vector<std::string> columns = comparison->attributes;
     std::vector<std::vector<std::string>> cells(items.size());
@@ -1065,7 +1108,10 @@ std::string itemTable(const Writer& w) {
             if (cells[row].size() <= index) cells[row].resize(index + 1);
             std::string& target = cells[row][index];
             // "1:4 ratio" under "Staff ratio" is "1:4".
-            const std::string said = kind == ValueKind::ratio && lowerAscii(value).ends_with(" ratio") ? value.substr(0, value.size() - 6) : value;
+            // "open 6am-10pm" under Opening hours is "6am-10pm".
+            const std::string said = kind == ValueKind::ratio && lowerAscii(value).ends_with(" ratio") ? value.substr(0, value.size() - 6)
+                                     : kind == ValueKind::hours && lowerAscii(value).starts_with("open ") && hasDigit(value) ? value.substr(5)
+                                                                                                                            : value;
             target += (target.empty() ? "" : "; ") + said;
         }
     }
@@ -1086,6 +1132,14 @@ std::string itemTable(const Writer& w) {
         for (std::size_t row = 0; row < items.size(); ++row) {
             if (cells[row].size() <= index) cells[row].resize(index + 1);
             cells[row][index] = given->values[row];
+        }
+    }
+    for (const Feature& feature : features) {
+        const std::size_t index = columnIndex(capitalised(feature.name));
+        for (std::size_t row = 0; row < items.size(); ++row) {
+            if (cells[row].size() <= index) cells[row].resize(index + 1);
+            // A row that does not say is not known to lack it, nor a blank only the person could fill: a dash.
+            cells[row][index] = !feature.has[row] ? "-" : *feature.has[row] ? "Yes" : "No";
         }
     }
     fillKnownTradeOffs(items, columns, cells);

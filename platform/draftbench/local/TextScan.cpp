@@ -108,6 +108,15 @@ std::string capitalised(std::string text) {
     return text;
 }
 
+std::string titleCased(const std::string& phrase) {
+    std::string out;
+    for (const std::string& word : piecesOf(phrase, " ")) {
+        const bool small = !out.empty() && isOneOf(lowerAscii(word), {"a", "an", "the", "and", "of", "in", "on", "at", "to", "for", "from"});
+        out += (out.empty() ? "" : " ") + (small ? lowerAscii(word) : capitalised(word));
+    }
+    return out;
+}
+
 bool isOneOf(std::string_view word, std::initializer_list<std::string_view> set) {
     return std::find(set.begin(), set.end(), word) != set.end();
 }

@@ -30,6 +30,8 @@ std::vector<Word> wordsOf(std::string_view text, std::size_t limit);
 std::string lowerAscii(std::string_view text);
 std::string trimmed(std::string_view text);
 std::string capitalised(std::string text);
+// "a day in the life of a pottery studio" as "A Day in the Life of a Pottery Studio".
+std::string titleCased(const std::string& phrase);
 bool startsUpper(std::string_view word);
 bool isNumber(std::string_view word);
 bool isOneOf(std::string_view word, std::initializer_list<std::string_view> set);

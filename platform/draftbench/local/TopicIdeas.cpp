@@ -281,6 +281,10 @@ const InterestIdea kInterestIdeas[] = {
     {{"painting", "art"}, {"A painting class", "Paint the same view side by side and frame both."}},
     {{"running"}, {"A scenic run together", "A new route somewhere beautiful, with breakfast after."}},
     {{"yoga"}, {"A yoga retreat day", "A morning class, a long lunch and time to slow down."}},
+    {{"jazz"}, {"A night at a jazz club", "A table near the stage for a live set, with dinner before it."}},
+    {{"jazz"}, {"A classic jazz album on vinyl", "A record they love but don't own yet, or a first pressing of one."}},
+    {{"cooking", "food"}, {"A chef's table dinner", "A tasting menu at a restaurant where you can watch the kitchen at work."}},
+    {{"cooking", "baking"}, {"A really good kitchen knife", "A chef's knife or a stand mixer they would never buy for themselves."}},
 };
 
 // Ideas built on the interests the text names after "likes", "loves" or "enjoys".
@@ -331,8 +335,26 @@ std::vector<Idea> ideasFor(std::string_view text, std::string_view topic, std::s
     // What the person says they love comes first in every draft, for a topic the ideas are known of.
     const std::vector<Idea> loved = known ? pick(allowedBy(text, interestIdeas(text)), topic, count, 0) : std::vector<Idea>{};
     std::vector<Idea> ideas = loved;
-    for (Idea& idea : pick(allowedBy(text, pool), topic, count, variant)) {
-        if (ideas.size() < std::max(count, loved.size())) ideas.push_back(std::move(idea));
+    // "A cooking class together" beside "Cooking together" is one idea told twice.
+    const auto repeats = [&](const Idea& idea) {
+        return std::any_of(ideas.begin(), ideas.end(), [&](const Idea& had) {
+            for (const Word& word : wordsOf(idea.title, 8)) {
+                if (word.lower.size() >= 6 && hasAnyWord(had.title, 8, {word.lower})) return true;
+            }
+            return false;
+        });
+    };
+    const auto add = [&](std::vector<Idea> more) {
+        for (Idea& idea : more) {
+            if (ideas.size() < std::max(count, loved.size()) && !repeats(idea)) ideas.push_back(std::move(idea));
+        }
+    };
+    add(pick(allowedBy(text, pool), topic, count, variant));
+    // A birthday or an anniversary asked for more ideas than its own store holds: presents are ideas for it too.
+    if (ideas.size() < count && known && (*known->keywords.begin() == "party" || *known->keywords.begin() == "anniversary")) {
+        for (const Topic& gifts : kTopics) {
+            if (*gifts.keywords.begin() == "gift") add(pick(allowedBy(text, {gifts.ideas.begin(), gifts.ideas.end()}), topic, count, variant));
+        }
     }
     return ideas;
 }

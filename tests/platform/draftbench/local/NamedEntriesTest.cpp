@@ -19,7 +19,7 @@ const std::vector<std::string> kFiller = {"| Opens at |", "| Is open |", "| Tues
 const DraftCase kCases[] = {
     {"table of three gyms near me: FitHub costs 35 a month and opens at 6, IronWorks costs 28 and opens at 7, Pulse costs 40 "
      "and is open 24 hours",
-     {"| FitHub | 35 a month | Opens 6 |", "| IronWorks | 28 | Opens 7 |", "| Opening hours |"}, {"| Pulse | 40 | open 24 hours |"}, {"["},
+     {"| FitHub | 35 a month | Opens 6 |", "| IronWorks | 28 | Opens 7 |", "| Opening hours |"}, {"| Pulse | 40 | 24 hours |"}, {"["},
      false},
     {"a table with our team's on-call rota for next week: Ana Monday and Tuesday, Ben Wednesday, Chidi Thursday and Friday",
      {"| Ana | Monday and Tuesday |", "| Ben | Wednesday |", "| Chidi | Thursday and Friday |"}, {"| Day |"}, {"["}, false},

@@ -27,8 +27,25 @@ const Case kCases[] = {
      {"| Bike |", "| Bus |", "| Car |", "| Cost |", "| Time |", "| Comfort |"}, {"| --- |"}, {"commute"}, true},
     {"Make a comparison table of three gyms near me: FitHub (29€/month, open 24h, no pool), AquaFit (45€, 6-23h, pool), "
      "Studio Kraft (35€, 7-22h, classes included)",
-     {"| FitHub | 29€/month | open 24h | no pool |", "| AquaFit | 45€ | 6-23h | pool |", "| Price |", "| Opening hours |"},
+     {"| FitHub | 29€/month | 24h | - | No |", "| AquaFit | 45€ | 6-23h | - | Yes |", "| Studio Kraft | 35€ | 7-22h | classes included | - |",
+      "| Price |", "| Opening hours |"},
      {}, {"FitHub (", "| No pool) |"}, false},
+    // An item to a sentence; a thing said with "no" in one row is a column of its own, a Yes or No in each.
+    {"Table comparing the three gyms near me: FitBox £29 a month, open 6am-10pm, no pool. Aqua Active £45 a month, open 24 hours, "
+     "pool and sauna. Castlefield Leisure Centre (council) £22 a month, 7am-9pm, pool, classes cost extra.",
+     {"| FitBox | £29 a month | 6am-10pm | - | No |", "| Aqua Active | £45 a month | 24 hours | sauna | Yes |",
+      "| Castlefield Leisure Centre | £22 a month | 7am-9pm | council; classes cost extra | Yes |", "| Pool |"},
+     {}, {"| Open |", "| No pool |", "["}, false},
+    {"Compare these two cafés for our team lunch in a table: Bean There, £8 a head, 5 min walk, no vegan options. The Green Fork, "
+     "£12 a head, 10 min walk, vegan options, outdoor seating.",
+     {"| Bean There | £8 a head | 5 min walk | - | No |", "| The Green Fork | £12 a head | 10 min walk | outdoor seating | Yes |",
+      "| Vegan options |"},
+     {}, {"["}, false},
+    // How long a trip takes, by whatever means, is one column; nights are counted in their own.
+    {"Compare in a table three half-term holiday options for our family of four: Tenerife (5 nights, £1,850, 4h flight), Porto "
+     "(4 nights, £1,240, 2h flight) and a cottage in Cornwall (7 nights, £980, 5h drive).",
+     {"| Nights | Price | Travel time |", "| Tenerife | 5 | £1,850 | 4h flight |", "| Cottage in Cornwall | 7 | £980 | 5h drive |"}, {},
+     {"["}, false},
     {"Compare the three venues for the party in a table: The Old Mill (120 guests, 2,400 euros), Riverside Hall (80 guests, "
      "1,500 euros), Café Luna (50 guests, 900 euros)",
      {"| The Old Mill | 120 guests | 2,400 euros |", "| Capacity |"}, {}, {"| 400 euros |"}, false},
@@ -238,6 +255,12 @@ const Case kCases[] = {
      "hose is behind the shed",
      {"**How to water the garden while I'm on holiday**", "1. Water the tomatoes every evening.",
       "2. Water the pots by the door twice a week.", "3. The hose is behind the shed."}, {}, {"**Instructions**"}, false},
+    // A later sentence that opens on no step is a note whole: a reassurance or a phone number is no step.
+    {"Instructions for our cat sitter while we're away 3-10 August. Feed Miso half a pouch morning and evening, keep the dry food bowl "
+     "full, change the litter every 2 days. She hides under the bed at first, don't worry. Vet is Parkside Vets, 01632 960415.",
+     {"**For our cat sitter while we're away 3-10 August**", "1. Feed Miso half a pouch morning and evening.", "3. Change the litter every 2 days.",
+      "She hides under the bed at first, so don't worry.", "Vet is Parkside Vets, 01632 960415."},
+     {}, {"4. ", "Don't worry.", "\n01632"}, false},
     // A message that carries instructions stays a message.
     {"Write a text to my babysitter, Maja, with tonight's instructions: dinner in the fridge, bed at 8",
      {"Dinner in the fridge.", "Bed at 8."}, {}, {"How to"}, false},
@@ -265,11 +288,14 @@ const Case kCases[] = {
      {"- Give notice to current landlord (by 2 August)\n- Book a van (by 9 August)\n- Sort broadband (by 16 August)",
       "- Deep clean for the deposit (on moving day)"},
      {}, {"Put it", "Hand over the keys"}, false},
-    // What the person has already is no thing to buy, but a packing list still packs it.
+    // What the person has already is no thing to buy or to pack.
     {"Shopping list for a barbecue for 10 people on Saturday. We already have charcoal and paper plates.",
      {"Sausages and burgers"}, {}, {"Charcoal", "Paper plates", "We already"}, false},
     {"Packing list for a week in Crete in July with a toddler. We already have a pushchair and a travel cot.",
-     {"- Pushchair\n- Travel cot\n", "Nappies and wipes"}, {}, {"We already"}, false},
+     {"Nappies and wipes"}, {}, {"We already", "Pushchair", "Travel cot"}, false},
+    {"Packing list for 4 days camping in the Lake District end of September with two kids aged 6 and 9. We already have the tent, "
+     "sleeping bags and a camping stove.",
+     {"Sleeping mats", "Rain jackets", "Toilet paper and bin bags"}, {}, {"Sleeping bags", "Tent", "stove"}, false},
     {"Shopping list for a kids birthday party, 12 children, pizza and cake", {"- Pizza\n- Cake\n", "(12 children)", "Birthday candles"},
      {}, {"- 12 children"}, false},
     {"packing list for a 3 day business trip to Stockholm in February, I have one meeting with a client and one dinner",
@@ -282,6 +308,15 @@ const Case kCases[] = {
     // What to do in a city is not what to pack for it.
     {"Write a list of things to do in Lisbon for a weekend", {}, {}, {"shoes", "Toiletries"}, true},
     {"List 8 things to do on a rainy day with kids", {"1. Build a blanket fort", "8. "}, {}, {"9. "}, false},
+    // As many ideas as asked, the person's interests first, said to them; titles made of the subject the prompt names.
+    {"Give me 10 ideas for my husband's 40th birthday. He loves jazz and cooking. Budget around $500.",
+     {"your husband's 40th birthday", "10. ", "jazz club", "cooking class"}, {}, {"9 ideas", "my husband's", "11. ", "Cooking together"}, false},
+    {"8 blog post title ideas for a small pottery studio",
+     {"1. A Day in the Life of a Small Pottery Studio", "A Beginner's Guide to Pottery", "8. "}, {}, {"[", "9. ", "Item"}, false},
+    {"title ideas for my dog grooming business blog, something catchy",
+     {"Common Dog Grooming Mistakes", "Behind the Scenes at Our Business"}, {}, {"catchy", "Busines\n", "["}, false},
+    {"Suggest some headlines for a newsletter article about our new recycling scheme",
+     {"Introducing Our New Recycling Scheme", "How Our New Recycling Scheme Works"}, {}, {"Beginner's", "["}, false},
     {"Make a checklist for preparing a garden for winter", {"**Checklist for preparing a garden for winter**", "- Plant spring bulbs"},
      {}, {"herbs", "Start with", "["}, false},
     // Rows written out in full are copied a line each: a schedule led by times, records of dash-separated fields.
@@ -312,6 +347,19 @@ const Case kCases[] = {
     {"Write a best man speech opening, about 150 words, for my brother Callum marrying Priyanka.",
      {"Callum's best man", "the wedding of my brother Callum and Priyanka", "to Callum and Priyanka"}, {}, {"Priyanka's best man"},
      false},
+    // A relative clause stays with the fact it is said of; what to leave out is obeyed, not said; told stories need no blank for another.
+    {"Best man speech for my brother Sam's wedding to Aisha. He once drove 6 hours through the night to pick me up when my car broke "
+     "down in Inverness. They met at a pub quiz where her team beat his by one point and he demanded a rematch, which turned into "
+     "their first date. Aisha is a paramedic and the calmest person I know, which balances him out. About 2 minutes long, funny but "
+     "sweet, nothing embarrassing about exes.",
+     {"He demanded a rematch, which turned into their first date.", "the calmest person I know, which balances him out."}, {},
+     {"Which ", "exes", "[A funny story"}, false},
+    // A limerick for someone retiring: five lines, AABBA, each saying something the prompt tells of them.
+    {"A funny limerick for a card for Gary, who's retiring after 30 years in the accounts department. He's famous for his spreadsheets "
+     "and his terrible puns.",
+     {"After 30 years, Gary retires today,", "And the accounts department won't be the same, we all say;", "Famed for his spreadsheets, a treat,",
+      "And his terrible puns, hard to beat,", "So here's to long, lazy days: hooray!"},
+     {}, {"so they say", "unusual"}, false},
     {"Write a toast for my sister's wedding; her name is Clara and her husband is Tom",
      {"to Clara and Tom", "Her name is Clara and her husband is Tom."}, {}, {}, false},
     // The points the person gives are the explanation, in their order.
@@ -326,6 +374,22 @@ const Case kCases[] = {
     {"Explain to new volunteers how our lost property works: log each item, keep it for 30 days, then donate it",
      {"**How our lost property works**", "1. Log each item.", "2. Keep it for 30 days.", "3. Then donate it."}, {}, {"["}, false},
     {"Explain why the sky is blue to a ten-year-old", {"**Why the sky is blue**"}, {"sunsets"}, {"ten-year-old", "["}, false},
+    // Whom it is for shapes the text and is never in it; renting asks of a credit score what a loan does not.
+    {"Explain in simple terms what a credit score is and why it matters when you rent a flat. It's for my 19-year-old son who's "
+     "about to rent for the first time.",
+     {"**What a credit score is and why it matters when you rent a flat**", "credit check", "guarantor"}, {}, {"19-year-old", "It's for", "["},
+     false},
+    // What a change brings, given as noun phrases, is what it means, not its cause; the other facts are sentences of their own.
+    {"Short explanation for our team wiki of why we're moving from one-week to two-week sprints: fewer planning meetings, more room "
+     "for bigger features, and the client has agreed to fortnightly demos.",
+     {"We're moving from one-week to two-week sprints.", "It means fewer planning meetings and more room for bigger features.",
+      "The client has agreed to fortnightly demos."},
+     {}, {"because"}, false},
+    {"A short explanation for the parents' newsletter of why Fairfield Secondary is going phone-free from September: phones stay in "
+     "lockers during the school day, fewer distractions in lessons, less bullying at break, parents can still call the office.",
+     {"Phones stay in lockers during the school day.", "It means fewer distractions in lessons and less bullying at break.",
+      "Parents can still call the office."},
+     {}, {"because", "Less bullying"}, false},
     // Reasons of one kind are one cause; a past verb makes a clause; how briefly to say it is no part of the title.
     {"Write a short explanation for customers of why our prices are going up 5% in April: higher energy and flour costs.",
      {"Our prices are going up 5% in April because of higher energy and flour costs."}, {"Dear customers,"}, {"a higher", "Flour costs."},

@@ -126,7 +126,7 @@ const Case kCases[] = {
      {"Cooking rota\n", "| Sunday |", "Leo can't do Fridays."}, {}, {"| Friday | Leo |", "Flat"}, false},
     {"Make a comparison table of three gyms near me: FitHub (£29/month, open 24h, pool), PowerHouse (£22/month, "
      "6am-11pm, no pool)",
-     {"| PowerHouse | £22/month | 6am-11pm | no pool |"}, {}, {"["}, false},
+     {"| PowerHouse | £22/month | 6am-11pm | No |", "| FitHub | £29/month | 24h | Yes |"}, {}, {"["}, false},
     // Lists: the prompt's context heads the list; only things are listed.
     {"Write a shopping list for my mum's 70th birthday party: 30 guests, buffet, she loves lemon cake",
      {"- Lemon cake", "(30 guests, buffet)"}, {}, {"- 30 guests", "- Buffet", "She loves", "Party bags"}, false},
