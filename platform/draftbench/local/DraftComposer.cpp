@@ -1886,9 +1886,12 @@ std::string generalLetter(const Writer& w) {
             }
             const bool repair = std::ranges::any_of(std::initializer_list<std::string_view>{"fixed", "repair", "broken", "mould", "leak"},
                                                     [&](std::string_view sign) { return lowerPrompt.find(sign) != std::string::npos; });
+            // A letter to parents about a trip tells them; only one person is asked to talk a matter over.
+            const bool toGroup = facts.relation && isGroup(*facts.relation);
             return letter(w, {joined(sentences, " "), "", "",
-                              repair ? "Could you let me know when this can be sorted out?"
-                                     : "I'd be grateful if we could talk about this.",
+                              repair    ? "Could you let me know when this can be sorted out?"
+                              : toGroup ? "If you have any questions, please get in touch."
+                                        : "I'd be grateful if we could talk about this.",
                               "", ""});
         }
     }

@@ -275,6 +275,9 @@ std::string greeting(const Writer& writer) {
         name = capitalised(lowerAscii(*facts.relation));
     else if (facts.relation && lowerAscii(*facts.relation) == "parents" && lowerAscii(plan.prompt).find("my parents") != std::string::npos)
         name = "Mum and Dad";
+    // A school's letter to the parents of a class is greeted as such, not as a chat among friends.
+    else if (facts.relation && lowerAscii(*facts.relation) == "parents" && !isCasual(plan) && hasAnyWord(plan.prompt, 4, {"letter"}))
+        return "Dear Parents,";
     else if (facts.relation && isGroup(*facts.relation)) name = lowerAscii(*facts.relation) == "everyone" ? "everyone" : "all";
     // "a quick note to my partner": a friend or one of the family is not greeted by a blank to fill in.
     else if (facts.relation && plan.tone != Tone::formal && (isCloseRelation(*facts.relation) || isCasual(plan))) return "Hi,";
