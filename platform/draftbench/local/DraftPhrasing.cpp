@@ -450,6 +450,10 @@ std::string addressed(const std::string& phrase) {
             break;
         const bool followedByWord = k + 1 < words.size() && !word.clauseEnds;
         if (isOneOf(word.lower, {"his", "him", "her"}) && relativeBefore(words, k)) continue;
+        // "she had him 14 years": whom the reader's verb acts on is someone else, never "you" again.
+        if (isOneOf(word.lower, {"him", "her"}) && k >= 2 && isOneOf(words[k - 2].lower, {"he", "she"}) && !words[k - 1].clauseEnds &&
+            !words[k - 2].clauseEnds)
+            continue;
         std::string_view replacement;
         if (word.lower == "his" || word.lower == "their") replacement = "your";
         else if (word.lower == "him") replacement = "you";

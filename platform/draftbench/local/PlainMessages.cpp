@@ -538,7 +538,9 @@ std::string occasionMessage(const Writer& w) {
                                                  "Enjoy every moment of it.",
                                                  "Let's celebrate properly soon."};
     return letter(w, {opening, w.pick(family ? Phrases(kFamily) : Phrases(kAchievement), 2),
-                      family ? std::string("Enjoy every moment of it.") : w.pick(kMore, 3), "Congratulations again!", "", ""});
+                      family ? std::string("Enjoy every moment of it.") : w.pick(kMore, 3),
+                      // A short note keeps only the opening and the closing: a second "Congratulations" would echo the first.
+                      plan.length == Length::brief ? "I'm so happy for you." : "Congratulations again!", "", ""});
 }
 
 namespace {

@@ -904,6 +904,8 @@ const FactCase kFactCases[] = {
      {"Emma was really shy at the start and you helped her get a part in the school play."}, {"a wonderful year"}},
     // A hurried apology is said in whole sentences, the writer doing what was done.
     {"msg to landlord: rent 3 days late sorry, paid fri", {"I'm sorry my rent was 3 days late. I paid it on Friday."}, {}},
+    // Whom the reader's verb acts on is someone else: "she had him" is "you had him".
+    {"short message to coworker Beatriz whose dog died, she had him 14 years", {"you had him 14 years"}, {}},
     // A letter to a class's parents tells them and asks no talk.
     {"Letter to parents of Year 4 at Oakfield Primary about the trip to the Natural History Museum on Friday 7 June. Coach "
      "leaves at 8:45. Cost is \u00A312, pay on ParentPay by 31 May.",
