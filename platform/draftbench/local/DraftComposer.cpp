@@ -431,7 +431,10 @@ std::string hurriedApology(const std::string& prompt) {
     const std::string matter = note.substr(offsetOf(words[1]), offsetOf(words[sorryAt - 1]) + words[sorryAt - 1].text.size() - offsetOf(words[1]));
     // "car still at the garage" is so now; "rent 3 days late" was.
     const bool now = std::any_of(words.begin(), sorry, [](const Word& word) { return isOneOf(word.lower, {"still", "not", "now"}); });
-    std::string said = "I'm sorry my " + std::string(words[0].lower) + (now ? " is " : " was ") + matter + ".";
+    // "bins not out": more than one takes "are".
+    const bool many = words[0].lower.size() > 3 && words[0].lower.ends_with('s') && !words[0].lower.ends_with("ss");
+    std::string said = "I'm sorry my " + std::string(words[0].lower) + (now ? (many ? " are " : " is ") : (many ? " were " : " was ")) +
+                       matter + ".";
     // ", paid fri": what the writer did, with the writer as its subject.
     std::string after = trimmed(std::string_view(note).substr(offsetOf(*sorry) + sorry->text.size()));
     for (std::string clause : piecesOf(after, ", ")) {

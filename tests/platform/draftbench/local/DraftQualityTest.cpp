@@ -904,6 +904,7 @@ const FactCase kFactCases[] = {
      {"Emma was really shy at the start and you helped her get a part in the school play."}, {"a wonderful year"}},
     // A hurried apology is said in whole sentences, the writer doing what was done.
     {"msg to landlord: rent 3 days late sorry, paid fri", {"I'm sorry my rent was 3 days late. I paid it on Friday."}, {}},
+    {"text to flatmate: bins not out sorry, will do them tonight", {"I'm sorry my bins are not out."}, {}},
     // Whom the reader's verb acts on is someone else: "she had him" is "you had him".
     {"short message to coworker Beatriz whose dog died, she had him 14 years", {"you had him 14 years"}, {}},
     // A letter to a class's parents tells them and asks no talk.
