@@ -32,6 +32,7 @@
 #include "platform/draftbench/local/ProseDrafts.h"
 #include "platform/draftbench/local/SourceMessage.h"
 #include "platform/draftbench/local/StructuredDrafts.h"
+#include "platform/draftbench/local/StyleRequests.h"
 #include "platform/draftbench/local/TableDrafts.h"
 #include "platform/draftbench/local/TextReshaper.h"
 #include "platform/draftbench/local/TextScan.h"
@@ -105,7 +106,9 @@ std::string thankYouAtWork(const Writer& w, const std::string& reason) {
     static constexpr std::string_view kGift = "It was very thoughtful of you.";
     // Thanked for a thing ("the birthday cake"), not for help ("fixing the heater").
     const std::vector<Word> words = wordsOf(reason, 4);
-    const bool gift = !words.empty() && (isOneOf(words.front().lower, {"the", "a", "an", "your", "my", "our"}) &&
+    // "a wonderful year" is time shared, not a thing given.
+    const bool gift = !words.empty() && !hasAnyWord(reason, 4, {"year", "term", "season", "week", "weeks", "month", "months"}) &&
+                      (isOneOf(words.front().lower, {"the", "a", "an", "your", "my", "our"}) &&
                                          !(words.size() > 1 && isOneOf(words[1].lower, {"help", "support", "advice", "guidance", "time", "work",
                                                                                         "feedback", "care", "patience", "hard"})));
     static constexpr std::string_view kClose[] = {"Thank you again.", "Thanks again for your support.", "Many thanks again."};
@@ -197,6 +200,18 @@ std::string thankYou(const Writer& w) {
                                                                    w.plan().prompt.find(*facts.reason) < colon) {
         const std::string told = withoutInstructions(trimmed(std::string_view(w.plan().prompt).substr(colon + 2)));
         if (!told.empty()) reason += ". " + capitalised(addressed(told));
+    }
+    // "... at the end of the school year. Emma was really shy at the start and he helped her ...": what the
+    // prompt tells after its first sentence is the heart of the thanks, said to the reader.
+    else if (!facts.reason) {
+        const std::vector<std::string> told = sentencesOf(styleRequestsOf(w.plan().prompt).rest);
+        for (std::size_t k = 1; k < told.size(); ++k) {
+            const std::vector<Word> opening = wordsOf(told[k], 3);
+            if (opening.size() < 3 || isOneOf(opening[0].lower, {"keep", "make", "say", "mention", "thank", "add", "include", "please"}))
+                continue;
+            reason += ". " + asSentence(addressedTo(trimmed(told[k]), facts.recipientName));
+            if (reason.ends_with('.')) reason.pop_back();
+        }
     }
     const bool customers = facts.relation && isOneOf(lowerAscii(*facts.relation), {"customers", "clients", "guests", "client", "customer"});
     if (customers && reason.starts_with("celebrating")) {
@@ -395,6 +410,55 @@ std::string withoutOfferMade(std::string said) {
     return said;
 }
 
+// "msg to landlord: rent 3 days late sorry, paid fri": the note typed in a
+// hurry, said in whole sentences ("I'm sorry my rent was 3 days late. I paid
+// it on Friday."); empty when the prompt is no such note.
+std::string hurriedApology(const std::string& prompt) {
+    const std::size_t colon = prompt.find(": ");
+    const std::string note = colon == std::string::npos || colon > 60 ? std::string() : trimmed(std::string_view(prompt).substr(colon + 2));
+    const std::vector<Word> words = wordsOf(note, 40);
+    const auto sorry = std::find_if(words.begin(), words.end(), [](const Word& word) { return word.lower == "sorry"; });
+    if (sorry == words.begin() || sorry == words.end()) return {};
+    const auto sorryAt = static_cast<std::size_t>(sorry - words.begin());
+    const auto isVerb = [](const std::string& word) {
+        return word.ends_with("ed") || isOneOf(word, {"is", "was", "were", "are", "am", "has", "have", "had", "will", "did", "got",
+                                                     "been", "paid", "sent", "left", "made", "forgot", "broke", "lost", "took"});
+    };
+    // "rent 3 days late": the thing and how it went, with no verb; the first word is what it is about.
+    const bool verbless = std::none_of(words.begin(), sorry, [&](const Word& word) { return isVerb(word.lower); });
+    if (!verbless || sorryAt < 2 || isOneOf(words[0].lower, {"i", "my", "the", "a", "we", "our", "it"}) || isNumber(words[0].text))
+        return {};
+    const auto offsetOf = [&](const Word& word) { return static_cast<std::size_t>(word.text.data() - note.data()); };
+    const std::string matter = note.substr(offsetOf(words[1]), offsetOf(words[sorryAt - 1]) + words[sorryAt - 1].text.size() - offsetOf(words[1]));
+    // "car still at the garage" is so now; "rent 3 days late" was.
+    const bool now = std::any_of(words.begin(), sorry, [](const Word& word) { return isOneOf(word.lower, {"still", "not", "now"}); });
+    // "bins not out": more than one takes "are".
+    const bool many = words[0].lower.size() > 3 && words[0].lower.ends_with('s') && !words[0].lower.ends_with("ss");
+    std::string said = "I'm sorry my " + std::string(words[0].lower) + (now ? (many ? " are " : " is ") : (many ? " were " : " was ")) +
+                       matter + ".";
+    // ", paid fri": what the writer did, with the writer as its subject.
+    std::string after = trimmed(std::string_view(note).substr(offsetOf(*sorry) + sorry->text.size()));
+    for (std::string clause : piecesOf(after, ", ")) {
+        clause = trimmed(clause);
+        while (!clause.empty() && (clause.front() == ',' || clause.back() == '.')) clause = trimmed(clause.front() == ',' ? clause.substr(1) : clause.substr(0, clause.size() - 1));
+        const std::vector<Word> told = wordsOf(clause, 12);
+        if (told.empty()) continue;
+        if (!isVerb(told[0].lower) || told[0].lower.size() < 3) {
+            said += " " + asSentence(withTextingWritten(clause));
+            continue;
+        }
+        // "paid fri": the thing paid is the one apologised for, on the day named.
+        std::string rest = told.size() > 1 ? clause.substr(static_cast<std::size_t>(told[1].text.data() - clause.data())) : std::string();
+        const bool dayNext = told.size() > 1 && isOneOf(told[1].lower, {"mon", "tue", "tues", "wed", "weds", "thu", "thur", "thurs", "fri",
+                                                                        "sat", "sun", "monday", "tuesday", "wednesday", "thursday",
+                                                                        "friday", "saturday", "sunday"});
+        if (dayNext) rest = "it " + withTextingWritten("on " + rest);
+        else if (told.size() == 1 || isOneOf(told[1].lower, {"today", "yesterday", "this", "last", "now"})) rest = "it" + (rest.empty() ? "" : " " + rest);
+        said += " I " + std::string(told[0].lower) + " " + rest + ".";
+    }
+    return said;
+}
+
 std::string apology(const Writer& w) {
     static constexpr std::string_view kOpen[] = {"I'm sorry for {reason}.", "I want to apologize for {reason}.",
                                                  "Please accept my apologies for {reason}."};
@@ -473,6 +537,8 @@ std::string apology(const Writer& w) {
         what = withoutOfferMade(what.substr(0, what.find(';')));
         opening = "I'm so sorry that your " + addressed(withoutInstructions(what)) + ".";
     }
+    else if (std::string hurried = !reason && !facts.said ? hurriedApology(w.plan().prompt) : std::string(); !hurried.empty())
+        opening = hurried;
     // "missing his birthday dinner, my train from Leeds was cancelled": why it happened.
     if (reason && !opening.starts_with("I'm so sorry that")) {
         const std::size_t at = w.plan().prompt.find(*reason + ", ");
@@ -1831,9 +1897,12 @@ std::string generalLetter(const Writer& w) {
             }
             const bool repair = std::ranges::any_of(std::initializer_list<std::string_view>{"fixed", "repair", "broken", "mould", "leak"},
                                                     [&](std::string_view sign) { return lowerPrompt.find(sign) != std::string::npos; });
+            // A letter to parents about a trip tells them; only one person is asked to talk a matter over.
+            const bool toGroup = facts.relation && isGroup(*facts.relation);
             return letter(w, {joined(sentences, " "), "", "",
-                              repair ? "Could you let me know when this can be sorted out?"
-                                     : "I'd be grateful if we could talk about this.",
+                              repair    ? "Could you let me know when this can be sorted out?"
+                              : toGroup ? "If you have any questions, please get in touch."
+                                        : "I'd be grateful if we could talk about this.",
                               "", ""});
         }
     }
@@ -2277,7 +2346,8 @@ std::string toned(const std::string& text, const DraftPlan& plan) {
     if (plan.tone != Tone::friendly) return text;
     // "Enthusiastic but not over the top": a letter to a stranger about a job or a claim still greets and signs off formally.
     if (plan.task == DraftPlan::Task::write && (plan.genre == Genre::coverLetter || plan.genre == Genre::recommendation ||
-                                                plan.genre == Genre::complaint || plan.genre == Genre::outOfOffice))
+                                                plan.genre == Genre::complaint || plan.genre == Genre::outOfOffice ||
+                                                writesResignation(plan)))
         return text;
     std::string friendly = reshape(text, Change::friendly);
     switch (plan.task == DraftPlan::Task::write ? plan.genre : Genre::letter) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <span>
 #include <vector>
 
 namespace penloom::platform::draftbench::local {
@@ -188,6 +189,28 @@ std::string roleNamed(const std::string& prompt) {
     return {};
 }
 
+namespace {
+
+// "my manager Alan Pierce", "my old teammate Dana Whitfield": someone the
+// writer works or lives beside, named in full, is greeted by the given name.
+// A firm after "to" ("to Northway Rail") keeps its whole name.
+bool knownByRole(const std::string& prompt, const std::string& name) {
+    const std::vector<Word> parts = wordsOf(name, 4);
+    if (parts.size() != 2 || !startsUpper(parts[0].text) || !startsUpper(parts[1].text) ||
+        isOneOf(parts[0].lower, {"mr", "mrs", "ms", "mx", "miss", "dr", "prof", "professor"}) ||
+        name.find_first_of("&.") != std::string::npos)
+        return false;
+    const std::size_t at = prompt.find(name);
+    if (at == std::string::npos || at == 0) return false;
+    const std::vector<Word> before = wordsOf(std::string_view(prompt).substr(0, at), 200);
+    return !before.empty() && !before.back().clauseEnds &&
+           isOneOf(before.back().lower, {"manager", "boss", "colleague", "coworker", "co-worker", "teammate", "supervisor",
+                                         "mentor", "friend", "neighbour", "neighbor", "landlord", "landlady", "tutor",
+                                         "teacher", "coach", "roommate", "flatmate", "housemate", "lead", "director"});
+}
+
+}  // namespace
+
 // "Professor Ines Carvalho" is greeted "Professor Carvalho": a title goes with
 // the surname alone.
 std::string greetedName(const std::string& name) {
@@ -199,6 +222,13 @@ std::string greetedName(const std::string& name) {
     if (givenEnd == std::string::npos || !isOneOf(title, {"mr", "mrs", "ms", "mx", "dr", "professor", "prof"}))
         return name;
     return name.substr(0, titleEnd) + name.substr(givenEnd);
+}
+
+bool writesResignation(const DraftPlan& plan) {
+    // "reply to Ingrid's resignation email" answers someone else's.
+    const std::string lower = lowerAscii(plan.prompt);
+    return plan.genre != Genre::reply && hasAnyWord(plan.prompt, 60, {"resign", "resignation", "resigning"}) &&
+           lower.find("'s resign") == std::string::npos && lower.find("\u2019s resign") == std::string::npos;
 }
 
 std::string greeting(const Writer& writer) {
@@ -236,6 +266,7 @@ std::string greeting(const Writer& writer) {
         return false;
     };
     if (named && notTheGuest()) name = "everyone";
+    else if (named && knownByRole(plan.prompt, *facts.recipientName)) name = facts.recipientName->substr(0, facts.recipientName->find(' '));
     else if (named) name = greetedName(*facts.recipientName);
     else if (groupAfterRecipient()) name = "all";
     else if (facts.relation && isOneOf(lowerAscii(*facts.relation), {"grandparents"})) name = "Grandma and Grandpa";
@@ -244,11 +275,16 @@ std::string greeting(const Writer& writer) {
         name = capitalised(lowerAscii(*facts.relation));
     else if (facts.relation && lowerAscii(*facts.relation) == "parents" && lowerAscii(plan.prompt).find("my parents") != std::string::npos)
         name = "Mum and Dad";
+    // A school's letter to the parents of a class is greeted as such, not as a chat among friends.
+    else if (facts.relation && lowerAscii(*facts.relation) == "parents" && !isCasual(plan) && hasAnyWord(plan.prompt, 4, {"letter"}))
+        return "Dear Parents,";
     else if (facts.relation && isGroup(*facts.relation)) name = lowerAscii(*facts.relation) == "everyone" ? "everyone" : "all";
     // "a quick note to my partner": a friend or one of the family is not greeted by a blank to fill in.
     else if (facts.relation && plan.tone != Tone::formal && (isCloseRelation(*facts.relation) || isCasual(plan))) return "Hi,";
     // "the HOA board" is a body, not a person whose name is to be filled in.
     else if (facts.relation && lowerAscii(*facts.relation).starts_with("hoa")) name = "HOA Board";
+    // A coach is called "Coach" by the players' families.
+    else if (facts.relation && lowerAscii(*facts.relation) == "coach") return "Hi Coach,";
     else if (facts.relation && !isOneOf(lowerAscii(*facts.relation), {"board", "committee", "council"}))
         name = placeholder(capitalised(std::string(*facts.relation)) + "'s Name");
     else if (plan.genre == Genre::invitation || plan.genre == Genre::announcement) name = "everyone";
@@ -269,7 +305,8 @@ std::string greeting(const Writer& writer) {
     else return plan.tone != Tone::formal && (plan.tone == Tone::friendly || isCasual(plan)) ? "Hi," : "Dear Sir or Madam,";
     if (plan.tone == Tone::formal) return "Dear " + name + ",";
     const bool isClose = facts.relation && isCloseRelation(*facts.relation);
-    if (plan.tone == Tone::friendly || isClose || name == "everyone" || name == "all" || isCasual(plan))
+    // A resignation is a letter kept on file, however warm: "Dear Alan,".
+    if (!writesResignation(plan) && (plan.tone == Tone::friendly || isClose || name == "everyone" || name == "all" || isCasual(plan)))
         return "Hi " + name + ",";
     return "Dear " + name + ",";
 }
@@ -349,6 +386,50 @@ bool namedBefore(const std::vector<Word>& words, std::size_t at) {
 
 }  // namespace
 
+std::string addressedTo(const std::string& sentence, const std::optional<std::string>& reader) {
+    const std::vector<Word> name = reader ? wordsOf(*reader, 1) : std::vector<Word>();
+    const bool man = !name.empty() && name[0].lower == "mr";
+    const bool woman = !name.empty() && isOneOf(name[0].lower, {"mrs", "ms", "miss"});
+    if (!man && !woman) return addressed(sentence);
+    // Only the reader's own pronouns change; "her" of a man's reader is someone else's, and a woman's "her" may be
+    // either hers or her pupil's, so it stays.
+    static constexpr std::pair<std::string_view, std::string_view> kHis[] = {
+        {"he", "you"}, {"him", "you"}, {"his", "your"}, {"he's", "you're"}, {"he'll", "you'll"}, {"he'd", "you'd"}};
+    static constexpr std::pair<std::string_view, std::string_view> kHers[] = {
+        {"she", "you"}, {"she's", "you're"}, {"she'll", "you'll"}, {"she'd", "you'd"}};
+    const std::vector<Word> words = wordsOf(sentence, 200);
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        std::string_view replacement;
+        for (const auto& [said, toReader] : man ? std::span<const std::pair<std::string_view, std::string_view>>(kHis)
+                                                : std::span<const std::pair<std::string_view, std::string_view>>(kHers)) {
+            if (words[k].lower == said) replacement = toReader;
+        }
+        if (replacement.empty()) continue;
+        const auto at = static_cast<std::size_t>(words[k].text.data() - sentence.data());
+        out.append(sentence, copied, at - copied);
+        out += startsUpper(words[k].text) ? capitalised(std::string(replacement)) : std::string(replacement);
+        copied = at + words[k].text.size();
+        // "he was", "he is", "he has": the verb agrees with "you".
+        if ((replacement == "you") && k + 1 < words.size() && !words[k].clauseEnds) {
+            static constexpr std::pair<std::string_view, std::string_view> kAgreed[] = {
+                {"was", "were"}, {"is", "are"}, {"has", "have"}, {"does", "do"}};
+            for (const auto& [verb, agreed] : kAgreed) {
+                if (words[k + 1].lower != verb) continue;
+                const auto verbAt = static_cast<std::size_t>(words[k + 1].text.data() - sentence.data());
+                out.append(sentence, copied, verbAt - copied);
+                out += agreed;
+                copied = verbAt + words[k + 1].text.size();
+                ++k;
+                break;
+            }
+        }
+    }
+    out.append(sentence, copied);
+    return out;
+}
+
 std::string addressed(const std::string& phrase) {
     const std::vector<Word> words = wordsOf(phrase, 64);
     std::string out;
@@ -369,6 +450,10 @@ std::string addressed(const std::string& phrase) {
             break;
         const bool followedByWord = k + 1 < words.size() && !word.clauseEnds;
         if (isOneOf(word.lower, {"his", "him", "her"}) && relativeBefore(words, k)) continue;
+        // "she had him 14 years": whom the reader's verb acts on is someone else, never "you" again.
+        if (isOneOf(word.lower, {"him", "her"}) && k >= 2 && isOneOf(words[k - 2].lower, {"he", "she"}) && !words[k - 1].clauseEnds &&
+            !words[k - 2].clauseEnds)
+            continue;
         std::string_view replacement;
         if (word.lower == "his" || word.lower == "their") replacement = "your";
         else if (word.lower == "him") replacement = "you";

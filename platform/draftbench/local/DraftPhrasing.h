@@ -68,11 +68,18 @@ bool isText(const std::string& prompt);
 bool toOrganization(const std::string& prompt);
 // "the head teacher": a recipient named by role only, as the greeting names them; empty otherwise.
 std::string roleNamed(const std::string& prompt);
+// Whether the writer resigns: a letter kept on file, greeted "Dear" however warm.
+bool writesResignation(const DraftPlan& plan);
 std::string greeting(const Writer& writer);
 std::string signOff(const Writer& writer);
 // A phrase of the prompt, which speaks of the recipient in the third person,
 // turned to address them: "missing her call" becomes "missing your call".
 std::string addressed(const std::string& phrase);
+// `sentence` said to a reader named with a title ("Mr. Haddad", "Mrs Okafor"),
+// whose title tells which "he" or "she" is the reader: "Emma was shy and he
+// helped her" to Mr. Haddad is "Emma was shy and you helped her". Any other
+// reader: `addressed`.
+std::string addressedTo(const std::string& sentence, const std::optional<std::string>& reader);
 std::string reasonOr(const Facts& facts, const std::string& missing);
 
 // The paragraphs of a letter: opening, elaboration, closing; a brief letter

@@ -736,7 +736,8 @@ DescribedKin kinOfDescription(const std::string& described) {
     const auto roleAt = static_cast<std::size_t>(role - words.begin());
     for (std::size_t k = 0; k < roleAt; ++k) {
         // "sons" typed for "son's".
-        const bool typed = k + 1 == roleAt && words[k].lower.ends_with("s") && kinSex(words[k].lower.substr(0, words[k].lower.size() - 1)) != 0;
+        // "sons football coach": one word may say what the role is of.
+        const bool typed = (k + 1 == roleAt || k + 2 == roleAt) && words[k].lower.ends_with("s") && kinSex(words[k].lower.substr(0, words[k].lower.size() - 1)) != 0;
         if (!words[k].lower.ends_with("'s") && !typed) continue;
         const std::string bare = words[k].lower.substr(0, words[k].lower.size() - (typed ? 1 : 2));
         const int sex = kinSex(bare);

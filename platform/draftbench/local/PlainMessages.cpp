@@ -9,6 +9,7 @@
 #include "platform/draftbench/local/GreetingCards.h"
 #include "platform/draftbench/local/MessageClauses.h"
 #include "platform/draftbench/local/PromptStructure.h"
+#include "platform/draftbench/local/StyleRequests.h"
 #include "platform/draftbench/local/TextScan.h"
 
 namespace penloom::platform::draftbench::local {
@@ -537,7 +538,9 @@ std::string occasionMessage(const Writer& w) {
                                                  "Enjoy every moment of it.",
                                                  "Let's celebrate properly soon."};
     return letter(w, {opening, w.pick(family ? Phrases(kFamily) : Phrases(kAchievement), 2),
-                      family ? std::string("Enjoy every moment of it.") : w.pick(kMore, 3), "Congratulations again!", "", ""});
+                      family ? std::string("Enjoy every moment of it.") : w.pick(kMore, 3),
+                      // A short note keeps only the opening and the closing: a second "Congratulations" would echo the first.
+                      plan.length == Length::brief ? "I'm so happy for you." : "Congratulations again!", "", ""});
 }
 
 namespace {
@@ -798,7 +801,8 @@ std::string qualitiesSaid(const std::string& sentence, const std::string& subjec
     while (!last.empty() && (last.back() == '.' || last.back() == '!')) last.pop_back();
     const std::vector<Word> head = wordsOf(pieces.front(), 3);
     // The first piece one word that is no subject of its own: "Reliable", "Punctual".
-    if (head.size() != 1 || isOneOf(head[0].lower, {"he", "she", "they", "i", "we", "it", "everyone", "also"})) return sentence;
+    const bool oneTrait = head.size() == 1 || (head.size() == 2 && isOneOf(head[0].lower, {"very", "really", "always", "so"}));
+    if (!oneTrait || isOneOf(head[0].lower, {"he", "she", "they", "i", "we", "it", "everyone", "also"})) return sentence;
     if (pieces.size() == 1) return sentence;
     std::vector<std::string> traits;
     std::vector<std::string> deeds;    // "asks good questions": what they do
@@ -816,15 +820,20 @@ std::string qualitiesSaid(const std::string& sentence, const std::string& subjec
             traits.push_back(lowerAscii(piece.substr(0, 1)) + piece.substr(1));
         } else if (isOneOf(words[0].lower, {"the", "my", "our", "his", "her", "their", "everyone", "people", "kids", "children"})) {
             clauses.push_back(piece);
-        } else if (words[0].lower.ends_with("s") || isOneOf(words[0].lower, {"great", "good", "brilliant", "excellent", "calm", "patient"})) {
-            (words[0].lower.ends_with("s") && !isOneOf(words[0].lower, {"always"}) ? deeds : traits).push_back(piece);
+        } else if (words[0].lower.ends_with("s") || isOneOf(words[0].lower, {"great", "good", "brilliant", "excellent", "calm", "patient", "never"})) {
+            ((words[0].lower.ends_with("s") && !isOneOf(words[0].lower, {"always"})) || words[0].lower == "never" ? deeds : traits)
+                .push_back(piece);
         } else {
             return sentence;
         }
     }
     if (traits.empty()) return sentence;
     std::string said = subject + " is " + andList(traits);
-    if (!deeds.empty()) said += (traits.size() > 1 ? ", and " : " and ") + andList(deeds);
+    // "never missed a deadline, asks good questions and gets on with everyone": a deed with its own "and" keeps the
+    // prompt's commas, so no "and" follows another.
+    const bool deedsJoined = std::any_of(deeds.begin(), deeds.end(), [](const std::string& deed) { return deed.find(" and ") != std::string::npos; });
+    if (deedsJoined) said += ", " + joined(deeds, ", ");
+    else if (!deeds.empty()) said += (traits.size() > 1 ? ", and " : " and ") + andList(deeds);
     if (!clauses.empty()) said += ", and " + andList(clauses);
     return said + ".";
 }
@@ -840,7 +849,15 @@ std::string recommendationLetter(const Writer& w) {
             name += " " + std::string(words[i + 1].text);
     }
     const std::string role = textAfter(plan.prompt, {" for my former ", " for my "}, {" " + name, ","});
-    const std::string who = textAfter(plan.prompt, {" who "}, {"\n"});
+    std::string who = textAfter(plan.prompt, {" who "}, {"\n"});
+    // "for my former intern Priya Raman, she's applying ... She spent 6 months with me ...": what follows the name
+    // tells of them as well as a "who" clause would; the writing's own requests ("Should be about one page.") are no fact.
+    if (who.empty() && name.find(' ') != std::string::npos) {
+        const std::size_t at = plan.prompt.find(name);
+        std::string after = at == std::string::npos ? std::string() : trimmed(styleRequestsOf(plan.prompt.substr(at + name.size())).rest);
+        while (!after.empty() && (after.front() == ',' || after.front() == '.' || after.front() == ' ')) after.erase(0, 1);
+        if (wordsOf(after, 4).size() >= 3) who = after;
+    }
     if (name.empty()) name = placeholder("Name");
     const std::string first = name.substr(0, name.find(' '));
     std::vector<std::string> paragraphs{"To whom it may concern,"};
@@ -855,7 +872,15 @@ std::string recommendationLetter(const Writer& w) {
                                     : lower.find(" he ") != std::string::npos || lower.find(" he's ") != std::string::npos ? "He"
                                                                                                                          : first;
         std::vector<std::string> told;
-        for (const std::string& sentence : sentencesOf(first + " " + who)) told.push_back(qualitiesSaid(asSentence(sentence), pronoun));
+        const bool toldAlone = !textAfter(plan.prompt, {" who "}, {"\n"}).empty();
+        for (const std::string& sentence : sentencesOf(toldAlone ? first + " " + who : who)) {
+            // "Should be about one page.", "Keep it formal.": how to write it, not what.
+            const std::vector<Word> opening = wordsOf(sentence, 2);
+            if (opening.size() == 2 && ((opening[0].lower == "should" && opening[1].lower == "be") ||
+                                        (isOneOf(opening[0].lower, {"keep", "make"}) && opening[1].lower == "it")))
+                continue;
+            told.push_back(qualitiesSaid(asSentence(sentence), pronoun));
+        }
         paragraphs.push_back(joined(told, " "));
     }
     paragraphs.push_back("I recommend " + first + " without reservation and would be glad to answer any questions.");

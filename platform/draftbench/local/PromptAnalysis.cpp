@@ -94,7 +94,7 @@ const std::initializer_list<std::string_view> kRelations = {
     "residents", "members",   "players",   "patients",  "recruiter", "employee", "intern",
     "cleaner",   "accountant", "supplier", "organizer", "organiser", "registrar", "group", "hoa",   "babysitter", "vet",       "dentist",  "hr",        "principal", "members",
     "flatmate",  "flatmates", "housemate", "housemates", "nephew",    "niece",    "caretaker", "tutor",    "electrician",
-    "mechanic",  "sponsor",   "sponsors",  "organisers", "organizers", "midwives", "doctors", "carers", "paramedics"};
+    "mechanic",  "sponsor",   "sponsors",  "teammate",  "organisers", "organizers", "midwives", "doctors", "carers", "paramedics"};
 
 const std::initializer_list<std::string_view> kEvents = {
     "party",     "birthday",   "dinner",    "lunch",      "brunch",    "breakfast", "barbecue",  "bbq",
@@ -197,6 +197,20 @@ std::optional<std::string> nameAt(const Words& words, std::size_t at) {
         return span(words, at, titledNameEnd(words, at));
     std::size_t last = at;
     if (!words[at].clauseEnds && at + 1 < words.size() && isNameWord(words[at + 1])) last = at + 1;
+    // "Pixel & Pine", "Harbor Home Goods", "Westmere District Council": a firm's or body's whole name.
+    while (last + 1 < words.size() && last < at + 3 && startsUpper(words[last + 1].text)) {
+        const char* end = words[last].text.data() + words[last].text.size();
+        const std::string_view between(end, static_cast<std::size_t>(words[last + 1].text.data() - end));
+        const bool ampersand = between == " & " || between == "&";
+        const bool bodyWord = !words[last].clauseEnds &&
+                              isOneOf(words[last + 1].lower, {"council", "goods", "ltd", "inc", "services", "group", "company",
+                                                              "bank", "hotel", "homes", "energy", "airlines", "airways", "rail",
+                                                              "insurance", "interiors", "roofing", "partners", "trust", "society",
+                                                              "library", "surgery", "clinic", "association", "estates",
+                                                              "lettings", "motors", "logistics", "consulting", "florists"});
+        if (!ampersand && !bodyWord) break;
+        ++last;
+    }
     std::string name = span(words, at, last);
     // "Grace's invitation" is from Grace.
     if (name.ends_with("'s")) name.erase(name.size() - 2);
@@ -598,11 +612,21 @@ void readRecipient(const Words& words, Facts& facts) {
             if (!facts.recipientName) facts.recipientName = namesAt(words, at + 1);
             return;
         }
-        // "my daughter's coach"
-        if (isOneOf(words[at].lower, {"my", "our"}) && at + 2 < words.size() && words[at + 1].lower.ends_with("'s") &&
-            isOneOf(words[at + 2].lower, kRelations) && !facts.relation) {
-            facts.relation = std::string(words[at + 2].text);
-            return;
+        // "my daughter's coach", "my son's football coach", "my sons teacher" typed without the apostrophe.
+        if (isOneOf(words[at].lower, {"my", "our"}) && at + 2 < words.size() && !facts.relation) {
+            const std::string& whose = words[at + 1].lower;
+            const bool possessive = whose.ends_with("'s") ||
+                                    (whose.ends_with("s") && isOneOf(whose.substr(0, whose.size() - 1),
+                                                                     {"son", "daughter", "kid", "child", "brother", "sister",
+                                                                      "nephew", "niece", "grandson", "granddaughter"}));
+            const std::size_t roleAt = isOneOf(words[at + 2].lower, kRelations) ? at + 2
+                                       : at + 3 < words.size() && !words[at + 2].clauseEnds && isOneOf(words[at + 3].lower, kRelations)
+                                           ? at + 3
+                                           : words.size();
+            if (possessive && roleAt < words.size()) {
+                facts.relation = std::string(words[roleAt].text);
+                return;
+            }
         }
         // "reply to my aunt's message": the one who wrote it is answered.
         if (isOneOf(words[at].lower, {"my", "our"}) && at + 2 < words.size() && words[at + 1].lower.ends_with("'s") &&

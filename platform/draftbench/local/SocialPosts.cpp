@@ -37,7 +37,8 @@ const WordSet kStyle = {"funny", "fun", "short", "sweet", "simple", "professiona
                             "cheerful", "emotional", "humble", "and", "but", "not", "too", "very", "please", "a", "bit",
                             "little", "keep", "make", "it", "with", "emojis", "emoji", "hashtags", "hashtag", "some", "few",
                             "no", "catchy", "punchy", "couple", "of", "under", "words", "characters", "lines", "two", "three",
-                            "lots", "plenty", "tone", "nostalgic", "proud", "grateful", "positive", "inspiring", "motivational"};
+                            "lots", "plenty", "tone", "nostalgic", "proud", "grateful", "positive", "inspiring", "motivational",
+                            "ok", "okay", "fine", "allowed"};
 // Style words that can only be about the writing, never a trait of what the post is about.
 const WordSet kWritingOnly = {"short", "brief", "funny", "humorous", "witty", "professional", "formal", "informal", "casual", "upbeat",
                               "heartfelt", "emoji", "emojis", "hashtag", "hashtags", "catchy", "punchy", "words", "characters",
@@ -82,7 +83,9 @@ std::string withoutStyle(const std::string& text, bool& funny) {
         std::string news = piece;
         if (const std::size_t with = lowerAscii(news).rfind(" with "); with != std::string::npos) {
             const std::vector<Word> asked = wordsOf(std::string_view(news).substr(with + 6), 6);
-            if (!asked.empty() && std::all_of(asked.begin(), asked.end(), [](const Word& word) { return isOneOf(word.lower, kStyle); }))
+            // "putting up with it" is news: only an ask for the writing ("with hashtags") goes.
+            if (!asked.empty() && postHasWord(asked, kWritingOnly) &&
+                std::all_of(asked.begin(), asked.end(), [](const Word& word) { return isOneOf(word.lower, kStyle); }))
                 news.erase(with);
         }
         kept.push_back(news);
@@ -151,8 +154,19 @@ std::string withoutStyleSentences(const std::string& prompt, bool& funny) {
         const bool style = !kept.empty() && !words.empty() && std::all_of(words.begin(), words.end(), [](const Word& word) {
             return isOneOf(word.lower, kStyle) || isNumber(word.text);
         });
-        if (style) funny = funny || postHasWord(words, kFunny);
-        else kept.push_back(sentence);
+        if (style) {
+            funny = funny || postHasWord(words, kFunny);
+            continue;
+        }
+        // "Want to thank our regulars.": the wish is carried out, as "thank our regulars" is.
+        std::size_t wish = 0;
+        if (words.size() > 3 && isOneOf(words[0].lower, {"want", "wanna"}) && words[1].lower == "to" && words[2].lower == "thank") wish = 2;
+        else if (words.size() > 4 && words[0].lower == "i" && isOneOf(words[1].lower, {"want", "wanna"}) && words[2].lower == "to" &&
+                 words[3].lower == "thank")
+            wish = 3;
+        else if (words.size() > 4 && words[0].lower == "i'd" && words[1].lower == "like" && words[2].lower == "to" && words[3].lower == "thank")
+            wish = 3;
+        kept.push_back(wish == 0 ? sentence : "Thank" + sentence.substr(static_cast<std::size_t>(words[wish].text.data() - sentence.data()) + 5));
     }
     return joined(kept, " ");
 }

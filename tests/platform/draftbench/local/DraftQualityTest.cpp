@@ -423,7 +423,7 @@ const FactCase kFactCases[] = {
     {"Write an out-of-office message for the holidays, back on January 3", {"January 3"}, {"out of the office"}},
     {"Send a thank-you to the organizers of the book fair", {"organizing the book fair"}, {"Thank you", "Hi all,"}},
     {"Write a message to my daughter's coach that she has a sprained ankle and can't play this week",
-     {"a sprained ankle and can't play this week"}, {"[Coach's Name]"}},
+     {"a sprained ankle and can't play this week"}, {"Hi Coach,"}},
     {"Ask my neighbour to turn down the music after 11 pm", {"turn down the music after 11 pm"}, {"ask"}},
     {"Write an email to a recruiter thanking her for the interview and asking about next steps", {"next steps"},
      {"Thank you for taking the time"}},
@@ -880,6 +880,37 @@ const FactCase kFactCases[] = {
     {"pls write an apology to a customer, Mr. Haddad, whose kitchen cabinet delivery was 9 days late. offer 10% off his "
      "next order",
      {"your kitchen cabinet delivery was 9 days late.", "We'd like to offer you 10% off your next order."}, {}},
+    // The role's family greets the coach as "Coach", and "he" is the son, typed without his apostrophe.
+    {"write an email to my sons football coach saying he cant make practice on Wednesday because of a dentist appointment",
+     {"My son can't make practice on Wednesday"}, {"Hi Coach,"}},
+    // A colleague named in full is greeted by the given name; a resignation stays "Dear", however warm.
+    {"Resignation letter to my manager Alan Pierce. My last day will be 28 June. Warm but short.", {"28 June"}, {"Dear Alan,"}},
+    {"Congratulate my old teammate Dana Whitfield on her promotion to Head of Product", {"Head of Product"}, {"Dana,"}},
+    // A firm is greeted by its whole name.
+    {"Email to Pixel & Pine asking for a refund for a desk lamp, order 55812. It arrived with a cracked base.",
+     {"order 55812"}, {"Dear Pixel & Pine,"}},
+    {"Letter to Westmere District Council reporting a pothole on Carr Lane", {"a pothole on Carr Lane"},
+     {"Dear Westmere District Council,"}},
+    // A recommendation whose facts follow the name tells them instead of leaving blanks.
+    {"Recommendation letter for my former intern Priya Raman, she's applying for a master's in urban planning. She "
+     "built a dashboard tracking bike lane usage. Very reliable, never missed a deadline, asks good questions and gets on "
+     "with everyone. Should be about one page.",
+     {"She built a dashboard tracking bike lane usage.",
+      "She is very reliable, never missed a deadline, asks good questions and gets on with everyone."},
+     {"I'm writing to recommend Priya Raman"}},
+    // What the prompt tells after a teacher's thanks is said to him; a year is no gift.
+    {"Thank-you card for my daughter's teacher Mr. Haddad at the end of the school year. Emma was really shy at the start "
+     "and he helped her get a part in the school play.",
+     {"Emma was really shy at the start and you helped her get a part in the school play."}, {"a wonderful year"}},
+    // A hurried apology is said in whole sentences, the writer doing what was done.
+    {"msg to landlord: rent 3 days late sorry, paid fri", {"I'm sorry my rent was 3 days late. I paid it on Friday."}, {}},
+    {"text to flatmate: bins not out sorry, will do them tonight", {"I'm sorry my bins are not out."}, {}},
+    // Whom the reader's verb acts on is someone else: "she had him" is "you had him".
+    {"short message to coworker Beatriz whose dog died, she had him 14 years", {"you had him 14 years"}, {}},
+    // A letter to a class's parents tells them and asks no talk.
+    {"Letter to parents of Year 4 at Oakfield Primary about the trip to the Natural History Museum on Friday 7 June. Coach "
+     "leaves at 8:45. Cost is \u00A312, pay on ParentPay by 31 May.",
+     {"Friday 7 June", "ParentPay by 31 May"}, {"Dear Parents,", "If you have any questions, please get in touch."}},
 };
 
 int occurrences(const std::string& text, const std::string& part) {

@@ -83,6 +83,13 @@ const DraftCase kCases[] = {
      {"13 July"}, {}, {"next chapter"}, false},
     {"LinkedIn post saying I'm open to new roles in supply chain planning, based in Manchester, 8 years experience",
      {"supply chain planning"}, {}, {"next chapter"}, false},
+    // A wish to thank is carried out, what they put up with stays whole, and "emojis ok" is no news.
+    {"Instagram post for our bakery's 3rd birthday! Free cinnamon bun with every coffee this Saturday. Want to thank our "
+     "regulars. Fun, a couple of emojis ok.",
+     {"Free cinnamon bun with every coffee this Saturday", "A huge thank you to our regulars!"}, {}, {"Fun.", "I'd like to thank"},
+     false},
+    {"LinkedIn post: I just passed the exam after three months of studying. Want to thank my wife Jenna for putting up with it.",
+     {"my wife Jenna for putting up with it"}, {}, {"I'd like to thank"}, false},
     // A post that asks the group something asks it as a question.
     {"Write a post for our street group asking if anyone has a gazebo we could borrow on Saturday",
      {"Does anyone have a gazebo we could borrow on Saturday?"}, {}, {"Has anyone"}, false},
