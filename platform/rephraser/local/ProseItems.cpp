@@ -110,6 +110,12 @@ std::optional<ProseItems> actionsInProse(std::u16string_view sentence) {
     }
     if (leadEnd == std::u16string::npos) return std::nullopt;
     pieces.front().remove_prefix(leadEnd);
+    // "please remember the new closing routine: turn off the lights, ...": a colon after what the lead asks
+    // for heads the actions; one straight after its verb ("need to order: badges, ...") introduces things.
+    if (const std::size_t colon = pieces.front().find(u": "); !agreed && colon != std::u16string_view::npos &&
+                                                              wordsIn(pieces.front().substr(0, colon)) > 1) {
+        pieces.front().remove_prefix(colon + 2);
+    }
     if (agreed && pieces.front().starts_with(u"that ")) pieces.front().remove_prefix(5);
     for (std::u16string_view& piece : pieces) {
         if (agreed && piece.starts_with(u"that ")) piece.remove_prefix(5);
@@ -123,6 +129,7 @@ std::optional<ProseItems> actionsInProse(std::u16string_view sentence) {
     if (agreed && lead.ends_with(u" that")) lead.remove_suffix(5);
     // "Things to sort for the wedding: we still need to" heads its actions by what it names them.
     if (const std::size_t colon = lead.find(u": "); colon != std::u16string_view::npos) lead = lead.substr(0, colon);
+    if (lead.ends_with(u':')) lead.remove_suffix(1);
     ProseItems found;
     found.lead = std::u16string(trimmed(lead)) + u":";
     for (const std::u16string_view piece : pieces) found.items.emplace_back(piece);

@@ -48,6 +48,10 @@ constexpr std::array<std::u16string_view, 64> kNotAttributes = {
     u"whereas", u"because", u"although", u"though", u"if", u"when", u"as", u"since", u"then", u"to", u"in",
     u"of", u"at", u"on", u"by", u"from", u"into", u"after", u"before", u"over", u"under", u"during", u"without",
     u"within", u"its", u"it", u"they", u"we", u"you", u"i", u"he", u"she"};
+// Counts and ranks written in words ("two bedrooms", "second floor", "ground floor").
+constexpr std::array<std::u16string_view, 24> kCountsAndRanks = {
+    u"one", u"two", u"three", u"four", u"five", u"six", u"seven", u"eight", u"nine", u"ten", u"first", u"second",
+    u"third", u"fourth", u"fifth", u"sixth", u"seventh", u"eighth", u"ninth", u"tenth", u"ground", u"top", u"lower", u"upper"};
 constexpr std::array<std::u16string_view, 5> kArticles = {u"the", u"a", u"an", u"our", u"their"};
 
 template <std::size_t N>
@@ -306,7 +310,13 @@ std::u16string namesOf(const Words& words, const TextNames& text, bool& namesATh
         const bool titled = isPersonTitle(words.folded[k]) && afterTitle < n && k + 1 < n && words.folded[k + 1] == u"." &&
                             words.isWord(afterTitle) && startsUppercase(words.at(afterTitle)) && !quoted[afterTitle];
         if (!titled && !isName(k)) {
+            // "Direct Shield quoted": an uncommon English word that opens the sentence before capitals is a
+            // name's first word, and its tail alone ("Shield") names nothing.
+            const std::optional<std::size_t> rank =
+                words.isWord(k) ? commonWordRank(basalis::toUtf8(words.folded[k])) : std::nullopt;
+            const bool opensRun = opensSentence(words, k) && startsUppercase(words.at(k)) && !quoted[k] && rank && *rank >= kCommonestWords;
             ++k;
+            while (opensRun && k < n && words.isWord(k) && startsUppercase(words.at(k)) && !quoted[k]) ++k;
             continue;
         }
         std::size_t last = titled ? afterTitle : k;
@@ -402,7 +412,18 @@ struct OpeningName {
 std::optional<OpeningName> openingName(const Words& words) {
     const std::size_t n = words.tokens.size();
     std::size_t k = 0;
-    if (k < n && isOneOf(kArticles, words.folded[k]) && startsUppercase(words.at(k))) ++k;
+    // "The one on Cromwell Road is ...", "Finally the one in Millbrook Court ...": an item told apart by
+    // where it is goes by the place's name.
+    static constexpr std::array<std::u16string_view, 4> kLeads = {u"finally", u"lastly", u"then", u"next"};
+    static constexpr std::array<std::u16string_view, 3> kWhere = {u"in", u"on", u"at"};
+    std::size_t one = n > 0 && isOneOf(kLeads, words.folded[0]) ? 1 : 0;
+    if (one > 0 && one < n && words.folded[one] == u",") ++one;
+    if (one + 3 < n && isOneOf(kArticles, words.folded[one]) && words.folded[one + 1] == u"one" && isOneOf(kWhere, words.folded[one + 2]) &&
+        words.isWord(one + 3) && startsUppercase(words.at(one + 3))) {
+        k = one + 3;
+    } else if (k < n && isOneOf(kArticles, words.folded[k]) && startsUppercase(words.at(k))) {
+        ++k;
+    }
     const std::size_t nameBegin = k;
     std::size_t capitals = 0;
     bool uncommon = false;
@@ -612,6 +633,14 @@ std::optional<Item> itemOf(std::u16string_view sentence, Segmenter& segmenter) {
         } else if (!whenOf(partWords).empty() || holdsClockTime(words, first, last)) {
             attribute.key = u"when";
             attribute.value = std::u16string(words.span(from, to));
+        } else if (first < last && isOneOf(kCountsAndRanks, words.folded[first]) && words.isWord(first + 1) &&
+                   startsLowercaseOnly(words.at(first + 1))) {
+            // "two bedrooms", "one bedroom plus a study", "ground floor": a count or a rank in words is keyed
+            // by what it counts, one column whatever the number.
+            std::u16string noun = words.folded[first + 1];
+            if (noun.size() > 3 && noun.ends_with(u"s") && !noun.ends_with(u"ss")) noun.pop_back();
+            attribute.key = std::move(noun);
+            attribute.value = std::u16string(words.span(first, to));
         } else if (opensClause) {
             attribute.measured = false;
             // "re-tile": the verb is the hyphenated word whole.
@@ -1080,7 +1109,8 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
         const std::size_t comma = sentence.find(u", ");
         // Described, not named: a lower-case word follows the article.
         const std::size_t space = sentence.find(u' ');
-        const bool described = (sentence.starts_with(u"A ") || sentence.starts_with(u"An ") || sentence.starts_with(u"The ")) &&
+        const bool described = (sentence.starts_with(u"A ") || sentence.starts_with(u"An ") || sentence.starts_with(u"The ") ||
+                                sentence.starts_with(u"Our ")) &&
                                space + 1 < sentence.size() && u_islower(sentence[space + 1]) != 0;
         if (comma == std::u16string_view::npos || !described ||
             std::count(sentence.begin(), sentence.begin() + static_cast<std::ptrdiff_t>(comma), u' ') > kMostDescribingSpaces) {
@@ -1157,6 +1187,28 @@ std::optional<ProseTable> comparisonTable(const std::vector<std::u16string_view>
                 attribute.measure != attribute.key) {
                 attribute.key = attribute.measure;
             }
+        }
+    }
+    // "256GB storage" beside the others' "512GB SSD" and "16GB RAM": a figure no other item names as it
+    // does goes under the one column of its measure that its item leaves empty.
+    std::unordered_map<std::u16string, std::u16string> keyMeasure;
+    for (const Item& item : items) {
+        for (const Attribute& attribute : item.attributes) {
+            if (!attribute.measured || attribute.measure.empty()) continue;
+            const auto [at, added] = keyMeasure.emplace(attribute.key, attribute.measure);
+            if (!added && at->second != attribute.measure) at->second.clear();
+        }
+    }
+    for (Item& item : items) {
+        for (Attribute& attribute : item.attributes) {
+            if (!attribute.measured || attribute.measure.empty() || keyUses[attribute.key] >= 2) continue;
+            std::vector<std::u16string> empty;
+            for (const auto& keyed : keyMeasure) {
+                const std::u16string& key = keyed.first;
+                const bool given = std::any_of(item.attributes.begin(), item.attributes.end(), [&](const Attribute& other) { return other.key == key; });
+                if (keyed.second == attribute.measure && keyUses[key] >= 2 && !given) empty.push_back(key);
+            }
+            if (empty.size() == 1) attribute.key = empty.front();
         }
     }
     // The columns: attributes that at least two items give, in order of first use.

@@ -2380,6 +2380,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
             // "We need: badges, flip charts and coffee" lists its items, one per line under it.
             if (type == RewriteType::bullets) {
                 std::optional<ProseItems> listed = actionsInProse(line);
+                // Actions asked for in a row, put in a numbered list, are its numbered steps under their lead.
+                const bool steps = listed && subset.numbered;
                 if (!listed) listed = itemsInProse(line);
                 // A list whose first sentence lists things heads the list with its lead; the things are its items,
                 // and so is a thing or two added after them ("oh and sellotape we're out").
@@ -2390,8 +2392,8 @@ std::vector<RewritePiece> RewritePlanner::plan(const RewriteRequest& request) {
                                        lower.starts_with(u"also ") || lower.starts_with(u"plus ");
                     return added && after->words <= kMostWordsOfAThingAfter;
                 });
-                if (listed && item == items.front() && thingsAfter && leadLine.empty() &&
-                    request.type != RewriteType::openEnded) {
+                if (listed && item == items.front() && leadLine.empty() &&
+                    (steps || (thingsAfter && request.type != RewriteType::openEnded))) {
                     leadLine = listed->lead;
                     line.clear();
                     for (const std::u16string& listedItem : listed->items) {

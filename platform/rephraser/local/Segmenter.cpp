@@ -73,6 +73,15 @@ bool insideName(std::u16string_view text, std::size_t at) {
     return isTitle(previous) || isInitial(previous);
 }
 
+// "wants £695 (up from £520 last year!) with a £200 excess": a cry or a question in brackets ends no
+// sentence when the words after the bracket run on in lower case.
+bool insideBrackets(std::u16string_view text, std::size_t at) {
+    std::size_t close = at;
+    while (close > 0 && isSpaceOrTab(text[close - 1])) --close;
+    if (close == at || close < 2 || text[close - 1] != u')' || (text[close - 2] != u'!' && text[close - 2] != u'?')) return false;
+    return u_islower(text[at]) != 0;
+}
+
 }  // namespace
 
 bool isLineBreak(char16_t c) {
@@ -119,7 +128,9 @@ void Segmenter::sentenceBoundaries(std::u16string_view text, std::vector<std::si
     attach(*sentences_, text);
     sentences_->first();
     for (int32_t at = sentences_->next(); at != icu::BreakIterator::DONE; at = sentences_->next()) {
-        if (static_cast<std::size_t>(at) < text.size() && insideName(text, static_cast<std::size_t>(at))) continue;
+        if (static_cast<std::size_t>(at) < text.size() &&
+            (insideName(text, static_cast<std::size_t>(at)) || insideBrackets(text, static_cast<std::size_t>(at))))
+            continue;
         boundaries.push_back(static_cast<std::size_t>(at));
     }
     if (boundaries.back() != text.size()) boundaries.push_back(text.size());

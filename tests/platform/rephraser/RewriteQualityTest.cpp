@@ -453,6 +453,11 @@ TEST(RewriteQuality, ListsShowTheItemsATextListsInProse) {
          "closures, and that the raffle prizes need to be collected by 20 June.",
          "At the meeting we decided:\n- The summer fair will be on 5 July\n- Dan will ask the council about road "
          "closures\n- The raffle prizes need to be collected by 20 June"},
+        // A colon after what the lead asks for heads the actions.
+        {"Staff please remember the new opening routine from Tuesday: unlock the side door and switch on the ovens, fill "
+         "the fridge, put the sign out and check the float.",
+         "Staff please remember the new opening routine from Tuesday:\n- Unlock the side door and switch on the ovens\n"
+         "- Fill the fridge\n- Put the sign out\n- Check the float"},
     };
     for (const auto& [text, list] : actions) EXPECT_EQ(result(text, rewrite(text, RewriteType::bullets)), list);
     // Two things asked for are no row of actions.
@@ -748,6 +753,17 @@ TEST(RewriteQuality, TablesCompareItemsByWhatEachPartGives) {
          "\u00A34 a month and gives 10 free transactions. The Co-op at Kings Heath charges \u00A35 a month and has 15 free "
          "transactions.",
          {"| Bank of Dunmore | \u00A36 a month | 20 free transactions |", "| Co-op at Kings Heath | \u00A35 a month | 15 free transactions |"}},
+        // Places told apart by where they are ("the one on Elm Grove") go by that name; counts and ranks in words
+        // are keyed by what they count.
+        {"We saw two houses on Sunday. The one on Elm Grove is \u00A3950 a month, three bedrooms, ground floor with a "
+         "garden, and 10 minutes to the school. Finally the one in Ashby Court is \u00A3870, two bedrooms, second floor "
+         "with a lift, and 25 minutes to the school.",
+         {"| Item | Price | Bedroom | Floor | School |", "| Elm Grove | \u00A3950 a month | three bedrooms | ground floor |",
+          "| Ashby Court | \u00A3870 | two bedrooms | second floor |"}},
+        // A figure named its own way goes under the one column of its measure its item leaves empty.
+        {"The Dell XPS 13 is \u00A3999, weighs 1.2kg, has 16GB RAM and a 512GB SSD. The HP Envy 14 is \u00A3849, weighs "
+         "1.4kg, has 16GB RAM and a 1TB SSD. The Asus Zenbook 14 is \u00A3749, weighs 1.3kg, but only 8GB RAM and 256GB storage.",
+         {"| Asus Zenbook 14 | \u00A3749 | 1.3kg | 8GB RAM | 256GB storage |"}},
         // Hours each item gives of the same thing head their column with it.
         {"The Lenovo IdeaPad Slim 5 costs \u00A3649, weighs 1.89kg and the battery lasts around 10 hours. The Acer Swift "
          "Go 14 is \u00A3579, weighs 1.3kg and gets about 9 hours of battery.",
@@ -2154,6 +2170,13 @@ TEST(RewriteQuality, OwnInstructionsAreCarriedOutOrRefusedWithTheirReason) {
          "Hi Rebecca, thanks for the invite to the session on Wednesday. Unfortunately I can't make it. Best, Owen",
          "Hello Rebecca,\n\nThank you for the invite to the session on Wednesday. Unfortunately I cannot make it. I can do "
          "Thursday morning instead.\n\nBest regards,\nOwen", -1, ""},
+        // Actions asked for in a row are the numbered steps, under what leads to them.
+        {"make this a numbered list",
+         "Volunteers please follow the new setup routine on Saturday: collect the keys from the office, put out the tables "
+         "and chairs, fill the urn, lay out the cups and open the fire doors. Text Marta when you are done.",
+         "Volunteers please follow the new setup routine on Saturday:\n1. Collect the keys from the office\n2. Put out the "
+         "tables and chairs\n3. Fill the urn\n4. Lay out the cups\n5. Open the fire doors\n6. Text Marta when you are done.",
+         -1, ""},
         // Words are read whole: "listen" asks for no list.
         {"make it shorter, it is for people who listen", "In my opinion, we should really finish it in order to ship.",
          "We should finish it to ship.", -1, ""},

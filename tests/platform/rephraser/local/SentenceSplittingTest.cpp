@@ -47,7 +47,7 @@ TEST(SentenceSplitting, AFigureOpensASentenceButNotAfterAWordThatIntroducesIt) {
 }
 
 // A title's or an initial's full stop inside a name ends no sentence; an initial that follows no title nor
-// another initial ("plan B.") still may.
+// another initial ("plan B.") still may; nor does a cry in brackets the sentence runs on past.
 TEST(SentenceSplitting, ATitleAndItsInitialsStayWithTheName) {
     const std::vector<Cut> cases = {
         {"Mrs. J. Abernathy covers Monday. Dr. K. Osei takes Friday.",
@@ -55,6 +55,9 @@ TEST(SentenceSplitting, ATitleAndItsInitialsStayWithTheName) {
         {"Ask Mr. Hale. He has the keys.", {"Ask Mr. Hale. ", "He has the keys."}},
         {"Prof. J. R. Hartley will speak.", {"Prof. J. R. Hartley will speak."}},
         {"We went with plan B. Then it rained.", {"We went with plan B. ", "Then it rained."}},
+        // A cry in brackets ends no sentence when the words after it run on in lower case.
+        {"They want \u00A3695 (up from \u00A3520!) with a \u00A3200 excess. Call them (today?) Then decide.",
+         {"They want \u00A3695 (up from \u00A3520!) with a \u00A3200 excess. ", "Call them (today?) ", "Then decide."}},
     };
     Segmenter segmenter;
     for (const Cut& c : cases) {
