@@ -355,10 +355,13 @@ void TextReviewer::collectWords(std::u16string_view para) {
         if (j < 0) return true;
         if (tokens_[j].kind == TokenKind::other && isOneOf(para[tokens_[j].begin], kFullWidthEndMarks)) return true;
         if (!sawSpace) return false;
+        const std::ptrdiff_t closersEnd = j;
         while (j >= 0 && isChar(tokens_[j], kClosers)) --j;
         if (j < 0 || tokens_[j].kind != TokenKind::other) return false;
         const char16_t mark = para[tokens_[j].begin];
-        if (mark == u'!' || mark == u'?') return true;
+        // "(up from £520 last year!) with a £200 excess": a cry in brackets ends no sentence.
+        const bool bracketed = j < closersEnd && isChar(tokens_[j + 1], u")");
+        if (mark == u'!' || mark == u'?') return !bracketed;
         if (mark != u'.') return false;
         if (j == 0) return true;
         const Token& before = tokens_[j - 1];

@@ -158,6 +158,9 @@ TEST(ProofreadingPrecision, RareWordsCompoundsNamesAndLabelsOfCleanTextsRaiseNoF
         {"I saw it on facebook.", "I saw it on Facebook."},
         {"Teh report is late.", "The report is late."},
         {"a report is late.", "A report is late."},
+        // A cry in brackets ends no sentence: the words after it run on in lower case.
+        {"They want more (up from last year!) with a bigger excess. the rest is fine.",
+         "They want more (up from last year!) with a bigger excess. The rest is fine."},
         // A known word with its "'s" is no slip one letter from another word ("mumps").
         {"mum's asking if you want tea.", "Mum's asking if you want tea."},
         // A short part of a hyphenated word is no word of its own.
