@@ -798,6 +798,19 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         }
     }
 
+    // A list item told comes with the line that led into its list ("the committee proposes:"), which says
+    // whose the items are.
+    std::vector<std::optional<std::size_t>> leadIn(sentences.size());
+    for (std::size_t i = 1; i < sentences.size(); ++i) {
+        if (!listItem[i]) continue;
+        if (listItem[i - 1]) leadIn[i] = leadIn[i - 1];
+        else if (bodies[i - 1].ends_with(u':')) leadIn[i] = i - 1;
+    }
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        if (chosen[i] && leadIn[i] && !chosen[*leadIn[i]]) chosen[*leadIn[i]] = added[*leadIn[i]] = true;
+    }
+    const auto ledInto = [&](std::size_t item, std::size_t line) { return leadIn[item] == line; };
+
     // The summary tells the text in its own order, so each sentence follows
     // what it builds on.
     std::vector<std::size_t> order;
@@ -827,8 +840,10 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
             rephraser::local::restyledOnItsOwn(
             rephraser::local::withoutOpeningConnective(rephraser::local::withoutLeadingLabel(body)), segmenter, typographic)));
         // A line that introduced what followed it, or a line without a full
-        // stop, ends as a sentence: the summary runs its sentences together.
-        if (concise.ends_with(u':')) concise.back() = u'.';
+        // stop, ends as a sentence: the summary runs its sentences together. One that leads into a line
+        // the summary tells next ("the owners propose:") keeps its colon; without that line it says nothing.
+        const bool leadsIn = concise.ends_with(u':');
+        if (leadsIn && std::ranges::none_of(order, [&](std::size_t item) { return ledInto(item, index); })) continue;
         // "Saturday 27 April, 11am to 3pm." under "Spring open day" says nothing without its heading. Its
         // first clause is a few words: a longer one has a verb the verb test may not know ("moves").
         constexpr std::size_t kMostFragmentWords = 5;
@@ -857,7 +872,7 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
             if (const auto told = toldOfThem(action)) concise = greeted + u" is asked to " + *told + u".";
         }
         // Whatever it ended with ("10%", "(Josh)", "9am"), the next sentence must not run on from it.
-        if (!concise.empty() && std::u16string_view(u".!?\"\u201D\u2019'").find(concise.back()) == std::u16string_view::npos) {
+        if (!concise.empty() && std::u16string_view(u".!?:\"\u201D\u2019'").find(concise.back()) == std::u16string_view::npos) {
             concise.push_back(u'.');
         }
         if (!concise.empty()) {
@@ -988,6 +1003,8 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
     constexpr std::size_t kLabelLetters = 30;
     for (std::size_t k = 0; k < told.size(); ++k) {
         if (!kept[k]) continue;
+        // A lead-in ("the owners propose:") goes with the line it led into.
+        if (told[k].ends_with(u':') && !(k + 1 < told.size() && kept[k + 1] && ledInto(toldIndex[k + 1], toldIndex[k]))) continue;
         const std::optional<std::size_t> heading = headingOf[toldIndex[k]];
         if (heading && heading != lastHeading) {
             lastHeading = heading;
