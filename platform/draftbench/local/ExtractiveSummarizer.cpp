@@ -798,6 +798,54 @@ ExtractiveSummary summarize(std::string_view utf8, std::size_t minimumWords, std
         }
     }
 
+    // "The trustees are asked to approve recommendations 1 to 4": the numbered items a kept sentence names
+    // come with it, the latest of each number before it.
+    std::vector<std::size_t> itemNumber(sentences.size(), 0);
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        std::size_t at = sentences[i].begin;
+        while (listItem[i] && at > 0 && text[at - 1] == u' ') --at;
+        if (!listItem[i] || at == 0 || (text[at - 1] != u'.' && text[at - 1] != u')')) continue;
+        std::size_t from = --at;
+        while (from > 0 && u_isdigit(text[from - 1]) != 0) --from;
+        constexpr std::size_t kMostDigits = 2;
+        if (from == at || at - from > kMostDigits) continue;
+        for (std::size_t k = from; k < at; ++k) itemNumber[i] = itemNumber[i] * 10 + static_cast<std::size_t>(text[k] - u'0');
+    }
+    const auto namedItems = [&](std::u16string_view body) -> std::pair<std::size_t, std::size_t> {
+        static constexpr std::array<std::u16string_view, 6> kItemNouns = {u"recommendations ", u"items ", u"points ",
+                                                                          u"proposals ", u"actions ", u"steps "};
+        const std::u16string lower = foldedWord(body);
+        const auto number = [&](std::size_t& at) {
+            std::size_t value = 0, digits = 0;
+            for (; at < lower.size() && u_isdigit(lower[at]) != 0 && digits < 2; ++at, ++digits) {
+                value = value * 10 + static_cast<std::size_t>(lower[at] - u'0');
+            }
+            return digits == 0 ? 0 : value;
+        };
+        for (const std::u16string_view noun : kItemNouns) {
+            const std::size_t found = lower.find(noun);
+            if (found == std::u16string::npos) continue;
+            std::size_t at = found + noun.size();
+            const std::size_t first = number(at);
+            for (const std::u16string_view link : {u" to ", u"-", u"\u2013", u" and "}) {
+                if (first == 0 || std::u16string_view(lower).substr(at, link.size()) != link) continue;
+                at += link.size();
+                if (const std::size_t last = number(at); last > first) return {first, last};
+            }
+        }
+        return {0, 0};
+    };
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        if (!chosen[i]) continue;
+        const auto [first, last] = namedItems(bodies[i]);
+        std::vector<bool> found(last + 1, false);
+        for (std::size_t j = i; j-- > 0 && first > 0;) {
+            if (itemNumber[j] < first || itemNumber[j] > last || found[itemNumber[j]]) continue;
+            found[itemNumber[j]] = true;
+            chosen[j] = added[j] = true;
+        }
+    }
+
     // A list item told comes with the line that led into its list ("the committee proposes:"), which says
     // whose the items are.
     std::vector<std::optional<std::size_t>> leadIn(sentences.size());

@@ -331,6 +331,14 @@ TEST(SummarizationClient, KeepsDecisionsRequestsDatesAndOwners) {
          "Running four pruning workshops over the summer, at £5 a place.\n\nMembers will vote on these at the meeting "
          "on 20 April.",
          {"the committee proposes: Moving the monthly meeting"}, {"proposes."}},
+        // The numbered items a kept sentence names come with it.
+        {"Library volunteers review\n\nVolunteer numbers rose from 19 to 41 this year, mostly through posters in the "
+         "health centre. The rota is still kept on paper behind the desk, which has led to gaps and double bookings on "
+         "busy days. The self-service machine broke down on 11 occasions, creating queues at the desk.\n\n"
+         "Recommendations\n1. Move the rota to a free online scheduling tool by the end of August.\n2. Name a shift "
+         "lead for each day as the first point of contact.\n3. Ask the council to replace the self-service machine, at "
+         "a cost of about £4,000.\n\nThe trustees are asked to approve recommendations 1 to 3 at the meeting on 15 July.",
+         {"Move the rota", "Name a shift lead", "replace the self-service machine", "approve recommendations 1 to 3"}, {}},
         // "What this means in practice is that" points at the sentence before; the request stands without it.
         {"Hi all,\n\nThe office move takes place over the weekend of 12 and 13 July. What this means in practice is "
          "that everyone must clear their desks by 5pm on Friday 11 July. IT will pack the computers.\n\nThanks,\nPriya",
